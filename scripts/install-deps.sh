@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs to build, run and test. Idempotent and quiet
+# when everything is already there.
+set -euo pipefail
+
+PACKAGES=(
+    # tool chain
+    g++ cmake ninja-build ccache pkg-config git
+    # Qt 6 in place of the Delphi runtime and VCL
+    qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
+    # Firebird 3: embedded engine, client and headers
+    firebird3.0-server-core libfbclient2 firebird-dev firebird3.0-utils
+    # fiscal XML, signatures, crypto, compression, QR codes, JSON
+    libxml2-dev libxslt1-dev libxmlsec1-dev libxmlsec1-openssl libssl-dev zlib1g-dev
+    libqrencode-dev nlohmann-json3-dev libcurl4-openssl-dev
+    # tests and benchmarks
+    libgtest-dev libgmock-dev libbenchmark-dev
+    # fonts for headless screens and reports
+    fonts-dejavu-core
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
