@@ -10,6 +10,8 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTK_BUILD_TES
 cmake --build "$BUILD" -j "$JOBS"
 
 export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 # A Firebird lock folder of this run's own, so parallel runs never share lock files.
 FIREBIRD_LOCK=$(mktemp -d /tmp/tk-fblock-XXXXXX)
 export FIREBIRD_LOCK
