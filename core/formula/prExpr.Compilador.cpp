@@ -160,12 +160,18 @@ std::optional<TOperator> TCompilador::operadorAFrente(qsizetype &pTamanho) const
     const QChar c = atual();
     const QChar seguinte = m_pos + 1 < m_fim ? m_texto[m_pos + 1] : QChar();
     switch (c.unicode()) {
-    case u'*': return opMult;
-    case u'+': return opPlus;
-    case u'-': return opMinus;
-    case u'/': return opDivide;
-    case u'^': return opExp;
-    case u'=': return opEq;
+    case u'*':
+        return opMult;
+    case u'+':
+        return opPlus;
+    case u'-':
+        return opMinus;
+    case u'/':
+        return opDivide;
+    case u'^':
+        return opExp;
+    case u'=':
+        return opEq;
     case u'<':
         if (seguinte == u'=' || seguinte == u'>') {
             pTamanho = 2;
@@ -238,7 +244,8 @@ TNo TCompilador::fator()
     struct TAninhamento
     {
         int &nivel;
-        explicit TAninhamento(int &pNivel) : nivel(pNivel)
+        explicit TAninhamento(int &pNivel)
+            : nivel(pNivel)
         {
             if (++nivel > profundidadeMaxima) {
                 --nivel;

@@ -13,11 +13,10 @@ namespace {
 
 constexpr std::array nomesTipo = {"String", "Float", "Integer", "Boolean"};
 constexpr std::array nomesConversao = {"STRING", "FLOAT", "INTEGER", "BOOLEAN"};
-constexpr std::array nomesOperador = {"opNot", "opExp",   "opMult",  "opDivide", "opDiv",
-                                      "opMod", "opAnd",   "opShl",   "opShr",    "opPlus",
-                                      "opMinus", "opOr",  "opXor",   "opEq",     "opNEQ",
-                                      "opLT",  "opGT",    "opLTE",   "opGTE"};
-constexpr std::array nomesMatematica = {"TRUNC", "ROUND", "ABS", "ARCTAN", "COS", "EXP", "FRAC",
+constexpr std::array nomesOperador = {
+    "opNot",   "opExp", "opMult", "opDivide", "opDiv", "opMod", "opAnd", "opShl", "opShr", "opPlus",
+    "opMinus", "opOr",  "opXor",  "opEq",     "opNEQ", "opLT",  "opGT",  "opLTE", "opGTE"};
+constexpr std::array nomesMatematica = {"TRUNC", "ROUND", "ABS", "ARCTAN", "COS", "EXP",  "FRAC",
                                         "INT",   "LN",    "PI",  "SIN",    "SQR", "SQRT", "POWER"};
 constexpr std::array nomesTexto = {"UPPER", "LOWER", "COPY", "POS", "LENGTH"};
 
@@ -57,7 +56,11 @@ int tipoResultado(TOperator pOperador, TExprType pTipo)
         return pOperador == opPlus ? static_cast<int>(TExprType::ttString) : semTipo;
     case TExprType::ttFloat:
         switch (pOperador) {
-        case opExp: case opMult: case opDivide: case opPlus: case opMinus:
+        case opExp:
+        case opMult:
+        case opDivide:
+        case opPlus:
+        case opMinus:
             return static_cast<int>(TExprType::ttFloat);
         default:
             return semTipo;
@@ -67,7 +70,10 @@ int tipoResultado(TOperator pOperador, TExprType pTipo)
                                                            : static_cast<int>(TExprType::ttInteger);
     case TExprType::ttBoolean:
         switch (pOperador) {
-        case opNot: case opAnd: case opOr: case opXor:
+        case opNot:
+        case opAnd:
+        case opOr:
+        case opXor:
             return static_cast<int>(TExprType::ttBoolean);
         default:
             return semTipo;
@@ -80,7 +86,7 @@ TExprType confereTipo(int pTipo, TOperator pOperador, TExprType pTipoOperando)
 {
     if (pTipo == semTipo)
         falha(u"Operator %1 incompatible with %2"_s.arg(prExpr::NomeOperador(pOperador),
-                                                         prExpr::NomeTipo(pTipoOperando)));
+                                                        prExpr::NomeTipo(pTipoOperando)));
     return static_cast<TExprType>(pTipo);
 }
 
@@ -140,13 +146,11 @@ namespace prExpr {
 
 EDivByZero::EDivByZero()
     : EBase(u"Division by zero"_s)
-{
-}
+{}
 
 EIntOverflow::EIntOverflow()
     : EBase(u"Integer overflow"_s)
-{
-}
+{}
 
 QString NomeTipo(TExprType aTipo)
 {
@@ -300,8 +304,7 @@ bool TParameterList::GetAsBoolean(int aIndex) const
 
 TStringLiteral::TStringLiteral(const QString &aAsString)
     : FAsString(aAsString)
-{
-}
+{}
 
 QString TStringLiteral::AsString() const
 {
@@ -315,8 +318,7 @@ TExprType TStringLiteral::ExprType() const
 
 TFloatLiteral::TFloatLiteral(double aAsFloat)
     : FAsFloat(aAsFloat)
-{
-}
+{}
 
 QString TFloatLiteral::AsString() const
 {
@@ -335,8 +337,7 @@ TExprType TFloatLiteral::ExprType() const
 
 TIntegerLiteral::TIntegerLiteral(int32_t aAsInteger)
     : FAsInteger(aAsInteger)
-{
-}
+{}
 
 QString TIntegerLiteral::AsString() const
 {
@@ -360,8 +361,7 @@ TExprType TIntegerLiteral::ExprType() const
 
 TBooleanLiteral::TBooleanLiteral(bool aAsBoolean)
     : FAsBoolean(aAsBoolean)
-{
-}
+{}
 
 QString TBooleanLiteral::AsString() const
 {
@@ -456,6 +456,14 @@ TBinaryOp::TBinaryOp(TOperator aOperator, std::unique_ptr<TExpression> aOperand1
         falha(u"%1 is not a simple binary operator"_s.arg(prExpr::NomeOperador(aOperator)));
     OperandType = std::min(Operand1->ExprType(), Operand2->ExprType());
     m_tipo = tipoResultado(Operator, OperandType);
+    const auto literal = [](const TExpression &pNo) {
+        return dynamic_cast<const TFloatLiteral *>(&pNo)
+               || dynamic_cast<const TIntegerLiteral *>(&pNo);
+    };
+    if ((m_literal1 = literal(*Operand1)))
+        m_valor1 = Operand1->AsFloat();
+    if ((m_literal2 = literal(*Operand2)))
+        m_valor2 = Operand2->AsFloat();
 }
 
 TExprType TBinaryOp::tipo() const
@@ -479,26 +487,26 @@ QString TBinaryOp::AsString() const
 
 double TBinaryOp::AsFloat() const
 {
-    const TExprType t = tipo();
-    if (t == TExprType::ttInteger || t == TExprType::ttBoolean)
-        return AsInteger();
-    if (t != TExprType::ttFloat)
+    if (m_tipo != static_cast<int>(TExprType::ttFloat)) [[unlikely]] {
+        const TExprType t = tipo();
+        if (t == TExprType::ttInteger || t == TExprType::ttBoolean)
+            return AsInteger();
         falhaLeitura(t, "Float"); // a concatenation has no number to give
-    switch (Operator) {
-    case TOperator::opExp:
-        // pow, not exp(ln(a) * b): 0 ^ 2 is 0 and -2 ^ 2 is 4, not NAN.
-        return std::pow(Operand1->AsFloat(), Operand2->AsFloat());
-    case TOperator::opMult:
-        return Operand1->AsFloat() * Operand2->AsFloat();
-    case TOperator::opDivide:
-        return Operand1->AsFloat() / Operand2->AsFloat();
-    case TOperator::opPlus:
-        return Operand1->AsFloat() + Operand2->AsFloat();
-    case TOperator::opMinus:
-        return Operand1->AsFloat() - Operand2->AsFloat();
-    default:
-        falhaInterna(11);
     }
+    // The usual operators first, tested in turn: cheaper than a jump table on the hot path.
+    const double a = le1();
+    const double b = le2();
+    if (Operator == TOperator::opPlus)
+        return a + b;
+    if (Operator == TOperator::opMinus)
+        return a - b;
+    if (Operator == TOperator::opMult)
+        return a * b;
+    if (Operator == TOperator::opDivide)
+        return a / b;
+    if (Operator == TOperator::opExp)
+        return std::pow(a, b); // not exp(ln(a) * b): 0 ^ 2 is 0 and -2 ^ 2 is 4, not NAN
+    falhaInterna(11);
 }
 
 int32_t TBinaryOp::AsInteger() const
@@ -578,8 +586,7 @@ TExprType TRelationalOp::ExprType() const
 
 namespace {
 
-template<typename T>
-bool compara(TOperator pOperador, const T &pA, const T &pB)
+template <typename T> bool compara(TOperator pOperador, const T &pA, const T &pB)
 {
     switch (pOperador) {
     case TOperator::opEq:
@@ -636,14 +643,12 @@ int32_t TRelationalOp::AsInteger() const
 
 TFunction::TFunction(std::unique_ptr<TParameterList> aParameterList)
     : FParameterList(std::move(aParameterList))
-{
-}
+{}
 
 TTypeCast::TTypeCast(std::unique_ptr<TParameterList> aParameterList, TExprType aOperator)
     : TFunction(std::move(aParameterList))
     , Operator(aOperator)
-{
-}
+{}
 
 const TExpression &TTypeCast::parametro() const
 {
@@ -681,8 +686,7 @@ bool TTypeCast::AsBoolean() const
 TMathExpression::TMathExpression(std::unique_ptr<TParameterList> aParameterList, TMF aOperator)
     : TFunction(std::move(aParameterList))
     , Operator(aOperator)
-{
-}
+{}
 
 void TMathExpression::confereParametros() const
 {
@@ -771,12 +775,10 @@ int32_t TMathExpression::AsInteger() const
     }
 }
 
-TStringExpression::TStringExpression(std::unique_ptr<TParameterList> aParameterList,
-                                     TSF aOperator)
+TStringExpression::TStringExpression(std::unique_ptr<TParameterList> aParameterList, TSF aOperator)
     : TFunction(std::move(aParameterList))
     , Operator(aOperator)
-{
-}
+{}
 
 void TStringExpression::confereParametros() const
 {

@@ -21,13 +21,42 @@ public:
 enum class TExprType { ttString, ttFloat, ttInteger, ttBoolean };
 
 enum class TOperator {
-    opNot, opExp, opMult, opDivide, opDiv, opMod, opAnd, opShl, opShr,
-    opPlus, opMinus, opOr, opXor, opEq, opNEQ, opLT, opGT, opLTE, opGTE
+    opNot,
+    opExp,
+    opMult,
+    opDivide,
+    opDiv,
+    opMod,
+    opAnd,
+    opShl,
+    opShr,
+    opPlus,
+    opMinus,
+    opOr,
+    opXor,
+    opEq,
+    opNEQ,
+    opLT,
+    opGT,
+    opLTE,
+    opGTE
 };
 
 enum class TMF {
-    mfTrunc, mfRound, mfAbs, mfArcTan, mfCos, mfExp, mfFrac, mfInt, mfLn, mfPi, mfSin, mfSqr,
-    mfSqrt, mfPower
+    mfTrunc,
+    mfRound,
+    mfAbs,
+    mfArcTan,
+    mfCos,
+    mfExp,
+    mfFrac,
+    mfInt,
+    mfLn,
+    mfPi,
+    mfSin,
+    mfSqr,
+    mfSqrt,
+    mfPower
 };
 
 enum class TSF { sfUpper, sfLower, sfCopy, sfPos, sfLength };
@@ -148,12 +177,20 @@ public:
 
 private:
     TExprType tipo() const;
+    double le1() const { return m_literal1 ? m_valor1 : Operand1->AsFloat(); }
+    double le2() const { return m_literal2 ? m_valor2 : Operand2->AsFloat(); }
 
     std::unique_ptr<TExpression> Operand1;
     std::unique_ptr<TExpression> Operand2;
     TOperator Operator;
     TExprType OperandType;
     int m_tipo; // as in TUnaryOp
+    // A numeric literal operand never changes: its value is kept here, which spares a call per
+    // leaf when the tree is read again and again.
+    bool m_literal1 = false;
+    bool m_literal2 = false;
+    double m_valor1 = 0;
+    double m_valor2 = 0;
 };
 
 /// = <> < > <= >=; any other operator raises.
@@ -268,11 +305,11 @@ public:
 };
 
 // Read-only name tables, shared by the nodes' messages and the compiler.
-QString NomeTipo(TExprType aTipo);       // "String", "Float", ...
+QString NomeTipo(TExprType aTipo);         // "String", "Float", ...
 QString NomeOperador(TOperator aOperador); // "opMinus", ...
-QString NomeFuncao(TMF aFuncao);         // "TRUNC", ...
-QString NomeFuncao(TSF aFuncao);         // "UPPER", ...
-QString NomeConversao(TExprType aTipo);  // "STRING", "FLOAT", ...
+QString NomeFuncao(TMF aFuncao);           // "TRUNC", ...
+QString NomeFuncao(TSF aFuncao);           // "UPPER", ...
+QString NomeConversao(TExprType aTipo);    // "STRING", "FLOAT", ...
 
 /// A double as the language writes it: 15 significant digits in the general format, the
 /// current decimal separator, "INF", "-INF" and "NAN".
