@@ -61,9 +61,8 @@ protected:
     void TearDown() override { EXPECT_EQ(TLiteralContado::vivos, 0); }
 
     const formulaTeste::TLocalePadrao locale;
-    QHash<QString, double> variaveis{{u"MF_PRECONF"_s, 10}, {u"MF_LUCRO"_s, 30},
-                                     {u".5"_s, 5},          {u"SQRT"_s, -1},
-                                     {u"NO"_s, 1},          {u"NOTA"_s, 3},
+    QHash<QString, double> variaveis{{u"MF_PRECONF"_s, 10}, {u"MF_LUCRO"_s, 30},    {u".5"_s, 5},
+                                     {u"SQRT"_s, -1},       {u"NO"_s, 1},           {u"NOTA"_s, 3},
                                      {u"ORDEM"_s, 4},       {u"DF_VALOR.BASE"_s, 8}};
     QStringList perguntados;
 };
@@ -118,8 +117,9 @@ TEST_F(CompilaExpressaoTest, ErrosDeSintaxeComAsMensagensDaLinguagem)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.formula);
-        EXPECT_EQ(mensagemDe([&] { prExpr::CompilaExpressao(QString::fromUtf8(caso.formula),
-                                                            callback()); }),
+        EXPECT_EQ(mensagemDe([&] {
+                      prExpr::CompilaExpressao(QString::fromUtf8(caso.formula), callback());
+                  }),
                   QString::fromUtf8(caso.mensagem));
     }
 }
@@ -219,8 +219,7 @@ TEST_F(CompilaExpressaoTest, FormulaAninhadaDemaisERecusadaSemEstourarAPilha)
 {
     const int fundo = 5000;
     const QString aninhada = QString(fundo, u'(') + u"1"_s + QString(fundo, u')');
-    EXPECT_EQ(mensagemDe([&] { prExpr::CompilaExpressao(aninhada); }),
-              u"Expression too complex"_s);
+    EXPECT_EQ(mensagemDe([&] { prExpr::CompilaExpressao(aninhada); }), u"Expression too complex"_s);
     QString longa = u"MF_PRECONF"_s;
     for (int i = 0; i < fundo; ++i)
         longa += u" + MF_PRECONF"_s;

@@ -23,8 +23,10 @@ void confereTextos(const CasoTexto *pCasos, size_t pQuantidade)
     const formulaTeste::TLocalePadrao locale;
     for (size_t i = 0; i < pQuantidade; ++i) {
         SCOPED_TRACE(pCasos[i].formula);
-        EXPECT_EQ(mensagemDe([&] { EXPECT_EQ(texto(QString::fromUtf8(pCasos[i].formula)),
-                                             QString::fromUtf8(pCasos[i].esperado)); }),
+        EXPECT_EQ(mensagemDe([&] {
+                      EXPECT_EQ(texto(QString::fromUtf8(pCasos[i].formula)),
+                                QString::fromUtf8(pCasos[i].esperado));
+                  }),
                   u"(nada)"_s);
     }
 }
@@ -34,19 +36,45 @@ void confereTextos(const CasoTexto *pCasos, size_t pQuantidade)
 TEST(TExpressionTest, OperadoresEPrecedencia)
 {
     static constexpr CasoTexto casos[] = {
-        {"7 / 2", "3.5"},           {"7 DIV 2", "3"},           {"-7 DIV 2", "-3"},
-        {"-7 MOD 2", "-1"},         {"7 MOD -2", "1"},          {"2 + 3 * 4", "14"},
-        {"(2 + 3) * 4", "20"},      {"10 - 4 - 3", "3"},        {"2 * 3 ^ 2", "18"},
-        {"2 ^ 3 ^ 2", "64"},        {"1 < 2 = TRUE", "TRUE"},   {"NOT TRUE OR TRUE", "TRUE"},
-        {"NOT 1 = 2", "FALSE"},     {"TRUE + 1", "2"},          {"NOT 0", "-1"},
-        {"NOT TRUE", "FALSE"},      {"TRUE AND 5", "1"},        {"6 AND 3", "2"},
-        {"6 OR 3", "7"},            {"6 XOR 3", "5"},           {"TRUE XOR TRUE", "FALSE"},
-        {"1 SHL 33", "2"},          {"-1 SHR 28", "15"},        {"$FF", "255"},
-        {"$ff", "255"},             {"$FFFFFFFF", "-1"},        {"1e5", "100000"},
-        {"1.5E-3", "0.0015"},       {"FLOAT(5) / 2", "2.5"},    {"FLOAT(5) * 2", "10"},
-        {"STRING(5) + 'a'", "5a"},  {"1 + 'a'", "1a"},          {"'a' + 'b'", "ab"},
-        {"'A' = 'a'", "FALSE"},     {"'10' = 10", "TRUE"},      {"1 = 1.0", "TRUE"},
-        {"'b' > 'a'", "TRUE"},      {"2.5 <= 2.5", "TRUE"},     {"-3 < 2", "TRUE"},
+        {"7 / 2", "3.5"},
+        {"7 DIV 2", "3"},
+        {"-7 DIV 2", "-3"},
+        {"-7 MOD 2", "-1"},
+        {"7 MOD -2", "1"},
+        {"2 + 3 * 4", "14"},
+        {"(2 + 3) * 4", "20"},
+        {"10 - 4 - 3", "3"},
+        {"2 * 3 ^ 2", "18"},
+        {"2 ^ 3 ^ 2", "64"},
+        {"1 < 2 = TRUE", "TRUE"},
+        {"NOT TRUE OR TRUE", "TRUE"},
+        {"NOT 1 = 2", "FALSE"},
+        {"TRUE + 1", "2"},
+        {"NOT 0", "-1"},
+        {"NOT TRUE", "FALSE"},
+        {"TRUE AND 5", "1"},
+        {"6 AND 3", "2"},
+        {"6 OR 3", "7"},
+        {"6 XOR 3", "5"},
+        {"TRUE XOR TRUE", "FALSE"},
+        {"1 SHL 33", "2"},
+        {"-1 SHR 28", "15"},
+        {"$FF", "255"},
+        {"$ff", "255"},
+        {"$FFFFFFFF", "-1"},
+        {"1e5", "100000"},
+        {"1.5E-3", "0.0015"},
+        {"FLOAT(5) / 2", "2.5"},
+        {"FLOAT(5) * 2", "10"},
+        {"STRING(5) + 'a'", "5a"},
+        {"1 + 'a'", "1a"},
+        {"'a' + 'b'", "ab"},
+        {"'A' = 'a'", "FALSE"},
+        {"'10' = 10", "TRUE"},
+        {"1 = 1.0", "TRUE"},
+        {"'b' > 'a'", "TRUE"},
+        {"2.5 <= 2.5", "TRUE"},
+        {"-3 < 2", "TRUE"},
         {"'It''s'", "It's"},
     };
     confereTextos(casos, std::size(casos));
@@ -169,9 +197,9 @@ TEST(TExpressionTest, ErrosDeTipoEDeParametro)
 TEST(TExpressionTest, DivisaoInteiraPorZeroEEstouroLevantamErroDaPlataforma)
 {
     static constexpr CasoTexto casos[] = {
-        {"7 DIV 0", "Division by zero"},          {"7 MOD 0", "Division by zero"},
-        {"2147483647 + 1", "Integer overflow"},   {"65536 * 65536", "Integer overflow"},
-        {"-2147483647 - 2", "Integer overflow"},  {"($80000000) DIV -1", "Integer overflow"},
+        {"7 DIV 0", "Division by zero"},         {"7 MOD 0", "Division by zero"},
+        {"2147483647 + 1", "Integer overflow"},  {"65536 * 65536", "Integer overflow"},
+        {"-2147483647 - 2", "Integer overflow"}, {"($80000000) DIV -1", "Integer overflow"},
         {"-($80000000)", "Integer overflow"},
     };
     for (const auto &caso : casos) {
@@ -234,13 +262,11 @@ TEST(TExpressionTest, LeituraPorTipo)
         SCOPED_TRACE(caso.formula);
         const auto raiz = prExpr::CompilaExpressao(QString::fromUtf8(caso.formula));
         EXPECT_EQ(raiz->ExprType(), caso.tipo);
-        const QString inteiro = mensagemDe([&] {
-            throw EBase(QString::number(raiz->AsInteger()));
-        });
+        const QString inteiro =
+            mensagemDe([&] { throw EBase(QString::number(raiz->AsInteger())); });
         EXPECT_EQ(inteiro, QString::fromUtf8(caso.comoInteiro));
-        const QString booleano = mensagemDe([&] {
-            throw EBase(raiz->AsBoolean() ? u"TRUE"_s : u"FALSE"_s);
-        });
+        const QString booleano =
+            mensagemDe([&] { throw EBase(raiz->AsBoolean() ? u"TRUE"_s : u"FALSE"_s); });
         EXPECT_EQ(booleano, QString::fromUtf8(caso.comoBooleano));
     }
 }
