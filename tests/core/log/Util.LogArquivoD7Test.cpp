@@ -1,6 +1,7 @@
 #include "core/log/Util.LogArquivoD7.h"
 #include "platform/PastaAplicacao.h"
 #include "tests/support/PastaTemporaria.h"
+#include "tests/core/log/LinhasDeLog.h"
 #include "tests/support/PrintTo.h"
 
 #include <QDir>
@@ -14,23 +15,10 @@
 using namespace Qt::StringLiterals;
 using Util::LogArquivoD7::TLogArquivo;
 
+using LinhasDeLog::linhas;
+using LinhasDeLog::TConexao;
+
 namespace {
-
-class TConexao
-{
-public:
-    virtual ~TConexao() = default;
-};
-
-QStringList linhas(const QString &pArquivo)
-{
-    QFile f(pArquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList resultado = QString::fromUtf8(f.readAll()).split(u"\r\n"_s);
-    resultado.removeLast();
-    return resultado;
-}
 
 QString escreveGrande(const QString &pArquivo, qint64 pTamanho)
 {

@@ -1,6 +1,7 @@
 #include "core/ui/uDateUtil.h"
 #include "platform/EBase.h"
 #include "platform/EConvertError.h"
+#include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
 
 #include <gtest/gtest.h>
@@ -9,17 +10,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-QString mensagemDe(const std::function<void()> &pAcao)
-{
-    try {
-        pAcao();
-    } catch (const EBase &e) {
-        return e.Message();
-    }
-    return u"(passou)"_s;
-}
-} // namespace
 
 TEST(DateUtilTest, MontaDataCompletaComAPadrao)
 {
@@ -55,7 +45,7 @@ TEST(DateUtilTest, ValidaDataEMensagens)
         QString data, descricao, mensagem;
     };
     const Caso casos[] = {
-        {u"10/03/2024"_s, u"DATA INICIAL"_s, u"(passou)"_s},
+        {u"10/03/2024"_s, u"DATA INICIAL"_s, u"(nada levantado)"_s},
         {u"  /  /    "_s, u"DATA INICIAL"_s, u"Data inicial não pode ficar em branco."_s},
         {u"31/02/2024"_s, u"data de entrega"_s, u"Data de entrega inválida.  "_s},
         {u"10/13/2024"_s, u"Vencimento"_s, u"Vencimento inválida.  "_s},
@@ -64,7 +54,7 @@ TEST(DateUtilTest, ValidaDataEMensagens)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.data.toStdString());
-        EXPECT_EQ(mensagemDe([&] { TDateUtil::ValidaData(caso.data, caso.descricao); }), caso.mensagem);
+        EXPECT_EQ(MensagemDeErro([&] { TDateUtil::ValidaData(caso.data, caso.descricao); }), caso.mensagem);
     }
 }
 
@@ -78,7 +68,7 @@ TEST(DateUtilTest, ValidaPeriodoPelaDataDigitada)
         QString mensagem;
     };
     const Caso casos[] = {
-        {"iguais permitido", u"10/03/2024"_s, u"10/03/2024"_s, u"Ini"_s, true, u"(passou)"_s},
+        {"iguais permitido", u"10/03/2024"_s, u"10/03/2024"_s, u"Ini"_s, true, u"(nada levantado)"_s},
         {"iguais ini", u"10/03/2024"_s, u"10/03/2024"_s, u"Ini"_s, false,
          u"Data Inicial deve ser menor que data final."_s},
         {"iguais fim", u"10/03/2024"_s, u"10/03/2024"_s, u"Fim"_s, false,
@@ -87,14 +77,14 @@ TEST(DateUtilTest, ValidaPeriodoPelaDataDigitada)
          u"Data Inicial não pode ser maior que data final."_s},
         {"invertido fim", u"11/03/2024"_s, u"10/03/2024"_s, u"Fim"_s, true,
          u"Data Final não pode ser menor que data inicial."_s},
-        {"invertido sem ativa", u"11/03/2024"_s, u"10/03/2024"_s, u""_s, false, u"(passou)"_s},
+        {"invertido sem ativa", u"11/03/2024"_s, u"10/03/2024"_s, u""_s, false, u"(nada levantado)"_s},
         {"fim em branco", u"10/03/2024"_s, u"  /  /    "_s, u"Ini"_s, true,
          u"Data final não pode ficar em branco."_s},
-        {"em ordem", u"09/03/2024"_s, u"10/03/2024"_s, u"Fim"_s, false, u"(passou)"_s},
+        {"em ordem", u"09/03/2024"_s, u"10/03/2024"_s, u"Fim"_s, false, u"(nada levantado)"_s},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(mensagemDe([&] {
+        EXPECT_EQ(MensagemDeErro([&] {
                       TDateUtil::ValidaPeriodo(caso.ini, caso.fim, u"Data Inicial"_s,
                                                u"Data Final"_s, caso.ativa, caso.permiteIgual);
                   }),
@@ -107,10 +97,10 @@ TEST(DateUtilTest, ValidaHoraEHorario)
     EXPECT_TRUE(TDateUtil::ValidaHora(u"08:30"_s, u"Hora"_s));
     EXPECT_TRUE(TDateUtil::ValidaHora(u"23:59:59"_s, u"Hora"_s));
     EXPECT_TRUE(TDateUtil::ValidaHora(u""_s, u"Hora"_s));
-    EXPECT_EQ(mensagemDe([] { TDateUtil::ValidaHora(u"24:00"_s, u"HORA DE SAÍDA"_s); }),
+    EXPECT_EQ(MensagemDeErro([] { TDateUtil::ValidaHora(u"24:00"_s, u"HORA DE SAÍDA"_s); }),
               u"Hora de saÍda inválida.  "_s);
-    EXPECT_EQ(mensagemDe([] { TDateUtil::ValidaHora(u"  :  "_s, u"hora"_s); }), u"Hora inválida.  "_s);
-    EXPECT_EQ(mensagemDe([] {
+    EXPECT_EQ(MensagemDeErro([] { TDateUtil::ValidaHora(u"  :  "_s, u"hora"_s); }), u"Hora inválida.  "_s);
+    EXPECT_EQ(MensagemDeErro([] {
                   TDateUtil::ValidaHorario(u"10:00"_s, u"09:00"_s, u"Hora inicial"_s,
                                            u"Hora Final"_s, u"Ini"_s, true);
               }),
@@ -130,7 +120,7 @@ TEST(DateUtilTest, StrToDateFormatComOutrosSeparadores)
               QDateTime(QDate(2024, 3, 10), QTime(0, 0)));
     EXPECT_THROW(TDateUtil::StrToDateFormat(u"2024-03-10"_s, QChar(), QChar(), u""_s, u""_s),
                  EConvertError);
-    EXPECT_EQ(mensagemDe([] { TDateUtil::StrToDateFormat(u"x"_s, u'-', u':', u""_s, u""_s); }),
+    EXPECT_EQ(MensagemDeErro([] { TDateUtil::StrToDateFormat(u"x"_s, u'-', u':', u""_s, u""_s); }),
               u"'x' não é uma data e hora válida"_s);
 }
 
