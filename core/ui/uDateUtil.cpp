@@ -63,7 +63,8 @@ std::optional<QDate> leData(const QString &pTexto, const TFormato &pFormato)
     const QStringList partes = pTexto.trimmed().split(pFormato.separadorData);
     if (partes.size() != 2 && partes.size() != 3)
         return std::nullopt;
-    const QString ordem = partes.size() == 3 ? pFormato.ordem : QString(pFormato.ordem).remove(u'Y');
+    const QString ordem =
+        partes.size() == 3 ? pFormato.ordem : QString(pFormato.ordem).remove(u'Y');
     int dia = 0, mes = 0, ano = QDate::currentDate().year();
     for (qsizetype i = 0; i < partes.size(); ++i) {
         const auto valor = numero(partes[i]);
@@ -236,8 +237,8 @@ QDateTime TDateUtil::StrToDateFormat(const QString &pData, QChar pSeparadorData,
     const QString texto = pData.trimmed();
     const qsizetype espaco = texto.indexOf(u' ');
     const auto data = leData(espaco < 0 ? texto : texto.left(espaco), formato);
-    const auto hora = espaco < 0 ? std::optional<QTime>(QTime(0, 0))
-                                 : leHora(texto.mid(espaco + 1), formato);
+    const auto hora =
+        espaco < 0 ? std::optional<QTime>(QTime(0, 0)) : leHora(texto.mid(espaco + 1), formato);
     if (!data || !hora)
         throw EConvertError(u"'%1' não é uma data e hora válida"_s.arg(pData));
     return QDateTime(*data, *hora);

@@ -73,7 +73,7 @@ QString TMascaraUtil::aplicaMascaraCPF(const QString &pCPF)
 QString TMascaraUtil::aplicaMascaraCNPJouCPF(const QString &pConteudo)
 {
     return retornaApenasNumeros(pConteudo).size() > 11 ? aplicaMascaraCNPJ(pConteudo)
-                                                         : aplicaMascaraCPF(pConteudo);
+                                                       : aplicaMascaraCPF(pConteudo);
 }
 
 QString TMascaraUtil::aplicaMascaraTelefone(const QString &pTelefone)
@@ -82,11 +82,14 @@ QString TMascaraUtil::aplicaMascaraTelefone(const QString &pTelefone)
     if (resultado.startsWith(u"0800"_s) || resultado.startsWith(u"0500"_s)
         || resultado.startsWith(u"0300"_s))
         return resultado;
-    if (!QRegularExpression(uR"((\(?\d{2}\)?\s?)?(\d{4,5}\-?\s?\d{4}))"_s).match(resultado).hasMatch())
+    if (!QRegularExpression(uR"((\(?\d{2}\)?\s?)?(\d{4,5}\-?\s?\d{4}))"_s)
+             .match(resultado)
+             .hasMatch())
         return QString();
     // Eight or nine digits without area code get their hyphen first; then a number with area
     // code takes the form "(AA)NNNNN-NNNN".
-    resultado = substitui(resultado, uR"(\b(\d{4,5})(|-)(\d{4})\b)"_s, u"$1-$3"_s).value_or(resultado);
+    resultado =
+        substitui(resultado, uR"(\b(\d{4,5})(|-)(\d{4})\b)"_s, u"$1-$3"_s).value_or(resultado);
     return substitui(resultado,
                      uR"(((0|)([1-9]{2})|)(\(|)(0|)([1-9]{2})(\)|)(\d{4,5})(|-)(\d{4})\b)"_s,
                      u"($6)$8-$10"_s)

@@ -1,7 +1,7 @@
 #include "core/log/Util.LogArquivoD7.h"
 #include "platform/PastaAplicacao.h"
-#include "tests/support/PastaTemporaria.h"
 #include "tests/core/log/LinhasDeLog.h"
+#include "tests/support/PastaTemporaria.h"
 #include "tests/support/PrintTo.h"
 
 #include <QDir>
@@ -24,7 +24,8 @@ QString escreveGrande(const QString &pArquivo, qint64 pTamanho)
 {
     QFile f(pArquivo);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    const QByteArray bloco = QByteArray("2024-01-05 10:00:00 0000ABCD INFO : [*] linha\r\n").repeated(1000);
+    const QByteArray bloco =
+        QByteArray("2024-01-05 10:00:00 0000ABCD INFO : [*] linha\r\n").repeated(1000);
     for (qint64 falta = pTamanho; falta > 0; falta -= bloco.size())
         f.write(bloco.constData(), std::min<qint64>(falta, bloco.size()));
     return pArquivo;

@@ -2,8 +2,8 @@
 #include "core/util/Util.GlobalVAR.h"
 #include "platform/EBase.h"
 #include "platform/PastaAplicacao.h"
-#include "tests/support/PastaTemporaria.h"
 #include "tests/core/log/LinhasDeLog.h"
+#include "tests/support/PastaTemporaria.h"
 #include "tests/support/PrintTo.h"
 
 #include <QDir>
@@ -198,5 +198,5 @@ TEST_F(LogArquivoTest, LogCompartilhadoUsaONomeDoExecutavel)
 {
     EXPECT_EQ(&Util::LogArquivo::Log(), &Util::LogArquivo::Log());
     EXPECT_TRUE(Util::LogArquivo::Log().NomeLog().startsWith(pastaLog() + u"Log"_s
-                                                               + PastaAplicacao::NomeExecutavel()));
+                                                             + PastaAplicacao::NomeExecutavel()));
 }

@@ -10,7 +10,6 @@
 
 using namespace Qt::StringLiterals;
 
-
 TEST(DateUtilTest, MontaDataCompletaComAPadrao)
 {
     struct Caso
@@ -24,7 +23,7 @@ TEST(DateUtilTest, MontaDataCompletaComAPadrao)
         {u"31/02/2024"_s, u""_s},
         {u"01/01/60  "_s, u"01/01/2060"_s},
         {u"01/01/61  "_s, u"01/01/1961"_s},
-        {u"01/01/0   "_s, u"01/01/2024"_s},  // a year of 0 comes from the default
+        {u"01/01/0   "_s, u"01/01/2024"_s}, // a year of 0 comes from the default
         {u"15/08/999 "_s, u"15/08/1999"_s},
         {u"29/02/1900"_s, u""_s},
         {u"7 /1 /2025"_s, u"07/01/2025"_s},
@@ -35,7 +34,8 @@ TEST(DateUtilTest, MontaDataCompletaComAPadrao)
         SCOPED_TRACE(caso.digitado.toStdString());
         EXPECT_EQ(TDateUtil::MontaData(caso.digitado, padrao), caso.esperado);
     }
-    EXPECT_EQ(TDateUtil::MontaData(u"  /  /    "_s), QDate::currentDate().toString(u"dd/MM/yyyy"_s));
+    EXPECT_EQ(TDateUtil::MontaData(u"  /  /    "_s),
+              QDate::currentDate().toString(u"dd/MM/yyyy"_s));
 }
 
 TEST(DateUtilTest, ValidaDataEMensagens)
@@ -54,7 +54,8 @@ TEST(DateUtilTest, ValidaDataEMensagens)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.data.toStdString());
-        EXPECT_EQ(MensagemDeErro([&] { TDateUtil::ValidaData(caso.data, caso.descricao); }), caso.mensagem);
+        EXPECT_EQ(MensagemDeErro([&] { TDateUtil::ValidaData(caso.data, caso.descricao); }),
+                  caso.mensagem);
     }
 }
 
@@ -68,7 +69,8 @@ TEST(DateUtilTest, ValidaPeriodoPelaDataDigitada)
         QString mensagem;
     };
     const Caso casos[] = {
-        {"iguais permitido", u"10/03/2024"_s, u"10/03/2024"_s, u"Ini"_s, true, u"(nada levantado)"_s},
+        {"iguais permitido", u"10/03/2024"_s, u"10/03/2024"_s, u"Ini"_s, true,
+         u"(nada levantado)"_s},
         {"iguais ini", u"10/03/2024"_s, u"10/03/2024"_s, u"Ini"_s, false,
          u"Data Inicial deve ser menor que data final."_s},
         {"iguais fim", u"10/03/2024"_s, u"10/03/2024"_s, u"Fim"_s, false,
@@ -77,7 +79,8 @@ TEST(DateUtilTest, ValidaPeriodoPelaDataDigitada)
          u"Data Inicial não pode ser maior que data final."_s},
         {"invertido fim", u"11/03/2024"_s, u"10/03/2024"_s, u"Fim"_s, true,
          u"Data Final não pode ser menor que data inicial."_s},
-        {"invertido sem ativa", u"11/03/2024"_s, u"10/03/2024"_s, u""_s, false, u"(nada levantado)"_s},
+        {"invertido sem ativa", u"11/03/2024"_s, u"10/03/2024"_s, u""_s, false,
+         u"(nada levantado)"_s},
         {"fim em branco", u"10/03/2024"_s, u"  /  /    "_s, u"Ini"_s, true,
          u"Data final não pode ficar em branco."_s},
         {"em ordem", u"09/03/2024"_s, u"10/03/2024"_s, u"Fim"_s, false, u"(nada levantado)"_s},
@@ -99,14 +102,15 @@ TEST(DateUtilTest, ValidaHoraEHorario)
     EXPECT_TRUE(TDateUtil::ValidaHora(u""_s, u"Hora"_s));
     EXPECT_EQ(MensagemDeErro([] { TDateUtil::ValidaHora(u"24:00"_s, u"HORA DE SAÍDA"_s); }),
               u"Hora de saÍda inválida.  "_s);
-    EXPECT_EQ(MensagemDeErro([] { TDateUtil::ValidaHora(u"  :  "_s, u"hora"_s); }), u"Hora inválida.  "_s);
+    EXPECT_EQ(MensagemDeErro([] { TDateUtil::ValidaHora(u"  :  "_s, u"hora"_s); }),
+              u"Hora inválida.  "_s);
     EXPECT_EQ(MensagemDeErro([] {
                   TDateUtil::ValidaHorario(u"10:00"_s, u"09:00"_s, u"Hora inicial"_s,
                                            u"Hora Final"_s, u"Ini"_s, true);
               }),
               u"Hora inicial não pode ser maior que hora final."_s);
-    EXPECT_TRUE(TDateUtil::ValidaHorario(u"09:00"_s, u"09:00"_s, u"Hora inicial"_s,
-                                         u"Hora final"_s, u"Fim"_s, true));
+    EXPECT_TRUE(TDateUtil::ValidaHorario(u"09:00"_s, u"09:00"_s, u"Hora inicial"_s, u"Hora final"_s,
+                                         u"Fim"_s, true));
 }
 
 TEST(DateUtilTest, StrToDateFormatComOutrosSeparadores)

@@ -14,7 +14,8 @@ struct Caso
     QString entrada, esperado;
 };
 
-void confere(const std::function<QString(const QString &)> &pRotina, std::initializer_list<Caso> pCasos)
+void confere(const std::function<QString(const QString &)> &pRotina,
+             std::initializer_list<Caso> pCasos)
 {
     for (const auto &caso : pCasos) {
         SCOPED_TRACE(caso.nome);
@@ -33,11 +34,10 @@ TEST(MascaraUtilTest, ApenasNumeros)
 
 TEST(MascaraUtilTest, Cep)
 {
-    confere(TMascaraUtil::aplicaMascaraCEP,
-            {{"oito digitos", u"01310100"_s, u"01310-100"_s},
-             {"ja formatado", u"01310-100"_s, u"01310-100"_s},
-             {"mais de oito", u"0131010099"_s, u"01310-100"_s},
-             {"curto", u"0131"_s, u"0131"_s}});
+    confere(TMascaraUtil::aplicaMascaraCEP, {{"oito digitos", u"01310100"_s, u"01310-100"_s},
+                                             {"ja formatado", u"01310-100"_s, u"01310-100"_s},
+                                             {"mais de oito", u"0131010099"_s, u"01310-100"_s},
+                                             {"curto", u"0131"_s, u"0131"_s}});
 }
 
 TEST(MascaraUtilTest, CnpjECpf)

@@ -32,11 +32,29 @@ TEST_F(WindowsRegistryTest, FormasDeNomearAMesmaChave)
     };
     const Caso casos[] = {
         {"D", [&] { return reg.ReadString(u"Pelvora"_s, u"CaminhoBD"_s); }},
-        {"C", [&] { return reg.ReadString(u"SOFTWARE\\KOV Dozudirudor"_s, u"Pelvora"_s, u"CaminhoBD"_s); }},
-        {"C com barra", [&] { return reg.ReadString(u"SOFTWARE\\KOV Dozudirudor\\"_s, u"Pelvora"_s, u"CaminhoBD"_s); }},
-        {"B", [&] { return reg.ReadString(HKEY_LOCAL_MACHINE, u"SOFTWARE\\KOV Dozudirudor\\Pelvora"_s, u"CaminhoBD"_s); }},
-        {"B sem distinguir caixa", [&] { return reg.ReadString(HKEY_LOCAL_MACHINE, u"software\\kov dozudirudor\\PELVORA"_s, u"caminhobd"_s); }},
-        {"A", [&] { return reg.ReadString(HKEY_LOCAL_MACHINE, u"SOFTWARE\\KOV Dozudirudor\\"_s, u"Pelvora"_s, u"CaminhoBD"_s); }},
+        {"C",
+         [&] {
+             return reg.ReadString(u"SOFTWARE\\KOV Dozudirudor"_s, u"Pelvora"_s, u"CaminhoBD"_s);
+         }},
+        {"C com barra",
+         [&] {
+             return reg.ReadString(u"SOFTWARE\\KOV Dozudirudor\\"_s, u"Pelvora"_s, u"CaminhoBD"_s);
+         }},
+        {"B",
+         [&] {
+             return reg.ReadString(HKEY_LOCAL_MACHINE, u"SOFTWARE\\KOV Dozudirudor\\Pelvora"_s,
+                                   u"CaminhoBD"_s);
+         }},
+        {"B sem distinguir caixa",
+         [&] {
+             return reg.ReadString(HKEY_LOCAL_MACHINE, u"software\\kov dozudirudor\\PELVORA"_s,
+                                   u"caminhobd"_s);
+         }},
+        {"A",
+         [&] {
+             return reg.ReadString(HKEY_LOCAL_MACHINE, u"SOFTWARE\\KOV Dozudirudor\\"_s,
+                                   u"Pelvora"_s, u"CaminhoBD"_s);
+         }},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -44,15 +62,18 @@ TEST_F(WindowsRegistryTest, FormasDeNomearAMesmaChave)
     }
     // Shape E is the product key itself, another key; and another root is another store.
     reg.WriteString(u"Versao"_s, u"9.03A"_s);
-    EXPECT_EQ(reg.ReadString(HKEY_LOCAL_MACHINE, u"SOFTWARE\\KOV Dozudirudor"_s, u"Versao"_s), u"9.03A"_s);
-    EXPECT_FALSE(reg.ValueExists(HKEY_CURRENT_USER, u"SOFTWARE\\KOV Dozudirudor\\Pelvora"_s, u"CaminhoBD"_s));
+    EXPECT_EQ(reg.ReadString(HKEY_LOCAL_MACHINE, u"SOFTWARE\\KOV Dozudirudor"_s, u"Versao"_s),
+              u"9.03A"_s);
+    EXPECT_FALSE(reg.ValueExists(HKEY_CURRENT_USER, u"SOFTWARE\\KOV Dozudirudor\\Pelvora"_s,
+                                 u"CaminhoBD"_s));
 }
 
 TEST_F(WindowsRegistryTest, ChaveOuValorAusenteNaLeitura)
 {
     reg.WriteString(u"Pelvora"_s, u"UsuarioBD"_s, u"x"_s);
-    EXPECT_EQ(MensagemDeErro([&] { reg.ReadString(u"Pelvora"_s, u"CaminhoBD"_s); }),
-              u"O valor \"CaminhoBD\" não existe na chave \"SOFTWARE\\KOV Dozudirudor\\Pelvora\"."_s);
+    EXPECT_EQ(
+        MensagemDeErro([&] { reg.ReadString(u"Pelvora"_s, u"CaminhoBD"_s); }),
+        u"O valor \"CaminhoBD\" não existe na chave \"SOFTWARE\\KOV Dozudirudor\\Pelvora\"."_s);
     EXPECT_EQ(MensagemDeErro([&] { reg.ReadInteger(u"Outra"_s, u"Porta"_s); }),
               u"A chave \"SOFTWARE\\KOV Dozudirudor\\Outra\" não pôde ser aberta."_s);
     EXPECT_FALSE(reg.ValueExists(u"Outra"_s, u"Porta"_s)); // no raise for a missing key
