@@ -1,0 +1,44 @@
+#include "core/util/PalavrasExtenso.h"
+
+#include <cmath>
+
+namespace PalavrasExtenso {
+
+QString grupo(int pValor, const TTabela &pTabela)
+{
+    if (pValor <= 0 || pValor > 999)
+        return {};
+    const int centena = pValor / 100;
+    const int resto = pValor % 100;
+    QString centenas;
+    if (pValor == 100)
+        centenas = QString::fromUtf16(pTabela.cem);
+    else if (centena > 0)
+        centenas = QString::fromUtf16(pTabela.centenas[centena]);
+    QString dezenas;
+    if (resto > 0 && resto < 20) {
+        dezenas = QString::fromUtf16(pTabela.unidades[resto]);
+    } else if (resto >= 20) {
+        dezenas = QString::fromUtf16(pTabela.dezenas[resto / 10]);
+        if (resto % 10 != 0)
+            dezenas += QString::fromUtf16(pTabela.e) + QString::fromUtf16(pTabela.unidades[resto % 10]);
+    }
+    if (!centenas.isEmpty() && !dezenas.isEmpty())
+        return centenas + QString::fromUtf16(pTabela.e) + dezenas;
+    return centenas + dezenas;
+}
+
+std::optional<qint64> centavos(double pValor)
+{
+    if (!std::isfinite(pValor) || pValor < 0 || pValor >= 1e17)
+        return std::nullopt;
+    // Thirty decimals hold the exact binary value far enough to decide the half cent.
+    const QString exato = QString::number(pValor, 'f', 30);
+    const qsizetype ponto = exato.indexOf(u'.');
+    const qint64 inteiro = QStringView(exato).first(ponto).toLongLong();
+    const qint64 cents = QStringView(exato).mid(ponto + 1, 2).toLongLong();
+    const bool meio = exato[ponto + 3] >= u'5';
+    return inteiro * 100 + cents + (meio ? 1 : 0);
+}
+
+} // namespace PalavrasExtenso
