@@ -14,11 +14,11 @@ struct TipoMovimento
     const char16_t *natureza;
 };
 
-constexpr TipoMovimento tiposMovimento[] = {
-    {u"Devolucao     ", u"C"}, {u"Entrada Docto.", u"D"}, {u"Transferencia ", u" "},
-    {u"Protesto      ", u" "}, {u"Liq. Total    ", u"C"}, {u"Liq. Parcial  ", u"C"},
-    {u"Prorrogacao   ", u"D"}, {u"Cancelamento  ", u"C"}, {u"Estorno Liq.  ", u"D"},
-    {u"Devolução     ", u" "}};
+constexpr TipoMovimento tiposMovimento[] = {{u"Devolucao     ", u"C"}, {u"Entrada Docto.", u"D"},
+                                            {u"Transferencia ", u" "}, {u"Protesto      ", u" "},
+                                            {u"Liq. Total    ", u"C"}, {u"Liq. Parcial  ", u"C"},
+                                            {u"Prorrogacao   ", u"D"}, {u"Cancelamento  ", u"C"},
+                                            {u"Estorno Liq.  ", u"D"}, {u"Devolução     ", u" "}};
 
 constexpr TipoMovimento indefinido{u"Indefinido ???", u" "};
 
@@ -53,10 +53,9 @@ QString NaturezaTipoMovimento(const QString &Codigo)
 
 QString DescricaoSituacaoDocumento(const QString &Tipo, const QString &Codigo)
 {
-    static const QStringList situacoes{u"Aberto          "_s, u"Liquidado       "_s,
-                                       u"Parc. Liquidado "_s, u"Cancelado       "_s,
-                                       u"Em Protesto     "_s, u"Devolvido       "_s,
-                                       u"Creditado       "_s};
+    static const QStringList situacoes{
+        u"Aberto          "_s, u"Liquidado       "_s, u"Parc. Liquidado "_s, u"Cancelado       "_s,
+        u"Em Protesto     "_s, u"Devolvido       "_s, u"Creditado       "_s};
     if (Tipo != u"R"_s || Codigo.size() != 1 || Codigo[0] < u'1' || Codigo[0] > u'7')
         return {};
     return situacoes[Codigo[0].unicode() - u'1'];

@@ -172,9 +172,8 @@ bool ValidaIEES(const QString &pIE)
 
 bool PrefixoIEGOValido(const QString &pIE)
 {
-    static const QStringList prefixos{u"10"_s, u"11"_s, u"15"_s, u"20"_s, u"21"_s,
-                                      u"22"_s, u"23"_s, u"24"_s, u"25"_s, u"26"_s,
-                                      u"27"_s, u"28"_s, u"29"_s};
+    static const QStringList prefixos{u"10"_s, u"11"_s, u"15"_s, u"20"_s, u"21"_s, u"22"_s, u"23"_s,
+                                      u"24"_s, u"25"_s, u"26"_s, u"27"_s, u"28"_s, u"29"_s};
     return prefixos.contains(pIE.left(2));
 }
 
@@ -263,8 +262,7 @@ bool ValidaIEPI(const QString &pIE)
 
 bool ValidaIERJ(const QString &pIE)
 {
-    return pIE.size() == 8 && soDigitos(pIE)
-           && m11(soma(pIE, {2, 7, 6, 5, 4, 3, 2})) == d(pIE, 8);
+    return pIE.size() == 8 && soDigitos(pIE) && m11(soma(pIE, {2, 7, 6, 5, 4, 3, 2})) == d(pIE, 8);
 }
 
 bool ValidaIERN(const QString &pIE)

@@ -111,7 +111,8 @@ bool cpfCnpjSoDigitos(const QString &pTexto, bool pCnpj)
     if (pCnpj)
         return digitos == 14 && cnpjConfere(QStringView(pTexto).trimmed());
     // A CPF is read at positions 1 to 11 of the text as given, not trimmed.
-    return digitos == 11 && cpfConfere(QStringView(pTexto).first(qMin<qsizetype>(11, pTexto.size())));
+    return digitos == 11
+           && cpfConfere(QStringView(pTexto).first(qMin<qsizetype>(11, pTexto.size())));
 }
 
 QString soNumero(const QString &pTexto)

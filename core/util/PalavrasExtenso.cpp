@@ -21,7 +21,8 @@ QString grupo(int pValor, const TTabela &pTabela)
     } else if (resto >= 20) {
         dezenas = QString::fromUtf16(pTabela.dezenas[resto / 10]);
         if (resto % 10 != 0)
-            dezenas += QString::fromUtf16(pTabela.e) + QString::fromUtf16(pTabela.unidades[resto % 10]);
+            dezenas +=
+                QString::fromUtf16(pTabela.e) + QString::fromUtf16(pTabela.unidades[resto % 10]);
     }
     if (!centenas.isEmpty() && !dezenas.isEmpty())
         return centenas + QString::fromUtf16(pTabela.e) + dezenas;

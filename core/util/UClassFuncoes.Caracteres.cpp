@@ -56,15 +56,14 @@ QString TrocaAcento(const QString &pTexto)
 QString removeCaracterEspecial(const QString &pTexto, bool pCaracterExtra)
 {
     QString texto = aplicaTrocas(
-        pTexto, {{u"á", u"a"}, {u"à", u"a"}, {u"ã", u"a"}, {u"â", u"a"}, {u"ä", u"a"},
-                 {u"Á", u"A"}, {u"À", u"A"}, {u"Ã", u"A"}, {u"Â", u"A"}, {u"Ä", u"A"},
-                 {u"é", u"e"}, {u"è", u"e"}, {u"É", u"E"}, {u"È", u"E"},
-                 {u"í", u"i"}, {u"ì", u"i"}, {u"Í", u"I"}, {u"Ì", u"I"},
-                 {u"ó", u"o"}, {u"ò", u"o"}, {u"ö", u"o"}, {u"õ", u"o"}, {u"ô", u"o"},
-                 {u"Ó", u"O"}, {u"Ò", u"O"}, {u"Ö", u"O"}, {u"Õ", u"O"}, {u"Ô", u"O"},
-                 {u"ú", u"u"}, {u"ù", u"u"}, {u"ü", u"u"}, {u"Ú", u"U"}, {u"Ù", u"U"},
-                 {u"Ü", u"U"}, {u"ç", u"c"}, {u"Ç", u"C"}, {u"ñ", u"n"}, {u"Ñ", u"N"},
-                 {u"\r", u" \\ "}, {u"ê", u"e"}, {u"Ê", u"E"}});
+        pTexto,
+        {{u"á", u"a"}, {u"à", u"a"}, {u"ã", u"a"},     {u"â", u"a"}, {u"ä", u"a"}, {u"Á", u"A"},
+         {u"À", u"A"}, {u"Ã", u"A"}, {u"Â", u"A"},     {u"Ä", u"A"}, {u"é", u"e"}, {u"è", u"e"},
+         {u"É", u"E"}, {u"È", u"E"}, {u"í", u"i"},     {u"ì", u"i"}, {u"Í", u"I"}, {u"Ì", u"I"},
+         {u"ó", u"o"}, {u"ò", u"o"}, {u"ö", u"o"},     {u"õ", u"o"}, {u"ô", u"o"}, {u"Ó", u"O"},
+         {u"Ò", u"O"}, {u"Ö", u"O"}, {u"Õ", u"O"},     {u"Ô", u"O"}, {u"ú", u"u"}, {u"ù", u"u"},
+         {u"ü", u"u"}, {u"Ú", u"U"}, {u"Ù", u"U"},     {u"Ü", u"U"}, {u"ç", u"c"}, {u"Ç", u"C"},
+         {u"ñ", u"n"}, {u"Ñ", u"N"}, {u"\r", u" \\ "}, {u"ê", u"e"}, {u"Ê", u"E"}});
     if (pCaracterExtra) {
         static const QString extras = u"¨&~^´`æÆø£Øƒªº¿®½¼ßµþýÝ"_s;
         texto.removeIf([](QChar c) { return extras.contains(c); });
@@ -141,8 +140,8 @@ bool VerificaCaracteresInvalidos(const QString &pTexto)
 bool ValidaLetrasNumeros(const QString &pTexto, bool pIgnoraEspaco)
 {
     for (const QChar c : pTexto) {
-        const bool aceito = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z')
-                            || (pIgnoraEspaco && c == u' ');
+        const bool aceito =
+            (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (pIgnoraEspaco && c == u' ');
         if (!aceito)
             return false;
     }

@@ -145,19 +145,32 @@ constexpr TRangePrefixGTIN prefixosGTIN[] = {
 };
 
 const char16_t *const estados[][2] = {
-    {u"AC", u"Acre"},           {u"AL", u"Alagoas"},
-    {u"AP", u"Amapá"},          {u"AM", u"Amazonas"},
-    {u"BA", u"Bahia"},          {u"CE", u"Ceará"},
-    {u"DF", u"Distrito Federal"}, {u"ES", u"Espírito Santo"},
-    {u"GO", u"Goiás"},          {u"MA", u"Maranhão"},
-    {u"MT", u"Mato Grosso"},    {u"MS", u"Mato Grosso do Sul"},
-    {u"MG", u"Minas Gerais"},   {u"PA", u"Pará"},
-    {u"PB", u"Paraíba"},        {u"PR", u"Paraná"},
-    {u"PE", u"Pernambuco"},     {u"PI", u"Piauí"},
-    {u"RJ", u"Rio de Janeiro"}, {u"RN", u"Rio Grande do Norte"},
-    {u"RS", u"Rio Grande do Sul"}, {u"RO", u"Rondônia"},
-    {u"RR", u"Roraima"},        {u"SC", u"Santa Catarina"},
-    {u"SP", u"São Paulo"},      {u"SE", u"Sergipe"},
+    {u"AC", u"Acre"},
+    {u"AL", u"Alagoas"},
+    {u"AP", u"Amapá"},
+    {u"AM", u"Amazonas"},
+    {u"BA", u"Bahia"},
+    {u"CE", u"Ceará"},
+    {u"DF", u"Distrito Federal"},
+    {u"ES", u"Espírito Santo"},
+    {u"GO", u"Goiás"},
+    {u"MA", u"Maranhão"},
+    {u"MT", u"Mato Grosso"},
+    {u"MS", u"Mato Grosso do Sul"},
+    {u"MG", u"Minas Gerais"},
+    {u"PA", u"Pará"},
+    {u"PB", u"Paraíba"},
+    {u"PR", u"Paraná"},
+    {u"PE", u"Pernambuco"},
+    {u"PI", u"Piauí"},
+    {u"RJ", u"Rio de Janeiro"},
+    {u"RN", u"Rio Grande do Norte"},
+    {u"RS", u"Rio Grande do Sul"},
+    {u"RO", u"Rondônia"},
+    {u"RR", u"Roraima"},
+    {u"SC", u"Santa Catarina"},
+    {u"SP", u"São Paulo"},
+    {u"SE", u"Sergipe"},
     {u"TO", u"Tocantins"},
 };
 
@@ -193,11 +206,18 @@ bool ocorreEm(const QString &pProcurado, const QString &pTexto)
     return !pProcurado.isEmpty() && pTexto.contains(pProcurado);
 }
 
+// The address from its first "@" (all of it without one) searched inside a domain list.
+bool dominioNaLista(const QString &pEmail, const QString &pLista)
+{
+    const qsizetype arroba = pEmail.indexOf(u'@');
+    return ocorreEm(arroba < 0 ? pEmail : pEmail.sliced(arroba), pLista);
+}
+
 bool parteEmailValida(QStringView pParte)
 {
     for (const QChar c : pParte) {
-        const bool letraOuDigito = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')
-                                   || (c >= u'0' && c <= u'9');
+        const bool letraOuDigito =
+            (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
         if (!letraOuDigito && !QStringView(u"+-._").contains(c))
             return false;
     }
@@ -273,14 +293,12 @@ bool validaEmail(const QString &pEmail)
 
 bool validaEmailHotmail(const QString &pEmail)
 {
-    const qsizetype arroba = pEmail.indexOf(u'@');
-    return ocorreEm(arroba < 0 ? pEmail : pEmail.sliced(arroba), dominiosHotmail());
+    return dominioNaLista(pEmail, dominiosHotmail());
 }
 
 bool validaEmailGmail(const QString &pEmail)
 {
-    const qsizetype arroba = pEmail.indexOf(u'@');
-    return ocorreEm(arroba < 0 ? pEmail : pEmail.sliced(arroba), dominiosGmail());
+    return dominioNaLista(pEmail, dominiosGmail());
 }
 
 bool validaSMTPHotmail(const QString &pSMTP)
@@ -310,10 +328,10 @@ bool VerificaUtilizacaoCEST(const QString &pCSOSN, const QString &pCST, bool pSi
 
 bool validaEstadoCidadeSUFRAMA(const QString &pEstado, const QString &pMunicipio, bool pSoEstado)
 {
-    static const QHash<QString, QString> nomes{
-        {u"ACRE"_s, u"AC"_s},     {u"AMAZONAS"_s, u"AM"_s}, {u"RORAIMA"_s, u"RR"_s},
-        {u"AMAPA"_s, u"AP"_s},    {u"AMAPÁ"_s, u"AP"_s},    {u"RONDONIA"_s, u"RO"_s},
-        {u"RONDÔNIA"_s, u"RO"_s}};
+    static const QHash<QString, QString> nomes{{u"ACRE"_s, u"AC"_s},    {u"AMAZONAS"_s, u"AM"_s},
+                                               {u"RORAIMA"_s, u"RR"_s}, {u"AMAPA"_s, u"AP"_s},
+                                               {u"AMAPÁ"_s, u"AP"_s},   {u"RONDONIA"_s, u"RO"_s},
+                                               {u"RONDÔNIA"_s, u"RO"_s}};
     QString estado = pEstado.toUpper();
     estado = nomes.value(estado, estado);
     if (!QStringList{u"AC"_s, u"AM"_s, u"RO"_s, u"AP"_s, u"RR"_s}.contains(estado))
@@ -322,8 +340,8 @@ bool validaEstadoCidadeSUFRAMA(const QString &pEstado, const QString &pMunicipio
         return true;
     // In Amapá only Macapá and Santana, by IBGE code or by name.
     const QString municipio = pMunicipio.toUpper();
-    return QStringList{u"1600303"_s, u"1600600"_s, u"MACAPA"_s, u"MACAPÁ"_s, u"SANTANA"_s}
-        .contains(municipio);
+    return QStringList{u"1600303"_s, u"1600600"_s, u"MACAPA"_s, u"MACAPÁ"_s, u"SANTANA"_s}.contains(
+        municipio);
 }
 
 bool ValidaNumeroNaoPermitido(const QString &pCodGerado, const QString &pCodComparado,

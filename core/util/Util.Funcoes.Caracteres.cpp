@@ -83,9 +83,9 @@ QString TFuncoes::RemoveCaracteresEspeciais(const QString &pTexto) const
 {
     if (pTexto.isEmpty())
         return {};
-    return RetiraCaracteres(eliminaEspacoDuplo(pTexto),
-                            {TCaractere::ccEspeciais, TCaractere::ccAlfa,
-                             TCaractere::ccSimbolosPerigosos})
+    return RetiraCaracteres(
+               eliminaEspacoDuplo(pTexto),
+               {TCaractere::ccEspeciais, TCaractere::ccAlfa, TCaractere::ccSimbolosPerigosos})
         .trimmed();
 }
 
@@ -98,7 +98,8 @@ QString TFuncoes::ConverteEspecialXMLToStr(const QString &pTexto) const
             return texto;
         const QString referencia = texto.mid(inicio, fim - inicio + 1);
         bool ok = false;
-        const uint codigo = QStringView(referencia).sliced(2, referencia.size() - 3).toUInt(&ok, 10);
+        const uint codigo =
+            QStringView(referencia).sliced(2, referencia.size() - 3).toUInt(&ok, 10);
         if (!ok || codigo > 0x10FFFF)
             return texto;
         const char32_t caractere = codigo;

@@ -10,9 +10,9 @@ namespace Util::Funcoes {
 namespace {
 
 constexpr PalavrasExtenso::TTabela palavras{
-    {u"", u"um", u"dois", u"três", u"quatro", u"cinco", u"seis", u"sete", u"oito", u"nove", u"dez",
-     u"onze", u"doze", u"treze", u"quatorze", u"quinze", u"dezesseis", u"dezessete", u"dezoito",
-     u"dezenove"},
+    {u"",         u"um",     u"dois",      u"três",      u"quatro",  u"cinco",   u"seis",
+     u"sete",     u"oito",   u"nove",      u"dez",       u"onze",    u"doze",    u"treze",
+     u"quatorze", u"quinze", u"dezesseis", u"dezessete", u"dezoito", u"dezenove"},
     {u"", u"dez", u"vinte", u"trinta", u"quarenta", u"cinqüenta", u"sessenta", u"setenta",
      u"oitenta", u"noventa"},
     {u"", u"cento", u"duzentos", u"trezentos", u"quatrocentos", u"quinhentos", u"seiscentos",
@@ -75,8 +75,8 @@ QString TFuncoes::ValorPorExtenso(double pValor, bool pMoeda, int pTipo) const
     const QString centavos = PalavrasExtenso::grupo(c, palavras);
     if (centavos.isEmpty())
         return resultado;
-    const QString unidade = c == 1 ? (reais ? u" centavo"_s : u" cent"_s)
-                                   : (reais ? u" centavos"_s : u" cents"_s);
+    const QString unidade =
+        c == 1 ? (reais ? u" centavo"_s : u" cent"_s) : (reais ? u" centavos"_s : u" cents"_s);
     if (inteiro == 0)
         return centavos + unidade;
     return resultado + u" e "_s + centavos + unidade;

@@ -14,12 +14,11 @@ namespace {
 
 // The states with their IBGE codes.
 constexpr const char16_t *estadosIBGE[][2] = {
-    {u"RO", u"11"}, {u"AC", u"12"}, {u"AM", u"13"}, {u"RR", u"14"}, {u"PA", u"15"},
-    {u"AP", u"16"}, {u"TO", u"17"}, {u"MA", u"21"}, {u"PI", u"22"}, {u"CE", u"23"},
-    {u"RN", u"24"}, {u"PB", u"25"}, {u"PE", u"26"}, {u"AL", u"27"}, {u"SE", u"28"},
-    {u"BA", u"29"}, {u"MG", u"31"}, {u"ES", u"32"}, {u"RJ", u"33"}, {u"SP", u"35"},
-    {u"PR", u"41"}, {u"SC", u"42"}, {u"RS", u"43"}, {u"MS", u"50"}, {u"MT", u"51"},
-    {u"GO", u"52"}, {u"DF", u"53"}};
+    {u"RO", u"11"}, {u"AC", u"12"}, {u"AM", u"13"}, {u"RR", u"14"}, {u"PA", u"15"}, {u"AP", u"16"},
+    {u"TO", u"17"}, {u"MA", u"21"}, {u"PI", u"22"}, {u"CE", u"23"}, {u"RN", u"24"}, {u"PB", u"25"},
+    {u"PE", u"26"}, {u"AL", u"27"}, {u"SE", u"28"}, {u"BA", u"29"}, {u"MG", u"31"}, {u"ES", u"32"},
+    {u"RJ", u"33"}, {u"SP", u"35"}, {u"PR", u"41"}, {u"SC", u"42"}, {u"RS", u"43"}, {u"MS", u"50"},
+    {u"MT", u"51"}, {u"GO", u"52"}, {u"DF", u"53"}};
 
 // The entry of the table whose column pColuna equals pTexto; the other column, or empty.
 QString procuraEstado(const QString &pTexto, int pColuna)
@@ -70,7 +69,8 @@ bool TFuncoes::ValidaChaveAcesso(const QString &pChave, TChaveAcesso &pChaveAces
     if (procuraEstado(pChaveAcesso.UF, 1).isEmpty())
         throw EBase(u"A UF da chave de acesso é inválida."_s);
 
-    const QString data = u"01/"_s + pChaveAcesso.AAMM.mid(2, 2) + u"/20"_s + pChaveAcesso.AAMM.left(2);
+    const QString data =
+        u"01/"_s + pChaveAcesso.AAMM.mid(2, 2) + u"/20"_s + pChaveAcesso.AAMM.left(2);
     if (!QDate::fromString(data, u"dd/MM/yyyy"_s).isValid())
         throw EBase(u"A data de emissão da chave de acesso é inválida"_s);
 

@@ -30,7 +30,13 @@ struct TChaveAcesso
     bool IsEmpty() const;
 };
 
-enum class TCaractere { ccEspeciais = 0, ccSimbolos = 1, ccAlfa = 2, ccNormais = 3, ccSimbolosPerigosos = 4 };
+enum class TCaractere {
+    ccEspeciais = 0,
+    ccSimbolos = 1,
+    ccAlfa = 2,
+    ccNormais = 3,
+    ccSimbolosPerigosos = 4
+};
 
 /// A set of TCaractere.
 class TCaracteres

@@ -10,9 +10,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr PalavrasExtenso::TTabela palavras{
-    {u"", u"UM", u"DOIS", u"TRES", u"QUATRO", u"CINCO", u"SEIS", u"SETE", u"OITO", u"NOVE", u"DEZ",
-     u"ONZE", u"DOZE", u"TREZE", u"QUATORZE", u"QUINZE", u"DEZESSEIS", u"DEZESSETE", u"DEZOITO",
-     u"DEZENOVE"},
+    {u"",         u"UM",     u"DOIS",      u"TRES",      u"QUATRO",  u"CINCO",   u"SEIS",
+     u"SETE",     u"OITO",   u"NOVE",      u"DEZ",       u"ONZE",    u"DOZE",    u"TREZE",
+     u"QUATORZE", u"QUINZE", u"DEZESSEIS", u"DEZESSETE", u"DEZOITO", u"DEZENOVE"},
     {u"", u"DEZ", u"VINTE", u"TRINTA", u"QUARENTA", u"CINQUENTA", u"SESSENTA", u"SETENTA",
      u"OITENTA", u"NOVENTA"},
     {u"", u"CENTO", u"DUZENTOS", u"TREZENTOS", u"QUATROCENTOS", u"QUINHENTOS", u"SEISCENTOS",

@@ -36,8 +36,9 @@ TEST(FuncoesCPFCNPJTest, ValidaCPFCNPJ)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(funcoes::ValidaCPFCNPJ(QString::fromUtf8(caso.documento), QString::fromUtf8(caso.tipo)),
-                  caso.valido);
+        EXPECT_EQ(
+            funcoes::ValidaCPFCNPJ(QString::fromUtf8(caso.documento), QString::fromUtf8(caso.tipo)),
+            caso.valido);
     }
 }
 

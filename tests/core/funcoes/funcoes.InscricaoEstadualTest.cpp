@@ -125,9 +125,11 @@ TEST(FuncoesInscricaoEstadualTest, ValidadoresDosEstados)
 TEST(FuncoesInscricaoEstadualTest, PrefixoGoias)
 {
     for (const char *prefixo : {"10", "11", "15", "20", "25", "29"})
-        EXPECT_TRUE(funcoes::PrefixoIEGOValido(QString::fromUtf8(prefixo) + u"0000000"_s)) << prefixo;
+        EXPECT_TRUE(funcoes::PrefixoIEGOValido(QString::fromUtf8(prefixo) + u"0000000"_s))
+            << prefixo;
     for (const char *prefixo : {"12", "16", "19", "30"})
-        EXPECT_FALSE(funcoes::PrefixoIEGOValido(QString::fromUtf8(prefixo) + u"0000000"_s)) << prefixo;
+        EXPECT_FALSE(funcoes::PrefixoIEGOValido(QString::fromUtf8(prefixo) + u"0000000"_s))
+            << prefixo;
 }
 
 } // namespace

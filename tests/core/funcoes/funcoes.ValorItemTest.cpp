@@ -28,7 +28,8 @@ TEST(FuncoesValorItemTest, CalculaValorICMSItem)
     EXPECT_NEAR(funcoes::CalculaValorICMSItem(u"1"_s, 1, 100, 0, 0, 10, 18, 100), 19.8, 1e-9);
     EXPECT_EQ(funcoes::CalculaValorICMSItem(u"1"_s, 1, 100, 0, 0, 10, 18, 0), 0);
     // The IPI is on the gross price, the ICMS base on the net value.
-    EXPECT_NEAR(funcoes::CalculaValorICMSItem(u"1"_s, 2, 50, 5, 10, 10, 12, 50), (81 + 10) * 0.5 * 0.12, 1e-9);
+    EXPECT_NEAR(funcoes::CalculaValorICMSItem(u"1"_s, 2, 50, 5, 10, 10, 12, 50),
+                (81 + 10) * 0.5 * 0.12, 1e-9);
 }
 
 } // namespace

@@ -29,14 +29,17 @@ TEST(TFuncoesCaracteresTest, TrocaAcento)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(TFuncoes::TrocaAcento(QString::fromUtf8(caso.texto)), QString::fromUtf8(caso.esperado));
+        EXPECT_EQ(TFuncoes::TrocaAcento(QString::fromUtf8(caso.texto)),
+                  QString::fromUtf8(caso.esperado));
     }
 }
 
 TEST(TFuncoesCaracteresTest, removeCaracterEspecial)
 {
-    EXPECT_EQ(TFuncoes::removeCaracterEspecial(u"Linha1\r\nLinha2"_s, false), u"Linha1 \\ \nLinha2"_s);
-    EXPECT_EQ(TFuncoes::removeCaracterEspecial(u"Ação Êxito Ñandú"_s, false), u"Acao Exito Nandu"_s);
+    EXPECT_EQ(TFuncoes::removeCaracterEspecial(u"Linha1\r\nLinha2"_s, false),
+              u"Linha1 \\ \nLinha2"_s);
+    EXPECT_EQ(TFuncoes::removeCaracterEspecial(u"Ação Êxito Ñandú"_s, false),
+              u"Acao Exito Nandu"_s);
     EXPECT_EQ(TFuncoes::removeCaracterEspecial(u"R&D ~ª º ë"_s, false), u"R&D ~ª º ë"_s);
     EXPECT_EQ(TFuncoes::removeCaracterEspecial(u"R&D ~ª º ë ý"_s, true), u"RD   ë "_s);
 }
@@ -59,7 +62,8 @@ TEST(TFuncoesCaracteresTest, TrocaCharEspecial)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(TFuncoes::TrocaCharEspecial(QString::fromUtf8(caso.texto)), QString::fromUtf8(caso.esperado));
+        EXPECT_EQ(TFuncoes::TrocaCharEspecial(QString::fromUtf8(caso.texto)),
+                  QString::fromUtf8(caso.esperado));
     }
 }
 

@@ -47,7 +47,8 @@ TEST(TFuncoesTest, ValidaCNPJCPF)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(TFuncoes::ValidaCNPJCPF(QString::fromUtf8(caso.documento), QString::fromUtf8(caso.tipo)),
+        EXPECT_EQ(TFuncoes::ValidaCNPJCPF(QString::fromUtf8(caso.documento),
+                                          QString::fromUtf8(caso.tipo)),
                   caso.valido);
     }
 }
@@ -168,10 +169,10 @@ TEST(TFuncoesTest, VerificaUtilizacaoCEST)
         bool esperado;
     };
     const Caso casos[] = {
-        {"0500", "", true, true},   {"500", "", true, true},   {"201", "", true, true},
+        {"0500", "", true, true},     {"500", "", true, true},  {"201", "", true, true},
         {"0102", "060", true, false}, {"", "060", false, true}, {"", "60", false, true},
-        {"", "000", false, false},  {"", "110", false, true},  {"500", "000", false, false},
-        {"500 ", "", true, false}, {" 500", "", true, true},
+        {"", "000", false, false},    {"", "110", false, true}, {"500", "000", false, false},
+        {"500 ", "", true, false},    {" 500", "", true, true},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(std::string(caso.csosn) + "/" + caso.cst);
@@ -191,17 +192,24 @@ TEST(TFuncoesTest, validaEstadoCidadeSUFRAMA)
         bool esperado;
     };
     const Caso casos[] = {
-        {"AP", "SANTANA", false, true},        {"AP", "1600303", false, true},
-        {"Amapá", "Macapá", false, true},      {"AP", "OIAPOQUE", false, false},
-        {"AP", "OIAPOQUE", true, true},        {"Amazonas", "", false, true},
-        {"aMaZoNaS", "Qualquer", false, true}, {"rondônia", "", false, true},
-        {"RR", "", false, true},               {"ac", "", false, true},
-        {"PA", "BELEM", true, false},          {"SP", "", false, false},
+        {"AP", "SANTANA", false, true},
+        {"AP", "1600303", false, true},
+        {"Amapá", "Macapá", false, true},
+        {"AP", "OIAPOQUE", false, false},
+        {"AP", "OIAPOQUE", true, true},
+        {"Amazonas", "", false, true},
+        {"aMaZoNaS", "Qualquer", false, true},
+        {"rondônia", "", false, true},
+        {"RR", "", false, true},
+        {"ac", "", false, true},
+        {"PA", "BELEM", true, false},
+        {"SP", "", false, false},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(std::string(caso.estado) + "/" + caso.municipio);
         EXPECT_EQ(TFuncoes::validaEstadoCidadeSUFRAMA(QString::fromUtf8(caso.estado),
-                                                      QString::fromUtf8(caso.municipio), caso.soEstado),
+                                                      QString::fromUtf8(caso.municipio),
+                                                      caso.soEstado),
                   caso.esperado);
     }
 }
@@ -211,9 +219,9 @@ TEST(TFuncoesTest, ValidaNumeroNaoPermitido)
     EXPECT_TRUE(TFuncoes::ValidaNumeroNaoPermitido(u"42719374"_s, u"00000001"_s, 8));
     EXPECT_FALSE(TFuncoes::ValidaNumeroNaoPermitido(u"42719374"_s, u"42719374"_s, 8));
     EXPECT_FALSE(TFuncoes::ValidaNumeroNaoPermitido(u"12345678"_s, QString(), 8));
-    EXPECT_FALSE(TFuncoes::ValidaNumeroNaoPermitido(u"0"_s, QString(), 8));      // 00000000
+    EXPECT_FALSE(TFuncoes::ValidaNumeroNaoPermitido(u"0"_s, QString(), 8));       // 00000000
     EXPECT_FALSE(TFuncoes::ValidaNumeroNaoPermitido(u"1234567"_s, QString(), 8)); // 01234567
-    EXPECT_FALSE(TFuncoes::ValidaNumeroNaoPermitido(u"3456"_s, QString(), 4));   // inside 34567890
+    EXPECT_FALSE(TFuncoes::ValidaNumeroNaoPermitido(u"3456"_s, QString(), 4));    // inside 34567890
     EXPECT_TRUE(TFuncoes::ValidaNumeroNaoPermitido(u"3465"_s, QString(), 4));
 }
 

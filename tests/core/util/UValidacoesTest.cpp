@@ -69,64 +69,59 @@ struct CasoIE
 // One published example of each state's registration (the states' own examples of their check
 // digits, as the SINTEGRA lists them), registrations of real NF-e, and near-misses.
 constexpr CasoIE casosIE[] = {
-    {"AC", "01.004.823/001-12", true},      {"AC", "0100482300113", false},
-    {"AC", "010048230011", false},
-    {"AL", "24000004-8", true},             {"AL", "240000049", false},
-    {"AL", "250000048", false},
-    {"AP", "03.012.345-9", true},           {"AP", "030123458", false},
-    {"AM", "04.129.985-0", true},           {"AM", "041299851", false},
-    {"AM", "000000000", false},
-    {"BA", "123456-63", true},              {"BA", "1000003-06", true},
-    {"BA", "12345664", false},              {"BA", "100000307", false},
-    {"BA", "1234566", false},
-    {"CE", "06000001-5", true},             {"CE", "060000016", false},
-    {"CE", "0600000015", false},
-    {"DF", "07.300001.001-09", true},       {"DF", "0730000100108", false},
-    {"ES", "99999999-0", true},             {"ES", "999999991", false},
-    {"GO", "10.987.654-7", true},           {"GO", "109876548", false},
-    {"GO", "110944021", true},              {"GO", "129876547", false},
-    {"MA", "12000038-5", true},             {"MA", "120000386", false},
-    {"MA", "130000385", false},
-    {"MG", "062.307.904/0081", true},       {"MG", "0623079040082", false},
-    {"MG", "0623079040071", false},
-    {"MT", "0013000001-9", true},           {"MT", "131952927", true},
-    {"MT", "00130000018", false},           {"MT", "13000001", false},
-    {"MS", "28.311.594-7", true},           {"MS", "283115948", false},
-    {"MS", "293115947", false},
-    {"PA", "15-999999-5", true},            {"PA", "151198446", true},
-    {"PA", "159999996", false},             {"PA", "759999991", false},
-    {"PB", "06000001-5", true},             {"PB", "060000016", false},
-    {"PR", "123.45678-50", true},           {"PR", "3010264714", true},
-    {"PR", "1234567851", false},            {"PR", "1234567840", false},
-    {"PE", "0321418-40", true},             {"PE", "18.1.001.0000004-9", true},
-    {"PE", "032141841", false},             {"PE", "18100100000048", false},
-    {"PI", "012345679", true},              {"PI", "012345678", false},
-    {"RJ", "99.999.99-3", true},            {"RJ", "99999994", false},
-    {"RN", "20.040.040-1", true},           {"RN", "20.0.040.040-0", true},
-    {"RN", "200400402", false},             {"RN", "2000400401", false},
-    {"RS", "224/3658792", true},            {"RS", "2243658793", false},
-    {"RS", "0003658792", false},
-    {"RO", "101.62521-3", true},            {"RO", "0000000062521-3", true},
-    {"RO", "101625214", false},             {"RO", "00000000625214", false},
-    {"RR", "24006628-1", true},             {"RR", "240066282", false},
-    {"RR", "250066281", false},
-    {"SC", "251.040.852", true},            {"SC", "250745615", true},
-    {"SC", "251040853", false},
-    {"SP", "110.042.490.114", true},        {"SP", "125747467409", true},
-    {"SP", "P-01100424.3/002", true},       {"SP", "110042490115", false},
-    {"SP", "110042491114", false},          {"SP", "P011004253002", false},
-    {"SP", "11004249011", false},
-    {"SE", "27123456-3", true},             {"SE", "271234564", false},
-    {"TO", "29.01.022783-6", true},         {"TO", "29.022.783-6", true},
-    {"TO", "29040227836", false},           {"TO", "29010227837", false},
+    {"AC", "01.004.823/001-12", true}, {"AC", "0100482300113", false},
+    {"AC", "010048230011", false},     {"AL", "24000004-8", true},
+    {"AL", "240000049", false},        {"AL", "250000048", false},
+    {"AP", "03.012.345-9", true},      {"AP", "030123458", false},
+    {"AM", "04.129.985-0", true},      {"AM", "041299851", false},
+    {"AM", "000000000", false},        {"BA", "123456-63", true},
+    {"BA", "1000003-06", true},        {"BA", "12345664", false},
+    {"BA", "100000307", false},        {"BA", "1234566", false},
+    {"CE", "06000001-5", true},        {"CE", "060000016", false},
+    {"CE", "0600000015", false},       {"DF", "07.300001.001-09", true},
+    {"DF", "0730000100108", false},    {"ES", "99999999-0", true},
+    {"ES", "999999991", false},        {"GO", "10.987.654-7", true},
+    {"GO", "109876548", false},        {"GO", "110944021", true},
+    {"GO", "129876547", false},        {"MA", "12000038-5", true},
+    {"MA", "120000386", false},        {"MA", "130000385", false},
+    {"MG", "062.307.904/0081", true},  {"MG", "0623079040082", false},
+    {"MG", "0623079040071", false},    {"MT", "0013000001-9", true},
+    {"MT", "131952927", true},         {"MT", "00130000018", false},
+    {"MT", "13000001", false},         {"MS", "28.311.594-7", true},
+    {"MS", "283115948", false},        {"MS", "293115947", false},
+    {"PA", "15-999999-5", true},       {"PA", "151198446", true},
+    {"PA", "159999996", false},        {"PA", "759999991", false},
+    {"PB", "06000001-5", true},        {"PB", "060000016", false},
+    {"PR", "123.45678-50", true},      {"PR", "3010264714", true},
+    {"PR", "1234567851", false},       {"PR", "1234567840", false},
+    {"PE", "0321418-40", true},        {"PE", "18.1.001.0000004-9", true},
+    {"PE", "032141841", false},        {"PE", "18100100000048", false},
+    {"PI", "012345679", true},         {"PI", "012345678", false},
+    {"RJ", "99.999.99-3", true},       {"RJ", "99999994", false},
+    {"RN", "20.040.040-1", true},      {"RN", "20.0.040.040-0", true},
+    {"RN", "200400402", false},        {"RN", "2000400401", false},
+    {"RS", "224/3658792", true},       {"RS", "2243658793", false},
+    {"RS", "0003658792", false},       {"RO", "101.62521-3", true},
+    {"RO", "0000000062521-3", true},   {"RO", "101625214", false},
+    {"RO", "00000000625214", false},   {"RR", "24006628-1", true},
+    {"RR", "240066282", false},        {"RR", "250066281", false},
+    {"SC", "251.040.852", true},       {"SC", "250745615", true},
+    {"SC", "251040853", false},        {"SP", "110.042.490.114", true},
+    {"SP", "125747467409", true},      {"SP", "P-01100424.3/002", true},
+    {"SP", "110042490115", false},     {"SP", "110042491114", false},
+    {"SP", "P011004253002", false},    {"SP", "11004249011", false},
+    {"SE", "27123456-3", true},        {"SE", "271234564", false},
+    {"TO", "29.01.022783-6", true},    {"TO", "29.022.783-6", true},
+    {"TO", "29040227836", false},      {"TO", "29010227837", false},
 };
 
 TEST(TValidacoesTest, ValidaInscEstDosVinteESeteEstados)
 {
     for (const auto &caso : casosIE) {
         SCOPED_TRACE(std::string(caso.uf) + " " + caso.ie);
-        EXPECT_EQ(TValidacoes::ValidaInscEst(QString::fromUtf8(caso.ie), QString::fromUtf8(caso.uf)),
-                  caso.valida);
+        EXPECT_EQ(
+            TValidacoes::ValidaInscEst(QString::fromUtf8(caso.ie), QString::fromUtf8(caso.uf)),
+            caso.valida);
     }
 }
 
@@ -153,8 +148,9 @@ TEST(TValidacoesTest, ValidaInscEstRegrasGerais)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(TValidacoes::ValidaInscEst(QString::fromUtf8(caso.ie), QString::fromUtf8(caso.uf)),
-                  caso.valida);
+        EXPECT_EQ(
+            TValidacoes::ValidaInscEst(QString::fromUtf8(caso.ie), QString::fromUtf8(caso.uf)),
+            caso.valida);
     }
 }
 

@@ -21,11 +21,17 @@ TEST(TFuncoesCaracteresUtilTest, RetiraCaracteres)
         const char *esperado;
     };
     const Caso casos[] = {
-        {"especiais e simbolos somem todos", "&;ØøÐ\\/*-+[]", {TCaractere::ccEspeciais, TCaractere::ccSimbolos}, ""},
+        {"especiais e simbolos somem todos",
+         "&;ØøÐ\\/*-+[]",
+         {TCaractere::ccEspeciais, TCaractere::ccSimbolos},
+         ""},
         {"alfa troca", "ção", {TCaractere::ccAlfa}, "cao"},
         {"alfa e normais removem", "ção", {TCaractere::ccAlfa, TCaractere::ccNormais}, ""},
         {"normais tiram vogais e c y n", "Banco Cyan", {TCaractere::ccNormais}, "B "},
-        {"perigosos", "a'b\"c|d<e>f#g$h%i@j&k-l", {TCaractere::ccSimbolosPerigosos}, "abcdefghijk-l"},
+        {"perigosos",
+         "a'b\"c|d<e>f#g$h%i@j&k-l",
+         {TCaractere::ccSimbolosPerigosos},
+         "abcdefghijk-l"},
         {"simbolos", "a-b.c,d:e", {TCaractere::ccSimbolos}, "abcde"},
         {"conjunto vazio", "qualquer", {}, ""},
     };

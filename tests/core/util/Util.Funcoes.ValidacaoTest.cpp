@@ -37,17 +37,28 @@ constexpr CasoChave casosChave[] = {
     {"nfe de santa catarina", "42210775277525000178550030000266631762885493", ""},
     {"cte multimodal", "35190602427026001207570040000522031000522035", ""},
     {"emitente com cpf", "35240100052998224725550010000001231123456782", ""},
-    {"43 digitos", "1523120793391400015455001000664350142701508", "A chave de acesso deve possuir 44 dígitos."},
-    {"45 digitos", "152312079339140001545500100066435014270150881", "A chave de acesso deve possuir 44 dígitos."},
-    {"uf 99", "99231207933914000154550010006643501427015088", "A UF da chave de acesso é inválida."},
-    {"uf 20", "20231207933914000154550010006643501427015088", "A UF da chave de acesso é inválida."},
-    {"mes 13", "15231307933914000154550010006643501427015088", "A data de emissão da chave de acesso é inválida"},
-    {"mes 00", "15230007933914000154550010006643501427015088", "A data de emissão da chave de acesso é inválida"},
-    {"cnpj errado", "15231207933914000155550010006643501427015088", "O CNPJ/CPF da chave de acesso é inválido."},
-    {"cpf errado", "35240100052998224726550010000001231123456782", "O CNPJ/CPF da chave de acesso é inválido."},
-    {"cnpj de exemplo com noves", "35170799999999999999670000000000261309301440", "O CNPJ/CPF da chave de acesso é inválido."},
-    {"digito trocado", "15231207933914000154550010006643501427015087", "O digito verificador da chave de acesso é inválido"},
-    {"cte real com digito errado", "43120178408960000182570010000000041000000047", "O digito verificador da chave de acesso é inválido"},
+    {"43 digitos", "1523120793391400015455001000664350142701508",
+     "A chave de acesso deve possuir 44 dígitos."},
+    {"45 digitos", "152312079339140001545500100066435014270150881",
+     "A chave de acesso deve possuir 44 dígitos."},
+    {"uf 99", "99231207933914000154550010006643501427015088",
+     "A UF da chave de acesso é inválida."},
+    {"uf 20", "20231207933914000154550010006643501427015088",
+     "A UF da chave de acesso é inválida."},
+    {"mes 13", "15231307933914000154550010006643501427015088",
+     "A data de emissão da chave de acesso é inválida"},
+    {"mes 00", "15230007933914000154550010006643501427015088",
+     "A data de emissão da chave de acesso é inválida"},
+    {"cnpj errado", "15231207933914000155550010006643501427015088",
+     "O CNPJ/CPF da chave de acesso é inválido."},
+    {"cpf errado", "35240100052998224726550010000001231123456782",
+     "O CNPJ/CPF da chave de acesso é inválido."},
+    {"cnpj de exemplo com noves", "35170799999999999999670000000000261309301440",
+     "O CNPJ/CPF da chave de acesso é inválido."},
+    {"digito trocado", "15231207933914000154550010006643501427015087",
+     "O digito verificador da chave de acesso é inválido"},
+    {"cte real com digito errado", "43120178408960000182570010000000041000000047",
+     "O digito verificador da chave de acesso é inválido"},
 };
 
 TEST(TFuncoesValidacaoTest, ValidaChaveAcesso)
@@ -62,7 +73,8 @@ TEST(TFuncoesValidacaoTest, ValidaChaveAcesso)
 TEST(TFuncoesValidacaoTest, ValidaChaveAcessoSeparaAsPartes)
 {
     TChaveAcesso chave;
-    ASSERT_TRUE(TFuncoes::get().ValidaChaveAcesso(u"35180834128745000152550010000474281920007498"_s, chave));
+    ASSERT_TRUE(TFuncoes::get().ValidaChaveAcesso(u"35180834128745000152550010000474281920007498"_s,
+                                                  chave));
     EXPECT_EQ(chave.UF, u"35"_s);
     EXPECT_EQ(chave.AAMM, u"1808"_s);
     EXPECT_EQ(chave.CNPJ, u"34128745000152"_s);
@@ -84,8 +96,9 @@ TEST(TFuncoesValidacaoTest, ValidaChaveAcessoSeparaAsPartes)
 TEST(TFuncoesValidacaoTest, ValidaChaveAcessoPreencheMesmoQuandoRecusa)
 {
     TChaveAcesso chave;
-    EXPECT_THROW(TFuncoes::get().ValidaChaveAcesso(u"15231207933914000154550010006643501427015087"_s, chave),
-                 EBase);
+    EXPECT_THROW(
+        TFuncoes::get().ValidaChaveAcesso(u"15231207933914000154550010006643501427015087"_s, chave),
+        EBase);
     EXPECT_EQ(chave.NumeroDFe, u"000664350"_s);
     EXPECT_EQ(chave.DV, u"7"_s);
 }
@@ -106,7 +119,8 @@ TEST(TFuncoesValidacaoTest, Mod11)
                           {"", "0"}};
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.codigo);
-        EXPECT_EQ(TFuncoes::get().Mod11(QString::fromUtf8(caso.codigo)), QString::fromUtf8(caso.digito));
+        EXPECT_EQ(TFuncoes::get().Mod11(QString::fromUtf8(caso.codigo)),
+                  QString::fromUtf8(caso.digito));
     }
     EXPECT_THROW(TFuncoes::get().Mod11(u"12A4"_s), EBase);
 }
