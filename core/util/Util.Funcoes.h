@@ -1,5 +1,7 @@
 #pragma once
 // The utility class of unit Util.Funcoes, reached through its singleton.
+#include "core/util/UClassFuncoes.Validacao.h"
+
 #include <QString>
 
 #include <initializer_list>
@@ -9,6 +11,8 @@ class QChar;
 namespace Util::Funcoes {
 
 // Validation, accents and value in words
+using UClassFuncoes::TFuncoes::TRangePrefixGTIN; // one GS1 table for both units
+
 enum class TTipoPessoa { tpFisica = 0, tpJuridica = 1 };
 
 /// The parts of an NF-e, NFC-e or CT-e access key, cut by position.
