@@ -1,6 +1,6 @@
 #include "core/funcoes/funcoes.Senha.h"
 
-#include "core/util/DigitosVerificadores.h"
+#include "core/util/Util.FormatoNumero.h"
 
 #include <QDialog>
 #include <QFontMetrics>
@@ -56,11 +56,7 @@ QString DecodificaSenha(const QString &Codigo, std::uint16_t Tamanho)
 {
     QString senha;
     for (int k = 1; k <= Tamanho; ++k) {
-        const QString grupo = Codigo.mid(3 * (Tamanho - k), 3);
-        bool ok = false;
-        const int caractere = grupo.toInt(&ok, 10);
-        if (!ok || caractere < 0)
-            DigitosVerificadores::erroConversao(grupo);
+        const int caractere = TFormatoNumero::StrToInt(Codigo.mid(3 * (Tamanho - k), 3));
         senha += QChar(char16_t(caractere));
     }
     return senha;

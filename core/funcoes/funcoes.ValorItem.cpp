@@ -1,5 +1,7 @@
 #include "core/funcoes/funcoes.ValorItem.h"
 
+#include "core/util/Util.FormatoNumero.h"
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -11,11 +13,12 @@ namespace {
 // Cuts after two decimals on the value's 15-digit text form, as the discounts always were.
 double truncaDuasCasas(double pValor)
 {
-    const QString texto = QString::number(pValor, 'g', 15);
-    const qsizetype ponto = texto.indexOf(u'.');
-    if (texto.contains(u'e') || ponto < 0)
+    // A text with an exponent cannot be cut that way: the cut is made on the number instead.
+    const QString texto = TFormatoNumero::FloatToStr(pValor);
+    const qsizetype separador = texto.indexOf(TFormatoNumero::separadorDecimal());
+    if (texto.contains(u'E') || separador < 0)
         return std::trunc(pValor * 100) / 100;
-    return texto.left(ponto + 3).toDouble();
+    return TFormatoNumero::StrToFloat(texto.left(separador + 3));
 }
 
 // 0 for a zero divisor.

@@ -1,5 +1,5 @@
 #pragma once
-// The global routines of unit funcoes.
+// Unit funcoes: the global routines, one header per topic.
 #include "core/funcoes/funcoes.CPFCNPJ.h"
 #include "core/funcoes/funcoes.Financeiro.h"
 #include "core/funcoes/funcoes.InscricaoEstadual.h"

@@ -1,8 +1,6 @@
 #include "core/util/DigitosVerificadores.h"
 
-#include "platform/EBase.h"
-
-using namespace Qt::StringLiterals;
+#include "core/util/Util.FormatoNumero.h"
 
 namespace DigitosVerificadores {
 
@@ -63,10 +61,10 @@ std::optional<int> modulo11(QStringView pDigitos)
 
 QString modulo11Texto(QStringView pDigitos)
 {
-    const auto digito = modulo11(pDigitos);
-    if (!digito)
-        erroConversao(pDigitos.toString());
-    return QString::number(*digito);
+    for (const QChar c : pDigitos)
+        if (!valorDigito(c))
+            TFormatoNumero::StrToInt(QString(c)); // raises the conversion error of that digit
+    return QString::number(*modulo11(pDigitos));
 }
 
 bool cpfConfere(QStringView pOnze)
@@ -122,11 +120,6 @@ QString soNumero(const QString &pTexto)
         if (valorDigito(c))
             digitos += c;
     return digitos;
-}
-
-void erroConversao(const QString &pTexto)
-{
-    throw EBase(u"'%1' não é um valor inteiro válido"_s.arg(pTexto));
 }
 
 } // namespace DigitosVerificadores

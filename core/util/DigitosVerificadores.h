@@ -19,7 +19,7 @@ bool vazioOuRepetido(QStringView pTexto);
 /// not a digit.
 std::optional<int> modulo11(QStringView pDigitos);
 
-/// Same rule, as text; raises the conversion error for a character that is not a digit.
+/// Same rule, as text; raises EConvertError for a character that is not a digit.
 QString modulo11Texto(QStringView pDigitos);
 
 /// CPF check digits over exactly 11 characters: false when any of them is not a digit.
@@ -36,8 +36,5 @@ bool cpfCnpjSoDigitos(const QString &pTexto, bool pCnpj);
 
 /// The decimal digits of the text, in order.
 QString soNumero(const QString &pTexto);
-
-/// The error a failed text-to-integer conversion raises.
-[[noreturn]] void erroConversao(const QString &pTexto);
 
 } // namespace DigitosVerificadores

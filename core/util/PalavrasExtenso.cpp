@@ -1,6 +1,11 @@
 #include "core/util/PalavrasExtenso.h"
 
+#include "core/util/DigitosVerificadores.h"
+#include "core/util/Util.FormatoNumero.h"
+
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace PalavrasExtenso {
 
@@ -33,13 +38,8 @@ std::optional<qint64> centavos(double pValor)
 {
     if (!std::isfinite(pValor) || pValor < 0 || pValor >= 1e17)
         return std::nullopt;
-    // Thirty decimals hold the exact binary value far enough to decide the half cent.
-    const QString exato = QString::number(pValor, 'f', 30);
-    const qsizetype ponto = exato.indexOf(u'.');
-    const qint64 inteiro = QStringView(exato).first(ponto).toLongLong();
-    const qint64 cents = QStringView(exato).mid(ponto + 1, 2).toLongLong();
-    const bool meio = exato[ponto + 3] >= u'5';
-    return inteiro * 100 + cents + (meio ? 1 : 0);
+    return DigitosVerificadores::soNumero(TFormatoNumero::FormatFloat(u"0.00"_s, pValor))
+        .toLongLong();
 }
 
 } // namespace PalavrasExtenso

@@ -1,16 +1,32 @@
 #pragma once
-// The utility class of unit Util.Funcoes, reached through its singleton.
+// Unit Util.Funcoes: the utility singleton. Its methods are implemented per topic in
+// Util.Funcoes.<Topico>.cpp.
 #include "core/util/UClassFuncoes.Validacao.h"
+#include "core/util/Util.Propriedades.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <initializer_list>
+#include <optional>
+#include <vector>
 
 class QChar;
 
 namespace Util::Funcoes {
 
-// Validation, accents and value in words
+/// Shape of the difference list of `TFuncoes::ComparaObjetos`.
+enum TModeloLista { mlLog = 0, mlTratar = 1 };
+
+/// Property names split by kind; both absent when the object is missing or publishes nothing.
+struct TPropriedades
+{
+    std::optional<QStringList> Simples;
+    std::optional<QStringList> Classes; // object-typed: sub-objects and lists of models
+};
+
+// Validation, accents and value in words.
 using UClassFuncoes::TFuncoes::TRangePrefixGTIN; // one GS1 table for both units
 
 enum class TTipoPessoa { tpFisica = 0, tpJuridica = 1 };
@@ -63,14 +79,35 @@ private:
 class TFuncoes
 {
 public:
+    /// The one instance, made on first use (thread-safe) and kept until the process ends.
     static TFuncoes &get();
 
     TFuncoes(const TFuncoes &) = delete;
     TFuncoes &operator=(const TFuncoes &) = delete;
 
-    // Validation, accents and value in words
+    // Property access by name and object copying.
+    void PreenchePropriedade(TObjeto pObjeto, const QString &pPropertyName,
+                             const QVariant &pValue) const;
+    QVariant ValorPropriedade(TObjetoConst pObjeto, const QString &pPropertyName) const;
+    /// Names of the properties that are not object-typed; none when the object is missing or
+    /// publishes nothing, empty when all of them are object-typed.
+    std::optional<QStringList> RetornaListaPropriedades(TObjetoConst pObjeto) const;
+    TPropriedades RetornaListaPropriedadesDivididas(TObjetoConst pObjeto) const;
+    QVariant CopiaObjeto(TObjetoConst pObj) const;
+    template <TModelo T> T CopiaObjeto(const T &pObj) const { return Propriedades::copia(pObj); }
+    /// Copies `pObj1` into `pObj2` (sub-objects as new deep copies; a list gets copies of the
+    /// source's elements appended). Nothing unless both are present and of the same type.
+    void CopiaObjeto(TObjetoConst pObj1, TObjeto pObj2) const;
+    /// Differences from `pObj1` (old) to `pObj2` (new); none when equal, the same object,
+    /// missing or of different types. `mlLog`: "Nome: De antigo para novo" lines, sub-objects'
+    /// lines inline; `mlTratar`: one entry per property with the old and new values, or with the
+    /// sub-object's own entries in `Sub`.
+    std::optional<std::vector<TDiferenca>> ComparaObjetos(TObjetoConst pObj1, TObjetoConst pObj2,
+                                                          TModeloLista pModeloLista) const;
+
+    // Validation, accents and value in words.
     bool ValidaCNPJCPF(const QString &pCNPJCPF, TTipoPessoa pTipoPessoa) const;
-    /// Raises the conversion error for a character that is not a digit.
+    /// Raises EConvertError for a character that is not a digit.
     QString Mod11(const QString &pCodigo) const;
     /// Fills pChaveAcesso by position (also when it then raises) and answers true, or raises
     /// the message of the first part found wrong.
