@@ -1,6 +1,6 @@
 #include "core/funcoes/funcoes.Senha.h"
 
-#include "core/util/Util.FormatoNumero.h"
+#include "core/util/Util.Criptografia.h"
 
 #include <QDialog>
 #include <QFontMetrics>
@@ -39,6 +39,8 @@ int mulDiv(int pValor, int pNumerador, int pDenominador)
 
 } // namespace
 
+// Not EncriptaASCII of the scrambler, which refuses what this form has always stored: positions
+// beyond the text become "000" and a code above 999 keeps its last three digits.
 QString CodificaSenha(const QString &Senha, std::uint16_t Tamanho)
 {
     QString senha = Senha;
@@ -54,12 +56,7 @@ QString CodificaSenha(const QString &Senha, std::uint16_t Tamanho)
 
 QString DecodificaSenha(const QString &Codigo, std::uint16_t Tamanho)
 {
-    QString senha;
-    for (int k = 1; k <= Tamanho; ++k) {
-        const int caractere = TFormatoNumero::StrToInt(Codigo.mid(3 * (Tamanho - k), 3));
-        senha += QChar(char16_t(caractere));
-    }
-    return senha;
+    return Util::Criptografia::TCriptografia::get().DecriptaASCII(Codigo, Tamanho);
 }
 
 QSize LarguraMediaCaractere(const QFontMetrics &Tela)
