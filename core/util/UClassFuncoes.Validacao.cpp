@@ -33,6 +33,7 @@ constexpr TRangePrefixGTIN prefixosGTIN[] = {
     {460, 469, 0, u"GS1 Rússia"},
     {470, 470, 0, u"GS1 Quirguistão"},
     {471, 471, 0, u"GS1 Taiwan"},
+    {472, 473, 1, u"Reservado"}, // accepted as the program always has
     {474, 474, 0, u"GS1 Estônia"},
     {475, 475, 0, u"GS1 Letônia"},
     {476, 476, 0, u"GS1 Azerbaijão"},

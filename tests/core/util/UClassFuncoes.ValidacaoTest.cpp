@@ -90,6 +90,8 @@ constexpr CasoTexto casosGS1[] = {
     {"gtin-14", "10012345678902", true},
     {"prefixo 140 fora da tabela", "1407846900952", false},
     {"prefixo 155 fora da tabela", "1557846900952", false},
+    {"prefixo 472 reservado", "4727846900952", true},
+    {"prefixo 510 fora da tabela", "5107846900952", false},
     {"onze digitos", "78978469009", false},
     {"comeca com 99", "9912345678901", true},
     {"comeca com 00000", "0000012345678", false},
