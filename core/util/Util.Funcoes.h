@@ -1,0 +1,135 @@
+#pragma once
+// Unit Util.Funcoes: the utility singleton. Its methods are implemented per topic in
+// Util.Funcoes.<Topico>.cpp.
+#include "core/util/UClassFuncoes.Validacao.h"
+#include "core/util/Util.Propriedades.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+class QChar;
+
+namespace Util::Funcoes {
+
+/// Shape of the difference list of `TFuncoes::ComparaObjetos`.
+enum TModeloLista { mlLog = 0, mlTratar = 1 };
+
+/// Property names split by kind; both absent when the object is missing or publishes nothing.
+struct TPropriedades
+{
+    std::optional<QStringList> Simples;
+    std::optional<QStringList> Classes; // object-typed: sub-objects and lists of models
+};
+
+// Validation, accents and value in words.
+using UClassFuncoes::TFuncoes::TRangePrefixGTIN; // one GS1 table for both units
+
+enum class TTipoPessoa { tpFisica = 0, tpJuridica = 1 };
+
+/// The parts of an NF-e, NFC-e or CT-e access key, cut by position.
+struct TChaveAcesso
+{
+    QString UF;
+    QString AAMM;
+    QString CNPJ;
+    QString CPF;
+    QString Modelo;
+    QString Serie;
+    QString NumeroDFe;
+    QString FormaEmissao;
+    QString CodigoNumerico;
+    QString DV;
+    QString Completa;
+
+    /// True when any part but CPF is blank.
+    bool IsEmpty() const;
+};
+
+enum class TCaractere {
+    ccEspeciais = 0,
+    ccSimbolos = 1,
+    ccAlfa = 2,
+    ccNormais = 3,
+    ccSimbolosPerigosos = 4
+};
+
+/// A set of TCaractere.
+class TCaracteres
+{
+public:
+    TCaracteres() = default;
+    TCaracteres(std::initializer_list<TCaractere> pClasses)
+    {
+        for (const TCaractere classe : pClasses)
+            m_bits |= bit(classe);
+    }
+    bool contains(TCaractere pClasse) const { return (m_bits & bit(pClasse)) != 0; }
+    bool isEmpty() const { return m_bits == 0; }
+
+private:
+    static unsigned bit(TCaractere pClasse) { return 1u << static_cast<unsigned>(pClasse); }
+    unsigned m_bits = 0;
+};
+
+class TFuncoes
+{
+public:
+    /// The one instance, made on first use (thread-safe) and kept until the process ends.
+    static TFuncoes &get();
+
+    TFuncoes(const TFuncoes &) = delete;
+    TFuncoes &operator=(const TFuncoes &) = delete;
+
+    // Property access by name and object copying.
+    void PreenchePropriedade(TObjeto pObjeto, const QString &pPropertyName,
+                             const QVariant &pValue) const;
+    QVariant ValorPropriedade(TObjetoConst pObjeto, const QString &pPropertyName) const;
+    /// Names of the properties that are not object-typed; none when the object is missing or
+    /// publishes nothing, empty when all of them are object-typed.
+    std::optional<QStringList> RetornaListaPropriedades(TObjetoConst pObjeto) const;
+    TPropriedades RetornaListaPropriedadesDivididas(TObjetoConst pObjeto) const;
+    QVariant CopiaObjeto(TObjetoConst pObj) const;
+    template <TModelo T>
+    T CopiaObjeto(const T &pObj) const
+    {
+        return Propriedades::copia(pObj);
+    }
+    /// Copies `pObj1` into `pObj2` (sub-objects as new deep copies; a list gets copies of the
+    /// source's elements appended). Nothing unless both are present and of the same type.
+    void CopiaObjeto(TObjetoConst pObj1, TObjeto pObj2) const;
+    /// Differences from `pObj1` (old) to `pObj2` (new); none when equal, the same object,
+    /// missing or of different types. `mlLog`: "Nome: De antigo para novo" lines, sub-objects'
+    /// lines inline; `mlTratar`: one entry per property with the old and new values, or with the
+    /// sub-object's own entries in `Sub`.
+    std::optional<std::vector<TDiferenca>> ComparaObjetos(TObjetoConst pObj1, TObjetoConst pObj2,
+                                                          TModeloLista pModeloLista) const;
+
+    // Validation, accents and value in words.
+    bool ValidaCNPJCPF(const QString &pCNPJCPF, TTipoPessoa pTipoPessoa) const;
+    /// Raises EConvertError for a character that is not a digit.
+    QString Mod11(const QString &pCodigo) const;
+    /// Fills pChaveAcesso by position (also when it then raises) and answers true, or raises
+    /// the message of the first part found wrong.
+    bool ValidaChaveAcesso(const QString &pChave, TChaveAcesso &pChaveAcesso) const;
+    bool ValidaCodigoEAN(const QString &pCodigo) const;
+    bool ValidaPrefixoEANNacional(const QString &pCodigo) const;
+    bool ValidaPrefixoGS1(const QString &pCodigo) const;
+    QString RetornaSiglaOuCodigoUF(const QString &pSigla, const QString &pCodigo) const;
+    /// From 0 to 999 999 999 999.99; any other value raises.
+    QString ValorPorExtenso(double pValor, bool pMoeda, int pTipo) const;
+    QString TrocaAcento(const QString &pTexto) const;
+    QString RetiraCaracteres(const QString &pTexto, TCaracteres pCaracteres) const;
+    bool IsCaractere(QChar &pChar, TCaracteres pCaracteres) const;
+    QString RemoveCaracteresEspeciais(const QString &pTexto) const;
+    QString ConverteEspecialXMLToStr(const QString &pTexto) const;
+
+private:
+    TFuncoes() = default;
+};
+
+} // namespace Util::Funcoes
