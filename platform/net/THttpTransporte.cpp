@@ -83,7 +83,7 @@ THttpTransporte::THttpTransporte(TConfiguracaoHttp pConfiguracao)
 TRespostaHttp THttpTransporte::Executa(const TRequisicaoHttp &pRequisicao) const
 {
     if (!pRequisicao.url.isValid() || pRequisicao.url.host().isEmpty())
-        throw EHttp(u"Endereço inválido: %1"_s.arg(pRequisicao.url.toString()));
+        throw EHttp(u"Endereço inválido (%1)"_s.arg(pRequisicao.url.toString()));
 
     QNetworkAccessManager gerente;
     if (m_configuracao.proxy) {
@@ -110,7 +110,7 @@ TRespostaHttp THttpTransporte::Executa(const TRequisicaoHttp &pRequisicao) const
             espera.exec();
         }
         if (esgotou)
-            throw EHttp(u"Tempo limite de %1 ms esgotado: %2"_s.arg(m_configuracao.tempoLimiteMs)
+            throw EHttp(u"Tempo limite de %1 ms esgotado em %2"_s.arg(m_configuracao.tempoLimiteMs)
                             .arg(passo.url.toString(QUrl::RemoveUserInfo)));
         const QVariant status = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!status.isValid())

@@ -120,7 +120,7 @@ TEST(THttpTransporteTest, RespostaLentaEsgotaOTempo)
         THttpTransporte(configuracao).Executa(requisicao(servidor.url(u"/lento"_s)));
         ADD_FAILURE() << "a resposta lenta não esgotou o tempo";
     } catch (const EHttp &e) {
-        EXPECT_TRUE(e.Message().startsWith(u"Tempo limite de 200 ms esgotado"_s)) << e.what();
+        EXPECT_TRUE(e.Message().startsWith(u"Tempo limite de 200 ms esgotado em "_s)) << e.what();
     }
     EXPECT_LT(relogio.elapsed(), 2000);
 }
