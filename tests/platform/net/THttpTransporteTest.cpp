@@ -1,9 +1,11 @@
 #include "platform/net/THttpTransporte.h"
 
 #include "tests/support/PrintTo.h"
+#include "tests/support/TAutoridadeTeste.h"
 #include "tests/support/TServidorHttpTeste.h"
 
 #include <QElapsedTimer>
+#include <QSslConfiguration>
 
 #include <gtest/gtest.h>
 
@@ -128,4 +130,79 @@ TEST(THttpTransporteTest, RespostaLentaEsgotaOTempo)
 TEST(THttpTransporteTest, EnderecoSemServidorFalhaSemRede)
 {
     EXPECT_THROW(THttpTransporte().Executa(requisicao(QUrl(u"/rotina"_s))), EHttp);
+}
+
+namespace {
+
+class THttpTransporteTlsTest : public ::testing::Test
+{
+protected:
+    QSslConfiguration tlsDoServidor(bool pExigeCliente) const
+    {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(m_servidor.certificado);
+        tls.setPrivateKey(m_servidor.chave);
+        if (pExigeCliente) {
+            tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+            tls.setCaCertificates({m_autoridade.certificado()});
+        } else {
+            tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+        }
+        return tls;
+    }
+
+    TConfiguracaoHttp confiaNaAutoridade() const
+    {
+        TConfiguracaoHttp configuracao;
+        configuracao.tempoLimiteMs = 5000;
+        configuracao.autoridadesExtras = {m_autoridade.certificado()};
+        return configuracao;
+    }
+
+    TAutoridadeTeste m_autoridade;
+    TCertificadoTeste m_servidor = m_autoridade.emiteServidor();
+};
+
+} // namespace
+
+TEST_F(THttpTransporteTlsTest, CertificadoDoServidorEhVerificado)
+{
+    TServidorHttpTeste servidor(tlsDoServidor(false));
+    servidor.responde("/ok", {200, "text/plain", "seguro", {}, 0});
+    TConfiguracaoHttp semAutoridade;
+    semAutoridade.tempoLimiteMs = 5000;
+    EXPECT_THROW(THttpTransporte(semAutoridade).Executa(requisicao(servidor.url(u"/ok"_s))), EHttp);
+    EXPECT_TRUE(servidor.recebidas().isEmpty());
+
+    const TRespostaHttp resposta =
+        THttpTransporte(confiaNaAutoridade()).Executa(requisicao(servidor.url(u"/ok"_s)));
+    EXPECT_EQ(resposta.status, 200);
+    EXPECT_EQ(resposta.corpo, "seguro");
+}
+
+TEST_F(THttpTransporteTlsTest, CertificadoDoClienteQuandoOServidorPede)
+{
+    TServidorHttpTeste servidor(tlsDoServidor(true));
+    servidor.responde("/nfe", {200, "text/plain", "ok", {}, 0});
+    EXPECT_THROW(THttpTransporte(confiaNaAutoridade()).Executa(requisicao(servidor.url(u"/nfe"_s))),
+                 EHttp);
+
+    TConfiguracaoHttp comCertificado = confiaNaAutoridade();
+    const TCertificadoTeste cliente = m_autoridade.emiteCliente("Empresa de Teste");
+    comCertificado.certificadoCliente = cliente.certificado;
+    comCertificado.chaveCliente = cliente.chave;
+    EXPECT_EQ(THttpTransporte(comCertificado).Executa(requisicao(servidor.url(u"/nfe"_s))).status, 200);
+    ASSERT_EQ(servidor.recebidas().size(), 1);
+    EXPECT_EQ(servidor.recebidas()[0].certificadoCliente, u"Empresa de Teste"_s);
+}
+
+TEST_F(THttpTransporteTlsTest, RedirecionamentoNaoDesceParaHttp)
+{
+    TServidorHttpTeste aberto;
+    TServidorHttpTeste servidor(tlsDoServidor(false));
+    servidor.responde("/sai", {302, "text/plain", "", {{"Location", aberto.url(u"/x"_s).toEncoded()}}, 0});
+    const TRespostaHttp resposta =
+        THttpTransporte(confiaNaAutoridade()).Executa(requisicao(servidor.url(u"/sai"_s)));
+    EXPECT_EQ(resposta.status, 302);
+    EXPECT_TRUE(aberto.recebidas().isEmpty());
 }
