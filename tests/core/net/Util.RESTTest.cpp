@@ -2,6 +2,7 @@
 
 #include "core/net/BO.REST.h"
 #include "platform/EBase.h"
+#include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TServidorHttpTeste.h"
 
@@ -12,16 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString mensagemDe(const std::function<void()> &pAcao)
-{
-    try {
-        pAcao();
-    } catch (const EBase &e) {
-        return e.Message();
-    }
-    return u"(nada)"_s;
-}
 
 TRESTBuilder construtor(const TServidorHttpTeste &pServidor)
 {

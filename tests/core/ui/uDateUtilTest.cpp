@@ -1,6 +1,7 @@
 #include "core/ui/uDateUtil.h"
 #include "platform/EBase.h"
 #include "platform/EConvertError.h"
+#include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
 
 #include <gtest/gtest.h>
@@ -8,18 +9,6 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-QString mensagemDe(const std::function<void()> &pAcao)
-{
-    try {
-        pAcao();
-    } catch (const EBase &e) {
-        return e.Message();
-    }
-    return u"(passou)"_s;
-}
-} // namespace
 
 TEST(DateUtilTest, MontaDataCompletaComAPadrao)
 {

@@ -1,0 +1,8 @@
+#pragma once
+// The text of the EBase an action raises, to compare with the exact message expected.
+#include <QString>
+
+#include <functional>
+
+/// The message of the EBase pAcao raises; "(passou)" when it raises nothing.
+QString mensagemDe(const std::function<void()> &pAcao);
