@@ -130,7 +130,8 @@ TFDlgMemo::TFDlgMemo(QWidget *pParent)
     layout->addLayout(rodape);
     resize(480, 300);
 
-    connect(btOk, &QPushButton::clicked, this, [this] { protegido(this, [this] { btOkClick(); }); });
+    connect(btOk, &QPushButton::clicked, this,
+            [this] { protegido(this, [this] { btOkClick(); }); });
     connect(btCancela, &QPushButton::clicked, this, &QDialog::reject);
     connect(Memo1, &QPlainTextEdit::textChanged, this, &TFDlgMemo::atualizaContador);
 }
@@ -246,7 +247,8 @@ void TFDlgMemo::btOkClick()
 {
     QuebraTexto();
     if (MQuantLinhas > 0 && LinhasExibidas() > MQuantLinhas) {
-        TMessageUtil::Alerta(u"A observação não pode conter mais do que %1 linhas!"_s.arg(MQuantLinhas));
+        TMessageUtil::Alerta(
+            u"A observação não pode conter mais do que %1 linhas!"_s.arg(MQuantLinhas));
         return;
     }
     accept();

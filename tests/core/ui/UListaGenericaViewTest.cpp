@@ -180,7 +180,8 @@ TEST_F(TfrmListaGenericaTest, ConfirmacaoRespondeSimOuNao)
         bool sim;
         int esperado;
     };
-    for (const Caso &caso : {Caso{"sim", true, QDialog::Accepted}, Caso{"nao", false, QDialog::Rejected}}) {
+    for (const Caso &caso :
+         {Caso{"sim", true, QDialog::Accepted}, Caso{"nao", false, QDialog::Rejected}}) {
         SCOPED_TRACE(caso.nome);
         insereTres();
         Tela::exibeListaMensagensRetorno(false, u"Deseja continuar assim mesmo?"_s, true, false);
@@ -345,11 +346,13 @@ TEST_F(TfrmListaGenericaTest, ExportaEmTextoDeLarguraFixa)
     // Titles and values filled to 8, 50, 60 and 100 characters, each followed by a blank; the
     // message unfilled. Code page 1252: "ç" is 0xE7, "ê" 0xEA.
     const QByteArray esperado = QByteArray("Lista de Inconsist\xEAncias\r\n\r\n")
-                                + "C\xF3" "digo  " + ' ' + "Descri\xE7\xE3o" + QByteArray(41, ' ')
-                                + ' ' + QByteArray(60, ' ') + ' ' + "Informa\xE7\xE3o/Alerta/Erro"
-                                + QByteArray(78, ' ') + " \r\n"
-                                + "00000001 Camisa" + QByteArray(44, ' ') + ' ' + "M/AZUL"
-                                + QByteArray(54, ' ') + ' ' + "Pre\xE7o abaixo do custo \r\n";
+                                + "C\xF3"
+                                  "digo  "
+                                + ' ' + "Descri\xE7\xE3o" + QByteArray(41, ' ') + ' '
+                                + QByteArray(60, ' ') + ' ' + "Informa\xE7\xE3o/Alerta/Erro"
+                                + QByteArray(78, ' ') + " \r\n" + "00000001 Camisa"
+                                + QByteArray(44, ' ') + ' ' + "M/AZUL" + QByteArray(54, ' ') + ' '
+                                + "Pre\xE7o abaixo do custo \r\n";
     EXPECT_EQ(arquivo.readAll(), esperado);
 }
 
@@ -375,7 +378,8 @@ TEST_F(TfrmListaGenericaTest, FalhaAoGravarAvisaOMotivo)
     insereTres();
     Tela::Tela().btnExportar->click();
     ASSERT_EQ(mensagens.alertas().size(), 1);
-    EXPECT_TRUE(mensagens.alertas()[0].startsWith(u"Não foi possível exportar os dados. Motivo: "_s));
+    EXPECT_TRUE(
+        mensagens.alertas()[0].startsWith(u"Não foi possível exportar os dados. Motivo: "_s));
 }
 
 TEST(CoresDaLinhaTest, CorPorTipo)
@@ -389,12 +393,9 @@ TEST(CoresDaLinhaTest, CorPorTipo)
         QColor fundo;
         QColor texto;
     } casos[] = {
-        {0, true, QColor(66, 128, 177), corJanela},
-        {1, false, QColor(Qt::yellow), textoJanela},
-        {1, true, QColor(128, 128, 0), corJanela},
-        {2, false, QColor(255, 159, 159), textoJanela},
-        {2, true, QColor(Qt::red), textoJanela},
-        {7, false, QColor(), QColor()},
+        {0, true, QColor(66, 128, 177), corJanela}, {1, false, QColor(Qt::yellow), textoJanela},
+        {1, true, QColor(128, 128, 0), corJanela},  {2, false, QColor(255, 159, 159), textoJanela},
+        {2, true, QColor(Qt::red), textoJanela},    {7, false, QColor(), QColor()},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(testing::Message() << caso.tipo << (caso.selecionada ? " selecionada" : ""));
