@@ -144,6 +144,13 @@ void TFDlgMemo::showEvent(QShowEvent *pEvento)
     TThreadDataAnalyticsRest::EnviaRotina(u"DlgMemo"_s, windowTitle());
 }
 
+void TFDlgMemo::changeEvent(QEvent *pEvento)
+{
+    QDialog::changeEvent(pEvento);
+    if (pEvento->type() == QEvent::ActivationChange && isActiveWindow())
+        Memo1->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 bool TFDlgMemo::FEditaMemo(QStringList &pTexto)
 {
     defineTexto(pTexto.join(u"\r\n"_s));

@@ -125,8 +125,11 @@ public:
     {
         auto *lista = new QComboBox(pPai);
         lista->addItems(m_escolhas);
-        // The list opens at once, without a second click.
+        // The list opens at once, without a second click, and a choice is kept as it is made.
         QTimer::singleShot(0, lista, &QComboBox::showPopup);
+        auto *delegado = const_cast<TDelegateLista *>(this);
+        QObject::connect(lista, &QComboBox::activated, delegado,
+                         [delegado, lista] { emit delegado->commitData(lista); });
         return lista;
     }
 

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFrame>
 #include <QHeaderView>
@@ -403,4 +404,41 @@ TEST(CoresDaLinhaTest, CorPorTipo)
         EXPECT_EQ(fundo, caso.fundo);
         EXPECT_EQ(texto, caso.texto);
     }
+}
+
+TEST_F(TfrmListaGenericaTest, ColunaDeEscolhaAbreALista)
+{
+    insereTres();
+    TConfiguracoes configuracoes;
+    configuracoes.ColunaPickList = true;
+    configuracoes.PickList = {u"Ignorar"_s, u"Corrigir"_s};
+    Tela::exibeListaMensagens(configuracoes);
+    Tela &tela = Tela::Tela();
+    tela.show();
+    auto *modelo = tela.grdMensagens->model();
+
+    tela.grdMensagens->setCurrentIndex(modelo->index(1, Tela::colPicklist));
+    auto *lista = tela.grdMensagens->findChild<QComboBox *>();
+    ASSERT_NE(lista, nullptr);
+    QStringList escolhas;
+    for (int i = 0; i < lista->count(); ++i)
+        escolhas.append(lista->itemText(i));
+    EXPECT_EQ(escolhas, configuracoes.PickList);
+    lista->setCurrentIndex(1);
+    tela.grdMensagens->setCurrentIndex(modelo->index(2, Tela::colCodigo)); // leaves the cell
+    EXPECT_EQ(Tela::RetornaListaAcoes().value(1).Acao, u"Corrigir"_s);
+    tela.hide();
+}
+
+TEST_F(TfrmListaGenericaTest, CaixaMarcadaNaoEditaEscolha)
+{
+    insereTres();
+    TConfiguracoes configuracoes;
+    configuracoes.ColunaPickList = true;
+    configuracoes.MostraCheckBox = true;
+    Tela::exibeListaMensagens(configuracoes);
+    Tela &tela = Tela::Tela();
+    tela.chkNaoExibir->setChecked(true);
+    emit tela.grdMensagens->clicked(tela.grdMensagens->model()->index(0, Tela::colPicklist));
+    EXPECT_EQ(tela.grdMensagens->findChild<QComboBox *>(), nullptr);
 }

@@ -211,3 +211,17 @@ TEST_F(THttpTransporteTlsTest, RedirecionamentoNaoDesceParaHttp)
     EXPECT_EQ(resposta.status, 302);
     EXPECT_TRUE(aberto.recebidas().isEmpty());
 }
+
+TEST(THttpTransporteTest, ProxyRecebeOPedidoInteiro)
+{
+    TServidorHttpTeste proxy; // answers in place of the service, so nothing leaves the machine
+    proxy.responde("http://servico.teste/rota", {200, "text/plain", "pelo proxy", {}, 0});
+    TConfiguracaoHttp configuracao;
+    configuracao.proxy = TProxyHttp{u"127.0.0.1"_s, proxy.porta(), QString(), QString()};
+    const TRespostaHttp resposta =
+        THttpTransporte(configuracao).Executa(requisicao(QUrl(u"http://servico.teste/rota"_s)));
+    EXPECT_EQ(resposta.status, 200);
+    EXPECT_EQ(resposta.corpo, "pelo proxy");
+    ASSERT_EQ(proxy.recebidas().size(), 1);
+    EXPECT_EQ(proxy.recebidas()[0].caminho, "http://servico.teste/rota");
+}
