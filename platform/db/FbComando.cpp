@@ -1,9 +1,9 @@
 #include "platform/db/FbComando.h"
 
+#include "platform/CodePage1252.h"
 #include "platform/db/FbConexao.h"
 #include "platform/db/FbInterno.h"
 #include "platform/db/ParametrosNomeados.h"
-#include "platform/db/TextoWin1252.h"
 
 #include <cmath>
 #include <cstring>
@@ -233,7 +233,7 @@ struct TFbComando::Impl
         soltaComando();
         Firebird::IAttachment *anexo = conexao.Anexo();
         TStatus status;
-        const QByteArray texto = TextoWin1252::Codifica(posicional.Sql);
+        const QByteArray texto = CodePage1252::Codifica(posicional.Sql);
         comando = anexo->prepare(&status, pTransacao, unsigned(texto.size()), texto.constData(),
                                  unsigned(conexao.Parametros().Dialeto),
                                  Firebird::IStatement::PREPARE_PREFETCH_METADATA);
@@ -560,7 +560,7 @@ QString TFbParametro::Nome() const
 
 void TFbParametro::AsString(const QString &pValor)
 {
-    QByteArray bytes = TextoWin1252::Codifica(pValor);
+    QByteArray bytes = CodePage1252::Codifica(pValor);
     TValor &v = TK_VALOR;
     v = TValor{};
     v.tipo = bytes.size() > g_maiorVarchar ? TTipoValor::Memo : TTipoValor::Texto;
@@ -630,7 +630,7 @@ void TFbParametro::AsBoolean(bool pValor)
 
 void TFbParametro::AsMemo(const QString &pValor)
 {
-    QByteArray bytes = TextoWin1252::Codifica(pValor);
+    QByteArray bytes = CodePage1252::Codifica(pValor);
     TValor &v = TK_VALOR;
     v = TValor{};
     v.tipo = TTipoValor::Memo;
@@ -791,6 +791,11 @@ qint64 inteiroBruto(const TLeitura &pL)
     }
 }
 
+QString decodifica(const unsigned char *pBytes, qsizetype pTamanho)
+{
+    return CodePage1252::Decodifica(QByteArray::fromRawData(reinterpret_cast<const char *>(pBytes), pTamanho));
+}
+
 QByteArray bytesDeTexto(const TLeitura &pL)
 {
     if (pL.c.tipo == SQL_VARYING)
@@ -807,9 +812,9 @@ QString TFbCampo::AsString() const
     const TLeitura l = leitura(d, m_indice);
     switch (l.c.tipo) {
     case SQL_TEXT:
-        return TextoWin1252::Decodifica(reinterpret_cast<const char *>(l.p), l.c.tamanho);
+        return decodifica(l.p, l.c.tamanho);
     case SQL_VARYING:
-        return TextoWin1252::Decodifica(reinterpret_cast<const char *>(l.p + 2), le<unsigned short>(l.p));
+        return decodifica(l.p + 2, le<unsigned short>(l.p));
     case SQL_SHORT:
     case SQL_LONG:
     case SQL_INT64:
@@ -826,7 +831,7 @@ QString TFbCampo::AsString() const
     case SQL_BOOLEAN:
         return *l.p ? u"True"_s : u"False"_s;
     case SQL_BLOB:
-        return TextoWin1252::Decodifica(AsBytes());
+        return CodePage1252::Decodifica(AsBytes());
     default:
         return QString();
     }
@@ -974,7 +979,7 @@ QByteArray TFbCampo::AsBytes() const
         return d.blobs.at(size_t(d.linha) * size_t(d.quantidadeBlobs) + size_t(l.c.blob));
     if (l.c.tipo == SQL_TEXT || l.c.tipo == SQL_VARYING)
         return bytesDeTexto(l);
-    return TextoWin1252::Codifica(AsString());
+    return CodePage1252::Codifica(AsString());
 }
 
 QVariant TFbCampo::AsVariant() const

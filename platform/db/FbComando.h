@@ -29,7 +29,7 @@ class TFbParametro
 public:
     TFbParametro(TFbComando &pComando, int pIndice);
     QString Nome() const;
-    /// Throws ETextoForaDaPagina, before anything is written, for a character WIN1252 cannot carry.
+    /// Throws ECodePage1252, before anything is written, for a character WIN1252 cannot carry.
     void AsString(const QString &pValor);
     void AsInteger(int pValor);
     void AsLargeInt(qint64 pValor);

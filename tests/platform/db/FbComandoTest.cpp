@@ -1,7 +1,7 @@
 #include "platform/db/FbComando.h"
+#include "platform/CodePage1252.h"
 #include "platform/db/EBancoDados.h"
 #include "platform/db/FbConexao.h"
-#include "platform/db/TextoWin1252.h"
 #include "tests/support/BancoDeTeste.h"
 #include "tests/support/PrintTo.h"
 
@@ -206,7 +206,7 @@ TEST_F(FbComandoTest, TextoForaDaPaginaNaoGravaNada)
     TFbComando c(banco.Conexao());
     c.DefineSql(u"INSERT INTO T VALUES (:A, :B)"_s);
     c.Parametro(u"A"_s).AsString(u"ok"_s);
-    EXPECT_THROW(c.Parametro(u"B"_s).AsString(u"日本"_s), ETextoForaDaPagina);
+    EXPECT_THROW(c.Parametro(u"B"_s).AsString(u"日本"_s), ECodePage1252);
     EXPECT_EQ(conta(u"T"_s), 0);
 }
 
