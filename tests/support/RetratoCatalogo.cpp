@@ -106,3 +106,27 @@ QString TRetratoCatalogo::Diferencas(const TRetratoCatalogo &pOutro) const
     }
     return texto.join(u'\n');
 }
+
+TRegistroDdl::TRegistroDdl(TFbConexao &pConexao)
+    : m_conexao(pConexao)
+{
+    for (const QString &sql : {u"CREATE TABLE TK_DDL (ORDEM INTEGER, SQL BLOB SUB_TYPE TEXT)"_s,
+                               u"CREATE TRIGGER TK_DDL_LOG ACTIVE AFTER ANY DDL STATEMENT POSITION 0 AS BEGIN "
+                               u"INSERT INTO TK_DDL VALUES ((SELECT COUNT(*) FROM TK_DDL), "
+                               u"RDB$GET_CONTEXT('DDL_TRIGGER', 'SQL_TEXT')); END"_s}) {
+        TFbComando comando(m_conexao);
+        comando.DefineSql(sql);
+        comando.Executa();
+    }
+}
+
+QStringList TRegistroDdl::Comandos() const
+{
+    TFbComando comando(m_conexao);
+    comando.DefineSql(u"SELECT SQL FROM TK_DDL ORDER BY ORDEM"_s);
+    comando.Executa();
+    QStringList comandos;
+    for (; !comando.Eof(); comando.Proximo())
+        comandos << comando.Campo(0).AsString();
+    return comandos;
+}

@@ -25,3 +25,17 @@ public:
 private:
     QStringList m_linhas;
 };
+
+/// Every DDL statement the database runs from its creation on, recorded by a database-level DDL
+/// trigger: a call that changes nothing adds nothing here. Its table and trigger stay the same in
+/// every snapshot.
+class TRegistroDdl
+{
+public:
+    /// Installs the table TK_DDL and its trigger.
+    explicit TRegistroDdl(TFbConexao &pConexao);
+    QStringList Comandos() const;
+
+private:
+    TFbConexao &m_conexao;
+};

@@ -38,7 +38,9 @@ void TAtualizaBDTeste::criaDominios()
 void TAtualizaBDTeste::esperaSemMudanca(const std::function<void()> &pChamada)
 {
     const TRetratoCatalogo antes = retrato();
+    const QStringList ddlAntes = comandosDdl();
     pChamada();
     const TRetratoCatalogo depois = retrato();
     EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
+    EXPECT_EQ(comandosDdl().mid(ddlAntes.size()), QStringList());
 }

@@ -34,7 +34,9 @@ protected:
     /// The domains most tests use: CHAR2, VARCHAR10, VARCHAR20, VARCHAR50, INTEIRO, NUMERICO, DATA.
     void criaDominios();
     TRetratoCatalogo retrato() { return TRetratoCatalogo::Tira(conexao()); }
-    /// Runs pChamada once more and expects the catalogue to stay exactly as it is.
+    /// DDL statements run since the database was made.
+    QStringList comandosDdl() const { return m_ddl.Comandos(); }
+    /// Runs pChamada and expects it to issue no DDL and to leave the catalogue exactly as it is.
     void esperaSemMudanca(const std::function<void()> &pChamada);
 
     std::vector<TErroRecebido> m_erros;
@@ -42,5 +44,6 @@ protected:
 
 private:
     TBancoDeTeste m_banco;
+    TRegistroDdl m_ddl{m_banco.Conexao()};
     std::unique_ptr<TUtilsAtualizaBD> m_utils;
 };
