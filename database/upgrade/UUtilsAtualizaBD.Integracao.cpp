@@ -194,21 +194,26 @@ void TUtilsAtualizaBD::reconstroiChavePrimaria(const TChaveAlvo &pAlvo, const st
     if (!pAntes)
         verificaDuplicados();
     // The engine checks NOT NULL against committed rows, so the blanks and the new values are
-    // committed before the key changes.
-    for (const QString &campo : pAlvo.CamposVazios)
-        executaNaTransacao(u"UPDATE "_s + pAlvo.Tabela + u" SET "_s + campo + u" = '' WHERE "_s + campo
-                           + u" IS NULL"_s);
-    if (pAntes) {
-        try {
+    // committed before the key changes. The journal does not record this rewrite of the rows.
+    const std::optional<QVariant> integracaoAnterior = valorIntegracao();
+    PTrataIntegracao(1);
+    try {
+        for (const QString &campo : pAlvo.CamposVazios)
+            executaNaTransacao(u"UPDATE "_s + pAlvo.Tabela + u" SET "_s + campo + u" = '' WHERE "_s + campo
+                               + u" IS NULL"_s);
+        if (pAntes) {
             IniciaTransacao(1);
             pAntes();
             ConfirmaTransacao(1);
-        } catch (...) {
-            CancelaTransacao(1);
-            throw;
         }
-        verificaDuplicados();
+    } catch (...) {
+        CancelaTransacao(1);
+        restauraIntegracao(integracaoAnterior);
+        throw;
     }
+    restauraIntegracao(integracaoAnterior);
+    if (pAntes)
+        verificaDuplicados();
     const QString chaveAtual = RetornaNomeChavePrimaria(pAlvo.Tabela).trimmed();
     try {
         IniciaTransacao(1);
