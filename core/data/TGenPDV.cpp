@@ -1,5 +1,6 @@
 #include "core/data/TGenPDV.h"
 
+#include "core/data/ErroDao.h"
 #include "core/data/IdentificadorSql.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
@@ -10,8 +11,7 @@ using namespace Qt::StringLiterals;
 namespace {
 [[noreturn]] void relanca(const QString &pAcao, const std::exception &pErro)
 {
-    const auto *e = dynamic_cast<const EBase *>(&pErro);
-    throw EBase(mensagemComMotivo(pAcao, e ? e->Message() : QString::fromUtf8(pErro.what())));
+    throw EBase(mensagemComMotivo(pAcao, mensagemDe(pErro)));
 }
 } // namespace
 

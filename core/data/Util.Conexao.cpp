@@ -1,5 +1,6 @@
 #include "core/data/Util.Conexao.h"
 
+#include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/log/Util.LogArquivo.h"
 #include "core/util/Util.Criptografia.h"
@@ -24,16 +25,9 @@ using Util::Enum::TModuloSistema;
 namespace {
 const QString g_quebra = u"\r\n"_s;
 
-QString motivo(const std::exception &pErro)
-{
-    if (const auto *e = dynamic_cast<const EBase *>(&pErro))
-        return e->Message();
-    return QString::fromUtf8(pErro.what());
-}
-
 [[noreturn]] void relanca(const QString &pPrefixo, const std::exception &pErro)
 {
-    throw EBase(pPrefixo + g_quebra + motivo(pErro));
+    throw EBase(pPrefixo + g_quebra + mensagemDe(pErro));
 }
 
 TModuloSistema moduloAtual()
@@ -258,7 +252,7 @@ void TConexao::abre(TFbConexao &pConexao)
         pConexao.Abre(pConexao.Parametros());
     } catch (const std::exception &e) {
         const QString texto = u"Ocorreu um erro ao ao tentar comunicar com o banco de dados."_s + g_quebra
-            + u"Motivo: "_s + motivo(e);
+            + u"Motivo: "_s + mensagemDe(e);
         Util::LogArquivo::Log().Erro(this, texto);
         throw EBase(texto);
     }
@@ -304,7 +298,7 @@ bool TConexao::DefineParametrosConexaoTemp(const QString &pCaminhoBD, const QStr
         vConexao->Abre(p);
     } catch (const std::exception &e) {
         Util::LogArquivo::Log().Erro(this, u"Ocorreu um erro ao tentar comunicar com o banco de dados."_s
-                                               + g_quebra + u"Motivo: "_s + motivo(e));
+                                               + g_quebra + u"Motivo: "_s + mensagemDe(e));
         throw EBase(u"Não foi possível estabelecer a conexão com o banco de dados."_s);
     }
     return true;
