@@ -6,6 +6,7 @@
 #include "core/util/Util.Criptografia.h"
 #include "core/util/Util.Enum.h"
 #include "core/util/Util.GlobalVAR.h"
+#include "core/util/Util.WindowsRegistry.h"
 #include "platform/EBase.h"
 #include "platform/IniFile.h"
 #include "platform/PastaAplicacao.h"
@@ -374,17 +375,55 @@ int TConexao::QuantidadeUsuariosConectados()
 
 bool TConexao::VerificaParametrosConexaoRegistroWindows(const QString &pKeyName)
 {
-    Util::LogArquivo::Log().Debug(
-        this, u"Verificando parâmetros de conexão no Registro do Windows para a chave: "_s + pKeyName);
-    return false;
+    auto &log = Util::LogArquivo::Log();
+    log.Debug(this, u"Verificando parâmetros de conexão no Registro do Windows para a chave: "_s + pKeyName);
+    const QString chave = pKeyName.isEmpty() ? ChaveRegistroPadrao() : pKeyName;
+    try {
+        const TWindowsRegistryUtil &registro = TWindowsRegistryUtil::get();
+        if (!registro.KeyExists(chave) || !registro.ValueExists(chave, u"CaminhoBD"_s))
+            return false;
+        vCaminhoBDRegistroWindows = registro.ReadString(chave, u"CaminhoBD"_s);
+        vUsuarioBDRegistroWindows = registro.ValueExists(chave, u"UsuarioBD"_s)
+            ? TCriptografia::get().decriptaString(registro.ReadString(chave, u"UsuarioBD"_s))
+            : UsuarioPadrao();
+        vSenhaBDRegistroWindows = registro.ValueExists(chave, u"SenhaBD"_s)
+            ? TCriptografia::get().decriptaString(registro.ReadString(chave, u"SenhaBD"_s))
+            : SenhaPadrao();
+        return !vCaminhoBDRegistroWindows.isEmpty() && !vUsuarioBDRegistroWindows.isEmpty()
+            && !vSenhaBDRegistroWindows.isEmpty();
+    } catch (const std::exception &e) {
+        log.Erro(this, u"Não foi possível verificar os parâmetros  de conexão no Registro do Windows para a chave: "_s
+                           + chave + u". Motivo: "_s + mensagemDe(e));
+        return false;
+    }
 }
 
-bool TConexao::AtualizaOuInsereParametrosConexaoRegistroWindows(const QString &pKeyName, const QString &,
-                                                                const QString &, const QString &)
+bool TConexao::AtualizaOuInsereParametrosConexaoRegistroWindows(const QString &pKeyName, const QString &pCaminhoBD,
+                                                                const QString &pUsuarioBD, const QString &pSenhaBD)
 {
-    Util::LogArquivo::Log().Debug(
-        this, u"Atualizando ou Inserindo parâmetros de conexão no Registro do Windows para a chave: "_s + pKeyName);
-    return false;
+    auto &log = Util::LogArquivo::Log();
+    log.Debug(this,
+              u"Atualizando ou Inserindo parâmetros de conexão no Registro do Windows para a chave: "_s + pKeyName);
+    const QString chave = pKeyName.isEmpty() ? ChaveRegistroPadrao() : pKeyName;
+    try {
+        const TWindowsRegistryUtil &registro = TWindowsRegistryUtil::get();
+        if (!registro.KeyExists(chave) && !registro.CreateKey(chave))
+            return false;
+        registro.WriteString(chave, u"CaminhoBD"_s, pCaminhoBD);
+        if (!pUsuarioBD.isEmpty())
+            registro.WriteString(chave, u"UsuarioBD"_s, TCriptografia::get().encriptaString(pUsuarioBD, 32));
+        if (!pSenhaBD.isEmpty())
+            registro.WriteString(chave, u"SenhaBD"_s, TCriptografia::get().encriptaString(pSenhaBD, 32));
+        vCaminhoBDRegistroWindows = pCaminhoBD;
+        vUsuarioBDRegistroWindows = pUsuarioBD;
+        vSenhaBDRegistroWindows = pSenhaBD;
+        return true;
+    } catch (const std::exception &e) {
+        log.Erro(this,
+                 u"Não foi possível atualizar ou inserir os parâmetros  de conexão no Registro do Windows para a chave: "_s
+                     + chave + u"."_s + g_quebra + mensagemDe(e));
+        return false;
+    }
 }
 
 // --- TEscopoTransacao ---------------------------------------------------------------------------

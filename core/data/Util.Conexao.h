@@ -8,7 +8,7 @@
 #include <memory>
 
 /// Where the settings in use came from (for the start-up report; "Pelvora.ini" may override
-/// user and password of any of them).
+/// user and password of any of them). The registry is the INI-format registry of the platform.
 enum class TFonteParametrosConexao { Nenhuma, CaminhoIni, CaminhoDir, RegistroWindows, PelvoraCheckoutIni, Temporaria };
 
 class TConexao

@@ -3,6 +3,7 @@
 #include "core/util/Util.Criptografia.h"
 #include "core/util/Util.Enum.h"
 #include "core/util/Util.GlobalVAR.h"
+#include "core/util/Util.WindowsRegistry.h"
 #include "platform/EBase.h"
 #include "platform/PastaAplicacao.h"
 #include "tests/support/BancoDeTeste.h"
@@ -28,15 +29,39 @@ public:
     {
         PastaAplicacao::DefineCaminho(pasta.Caminho());
         Util::GlobalVAR::DefineModuloSistemaAtual(pModulo);
+        qputenv("TARNOVELISK_REGISTRO", pasta.Arquivo(u"registro"_s).toLocal8Bit());
     }
     ~TAmbiente()
     {
+        qunsetenv("TARNOVELISK_REGISTRO");
         PastaAplicacao::DefineCaminho(QString());
         Util::GlobalVAR::DefineModuloSistemaAtual(TModuloSistema::TRV);
     }
     void escreve(const QString &pNome, const QString &pTexto) const { pasta.Escreve(pNome, pTexto.toLatin1()); }
     TPastaTemporaria pasta;
 };
+
+/// A registry key under "SOFTWARE\KOV Dozudirudor" and its values (plain; user and password are
+/// scrambled on the way in).
+struct TChaveRegistro
+{
+    QString chave;
+    QString caminho;
+    QString usuario;
+    QString senha;
+};
+
+void gravaRegistro(const TChaveRegistro &pChave)
+{
+    const auto &registro = TWindowsRegistryUtil::get();
+    registro.CreateKey(pChave.chave);
+    if (!pChave.caminho.isEmpty())
+        registro.WriteString(pChave.chave, u"CaminhoBD"_s, pChave.caminho);
+    if (!pChave.usuario.isEmpty())
+        registro.WriteString(pChave.chave, u"UsuarioBD"_s, embaralha(pChave.usuario));
+    if (!pChave.senha.isEmpty())
+        registro.WriteString(pChave.chave, u"SenhaBD"_s, embaralha(pChave.senha));
+}
 
 struct CasoFonte
 {
@@ -47,6 +72,7 @@ struct CasoFonte
     QString usuario;
     QString senha;
     TFonteParametrosConexao fonte;
+    QList<TChaveRegistro> registro = {};
 };
 } // namespace
 
@@ -100,18 +126,48 @@ TEST(TConexaoTest, FontesDosParametros)
         {"BKP ignora os arquivos", TModuloSistema::BKP,
          {{u"Caminho.ini"_s, u"[DATABASE]\r\nCaminho=A.FDB\r\n"_s}, {u"Caminho.dir"_s, u"B.FDB\r\n"_s}}, QString(),
          QString(), QString(), F::Nenhuma},
+        {"BKP lê a chave do nome do módulo", TModuloSistema::BKP, {{u"Caminho.ini"_s, u"[DATABASE]\r\nCaminho=A.FDB\r\n"_s}},
+         u"R.FDB"_s, u"BK"_s, u"bk"_s, F::RegistroWindows,
+         {{Util::Enum::DescricaoSistema(TModuloSistema::BKP), u"R.FDB"_s, u"BK"_s, u"bk"_s}}},
+        {"registro quando não há arquivos", TModuloSistema::TRV, {}, u"srv:/R.FDB"_s, u"REG"_s, padraoS,
+         F::RegistroWindows, {{u"Pelvora"_s, u"srv:/R.FDB"_s, u"REG"_s, QString()}}},
+        {"registro e Pelvora.ini", TModuloSistema::TRV,
+         {{u"Pelvora.ini"_s, u"[Conexao]\r\nUsuario=%1\r\nSenha=%2\r\n"_s.arg(u2, s2)}}, u"R.FDB"_s, u"MARIA"_s,
+         u"outra"_s, F::RegistroWindows, {{u"Pelvora"_s, u"R.FDB"_s, u"REG"_s, u"r"_s}}},
+        {"chave sem CaminhoBD não serve", TModuloSistema::TRV, {}, QString(), QString(), QString(), F::Nenhuma,
+         {{u"Pelvora"_s, QString(), u"REG"_s, u"r"_s}}},
+        {"Caminho.dir vence o registro", TModuloSistema::TRV, {{u"Caminho.dir"_s, u"B.FDB\r\n"_s}}, u"B.FDB"_s,
+         padraoU, padraoS, F::CaminhoDir, {{u"Pelvora"_s, u"R.FDB"_s, u"REG"_s, u"r"_s}}},
     };
     for (const CasoFonte &caso : casos) {
         SCOPED_TRACE(caso.nome);
         TAmbiente ambiente(caso.modulo);
         for (const auto &[nome, conteudo] : caso.arquivos)
             ambiente.escreve(nome, conteudo);
+        for (const TChaveRegistro &chave : caso.registro)
+            gravaRegistro(chave);
         TConexao conexao;
         EXPECT_EQ(conexao.CaminhoBD(), caso.caminho);
         EXPECT_EQ(conexao.UsuarioBD(), caso.usuario);
         EXPECT_EQ(conexao.SenhaBD(), caso.senha);
         EXPECT_EQ(conexao.FonteParametros(), caso.fonte);
     }
+}
+
+TEST(TConexaoTest, RegistroGravadoELidoDeVolta)
+{
+    TAmbiente ambiente;
+    TConexao conexao;
+    EXPECT_FALSE(conexao.VerificaParametrosConexaoRegistroWindows(QString()));
+    EXPECT_TRUE(conexao.AtualizaOuInsereParametrosConexaoRegistroWindows(QString(), u"srv:/X.FDB"_s, u"ANA"_s,
+                                                                         u"s3nha"_s));
+    const auto &registro = TWindowsRegistryUtil::get();
+    EXPECT_EQ(registro.ReadString(u"Pelvora"_s, u"UsuarioBD"_s).size(), 64); // stored scrambled
+    TConexao outra;
+    EXPECT_TRUE(outra.VerificaParametrosConexaoRegistroWindows(u"Pelvora"_s));
+    EXPECT_EQ(outra.CaminhoBDRegistroWindows(), u"srv:/X.FDB"_s);
+    EXPECT_EQ(outra.UsuarioBDRegistroWindows(), u"ANA"_s);
+    EXPECT_EQ(outra.SenhaBDRegistroWindows(), u"s3nha"_s);
 }
 
 TEST(TConexaoTest, SemCaminhoGetConnAvisaECreateConnectionNaoDaConexao)
