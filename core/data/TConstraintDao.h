@@ -1,6 +1,8 @@
 #pragma once
 // Constraints of the database structure: reading a table's primary key, adding and dropping
 // constraints, and whether a constraint or trigger exists.
+#include "core/data/TCondicao.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +46,21 @@ public:
     void Deletar(const QString &pTabela, const QString &pNomeConstraint);
     bool Existe(const QString &pNome);
     bool ExisteTrigger(const QString &pNomeTrigger, const QString &pNomeTabela);
+
+    /// After the primary key of an integrated table is widened to pCamposPK ("A,B,C"): fills the
+    /// new key columns of the integration records waiting in MVINTEGGERAL and creates the
+    /// table's three integration triggers again. Nothing happens for a table without them.
+    void atualizaIntegracaoNovosCamposPK(const QString &pNomeTabela, const QString &pCamposPK);
+    /// Fills CHAVE<pPosicao> of the waiting records of the table with pNovoCampo of the matching
+    /// row, found by the remaining key columns (matched with CHAVE0, CHAVE1, ...).
+    void PreencheNovoCampoChave(int pPosicao, const QString &pTabela, const QStringList &pCamposRestantes,
+                                const QString &pNovoCampo);
+    /// The value of pNovoCampo in the first row matching the condition, upper case and without
+    /// quotes, or the column's declared default.
+    QString RetornaValorNovoCampo(const QString &pNovoCampo, const QString &pTabela, const TCondicao &pCondicao);
+    /// Drops and creates the three triggers in one transaction, so that a failure leaves the old
+    /// ones in place. Raises "Falha ao atualizar as triggers do offline para a tabela ...".
+    bool RecriaTriggersIntegracao(const QString &pTabela, const QStringList &pCamposPK);
 
 private:
     TFbConexao &vConexao;
