@@ -26,6 +26,8 @@ public:
     QString LinhaWhere() const;
     /// Binds the values to the query's parameters of the same names.
     void Aplica(TQueryBdeDbExpress &pQry) const;
+    /// Adds LinhaWhere as a line of the query's statement and binds the values.
+    void AcrescentaEm(TQueryBdeDbExpress &pQry) const;
 
 private:
     QString m_fragmento;

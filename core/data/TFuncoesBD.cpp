@@ -74,8 +74,11 @@ bool TResult::AsBoolean() const
 // --- TFuncoesBD ------------------------------------------------------------------------------
 
 namespace {
+/// Column names in the catalogue's order; none for an empty name or an unknown table.
 QStringList colunasDaTabela(TFbConexao &pConexao, const QString &pTabela)
 {
+    if (pTabela.trimmed().isEmpty())
+        return {};
     TQueryBdeDbExpress qry(pConexao);
     qry.SQL(u"SELECT TRIM(RDB$FIELD_NAME) AS CAMPO FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :TABELA "
             "ORDER BY RDB$FIELD_POSITION"_s);
@@ -207,8 +210,6 @@ std::optional<TConstraint> getConstraint(TFbConexao &pConexao, const QString &pT
 
 QString getSqlInsert(TFbConexao &pConexao, const QString &pTabela)
 {
-    if (pTabela.trimmed().isEmpty())
-        return QString();
     const QString tabela = pTabela.toUpper();
     const QStringList colunas = colunasDaTabela(pConexao, tabela);
     if (colunas.isEmpty())
@@ -221,8 +222,6 @@ QString getSqlInsert(TFbConexao &pConexao, const QString &pTabela)
 
 QString getSqlUpdate(TFbConexao &pConexao, const QString &pTabela)
 {
-    if (pTabela.trimmed().isEmpty())
-        return QString();
     const QString tabela = pTabela.toUpper();
     const QStringList colunas = colunasDaTabela(pConexao, tabela);
     if (colunas.isEmpty())

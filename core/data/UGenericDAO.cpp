@@ -200,9 +200,7 @@ bool TGenericDAO::Deleta(const TCondicao &pCondicao)
     try {
         TQueryBdeDbExpress qry(vConexao);
         qry.SQL(u"DELETE FROM "_s + vEntidade);
-        if (!pCondicao.Vazia())
-            qry.SQL() << pCondicao.LinhaWhere();
-        pCondicao.Aplica(qry);
+        pCondicao.AcrescentaEm(qry);
         qry.ExecSql();
         return true;
     } catch (const std::exception &e) {
@@ -216,9 +214,7 @@ std::optional<QVariant> TGenericDAO::RetornaVariante(const TCondicao &pCondicao)
     try {
         TQueryBdeDbExpress qry(vConexao);
         qry.SQL(u"SELECT *"_s + g_recuo + u"\r  FROM "_s + vEntidade);
-        if (!pCondicao.Vazia())
-            qry.SQL() << pCondicao.LinhaWhere();
-        pCondicao.Aplica(qry);
+        pCondicao.AcrescentaEm(qry);
         qry.Open();
         if (qry.Eof())
             return std::nullopt;
@@ -235,9 +231,7 @@ std::optional<QVariantList> TGenericDAO::RetornaListaVariante(int pLimite, const
         TQueryBdeDbExpress qry(vConexao);
         qry.SQL(u"SELECT "_s + (pLimite > 0 ? u" FIRST "_s + QString::number(pLimite) + u" "_s : QString())
                 + u" * \r  FROM "_s + vEntidade);
-        if (!pCondicao.Vazia())
-            qry.SQL() << pCondicao.LinhaWhere();
-        pCondicao.Aplica(qry);
+        pCondicao.AcrescentaEm(qry);
         qry.Open();
         if (qry.Eof())
             return std::nullopt;
@@ -257,9 +251,7 @@ QVariant TGenericDAO::RetornaCampoDefault(const TCondicao &pCondicao, const QStr
         QVariant resultado = pDefault;
         TQueryBdeDbExpress qry(vConexao);
         qry.SQL(u"SELECT FIRST 1 "_s + pCampo + u"\r  FROM "_s + vEntidade);
-        if (!pCondicao.Vazia())
-            qry.SQL() << pCondicao.LinhaWhere();
-        pCondicao.Aplica(qry);
+        pCondicao.AcrescentaEm(qry);
         qry.Open();
         if (qry.Eof())
             return resultado;
