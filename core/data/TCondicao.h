@@ -13,7 +13,9 @@ class TCondicao
 {
 public:
     TCondicao() = default;
-    explicit TCondicao(QString pFragmento) : m_fragmento(std::move(pFragmento)) {}
+    explicit TCondicao(QString pFragmento)
+        : m_fragmento(std::move(pFragmento))
+    {}
 
     /// Adds the value of ":pNome" (chainable).
     TCondicao &Valor(const QString &pNome, const QVariant &pValor);

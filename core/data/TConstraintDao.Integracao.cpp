@@ -24,31 +24,44 @@ QStringList listaDeChaves(const QString &pCamposPK)
 
 QString chamada(const QString &pAcao, const QString &pTabela, const QStringList &pChaves)
 {
-    return u"  EXECUTE PROCEDURE PGRAVA_MVINTEGGERAL(\"%1\", \"%2\", %3); "_s.arg(pAcao, pTabela, pChaves.join(u", "_s));
+    return u"  EXECUTE PROCEDURE PGRAVA_MVINTEGGERAL(\"%1\", \"%2\", %3); "_s.arg(
+        pAcao, pTabela, pChaves.join(u", "_s));
 }
 
-QString gatilho(const QString &pTabela, const QString &pFinal, const QString &pAtivacao, const QStringList &pCorpo)
+QString gatilho(const QString &pTabela, const QString &pFinal, const QString &pAtivacao,
+                const QStringList &pCorpo)
 {
-    QStringList linhas{u"CREATE TRIGGER "_s + pTabela + pFinal + u" FOR "_s + pTabela, pAtivacao, u"AS"_s, u"BEGIN"_s};
+    QStringList linhas{u"CREATE TRIGGER "_s + pTabela + pFinal + u" FOR "_s + pTabela, pAtivacao,
+                       u"AS"_s, u"BEGIN"_s};
     linhas << pCorpo << u"END"_s;
     return linhas.join(u'\r');
 }
 
-QStringList corpoAlteracao(const QString &pTabela, const QStringList &pNovas, const QStringList &pAntigas)
+QStringList corpoAlteracao(const QString &pTabela, const QStringList &pNovas,
+                           const QStringList &pAntigas)
 {
     const QString alteracao = chamada(u"A"_s, pTabela, pNovas);
     if (pTabela == u"MVGERAL"_s) {
-        const QStringList fixas = {u"OLD.CODEMPRESA"_s, u"OLD.CODPROD"_s, u"OLD.CODGRADE"_s, u"OLD.DT_MOVIMENTO"_s,
-                                   u"OLD.TIPOAGENTE"_s, u"OLD.CODIGOAGENTE"_s, u"OLD.TIPOMOV"_s, u"OLD.DOCUMENTO"_s,
-                                   u"OLD.ID_ITEM"_s, g_vazio};
-        return {u"  IF ((OLD.TURNO <> \"%\") AND (NEW.TURNO <> \"%\")) THEN"_s, u"  BEGIN"_s,
-                u"    IF (OLD.CODIGOAGENTE <> NEW.CODIGOAGENTE) THEN"_s, u"  "_s + chamada(u"E"_s, u"MVGERAL"_s, fixas),
-                u"  "_s + alteracao, u"  END"_s};
+        const QStringList fixas = {u"OLD.CODEMPRESA"_s, u"OLD.CODPROD"_s,
+                                   u"OLD.CODGRADE"_s,   u"OLD.DT_MOVIMENTO"_s,
+                                   u"OLD.TIPOAGENTE"_s, u"OLD.CODIGOAGENTE"_s,
+                                   u"OLD.TIPOMOV"_s,    u"OLD.DOCUMENTO"_s,
+                                   u"OLD.ID_ITEM"_s,    g_vazio};
+        return {u"  IF ((OLD.TURNO <> \"%\") AND (NEW.TURNO <> \"%\")) THEN"_s,
+                u"  BEGIN"_s,
+                u"    IF (OLD.CODIGOAGENTE <> NEW.CODIGOAGENTE) THEN"_s,
+                u"  "_s + chamada(u"E"_s, u"MVGERAL"_s, fixas),
+                u"  "_s + alteracao,
+                u"  END"_s};
     }
-    if (QStringList{u"PEDIDOC"_s, u"PEDIDOI"_s, u"PEDIDOCCOMPL"_s, u"PEDIDOICOMPL"_s}.contains(pTabela)) {
-        return {u"  IF ((OLD.FLAGINTEGRACAO <> \"%\") AND (NEW.FLAGINTEGRACAO <> \"%\")) THEN"_s, u"  BEGIN"_s,
-                u"    IF (OLD.CODCLIENTE <> NEW.CODCLIENTE) THEN"_s, u"  "_s + chamada(u"E"_s, pTabela, pAntigas),
-                u"  "_s + alteracao, u"  END"_s};
+    if (QStringList{u"PEDIDOC"_s, u"PEDIDOI"_s, u"PEDIDOCCOMPL"_s, u"PEDIDOICOMPL"_s}.contains(
+            pTabela)) {
+        return {u"  IF ((OLD.FLAGINTEGRACAO <> \"%\") AND (NEW.FLAGINTEGRACAO <> \"%\")) THEN"_s,
+                u"  BEGIN"_s,
+                u"    IF (OLD.CODCLIENTE <> NEW.CODCLIENTE) THEN"_s,
+                u"  "_s + chamada(u"E"_s, pTabela, pAntigas),
+                u"  "_s + alteracao,
+                u"  END"_s};
     }
     if (pTabela == u"OCITENS"_s)
         return {chamada(u"E"_s, pTabela, pAntigas), chamada(u"I"_s, pTabela, pNovas)};
@@ -56,7 +69,8 @@ QStringList corpoAlteracao(const QString &pTabela, const QStringList &pNovas, co
 }
 } // namespace
 
-void TConstraintDao::atualizaIntegracaoNovosCamposPK(const QString &pNomeTabela, const QString &pCamposPK)
+void TConstraintDao::atualizaIntegracaoNovosCamposPK(const QString &pNomeTabela,
+                                                     const QString &pCamposPK)
 {
     const QString tabela = identificadorSql(pNomeTabela);
     for (const QString &final : {u"_INC"_s, u"_ALT"_s, u"_EXC"_s}) {
@@ -70,16 +84,16 @@ void TConstraintDao::atualizaIntegracaoNovosCamposPK(const QString &pNomeTabela,
     for (qsizetype i = 0; i < chaves.size(); ++i)
         marcas << u":C%1"_s.arg(i);
     TQueryBdeDbExpress qry(vConexao);
-    qry.SQL() << u"SELECT CAST(TRIM(RF.RDB$FIELD_NAME) AS VARCHAR(31)) AS CAMPO,"_s
-              << u"       CASE WHEN EXISTS (SELECT 1 FROM RDB$RELATION_CONSTRAINTS RC"_s
-              << u"                          JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME"_s
-              << u"                         WHERE RC.RDB$RELATION_NAME = RF.RDB$RELATION_NAME"_s
-              << u"                           AND RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"_s
-              << u"                           AND S.RDB$FIELD_NAME = RF.RDB$FIELD_NAME)"_s
-              << u"            THEN 'S' ELSE 'N' END AS CHAVEPRIMARIA"_s
-              << u"  FROM RDB$RELATION_FIELDS RF"_s
-              << u" WHERE RF.RDB$RELATION_NAME = :NomeTabela"_s
-              << u"   AND TRIM(RF.RDB$FIELD_NAME) IN ("_s + marcas.join(u", "_s) + u")"_s;
+    qry.SQL()
+        << u"SELECT CAST(TRIM(RF.RDB$FIELD_NAME) AS VARCHAR(31)) AS CAMPO,"_s
+        << u"       CASE WHEN EXISTS (SELECT 1 FROM RDB$RELATION_CONSTRAINTS RC"_s
+        << u"                          JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME"_s
+        << u"                         WHERE RC.RDB$RELATION_NAME = RF.RDB$RELATION_NAME"_s
+        << u"                           AND RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"_s
+        << u"                           AND S.RDB$FIELD_NAME = RF.RDB$FIELD_NAME)"_s
+        << u"            THEN 'S' ELSE 'N' END AS CHAVEPRIMARIA"_s
+        << u"  FROM RDB$RELATION_FIELDS RF"_s << u" WHERE RF.RDB$RELATION_NAME = :NomeTabela"_s
+        << u"   AND TRIM(RF.RDB$FIELD_NAME) IN ("_s + marcas.join(u", "_s) + u")"_s;
     qry.ParamByName(u"NomeTabela"_s).AsString(tabela);
     for (qsizetype i = 0; i < chaves.size(); ++i)
         qry.ParamByName(u"C%1"_s.arg(i)).AsString(chaves[i].toUpper());
@@ -106,12 +120,14 @@ void TConstraintDao::atualizaIntegracaoNovosCamposPK(const QString &pNomeTabela,
     RecriaTriggersIntegracao(tabela, chaves);
 }
 
-void TConstraintDao::PreencheNovoCampoChave(int pPosicao, const QString &pTabela, const QStringList &pCamposRestantes,
+void TConstraintDao::PreencheNovoCampoChave(int pPosicao, const QString &pTabela,
+                                            const QStringList &pCamposRestantes,
                                             const QString &pNovoCampo)
 {
     TQueryBdeDbExpress registros(vConexao);
-    registros.SQL(u"SELECT CHAVE0, CHAVE1, CHAVE2, CHAVE3, CHAVE4, CHAVE5, CHAVE6, CHAVE7, CHAVE8, CHAVE9 "
-                  "FROM MVINTEGGERAL WHERE TABELA = :TABELA"_s);
+    registros.SQL(
+        u"SELECT CHAVE0, CHAVE1, CHAVE2, CHAVE3, CHAVE4, CHAVE5, CHAVE6, CHAVE7, CHAVE8, CHAVE9 "
+        "FROM MVINTEGGERAL WHERE TABELA = :TABELA"_s);
     registros.ParamByName(u"TABELA"_s).AsString(pTabela);
     registros.Open();
     const QString chaveK = u"CHAVE%1"_s.arg(pPosicao);
@@ -130,7 +146,8 @@ void TConstraintDao::PreencheNovoCampoChave(int pPosicao, const QString &pTabela
             condicao.Valor(u"CHAVE%1"_s.arg(i), registros.Fields(int(i)).AsString());
         for (qsizetype i = 0; i < pCamposRestantes.size(); ++i)
             atualiza.ParamByName(u"CHAVE%1"_s.arg(i)).AsString(registros.Fields(int(i)).AsString());
-        atualiza.ParamByName(u"ValorDefault"_s).AsString(RetornaValorNovoCampo(pNovoCampo, pTabela, condicao));
+        atualiza.ParamByName(u"ValorDefault"_s)
+            .AsString(RetornaValorNovoCampo(pNovoCampo, pTabela, condicao));
         atualiza.ParamByName(u"Tabela"_s).AsString(pTabela);
         atualiza.ExecSql();
     }
@@ -140,20 +157,26 @@ QString TConstraintDao::RetornaValorNovoCampo(const QString &pNovoCampo, const Q
                                               const TCondicao &pCondicao)
 {
     TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(u" Select "_s + identificadorSql(pNovoCampo) + u" as Valor from "_s + identificadorSql(pTabela)
-            + u" Where "_s + pCondicao.Fragmento());
+    qry.SQL(u" Select "_s + identificadorSql(pNovoCampo) + u" as Valor from "_s
+            + identificadorSql(pTabela) + u" Where "_s + pCondicao.Fragmento());
     pCondicao.Aplica(qry);
     qry.Open();
     if (!qry.Eof() && !qry.FieldByName(u"Valor"_s).AsString().isEmpty())
         return qry.FieldByName(u"Valor"_s).AsString().toUpper().remove(u'\'');
-    qry.SQL(u"SELECT RDB$DEFAULT_SOURCE AS ValorDefault FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :NomeTabela "
+    qry.SQL(u"SELECT RDB$DEFAULT_SOURCE AS ValorDefault FROM RDB$RELATION_FIELDS WHERE "
+            u"RDB$RELATION_NAME = :NomeTabela "
             "AND RDB$FIELD_NAME = :NomeCampo"_s);
     qry.ParamByName(u"NomeTabela"_s).AsString(pTabela.toUpper());
     qry.ParamByName(u"NomeCampo"_s).AsString(pNovoCampo.toUpper());
     qry.Open();
     if (qry.Eof())
         return QString();
-    return qry.FieldByName(u"ValorDefault"_s).AsString().toUpper().remove(u"DEFAULT"_s).trimmed().remove(u'\'');
+    return qry.FieldByName(u"ValorDefault"_s)
+        .AsString()
+        .toUpper()
+        .remove(u"DEFAULT"_s)
+        .trimmed()
+        .remove(u'\'');
 }
 
 bool TConstraintDao::RecriaTriggersIntegracao(const QString &pTabela, const QStringList &pCamposPK)
@@ -179,8 +202,10 @@ bool TConstraintDao::RecriaTriggersIntegracao(const QString &pTabela, const QStr
             u"DROP TRIGGER "_s + tabela + u"_INC"_s,
             u"DROP TRIGGER "_s + tabela + u"_ALT"_s,
             u"DROP TRIGGER "_s + tabela + u"_EXC"_s,
-            gatilho(tabela, u"_INC"_s, u"ACTIVE AFTER INSERT POSITION 0"_s, {chamada(u"I"_s, tabela, novas)}),
-            gatilho(tabela, u"_ALT"_s, u"ACTIVE AFTER UPDATE POSITION 0"_s, corpoAlteracao(tabela, novas, antigas)),
+            gatilho(tabela, u"_INC"_s, u"ACTIVE AFTER INSERT POSITION 0"_s,
+                    {chamada(u"I"_s, tabela, novas)}),
+            gatilho(tabela, u"_ALT"_s, u"ACTIVE AFTER UPDATE POSITION 0"_s,
+                    corpoAlteracao(tabela, novas, antigas)),
             gatilho(tabela, u"_EXC"_s, u"ACTIVE AFTER DELETE POSITION 0"_s,
                     {chamada(u"E"_s, tabela, antigasExclusao)}),
         };
@@ -193,6 +218,7 @@ bool TConstraintDao::RecriaTriggersIntegracao(const QString &pTabela, const QStr
         transacao.Confirma();
         return true;
     } catch (const std::exception &e) {
-        throw EBase(u"Falha ao atualizar as triggers do offline para a tabela "_s + tabela + u":\r"_s + mensagemDe(e));
+        throw EBase(u"Falha ao atualizar as triggers do offline para a tabela "_s + tabela
+                    + u":\r"_s + mensagemDe(e));
     }
 }
