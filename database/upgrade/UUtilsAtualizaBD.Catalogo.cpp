@@ -64,7 +64,8 @@ bool TUtilsAtualizaBD::VerificaExistencia(const QString &pNome, const QString &p
         tabela();
         break;
     case 3:
-        qry.SQL(u"SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = :NOME AND RDB$RELATION_NAME = :TABELA"_s);
+        qry.SQL(
+            u"SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = :NOME AND RDB$RELATION_NAME = :TABELA"_s);
         nome();
         tabela();
         break;
@@ -105,8 +106,8 @@ bool TUtilsAtualizaBD::VerificaExistencia(const QString &pNome, const QString &p
         nome();
         break;
     case 10:
-        qry.SQL(u"SELECT COUNT(*) FROM "_s + identificadorSql(pTabela) + u" WHERE "_s + expressaoSql(pNome)
-                + u" = :CONTEUDO"_s);
+        qry.SQL(u"SELECT COUNT(*) FROM "_s + identificadorSql(pTabela) + u" WHERE "_s
+                + expressaoSql(pNome) + u" = :CONTEUDO"_s);
         qry.ParamByName(u"CONTEUDO"_s).AsString(pConteudo);
         break;
     case 11:
@@ -116,7 +117,8 @@ bool TUtilsAtualizaBD::VerificaExistencia(const QString &pNome, const QString &p
             qry.SQL(u"SELECT RDB$DESCRIPTION FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 "
                     u"AND RDB$RELATION_NAME = :TABELA"_s);
         } else {
-            qry.SQL(u"SELECT RDB$DESCRIPTION FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :TABELA "
+            qry.SQL(u"SELECT RDB$DESCRIPTION FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
+                    u":TABELA "
                     u"AND RDB$FIELD_NAME = :NOME"_s);
             nome();
         }
@@ -135,7 +137,8 @@ bool TUtilsAtualizaBD::VerificaExistencia(const QString &pNome, const QString &p
     return qry.Fields(0).AsLargeInt() > 0;
 }
 
-QString TUtilsAtualizaBD::RetornaTipoCampo(const QString &pTabela, const QString &pCampo, const QString &)
+QString TUtilsAtualizaBD::RetornaTipoCampo(const QString &pTabela, const QString &pCampo,
+                                           const QString &)
 {
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL(u"SELECT RDB$FIELD_SOURCE FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :TABELA "
@@ -197,7 +200,8 @@ QStringList TUtilsAtualizaBD::RetornaListaCamposIndice(const QString &pIndice)
 bool TUtilsAtualizaBD::ComparaCamposIndice(const QStringList &pLista1, const QStringList &pLista2)
 {
     auto soBrancos = [](const QStringList &pLista) {
-        return std::all_of(pLista.cbegin(), pLista.cend(), [](const QString &s) { return s.trimmed().isEmpty(); });
+        return std::all_of(pLista.cbegin(), pLista.cend(),
+                           [](const QString &s) { return s.trimmed().isEmpty(); });
     };
     if (soBrancos(pLista1) || soBrancos(pLista2))
         return false;

@@ -27,8 +27,8 @@ QString colunaParaDiv(const QString &pTipo)
 }
 } // namespace
 
-bool TUtilsAtualizaBD::fbAtualizaDados(const QString &pOperacao, const QString &pTabela, const QString &pCampos,
-                                       const TCondicao &pValoresOuCondicao)
+bool TUtilsAtualizaBD::fbAtualizaDados(const QString &pOperacao, const QString &pTabela,
+                                       const QString &pCampos, const TCondicao &pValoresOuCondicao)
 {
     InformaProgresso(u"Atualizando Dados na Tabela "_s + pTabela, 1);
     // The switch goes back to what it was, so a routine that holds it on around a bulk rewrite
@@ -44,9 +44,10 @@ bool TUtilsAtualizaBD::fbAtualizaDados(const QString &pOperacao, const QString &
                 PAtivaTriggers(tabela, false);
                 try {
                     registrando(u"fbAtualizaDados/UPDATE TAB:"_s + pTabela, [&] {
-                        executaNaTransacao(u"UPDATE "_s + tabela + u" SET "_s + pCampos
-                                               + (comFragmento ? u" WHERE "_s + fragmento : QString()),
-                                           pValoresOuCondicao);
+                        executaNaTransacao(
+                            u"UPDATE "_s + tabela + u" SET "_s + pCampos
+                                + (comFragmento ? u" WHERE "_s + fragmento : QString()),
+                            pValoresOuCondicao);
                     });
                 } catch (...) {
                     PAtivaTriggers(tabela, true);
@@ -57,9 +58,10 @@ bool TUtilsAtualizaBD::fbAtualizaDados(const QString &pOperacao, const QString &
                 const QString campos = camposDaLista(pCampos).join(u',');
                 const bool consulta = comFragmento && fragmento.left(6) == u"SELECT"_s;
                 registrando(u"fbAtualizaDados/INSERT TAB:"_s + pTabela, [&] {
-                    executaNaTransacao(u"INSERT INTO "_s + tabela + u"("_s + campos + u") "_s
-                                           + (consulta ? fragmento : u"VALUES ("_s + fragmento + u")"_s),
-                                       pValoresOuCondicao);
+                    executaNaTransacao(
+                        u"INSERT INTO "_s + tabela + u"("_s + campos + u") "_s
+                            + (consulta ? fragmento : u"VALUES ("_s + fragmento + u")"_s),
+                        pValoresOuCondicao);
                 });
             } else {
                 registrando(u"fbAtualizaDados/DELETE TAB:"_s + pTabela, [&] {
@@ -96,7 +98,8 @@ void TUtilsAtualizaBD::restauraIntegracao(const std::optional<QVariant> &pValor)
         return;
     }
     registrando(u"PTrataIntegracao TAB: ParaTlm"_s, [&] {
-        executaNaTransacao(u"UPDATE PARATLM SET INTEGGERAL = :VALOR"_s, TCondicao().Valor(u"VALOR"_s, *pValor));
+        executaNaTransacao(u"UPDATE PARATLM SET INTEGGERAL = :VALOR"_s,
+                           TCondicao().Valor(u"VALOR"_s, *pValor));
     });
 }
 
@@ -105,19 +108,22 @@ void TUtilsAtualizaBD::PTrataIntegracao(int pValor)
     if (!VerificaExistencia(u"INTEGGERAL"_s, u"PARATLM"_s, 2))
         return;
     registrando(u"PTrataIntegracao TAB: ParaTlm"_s, [&] {
-        executaNaTransacao(u"UPDATE PARATLM SET INTEGGERAL = :VALOR"_s, TCondicao().Valor(u"VALOR"_s, pValor));
+        executaNaTransacao(u"UPDATE PARATLM SET INTEGGERAL = :VALOR"_s,
+                           TCondicao().Valor(u"VALOR"_s, pValor));
     });
 }
 
-void TUtilsAtualizaBD::AtualizaParaDiv(const QString &pIdDescricao, const QString &pTipo, const QString &pValor,
-                                       bool pSobrescreve)
+void TUtilsAtualizaBD::AtualizaParaDiv(const QString &pIdDescricao, const QString &pTipo,
+                                       const QString &pValor, bool pSobrescreve)
 {
     const QString coluna = colunaParaDiv(pTipo);
     if (VerificaExistencia(u"ID_DESCRICAO"_s, u"PARADIV"_s, 10, pIdDescricao)) {
         // An existing key keeps the value the site gave it unless the step overwrites it.
         if (pSobrescreve)
             fbAtualizaDados(u"A"_s, u"PARADIV"_s, coluna + u" = :VALOR"_s,
-                            TCondicao(u"ID_DESCRICAO=:ID"_s).Valor(u"VALOR"_s, pValor).Valor(u"ID"_s, pIdDescricao));
+                            TCondicao(u"ID_DESCRICAO=:ID"_s)
+                                .Valor(u"VALOR"_s, pValor)
+                                .Valor(u"ID"_s, pIdDescricao));
         return;
     }
     fbAtualizaDados(u"I"_s, u"PARADIV"_s, u"ID_DESCRICAO,TIPO,"_s + coluna,
@@ -127,15 +133,17 @@ void TUtilsAtualizaBD::AtualizaParaDiv(const QString &pIdDescricao, const QStrin
                         .Valor(u"VALOR"_s, pValor));
 }
 
-bool TUtilsAtualizaBD::AtualizaVarCoRel(const QString &pTabela, const QString &pCampo, const QString &pNomeForm,
-                                        const QString &pDescricao, int pTamanho, const QString &pMascara,
-                                        bool pCalculado, const QString &pFormula, bool pTotalCol)
+bool TUtilsAtualizaBD::AtualizaVarCoRel(const QString &pTabela, const QString &pCampo,
+                                        const QString &pNomeForm, const QString &pDescricao,
+                                        int pTamanho, const QString &pMascara, bool pCalculado,
+                                        const QString &pFormula, bool pTotalCol)
 {
     const QString nomeForm = pNomeForm.toUpper();
     qint64 existentes = 0;
     {
         TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u"SELECT COUNT(*) FROM VARCOREL WHERE TABELA = :TABELA AND CAMPO = :CAMPO AND NOMEFORM = :NOMEFORM"_s);
+        qry.SQL(
+            u"SELECT COUNT(*) FROM VARCOREL WHERE TABELA = :TABELA AND CAMPO = :CAMPO AND NOMEFORM = :NOMEFORM"_s);
         qry.ParamByName(u"TABELA"_s).AsString(pTabela);
         qry.ParamByName(u"CAMPO"_s).AsString(pCampo);
         qry.ParamByName(u"NOMEFORM"_s).AsString(nomeForm);
@@ -158,17 +166,20 @@ bool TUtilsAtualizaBD::AtualizaVarCoRel(const QString &pTabela, const QString &p
         for (const auto &[nome, valor] : valores.Valores())
             condicao.Valor(nome, valor);
         fbAtualizaDados(u"A"_s, u"VARCOREL"_s,
-                        u"DESCRICAO = :DESCRICAO, TAMANHO = :TAMANHO, MASCARA = :MASCARA, CALCULADO = :CALCULADO, "
+                        u"DESCRICAO = :DESCRICAO, TAMANHO = :TAMANHO, MASCARA = :MASCARA, "
+                        u"CALCULADO = :CALCULADO, "
                         u"FORMULA = :FORMULA, TOTALCOL = :TOTALCOL"_s,
                         condicao);
         return false;
     }
-    TCondicao insercao(u"999, :TABELA, :CAMPO, :NOMEFORM, :DESCRICAO, 999, 'N', 'N', :TAMANHO, :MASCARA, "
-                       u":CALCULADO, :FORMULA, :TOTALCOL"_s);
+    TCondicao insercao(
+        u"999, :TABELA, :CAMPO, :NOMEFORM, :DESCRICAO, 999, 'N', 'N', :TAMANHO, :MASCARA, "
+        u":CALCULADO, :FORMULA, :TOTALCOL"_s);
     for (const auto &[nome, valor] : valores.Valores())
         insercao.Valor(nome, valor);
     fbAtualizaDados(u"I"_s, u"VarCoRel"_s,
-                    u"OrdPad, Tabela, Campo, NomeForm, Descricao, Ordem, Padrao, Selecionado, Tamanho, Mascara, "
+                    u"OrdPad, Tabela, Campo, NomeForm, Descricao, Ordem, Padrao, Selecionado, "
+                    u"Tamanho, Mascara, "
                     u"Calculado, Formula, TotalCol"_s,
                     insercao);
     return true;
@@ -177,13 +188,15 @@ bool TUtilsAtualizaBD::AtualizaVarCoRel(const QString &pTabela, const QString &p
 void TUtilsAtualizaBD::AtualizaVideoTreinamento(const QString &pNomeForm, const QString &pUrlVideo)
 {
     InformaProgresso(u"Atualizando Vídeos Treinamento "_s + pNomeForm, 1);
-    ExecutaSQL(u"UPDATE OR INSERT INTO VIDEOS_TREINAMENTO (NOME_FORM, URL_VIDEO) VALUES (:NOME_FORM, :URL_VIDEO) "
+    ExecutaSQL(u"UPDATE OR INSERT INTO VIDEOS_TREINAMENTO (NOME_FORM, URL_VIDEO) VALUES "
+               u"(:NOME_FORM, :URL_VIDEO) "
                u"MATCHING (NOME_FORM)"_s,
                u"Erro ao atualizar tabela \"VIDEOS_TREINAMENTO\""_s, true,
                TCondicao().Valor(u"NOME_FORM"_s, pNomeForm).Valor(u"URL_VIDEO"_s, pUrlVideo));
 }
 
-void TUtilsAtualizaBD::AlteraSenhaUsuario(const QString &pEmpresa, const QString &pUsuario, const QString &pSenha)
+void TUtilsAtualizaBD::AlteraSenhaUsuario(const QString &pEmpresa, const QString &pUsuario,
+                                          const QString &pSenha)
 {
     if (pEmpresa.left(15).toUpper() == u"KOV DOZUDIRUDOR"_s)
         return;

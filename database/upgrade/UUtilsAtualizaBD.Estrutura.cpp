@@ -25,24 +25,27 @@ const QString g_eventos[] = {u"BEFORE INSERT"_s, u"AFTER INSERT"_s,  u"BEFORE UP
 QString corpoGravado(const QString &pFonte)
 {
     QString fonte = pFonte.trimmed();
-    if (fonte.left(2).compare(u"AS"_s, Qt::CaseInsensitive) == 0 && (fonte.size() == 2 || fonte.at(2).isSpace()))
+    if (fonte.left(2).compare(u"AS"_s, Qt::CaseInsensitive) == 0
+        && (fonte.size() == 2 || fonte.at(2).isSpace()))
         fonte = fonte.mid(2).trimmed();
     return fonte;
 }
 } // namespace
 
-bool TUtilsAtualizaBD::fbAtualizaCampo(const QString &pTabela, const QString &pCampo, const QString &pDominio,
-                                       const QString &pNotNull, const QString &pDefault,
-                                       const QString &pDescricaoTabela, const QString &pDescricaoCampo)
+bool TUtilsAtualizaBD::fbAtualizaCampo(const QString &pTabela, const QString &pCampo,
+                                       const QString &pDominio, const QString &pNotNull,
+                                       const QString &pDefault, const QString &pDescricaoTabela,
+                                       const QString &pDescricaoCampo)
 {
-    return fbAtualizaEstruturaCampo(pTabela, pCampo, pDominio, pNotNull, pDefault, true, pDescricaoTabela,
-                                    pDescricaoCampo);
+    return fbAtualizaEstruturaCampo(pTabela, pCampo, pDominio, pNotNull, pDefault, true,
+                                    pDescricaoTabela, pDescricaoCampo);
 }
 
 bool TUtilsAtualizaBD::fbAtualizaEstruturaCampo(const QString &pTabela, const QString &pCampo,
                                                 const QString &pDominio, const QString &pNotNull,
                                                 const QString &pDefault, bool pAtualizaNotNull,
-                                                const QString &pDescricaoTabela, const QString &pDescricaoCampo)
+                                                const QString &pDescricaoTabela,
+                                                const QString &pDescricaoCampo)
 {
     InformaProgresso(u"Campo: "_s + pCampo + u" Tabela: "_s + pTabela, 1);
     const QString contexto = u"fbAtualizaEstruturaCampo TAB:"_s + pTabela + u" CAMP:"_s + pCampo;
@@ -59,8 +62,10 @@ bool TUtilsAtualizaBD::fbAtualizaEstruturaCampo(const QString &pTabela, const QS
         }
         VerificaDescricaoTabela(tabela, pDescricaoTabela);
         if (!VerificaExistencia(dominio, QString(), 0)) {
-            InformaProgresso(u"Dominio Não Existe \""_s + pDominio + u"\". Atualizações serão canceladas"_s, 1);
-            RegistraErro(u"fbAtualizaEstruturaCampo"_s, u"Exceção: Dominio não existe "_s + pDominio);
+            InformaProgresso(
+                u"Dominio Não Existe \""_s + pDominio + u"\". Atualizações serão canceladas"_s, 1);
+            RegistraErro(u"fbAtualizaEstruturaCampo"_s,
+                         u"Exceção: Dominio não existe "_s + pDominio);
             resultado = false;
             return;
         }
@@ -68,7 +73,8 @@ bool TUtilsAtualizaBD::fbAtualizaEstruturaCampo(const QString &pTabela, const QS
             if (pDefault.isEmpty())
                 return;
             TQueryBdeDbExpress qry(vConexao);
-            qry.SQL(u" SELECT COUNT(*) QTD FROM "_s + tabela + u" WHERE "_s + campo + u" IS NULL"_s);
+            qry.SQL(u" SELECT COUNT(*) QTD FROM "_s + tabela + u" WHERE "_s + campo
+                    + u" IS NULL"_s);
             qry.Open();
             if (qry.FieldByName(u"QTD"_s).AsLargeInt() >= 1)
                 fbAtualizaDados(u"A"_s, tabela, campo + u" = :PDEFAULT"_s,
@@ -82,7 +88,8 @@ bool TUtilsAtualizaBD::fbAtualizaEstruturaCampo(const QString &pTabela, const QS
             if (atual != dominio) {
                 gsObtemValor = atual;
                 registrando(contexto, [&] {
-                    executaNaTransacao(u"ALTER TABLE "_s + tabela + u" ALTER "_s + campo + u" TYPE "_s + dominio);
+                    executaNaTransacao(u"ALTER TABLE "_s + tabela + u" ALTER "_s + campo
+                                       + u" TYPE "_s + dominio);
                 });
                 alterado = true;
             } else if (notNull != ehNotNull && pAtualizaNotNull) {
@@ -121,15 +128,17 @@ bool TUtilsAtualizaBD::fbAtualizaEstruturaTabela(const QString &pTabela, const Q
     try {
         IniciaTransacao(1);
         TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u"CREATE TABLE "_s + identificadorSql(pTabela) + u"("_s + identificadorSql(pCampo) + u" "_s
-                + identificadorSql(pDominio) + (pedeNotNull(pNotNull) ? u" NOT NULL"_s : QString()) + u")"_s);
+        qry.SQL(u"CREATE TABLE "_s + identificadorSql(pTabela) + u"("_s + identificadorSql(pCampo)
+                + u" "_s + identificadorSql(pDominio)
+                + (pedeNotNull(pNotNull) ? u" NOT NULL"_s : QString()) + u")"_s);
         qry.ExecSql();
         ConfirmaTransacao(1);
     } catch (const std::exception &e) {
         CancelaTransacao(1);
         const QString erro = textoErro(e);
         if (!erro.contains(u"already exists"_s))
-            RegistraErro(u"fbAtualizaEstruturaTabela TAB:"_s + pTabela + u" CAMP:"_s + pCampo, erro);
+            RegistraErro(u"fbAtualizaEstruturaTabela TAB:"_s + pTabela + u" CAMP:"_s + pCampo,
+                         erro);
         throw;
     }
     return true;
@@ -144,16 +153,19 @@ bool TUtilsAtualizaBD::fbAtualizaEstruturaDominio(const QString &pNome, const QS
             return;
         // Type and complement are the steps' own constant fragments, such as "CHAR(30)".
         registrando(u"fbAtualizaEstruturaDominio DOM:"_s + pNome, [&] {
-            executaNaTransacao(u"CREATE DOMAIN "_s + nome + u" AS "_s + pTipo + u" "_s + pComplemento);
+            executaNaTransacao(u"CREATE DOMAIN "_s + nome + u" AS "_s + pTipo + u" "_s
+                               + pComplemento);
         });
     });
     return true;
 }
 
-bool TUtilsAtualizaBD::fbAtualizaNotNull(const QString &pTabela, const QString &pCampo, const QString &pNotNull)
+bool TUtilsAtualizaBD::fbAtualizaNotNull(const QString &pTabela, const QString &pCampo,
+                                         const QString &pNotNull)
 {
     registrando(u"fbAtualizaNotNull:"_s + pTabela + u"|"_s + pCampo, [&] {
-        const QString sql = u"ALTER TABLE "_s + identificadorSql(pTabela) + u" ALTER "_s + identificadorSql(pCampo)
+        const QString sql = u"ALTER TABLE "_s + identificadorSql(pTabela) + u" ALTER "_s
+                            + identificadorSql(pCampo)
                             + (pedeNotNull(pNotNull) ? u" SET NOT NULL"_s : u" DROP NOT NULL"_s);
         // The engine refuses SET NOT NULL while NULLs are present; that refusal is reported.
         registrando(u"fbAtualizaNotNull TAB:"_s + pTabela + u" CAMP:"_s + pCampo,
@@ -169,7 +181,8 @@ void TUtilsAtualizaBD::VerificaDescricaoTabela(const QString &pTabela, const QSt
     registrando(u"VerificaDescricaoTabela TAB:"_s + pTabela, [&] {
         if (VerificaExistencia(QString(), pTabela, 11, pDescricao))
             return;
-        executaNaTransacao(u"COMMENT ON TABLE "_s + identificadorSql(pTabela) + u" IS "_s + literalSql(pDescricao));
+        executaNaTransacao(u"COMMENT ON TABLE "_s + identificadorSql(pTabela) + u" IS "_s
+                           + literalSql(pDescricao));
     });
 }
 
@@ -181,8 +194,8 @@ void TUtilsAtualizaBD::VerificaDescricaoCampo(const QString &pCampo, const QStri
     registrando(u"VerificaDescricaoCampo TAB:"_s + pTabela + u" CAMP:"_s + pCampo, [&] {
         if (VerificaExistencia(pCampo, pTabela, 12, pDescricao))
             return;
-        executaNaTransacao(u"COMMENT ON COLUMN "_s + identificadorSql(pTabela) + u"."_s + identificadorSql(pCampo)
-                           + u" IS "_s + literalSql(pDescricao));
+        executaNaTransacao(u"COMMENT ON COLUMN "_s + identificadorSql(pTabela) + u"."_s
+                           + identificadorSql(pCampo) + u" IS "_s + literalSql(pDescricao));
     });
 }
 
@@ -210,7 +223,8 @@ void TUtilsAtualizaBD::ExcluiCampo(const QString &pTabela, const QString &pCampo
     if (!VerificaExistencia(pCampo, pTabela, 2))
         return;
     try {
-        executaNaTransacao(u"Alter table "_s + identificadorSql(pTabela) + u" Drop "_s + identificadorSql(pCampo));
+        executaNaTransacao(u"Alter table "_s + identificadorSql(pTabela) + u" Drop "_s
+                           + identificadorSql(pCampo));
     } catch (const std::exception &) {
         CancelaTransacao(1);
         throw;
@@ -236,14 +250,16 @@ bool TUtilsAtualizaBD::fbAtualizaGenerator(const QString &pNome, qint64 pValorMi
         if (qry.FieldByName(u"VALOR"_s).AsLargeInt() >= pValorMinimo)
             return;
         registrando(u"FbAtualizaGenerator GEN:"_s + pNome, [&] {
-            executaNaTransacao(u"SET GENERATOR "_s + nome + u" TO "_s + QString::number(pValorMinimo));
+            executaNaTransacao(u"SET GENERATOR "_s + nome + u" TO "_s
+                               + QString::number(pValorMinimo));
         });
     });
     return true;
 }
 
 bool TUtilsAtualizaBD::fbAtualizaEstruturaIndex(const QString &pIndice, const QString &pTabela,
-                                                const QString &pCampos, bool pUnico, bool pDecrescente)
+                                                const QString &pCampos, bool pUnico,
+                                                bool pDecrescente)
 {
     ConfirmaTransacao(1);
     InformaProgresso(u"Alterando Indice "_s + pIndice + u" da tabela "_s + pTabela, 1);
@@ -263,7 +279,8 @@ bool TUtilsAtualizaBD::fbAtualizaEstruturaIndex(const QString &pIndice, const QS
         // Made again as asked, descending included, so that the step's index is the one it gets.
         QString criacao = u"CREATE INDEX "_s;
         if (pUnico)
-            criacao = pDecrescente ? u"CREATE UNIQUE DESCENDING INDEX "_s : u"CREATE UNIQUE INDEX "_s;
+            criacao =
+                pDecrescente ? u"CREATE UNIQUE DESCENDING INDEX "_s : u"CREATE UNIQUE INDEX "_s;
         registrando(u"fbAtualizaEstruturaIndex "_s + contexto, [&] {
             executaNaTransacao(criacao + indice + u" ON "_s + tabela + u"("_s + campos + u")"_s);
         });
@@ -283,52 +300,58 @@ void TUtilsAtualizaBD::ReCalculaIndice(const QString &pTabela)
             indices << qry.Fields(0).AsString().trimmed();
     }
     for (const QString &indice : indices) {
-        registrando(u"ReCalculaIndice TAB:"_s + pTabela + u" Indice:"_s + indice,
-                    [&] { executaNaTransacao(u"SET STATISTICS INDEX "_s + identificadorSql(indice)); });
+        registrando(u"ReCalculaIndice TAB:"_s + pTabela + u" Indice:"_s + indice, [&] {
+            executaNaTransacao(u"SET STATISTICS INDEX "_s + identificadorSql(indice));
+        });
     }
 }
 
-bool TUtilsAtualizaBD::fbCriaConstraint(const QString &pTipo, const QString &pNome, const QString &pCampos,
-                                        const QString &pTabela, const QString &pCamposReferencia,
+bool TUtilsAtualizaBD::fbCriaConstraint(const QString &pTipo, const QString &pNome,
+                                        const QString &pCampos, const QString &pTabela,
+                                        const QString &pCamposReferencia,
                                         const QString &pTabelaReferencia)
 {
-    return fbAtualizaEstruturaConstraint(pTipo, pNome, pCampos, pTabela, pCamposReferencia, pTabelaReferencia,
-                                         true);
+    return fbAtualizaEstruturaConstraint(pTipo, pNome, pCampos, pTabela, pCamposReferencia,
+                                         pTabelaReferencia, true);
 }
 
 QString TUtilsAtualizaBD::TraduzErroChavePrimaria(const QString &pTabela, const QString &pErro)
 {
     // The first text is the older engines', the second Firebird 3's for the same failure.
-    if (pErro.contains(u"attempt to store duplicate value (visible to active transactions) in unique index"_s)
+    if (pErro.contains(
+            u"attempt to store duplicate value (visible to active transactions) in unique index"_s)
         || pErro.contains(u"violation of PRIMARY or UNIQUE KEY constraint"_s))
-        return u"Exceção: Existem registros duplicados em relação a chave primaria da tabela "_s + pTabela;
+        return u"Exceção: Existem registros duplicados em relação a chave primaria da tabela "_s
+               + pTabela;
     return u"Exceção: "_s + pErro;
 }
 
 bool TUtilsAtualizaBD::fbAtualizaEstruturaConstraint(const QString &pTipo, const QString &pNome,
                                                      const QString &pCampos, const QString &pTabela,
                                                      const QString &pCamposReferencia,
-                                                     const QString &pTabelaReferencia, bool pRegistraErro,
-                                                     const QString &)
+                                                     const QString &pTabelaReferencia,
+                                                     bool pRegistraErro, const QString &)
 {
     InformaProgresso(u"Alterando Indice "_s + pNome + u" da tabela "_s + pTabela, 1);
     ConfirmaTransacao(1);
     IniciaTransacao(1);
     if (pTipo == u"PK"_s)
         return criaChavePrimaria(pNome, pCampos, pTabela, pRegistraErro);
-    const QString contexto = u"fbAtualizaEstruturaConstraint TAB:"_s + pTabela + u" CONST:"_s + pNome;
+    const QString contexto =
+        u"fbAtualizaEstruturaConstraint TAB:"_s + pTabela + u" CONST:"_s + pNome;
     try {
         const QString nome = identificadorSql(pNome);
         const QString tabela = identificadorSql(pTabela);
         const QString campos = camposDaLista(pCampos).join(u',');
         if (pTipo == u"UNQ"_s) {
             if (!VerificaExistencia(nome, tabela, 4))
-                executaNaTransacao(u"ALTER TABLE "_s + tabela + u" ADD CONSTRAINT "_s + nome + u" UNIQUE ("_s
-                                   + campos + u")"_s);
+                executaNaTransacao(u"ALTER TABLE "_s + tabela + u" ADD CONSTRAINT "_s + nome
+                                   + u" UNIQUE ("_s + campos + u")"_s);
         } else if (!vSysIntegracao && !VerificaExistencia(nome, tabela, 4)) {
             // Offline branches receive rows out of order, so their databases carry no foreign keys.
-            executaNaTransacao(u"ALTER TABLE "_s + tabela + u" ADD CONSTRAINT "_s + nome + u" FOREIGN KEY ("_s + campos
-                               + u") REFERENCES "_s + identificadorSql(pTabelaReferencia) + u" ("_s
+            executaNaTransacao(u"ALTER TABLE "_s + tabela + u" ADD CONSTRAINT "_s + nome
+                               + u" FOREIGN KEY ("_s + campos + u") REFERENCES "_s
+                               + identificadorSql(pTabelaReferencia) + u" ("_s
                                + camposDaLista(pCamposReferencia).join(u',') + u")"_s);
         }
     } catch (const std::exception &e) {
@@ -348,8 +371,8 @@ bool TUtilsAtualizaBD::fbExcluiConstraint(const QString &pNome, const QString &p
         if (!VerificaExistencia(pNome, pTabela, 4))
             return;
         registrando(u"fbAtualizaEstruturaConstraint TAB:"_s + pTabela + u" CAMP:"_s + pNome, [&] {
-            executaNaTransacao(u"ALTER TABLE "_s + identificadorSql(pTabela) + u" DROP CONSTRAINT "_s
-                               + identificadorSql(pNome));
+            executaNaTransacao(u"ALTER TABLE "_s + identificadorSql(pTabela)
+                               + u" DROP CONSTRAINT "_s + identificadorSql(pNome));
         });
     });
     return true;
@@ -380,7 +403,8 @@ void TUtilsAtualizaBD::pexcluirpk(const QString &pTabela)
     if (nome == u"PK_"_s + tabela)
         return;
     registrando(u"pexcluirpk  TAB:"_s + pTabela + u" Nome PK:"_s + nome, [&] {
-        executaNaTransacao(u"ALTER TABLE "_s + tabela + u" DROP CONSTRAINT "_s + identificadorSql(nome));
+        executaNaTransacao(u"ALTER TABLE "_s + tabela + u" DROP CONSTRAINT "_s
+                           + identificadorSql(nome));
     });
 }
 
@@ -403,15 +427,17 @@ bool TUtilsAtualizaBD::fbAtualizaTrigger(const QString &pTabela, const QString &
             if (existe) {
                 // Already as asked (event, position, active, body): nothing to write.
                 TQueryBdeDbExpress qry(vConexao);
-                qry.SQL(u"SELECT RDB$TRIGGER_TYPE, RDB$TRIGGER_SEQUENCE, RDB$TRIGGER_INACTIVE, RDB$TRIGGER_SOURCE "
+                qry.SQL(u"SELECT RDB$TRIGGER_TYPE, RDB$TRIGGER_SEQUENCE, RDB$TRIGGER_INACTIVE, "
+                        u"RDB$TRIGGER_SOURCE "
                         u"FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = :NOME"_s);
                 qry.ParamByName(u"NOME"_s).AsString(trigger);
                 qry.Open();
-                if (!qry.IsEmpty() && qry.Fields(0).AsInteger() == pTipo + 1 && qry.Fields(1).AsInteger() == 0
-                    && qry.Fields(2).AsInteger() == 0
+                if (!qry.IsEmpty() && qry.Fields(0).AsInteger() == pTipo + 1
+                    && qry.Fields(1).AsInteger() == 0 && qry.Fields(2).AsInteger() == 0
                     && corpoGravado(qry.Fields(3).AsString()) == pCorpo.trimmed())
                     return;
-                sql = u"ALTER TRIGGER "_s + trigger + u"\rACTIVE "_s + evento + u" POSITION 0 \ras \r"_s + pCorpo;
+                sql = u"ALTER TRIGGER "_s + trigger + u"\rACTIVE "_s + evento
+                      + u" POSITION 0 \ras \r"_s + pCorpo;
             } else {
                 sql = u"CREATE TRIGGER "_s + trigger + u" FOR "_s + tabela + u"\rACTIVE "_s + evento
                       + u" POSITION 0 \rAS \r"_s + pCorpo;
@@ -440,7 +466,8 @@ bool TUtilsAtualizaBD::fbAtualizaException(const QString &pNome, const QString &
         try {
             executaNaTransacao(sql + nome + literalSql(pMensagem));
         } catch (const std::exception &e) {
-            RegistraErro(u"fbAtualizaException EXCEPTION:"_s + pNome, u" Exceção: "_s + textoErro(e));
+            RegistraErro(u"fbAtualizaException EXCEPTION:"_s + pNome,
+                         u" Exceção: "_s + textoErro(e));
             throw;
         }
     });
@@ -453,7 +480,8 @@ void TUtilsAtualizaBD::alteraAtivacaoTrigger(const QString &pTrigger, bool pAtiv
         if (!vConexao.EmTransacao())
             vConexao.IniciaTransacao();
         TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u" Alter Trigger "_s + identificadorSql(pTrigger) + (pAtiva ? u" Active "_s : u" Inactive "_s));
+        qry.SQL(u" Alter Trigger "_s + identificadorSql(pTrigger)
+                + (pAtiva ? u" Active "_s : u" Inactive "_s));
         qry.ExecSql();
         vConexao.ConfirmaTransacao();
     } catch (const std::exception &e) {
@@ -476,7 +504,8 @@ void TUtilsAtualizaBD::PAtivaTriggers(const QString &pTabela, bool pAtiva)
         qry.ParamByName(u"TABELA"_s).AsString(tabela);
         qry.Open();
         for (; !qry.Eof(); qry.Next())
-            (qry.Fields(1).AsInteger() == 1 ? inativos : ativos) << qry.Fields(0).AsString().trimmed();
+            (qry.Fields(1).AsInteger() == 1 ? inativos : ativos)
+                << qry.Fields(0).AsString().trimmed();
     }
     if (!pAtiva) {
         QStringList &desativados = m_triggersDesativados[tabela];
@@ -488,7 +517,8 @@ void TUtilsAtualizaBD::PAtivaTriggers(const QString &pTabela, bool pAtiva)
     }
     // Back on: only those switched off here, so a trigger a site keeps inactive stays so.
     const auto guardados = m_triggersDesativados.find(tabela);
-    const QStringList alvo = guardados != m_triggersDesativados.end() ? guardados->second : inativos;
+    const QStringList alvo =
+        guardados != m_triggersDesativados.end() ? guardados->second : inativos;
     if (guardados != m_triggersDesativados.end())
         m_triggersDesativados.erase(guardados);
     for (const QString &trigger : alvo) {

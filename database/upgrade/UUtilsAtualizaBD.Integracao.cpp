@@ -16,7 +16,8 @@ constexpr int g_chavesJournal = 10;
 const QString g_erroAtualizacao = u"Houve um problema ao atualizar o banco de dados."_s;
 
 /// The ten key values a journal call passes: pPrefixo + column, or '' after the last column.
-QString listaChaves(const QStringList &pCampos, const QString &pPrefixo, const QString &pVazio = u"''"_s)
+QString listaChaves(const QStringList &pCampos, const QString &pPrefixo,
+                    const QString &pVazio = u"''"_s)
 {
     QStringList valores;
     for (int i = 0; i < g_chavesJournal; ++i)
@@ -26,18 +27,22 @@ QString listaChaves(const QStringList &pCampos, const QString &pPrefixo, const Q
 
 QString chamadaJournal(const QString &pAcao, const QString &pTabela, const QString &pChaves)
 {
-    return u"EXECUTE PROCEDURE PGRAVA_MVINTEGGERAL('"_s + pAcao + u"', '"_s + pTabela + u"', "_s + pChaves + u");"_s;
+    return u"EXECUTE PROCEDURE PGRAVA_MVINTEGGERAL('"_s + pAcao + u"', '"_s + pTabela + u"', "_s
+           + pChaves + u");"_s;
 }
 
 QString corpoDeAlteracao(const QString &pTabela, const QString &pNovos, const QString &pAntigos)
 {
-    static const QStringList pedidos = {u"PEDIDOC"_s, u"PEDIDOI"_s, u"PEDIDOCCOMPL"_s, u"PEDIDOICOMPL"_s};
+    static const QStringList pedidos = {u"PEDIDOC"_s, u"PEDIDOI"_s, u"PEDIDOCCOMPL"_s,
+                                        u"PEDIDOICOMPL"_s};
     auto condicionado = [&](const QString &pFlag, const QString &pMudou) {
         // Rows marked "%" on either side are the integration's own writes: not journalled again.
-        return u"BEGIN\r  IF ((OLD."_s + pFlag + u" <> '%') AND (NEW."_s + pFlag + u" <> '%')) THEN\r  BEGIN\r"
-                                                                                  u"    IF (OLD."_s
-               + pMudou + u" <> NEW."_s + pMudou + u") THEN\r      "_s + chamadaJournal(u"E"_s, pTabela, pAntigos)
-               + u"\r    "_s + chamadaJournal(u"A"_s, pTabela, pNovos) + u"\r  END\rEND"_s;
+        return u"BEGIN\r  IF ((OLD."_s + pFlag + u" <> '%') AND (NEW."_s + pFlag
+               + u" <> '%')) THEN\r  BEGIN\r"
+                 u"    IF (OLD."_s
+               + pMudou + u" <> NEW."_s + pMudou + u") THEN\r      "_s
+               + chamadaJournal(u"E"_s, pTabela, pAntigos) + u"\r    "_s
+               + chamadaJournal(u"A"_s, pTabela, pNovos) + u"\r  END\rEND"_s;
     };
     if (pTabela == u"MVGERAL"_s)
         return condicionado(u"TURNO"_s, u"CODIGOAGENTE"_s);
@@ -115,26 +120,31 @@ void TUtilsAtualizaBD::CriaTriggersIntegracao(const QString &pTabela, const QStr
         const QString novos = listaChaves(campos, u"NEW."_s);
         const QString antigos = listaChaves(campos, u"OLD."_s);
         if (VerificaExistencia(tabela + u"_INC"_s, tabela, 6))
-            fbAtualizaTrigger(tabela, tabela + u"_INC"_s, 1, corpoSimples(chamadaJournal(u"I"_s, tabela, novos)));
+            fbAtualizaTrigger(tabela, tabela + u"_INC"_s, 1,
+                              corpoSimples(chamadaJournal(u"I"_s, tabela, novos)));
         if (VerificaExistencia(tabela + u"_ALT"_s, tabela, 6))
-            fbAtualizaTrigger(tabela, tabela + u"_ALT"_s, 3, corpoDeAlteracao(tabela, novos, antigos));
+            fbAtualizaTrigger(tabela, tabela + u"_ALT"_s, 3,
+                              corpoDeAlteracao(tabela, novos, antigos));
         if (VerificaExistencia(tabela + u"_EXC"_s, tabela, 6))
-            fbAtualizaTrigger(tabela, tabela + u"_EXC"_s, 5, corpoSimples(chamadaJournal(u"E"_s, tabela, antigos)));
+            fbAtualizaTrigger(tabela, tabela + u"_EXC"_s, 5,
+                              corpoSimples(chamadaJournal(u"E"_s, tabela, antigos)));
         // A database without the journal has nothing to rearrange.
         if (VerificaExistencia(QString(), u"MVINTEGGERAL"_s, 1)) {
             for (const TRearranjo &rearranjo : g_rearranjos)
-                ExecutaSQL(QString::fromUtf16(rearranjo.Sql), QString::fromUtf16(rearranjo.Contexto), true);
+                ExecutaSQL(QString::fromUtf16(rearranjo.Sql),
+                           QString::fromUtf16(rearranjo.Contexto), true);
         }
         ConfirmaTransacao(1);
     } catch (const std::exception &e) {
         CancelaTransacao(1);
-        RegistraErro(u"AtualizaTriggersOffline"_s, u"Erro ao atualizar triggers o Offline: "_s + textoErro(e));
+        RegistraErro(u"AtualizaTriggersOffline"_s,
+                     u"Erro ao atualizar triggers o Offline: "_s + textoErro(e));
         throw;
     }
 }
 
-bool TUtilsAtualizaBD::criaChavePrimaria(const QString &pNome, const QString &pCampos, const QString &pTabela,
-                                         bool pRegistraErro)
+bool TUtilsAtualizaBD::criaChavePrimaria(const QString &pNome, const QString &pCampos,
+                                         const QString &pTabela, bool pRegistraErro)
 {
     QString listaCampos;
     QString tabela;
@@ -152,12 +162,13 @@ bool TUtilsAtualizaBD::criaChavePrimaria(const QString &pNome, const QString &pC
             AtualizaIntegracaoCamposPK(tabela, listaCampos);
         for (const QString &campo : campos) {
             if (!VerificaExistencia(campo, tabela, 8))
-                executaAberto(u"ALTER TABLE "_s + tabela + u" ALTER "_s + campo + u" SET NOT NULL"_s);
+                executaAberto(u"ALTER TABLE "_s + tabela + u" ALTER "_s + campo
+                              + u" SET NOT NULL"_s);
         }
         if (existe)
             executaAberto(u"ALTER TABLE "_s + tabela + u" DROP CONSTRAINT "_s + nome);
-        executaAberto(u"ALTER TABLE "_s + tabela + u" ADD CONSTRAINT "_s + nome + u" PRIMARY KEY ("_s + listaCampos
-                      + u")"_s);
+        executaAberto(u"ALTER TABLE "_s + tabela + u" ADD CONSTRAINT "_s + nome
+                      + u" PRIMARY KEY ("_s + listaCampos + u")"_s);
         ConfirmaTransacao(1);
     } catch (const std::exception &e) {
         CancelaTransacao(1);
@@ -172,23 +183,27 @@ bool TUtilsAtualizaBD::criaChavePrimaria(const QString &pNome, const QString &pC
     return true;
 }
 
-void TUtilsAtualizaBD::reconstroiChavePrimaria(const TChaveAlvo &pAlvo, const std::function<void()> &pAntes)
+void TUtilsAtualizaBD::reconstroiChavePrimaria(const TChaveAlvo &pAlvo,
+                                               const std::function<void()> &pAntes)
 {
     const QString listaCampos = pAlvo.Campos.join(u',');
-    if (ComparaChavePrimaria(pAlvo.Nome, listaCampos) || !VerificaExistencia(QString(), pAlvo.Tabela, 1))
+    if (ComparaChavePrimaria(pAlvo.Nome, listaCampos)
+        || !VerificaExistencia(QString(), pAlvo.Tabela, 1))
         return;
     // Duplicates under the new key (NULLs counting as the '' they will become) stop the rebuild
     // before the key changes.
     auto verificaDuplicados = [&] {
         QStringList expressoes;
         for (const QString &campo : pAlvo.Campos)
-            expressoes << (pAlvo.CamposVazios.contains(campo) ? u"COALESCE("_s + campo + u", '')"_s : campo);
+            expressoes << (pAlvo.CamposVazios.contains(campo) ? u"COALESCE("_s + campo + u", '')"_s
+                                                              : campo);
         TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u"SELECT FIRST 1 COUNT(*) FROM "_s + pAlvo.Tabela + u" GROUP BY "_s + expressoes.join(u", "_s)
-                + u" HAVING COUNT(*) > 1"_s);
+        qry.SQL(u"SELECT FIRST 1 COUNT(*) FROM "_s + pAlvo.Tabela + u" GROUP BY "_s
+                + expressoes.join(u", "_s) + u" HAVING COUNT(*) > 1"_s);
         qry.Open();
         if (!qry.IsEmpty())
-            throw EBase(u"Existem registros duplicados em relação a chave primaria da tabela "_s + pAlvo.Tabela);
+            throw EBase(u"Existem registros duplicados em relação a chave primaria da tabela "_s
+                        + pAlvo.Tabela);
     };
     ConfirmaTransacao(1);
     if (!pAntes)
@@ -199,8 +214,8 @@ void TUtilsAtualizaBD::reconstroiChavePrimaria(const TChaveAlvo &pAlvo, const st
     PTrataIntegracao(1);
     try {
         for (const QString &campo : pAlvo.CamposVazios)
-            executaNaTransacao(u"UPDATE "_s + pAlvo.Tabela + u" SET "_s + campo + u" = '' WHERE "_s + campo
-                               + u" IS NULL"_s);
+            executaNaTransacao(u"UPDATE "_s + pAlvo.Tabela + u" SET "_s + campo + u" = '' WHERE "_s
+                               + campo + u" IS NULL"_s);
         if (pAntes) {
             IniciaTransacao(1);
             pAntes();
@@ -219,12 +234,14 @@ void TUtilsAtualizaBD::reconstroiChavePrimaria(const TChaveAlvo &pAlvo, const st
         IniciaTransacao(1);
         for (const QString &campo : pAlvo.Campos) {
             if (!VerificaExistencia(campo, pAlvo.Tabela, 8))
-                executaAberto(u"ALTER TABLE "_s + pAlvo.Tabela + u" ALTER "_s + campo + u" SET NOT NULL"_s);
+                executaAberto(u"ALTER TABLE "_s + pAlvo.Tabela + u" ALTER "_s + campo
+                              + u" SET NOT NULL"_s);
         }
         if (!chaveAtual.isEmpty())
-            executaAberto(u"ALTER TABLE "_s + pAlvo.Tabela + u" DROP CONSTRAINT "_s + identificadorSql(chaveAtual));
-        executaAberto(u"ALTER TABLE "_s + pAlvo.Tabela + u" ADD CONSTRAINT "_s + pAlvo.Nome + u" PRIMARY KEY ("_s
-                      + listaCampos + u")"_s);
+            executaAberto(u"ALTER TABLE "_s + pAlvo.Tabela + u" DROP CONSTRAINT "_s
+                          + identificadorSql(chaveAtual));
+        executaAberto(u"ALTER TABLE "_s + pAlvo.Tabela + u" ADD CONSTRAINT "_s + pAlvo.Nome
+                      + u" PRIMARY KEY ("_s + listaCampos + u")"_s);
         ConfirmaTransacao(1);
     } catch (...) {
         CancelaTransacao(1);
@@ -262,8 +279,8 @@ void TUtilsAtualizaBD::AtualizaChavePrimariaLIQRECEBERCONV()
         const QString novos = listaChaves(alvo.Campos, u"NEW."_s, u"\"\""_s);
         const QString antigos = listaChaves(alvo.Campos, u"OLD."_s, u"\"\""_s);
         auto chamada = [](const QString &pAcao, const QString &pChaves) {
-            return u"BEGIN\r  EXECUTE PROCEDURE PGRAVA_MVINTEGGERAL(\""_s + pAcao + u"\", \"LIQRECEBERCONV\", "_s
-                   + pChaves + u");\rEND"_s;
+            return u"BEGIN\r  EXECUTE PROCEDURE PGRAVA_MVINTEGGERAL(\""_s + pAcao
+                   + u"\", \"LIQRECEBERCONV\", "_s + pChaves + u");\rEND"_s;
         };
         const std::tuple<QString, int, QString> triggers[] = {
             {u"LIQRECEBERCONV_INC"_s, 1, chamada(u"I"_s, novos)},
@@ -284,7 +301,8 @@ void TUtilsAtualizaBD::AtualizaChavePrimariaLIQRECEBERCONV()
 void TUtilsAtualizaBD::AtualizaChavePrimariaSUBGRADE()
 {
     try {
-        fbCriaConstraint(u"PK"_s, u"PK_SUBGRADE"_s, u"CODSUBGRADE,TIPODIVISAO"_s, u"SUBGRADE"_s, QString(), QString());
+        fbCriaConstraint(u"PK"_s, u"PK_SUBGRADE"_s, u"CODSUBGRADE,TIPODIVISAO"_s, u"SUBGRADE"_s,
+                         QString(), QString());
     } catch (const std::exception &e) {
         CancelaTransacao(1);
         throw EBase(g_erroAtualizacao + u"\r"_s + textoErro(e));
@@ -299,29 +317,31 @@ void TUtilsAtualizaBD::AtualizaChavePrimariaLOCALIZACAOESTOQUEFILIAL()
             || !VerificaExistencia(QString(), tabela, 1))
             return;
         if (!VerificaExistencia(u"ID_LOCALIZACAO"_s, tabela, 2))
-            fbAtualizaCampo(tabela, u"ID_LOCALIZACAO"_s, u"INTEIRO"_s, u"NOT NULL"_s, u"0"_s, QString(), QString());
+            fbAtualizaCampo(tabela, u"ID_LOCALIZACAO"_s, u"INTEIRO"_s, u"NOT NULL"_s, u"0"_s,
+                            QString(), QString());
         // Numbered in the same transaction as the key change. Locations of active branches come
         // first, in branch and location order; the others follow, so that no two rows of a branch
         // share an identifier and the new key can be made.
-        reconstroiChavePrimaria({tabela, u"PK_LOCALIZACAOESTOQUEFILIAL"_s, {u"ID_LOCALIZACAO"_s, u"CODEMPRESA"_s}, {}},
-                                [this, &tabela] {
-                                    TQueryBdeDbExpress qry(vConexao);
-                                    qry.SQL(u"SELECT L.CODEMPRESA, L.CODLOCALIZACAO FROM "_s + tabela
-                                            + u" L ORDER BY (SELECT COUNT(*) FROM FILIAIS F WHERE F.CODEMPRESA = "
-                                              u"L.CODEMPRESA AND F.FILIALATIVA = 'S') DESC, L.CODEMPRESA, "
-                                              u"L.CODLOCALIZACAO"_s);
-                                    qry.Open();
-                                    int contador = 0;
-                                    for (; !qry.Eof(); qry.Next()) {
-                                        executaAberto(u"UPDATE "_s + tabela
-                                                          + u" SET ID_LOCALIZACAO = :ID WHERE CODEMPRESA = :CODEMPRESA "
-                                                            u"AND CODLOCALIZACAO = :CODLOCALIZACAO"_s,
-                                                      TCondicao()
-                                                          .Valor(u"ID"_s, ++contador)
-                                                          .Valor(u"CODEMPRESA"_s, qry.Fields(0).AsVariant())
-                                                          .Valor(u"CODLOCALIZACAO"_s, qry.Fields(1).AsVariant()));
-                                    }
-                                });
+        reconstroiChavePrimaria(
+            {tabela, u"PK_LOCALIZACAOESTOQUEFILIAL"_s, {u"ID_LOCALIZACAO"_s, u"CODEMPRESA"_s}, {}},
+            [this, &tabela] {
+                TQueryBdeDbExpress qry(vConexao);
+                qry.SQL(u"SELECT L.CODEMPRESA, L.CODLOCALIZACAO FROM "_s + tabela
+                        + u" L ORDER BY (SELECT COUNT(*) FROM FILIAIS F WHERE F.CODEMPRESA = "
+                          u"L.CODEMPRESA AND F.FILIALATIVA = 'S') DESC, L.CODEMPRESA, "
+                          u"L.CODLOCALIZACAO"_s);
+                qry.Open();
+                int contador = 0;
+                for (; !qry.Eof(); qry.Next()) {
+                    executaAberto(u"UPDATE "_s + tabela
+                                      + u" SET ID_LOCALIZACAO = :ID WHERE CODEMPRESA = :CODEMPRESA "
+                                        u"AND CODLOCALIZACAO = :CODLOCALIZACAO"_s,
+                                  TCondicao()
+                                      .Valor(u"ID"_s, ++contador)
+                                      .Valor(u"CODEMPRESA"_s, qry.Fields(0).AsVariant())
+                                      .Valor(u"CODLOCALIZACAO"_s, qry.Fields(1).AsVariant()));
+                }
+            });
     } catch (const std::exception &e) {
         CancelaTransacao(1);
         throw EBase(g_erroAtualizacao + u"\r"_s + textoErro(e));
@@ -332,7 +352,8 @@ void TUtilsAtualizaBD::AtualizaChavePrimariaNFSAIDIRESSARCIMENTOST()
 {
     const QString tabela = u"NFSAIDIRESSARCIMENTOST"_s;
     try {
-        if (ComparaChavePrimaria(u"PK_NFSAIDIRESSARCIMENTOST"_s, u"ID"_s) || !VerificaExistencia(QString(), tabela, 1))
+        if (ComparaChavePrimaria(u"PK_NFSAIDIRESSARCIMENTOST"_s, u"ID"_s)
+            || !VerificaExistencia(QString(), tabela, 1))
             return;
         if (!VerificaExistencia(u"ID"_s, tabela, 2)) {
             // Nullable at first: the engine refuses a NOT NULL column without default on rows.
@@ -341,7 +362,7 @@ void TUtilsAtualizaBD::AtualizaChavePrimariaNFSAIDIRESSARCIMENTOST()
         }
         int numerados = 0;
         reconstroiChavePrimaria({tabela, u"PK_NFSAIDIRESSARCIMENTOST"_s, {u"ID"_s}, {}}, [&] {
-            static const QStringList chave = {u"CODEMPRESA"_s, u"NUMNF"_s, u"SERIE"_s,
+            static const QStringList chave = {u"CODEMPRESA"_s, u"NUMNF"_s,    u"SERIE"_s,
                                               u"CODPROD"_s,    u"CODGRADE"_s, u"CODITEM"_s};
             TQueryBdeDbExpress qry(vConexao);
             qry.SQL(u"SELECT "_s + chave.join(u", "_s) + u" FROM "_s + tabela);
@@ -354,7 +375,9 @@ void TUtilsAtualizaBD::AtualizaChavePrimariaNFSAIDIRESSARCIMENTOST()
                 valores.Valor(u"ID"_s, ++numerados);
                 for (int i = 0; i < chave.size(); ++i)
                     valores.Valor(chave.at(i), qry.Fields(i).AsVariant());
-                executaAberto(u"UPDATE "_s + tabela + u" SET ID = :ID WHERE "_s + condicao.join(u" AND "_s), valores);
+                executaAberto(u"UPDATE "_s + tabela + u" SET ID = :ID WHERE "_s
+                                  + condicao.join(u" AND "_s),
+                              valores);
             }
         });
         fbAtualizaGenerator(u"G_NFSAIDIRESSARCIMENTOST_ID"_s, numerados);

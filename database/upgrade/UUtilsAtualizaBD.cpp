@@ -45,14 +45,13 @@ QString literalSql(const QString &pValor)
     return u"'"_s + texto.replace(u"'"_s, u"''"_s) + u"'"_s;
 }
 
-TUtilsAtualizaBD::TUtilsAtualizaBD(TFbConexao &PConexao, TCallBack pCallBack, TCallBackErro pCallBackErro,
-                                   bool pSysIntegracao)
+TUtilsAtualizaBD::TUtilsAtualizaBD(TFbConexao &PConexao, TCallBack pCallBack,
+                                   TCallBackErro pCallBackErro, bool pSysIntegracao)
     : vCallback(std::move(pCallBack))
     , vCallBackErro(std::move(pCallBackErro))
     , vSysIntegracao(pSysIntegracao)
     , vConexao(PConexao)
-{
-}
+{}
 
 TUtilsAtualizaBD::~TUtilsAtualizaBD() = default;
 
@@ -211,7 +210,8 @@ void TUtilsAtualizaBD::ExecutaSQL(const QString &pSQL, const QString &pContexto,
     }
 }
 
-QString TUtilsAtualizaBD::ObtemValor(const QString &pTabela, const QString &pCampo, const TCondicao &pCondicao)
+QString TUtilsAtualizaBD::ObtemValor(const QString &pTabela, const QString &pCampo,
+                                     const TCondicao &pCondicao)
 {
     const QString campo = identificadorSql(pCampo);
     TQueryBdeDbExpress qry(vConexao);
@@ -238,8 +238,8 @@ QString TUtilsAtualizaBD::PreencheZerosEsquerda(const QString &pTexto, int pTama
     return texto.rightJustified(pTamanho, u'0');
 }
 
-QString TUtilsAtualizaBD::SubstituiTexto(const QString &pTexto, const QString &pProcura, const QString &pNovo,
-                                         bool pManterLargura)
+QString TUtilsAtualizaBD::SubstituiTexto(const QString &pTexto, const QString &pProcura,
+                                         const QString &pNovo, bool pManterLargura)
 {
     if (pProcura.isEmpty())
         return pTexto;
@@ -249,7 +249,8 @@ QString TUtilsAtualizaBD::SubstituiTexto(const QString &pTexto, const QString &p
     const qsizetype b = pNovo.size();
     QString resultado = pTexto;
     // Each match rebuilds from the unchanged text, so this pass leaves only the last one replaced.
-    for (qsizetype inicio = pTexto.indexOf(pProcura); inicio >= 0; inicio = pTexto.indexOf(pProcura, inicio + 1)) {
+    for (qsizetype inicio = pTexto.indexOf(pProcura); inicio >= 0;
+         inicio = pTexto.indexOf(pProcura, inicio + 1)) {
         qsizetype resto = inicio + a;
         QString novo = pNovo;
         if (pManterLargura) {

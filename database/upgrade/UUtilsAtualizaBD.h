@@ -54,7 +54,8 @@ public:
     void ExecutaSQL(const QString &pSQL, const QString &pContexto, bool pCriaParametros,
                     const TCondicao &pValores = {});
     /// The first row's pCampo as text; empty when there is no row. Errors reach the caller.
-    QString ObtemValor(const QString &pTabela, const QString &pCampo, const TCondicao &pCondicao = {});
+    QString ObtemValor(const QString &pTabela, const QString &pCampo,
+                       const TCondicao &pCondicao = {});
     QString ObtemValor(const QString &pTabela, const QString &pCampo, const QString &pCondicao)
     {
         return ObtemValor(pTabela, pCampo, TCondicao(pCondicao));
@@ -63,8 +64,8 @@ public:
     static QVariant IIf(bool pCondicao, const QVariant &pVerdadeiro, const QVariant &pFalso);
     static QString PreencheZerosEsquerda(const QString &pTexto, int pTamanho);
     /// Throws EBase when pNovo contains pProcura (the replacement would never end).
-    static QString SubstituiTexto(const QString &pTexto, const QString &pProcura, const QString &pNovo,
-                                  bool pManterLargura);
+    static QString SubstituiTexto(const QString &pTexto, const QString &pProcura,
+                                  const QString &pNovo, bool pManterLargura);
     static bool ContemTexto(const QString &pProcura, const QString &pTexto);
     static QString Espacos(int pQuantidade);
     static QString CompletaDireita(const QString &pTexto, int pTamanho);
@@ -79,7 +80,8 @@ public:
     bool VerificaExistencia(const QString &pNome, const QString &pTabela, int pTipo,
                             const QString &pConteudo = {});
     /// The column's domain, trimmed and upper case; empty when the column does not exist.
-    QString RetornaTipoCampo(const QString &pTabela, const QString &pCampo, const QString &pTipo = {});
+    QString RetornaTipoCampo(const QString &pTabela, const QString &pCampo,
+                             const QString &pTipo = {});
     /// Blank-padded as the catalogue holds it; empty when there is none.
     QString RetornaNomeChavePrimaria(const QString &pTabela);
     QString RetornaNomeChaveUnica(const QString &pTabela);
@@ -94,33 +96,41 @@ public:
     bool fbAtualizaCampo(const QString &pTabela, const QString &pCampo, const QString &pDominio,
                          const QString &pNotNull, const QString &pDefault,
                          const QString &pDescricaoTabela = {}, const QString &pDescricaoCampo = {});
-    bool fbAtualizaEstruturaCampo(const QString &pTabela, const QString &pCampo, const QString &pDominio,
-                                  const QString &pNotNull, const QString &pDefault, bool pAtualizaNotNull,
-                                  const QString &pDescricaoTabela = {}, const QString &pDescricaoCampo = {});
-    bool fbAtualizaEstruturaTabela(const QString &pTabela, const QString &pCampo, const QString &pDominio,
-                                   const QString &pNotNull);
-    bool fbAtualizaEstruturaDominio(const QString &pNome, const QString &pTipo, const QString &pComplemento);
+    bool fbAtualizaEstruturaCampo(const QString &pTabela, const QString &pCampo,
+                                  const QString &pDominio, const QString &pNotNull,
+                                  const QString &pDefault, bool pAtualizaNotNull,
+                                  const QString &pDescricaoTabela = {},
+                                  const QString &pDescricaoCampo = {});
+    bool fbAtualizaEstruturaTabela(const QString &pTabela, const QString &pCampo,
+                                   const QString &pDominio, const QString &pNotNull);
+    bool fbAtualizaEstruturaDominio(const QString &pNome, const QString &pTipo,
+                                    const QString &pComplemento);
     bool fbAtualizaNotNull(const QString &pTabela, const QString &pCampo, const QString &pNotNull);
     void VerificaDescricaoTabela(const QString &pTabela, const QString &pDescricao);
-    void VerificaDescricaoCampo(const QString &pCampo, const QString &pTabela, const QString &pDescricao);
-    bool fbAtualizaDescricaoCampo(const QString &pCampo, const QString &pTabela, const QString &pDescricao);
+    void VerificaDescricaoCampo(const QString &pCampo, const QString &pTabela,
+                                const QString &pDescricao);
+    bool fbAtualizaDescricaoCampo(const QString &pCampo, const QString &pTabela,
+                                  const QString &pDescricao);
     void ExcluiCampo(const QString &pTabela, const QString &pCampo);
     bool fbAtualizaGenerator(const QString &pNome, qint64 pValorMinimo = 0);
-    bool fbAtualizaEstruturaIndex(const QString &pIndice, const QString &pTabela, const QString &pCampos,
-                                  bool pUnico = false, bool pDecrescente = false);
+    bool fbAtualizaEstruturaIndex(const QString &pIndice, const QString &pTabela,
+                                  const QString &pCampos, bool pUnico = false,
+                                  bool pDecrescente = false);
     void ReCalculaIndice(const QString &pTabela);
     bool fbCriaConstraint(const QString &pTipo, const QString &pNome, const QString &pCampos,
                           const QString &pTabela, const QString &pCamposReferencia = {},
                           const QString &pTabelaReferencia = {});
-    bool fbAtualizaEstruturaConstraint(const QString &pTipo, const QString &pNome, const QString &pCampos,
-                                       const QString &pTabela, const QString &pCamposReferencia,
+    bool fbAtualizaEstruturaConstraint(const QString &pTipo, const QString &pNome,
+                                       const QString &pCampos, const QString &pTabela,
+                                       const QString &pCamposReferencia,
                                        const QString &pTabelaReferencia, bool pRegistraErro,
                                        const QString &pNaoUsado = {});
     bool fbExcluiConstraint(const QString &pNome, const QString &pTabela);
     void PExcluiConstraint(const QString &pTabela, const QString &pNome);
     void pexcluirpk(const QString &pTabela);
     /// pTipo 0 to 5: BEFORE/AFTER INSERT, UPDATE, DELETE; 6 drops the trigger.
-    bool fbAtualizaTrigger(const QString &pTabela, const QString &pTrigger, int pTipo, const QString &pCorpo);
+    bool fbAtualizaTrigger(const QString &pTabela, const QString &pTrigger, int pTipo,
+                           const QString &pCorpo);
     bool fbAtualizaException(const QString &pNome, const QString &pMensagem);
     /// Off: makes the table's active triggers inactive and remembers them. On: makes active again
     /// those it made inactive (every trigger of the table when it remembers none), so a trigger
@@ -145,27 +155,31 @@ public:
                          bool pSobrescreve);
     /// True when a row was inserted, false when an existing one was updated.
     bool AtualizaVarCoRel(const QString &pTabela, const QString &pCampo, const QString &pNomeForm,
-                          const QString &pDescricao, int pTamanho, const QString &pMascara, bool pCalculado,
-                          const QString &pFormula, bool pTotalCol);
+                          const QString &pDescricao, int pTamanho, const QString &pMascara,
+                          bool pCalculado, const QString &pFormula, bool pTotalCol);
     void AtualizaVideoTreinamento(const QString &pNomeForm, const QString &pUrlVideo);
     /// pSenha already in the stored password encoding.
-    void AlteraSenhaUsuario(const QString &pEmpresa, const QString &pUsuario, const QString &pSenha);
+    void AlteraSenhaUsuario(const QString &pEmpresa, const QString &pUsuario,
+                            const QString &pSenha);
     bool UsaEstoqueLocal();
     void PTrataIntegracao(int pValor);
 
     // --- fiscal web-service and schema tables ---
 
-    void PAlterarWebServiceVersao(const QString &pUF, const QString &pTipoWS, const QString &pTipoAmbiente,
-                                  const QString &pURL, const QString &pVersao);
-    void PAlterarWebService(const QString &pUF, const QString &pTipoWS, const QString &pTipoAmbiente,
-                            const QString &pURL);
-    void PAlterarWebServiceNFCe(const QString &pUF, const QString &pTipoWS, const QString &pTipoAmbiente,
-                                const QString &pURL, const QString &pVersao);
-    void PAlterarWebServiceNFSE(int pIdPrefeitura, const QString &pPortalFiscal, const QString &pUrlProducao,
-                                const QString &pUrlHomologacao);
-    void PAlterarWebServicePARANFSEWS(int pIdPrefeitura, int pTipoWebService, const QString &pPortalFiscal,
-                                      const QString &pPortalFiscalHomologacao, const QString &pUrlProducao,
-                                      const QString &pUrlHomologacao);
+    void PAlterarWebServiceVersao(const QString &pUF, const QString &pTipoWS,
+                                  const QString &pTipoAmbiente, const QString &pURL,
+                                  const QString &pVersao);
+    void PAlterarWebService(const QString &pUF, const QString &pTipoWS,
+                            const QString &pTipoAmbiente, const QString &pURL);
+    void PAlterarWebServiceNFCe(const QString &pUF, const QString &pTipoWS,
+                                const QString &pTipoAmbiente, const QString &pURL,
+                                const QString &pVersao);
+    void PAlterarWebServiceNFSE(int pIdPrefeitura, const QString &pPortalFiscal,
+                                const QString &pUrlProducao, const QString &pUrlHomologacao);
+    void PAlterarWebServicePARANFSEWS(int pIdPrefeitura, int pTipoWebService,
+                                      const QString &pPortalFiscal,
+                                      const QString &pPortalFiscalHomologacao,
+                                      const QString &pUrlProducao, const QString &pUrlHomologacao);
     void AlterarWebServiceCTe(const QString &pUF, const QString &pAmbiente, const QString &pTipo,
                               const QString &pURL, const QString &pVersao);
     void AlterarWebServiceMDFe(const QString &pUF, const QString &pAmbiente, const QString &pTipo,
@@ -224,8 +238,8 @@ private:
     void reconstroiChavePrimaria(const TChaveAlvo &pAlvo, const std::function<void()> &pAntes = {});
     void alteraAtivacaoTrigger(const QString &pTrigger, bool pAtiva);
     void atualizaWebServiceNfe(const QString &pTabela, const QString &pContexto, const QString &pUF,
-                               const QString &pTipoWS, const QString &pTipoAmbiente, const QString &pURL,
-                               const std::optional<QString> &pVersao);
+                               const QString &pTipoWS, const QString &pTipoAmbiente,
+                               const QString &pURL, const std::optional<QString> &pVersao);
     void atualizaOuInsere(const QString &pSql, const QString &pContexto, const TCondicao &pValores);
     std::optional<QVariant> valorIntegracao();
     void restauraIntegracao(const std::optional<QVariant> &pValor);

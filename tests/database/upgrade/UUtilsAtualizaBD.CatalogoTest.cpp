@@ -12,18 +12,18 @@ protected:
     TUtilsAtualizaBDCatalogoTest()
     {
         criaDominios();
-        executa({u"CREATE TABLE CLIENTES (CODEMPRESA CHAR2 NOT NULL, CODCLIENTE VARCHAR10 NOT NULL, "
-                 u"NOME VARCHAR50, OUTRO VARCHAR(5), CONSTRAINT PK_CLIENTES PRIMARY KEY (CODEMPRESA, CODCLIENTE))"_s,
-                 u"CREATE UNIQUE INDEX IDX_NOME ON CLIENTES (NOME, CODEMPRESA)"_s,
-                 u"ALTER TABLE CLIENTES ADD CONSTRAINT UNQ_OUTRO UNIQUE (OUTRO) USING INDEX IX_OUTRO"_s,
-                 u"CREATE VIEW VCLIENTES AS SELECT NOME FROM CLIENTES"_s,
-                 u"CREATE GENERATOR G_CLIENTES"_s,
-                 u"CREATE EXCEPTION E_CLIENTE 'sem cliente'"_s,
-                 u"CREATE PROCEDURE P_NADA AS BEGIN END"_s,
-                 u"CREATE TRIGGER CLIENTES_BI FOR CLIENTES INACTIVE BEFORE INSERT POSITION 0 AS BEGIN END"_s,
-                 u"COMMENT ON TABLE CLIENTES IS 'Clientes'"_s,
-                 u"COMMENT ON COLUMN CLIENTES.NOME IS 'Nome do cliente'"_s,
-                 u"INSERT INTO CLIENTES VALUES ('01', '1', 'D''Avila', NULL)"_s});
+        executa(
+            {u"CREATE TABLE CLIENTES (CODEMPRESA CHAR2 NOT NULL, CODCLIENTE VARCHAR10 NOT NULL, "
+             u"NOME VARCHAR50, OUTRO VARCHAR(5), CONSTRAINT PK_CLIENTES PRIMARY KEY (CODEMPRESA, CODCLIENTE))"_s,
+             u"CREATE UNIQUE INDEX IDX_NOME ON CLIENTES (NOME, CODEMPRESA)"_s,
+             u"ALTER TABLE CLIENTES ADD CONSTRAINT UNQ_OUTRO UNIQUE (OUTRO) USING INDEX IX_OUTRO"_s,
+             u"CREATE VIEW VCLIENTES AS SELECT NOME FROM CLIENTES"_s,
+             u"CREATE GENERATOR G_CLIENTES"_s, u"CREATE EXCEPTION E_CLIENTE 'sem cliente'"_s,
+             u"CREATE PROCEDURE P_NADA AS BEGIN END"_s,
+             u"CREATE TRIGGER CLIENTES_BI FOR CLIENTES INACTIVE BEFORE INSERT POSITION 0 AS BEGIN END"_s,
+             u"COMMENT ON TABLE CLIENTES IS 'Clientes'"_s,
+             u"COMMENT ON COLUMN CLIENTES.NOME IS 'Nome do cliente'"_s,
+             u"INSERT INTO CLIENTES VALUES ('01', '1', 'D''Avila', NULL)"_s});
     }
 };
 } // namespace
@@ -72,10 +72,12 @@ TEST_F(TUtilsAtualizaBDCatalogoTest, VerificaExistenciaDeCadaTipo)
     };
     for (const CasoExistencia &caso : casos) {
         SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(utils().VerificaExistencia(caso.pNome, caso.pTabela, caso.pTipo, caso.pConteudo), caso.esperado);
+        EXPECT_EQ(utils().VerificaExistencia(caso.pNome, caso.pTabela, caso.pTipo, caso.pConteudo),
+                  caso.esperado);
     }
     EXPECT_THROW(utils().VerificaExistencia(u"X"_s, u"Y"_s, 13), EBase);
-    EXPECT_THROW(utils().VerificaExistencia(u"NOME"_s, u"CLIENTES WHERE 1=1 OR 1"_s, 10, u"X"_s), EBase);
+    EXPECT_THROW(utils().VerificaExistencia(u"NOME"_s, u"CLIENTES WHERE 1=1 OR 1"_s, 10, u"X"_s),
+                 EBase);
 }
 
 TEST_F(TUtilsAtualizaBDCatalogoTest, DominioENomesDasChaves)
@@ -96,7 +98,8 @@ TEST_F(TUtilsAtualizaBDCatalogoTest, ComparaColunasDeIndicesEChaves)
     EXPECT_TRUE(utils().ComparaChavePrimaria(u"pk_clientes"_s, u"codempresa , codcliente"_s));
     EXPECT_FALSE(utils().ComparaChavePrimaria(u"PK_CLIENTES"_s, u"CODEMPRESA"_s));
     EXPECT_FALSE(utils().ComparaChavePrimaria(u"PK_NAO_HA"_s, u"CODEMPRESA"_s));
-    EXPECT_EQ(utils().RetornaListaCamposIndice(u"idx_nome"_s), (QStringList{u"NOME"_s, u"CODEMPRESA"_s}));
+    EXPECT_EQ(utils().RetornaListaCamposIndice(u"idx_nome"_s),
+              (QStringList{u"NOME"_s, u"CODEMPRESA"_s}));
     EXPECT_TRUE(utils().RetornaListaCamposIndice(u"NAO_HA"_s).isEmpty());
 }
 

@@ -13,12 +13,14 @@ protected:
     TUtilsAtualizaBDDadosTest()
     {
         criaDominios();
-        executa({u"CREATE TABLE PARATLM (INTEGGERAL INTEGER, CONTESTOQUELOCAL INTEGER)"_s,
-                 u"INSERT INTO PARATLM VALUES (0, 0)"_s,
-                 u"CREATE TABLE CORES (CODIGO INTEGER NOT NULL, NOME VARCHAR(20), ALTERADO VARCHAR(1))"_s,
-                 u"CREATE TABLE PARADIV (ID_DESCRICAO VARCHAR50 NOT NULL, TIPO VARCHAR(1), CAMPOSTRING VARCHAR(500), "
-                 u"CAMPOCHAR VARCHAR(1), CAMPODATE DATA, CAMPOINTEGER NUMERICO, CAMPOFLOAT NUMERICO, "
-                 u"CAMPOBLOB BLOB SUB_TYPE TEXT)"_s});
+        executa(
+            {u"CREATE TABLE PARATLM (INTEGGERAL INTEGER, CONTESTOQUELOCAL INTEGER)"_s,
+             u"INSERT INTO PARATLM VALUES (0, 0)"_s,
+             u"CREATE TABLE CORES (CODIGO INTEGER NOT NULL, NOME VARCHAR(20), ALTERADO VARCHAR(1))"_s,
+             u"CREATE TABLE PARADIV (ID_DESCRICAO VARCHAR50 NOT NULL, TIPO VARCHAR(1), CAMPOSTRING "
+             u"VARCHAR(500), "
+             u"CAMPOCHAR VARCHAR(1), CAMPODATE DATA, CAMPOINTEGER NUMERICO, CAMPOFLOAT NUMERICO, "
+             u"CAMPOBLOB BLOB SUB_TYPE TEXT)"_s});
     }
 };
 } // namespace
@@ -27,8 +29,10 @@ TEST_F(TUtilsAtualizaBDDadosTest, InsereAlteraEExcluiLinhas)
 {
     utils().fbAtualizaDados(u"I"_s, u"CORES"_s, u"CODIGO, NOME"_s,
                             TCondicao(u"1, :NOME"_s).Valor(u"NOME"_s, u"d'água"_s));
-    utils().fbAtualizaDados(u"I"_s, u"CORES"_s, u"CODIGO, NOME"_s, u"SELECT CODIGO + 1, 'verde' FROM CORES"_s);
-    EXPECT_EQ(valor(u"SELECT LIST(NOME, '/') FROM (SELECT NOME FROM CORES ORDER BY CODIGO)"_s), u"d'água/verde"_s);
+    utils().fbAtualizaDados(u"I"_s, u"CORES"_s, u"CODIGO, NOME"_s,
+                            u"SELECT CODIGO + 1, 'verde' FROM CORES"_s);
+    EXPECT_EQ(valor(u"SELECT LIST(NOME, '/') FROM (SELECT NOME FROM CORES ORDER BY CODIGO)"_s),
+              u"d'água/verde"_s);
     utils().fbAtualizaDados(u"A"_s, u"CORES"_s, u"NOME = 'azul'"_s, u"CODIGO = 2"_s);
     EXPECT_EQ(valor(u"SELECT NOME FROM CORES WHERE CODIGO = 2"_s), u"azul"_s);
     utils().fbAtualizaDados(u"E"_s, u"CORES"_s, QString(), u"CODIGO = 1"_s);
@@ -41,8 +45,9 @@ TEST_F(TUtilsAtualizaBDDadosTest, InsereAlteraEExcluiLinhas)
 
 TEST_F(TUtilsAtualizaBDDadosTest, SelectComBrancoNaFrenteViraValues)
 {
-    EXPECT_THROW(utils().fbAtualizaDados(u"I"_s, u"CORES"_s, u"CODIGO"_s, u" SELECT 1 FROM RDB$DATABASE"_s),
-                 std::exception);
+    EXPECT_THROW(
+        utils().fbAtualizaDados(u"I"_s, u"CORES"_s, u"CODIGO"_s, u" SELECT 1 FROM RDB$DATABASE"_s),
+        std::exception);
     ASSERT_EQ(m_erros.size(), 2u);
     EXPECT_EQ(m_erros[0].first, u"fbAtualizaDados/INSERT TAB:CORES"_s);
     EXPECT_TRUE(m_erros[0].second.startsWith(u"Exceção: "_s));
@@ -69,7 +74,8 @@ TEST_F(TUtilsAtualizaBDDadosTest, FalhasTrazemOContextoDaOperacao)
         SCOPED_TRACE(caso.nome);
         m_erros.clear();
         EXPECT_THROW(utils().fbAtualizaDados(QString::fromUtf16(caso.operacao), u"CORES"_s,
-                                             QString::fromUtf16(caso.campos), QString::fromUtf16(caso.fragmento)),
+                                             QString::fromUtf16(caso.campos),
+                                             QString::fromUtf16(caso.fragmento)),
                      std::exception);
         ASSERT_EQ(m_erros.size(), 2u);
         EXPECT_EQ(m_erros[0].first, QString::fromUtf16(caso.contexto));
@@ -81,9 +87,10 @@ TEST_F(TUtilsAtualizaBDDadosTest, FalhasTrazemOContextoDaOperacao)
 
 TEST_F(TUtilsAtualizaBDDadosTest, AlteracaoSemTriggersQueVoltamComoEstavam)
 {
-    executa({u"INSERT INTO CORES VALUES (1, 'a', 'N')"_s,
-             u"CREATE TRIGGER CORES_BU FOR CORES ACTIVE BEFORE UPDATE POSITION 0 AS BEGIN NEW.ALTERADO = 'S'; END"_s,
-             u"CREATE TRIGGER CORES_BU2 FOR CORES INACTIVE BEFORE UPDATE POSITION 1 AS BEGIN NEW.ALTERADO = 'X'; END"_s});
+    executa(
+        {u"INSERT INTO CORES VALUES (1, 'a', 'N')"_s,
+         u"CREATE TRIGGER CORES_BU FOR CORES ACTIVE BEFORE UPDATE POSITION 0 AS BEGIN NEW.ALTERADO = 'S'; END"_s,
+         u"CREATE TRIGGER CORES_BU2 FOR CORES INACTIVE BEFORE UPDATE POSITION 1 AS BEGIN NEW.ALTERADO = 'X'; END"_s});
     const TRetratoCatalogo antes = retrato();
     utils().fbAtualizaDados(u"A"_s, u"CORES"_s, u"NOME = 'b'"_s, QString());
     EXPECT_EQ(valor(u"SELECT NOME || ALTERADO FROM CORES"_s), u"bN"_s); // no trigger fired
@@ -91,15 +98,15 @@ TEST_F(TUtilsAtualizaBDDadosTest, AlteracaoSemTriggersQueVoltamComoEstavam)
     EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
 
     // Also when the update fails.
-    EXPECT_THROW(utils().fbAtualizaDados(u"A"_s, u"CORES"_s, u"CODIGO = NULL"_s, QString()), std::exception);
+    EXPECT_THROW(utils().fbAtualizaDados(u"A"_s, u"CORES"_s, u"CODIGO = NULL"_s, QString()),
+                 std::exception);
     const TRetratoCatalogo aposFalha = retrato();
     EXPECT_TRUE(antes == aposFalha) << aposFalha.Diferencas(antes).toStdString();
 }
 
 TEST_F(TUtilsAtualizaBDDadosTest, ChaveDeIntegracaoVoltaAoQueEra)
 {
-    executa({u"UPDATE PARATLM SET INTEGGERAL = 1"_s,
-             u"CREATE TABLE REGISTRO (INTEG INTEGER)"_s,
+    executa({u"UPDATE PARATLM SET INTEGGERAL = 1"_s, u"CREATE TABLE REGISTRO (INTEG INTEGER)"_s,
              u"CREATE TRIGGER CORES_AI FOR CORES ACTIVE AFTER INSERT POSITION 0 AS BEGIN "
              u"INSERT INTO REGISTRO SELECT INTEGGERAL FROM PARATLM; END"_s});
     utils().fbAtualizaDados(u"I"_s, u"CORES"_s, u"CODIGO"_s, u"1"_s);
@@ -117,33 +124,47 @@ TEST_F(TUtilsAtualizaBDDadosTest, ParaDivInsereSoSeFaltarSalvoSobrescrita)
     utils().AtualizaParaDiv(u"PERC_X"_s, u"F"_s, u"12.5"_s, false);
     utils().AtualizaParaDiv(u"DATA_X"_s, u"D"_s, u"31.12.2024"_s, false);
     utils().AtualizaParaDiv(u"QTD_X"_s, u"I"_s, u"7"_s, false);
-    EXPECT_EQ(valor(u"SELECT TIPO || '|' || CAMPOSTRING FROM PARADIV WHERE ID_DESCRICAO = 'UTILIZA_X'"_s), u"S|sim"_s);
-    EXPECT_EQ(valor(u"SELECT CAMPOFLOAT * 2 FROM PARADIV WHERE ID_DESCRICAO = 'PERC_X'"_s), u"25"_s);
-    EXPECT_EQ(valor(u"SELECT EXTRACT(YEAR FROM CAMPODATE) FROM PARADIV WHERE ID_DESCRICAO = 'DATA_X'"_s), u"2024"_s);
-    EXPECT_EQ(valor(u"SELECT CAMPOSTRING FROM PARADIV WHERE ID_DESCRICAO = 'PERC_X'"_s), u"<null>"_s);
+    EXPECT_EQ(
+        valor(u"SELECT TIPO || '|' || CAMPOSTRING FROM PARADIV WHERE ID_DESCRICAO = 'UTILIZA_X'"_s),
+        u"S|sim"_s);
+    EXPECT_EQ(valor(u"SELECT CAMPOFLOAT * 2 FROM PARADIV WHERE ID_DESCRICAO = 'PERC_X'"_s),
+              u"25"_s);
+    EXPECT_EQ(
+        valor(u"SELECT EXTRACT(YEAR FROM CAMPODATE) FROM PARADIV WHERE ID_DESCRICAO = 'DATA_X'"_s),
+        u"2024"_s);
+    EXPECT_EQ(valor(u"SELECT CAMPOSTRING FROM PARADIV WHERE ID_DESCRICAO = 'PERC_X'"_s),
+              u"<null>"_s);
 
     utils().AtualizaParaDiv(u"UTILIZA_X"_s, u"S"_s, u"não"_s, false);
-    EXPECT_EQ(valor(u"SELECT CAMPOSTRING FROM PARADIV WHERE ID_DESCRICAO = 'UTILIZA_X'"_s), u"sim"_s);
+    EXPECT_EQ(valor(u"SELECT CAMPOSTRING FROM PARADIV WHERE ID_DESCRICAO = 'UTILIZA_X'"_s),
+              u"sim"_s);
     utils().AtualizaParaDiv(u"UTILIZA_X"_s, u"S"_s, u"não"_s, true);
-    EXPECT_EQ(valor(u"SELECT CAMPOSTRING FROM PARADIV WHERE ID_DESCRICAO = 'UTILIZA_X'"_s), u"não"_s);
+    EXPECT_EQ(valor(u"SELECT CAMPOSTRING FROM PARADIV WHERE ID_DESCRICAO = 'UTILIZA_X'"_s),
+              u"não"_s);
     EXPECT_EQ(valor(u"SELECT COUNT(*) FROM PARADIV"_s), u"4"_s);
     EXPECT_THROW(utils().AtualizaParaDiv(u"Y"_s, u"s"_s, u"x"_s, false), EBase);
 }
 
 TEST_F(TUtilsAtualizaBDDadosTest, VarCoRelPreservaAEscolhaDoUsuario)
 {
-    executa(u"CREATE TABLE VARCOREL (ORDPAD INTEGER, TABELA VARCHAR(31), CAMPO VARCHAR(31), NOMEFORM VARCHAR(60), "
-            u"DESCRICAO VARCHAR(60), ORDEM INTEGER, PADRAO VARCHAR(1), SELECIONADO VARCHAR(1), TAMANHO INTEGER, "
-            u"MASCARA VARCHAR(30), CALCULADO VARCHAR(1), FORMULA VARCHAR(200), TOTALCOL VARCHAR(1))"_s);
-    EXPECT_TRUE(utils().AtualizaVarCoRel(u"PEDIDOC"_s, u"TOTALPEDIDO"_s, u"frmPedidos"_s, u"Total"_s, 12,
-                                         u"#,##0.00"_s, false, QString(), true));
-    EXPECT_EQ(valor(u"SELECT ORDPAD || NOMEFORM || ORDEM || PADRAO || SELECIONADO || TAMANHO || CALCULADO || TOTALCOL "
+    executa(
+        u"CREATE TABLE VARCOREL (ORDPAD INTEGER, TABELA VARCHAR(31), CAMPO VARCHAR(31), NOMEFORM "
+        u"VARCHAR(60), "
+        u"DESCRICAO VARCHAR(60), ORDEM INTEGER, PADRAO VARCHAR(1), SELECIONADO VARCHAR(1), TAMANHO "
+        u"INTEGER, "
+        u"MASCARA VARCHAR(30), CALCULADO VARCHAR(1), FORMULA VARCHAR(200), TOTALCOL VARCHAR(1))"_s);
+    EXPECT_TRUE(utils().AtualizaVarCoRel(u"PEDIDOC"_s, u"TOTALPEDIDO"_s, u"frmPedidos"_s,
+                                         u"Total"_s, 12, u"#,##0.00"_s, false, QString(), true));
+    EXPECT_EQ(valor(u"SELECT ORDPAD || NOMEFORM || ORDEM || PADRAO || SELECIONADO || TAMANHO || "
+                    u"CALCULADO || TOTALCOL "
                     u"FROM VARCOREL"_s),
               u"999FRMPEDIDOS999NN12NS"_s);
     executa(u"UPDATE VARCOREL SET PADRAO = 'S', SELECIONADO = 'S', ORDEM = 3, ORDPAD = 4"_s);
-    EXPECT_FALSE(utils().AtualizaVarCoRel(u"PEDIDOC"_s, u"TOTALPEDIDO"_s, u"FRMPEDIDOS"_s, u"Total do pedido"_s, 15,
-                                          QString(), true, u"A+B"_s, false));
-    EXPECT_EQ(valor(u"SELECT ORDPAD || ORDEM || PADRAO || SELECIONADO || DESCRICAO || TAMANHO || CALCULADO || "
+    EXPECT_FALSE(utils().AtualizaVarCoRel(u"PEDIDOC"_s, u"TOTALPEDIDO"_s, u"FRMPEDIDOS"_s,
+                                          u"Total do pedido"_s, 15, QString(), true, u"A+B"_s,
+                                          false));
+    EXPECT_EQ(valor(u"SELECT ORDPAD || ORDEM || PADRAO || SELECIONADO || DESCRICAO || TAMANHO || "
+                    u"CALCULADO || "
                     u"FORMULA || TOTALCOL FROM VARCOREL"_s),
               u"43SSTotal do pedido15SA+BN"_s);
     EXPECT_EQ(valor(u"SELECT COUNT(*) FROM VARCOREL"_s), u"1"_s);
@@ -151,9 +172,10 @@ TEST_F(TUtilsAtualizaBDDadosTest, VarCoRelPreservaAEscolhaDoUsuario)
 
 TEST_F(TUtilsAtualizaBDDadosTest, VideoSenhaEEstoqueLocal)
 {
-    executa({u"CREATE TABLE VIDEOS_TREINAMENTO (NOME_FORM VARCHAR(60) NOT NULL, URL_VIDEO VARCHAR(200))"_s,
-             u"CREATE TABLE CADUSUA (USUARIO VARCHAR(20), SENHA VARCHAR(40))"_s,
-             u"INSERT INTO CADUSUA VALUES ('ADMIN', 'antiga')"_s});
+    executa(
+        {u"CREATE TABLE VIDEOS_TREINAMENTO (NOME_FORM VARCHAR(60) NOT NULL, URL_VIDEO VARCHAR(200))"_s,
+         u"CREATE TABLE CADUSUA (USUARIO VARCHAR(20), SENHA VARCHAR(40))"_s,
+         u"INSERT INTO CADUSUA VALUES ('ADMIN', 'antiga')"_s});
     utils().AtualizaVideoTreinamento(u"FRMX"_s, u"https://v/1"_s);
     utils().AtualizaVideoTreinamento(u"FRMX"_s, u"https://v/2"_s);
     EXPECT_EQ(valor(u"SELECT LIST(URL_VIDEO) FROM VIDEOS_TREINAMENTO"_s), u"https://v/2"_s);
