@@ -5,6 +5,8 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "platform/EBase.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -5,8 +5,13 @@
 
 #include "core/data/IdentificadorSql.h"
 #include "core/data/QueryBdeDbExpress.h"
+#include "core/data/TConstraintDao.h"
 #include "platform/EBase.h"
 #include "platform/db/FbConexao.h"
+
+#include <functional>
+#include <optional>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -103,10 +108,9 @@ void TUtilsAtualizaBD::executaAberto(const QString &pSql, const TCondicao &pValo
     qry.ExecSql();
 }
 
-void TUtilsAtualizaBD::AtualizaIntegracaoCamposPK(const QString &, const QString &)
+void TUtilsAtualizaBD::AtualizaIntegracaoCamposPK(const QString &pTabela, const QString &pCampos)
 {
-    // The journal's key slots for new key columns are filled by the data layer's constraint
-    // utilities; until they are wired in here the pending rows keep their slots.
+    TConstraintDao(vConexao).atualizaIntegracaoNovosCamposPK(pTabela, pCampos);
 }
 
 void TUtilsAtualizaBD::CriaTriggersIntegracao(const QString &pTabela, const QString &pCampos)

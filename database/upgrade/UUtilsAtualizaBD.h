@@ -199,8 +199,8 @@ public:
     void AtualizaChavePrimariaLOCALIZACAOESTOQUEFILIAL();
     void AtualizaChavePrimariaNFSAIDIRESSARCIMENTOST();
 
-    /// Fills the key slots of the integration journal for columns new in a table's key; the data
-    /// layer's constraint utilities do the work.
+    /// Before a key is widened: the integration journal's waiting rows get the new key columns
+    /// (in the caller's transaction).
     void AtualizaIntegracaoCamposPK(const QString &pTabela, const QString &pCampos);
 
     // Steps and drivers of the descendants use these.

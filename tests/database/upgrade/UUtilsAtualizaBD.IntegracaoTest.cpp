@@ -191,6 +191,19 @@ TEST_F(TUtilsAtualizaBDIntegracaoTest, ChavePrimariaNovaReescreveAsTriggers)
     EXPECT_EQ(journal(), u"I:CLIENTES:02,C9,,"_s);
 }
 
+TEST_F(TUtilsAtualizaBDIntegracaoTest, ChaveAlargadaCompletaOJournalPendente)
+{
+    executa({u"CREATE TABLE CLIENTES (CODCLIENTE VARCHAR10 NOT NULL, CODEMPRESA CHAR2 NOT NULL, "
+             u"CONSTRAINT PK_CLIENTES PRIMARY KEY (CODCLIENTE))"_s,
+             u"INSERT INTO CLIENTES VALUES ('C1', '07')"_s});
+    criaTriggersAntigas(u"CLIENTES"_s, u"CODCLIENTE"_s);
+    executa(
+        u"INSERT INTO MVINTEGGERAL VALUES (0, 'I', 'CLIENTES', 'C1', '', '', '', '', '', '', '', '', '')"_s);
+    utils().fbCriaConstraint(u"PK"_s, u"PK_CLIENTES"_s, u"CODCLIENTE, CODEMPRESA"_s, u"CLIENTES"_s);
+    EXPECT_EQ(journal(), u"I:CLIENTES:C1,07,,"_s);
+    EXPECT_TRUE(m_erros.empty());
+}
+
 // --- primary-key rebuilds ---
 
 TEST_F(TUtilsAtualizaBDIntegracaoTest, RelPrFoGanhaAChaveDeQuatroColunas)
