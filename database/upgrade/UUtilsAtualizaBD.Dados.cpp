@@ -150,38 +150,34 @@ bool TUtilsAtualizaBD::AtualizaVarCoRel(const QString &pTabela, const QString &p
         qry.Open();
         existentes = qry.Fields(0).AsLargeInt();
     }
-    TCondicao valores;
-    valores.Valor(u"TABELA"_s, pTabela)
-        .Valor(u"CAMPO"_s, pCampo)
-        .Valor(u"NOMEFORM"_s, nomeForm)
-        .Valor(u"DESCRICAO"_s, pDescricao)
-        .Valor(u"TAMANHO"_s, pTamanho)
-        .Valor(u"MASCARA"_s, pMascara)
-        .Valor(u"CALCULADO"_s, simNao(pCalculado))
-        .Valor(u"FORMULA"_s, pFormula)
-        .Valor(u"TOTALCOL"_s, simNao(pTotalCol));
+    // The same values serve the update and the insert, each with its own fragment.
+    auto comValores = [&](const QString &pFragmento) {
+        TCondicao condicao(pFragmento);
+        condicao.Valor(u"TABELA"_s, pTabela)
+            .Valor(u"CAMPO"_s, pCampo)
+            .Valor(u"NOMEFORM"_s, nomeForm)
+            .Valor(u"DESCRICAO"_s, pDescricao)
+            .Valor(u"TAMANHO"_s, pTamanho)
+            .Valor(u"MASCARA"_s, pMascara)
+            .Valor(u"CALCULADO"_s, simNao(pCalculado))
+            .Valor(u"FORMULA"_s, pFormula)
+            .Valor(u"TOTALCOL"_s, simNao(pTotalCol));
+        return condicao;
+    };
     if (existentes >= 1) {
         // The selection flags and orders belong to the user's configuration: left as they are.
-        TCondicao condicao(u"TABELA = :TABELA AND CAMPO = :CAMPO AND NOMEFORM = :NOMEFORM"_s);
-        for (const auto &[nome, valor] : valores.Valores())
-            condicao.Valor(nome, valor);
-        fbAtualizaDados(u"A"_s, u"VARCOREL"_s,
-                        u"DESCRICAO = :DESCRICAO, TAMANHO = :TAMANHO, MASCARA = :MASCARA, "
-                        u"CALCULADO = :CALCULADO, "
-                        u"FORMULA = :FORMULA, TOTALCOL = :TOTALCOL"_s,
-                        condicao);
+        fbAtualizaDados(
+            u"A"_s, u"VARCOREL"_s,
+            u"DESCRICAO = :DESCRICAO, TAMANHO = :TAMANHO, MASCARA = :MASCARA, "
+            u"CALCULADO = :CALCULADO, FORMULA = :FORMULA, TOTALCOL = :TOTALCOL"_s,
+            comValores(u"TABELA = :TABELA AND CAMPO = :CAMPO AND NOMEFORM = :NOMEFORM"_s));
         return false;
     }
-    TCondicao insercao(
-        u"999, :TABELA, :CAMPO, :NOMEFORM, :DESCRICAO, 999, 'N', 'N', :TAMANHO, :MASCARA, "
-        u":CALCULADO, :FORMULA, :TOTALCOL"_s);
-    for (const auto &[nome, valor] : valores.Valores())
-        insercao.Valor(nome, valor);
     fbAtualizaDados(u"I"_s, u"VarCoRel"_s,
                     u"OrdPad, Tabela, Campo, NomeForm, Descricao, Ordem, Padrao, Selecionado, "
-                    u"Tamanho, Mascara, "
-                    u"Calculado, Formula, TotalCol"_s,
-                    insercao);
+                    u"Tamanho, Mascara, Calculado, Formula, TotalCol"_s,
+                    comValores(u"999, :TABELA, :CAMPO, :NOMEFORM, :DESCRICAO, 999, 'N', 'N', "
+                               u":TAMANHO, :MASCARA, :CALCULADO, :FORMULA, :TOTALCOL"_s));
     return true;
 }
 
@@ -189,8 +185,7 @@ void TUtilsAtualizaBD::AtualizaVideoTreinamento(const QString &pNomeForm, const 
 {
     InformaProgresso(u"Atualizando Vídeos Treinamento "_s + pNomeForm, 1);
     ExecutaSQL(u"UPDATE OR INSERT INTO VIDEOS_TREINAMENTO (NOME_FORM, URL_VIDEO) VALUES "
-               u"(:NOME_FORM, :URL_VIDEO) "
-               u"MATCHING (NOME_FORM)"_s,
+               u"(:NOME_FORM, :URL_VIDEO) MATCHING (NOME_FORM)"_s,
                u"Erro ao atualizar tabela \"VIDEOS_TREINAMENTO\""_s, true,
                TCondicao().Valor(u"NOME_FORM"_s, pNomeForm).Valor(u"URL_VIDEO"_s, pUrlVideo));
 }

@@ -323,9 +323,9 @@ void TUtilsAtualizaBD::AtualizaChavePrimariaLOCALIZACAOESTOQUEFILIAL()
         if (!VerificaExistencia(u"ID_LOCALIZACAO"_s, tabela, 2))
             fbAtualizaCampo(tabela, u"ID_LOCALIZACAO"_s, u"INTEIRO"_s, u"NOT NULL"_s, u"0"_s,
                             QString(), QString());
-        // Numbered in the same transaction as the key change. Locations of active branches come
-        // first, in branch and location order; the others follow, so that no two rows of a branch
-        // share an identifier and the new key can be made.
+        // Numbered right before the key changes. Locations of active branches come first, in
+        // branch and location order; the others follow, so that no two rows of a branch share
+        // an identifier and the new key can be made.
         reconstroiChavePrimaria(
             {tabela, u"PK_LOCALIZACAOESTOQUEFILIAL"_s, {u"ID_LOCALIZACAO"_s, u"CODEMPRESA"_s}, {}},
             [this, &tabela] {

@@ -133,62 +133,66 @@ void TUtilsAtualizaBD::PAlterarWebServicePARANFSEWS(int pIdPrefeitura, int pTipo
         u"PAlterarWebServicePARANFSEWS "_s, valores);
 }
 
+void TUtilsAtualizaBD::atualizaWebServiceDocumento(const QString &pTabela, const QString &pContexto,
+                                                   const QString &pUF, const QString &pAmbiente,
+                                                   const QString &pTipo, const QString &pURL,
+                                                   const QString &pVersao)
+{
+    // pTabela is one of the two constant table names of the callers.
+    atualizaOuInsere(u"UPDATE OR INSERT INTO "_s + pTabela
+                         + u" (UF, AMBIENTE, TIPO, URL, VERSAO) VALUES (:UF, :AMBIENTE, :TIPO, "
+                           u":URL, :VERSAO) MATCHING (UF, AMBIENTE, TIPO, VERSAO)"_s,
+                     pContexto,
+                     TCondicao()
+                         .Valor(u"UF"_s, pUF)
+                         .Valor(u"AMBIENTE"_s, pAmbiente)
+                         .Valor(u"TIPO"_s, pTipo)
+                         .Valor(u"URL"_s, pURL)
+                         .Valor(u"VERSAO"_s, pVersao));
+}
+
 void TUtilsAtualizaBD::AlterarWebServiceCTe(const QString &pUF, const QString &pAmbiente,
                                             const QString &pTipo, const QString &pURL,
                                             const QString &pVersao)
 {
-    atualizaOuInsere(
-        u"UPDATE OR INSERT INTO WEBSERVICESCTE (UF, AMBIENTE, TIPO, URL, VERSAO) "
-        u"VALUES (:UF, :AMBIENTE, :TIPO, :URL, :VERSAO) MATCHING (UF, AMBIENTE, TIPO, VERSAO)"_s,
-        u"AlterarWebServiceCTe TAB: WEBSERVICECTE "_s,
-        TCondicao()
-            .Valor(u"UF"_s, pUF)
-            .Valor(u"AMBIENTE"_s, pAmbiente)
-            .Valor(u"TIPO"_s, pTipo)
-            .Valor(u"URL"_s, pURL)
-            .Valor(u"VERSAO"_s, pVersao));
+    atualizaWebServiceDocumento(u"WEBSERVICESCTE"_s, u"AlterarWebServiceCTe TAB: WEBSERVICECTE "_s,
+                                pUF, pAmbiente, pTipo, pURL, pVersao);
 }
 
 void TUtilsAtualizaBD::AlterarWebServiceMDFe(const QString &pUF, const QString &pAmbiente,
                                              const QString &pTipo, const QString &pURL,
                                              const QString &pVersao)
 {
-    atualizaOuInsere(
-        u"UPDATE OR INSERT INTO WEBSERVICESMDFE (UF, AMBIENTE, TIPO, URL, VERSAO) "
-        u"VALUES (:UF, :AMBIENTE, :TIPO, :URL, :VERSAO) MATCHING (UF, AMBIENTE, TIPO, VERSAO)"_s,
-        u"AlterarWebServiceMDFe TAB: WEBSERVICEMDFE "_s,
-        TCondicao()
-            .Valor(u"UF"_s, pUF)
-            .Valor(u"AMBIENTE"_s, pAmbiente)
-            .Valor(u"TIPO"_s, pTipo)
-            .Valor(u"URL"_s, pURL)
-            .Valor(u"VERSAO"_s, pVersao));
+    atualizaWebServiceDocumento(u"WEBSERVICESMDFE"_s,
+                                u"AlterarWebServiceMDFe TAB: WEBSERVICEMDFE "_s, pUF, pAmbiente,
+                                pTipo, pURL, pVersao);
+}
+
+void TUtilsAtualizaBD::atualizaXsd(const QString &pTabela, const QString &pContexto, int pId,
+                                   int pOrdem, const QString &pNomeArquivo, const QString &pVersao)
+{
+    atualizaOuInsere(u"UPDATE OR INSERT INTO "_s + pTabela
+                         + u" (ID, ORDEM, NOMEARQUIVO, VERSAO) VALUES (:ID, :ORDEM, :NOMEARQUIVO, "
+                           u":VERSAO) MATCHING (ID)"_s,
+                     pContexto,
+                     TCondicao()
+                         .Valor(u"ID"_s, pId)
+                         .Valor(u"ORDEM"_s, pOrdem)
+                         .Valor(u"NOMEARQUIVO"_s, pNomeArquivo)
+                         .Valor(u"VERSAO"_s, pVersao));
 }
 
 void TUtilsAtualizaBD::AlteraCTeXSD(int pId, int pOrdem, const QString &pNomeArquivo,
                                     const QString &pVersao)
 {
-    atualizaOuInsere(u"UPDATE OR INSERT INTO CTEXSD (ID, ORDEM, NOMEARQUIVO, VERSAO) "
-                     u"VALUES (:ID, :ORDEM, :NOMEARQUIVO, :VERSAO) MATCHING (ID)"_s,
-                     u"AlteraCTeXSD TAB: CTEXSD "_s,
-                     TCondicao()
-                         .Valor(u"ID"_s, pId)
-                         .Valor(u"ORDEM"_s, pOrdem)
-                         .Valor(u"NOMEARQUIVO"_s, pNomeArquivo)
-                         .Valor(u"VERSAO"_s, pVersao));
+    atualizaXsd(u"CTEXSD"_s, u"AlteraCTeXSD TAB: CTEXSD "_s, pId, pOrdem, pNomeArquivo, pVersao);
 }
 
 void TUtilsAtualizaBD::AlteraMDFeXSD(int pId, int pOrdem, const QString &pNomeArquivo,
                                      const QString &pVersao)
 {
-    atualizaOuInsere(u"UPDATE OR INSERT INTO MDFEXSD (ID, ORDEM, NOMEARQUIVO, VERSAO) "
-                     u"VALUES (:ID, :ORDEM, :NOMEARQUIVO, :VERSAO) MATCHING (ID)"_s,
-                     u"AlteraCTeXSD TAB: MDFEXSD "_s,
-                     TCondicao()
-                         .Valor(u"ID"_s, pId)
-                         .Valor(u"ORDEM"_s, pOrdem)
-                         .Valor(u"NOMEARQUIVO"_s, pNomeArquivo)
-                         .Valor(u"VERSAO"_s, pVersao));
+    // The context names the CT-e routine, as the operators' error lists have always shown it.
+    atualizaXsd(u"MDFEXSD"_s, u"AlteraCTeXSD TAB: MDFEXSD "_s, pId, pOrdem, pNomeArquivo, pVersao);
 }
 
 void TUtilsAtualizaBD::AlteraTraducaoExcecoes(int pId, const QString &pCodigo,

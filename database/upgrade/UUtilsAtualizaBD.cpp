@@ -86,26 +86,15 @@ void TUtilsAtualizaBD::IniciaTransacao(int pId)
 
 void TUtilsAtualizaBD::ConfirmaTransacao(int)
 {
-    if (!vConexao.EmTransacao()) {
-        m_niveisSalvos = 0;
-        return;
-    }
-    m_idTransacao = 1;
-    try {
-        if (m_niveisSalvos > 0) {
-            TQueryBdeDbExpress qry(vConexao);
-            qry.SQL(u"RELEASE SAVEPOINT "_s + nomeSavepoint(m_niveisSalvos));
-            qry.ExecSql();
-            --m_niveisSalvos;
-        } else {
-            vConexao.ConfirmaTransacao();
-        }
-    } catch (const std::exception &e) {
-        relancaTransacao(u"Não foi possível confirmar a transação. "_s, e);
-    }
+    encerraTransacao(true);
 }
 
 void TUtilsAtualizaBD::CancelaTransacao(int)
+{
+    encerraTransacao(false);
+}
+
+void TUtilsAtualizaBD::encerraTransacao(bool pConfirma)
 {
     if (!vConexao.EmTransacao()) {
         m_niveisSalvos = 0;
@@ -113,18 +102,26 @@ void TUtilsAtualizaBD::CancelaTransacao(int)
     }
     m_idTransacao = 1;
     try {
-        if (m_niveisSalvos > 0) {
-            TQueryBdeDbExpress qry(vConexao);
+        if (m_niveisSalvos == 0) {
+            if (pConfirma)
+                vConexao.ConfirmaTransacao();
+            else
+                vConexao.CancelaTransacao();
+            return;
+        }
+        // A nested level ends into the step's transaction, which stays open.
+        TQueryBdeDbExpress qry(vConexao);
+        if (!pConfirma) {
             qry.SQL(u"ROLLBACK TO SAVEPOINT "_s + nomeSavepoint(m_niveisSalvos));
             qry.ExecSql();
-            qry.SQL(u"RELEASE SAVEPOINT "_s + nomeSavepoint(m_niveisSalvos));
-            qry.ExecSql();
-            --m_niveisSalvos;
-        } else {
-            vConexao.CancelaTransacao();
         }
+        qry.SQL(u"RELEASE SAVEPOINT "_s + nomeSavepoint(m_niveisSalvos));
+        qry.ExecSql();
+        --m_niveisSalvos;
     } catch (const std::exception &e) {
-        relancaTransacao(u"Não foi possível cancelar a transação. "_s, e);
+        relancaTransacao(pConfirma ? u"Não foi possível confirmar a transação. "_s
+                                   : u"Não foi possível cancelar a transação. "_s,
+                         e);
     }
 }
 

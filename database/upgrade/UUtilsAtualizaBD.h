@@ -231,6 +231,13 @@ protected:
 
 private:
     struct TChaveAlvo;
+    void encerraTransacao(bool pConfirma);
+    void atualizaWebServiceDocumento(const QString &pTabela, const QString &pContexto,
+                                     const QString &pUF, const QString &pAmbiente,
+                                     const QString &pTipo, const QString &pURL,
+                                     const QString &pVersao);
+    void atualizaXsd(const QString &pTabela, const QString &pContexto, int pId, int pOrdem,
+                     const QString &pNomeArquivo, const QString &pVersao);
     /// Runs one statement in the transaction already open, without ending it.
     void executaAberto(const QString &pSql, const TCondicao &pValores = {});
     bool criaChavePrimaria(const QString &pNome, const QString &pCampos, const QString &pTabela,
