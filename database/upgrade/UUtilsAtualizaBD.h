@@ -50,7 +50,8 @@ public:
     bool FScriptBaseExecutado();
     void PGravaScript(const QString &pScript, bool pGrava);
     /// Runs one statement in a transaction of its own; a failure is recorded under pContexto and
-    /// raised again. Bodies of procedures and triggers always reach the server as written.
+    /// raised again. Bodies of procedures, triggers and EXECUTE BLOCK reach the server as
+    /// written, whatever pCriaParametros says.
     void ExecutaSQL(const QString &pSQL, const QString &pContexto, bool pCriaParametros,
                     const TCondicao &pValores = {});
     /// The first row's pCampo as text; empty when there is no row. Errors reach the caller.

@@ -55,6 +55,17 @@ TEST_F(TUtilsAtualizaBDEstruturaTest, DefaultDeBrancosEntraNasLinhasSemClausula)
     utils().fbAtualizaCampo(u"PRODUTO"_s, u"MARCA"_s, u"VARCHAR10"_s, QString(), u" "_s);
     EXPECT_EQ(coluna(u"PRODUTO.MARCA"_s).section(u" | "_s, 1, 3), u"VARCHAR10 | NULL | <null>"_s);
     EXPECT_EQ(valor(u"SELECT COUNT(*) FROM PRODUTO WHERE MARCA = ' '"_s), u"2"_s);
+
+    // NOT NULL as well: the rows get the blanks before the flag, which the engine checks.
+    auto chamada = [&] {
+        utils().fbAtualizaCampo(u"PRODUTO"_s, u"LINHA"_s, u"VARCHAR10"_s, u"NOT NULL"_s, u" "_s);
+    };
+    chamada();
+    EXPECT_EQ(coluna(u"PRODUTO.LINHA"_s).section(u" | "_s, 1, 3),
+              u"VARCHAR10 | NOT NULL | <null>"_s);
+    EXPECT_EQ(valor(u"SELECT COUNT(*) FROM PRODUTO WHERE LINHA = ' '"_s), u"2"_s);
+    esperaSemMudanca(chamada);
+    EXPECT_TRUE(m_erros.empty());
 }
 
 TEST_F(TUtilsAtualizaBDEstruturaTest, TabelaAusenteNasceComACampo)

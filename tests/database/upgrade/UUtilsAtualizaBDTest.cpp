@@ -121,6 +121,14 @@ TEST_F(TUtilsAtualizaBDTest, ExecutaSQLConfirmaOuRegistraComOContexto)
     EXPECT_TRUE(m_erros[0].second.contains(u"NAO_HA"_s));
 }
 
+TEST_F(TUtilsAtualizaBDTest, CorpoComVariaveisChegaAoBancoComoEscrito)
+{
+    utils().ExecutaSQL(u"EXECUTE BLOCK AS DECLARE VARIABLE V VARCHAR(10) = 'bloco'; BEGIN "
+                       u"INSERT INTO SCRIPTS VALUES (:V); END"_s,
+                       u"ctx"_s, false);
+    EXPECT_EQ(valor(u"SELECT SCRIPT FROM SCRIPTS"_s), u"bloco"_s);
+}
+
 TEST_F(TUtilsAtualizaBDTest, ObtemValorDaPrimeiraLinha)
 {
     EXPECT_EQ(utils().ObtemValor(u"SCRIPTS"_s, u"SCRIPT"_s), QString());
