@@ -414,3 +414,44 @@ TEST_F(TUtilsAtualizaBDEstruturaTest, TriggersVoltamAoEstadoDeAntes)
     const TRetratoCatalogo depois = retrato();
     EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
 }
+
+struct CasoFalha
+{
+    const char *nome;
+    std::function<void(TUtilsAtualizaBD &)> chamada;
+    QStringList contextos;
+};
+
+TEST_F(TUtilsAtualizaBDEstruturaTest, FalhasTrazemOContextoDeCadaOperacao)
+{
+    executa({u"ALTER TABLE PRODUTO ADD CONSTRAINT PK_ANTIGA PRIMARY KEY (CODPROD)"_s,
+             u"CREATE TABLE ITEM (CODPROD VARCHAR10 REFERENCES PRODUTO (CODPROD))"_s,
+             u"CREATE TABLE PARATLM (INTEGGERAL INTEGER)"_s, u"INSERT INTO PARATLM VALUES (0)"_s,
+             u"CREATE EXCEPTION E_NAO 'não'"_s,
+             u"CREATE TRIGGER PARATLM_BU FOR PARATLM ACTIVE BEFORE UPDATE POSITION 0 AS "
+             u"BEGIN EXCEPTION E_NAO; END"_s});
+    const CasoFalha casos[] = {
+        {"generator", // a name the statement cannot take
+         [](TUtilsAtualizaBD &u) { u.fbAtualizaGenerator(u"1G"_s, 0); },
+         {u"fbAtualizaGenerator GEN:1G"_s}},
+        {"descricao da tabela",
+         [](TUtilsAtualizaBD &u) { u.VerificaDescricaoTabela(u"NAO_HA"_s, u"x"_s); },
+         {u"VerificaDescricaoTabela TAB:NAO_HA"_s}},
+        {"descricao da coluna",
+         [](TUtilsAtualizaBD &u) { u.VerificaDescricaoCampo(u"NAO_HA"_s, u"PRODUTO"_s, u"x"_s); },
+         {u"VerificaDescricaoCampo TAB:PRODUTO CAMP:NAO_HA"_s}},
+        {"chave em uso",
+         [](TUtilsAtualizaBD &u) { u.pexcluirpk(u"PRODUTO"_s); },
+         {u"pexcluirpk  TAB:PRODUTO Nome PK:PK_ANTIGA"_s}},
+        {"chave de integracao",
+         [](TUtilsAtualizaBD &u) { u.PTrataIntegracao(1); },
+         {u"PTrataIntegracao TAB: ParaTlm"_s}},
+    };
+    for (const CasoFalha &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        m_erros.clear();
+        EXPECT_THROW(caso.chamada(utils()), std::exception);
+        EXPECT_EQ(contextos(), caso.contextos);
+        EXPECT_FALSE(conexao().EmTransacao());
+    }
+}
