@@ -7,13 +7,13 @@
 #include "core/util/Util.Enum.h"
 #include "core/util/Util.GlobalVAR.h"
 #include "core/util/Util.WindowsRegistry.h"
+#include "platform/CodePage1252.h"
 #include "platform/EBase.h"
 #include "platform/IniFile.h"
 #include "platform/PastaAplicacao.h"
 
 #include <QFile>
 #include <QSet>
-#include <QTextStream>
 
 #ifndef TK_SENHA_BD_PADRAO
 #define TK_SENHA_BD_PADRAO "plumtaven"
@@ -41,9 +41,8 @@ QString primeiraLinha(const QString &pArquivo)
     QFile arquivo(pArquivo);
     if (!arquivo.open(QIODevice::ReadOnly | QIODevice::Text))
         throw EBase(u"Não foi possível ler o arquivo %1."_s.arg(pArquivo));
-    QTextStream entrada(&arquivo);
-    entrada.setEncoding(QStringConverter::Latin1);
-    return entrada.readLine().trimmed();
+    // Written by Windows programs: code page 1252, not Latin-1.
+    return CodePage1252::Decodifica(arquivo.readLine()).trimmed();
 }
 
 void iniciaEm(TFbConexao &pConexao)

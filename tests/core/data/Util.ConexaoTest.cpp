@@ -4,6 +4,7 @@
 #include "core/util/Util.Enum.h"
 #include "core/util/Util.GlobalVAR.h"
 #include "core/util/Util.WindowsRegistry.h"
+#include "platform/CodePage1252.h"
 #include "platform/EBase.h"
 #include "platform/PastaAplicacao.h"
 #include "tests/support/BancoDeTeste.h"
@@ -39,7 +40,7 @@ public:
     }
     void escreve(const QString &pNome, const QString &pTexto) const
     {
-        pasta.Escreve(pNome, pTexto.toLatin1());
+        pasta.Escreve(pNome, CodePage1252::Codifica(pTexto));
     }
     TPastaTemporaria pasta;
 };
@@ -135,8 +136,8 @@ TEST(TConexaoTest, FontesDosParametros)
          F::CaminhoIni},
         {"só Caminho.dir",
          TModuloSistema::TRV,
-         {{u"Caminho.dir"_s, u"host/3050:/dados/B.FDB\r\nlixo\r\n"_s}},
-         u"host/3050:/dados/B.FDB"_s,
+         {{u"Caminho.dir"_s, u"host/3050:/dados/Gestão€.FDB\r\nlixo\r\n"_s}},
+         u"host/3050:/dados/Gestão€.FDB"_s,
          padraoU,
          padraoS,
          F::CaminhoDir},
