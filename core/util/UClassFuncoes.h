@@ -3,3 +3,5 @@
 #include "core/util/UClassFuncoes.Caracteres.h"
 #include "core/util/UClassFuncoes.Propriedades.h"
 #include "core/util/UClassFuncoes.Validacao.h"
+#include "core/util/UClassFuncoes.Arredondamento.h"
+#include "core/util/UClassFuncoes.Texto.h"
