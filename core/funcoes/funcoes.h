@@ -1,0 +1,3 @@
+#pragma once
+// The global routines of unit funcoes, one header per topic.
+#include "core/funcoes/funcoes.DatasDigitadas.h"
