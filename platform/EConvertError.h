@@ -1,0 +1,9 @@
+#pragma once
+// A text that does not read as the number or date asked for.
+#include "platform/EBase.h"
+
+class EConvertError : public EBase
+{
+public:
+    using EBase::EBase;
+};
