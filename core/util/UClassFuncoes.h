@@ -1,3 +1,4 @@
 #pragma once
 // Unit UClassFuncoes: the class methods of TFuncoes, one header per topic.
 #include "core/util/UClassFuncoes.Propriedades.h"
+#include "core/util/UClassFuncoes.Processos.h"
