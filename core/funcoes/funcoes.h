@@ -1,3 +1,4 @@
 #pragma once
 // The global routines of unit funcoes, one header per topic.
 #include "core/funcoes/funcoes.DatasDigitadas.h"
+#include "core/funcoes/funcoes.Grid.h"

@@ -2,3 +2,4 @@
 // Unit UClassFuncoes: the class methods of TFuncoes, one header per topic.
 #include "core/util/UClassFuncoes.Propriedades.h"
 #include "core/util/UClassFuncoes.Processos.h"
+#include "core/util/UClassFuncoes.Grid.h"
