@@ -3,3 +3,4 @@
 #include "core/util/UClassFuncoes.Propriedades.h"
 #include "core/util/UClassFuncoes.Processos.h"
 #include "core/util/UClassFuncoes.Grid.h"
+#include "core/util/UClassFuncoes.Datas.h"

@@ -116,6 +116,17 @@ public:
     bool PararServico(const QString &pNomeServico) const;
     Util::Enum::TStatusServico VerificaServico(const QString &pNomeServico) const;
 
+    // Date and time entry completion.
+    /// Completes a typed date (the digits alone are accepted: "05042023"). Throws "Período
+    /// inválido." and the text for a single year digit left, "Data inválida." when the result is
+    /// no date; a text with nothing typed comes back unchecked.
+    QString CompletaData(const QString &pData, int pAnoBase) const;
+    /// Completes a time to "hh:mm:ss" with the current minute and second; throws "Hora
+    /// inválida." when it is no time. A text with nothing typed comes back unchecked.
+    QString CompletaHora(const QString &pHora) const;
+    /// 0 "Domingo" to 6 "Sábado"; "Indefinido" otherwise.
+    QString retornaDescricaoDiaSemana(int pDia) const;
+
 private:
     TFuncoes() = default;
 
