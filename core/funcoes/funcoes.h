@@ -4,3 +4,4 @@
 #include "core/funcoes/funcoes.Grid.h"
 #include "core/funcoes/funcoes.Formularios.h"
 #include "core/funcoes/funcoes.Sistema.h"
+#include "core/funcoes/funcoes.ImagemFundo.h"
