@@ -357,13 +357,7 @@ void TClientDataSet::setIndexFieldNames(const QString &pCampos)
             throw EBase(msgCampoNaoEncontrado(nome.trimmed()));
     m_indexFieldNames = pCampos;
     m_indexName.clear();
-    if (!Active())
-        return;
-    const TBookmark marca = GetBookmark();
-    garanteNavegacao();
-    reordena();
-    m_atual = std::max(posicaoDoId(marca), IsEmpty() ? -1 : 0);
-    avisaDados();
+    aplicaIndice();
 }
 
 void TClientDataSet::setIndexName(const QString &pNome)
@@ -372,10 +366,16 @@ void TClientDataSet::setIndexName(const QString &pNome)
         throw EBase(u"Índice '%1' não encontrado"_s.arg(pNome));
     m_indexName = pNome;
     m_indexFieldNames.clear();
+    aplicaIndice();
+}
+
+void TClientDataSet::aplicaIndice()
+{
     if (!Active())
         return;
-    const TBookmark marca = GetBookmark();
+    // The current row stays current; it is only found elsewhere in the new order.
     garanteNavegacao();
+    const TBookmark marca = GetBookmark();
     reordena();
     m_atual = std::max(posicaoDoId(marca), IsEmpty() ? -1 : 0);
     avisaDados();

@@ -145,6 +145,7 @@ private:
     void garanteNavegacao();
     void exigeAberto() const;
     void reordena();
+    void aplicaIndice();
     void vaiPara(int pPosicao);
     int posicaoDoId(qint64 pId) const;
     void avisaDados();
