@@ -8,10 +8,10 @@ constexpr char16_t kIndefinido = 0xFFFD;
 
 // 0x80-0x9F; every other byte is the Unicode code point of the same number.
 constexpr char16_t kFaixa80[32] = {
-    0x20AC, kIndefinido, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, kIndefinido, 0x017D, kIndefinido,  // 88-8F
-    kIndefinido, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,       // 90-97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, kIndefinido, 0x017E, 0x0178,       // 98-9F
+    0x20AC,      kIndefinido, 0x201A, 0x0192, 0x201E, 0x2026,      0x2020, 0x2021,      // 80-87
+    0x02C6,      0x2030,      0x0160, 0x2039, 0x0152, kIndefinido, 0x017D, kIndefinido, // 88-8F
+    kIndefinido, 0x2018,      0x2019, 0x201C, 0x201D, 0x2022,      0x2013, 0x2014,      // 90-97
+    0x02DC,      0x2122,      0x0161, 0x203A, 0x0153, kIndefinido, 0x017E, 0x0178,      // 98-9F
 };
 
 QString descreve(const QString &pTexto, qsizetype pPosicao)
@@ -19,7 +19,8 @@ QString descreve(const QString &pTexto, qsizetype pPosicao)
     const QChar c = pTexto.at(pPosicao);
     char32_t ponto = c.unicode();
     qsizetype tamanho = 1;
-    if (c.isHighSurrogate() && pPosicao + 1 < pTexto.size() && pTexto.at(pPosicao + 1).isLowSurrogate()) {
+    if (c.isHighSurrogate() && pPosicao + 1 < pTexto.size()
+        && pTexto.at(pPosicao + 1).isLowSurrogate()) {
         ponto = QChar::surrogateToUcs4(c, pTexto.at(pPosicao + 1));
         tamanho = 2;
     }
@@ -80,8 +81,10 @@ QByteArray Codifica(const QString &pTexto)
     QByteArray bytes;
     const qsizetype posicao = primeiroForaDaPagina(pTexto, &bytes);
     if (posicao >= 0)
-        throw ECodePage1252(u"O caractere %1 na posição %2 não pode ser gravado no código de página "
-                            u"Windows-1252."_s.arg(descreve(pTexto, posicao)).arg(posicao + 1));
+        throw ECodePage1252(
+            u"O caractere %1 na posição %2 não pode ser gravado no código de página "
+            u"Windows-1252."_s.arg(descreve(pTexto, posicao))
+                .arg(posicao + 1));
     return bytes;
 }
 

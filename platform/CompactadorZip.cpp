@@ -11,7 +11,8 @@ namespace CompactadorZip {
 
 void AdicionaArquivo(const QString &pArquivoZip, const QString &pArquivo)
 {
-    const QString acao = u"Não foi possível compactar \"%1\" em \"%2\"."_s.arg(pArquivo, pArquivoZip);
+    const QString acao =
+        u"Não foi possível compactar \"%1\" em \"%2\"."_s.arg(pArquivo, pArquivoZip);
     int codigo = 0;
     zip_t *arquivo = zip_open(QFile::encodeName(pArquivoZip).constData(), ZIP_CREATE, &codigo);
     if (!arquivo) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -105,8 +106,7 @@ struct TIniFile::Conteudo
 TIniFile::TIniFile(const QString &pArquivo, Codificacao pNovoArquivo)
     : m_arquivo(pArquivo)
     , m_novoArquivo(pNovoArquivo)
-{
-}
+{}
 
 void TIniFile::validaNomes(const QString &pSecao, const QString &pChave,
                            const QString &pValor) const
@@ -212,8 +212,9 @@ QStringList TIniFile::ReadSections() const
     QStringList secoes;
     for (const QString &linha : le().linhas)
         if (const auto nome = nomeSecao(linha);
-            nome && std::none_of(secoes.cbegin(), secoes.cend(),
-                                 [&](const QString &s) { return mesmoNome(s, *nome); }))
+            nome && std::none_of(secoes.cbegin(), secoes.cend(), [&](const QString &s) {
+                return mesmoNome(s, *nome);
+            }))
             secoes.append(*nome);
     return secoes;
 }
@@ -227,8 +228,9 @@ QStringList TIniFile::ReadSection(const QString &pSecao) const
         return chaves;
     for (qsizetype i = faixa->inicio; i < faixa->fim; ++i)
         if (const auto par = chaveValor(conteudo.linhas[i]);
-            par && std::none_of(chaves.cbegin(), chaves.cend(),
-                                [&](const QString &c) { return mesmoNome(c, par->first); }))
+            par && std::none_of(chaves.cbegin(), chaves.cend(), [&](const QString &c) {
+                return mesmoNome(c, par->first);
+            }))
             chaves.append(par->first);
     return chaves;
 }

@@ -22,8 +22,7 @@ public:
     enum class Codificacao { Windows1252, Utf8ComBom };
 
     /// pNovoArquivo: encoding of the file when a write has to create it.
-    explicit TIniFile(const QString &pArquivo,
-                      Codificacao pNovoArquivo = Codificacao::Windows1252);
+    explicit TIniFile(const QString &pArquivo, Codificacao pNovoArquivo = Codificacao::Windows1252);
 
     const QString &FileName() const { return m_arquivo; }
 

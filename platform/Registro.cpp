@@ -140,8 +140,7 @@ TValorRegistro decodifica(const QString &pTexto)
 
 TRegistro::TRegistro(HKEY pRaiz)
     : m_arquivo(ArquivoDaRaiz(pRaiz))
-{
-}
+{}
 
 QString TRegistro::ArquivoDaRaiz(HKEY pRaiz)
 {

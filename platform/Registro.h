@@ -21,9 +21,9 @@ enum class TTipoValorRegistro { Texto, TextoExpansivel, Inteiro, Binario, Descon
 struct TValorRegistro
 {
     TTipoValorRegistro tipo = TTipoValorRegistro::Desconhecido;
-    QString texto;          // Texto and TextoExpansivel
+    QString texto;             // Texto and TextoExpansivel
     std::uint32_t inteiro = 0; // Inteiro (a 32-bit DWORD)
-    QByteArray dados;       // Binario
+    QByteArray dados;          // Binario
 };
 
 class TRegistro
@@ -46,7 +46,8 @@ public:
     /// None when the key or the value does not exist.
     std::optional<TValorRegistro> LeValor(const QString &pChave, const QString &pNome) const;
     /// Creates the key when needed; raises EIniFile when the file cannot be written.
-    void GravaValor(const QString &pChave, const QString &pNome, const TValorRegistro &pValor) const;
+    void GravaValor(const QString &pChave, const QString &pNome,
+                    const TValorRegistro &pValor) const;
     /// Raises EIniFile when the file cannot be written; a missing value is no failure.
     void ApagaValor(const QString &pChave, const QString &pNome) const;
 

@@ -42,8 +42,7 @@ class TEscritor
 public:
     TEscritor()
         : m_thread([this] { executa(); })
-    {
-    }
+    {}
 
     ~TEscritor()
     {
@@ -77,7 +76,8 @@ public:
 private:
     void executa()
     {
-        const QString id = QString::number(quint32(::gettid()), 16).toUpper().rightJustified(8, u'0');
+        const QString id =
+            QString::number(quint32(::gettid()), 16).toUpper().rightJustified(8, u'0');
         std::unique_lock trava(m_trava);
         for (;;) {
             m_mudou.wait(trava, [&] { return m_parar || !m_fila.empty(); });
@@ -151,11 +151,13 @@ TLogArquivoBase::TLogArquivoBase(const QString &pPrefixoLog, bool pNomeComData, 
     : vPrefixoLog(pPrefixoLog.isEmpty() ? NomeAplicacao() : pPrefixoLog)
     , m_nomeComData(pNomeComData)
     , m_pasta(CaminhoLog())
-    , m_relogio(pRelogio ? std::move(pRelogio) : TRelogio([] { return QDateTime::currentDateTime(); }))
+    , m_relogio(pRelogio ? std::move(pRelogio)
+                         : TRelogio([] { return QDateTime::currentDateTime(); }))
 {
     escritor(); // created before any log object, so it outlives the shared ones
     vDataLog = m_relogio().date();
-    vNomeArquivoLog = pNomeComData ? nomePara(vDataLog) : u"%1Log%2.txt"_s.arg(m_pasta, vPrefixoLog);
+    vNomeArquivoLog =
+        pNomeComData ? nomePara(vDataLog) : u"%1Log%2.txt"_s.arg(m_pasta, vPrefixoLog);
     QDir().mkpath(m_pasta);
 }
 

@@ -52,10 +52,22 @@ public:
     {
         escreve(TTipoLog::Erro, coluna(pObj), FormataExcecao(E));
     }
-    void Debug(std::nullptr_t, const QString &pTexto) { escreve(TTipoLog::Debug, semObjeto(), pTexto); }
-    void Info(std::nullptr_t, const QString &pTexto) { escreve(TTipoLog::Info, semObjeto(), pTexto); }
-    void Alerta(std::nullptr_t, const QString &pTexto) { escreve(TTipoLog::Alerta, semObjeto(), pTexto); }
-    void Erro(std::nullptr_t, const QString &pTexto) { escreve(TTipoLog::Erro, semObjeto(), pTexto); }
+    void Debug(std::nullptr_t, const QString &pTexto)
+    {
+        escreve(TTipoLog::Debug, semObjeto(), pTexto);
+    }
+    void Info(std::nullptr_t, const QString &pTexto)
+    {
+        escreve(TTipoLog::Info, semObjeto(), pTexto);
+    }
+    void Alerta(std::nullptr_t, const QString &pTexto)
+    {
+        escreve(TTipoLog::Alerta, semObjeto(), pTexto);
+    }
+    void Erro(std::nullptr_t, const QString &pTexto)
+    {
+        escreve(TTipoLog::Erro, semObjeto(), pTexto);
+    }
     void AlertaExcecao(std::nullptr_t, const std::exception &E)
     {
         escreve(TTipoLog::Alerta, semObjeto(), FormataExcecao(E));
@@ -120,4 +132,3 @@ private:
     QString m_pasta;
     TRelogio m_relogio;
 };
-

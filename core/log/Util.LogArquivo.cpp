@@ -8,8 +8,7 @@ namespace Util::LogArquivo {
 
 TLogArquivo::TLogArquivo(const QString &pPrefixoLog, TRelogio pRelogio)
     : TLogArquivoBase(pPrefixoLog, true, std::move(pRelogio))
-{
-}
+{}
 
 TLogArquivo::~TLogArquivo()
 {

@@ -85,8 +85,8 @@ void CompactaLogsGrandes(const QString &pPastaLog, const QDate &pHoje)
     for (const QFileInfo &arquivo : arquivos) {
         if (arquivo.size() <= kTamanhoMaximoLog)
             continue;
-        const QString zip = pasta.filePath(u"%1-%2.zip"_s.arg(arquivo.completeBaseName(),
-                                                              pHoje.toString(u"yyyy-MM-dd"_s)));
+        const QString zip = pasta.filePath(
+            u"%1-%2.zip"_s.arg(arquivo.completeBaseName(), pHoje.toString(u"yyyy-MM-dd"_s)));
         try {
             CompactadorZip::AdicionaArquivo(zip, arquivo.filePath());
             QFile::remove(arquivo.filePath());

@@ -109,7 +109,8 @@ bool TWindowsRegistryUtil::ReadBool(HKEY pRootKey, const QString &pSubKey,
 double TWindowsRegistryUtil::ReadCurrency(HKEY pRootKey, const QString &pSubKey,
                                           const QString &pValueName) const
 {
-    const QByteArray dados = le(pRootKey, pSubKey, pValueName, TTipoValorRegistro::Binario, 8).dados;
+    const QByteArray dados =
+        le(pRootKey, pSubKey, pValueName, TTipoValorRegistro::Binario, 8).dados;
     return double(qFromLittleEndian<qint64>(dados.constData())) / 10000.0;
 }
 
@@ -134,7 +135,8 @@ QDateTime TWindowsRegistryUtil::ReadTime(HKEY pRootKey, const QString &pSubKey,
 double TWindowsRegistryUtil::ReadFloat(HKEY pRootKey, const QString &pSubKey,
                                        const QString &pValueName) const
 {
-    const QByteArray dados = le(pRootKey, pSubKey, pValueName, TTipoValorRegistro::Binario, 8).dados;
+    const QByteArray dados =
+        le(pRootKey, pSubKey, pValueName, TTipoValorRegistro::Binario, 8).dados;
     return qFromLittleEndian<double>(dados.constData());
 }
 
@@ -151,7 +153,8 @@ QString TWindowsRegistryUtil::ReadString(HKEY pRootKey, const QString &pSubKey,
 }
 
 void TWindowsRegistryUtil::WriteBinaryData(HKEY pRootKey, const QString &pSubKey,
-                                           const QString &pValueName, const QByteArray &pValue) const
+                                           const QString &pValueName,
+                                           const QByteArray &pValue) const
 {
     grava(pRootKey, pSubKey, pValueName, binario(pValue));
 }

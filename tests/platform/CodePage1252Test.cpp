@@ -13,7 +13,8 @@ constexpr unsigned char kIndefinidos[] = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
 
 bool indefinido(int pByte)
 {
-    return std::find(std::begin(kIndefinidos), std::end(kIndefinidos), pByte) != std::end(kIndefinidos);
+    return std::find(std::begin(kIndefinidos), std::end(kIndefinidos), pByte)
+           != std::end(kIndefinidos);
 }
 } // namespace
 
@@ -76,7 +77,8 @@ TEST(CodePage1252Test, CaractereForaDaPaginaERecusado)
             ADD_FAILURE() << "não recusou";
         } catch (const ECodePage1252 &e) {
             EXPECT_TRUE(e.Message().contains(caso.trecho)) << e.Message().toStdString();
-            EXPECT_TRUE(e.Message().endsWith(u"não pode ser gravado no código de página Windows-1252."_s));
+            EXPECT_TRUE(
+                e.Message().endsWith(u"não pode ser gravado no código de página Windows-1252."_s));
         }
     }
 }

@@ -80,9 +80,9 @@ TEST_F(IniFileTest, OrdemECaixaOriginais)
 TEST_F(IniFileTest, GravacaoMantemORestoDoArquivo)
 {
     TIniFile ini(arquivo);
-    ini.WriteString(u"database"_s, u"SENHA"_s, u"xyz"_s);      // replaced where it stands
-    ini.WriteString(u"DATABASE"_s, u"Novo"_s, u"ção"_s);       // after the section's last key
-    ini.WriteBool(u"ATUALIZADOR"_s, u"Ativo"_s, true);         // new section at the end
+    ini.WriteString(u"database"_s, u"SENHA"_s, u"xyz"_s); // replaced where it stands
+    ini.WriteString(u"DATABASE"_s, u"Novo"_s, u"ção"_s);  // after the section's last key
+    ini.WriteBool(u"ATUALIZADOR"_s, u"Ativo"_s, true);    // new section at the end
     const QByteArray esperado = "; gerado pelo configurador\r\n"
                                 "[DATABASE]\r\n"
                                 "Caminho = C:\\Dados\\PELVORA.FDB\r\n"
@@ -134,7 +134,8 @@ TEST(IniFileSemArquivoTest, Utf8ComBomLidoEMantido)
     TIniFile ini(arquivo);
     EXPECT_EQ(ini.ReadString(u"s"_s, u"k"_s, u""_s), u"Жé"_s);
     ini.WriteString(u"S"_s, u"L"_s, u"€"_s);
-    EXPECT_EQ(conteudo(arquivo), QByteArray("\xEF\xBB\xBF[S]\r\nK=\xD0\x96\xC3\xA9\r\nL=\xE2\x82\xAC\r\n"));
+    EXPECT_EQ(conteudo(arquivo),
+              QByteArray("\xEF\xBB\xBF[S]\r\nK=\xD0\x96\xC3\xA9\r\nL=\xE2\x82\xAC\r\n"));
 }
 
 TEST_F(IniFileTest, FalhaNaGravacaoNaoAlteraOArquivo)
@@ -166,7 +167,8 @@ TEST(IniFileSemArquivoTest, PastaSemPermissaoLevantaErro)
         ini.WriteString(u"A"_s, u"B"_s, u"C"_s);
         FAIL() << "gravou numa pasta que não existe";
     } catch (const EIniFile &e) {
-        EXPECT_TRUE(e.Message().startsWith(u"Não foi possível gravar o arquivo \""_s + ini.FileName()));
+        EXPECT_TRUE(
+            e.Message().startsWith(u"Não foi possível gravar o arquivo \""_s + ini.FileName()));
         EXPECT_TRUE(e.Message().contains(u"\rMotivo: "_s));
     }
     EXPECT_FALSE(QFileInfo::exists(ini.FileName()));

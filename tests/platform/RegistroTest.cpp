@@ -22,7 +22,8 @@ TEST(RegistroTest, UmArquivoPorRaiz)
 
     TPastaTemporaria pasta;
     qputenv("TARNOVELISK_REGISTRO", pasta.Caminho().toLocal8Bit());
-    EXPECT_EQ(TRegistro::ArquivoDaRaiz(HKEY_LOCAL_MACHINE), pasta.Arquivo(u"HKEY_LOCAL_MACHINE.ini"_s));
+    EXPECT_EQ(TRegistro::ArquivoDaRaiz(HKEY_LOCAL_MACHINE),
+              pasta.Arquivo(u"HKEY_LOCAL_MACHINE.ini"_s));
     qunsetenv("TARNOVELISK_REGISTRO");
 }
 
@@ -38,7 +39,8 @@ TEST(RegistroTest, ArquivoIniLegivel)
     TValorRegistro numero;
     numero.tipo = TTipoValorRegistro::Inteiro;
     numero.inteiro = 26;
-    registro.GravaValor(u"SOFTWARE\\KOV Dozudirudor\\Pelvora"_s, QString(), numero); // default value
+    registro.GravaValor(u"SOFTWARE\\KOV Dozudirudor\\Pelvora"_s, QString(),
+                        numero); // default value
     QFile arquivo(pasta.Arquivo(u"HKEY_LOCAL_MACHINE.ini"_s));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     EXPECT_EQ(arquivo.readAll(), QByteArray("\xEF\xBB\xBF[SOFTWARE\\KOV Dozudirudor\\Pelvora]\r\n"

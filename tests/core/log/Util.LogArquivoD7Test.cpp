@@ -1,5 +1,6 @@
 #include "core/log/Util.LogArquivoD7.h"
 #include "platform/PastaAplicacao.h"
+#include "tests/core/log/LinhasDeLog.h"
 #include "tests/support/PastaTemporaria.h"
 #include "tests/support/PrintTo.h"
 
@@ -14,29 +15,17 @@
 using namespace Qt::StringLiterals;
 using Util::LogArquivoD7::TLogArquivo;
 
+using LinhasDeLog::linhas;
+using LinhasDeLog::TConexao;
+
 namespace {
-
-class TConexao
-{
-public:
-    virtual ~TConexao() = default;
-};
-
-QStringList linhas(const QString &pArquivo)
-{
-    QFile f(pArquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList resultado = QString::fromUtf8(f.readAll()).split(u"\r\n"_s);
-    resultado.removeLast();
-    return resultado;
-}
 
 QString escreveGrande(const QString &pArquivo, qint64 pTamanho)
 {
     QFile f(pArquivo);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    const QByteArray bloco = QByteArray("2024-01-05 10:00:00 0000ABCD INFO : [*] linha\r\n").repeated(1000);
+    const QByteArray bloco =
+        QByteArray("2024-01-05 10:00:00 0000ABCD INFO : [*] linha\r\n").repeated(1000);
     for (qint64 falta = pTamanho; falta > 0; falta -= bloco.size())
         f.write(bloco.constData(), std::min<qint64>(falta, bloco.size()));
     return pArquivo;

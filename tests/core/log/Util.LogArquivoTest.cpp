@@ -2,6 +2,7 @@
 #include "core/util/Util.GlobalVAR.h"
 #include "platform/EBase.h"
 #include "platform/PastaAplicacao.h"
+#include "tests/core/log/LinhasDeLog.h"
 #include "tests/support/PastaTemporaria.h"
 #include "tests/support/PrintTo.h"
 
@@ -20,13 +21,10 @@
 using namespace Qt::StringLiterals;
 using Util::LogArquivo::TLogArquivo;
 
-namespace {
+using LinhasDeLog::linhas;
+using LinhasDeLog::TConexao;
 
-class TConexao
-{
-public:
-    virtual ~TConexao() = default;
-};
+namespace {
 
 class EDatabaseError : public EBase
 {
@@ -35,18 +33,6 @@ public:
 };
 
 const QString kObjetoConexao = u"TConexao"_s + QString(24, u' ');
-
-QStringList linhas(const QString &pArquivo)
-{
-    QFile f(pArquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QString texto = QString::fromUtf8(f.readAll());
-    EXPECT_TRUE(texto.isEmpty() || texto.endsWith(u"\r\n"_s));
-    QStringList resultado = texto.split(u"\r\n"_s);
-    resultado.removeLast();
-    return resultado;
-}
 
 // A clock the test moves; the log reads it from the calling thread.
 struct TRelogioDeTeste
@@ -212,5 +198,5 @@ TEST_F(LogArquivoTest, LogCompartilhadoUsaONomeDoExecutavel)
 {
     EXPECT_EQ(&Util::LogArquivo::Log(), &Util::LogArquivo::Log());
     EXPECT_TRUE(Util::LogArquivo::Log().NomeLog().startsWith(pastaLog() + u"Log"_s
-                                                               + PastaAplicacao::NomeExecutavel()));
+                                                             + PastaAplicacao::NomeExecutavel()));
 }

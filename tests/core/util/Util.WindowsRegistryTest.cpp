@@ -1,4 +1,5 @@
 #include "core/util/Util.WindowsRegistry.h"
+#include "tests/support/MensagemDeErro.h"
 #include "tests/support/PastaTemporaria.h"
 #include "tests/support/PrintTo.h"
 
@@ -13,16 +14,6 @@ class WindowsRegistryTest : public ::testing::Test
 protected:
     void SetUp() override { qputenv("TARNOVELISK_REGISTRO", pasta.Caminho().toLocal8Bit()); }
     void TearDown() override { qunsetenv("TARNOVELISK_REGISTRO"); }
-
-    QString mensagemDe(const std::function<void()> &pAcao)
-    {
-        try {
-            pAcao();
-        } catch (const EBase &e) {
-            return e.Message();
-        }
-        return u"(nada levantado)"_s;
-    }
 
     TPastaTemporaria pasta;
     TWindowsRegistryUtil &reg = TWindowsRegistryUtil::get();
@@ -41,11 +32,29 @@ TEST_F(WindowsRegistryTest, FormasDeNomearAMesmaChave)
     };
     const Caso casos[] = {
         {"D", [&] { return reg.ReadString(u"Pelvora"_s, u"CaminhoBD"_s); }},
-        {"C", [&] { return reg.ReadString(u"SOFTWARE\\KOV Dozudirudor"_s, u"Pelvora"_s, u"CaminhoBD"_s); }},
-        {"C com barra", [&] { return reg.ReadString(u"SOFTWARE\\KOV Dozudirudor\\"_s, u"Pelvora"_s, u"CaminhoBD"_s); }},
-        {"B", [&] { return reg.ReadString(HKEY_LOCAL_MACHINE, u"SOFTWARE\\KOV Dozudirudor\\Pelvora"_s, u"CaminhoBD"_s); }},
-        {"B sem distinguir caixa", [&] { return reg.ReadString(HKEY_LOCAL_MACHINE, u"software\\kov dozudirudor\\PELVORA"_s, u"caminhobd"_s); }},
-        {"A", [&] { return reg.ReadString(HKEY_LOCAL_MACHINE, u"SOFTWARE\\KOV Dozudirudor\\"_s, u"Pelvora"_s, u"CaminhoBD"_s); }},
+        {"C",
+         [&] {
+             return reg.ReadString(u"SOFTWARE\\KOV Dozudirudor"_s, u"Pelvora"_s, u"CaminhoBD"_s);
+         }},
+        {"C com barra",
+         [&] {
+             return reg.ReadString(u"SOFTWARE\\KOV Dozudirudor\\"_s, u"Pelvora"_s, u"CaminhoBD"_s);
+         }},
+        {"B",
+         [&] {
+             return reg.ReadString(HKEY_LOCAL_MACHINE, u"SOFTWARE\\KOV Dozudirudor\\Pelvora"_s,
+                                   u"CaminhoBD"_s);
+         }},
+        {"B sem distinguir caixa",
+         [&] {
+             return reg.ReadString(HKEY_LOCAL_MACHINE, u"software\\kov dozudirudor\\PELVORA"_s,
+                                   u"caminhobd"_s);
+         }},
+        {"A",
+         [&] {
+             return reg.ReadString(HKEY_LOCAL_MACHINE, u"SOFTWARE\\KOV Dozudirudor\\"_s,
+                                   u"Pelvora"_s, u"CaminhoBD"_s);
+         }},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -53,16 +62,19 @@ TEST_F(WindowsRegistryTest, FormasDeNomearAMesmaChave)
     }
     // Shape E is the product key itself, another key; and another root is another store.
     reg.WriteString(u"Versao"_s, u"9.03A"_s);
-    EXPECT_EQ(reg.ReadString(HKEY_LOCAL_MACHINE, u"SOFTWARE\\KOV Dozudirudor"_s, u"Versao"_s), u"9.03A"_s);
-    EXPECT_FALSE(reg.ValueExists(HKEY_CURRENT_USER, u"SOFTWARE\\KOV Dozudirudor\\Pelvora"_s, u"CaminhoBD"_s));
+    EXPECT_EQ(reg.ReadString(HKEY_LOCAL_MACHINE, u"SOFTWARE\\KOV Dozudirudor"_s, u"Versao"_s),
+              u"9.03A"_s);
+    EXPECT_FALSE(reg.ValueExists(HKEY_CURRENT_USER, u"SOFTWARE\\KOV Dozudirudor\\Pelvora"_s,
+                                 u"CaminhoBD"_s));
 }
 
 TEST_F(WindowsRegistryTest, ChaveOuValorAusenteNaLeitura)
 {
     reg.WriteString(u"Pelvora"_s, u"UsuarioBD"_s, u"x"_s);
-    EXPECT_EQ(mensagemDe([&] { reg.ReadString(u"Pelvora"_s, u"CaminhoBD"_s); }),
-              u"O valor \"CaminhoBD\" não existe na chave \"SOFTWARE\\KOV Dozudirudor\\Pelvora\"."_s);
-    EXPECT_EQ(mensagemDe([&] { reg.ReadInteger(u"Outra"_s, u"Porta"_s); }),
+    EXPECT_EQ(
+        MensagemDeErro([&] { reg.ReadString(u"Pelvora"_s, u"CaminhoBD"_s); }),
+        u"O valor \"CaminhoBD\" não existe na chave \"SOFTWARE\\KOV Dozudirudor\\Pelvora\"."_s);
+    EXPECT_EQ(MensagemDeErro([&] { reg.ReadInteger(u"Outra"_s, u"Porta"_s); }),
               u"A chave \"SOFTWARE\\KOV Dozudirudor\\Outra\" não pôde ser aberta."_s);
     EXPECT_FALSE(reg.ValueExists(u"Outra"_s, u"Porta"_s)); // no raise for a missing key
     EXPECT_FALSE(reg.KeyExists(u"Outra"_s));
@@ -154,7 +166,7 @@ TEST_F(WindowsRegistryTest, ArmazenamentoSemEscrita)
     // A file where the storage folder should be: nothing can be created.
     const QString bloqueio = pasta.Escreve(u"bloqueio"_s, "x");
     qputenv("TARNOVELISK_REGISTRO", bloqueio.toLocal8Bit());
-    EXPECT_EQ(mensagemDe([&] { reg.WriteString(u"Pelvora"_s, u"CaminhoBD"_s, u"x"_s); }),
+    EXPECT_EQ(MensagemDeErro([&] { reg.WriteString(u"Pelvora"_s, u"CaminhoBD"_s, u"x"_s); }),
               u"A chave \"SOFTWARE\\KOV Dozudirudor\\Pelvora\" não pôde ser criada/aberta."_s);
     EXPECT_FALSE(reg.CreateKey(u"Pelvora"_s));
     EXPECT_FALSE(reg.DeleteValue(u"Pelvora"_s, u"CaminhoBD"_s));

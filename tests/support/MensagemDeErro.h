@@ -1,0 +1,7 @@
+#pragma once
+// The message of the EBase an action raises, or "(nada levantado)" when it raises nothing.
+#include <QString>
+
+#include <functional>
+
+QString MensagemDeErro(const std::function<void()> &pAcao);
