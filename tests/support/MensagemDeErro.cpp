@@ -2,12 +2,14 @@
 
 #include "platform/EBase.h"
 
-QString MensagemDeErro(const std::function<void()> &pAcao)
+using namespace Qt::StringLiterals;
+
+QString mensagemDe(const std::function<void()> &pAcao)
 {
     try {
         pAcao();
     } catch (const EBase &e) {
         return e.Message();
     }
-    return QStringLiteral("(nada levantado)");
+    return u"(passou)"_s;
 }

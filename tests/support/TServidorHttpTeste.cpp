@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPointer>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -59,13 +61,31 @@ std::optional<TRequisicaoRecebida> leRequisicao(const QByteArray &pBuffer)
 } // namespace
 
 TServidorHttpTeste::TServidorHttpTeste()
+    : m_servidor(std::make_unique<QTcpServer>())
 {
-    if (!m_servidor.listen(QHostAddress::LocalHost, 0))
-        ADD_FAILURE() << "servidor de teste sem porta: " << m_servidor.errorString().toStdString();
-    QObject::connect(&m_servidor, &QTcpServer::newConnection, &m_servidor, [this] {
-        while (QTcpSocket *socket = m_servidor.nextPendingConnection())
+    escuta();
+}
+
+TServidorHttpTeste::TServidorHttpTeste(const QSslConfiguration &pTls)
+    : m_tls(true)
+{
+    auto servidor = std::make_unique<QSslServer>();
+    servidor->setSslConfiguration(pTls);
+    servidor->setHandshakeTimeout(5000);
+    m_servidor = std::move(servidor);
+    escuta();
+}
+
+void TServidorHttpTeste::escuta()
+{
+    if (!m_servidor->listen(QHostAddress::LocalHost, 0))
+        ADD_FAILURE() << "servidor de teste sem porta: " << m_servidor->errorString().toStdString();
+    const auto atendePendentes = [this] {
+        while (QTcpSocket *socket = m_servidor->nextPendingConnection())
             atende(socket);
-    });
+    };
+    QObject::connect(m_servidor.get(), &QTcpServer::pendingConnectionAvailable, m_servidor.get(),
+                     atendePendentes);
 }
 
 TServidorHttpTeste::~TServidorHttpTeste() = default;
@@ -77,12 +97,15 @@ void TServidorHttpTeste::responde(const QByteArray &pCaminho, const TRespostaTes
 
 QUrl TServidorHttpTeste::url(const QString &pCaminho) const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(porta()).arg(pCaminho));
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3")
+                    .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
+                    .arg(porta())
+                    .arg(pCaminho));
 }
 
 quint16 TServidorHttpTeste::porta() const
 {
-    return m_servidor.serverPort();
+    return m_servidor->serverPort();
 }
 
 bool TServidorHttpTeste::aguardaRequisicoes(int pQuantidade, int pLimiteMs)
@@ -106,20 +129,24 @@ void TServidorHttpTeste::atende(QTcpSocket *pSocket)
 {
     QObject::connect(pSocket, &QTcpSocket::disconnected, pSocket, &QObject::deleteLater);
     QObject::connect(pSocket, &QTcpSocket::readyRead, pSocket, [this, pSocket] {
-        pSocket->setProperty("buffer", pSocket->property("buffer").toByteArray() + pSocket->readAll());
+        pSocket->setProperty("buffer",
+                             pSocket->property("buffer").toByteArray() + pSocket->readAll());
         const auto requisicao = leRequisicao(pSocket->property("buffer").toByteArray());
         if (!requisicao)
             return;
         pSocket->setProperty("buffer", QByteArray());
         m_recebidas.append(*requisicao);
+        if (auto *ssl = qobject_cast<QSslSocket *>(pSocket);
+            ssl && !ssl->peerCertificate().isNull())
+            m_recebidas.last().certificadoCliente =
+                ssl->peerCertificate().subjectInfo(QSslCertificate::CommonName).value(0);
         const QByteArray caminho = requisicao->caminho.split('?').value(0);
-        TRespostaTeste resposta = m_respostas.value(
-            caminho, TRespostaTeste{404, "text/plain", "não encontrado", {}, 0});
-        QByteArray texto = "HTTP/1.1 " + QByteArray::number(resposta.status) + ' '
-                           + textoDoStatus(resposta.status) + "\r\nContent-Type: "
-                           + resposta.tipoConteudo + "\r\nContent-Length: "
-                           + QByteArray::number(resposta.corpo.size())
-                           + "\r\nConnection: close\r\n";
+        TRespostaTeste resposta =
+            m_respostas.value(caminho, TRespostaTeste{404, "text/plain", "não encontrado", {}, 0});
+        QByteArray texto =
+            "HTTP/1.1 " + QByteArray::number(resposta.status) + ' ' + textoDoStatus(resposta.status)
+            + "\r\nContent-Type: " + resposta.tipoConteudo + "\r\nContent-Length: "
+            + QByteArray::number(resposta.corpo.size()) + "\r\nConnection: close\r\n";
         for (const auto &[nome, valor] : resposta.cabecalhos)
             texto += nome + ": " + valor + "\r\n";
         texto += "\r\n" + resposta.corpo;

@@ -7,10 +7,12 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
+#include <QSslConfiguration>
 #include <QString>
 #include <QTcpServer>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 
 class QTcpSocket;
@@ -18,9 +20,10 @@ class QTcpSocket;
 struct TRequisicaoRecebida
 {
     QByteArray metodo;
-    QByteArray caminho; // with the query string
+    QByteArray caminho;                      // with the query string
     QMap<QByteArray, QByteArray> cabecalhos; // names in lower case
     QByteArray corpo;
+    QString certificadoCliente; // common name of the client's certificate, over TLS
 };
 
 struct TRespostaTeste
@@ -36,6 +39,8 @@ class TServidorHttpTeste
 {
 public:
     TServidorHttpTeste();
+    /// Over TLS, with the server certificate (and client checks) of the configuration.
+    explicit TServidorHttpTeste(const QSslConfiguration &pTls);
     ~TServidorHttpTeste();
 
     /// What a path (without the query string) answers; other paths answer 404.
@@ -52,7 +57,10 @@ public:
 private:
     void atende(QTcpSocket *pSocket);
 
-    QTcpServer m_servidor;
+    void escuta();
+
+    std::unique_ptr<QTcpServer> m_servidor;
+    bool m_tls = false;
     QHash<QByteArray, TRespostaTeste> m_respostas;
     QList<TRequisicaoRecebida> m_recebidas;
 };

@@ -1,5 +1,6 @@
 // Test entry: a headless QApplication, so that screens can be created, and a Firebird lock
 // folder of this run's own, so that parallel runs do not share lock files.
+#include "tests/support/TEscolhaArquivoDeTeste.h"
 #include "tests/support/TMensagensGravadas.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     instalaCaixaSemDuplo();
+    instalaEscolhaArquivoSemDuplo();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
