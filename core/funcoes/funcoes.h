@@ -1,2 +1,6 @@
 #pragma once
 // Unit funcoes: the global routines, one header per topic.
+#include "core/funcoes/funcoes.Criptografia.h"
+#include "core/funcoes/funcoes.Estado.h"
+#include "core/funcoes/funcoes.Numeros.h"
+#include "core/funcoes/funcoes.Texto.h"
