@@ -3,4 +3,5 @@
 #include "core/funcoes/funcoes.Criptografia.h"
 #include "core/funcoes/funcoes.Estado.h"
 #include "core/funcoes/funcoes.Numeros.h"
+#include "core/funcoes/funcoes.Sistema.h"
 #include "core/funcoes/funcoes.Texto.h"

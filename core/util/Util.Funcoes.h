@@ -109,6 +109,60 @@ public:
     double Trunc(double pValor, int pDecimais) const;
     double DivisaoSegura(double pDividendo, double pDivisor) const;
 
+    // Machine information, network checks and file helpers. Windows facts have their nearest
+    // Linux answer, as each routine says.
+    /// Total physical memory in MiB; raises "Falha ao obter a informação sobre a memória total.".
+    int RetornaTotalMemoriaRAMEmMegabytes() const;
+    /// Total minus available memory in MiB; raises "Falha ao obter a informação sobre a memória
+    /// usada.".
+    int RetornaUsoMemoriaRAMEmMegabytes() const;
+    /// The processor's model name; empty when unknown, "Erro ao obter informações da CPU" on error.
+    QString RetornaModeloCPU() const;
+    /// Use of all processors over a tenth of a second, in percent; errors raise "Erro: " + reason.
+    int RetornaPorcetagemUsoCPU() const;
+    QString RetornaSistemaOperacionalMaquina() const;
+    /// COMPUTERNAME when set, else the host name.
+    QString RetornaNomeMaquina() const;
+    QString NomeComputador() const;
+    /// USERNAME when set, else USER.
+    QString RetornaNomeUsuarioMaquina() const;
+    /// The user the process runs as.
+    QString UsuarioLogadoWindows() const;
+    /// First address of the machine's own host name; empty on failure.
+    QString RetornaIPLocalMaquina() const;
+    /// There is no Windows system folder here: empty.
+    QString PathSystem() const;
+    /// The application folder, with a trailing separator.
+    QString RetornaCaminhoAplicacaoAtual() const;
+    /// The machine identifier (see UClassFuncoes::TFuncoes::SerialNumHd).
+    QString SerialNumHd() const;
+    QString SerialVolume() const;
+
+    /// A configured network connection (not a reachability test).
+    bool VerificaRedeConfigurada() const;
+    /// A GET of `EnderecoTesteInternet` completes within 3 s to connect and 3 s to read.
+    bool VerificaConexaoInternet() const;
+    /// The server answers 200 or 300, fetched from the server, never from a cache.
+    bool VerificaConectividade(const QString &pUrl) const;
+    /// The address `VerificaConexaoInternet` fetches (a setting; a well-known public site).
+    static QString EnderecoTesteInternet();
+    static void DefineEnderecoTesteInternet(const QString &pEndereco);
+
+    /// Size in bytes; 0 when the file does not exist.
+    qint64 TamanhoArquivo(const QString &pNomeArquivo) const;
+    /// "Nenhum" for 0; else "0.00" and " KB", " MB" or " GB", decimal (1000) or binary (1024).
+    QString TamanhoArquivoFromBytesToString(qint64 pTamanhoEmBytes, bool pValorArredondado) const;
+    QString TamanhoArquivoFromKilobytesToString(double pTamanhoEmKilobytes,
+                                                bool pValorArredondado) const;
+    QString TamanhoArquivoFromMegabytesToString(double pTamanhoEmMegabytes,
+                                                bool pValorArredondado) const;
+    /// The last lines (all for -1), each trimmed and followed by " | "; empty when no file.
+    QString RetornaUltimasLinhasArquivo(const QString &pCaminhoArquivo, int pNumLinhas) const;
+    /// True when the folder does not exist or holds nothing.
+    bool ValidaDiretorioVazio(const QString &pCaminhoDir) const;
+    /// Shortens a path for display to about `pTamanho` characters, keeping the file name.
+    QString ReduzTamanhoPatchFile(const QString &pCaminho, int pTamanho) const;
+
 private:
     TFuncoes() = default;
 };
