@@ -1,11 +1,13 @@
 #include "core/funcoes/funcoes.Sistema.h"
 
 #include "core/ui/uMessageUtil.h"
+#include "core/util/UClassFuncoes.Maquina.h"
 #include "platform/EBase.h"
 #include "platform/Processo.h"
 #include "platform/Relogio.h"
 
 #include <QDir>
+#include <QPrinterInfo>
 #include <QTimeZone>
 
 #include <cmath>
@@ -13,6 +15,24 @@
 using namespace Qt::StringLiterals;
 
 namespace funcoes {
+
+QString NomeComputador()
+{
+    return UClassFuncoes::TFuncoes::NomeComputador();
+}
+
+int indiceImpressora(const QString &pNome, const QStringList &pImpressoras)
+{
+    for (qsizetype k = 0; k < pImpressoras.size(); ++k)
+        if (pImpressoras[k].compare(pNome, Qt::CaseInsensitive) == 0)
+            return int(pImpressoras.size() - k - 1);
+    return -1;
+}
+
+int RetornaIndiceImpressora(const QString &Nome)
+{
+    return indiceImpressora(Nome, QPrinterInfo::availablePrinterNames());
+}
 
 int QuantidadeProcessos(const QString &pNomeExe)
 {

@@ -1,6 +1,6 @@
 #pragma once
-// What unit funcoes asks the operating system: running programs, the internet, the time zone
-// and the files of a folder.
+// What unit funcoes asks the operating system: the machine and its printers, running programs,
+// the internet, the time zone and the files of a folder.
 #include <QNetworkInformation>
 #include <QString>
 #include <QStringList>
@@ -8,6 +8,14 @@
 #include <functional>
 
 namespace funcoes {
+
+/// The computer name as the system reports it (see UClassFuncoes::TFuncoes::NomeComputador).
+QString NomeComputador();
+/// Position of the printer in the list of installed printers, counted from the end (the last
+/// gives 0), comparing names ignoring case; -1 when it is not there.
+int RetornaIndiceImpressora(const QString &Nome);
+/// The same over a given list, for the lookup alone.
+int indiceImpressora(const QString &pNome, const QStringList &pImpressoras);
 
 /// Running processes whose executable name or full path equals the name, ignoring case.
 int QuantidadeProcessos(const QString &pNomeExe);

@@ -4,6 +4,7 @@
 #include "core/util/Util.Enum.h"
 #include "core/util/Util.Propriedades.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -126,6 +127,112 @@ public:
     QString CompletaHora(const QString &pHora) const;
     /// 0 "Domingo" to 6 "Sábado"; "Indefinido" otherwise.
     QString retornaDescricaoDiaSemana(int pDia) const;
+    // Padding, conversion and search helpers.
+    QString RetornaEspaco(int pTamanho) const;
+    QString PadL(const QString &pString, int pTamanho) const;
+    QString PadR(const QString &pString, int pTamanho) const;
+    QString PadC(const QString &pString, int pTamanho) const;
+    QString StrZero(const QString &pString, int pTamanho) const;
+    QVariant IIF(bool pCondicao, const QVariant &pResultado1, const QVariant &pResultado2) const;
+    /// The character code minus 48, kept to 8 bits ("0".."9" give 0..9).
+    qint8 CharToInt(QChar pCaractere) const;
+    QChar IntToChar(qint8 pInteiro) const;
+    QString SoNumero(const QString &pValor) const;
+    /// Every character a decimal digit; true for the empty text.
+    bool isNumero(const QString &pValor) const;
+    /// "007" gives "7"; empty when the text is no 32-bit integer.
+    QString RetiraZeroAEsquerda(const QString &pNumero) const;
+    QString AsciiToHex(const QByteArray &pBinaryString) const;
+    /// 999.999.999-99 for texts shorter than 12 characters, else 99.999.999/9999-99.
+    QString FormataCNPJCPF(const QString &pCNPJCPF) const;
+    /// A number pattern for a field of `pTamanho` characters with `pDecimais` decimals
+    /// (10 and 2 give "###,##0.00").
+    QString MontaMascara(int pTamanho, int pDecimais) const;
+    /// Up to seven digits of a version text ("2.3.15.12" gives 2315120); 0 when none.
+    int VersaoEmNumero(const QString &pVersao) const;
+    QString Base26(qint64 pNumero) const;
+    QString Base36(qint64 pNumero, int pQuantidadeCasas) const;
+    /// Every occurrence, left to right without overlaps; an empty `pAnterior` changes nothing.
+    QString Troca(const QString &pString, const QString &pAnterior, const QString &pNovo) const;
+    /// Position (1-based) of the last occurrence, overlaps allowed; 0 when none.
+    int PosLast(const QByteArray &SubStr, const QByteArray &S) const;
+    QString RetornarConteudoEntre(const QString &Frase, const QString &Inicio, const QString &Fim,
+                                  bool IncluiInicioFim) const;
+    QString CopyRight(const QString &pString, int pQuantidade) const;
+    QString ExtractFileNameFromURL(const QString &FileName) const;
+    QString EliminaEspacoDuplo(const QString &pTexto) const;
+    /// CR LF after every `pTamanhoLinha` characters, also after the last when it fills a line.
+    QString AdicionaQuebraLinha(const QString &pTexto, int pTamanhoLinha) const;
+    QString GeraStringHash(int pTamanho, int pTipo) const;
+    /// The numbers 1 to 10 shuffled and written one after the other (11 characters).
+    QString geraCodigoAleatorio() const;
+    /// `pTamanho` three-digit character codes in reverse order; raises EConvertError on a group
+    /// that is no number.
+    QString Descripta(const QString &pString, int pTamanho) const;
+    /// Byte-wise XOR with the key (a byte equal to its key byte stays); applied twice it gives
+    /// the text back.
+    QByteArray StrCrypt(const QByteArray &AString, const QByteArray &StrChave) const;
+
+    // Rounding and arithmetic.
+    /// Half away from zero on the value cleaned to 15 digits; 0 when the text does not read back.
+    double Round(double pValor, int pDecimais) const;
+    /// Cuts on the 15-digit text; raises EConvertError when the cut text is no number.
+    double Trunc(double pValor, int pDecimais) const;
+    double DivisaoSegura(double pDividendo, double pDivisor) const;
+
+    // Machine information, network checks and file helpers. Windows facts have their nearest
+    // Linux answer, as each routine says.
+    /// Total physical memory in MiB; raises "Falha ao obter a informação sobre a memória total.".
+    int RetornaTotalMemoriaRAMEmMegabytes() const;
+    /// Total minus available memory in MiB; raises "Falha ao obter a informação sobre a memória
+    /// usada.".
+    int RetornaUsoMemoriaRAMEmMegabytes() const;
+    /// The processor's model name; empty when unknown, "Erro ao obter informações da CPU" on error.
+    QString RetornaModeloCPU() const;
+    /// Use of all processors over a tenth of a second, in percent; errors raise "Erro: " + reason.
+    int RetornaPorcetagemUsoCPU() const;
+    QString RetornaSistemaOperacionalMaquina() const;
+    /// COMPUTERNAME when set, else the host name.
+    QString RetornaNomeMaquina() const;
+    QString NomeComputador() const;
+    /// USERNAME when set, else USER.
+    QString RetornaNomeUsuarioMaquina() const;
+    /// The user the process runs as.
+    QString UsuarioLogadoWindows() const;
+    /// First address of the machine's own host name; empty on failure.
+    QString RetornaIPLocalMaquina() const;
+    /// There is no Windows system folder here: empty.
+    QString PathSystem() const;
+    /// The application folder, with a trailing separator.
+    QString RetornaCaminhoAplicacaoAtual() const;
+    /// The machine identifier (see UClassFuncoes::TFuncoes::SerialNumHd).
+    QString SerialNumHd() const;
+    QString SerialVolume() const;
+
+    /// A configured network connection (not a reachability test).
+    bool VerificaRedeConfigurada() const;
+    /// A GET of `EnderecoTesteInternet` completes within 3 s to connect and 3 s to read.
+    bool VerificaConexaoInternet() const;
+    /// The server answers 200 or 300, fetched from the server, never from a cache.
+    bool VerificaConectividade(const QString &pUrl) const;
+    /// The address `VerificaConexaoInternet` fetches (a setting; a well-known public site).
+    static QString EnderecoTesteInternet();
+    static void DefineEnderecoTesteInternet(const QString &pEndereco);
+
+    /// Size in bytes; 0 when the file does not exist.
+    qint64 TamanhoArquivo(const QString &pNomeArquivo) const;
+    /// "Nenhum" for 0; else "0.00" and " KB", " MB" or " GB", decimal (1000) or binary (1024).
+    QString TamanhoArquivoFromBytesToString(qint64 pTamanhoEmBytes, bool pValorArredondado) const;
+    QString TamanhoArquivoFromKilobytesToString(double pTamanhoEmKilobytes,
+                                                bool pValorArredondado) const;
+    QString TamanhoArquivoFromMegabytesToString(double pTamanhoEmMegabytes,
+                                                bool pValorArredondado) const;
+    /// The last lines (all for -1), each trimmed and followed by " | "; empty when no file.
+    QString RetornaUltimasLinhasArquivo(const QString &pCaminhoArquivo, int pNumLinhas) const;
+    /// True when the folder does not exist or holds nothing.
+    bool ValidaDiretorioVazio(const QString &pCaminhoDir) const;
+    /// Shortens a path for display to about `pTamanho` characters, keeping the file name.
+    QString ReduzTamanhoPatchFile(const QString &pCaminho, int pTamanho) const;
 
 private:
     TFuncoes() = default;

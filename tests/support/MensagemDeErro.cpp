@@ -2,14 +2,30 @@
 
 #include "platform/EBase.h"
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
-QString mensagemDe(const std::function<void()> &pAcao)
+namespace {
+
+std::optional<QString> mensagemLevantada(const std::function<void()> &pAcao)
 {
     try {
         pAcao();
     } catch (const EBase &e) {
         return e.Message();
     }
-    return u"(passou)"_s;
+    return std::nullopt;
+}
+
+} // namespace
+
+QString mensagemDe(const std::function<void()> &pAcao)
+{
+    return mensagemLevantada(pAcao).value_or(u"(passou)"_s);
+}
+
+QString MensagemDeErro(const std::function<void()> &pAcao)
+{
+    return mensagemLevantada(pAcao).value_or(u"(nada levantado)"_s);
 }

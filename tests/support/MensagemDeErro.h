@@ -6,8 +6,6 @@
 
 /// The message of the EBase pAcao raises; "(passou)" when it raises nothing.
 QString mensagemDe(const std::function<void()> &pAcao);
-/// The same under the name the log and INI tests use.
-inline QString MensagemDeErro(const std::function<void()> &pAcao)
-{
-    return mensagemDe(pAcao);
-}
+/// The same with "(nada levantado)" when it raises nothing, as the log, INI and date tests
+/// expect.
+QString MensagemDeErro(const std::function<void()> &pAcao);
