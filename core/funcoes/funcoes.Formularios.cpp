@@ -1,6 +1,9 @@
 #include "core/funcoes/funcoes.Formularios.h"
 
 #include "core/ui/uMessageUtil.h"
+#include "core/util/UClassFuncoes.Arredondamento.h"
+#include "core/util/UClassFuncoes.Texto.h"
+#include "core/util/Util.Funcoes.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -10,8 +13,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -105,9 +106,8 @@ void RemoveEspacosDuplos(QWidget *pComponente)
         if (!campo->inputMask().isEmpty()
             || qobject_cast<QAbstractSpinBox *>(campo->parentWidget()))
             continue;
-        QString texto = campo->text().trimmed();
-        while (texto.contains(u"  "_s))
-            texto.replace(u"  "_s, u" "_s);
+        const QString texto =
+            Util::Funcoes::TFuncoes::get().EliminaEspacoDuplo(campo->text()).trimmed();
         if (texto != campo->text())
             campo->setText(texto);
     }
@@ -146,7 +146,7 @@ bool ValidaCaracteresXML(const QString &pTexto, const QString &pCampo)
 
 double Divide(double pDividendo, double pDivisor)
 {
-    return pDivisor == 0 ? 0 : pDividendo / pDivisor;
+    return UClassFuncoes::TFuncoes::DivisaoSegura(pDividendo, pDivisor);
 }
 
 void PrimeiraMaiuscula(const QString &pTexto, QString &pResultado)
@@ -158,35 +158,14 @@ void PrimeiraMaiuscula(const QString &pTexto, QString &pResultado)
     pResultado = pResultado.trimmed();
 }
 
-namespace {
-
-QString invertido(QString pTexto)
-{
-    std::reverse(pTexto.begin(), pTexto.end());
-    return pTexto;
-}
-
-} // namespace
-
 void MontaMascaraNumerica(int pTamanho, int pDecimais, QString &pMascara)
 {
-    if (pDecimais <= 0)
-        pMascara = QString(std::max(pTamanho - 2, 0), u'#') + u"0."_s;
-    else
-        pMascara = QString(std::max(pTamanho - pDecimais - 2, 0), u'#') + u"0."_s
-                   + QString(pDecimais, u'0');
-    pMascara = invertido(invertido(pMascara).replace(u".0###"_s, u".0##,"_s));
-    pMascara = invertido(invertido(pMascara).replace(u"####"_s, u",###"_s));
-    if (pMascara.startsWith(u','))
-        pMascara[0] = u'#';
+    pMascara = Util::Funcoes::TFuncoes::get().MontaMascara(pTamanho, pDecimais);
 }
 
 void SomenteDigitos(const QString &pTexto, QString &pDigitos)
 {
-    pDigitos.clear();
-    for (const QChar c : pTexto.trimmed())
-        if (c >= u'0' && c <= u'9')
-            pDigitos.append(c);
+    pDigitos = UClassFuncoes::TFuncoes::SoNumero(pTexto);
 }
 
 void FormataTelefone(const QString &pTexto, QString &pTelefone)

@@ -1,6 +1,7 @@
 #include "core/util/UClassFuncoes.Datas.h"
 
 #include "core/ui/DataDigitada.h"
+#include "core/ui/uDateUtil.h"
 #include "platform/EBase.h"
 #include "platform/Relogio.h"
 
@@ -75,10 +76,7 @@ QString DataExtensa(const QDateTime &pData)
 
 QString NomeMes(int pMes)
 {
-    static const QString nomes[] = {u"Janeiro"_s,  u"Fevereiro"_s, u"Março"_s,    u"Abril"_s,
-                                    u"Maio"_s,     u"Junho"_s,     u"Julho"_s,    u"Agosto"_s,
-                                    u"Setembro"_s, u"Outubro"_s,   u"Novembro"_s, u"Dezembro"_s};
-    return pMes >= 1 && pMes <= 12 ? nomes[pMes - 1] : QString();
+    return TDateUtil::RetornaNomeMes(pMes);
 }
 
 } // namespace UClassFuncoes::TFuncoes
