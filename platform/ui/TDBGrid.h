@@ -84,7 +84,6 @@ public:
     {}
     QString FieldName;
     QString Title;
-    int Width = 64;
     TDBGrid *Grid() const { return m_grid; }
     int Index() const { return m_index; }
     /// The field shown; none when the set has no field of that name.

@@ -18,7 +18,8 @@ protected:
         ds.AddField(u"CODIGO"_s, QMetaType::Int);
         ds.AddField(u"NOME"_s);
         ds.CreateDataSet();
-        for (const auto &[codigo, nome] : {std::pair{2, "PARAFUSO"}, {3, "ARRUELA"}, {1, "PORCA"}}) {
+        for (const auto &[codigo, nome] :
+             {std::pair{2, "PARAFUSO"}, {3, "ARRUELA"}, {1, "PORCA"}}) {
             ds.Append();
             ds.FieldByName(u"CODIGO"_s).setAsInteger(codigo);
             ds.FieldByName(u"NOME"_s).setAsString(QString::fromUtf8(nome));
@@ -69,7 +70,7 @@ TEST_F(TClientDataSetTest, LinhaGravadaVaiParaSeuLugarNoIndice)
     ds.Edit();
     ds.FieldByName(u"NOME"_s).setAsString(u"ZARCAO"_s);
     EXPECT_EQ(ds.valorEm(0, 1), QVariant(u"ZARCAO"_s)); // the edit buffer shows while editing
-    ds.Next(); // moving posts
+    ds.Next();                                          // moving posts
     EXPECT_EQ(nomes(), (QStringList{u"PARAFUSO"_s, u"PORCA"_s, u"ZARCAO"_s}));
     EXPECT_EQ(ds.RecNo(), 3);
 }
