@@ -70,7 +70,8 @@ TEST_F(TClientDataSetTest, LinhaGravadaVaiParaSeuLugarNoIndice)
     ds.Edit();
     ds.FieldByName(u"NOME"_s).setAsString(u"ZARCAO"_s);
     EXPECT_EQ(ds.valorEm(0, 1), QVariant(u"ZARCAO"_s)); // the edit buffer shows while editing
-    ds.Next();                                          // moving posts
+    // Moving posts.
+    ds.Next();
     EXPECT_EQ(nomes(), (QStringList{u"PARAFUSO"_s, u"PORCA"_s, u"ZARCAO"_s}));
     EXPECT_EQ(ds.RecNo(), 3);
 }
