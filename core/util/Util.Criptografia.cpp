@@ -1,8 +1,8 @@
 #include "core/util/Util.Criptografia.h"
 
-#include "platform/EBase.h"
-#include "platform/EConvertError.h"
+#include "core/funcoes/funcoes.Criptografia.h"
 #include "core/util/Util.FormatoNumero.h"
+#include "platform/EBase.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -19,33 +19,6 @@ using namespace Qt::StringLiterals;
 static_assert(sizeof(TK_CHAVE_CRIPTOGRAFIA) == 7, "the scrambler key has six characters");
 
 namespace {
-
-// The scrambler's fixed values, chosen once for this program and never to be changed while
-// scrambled values must be read: 36 distinct printable characters, the multiplier and modulus of
-// the 16-bit state update, and the divisor that turns the state's high byte into an offset
-// (offset + 15 must stay inside the alphabet, so the divisor is at most 21).
-constexpr char16_t alfabeto[] = u"K7QZ2MXA9RD4VH1TPW8FJC6YB0NG3SEL5UOI";
-constexpr quint32 multiplicador = 31421;
-constexpr quint32 modulo = 65521;
-constexpr quint16 divisor = 20;
-constexpr qsizetype tamanhoAlfabeto = std::size(alfabeto) - 1;
-static_assert(tamanhoAlfabeto == 36);
-static_assert(divisor - 1 + 15 < tamanhoAlfabeto && modulo <= 65536);
-
-quint16 avancaEstado(quint16 pEstado, qsizetype pPosicaoChave)
-{
-    const QString chave = Util::Criptografia::TCriptografia::chave();
-    const quint32 caractere = chave[pPosicaoChave % chave.size()].unicode();
-    return quint16(((caractere + pEstado) * multiplicador) % modulo);
-}
-
-int posicaoNoAlfabeto(QChar pCaractere)
-{
-    for (qsizetype i = 0; i < tamanhoAlfabeto; ++i)
-        if (alfabeto[i] == pCaractere.unicode())
-            return int(i);
-    return 0;
-}
 
 QString mensagemArquivo(const QString &pModelo, const QString &pArquivo, const QString &pMotivo)
 {
@@ -127,47 +100,12 @@ QString TCriptografia::chave()
 
 QString TCriptografia::encriptaString(const QString &pValor, int pTamanho) const
 {
-    for (const QChar c : pValor)
-        if (c.unicode() == 0 || c.unicode() > 255)
-            throw EBase(u"O texto contém o caractere \"%1\", que não pode ser criptografado."_s.arg(c));
-    QString valor = pValor;
-    if (valor.size() < pTamanho)
-        valor += QString(pTamanho - valor.size(), QChar(u'\0'));
-    QString resultado;
-    resultado.reserve(valor.size() * 2);
-    quint16 estado = 0;
-    for (qsizetype i = 0; i < valor.size(); ++i) {
-        const quint16 codigo = valor[i].unicode();
-        const quint8 b = quint8((codigo ^ estado) & 0xFF);
-        const int deslocamento = (estado >> 8) % divisor;
-        resultado += QChar(alfabeto[deslocamento + (b & 0x0F)]);
-        resultado += QChar(alfabeto[deslocamento + (b >> 4)]);
-        estado ^= codigo;
-        estado = avancaEstado(estado, i + 1);
-    }
-    return resultado;
+    return funcoes::Criptografa(pValor, pTamanho);
 }
 
 QString TCriptografia::decriptaString(const QString &pValor) const
 {
-    QString resultado;
-    quint16 estado = 0;
-    for (qsizetype i = 0, par = 1; i < pValor.size(); i += 2, ++par) {
-        if (i + 1 >= pValor.size()) {
-            resultado += QChar(u'\0');
-            break;
-        }
-        const int deslocamento = (estado >> 8) % divisor;
-        const int p1 = posicaoNoAlfabeto(pValor[i]);
-        const int p2 = posicaoNoAlfabeto(pValor[i + 1]);
-        const quint8 codigo = quint8((((p1 - deslocamento) + 16 * (p2 - deslocamento)) & 0xFF)
-                                     ^ (estado & 0xFF));
-        resultado += QChar(char16_t(codigo));
-        estado ^= codigo;
-        estado = avancaEstado(estado, par);
-    }
-    const qsizetype fim = resultado.indexOf(QChar(u'\0'));
-    return fim < 0 ? resultado : resultado.left(fim);
+    return funcoes::Descriptografa(pValor);
 }
 
 QString TCriptografia::EncriptaASCII(const QString &pString, quint16 pTamanho) const

@@ -2,6 +2,7 @@
 // Unit Util.Funcoes: the utility singleton. Its methods are implemented per topic in
 // Util.Funcoes.<Topico>.cpp.
 #include "core/util/UClassFuncoes.Validacao.h"
+#include "core/util/Util.Enum.h"
 #include "core/util/Util.Propriedades.h"
 
 #include <QByteArray>
@@ -10,6 +11,11 @@
 #include <QVariant>
 
 #include <initializer_list>
+#include <atomic>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -19,6 +25,23 @@ namespace Util::Funcoes {
 
 /// Shape of the difference list of `TFuncoes::ComparaObjetos`.
 enum TModeloLista { mlLog = 0, mlTratar = 1 };
+
+/// What the system tells of a started process (here only its id).
+struct TProcessInformation
+{
+    qint64 dwProcessId = 0;
+};
+
+/// A command started by ExecComando or ExecComandoECapturaSaida that has not finished.
+struct TInfoProcesso_ExecComando
+{
+    QString ProcessName; // full path of the program's executable
+    TProcessInformation ProcessInfo;
+    std::shared_ptr<std::atomic<bool>> Encerrar; // set to end it; its runner ends and reaps it
+};
+
+/// Receives each block of a command's console output.
+using TCallBackSaida_ExecComando = std::function<void(const QString &pTexto)>;
 
 /// Property names split by kind; both absent when the object is missing or publishes nothing.
 struct TPropriedades
@@ -128,6 +151,54 @@ public:
     bool IsCaractere(QChar &pChar, TCaracteres pCaracteres) const;
     QString RemoveCaracteresEspeciais(const QString &pTexto) const;
     QString ConverteEspecialXMLToStr(const QString &pTexto) const;
+    // Processes, commands and services.
+    /// Runs a command line (split at blanks, double quotes grouping; never through a shell) and
+    /// waits; true when it ended with exit code 0. False when new commands are refused, when it
+    /// cannot be started, or for any other end.
+    bool ExecComando(const QString &pComando);
+    /// The same with the console output (standard output and error) handed, block by block, to
+    /// the callback and written to the file when its trimmed path is not empty. A file that
+    /// cannot be created throws before the command starts; a callback that throws ends the
+    /// command and the exception reaches the caller.
+    bool ExecComandoECapturaSaida(const QString &pComando,
+                                  const TCallBackSaida_ExecComando &pCallBackSaida_ExecComando,
+                                  const QString &pCaminhoArquivoSaida_ExecComando);
+    /// Ends every running command of the list, then refuses new ones for the given seconds on
+    /// the calling thread (negative: no refusal).
+    void FinalizarProcessos_ExecComando(int pSegundosBloqueioNovosProcessos_ExecComando);
+    /// Number of commands running now.
+    qsizetype QuantidadeProcessos_ExecComando() const;
+    /// Starts a command line without waiting; its id, or 0.
+    qint64 CriaProcesso(const QString &pCommand) const;
+    /// Full path of the process's executable; empty when there is none.
+    QString RetornaNomeProcessoDoProcessInformation(const TProcessInformation &pProcessInformation) const;
+    QString RetornaNomeProcessoDoPID(quint32 pProcessID) const;
+    QString RetornaNomeProcessoDoPID(qint32 pProcessID) const;
+    /// How many running processes have this executable file name, ignoring case.
+    int QuantidaProcessoRodando(const QString &pNome) const;
+    bool ProcessoExiste(const QString &pExeName, qint64 pIDProcesso) const;
+    /// End the process (and the processes it started) by name or id, only when this program
+    /// started it; nothing is reported.
+    void FinalizarProcessoPeloNome(const QString &pNomeProcesso) const;
+    void FinalizarProcessoPeloPID(qint64 pProcessID) const;
+    /// Only this program's own windows can be found and brought forward.
+    quintptr GetHWNDFromPID(qint64 pId) const;
+    void SetaFocoProcessoExterno(quintptr pHandle) const;
+    /// Services are systemd units; starting and stopping need the rights systemd asks for.
+    bool IniciarServico(const QString &pNomeServico) const;
+    bool PararServico(const QString &pNomeServico) const;
+    Util::Enum::TStatusServico VerificaServico(const QString &pNomeServico) const;
+
+    // Date and time entry completion.
+    /// Completes a typed date (the digits alone are accepted: "05042023"). Throws "Período
+    /// inválido." and the text for a single year digit left, "Data inválida." when the result is
+    /// no date; a text with nothing typed comes back unchecked.
+    QString CompletaData(const QString &pData, int pAnoBase) const;
+    /// Completes a time to "hh:mm:ss" with the current minute and second; throws "Hora
+    /// inválida." when it is no time. A text with nothing typed comes back unchecked.
+    QString CompletaHora(const QString &pHora) const;
+    /// 0 "Domingo" to 6 "Sábado"; "Indefinido" otherwise.
+    QString retornaDescricaoDiaSemana(int pDia) const;
     // Padding, conversion and search helpers.
     QString RetornaEspaco(int pTamanho) const;
     QString PadL(const QString &pString, int pTamanho) const;
@@ -181,8 +252,69 @@ public:
     double Trunc(double pValor, int pDecimais) const;
     double DivisaoSegura(double pDividendo, double pDivisor) const;
 
+    // Machine information, network checks and file helpers. Windows facts have their nearest
+    // Linux answer, as each routine says.
+    /// Total physical memory in MiB; raises "Falha ao obter a informação sobre a memória total.".
+    int RetornaTotalMemoriaRAMEmMegabytes() const;
+    /// Total minus available memory in MiB; raises "Falha ao obter a informação sobre a memória
+    /// usada.".
+    int RetornaUsoMemoriaRAMEmMegabytes() const;
+    /// The processor's model name; empty when unknown, "Erro ao obter informações da CPU" on error.
+    QString RetornaModeloCPU() const;
+    /// Use of all processors over a tenth of a second, in percent; errors raise "Erro: " + reason.
+    int RetornaPorcetagemUsoCPU() const;
+    QString RetornaSistemaOperacionalMaquina() const;
+    /// COMPUTERNAME when set, else the host name.
+    QString RetornaNomeMaquina() const;
+    QString NomeComputador() const;
+    /// USERNAME when set, else USER.
+    QString RetornaNomeUsuarioMaquina() const;
+    /// The user the process runs as.
+    QString UsuarioLogadoWindows() const;
+    /// First address of the machine's own host name; empty on failure.
+    QString RetornaIPLocalMaquina() const;
+    /// There is no Windows system folder here: empty.
+    QString PathSystem() const;
+    /// The application folder, with a trailing separator.
+    QString RetornaCaminhoAplicacaoAtual() const;
+    /// The machine identifier (see UClassFuncoes::TFuncoes::SerialNumHd).
+    QString SerialNumHd() const;
+    QString SerialVolume() const;
+
+    /// A configured network connection (not a reachability test).
+    bool VerificaRedeConfigurada() const;
+    /// A GET of `EnderecoTesteInternet` completes within 3 s to connect and 3 s to read.
+    bool VerificaConexaoInternet() const;
+    /// The server answers 200 or 300, fetched from the server, never from a cache.
+    bool VerificaConectividade(const QString &pUrl) const;
+    /// The address `VerificaConexaoInternet` fetches (a setting; a well-known public site).
+    static QString EnderecoTesteInternet();
+    static void DefineEnderecoTesteInternet(const QString &pEndereco);
+
+    /// Size in bytes; 0 when the file does not exist.
+    qint64 TamanhoArquivo(const QString &pNomeArquivo) const;
+    /// "Nenhum" for 0; else "0.00" and " KB", " MB" or " GB", decimal (1000) or binary (1024).
+    QString TamanhoArquivoFromBytesToString(qint64 pTamanhoEmBytes, bool pValorArredondado) const;
+    QString TamanhoArquivoFromKilobytesToString(double pTamanhoEmKilobytes,
+                                                bool pValorArredondado) const;
+    QString TamanhoArquivoFromMegabytesToString(double pTamanhoEmMegabytes,
+                                                bool pValorArredondado) const;
+    /// The last lines (all for -1), each trimmed and followed by " | "; empty when no file.
+    QString RetornaUltimasLinhasArquivo(const QString &pCaminhoArquivo, int pNumLinhas) const;
+    /// True when the folder does not exist or holds nothing.
+    bool ValidaDiretorioVazio(const QString &pCaminhoDir) const;
+    /// Shortens a path for display to about `pTamanho` characters, keeping the file name.
+    QString ReduzTamanhoPatchFile(const QString &pCaminho, int pTamanho) const;
+
 private:
     TFuncoes() = default;
+
+    bool executaRegistrado(const QString &pComando,
+                           const std::function<void(const QByteArray &)> &pAoLerSaida);
+
+    mutable std::mutex vTravaProcessos_ExecComando;
+    std::list<TInfoProcesso_ExecComando> vInfoProcessos_ExecComando;
+    std::atomic<bool> vBloqueiaNovosProcessos_ExecComando{false};
 };
 
 } // namespace Util::Funcoes
