@@ -1,0 +1,2 @@
+#pragma once
+// Unit funcoes: the global routines, one header per topic.

@@ -1,0 +1,3 @@
+#pragma once
+// Unit UClassFuncoes: the class methods of TFuncoes, one header per topic.
+#include "core/util/UClassFuncoes.Propriedades.h"
