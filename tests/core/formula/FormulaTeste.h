@@ -10,7 +10,7 @@
 namespace formulaTeste {
 
 /// The message of what the call raised, or "(nada)" when it raised nothing.
-inline QString MensagemDeErro(const std::function<void()> &pAcao)
+inline QString mensagemDe(const std::function<void()> &pAcao)
 {
     try {
         pAcao();

@@ -117,7 +117,7 @@ TEST_F(CompilaExpressaoTest, ErrosDeSintaxeComAsMensagensDaLinguagem)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.formula);
-        EXPECT_EQ(MensagemDeErro([&] {
+        EXPECT_EQ(mensagemDe([&] {
                       prExpr::CompilaExpressao(QString::fromUtf8(caso.formula), callback());
                   }),
                   QString::fromUtf8(caso.mensagem));
@@ -209,7 +209,7 @@ TEST_F(CompilaExpressaoTest, FalhaNaoDeixaNadaAlocado)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.formula);
-        EXPECT_EQ(MensagemDeErro([&] { avalia(QString::fromUtf8(caso.formula)); }),
+        EXPECT_EQ(mensagemDe([&] { avalia(QString::fromUtf8(caso.formula)); }),
                   QString::fromUtf8(caso.mensagem));
         EXPECT_EQ(TLiteralContado::vivos, 0);
     }
@@ -219,12 +219,12 @@ TEST_F(CompilaExpressaoTest, FormulaAninhadaDemaisERecusadaSemEstourarAPilha)
 {
     const int fundo = 5000;
     const QString aninhada = QString(fundo, u'(') + u"1"_s + QString(fundo, u')');
-    EXPECT_EQ(MensagemDeErro([&] { prExpr::CompilaExpressao(aninhada); }), u"Expression too complex"_s);
+    EXPECT_EQ(mensagemDe([&] { prExpr::CompilaExpressao(aninhada); }), u"Expression too complex"_s);
     QString longa = u"MF_PRECONF"_s;
     for (int i = 0; i < fundo; ++i)
         longa += u" + MF_PRECONF"_s;
-    EXPECT_EQ(MensagemDeErro([&] { avalia(longa); }), u"Expression too complex"_s);
-    EXPECT_EQ(MensagemDeErro([&] { prExpr::CompilaExpressao(QString(fundo, u'-') + u"1"_s); }),
+    EXPECT_EQ(mensagemDe([&] { avalia(longa); }), u"Expression too complex"_s);
+    EXPECT_EQ(mensagemDe([&] { prExpr::CompilaExpressao(QString(fundo, u'-') + u"1"_s); }),
               u"Expression too complex"_s);
 
     const QString funda = QString(500, u'(') + u"1"_s + QString(500, u')');

@@ -23,7 +23,7 @@ void confereTextos(const CasoTexto *pCasos, size_t pQuantidade)
     const formulaTeste::TLocalePadrao locale;
     for (size_t i = 0; i < pQuantidade; ++i) {
         SCOPED_TRACE(pCasos[i].formula);
-        EXPECT_EQ(MensagemDeErro([&] {
+        EXPECT_EQ(mensagemDe([&] {
                       EXPECT_EQ(texto(QString::fromUtf8(pCasos[i].formula)),
                                 QString::fromUtf8(pCasos[i].esperado));
                   }),
@@ -189,7 +189,7 @@ TEST(TExpressionTest, ErrosDeTipoEDeParametro)
     const formulaTeste::TLocalePadrao locale;
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.formula);
-        EXPECT_EQ(MensagemDeErro([&] { texto(QString::fromUtf8(caso.formula)); }),
+        EXPECT_EQ(mensagemDe([&] { texto(QString::fromUtf8(caso.formula)); }),
                   QString::fromUtf8(caso.esperado));
     }
 }
@@ -263,10 +263,10 @@ TEST(TExpressionTest, LeituraPorTipo)
         const auto raiz = prExpr::CompilaExpressao(QString::fromUtf8(caso.formula));
         EXPECT_EQ(raiz->ExprType(), caso.tipo);
         const QString inteiro =
-            MensagemDeErro([&] { throw EBase(QString::number(raiz->AsInteger())); });
+            mensagemDe([&] { throw EBase(QString::number(raiz->AsInteger())); });
         EXPECT_EQ(inteiro, QString::fromUtf8(caso.comoInteiro));
         const QString booleano =
-            MensagemDeErro([&] { throw EBase(raiz->AsBoolean() ? u"TRUE"_s : u"FALSE"_s); });
+            mensagemDe([&] { throw EBase(raiz->AsBoolean() ? u"TRUE"_s : u"FALSE"_s); });
         EXPECT_EQ(booleano, QString::fromUtf8(caso.comoBooleano));
     }
 }
@@ -274,13 +274,13 @@ TEST(TExpressionTest, LeituraPorTipo)
 TEST(TExpressionTest, ConcatenacaoLidaComoNumeroFalhaEmVezDeDarZero)
 {
     const auto raiz = prExpr::CompilaExpressao(u"'a' + 'b'"_s);
-    EXPECT_EQ(MensagemDeErro([&] { raiz->AsFloat(); }), u"Cannot read String as Float"_s);
+    EXPECT_EQ(mensagemDe([&] { raiz->AsFloat(); }), u"Cannot read String as Float"_s);
 }
 
 TEST(TExpressionTest, ArvoreContinuaUtilDepoisDeUmErroDeLeitura)
 {
     const auto raiz = prExpr::CompilaExpressao(u"1 + 2"_s);
-    EXPECT_EQ(MensagemDeErro([&] { raiz->AsBoolean(); }), u"Internal parser error. Code 13"_s);
+    EXPECT_EQ(mensagemDe([&] { raiz->AsBoolean(); }), u"Internal parser error. Code 13"_s);
     EXPECT_EQ(raiz->AsString(), u"3"_s);
     EXPECT_EQ(raiz->AsFloat(), 3.0);
 }
@@ -288,13 +288,13 @@ TEST(TExpressionTest, ArvoreContinuaUtilDepoisDeUmErroDeLeitura)
 TEST(TExpressionTest, ConstrutoresRecusamOperadorDeOutraEspecie)
 {
     const auto um = [] { return std::make_unique<TIntegerLiteral>(1); };
-    EXPECT_EQ(MensagemDeErro([&] { TUnaryOp(TOperator::opMult, um()); }),
+    EXPECT_EQ(mensagemDe([&] { TUnaryOp(TOperator::opMult, um()); }),
               u"opMult is not simple unary operator"_s);
-    EXPECT_EQ(MensagemDeErro([&] { TBinaryOp(TOperator::opNot, um(), um()); }),
+    EXPECT_EQ(mensagemDe([&] { TBinaryOp(TOperator::opNot, um(), um()); }),
               u"opNot is not a simple binary operator"_s);
-    EXPECT_EQ(MensagemDeErro([&] { TBinaryOp(TOperator::opEq, um(), um()); }),
+    EXPECT_EQ(mensagemDe([&] { TBinaryOp(TOperator::opEq, um(), um()); }),
               u"opEq is not a simple binary operator"_s);
-    EXPECT_EQ(MensagemDeErro([&] { TRelationalOp(TOperator::opPlus, um(), um()); }),
+    EXPECT_EQ(mensagemDe([&] { TRelationalOp(TOperator::opPlus, um(), um()); }),
               u"opPlus is not relational operator"_s);
 }
 
