@@ -12,3 +12,15 @@ struct TComparacao
 };
 
 int executaComparacoes(int argc, char **argv, const std::vector<TComparacao> &pComparacoes);
+
+// Times registered by the benchmark itself (manual timing), for programs whose own main prints.
+#include <QString>
+
+namespace Razao {
+
+/// Seconds per iteration of a benchmark, kept under its name.
+void registra(const QString &pNome, double pSegundos);
+/// Prints "ratio <pNome> <ours / floor>" when both were measured.
+void imprime(const QString &pNome, const QString &pNosso, const QString &pPiso);
+
+} // namespace Razao

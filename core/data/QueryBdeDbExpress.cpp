@@ -115,6 +115,11 @@ bool TQueryBdeDbExpress::IsEmpty() const
     return FDataSet.Vazio();
 }
 
+bool TQueryBdeDbExpress::Active() const
+{
+    return FDataSet.Ativo();
+}
+
 bool TQueryBdeDbExpress::Eof() const
 {
     return FDataSet.Eof();

@@ -36,6 +36,8 @@ public:
     void Last();
     bool IsEmpty() const;
     bool Eof() const;
+    /// The query holds a result (opened and not closed since).
+    bool Active() const;
     TFbConexao &Conexao() const { return *FConexao; }
     /// Rows changed by the last ExecSql.
     qint64 RowsAffected() const;

@@ -34,6 +34,16 @@ struct TValor
     ISC_TIME hora = 0;
 };
 
+struct TMarca
+{
+    TTipoValor tipo = TTipoValor::Nulo;
+    unsigned deslocamento = 0;
+    unsigned deslocamentoNulo = 0;
+    unsigned tamanho = 0;
+    int escala = 0;
+    bool booleano = false;
+};
+
 struct TColuna
 {
     QString nome;
@@ -174,7 +184,7 @@ struct TFbComando::Impl
     quint64 geracao = 0;
     Firebird::IMessageMetadata *entradaOriginal = nullptr;
     Firebird::IMessageMetadata *entrada = nullptr;
-    std::vector<TTipoValor> assinaturaEntrada;
+    std::vector<TMarca> marcas; // layout of each mark in the input message
     std::vector<unsigned char> bufferEntrada;
     Firebird::IMessageMetadata *saida = nullptr;
     unsigned tamanhoSaida = 0;
@@ -191,6 +201,8 @@ struct TFbComando::Impl
     qsizetype quantidadeLinhas = 0;
     qsizetype linha = 0;
     qint64 afetadas = 0;
+    TStatus statusExecucao; // kept: one per execution costs an allocation
+    QHash<QString, int> indicePorNome;
 
     explicit Impl(TFbConexao &pConexao) : conexao(pConexao) {}
     ~Impl() { soltaComando(); }
@@ -202,7 +214,7 @@ struct TFbComando::Impl
                 (*m)->release();
             *m = nullptr;
         }
-        assinaturaEntrada.clear();
+        marcas.clear();
     }
 
     void soltaComando()
@@ -289,34 +301,31 @@ struct TFbComando::Impl
         const size_t n = marcaParaNome.size();
         if (n == 0)
             return;
-        std::vector<TTipoValor> assinatura(n);
-        for (size_t i = 0; i < n; ++i)
-            assinatura[i] = valores[size_t(marcaParaNome[i])].tipo;
-        bool mesmoFormato = entrada && assinatura == assinaturaEntrada;
+        bool mesmoFormato = entrada != nullptr;
         // Texts and exact decimals vary in length and scale from one execution to the next.
         for (size_t i = 0; mesmoFormato && i < n; ++i) {
             const TValor &v = valores[size_t(marcaParaNome[i])];
-            if (v.tipo == TTipoValor::Texto
-                && unsigned(v.bytes.size()) > entrada->getLength(&pStatus, unsigned(i)) - 2)
-                mesmoFormato = false;
-            if (v.tipo == TTipoValor::Inteiro && -v.escala != entrada->getScale(&pStatus, unsigned(i)))
-                mesmoFormato = false;
+            const TMarca &m = marcas[i];
+            mesmoFormato = v.tipo == m.tipo
+                && !(v.tipo == TTipoValor::Texto && unsigned(v.bytes.size()) > m.tamanho - 2)
+                && !(v.tipo == TTipoValor::Inteiro && v.escala != m.escala);
         }
         if (!mesmoFormato)
-            constroiEntrada(pStatus, assinatura);
+            constroiEntrada(pStatus);
         std::fill(bufferEntrada.begin(), bufferEntrada.end(), 0);
         for (size_t i = 0; i < n; ++i)
-            escreveValor(pStatus, pTransacao, unsigned(i), valores[size_t(marcaParaNome[i])]);
+            escreveValor(pStatus, pTransacao, marcas[i], valores[size_t(marcaParaNome[i])]);
     }
 
-    void constroiEntrada(TStatus &pStatus, const std::vector<TTipoValor> &pAssinatura)
+    void constroiEntrada(TStatus &pStatus)
     {
+        const size_t n = marcaParaNome.size();
         if (entrada)
             entrada->release();
         entrada = nullptr;
         Firebird::IMetadataBuilder *b = entradaOriginal->getBuilder(&pStatus);
         pStatus.Verifica();
-        for (size_t i = 0; i < pAssinatura.size(); ++i) {
+        for (size_t i = 0; i < n; ++i) {
             const unsigned p = unsigned(i);
             const TValor &v = valores[size_t(marcaParaNome[i])];
             switch (v.tipo) {
@@ -373,15 +382,25 @@ struct TFbComando::Impl
         b->release();
         pStatus.Verifica();
         bufferEntrada.assign(entrada->getMessageLength(&pStatus), 0);
+        marcas.assign(n, TMarca{});
+        for (size_t i = 0; i < n; ++i) {
+            const unsigned p = unsigned(i);
+            TMarca &m = marcas[i];
+            m.tipo = valores[size_t(marcaParaNome[i])].tipo;
+            m.deslocamento = entrada->getOffset(&pStatus, p);
+            m.deslocamentoNulo = entrada->getNullOffset(&pStatus, p);
+            m.tamanho = entrada->getLength(&pStatus, p);
+            m.escala = -entrada->getScale(&pStatus, p);
+            m.booleano = (entrada->getType(&pStatus, p) & ~1u) == SQL_BOOLEAN;
+        }
         pStatus.Verifica();
-        assinaturaEntrada = pAssinatura;
     }
 
-    void escreveValor(TStatus &pStatus, Firebird::ITransaction *pTransacao, unsigned pPosicao,
+    void escreveValor(TStatus &pStatus, Firebird::ITransaction *pTransacao, const TMarca &pMarca,
                       const TValor &pValor)
     {
-        unsigned char *destino = bufferEntrada.data() + entrada->getOffset(&pStatus, pPosicao);
-        unsigned char *nulo = bufferEntrada.data() + entrada->getNullOffset(&pStatus, pPosicao);
+        unsigned char *destino = bufferEntrada.data() + pMarca.deslocamento;
+        unsigned char *nulo = bufferEntrada.data() + pMarca.deslocamentoNulo;
         escreve<short>(nulo, pValor.tipo == TTipoValor::Nulo ? -1 : 0);
         switch (pValor.tipo) {
         case TTipoValor::Nulo:
@@ -404,7 +423,7 @@ struct TFbComando::Impl
             escreve<ISC_TIME>(destino, pValor.hora);
             break;
         case TTipoValor::Booleano:
-            if ((entrada->getType(&pStatus, pPosicao) & ~1u) == SQL_BOOLEAN)
+            if (pMarca.booleano)
                 *destino = pValor.inteiro ? 1 : 0;
             else
                 escreve<ISC_INT64>(destino, pValor.inteiro);
@@ -483,7 +502,8 @@ struct TFbComando::Impl
         fecha();
         TTransacaoDoComando transacao(conexao);
         prepara(transacao.get());
-        TStatus status;
+        TStatus &status = statusExecucao;
+        status.Limpa();
         montaEntrada(status, transacao.get());
         const void *bufEntrada = bufferEntrada.empty() ? nullptr : bufferEntrada.data();
         if (temCursor) {
@@ -493,7 +513,7 @@ struct TFbComando::Impl
             leCursor(status, transacao.get(), cursor);
             ativo = true;
         } else {
-            std::vector<unsigned char> linha(std::max(passoLinha, 8u));
+            std::vector<unsigned char> linha(colunas.empty() ? 0 : passoLinha);
             comando->execute(&status, transacao.get(), entrada, const_cast<void *>(bufEntrada), saida,
                              colunas.empty() ? nullptr : linha.data());
             status.Verifica();
@@ -1033,13 +1053,14 @@ void TFbComando::DefineSql(const QString &pSql)
     d->posicional = traduzParametrosNomeados(pSql);
     d->nomes.clear();
     d->marcaParaNome.clear();
+    d->indicePorNome.clear();
     for (const QString &nome : std::as_const(d->posicional.Nomes)) {
-        qsizetype i = d->nomes.indexOf(nome);
-        if (i < 0) {
-            i = d->nomes.size();
+        auto i = d->indicePorNome.constFind(nome);
+        if (i == d->indicePorNome.cend()) {
+            i = d->indicePorNome.insert(nome, int(d->nomes.size()));
             d->nomes.append(nome);
         }
-        d->marcaParaNome.push_back(int(i));
+        d->marcaParaNome.push_back(*i);
     }
     d->valores.assign(size_t(d->nomes.size()), TValor{});
 }
@@ -1061,12 +1082,12 @@ QString TFbComando::NomeParametro(int pIndice) const
 
 std::optional<int> TFbComando::IndiceParametro(const QString &pNome) const
 {
-    qsizetype i = d->nomes.indexOf(pNome);
-    if (i < 0)
-        i = d->nomes.indexOf(pNome.toUpper());
-    if (i < 0)
+    auto i = d->indicePorNome.constFind(pNome);
+    if (i == d->indicePorNome.cend())
+        i = d->indicePorNome.constFind(pNome.toUpper());
+    if (i == d->indicePorNome.cend())
         return std::nullopt;
-    return int(i);
+    return *i;
 }
 
 TFbParametro TFbComando::Parametro(const QString &pNome)

@@ -28,6 +28,8 @@ const CasoParametros g_casos[] = {
      u"select '10:30' as H, A from T where B = :1", {}},
     {"corpo de procedimento", u"create or alter procedure P (A integer) as begin :A = 1; end",
      u"create or alter procedure P (A integer) as begin :A = 1; end", {}},
+    {"bloco executável", u"execute block as declare i integer = 0; begin insert into T values (:i); end",
+     u"execute block as declare i integer = 0; begin insert into T values (:i); end", {}},
     {"literal sem fim", u"select ':NAO", u"select ':NAO", {}},
 };
 } // namespace
