@@ -14,7 +14,9 @@ class TQueryBdeDbExpress
 public:
     /// Raises "Objeto de conexão não informado" for a null connection. Not owned.
     explicit TQueryBdeDbExpress(TFbConexao *Conexao);
-    explicit TQueryBdeDbExpress(TFbConexao &Conexao) : TQueryBdeDbExpress(&Conexao) {}
+    explicit TQueryBdeDbExpress(TFbConexao &Conexao)
+        : TQueryBdeDbExpress(&Conexao)
+    {}
 
     /// The statement's lines, joined with CR LF when it runs.
     QStringList &SQL();

@@ -40,16 +40,20 @@ void executa(TFbConexao &pConexao, const QString &pSql, const QString &pNome = Q
     transacao.Confirma();
 }
 
-void preencheVazios(TFbConexao &pConexao, const QString &pTabela, const QString &pCampo, TpDominio pTipo,
-                    const QString &pValor)
+void preencheVazios(TFbConexao &pConexao, const QString &pTabela, const QString &pCampo,
+                    TpDominio pTipo, const QString &pValor)
 {
-    const QVariant valor = ehNumerico(pTipo) ? QVariant(literalPadrao(pTipo, pValor).toDouble()) : QVariant(pValor);
-    executa(pConexao, u"UPDATE %1 SET %2 = :VALOR Where %2 is null"_s.arg(pTabela, pCampo), u"VALOR"_s, valor);
+    const QVariant valor =
+        ehNumerico(pTipo) ? QVariant(literalPadrao(pTipo, pValor).toDouble()) : QVariant(pValor);
+    executa(pConexao, u"UPDATE %1 SET %2 = :VALOR Where %2 is null"_s.arg(pTabela, pCampo),
+            u"VALOR"_s, valor);
 }
 
-void alteraNulidade(TFbConexao &pConexao, const QString &pTabela, const QString &pCampo, bool pNotNull)
+void alteraNulidade(TFbConexao &pConexao, const QString &pTabela, const QString &pCampo,
+                    bool pNotNull)
 {
-    executa(pConexao, u"ALTER TABLE %1 ALTER %2 %3 NOT NULL"_s.arg(pTabela, pCampo, pNotNull ? u"SET"_s : u"DROP"_s));
+    executa(pConexao, u"ALTER TABLE %1 ALTER %2 %3 NOT NULL"_s.arg(
+                          pTabela, pCampo, pNotNull ? u"SET"_s : u"DROP"_s));
 }
 } // namespace
 
@@ -110,37 +114,42 @@ bool TCampoUtil::campoExiste(const TQueryBdeDbExpress &pQuery, const QString &pC
     }
 }
 
-void TCampoUtil::CriaCampo(TFbConexao &pConexao, const QString &pNomeDaTabela, const QString &pNomeDoCampo,
-                           TpDominio pTipo, int pTamanho, bool pNulo, const QString &pValorPadrao)
+void TCampoUtil::CriaCampo(TFbConexao &pConexao, const QString &pNomeDaTabela,
+                           const QString &pNomeDoCampo, TpDominio pTipo, int pTamanho, bool pNulo,
+                           const QString &pValorPadrao)
 {
     const QString tabela = identificadorSql(pNomeDaTabela);
     const QString campo = identificadorSql(pNomeDoCampo);
     const QString padrao = (pValorPadrao.isEmpty() || pTipo == TpDominio::tdBlob)
-        ? QString()
-        : u" default %1 "_s.arg(literalPadrao(pTipo, pValorPadrao));
-    executa(pConexao, u"ALTER TABLE %1 ADD %2 %3 %4 %5"_s.arg(tabela, campo, TTipoDominio::getDominio(pTipo, pTamanho),
-                                                             padrao, pNulo ? QString() : u"not null"_s));
+                               ? QString()
+                               : u" default %1 "_s.arg(literalPadrao(pTipo, pValorPadrao));
+    executa(pConexao, u"ALTER TABLE %1 ADD %2 %3 %4 %5"_s.arg(
+                          tabela, campo, TTipoDominio::getDominio(pTipo, pTamanho), padrao,
+                          pNulo ? QString() : u"not null"_s));
     if (!pValorPadrao.isEmpty())
         preencheVazios(pConexao, tabela, campo, pTipo, pValorPadrao);
 }
 
-void TCampoUtil::AlteraCampo(TFbConexao &pConexao, const QString &pNomeDaTabela, const QString &pNomeDoCampo,
-                             TpDominio pTipo, int pTamanho, bool pNulo, const QString &pValorPadrao)
+void TCampoUtil::AlteraCampo(TFbConexao &pConexao, const QString &pNomeDaTabela,
+                             const QString &pNomeDoCampo, TpDominio pTipo, int pTamanho, bool pNulo,
+                             const QString &pValorPadrao)
 {
     const QString tabela = identificadorSql(pNomeDaTabela);
     const QString campo = identificadorSql(pNomeDoCampo);
     int notNull = 0;
     {
         TQueryBdeDbExpress qry(pConexao);
-        qry.SQL(u"SELECT RDB$NULL_FLAG AS FLAG FROM RDB$RELATION_FIELDS WHERE RDB$FIELD_NAME = :CAMPO "
-                "AND RDB$RELATION_NAME = :TABELA"_s);
+        qry.SQL(
+            u"SELECT RDB$NULL_FLAG AS FLAG FROM RDB$RELATION_FIELDS WHERE RDB$FIELD_NAME = :CAMPO "
+            "AND RDB$RELATION_NAME = :TABELA"_s);
         qry.ParamByName(u"CAMPO"_s).AsString(pNomeDoCampo);
         qry.ParamByName(u"TABELA"_s).AsString(pNomeDaTabela);
         qry.Open();
         if (!qry.Eof())
             notNull = qry.FieldByName(u"FLAG"_s).AsInteger();
     }
-    executa(pConexao, u"ALTER TABLE %1 ALTER %2 TYPE %3"_s.arg(tabela, campo, TTipoDominio::getDominio(pTipo, pTamanho)));
+    executa(pConexao, u"ALTER TABLE %1 ALTER %2 TYPE %3"_s.arg(
+                          tabela, campo, TTipoDominio::getDominio(pTipo, pTamanho)));
     if (!pValorPadrao.isEmpty())
         preencheVazios(pConexao, tabela, campo, pTipo, pValorPadrao);
     if (pNulo && notNull != 0)
@@ -149,11 +158,12 @@ void TCampoUtil::AlteraCampo(TFbConexao &pConexao, const QString &pNomeDaTabela,
         alteraNulidade(pConexao, tabela, campo, true);
 }
 
-void TCampoUtil::DefineNotNull(TFbConexao &pConexao, const QString &pNomeDaTabela, const QString &pNomeDoCampo,
-                               bool pNotNull)
+void TCampoUtil::DefineNotNull(TFbConexao &pConexao, const QString &pNomeDaTabela,
+                               const QString &pNomeDoCampo, bool pNotNull)
 {
     try {
-        alteraNulidade(pConexao, identificadorSql(pNomeDaTabela), identificadorSql(pNomeDoCampo), pNotNull);
+        alteraNulidade(pConexao, identificadorSql(pNomeDaTabela), identificadorSql(pNomeDoCampo),
+                       pNotNull);
     } catch (const std::exception &e) {
         throw EBase(u"Erro ao definir campo como NOT NULL.\r"_s + mensagemDe(e));
     }

@@ -26,11 +26,13 @@ public:
     /// False when the query is not open.
     static bool campoExiste(const TQueryBdeDbExpress &pQuery, const QString &pCampo);
     /// pValorPadrao: constant of the calling code; also written into the rows already there.
-    static void CriaCampo(TFbConexao &pConexao, const QString &pNomeDaTabela, const QString &pNomeDoCampo,
-                          TpDominio pTipo, int pTamanho, bool pNulo, const QString &pValorPadrao);
+    static void CriaCampo(TFbConexao &pConexao, const QString &pNomeDaTabela,
+                          const QString &pNomeDoCampo, TpDominio pTipo, int pTamanho, bool pNulo,
+                          const QString &pValorPadrao);
     /// Type change, back-fill of empty rows with pValorPadrao, then the nullability (by DDL).
-    static void AlteraCampo(TFbConexao &pConexao, const QString &pNomeDaTabela, const QString &pNomeDoCampo,
-                            TpDominio pTipo, int pTamanho, bool pNulo, const QString &pValorPadrao);
-    static void DefineNotNull(TFbConexao &pConexao, const QString &pNomeDaTabela, const QString &pNomeDoCampo,
-                              bool pNotNull);
+    static void AlteraCampo(TFbConexao &pConexao, const QString &pNomeDaTabela,
+                            const QString &pNomeDoCampo, TpDominio pTipo, int pTamanho, bool pNulo,
+                            const QString &pValorPadrao);
+    static void DefineNotNull(TFbConexao &pConexao, const QString &pNomeDaTabela,
+                              const QString &pNomeDoCampo, bool pNotNull);
 };

@@ -53,21 +53,24 @@ void TConstraint::RemoveCampo(const QString &pString)
     CamposLista.removeOne(pString.toUpper());
 }
 
-void TConstraintDao::criaConstraint(const QString &pTabela, const QString &pNomeConstraint, const QString &pCampos,
-                                    TpConstraint pTipoConstraint)
+void TConstraintDao::criaConstraint(const QString &pTabela, const QString &pNomeConstraint,
+                                    const QString &pCampos, TpConstraint pTipoConstraint)
 {
     QString palavra;
     try {
         palavra = palavraConstraint(pTipoConstraint);
-        if (pTipoConstraint == TpConstraint::tpForeingKey || pTipoConstraint == TpConstraint::tpNotNull)
+        if (pTipoConstraint == TpConstraint::tpForeingKey
+            || pTipoConstraint == TpConstraint::tpNotNull)
             throw EBase(u"Tipo de constraint não suportado: %1."_s.arg(palavra));
-        const QString corpo = pTipoConstraint == TpConstraint::tpCheck ? pCampos.toUpper() : listaDeColunas(pCampos);
+        const QString corpo =
+            pTipoConstraint == TpConstraint::tpCheck ? pCampos.toUpper() : listaDeColunas(pCampos);
         TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u"ALTER TABLE %1 ADD CONSTRAINT %2 %3 (%4) "_s.arg(identificadorSql(pTabela),
-                                                                  identificadorSql(pNomeConstraint), palavra, corpo));
+        qry.SQL(u"ALTER TABLE %1 ADD CONSTRAINT %2 %3 (%4) "_s.arg(
+            identificadorSql(pTabela), identificadorSql(pNomeConstraint), palavra, corpo));
         qry.ExecSql();
     } catch (const std::exception &e) {
-        relanca(u"Erro ao adicionar %1 %2 na tabela %3"_s.arg(palavra, pNomeConstraint, pTabela), e);
+        relanca(u"Erro ao adicionar %1 %2 na tabela %3"_s.arg(palavra, pNomeConstraint, pTabela),
+                e);
     }
 }
 
@@ -99,7 +102,8 @@ bool TConstraintDao::Existe(const QString &pNome)
 {
     try {
         TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u"SELECT count(*) as qtd FROM rdb$relation_constraints WHERE rdb$constraint_name = :NOME"_s);
+        qry.SQL(
+            u"SELECT count(*) as qtd FROM rdb$relation_constraints WHERE rdb$constraint_name = :NOME"_s);
         qry.ParamByName(u"NOME"_s).AsString(pNome.toUpper());
         qry.Open();
         return qry.FieldByName(u"qtd"_s).AsInteger() > 0;
@@ -114,10 +118,13 @@ void TConstraintDao::Deletar(const QString &pTabela, const QString &pNomeConstra
         if (!Existe(pNomeConstraint))
             return;
         TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u"ALTER TABLE %1 DROP CONSTRAINT %2"_s.arg(identificadorSql(pTabela), identificadorSql(pNomeConstraint)));
+        qry.SQL(u"ALTER TABLE %1 DROP CONSTRAINT %2"_s.arg(identificadorSql(pTabela),
+                                                           identificadorSql(pNomeConstraint)));
         qry.ExecSql();
     } catch (const std::exception &e) {
-        relanca(u"Não foi possível deletar constraint %1 da tabela %2."_s.arg(pNomeConstraint, pTabela), e);
+        relanca(
+            u"Não foi possível deletar constraint %1 da tabela %2."_s.arg(pNomeConstraint, pTabela),
+            e);
     }
 }
 

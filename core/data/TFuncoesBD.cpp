@@ -74,10 +74,14 @@ bool TResult::AsBoolean() const
 // --- TFuncoesBD ------------------------------------------------------------------------------
 
 namespace {
+/// Column names in the catalogue's order; none for an empty name or an unknown table.
 QStringList colunasDaTabela(TFbConexao &pConexao, const QString &pTabela)
 {
+    if (pTabela.trimmed().isEmpty())
+        return {};
     TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(u"SELECT TRIM(RDB$FIELD_NAME) AS CAMPO FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :TABELA "
+    qry.SQL(u"SELECT TRIM(RDB$FIELD_NAME) AS CAMPO FROM RDB$RELATION_FIELDS WHERE "
+            u"RDB$RELATION_NAME = :TABELA "
             "ORDER BY RDB$FIELD_POSITION"_s);
     qry.ParamByName(u"TABELA"_s).AsString(pTabela);
     qry.Open();
@@ -87,12 +91,14 @@ QStringList colunasDaTabela(TFbConexao &pConexao, const QString &pTabela)
     return colunas;
 }
 
-const QString g_incompativelLocal = u"O Firebird instalado neste computador, é incompatível com a versão do banco "
-                                    "de dados!\rSolicitamos que entre em contato com o suporte para adequação do "
-                                    "sistema."_s;
-const QString g_incompativelServidor = u"O Firebird instalado no servidor, é incompatível com a versão do banco de "
-                                       "dados!\rSolicitamos que entre em contato com o suporte para adequação do "
-                                       "sistema."_s;
+const QString g_incompativelLocal =
+    u"O Firebird instalado neste computador, é incompatível com a versão do banco "
+    "de dados!\rSolicitamos que entre em contato com o suporte para adequação do "
+    "sistema."_s;
+const QString g_incompativelServidor =
+    u"O Firebird instalado no servidor, é incompatível com a versão do banco de "
+    "dados!\rSolicitamos que entre em contato com o suporte para adequação do "
+    "sistema."_s;
 
 bool anteriorA3(const QString &pVersao)
 {
@@ -105,7 +111,8 @@ bool anteriorA3(const QString &pVersao)
 namespace TFuncoesBD {
 
 TResult RetornaValorTabela(TFbConexao &pConexao, const QString &pTabela, const QString &pRetorno,
-                           const QStringList &pParams, const QVariantList &pValues, const QList<QChar> &pTipos)
+                           const QStringList &pParams, const QVariantList &pValues,
+                           const QList<QChar> &pTipos)
 {
     if (pParams.size() != pValues.size() || pParams.size() != pTipos.size())
         throw EBase(u"Quantidade de parâmetros, valores e tipos devem ser iguais."_s);
@@ -149,7 +156,9 @@ bool ExisteRegistro(TFbConexao &pConexao, const QString &pTabela, const QStringL
 {
     if (pParams.isEmpty())
         throw EBase(u"Deve ser informado no mínimo um parâmetro."_s);
-    return !RetornaValorTabela(pConexao, pTabela, pParams.first(), pParams, pValues, pTipos).AsVariant().isNull();
+    return !RetornaValorTabela(pConexao, pTabela, pParams.first(), pParams, pValues, pTipos)
+                .AsVariant()
+                .isNull();
 }
 
 int RetornaValorGenerator(TFbConexao &pConexao, const QString &pGenerator, bool pNaoIncrementa)
@@ -182,7 +191,8 @@ bool ExisteCampo(TFbConexao &pConexao, const QString &pTabela, const QString &pC
 bool ExisteTabela(TFbConexao &pConexao, const QString &pTabela)
 {
     TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(u"SELECT COUNT(*) AS TOTAL FROM RDB$RELATIONS WHERE RDB$FLAGS = 1 AND RDB$RELATION_NAME = :TABELA"_s);
+    qry.SQL(
+        u"SELECT COUNT(*) AS TOTAL FROM RDB$RELATIONS WHERE RDB$FLAGS = 1 AND RDB$RELATION_NAME = :TABELA"_s);
     qry.ParamByName(u"TABELA"_s).AsString(pTabela.toUpper());
     qry.Open();
     return qry.FieldByName(u"TOTAL"_s).AsInteger() > 0;
@@ -198,7 +208,8 @@ bool ExecutaScript(TFbConexao &pConexao, const QString &pScript)
     return true;
 }
 
-std::optional<TConstraint> getConstraint(TFbConexao &pConexao, const QString &pTabela, TpConstraint pTipo)
+std::optional<TConstraint> getConstraint(TFbConexao &pConexao, const QString &pTabela,
+                                         TpConstraint pTipo)
 {
     if (pTabela.trimmed().isEmpty())
         return std::nullopt;
@@ -207,8 +218,6 @@ std::optional<TConstraint> getConstraint(TFbConexao &pConexao, const QString &pT
 
 QString getSqlInsert(TFbConexao &pConexao, const QString &pTabela)
 {
-    if (pTabela.trimmed().isEmpty())
-        return QString();
     const QString tabela = pTabela.toUpper();
     const QStringList colunas = colunasDaTabela(pConexao, tabela);
     if (colunas.isEmpty())
@@ -216,13 +225,12 @@ QString getSqlInsert(TFbConexao &pConexao, const QString &pTabela)
     QStringList parametros;
     for (const QString &coluna : colunas)
         parametros << u":"_s + coluna;
-    return u" INSERT INTO %1 (%2) VALUES (%3)"_s.arg(tabela, colunas.join(u','), parametros.join(u", "_s));
+    return u" INSERT INTO %1 (%2) VALUES (%3)"_s.arg(tabela, colunas.join(u','),
+                                                     parametros.join(u", "_s));
 }
 
 QString getSqlUpdate(TFbConexao &pConexao, const QString &pTabela)
 {
-    if (pTabela.trimmed().isEmpty())
-        return QString();
     const QString tabela = pTabela.toUpper();
     const QStringList colunas = colunasDaTabela(pConexao, tabela);
     if (colunas.isEmpty())
@@ -231,13 +239,15 @@ QString getSqlUpdate(TFbConexao &pConexao, const QString &pTabela)
     for (const QString &coluna : colunas)
         atribuicoes << u" %1 = :%1 "_s.arg(coluna);
     QStringList chave;
-    if (const std::optional<TConstraint> pk = getConstraint(pConexao, pTabela, TpConstraint::tpCheck)) {
+    if (const std::optional<TConstraint> pk =
+            getConstraint(pConexao, pTabela, TpConstraint::tpCheck)) {
         for (const QString &coluna : pk->CamposLista)
             chave << u"%1 = :%1 "_s.arg(coluna.toUpper());
     }
     if (chave.isEmpty())
         return u" UPDATE %1 SET %2 "_s.arg(tabela, atribuicoes.join(u", "_s));
-    return u" UPDATE %1 SET %2 WHERE %3"_s.arg(tabela, atribuicoes.join(u", "_s), chave.join(u" AND "_s));
+    return u" UPDATE %1 SET %2 WHERE %3"_s.arg(tabela, atribuicoes.join(u", "_s),
+                                               chave.join(u" AND "_s));
 }
 
 QStringList getUsuariosConectados(TFbConexao &pConexao, const TCondicao &pCondicao)
@@ -247,7 +257,8 @@ QStringList getUsuariosConectados(TFbConexao &pConexao, const TCondicao &pCondic
     TFbConexao propria;
     propria.Abre(pConexao.Parametros());
     TQueryBdeDbExpress qry(propria);
-    qry.SQL(u" SELECT MON$REMOTE_ADDRESS as IP, MON$REMOTE_PROCESS as APP FROM MON$ATTACHMENTS  "_s);
+    qry.SQL(
+        u" SELECT MON$REMOTE_ADDRESS as IP, MON$REMOTE_PROCESS as APP FROM MON$ATTACHMENTS  "_s);
     if (!pCondicao.Vazia())
         qry.SQL() << u" WHERE "_s + pCondicao.Fragmento();
     pCondicao.Aplica(qry);
@@ -284,7 +295,8 @@ void verificaVersoes(const QString &ods, const QString &local, const QString &se
         throw EBase(g_incompativelServidor);
     // This build runs on Firebird 3: an older engine is what is incompatible now.
     if (anteriorA3(servidor))
-        throw EBase(u"A versão instalada do Firebird é incompatível com o sistema.\r\nEntre em contato com o "
+        throw EBase(u"A versão instalada do Firebird é incompatível com o sistema.\r\nEntre em "
+                    u"contato com o "
                     "Suporte Técnico."_s);
 }
 

@@ -21,7 +21,9 @@ class TFbConexao;
 class TResult
 {
 public:
-    explicit TResult(QVariant pData = QVariant()) : fData(std::move(pData)) {}
+    explicit TResult(QVariant pData = QVariant())
+        : fData(std::move(pData))
+    {}
 
     const QVariant &AsVariant() const { return fData; }
     /// Numbers in the program's number format; NULL gives the empty text.
@@ -47,13 +49,15 @@ bool ExisteRegistro(TFbConexao &pConexao, const QString &pTabela, const QStringL
 /// pTipos: 'D' date, 'F' double, 'I' integer, 'S' text; any other leaves the parameter NULL.
 /// Raises "Quantidade de parâmetros, valores e tipos devem ser iguais." for lists of other sizes.
 TResult RetornaValorTabela(TFbConexao &pConexao, const QString &pTabela, const QString &pRetorno,
-                           const QStringList &pParams, const QVariantList &pValues, const QList<QChar> &pTipos);
+                           const QStringList &pParams, const QVariantList &pValues,
+                           const QList<QChar> &pTipos);
 int RetornaValorGenerator(TFbConexao &pConexao, const QString &pGenerator, bool pNaoIncrementa);
 bool ExisteCampo(TFbConexao &pConexao, const QString &pTabela, const QString &pCampo);
 bool ExisteTabela(TFbConexao &pConexao, const QString &pTabela);
 /// The whole text as one statement; True, or the database's failure.
 bool ExecutaScript(TFbConexao &pConexao, const QString &pScript);
-std::optional<TConstraint> getConstraint(TFbConexao &pConexao, const QString &pTabela, TpConstraint pTipo);
+std::optional<TConstraint> getConstraint(TFbConexao &pConexao, const QString &pTabela,
+                                         TpConstraint pTipo);
 QString getSqlInsert(TFbConexao &pConexao, const QString &pTabela);
 QString getSqlUpdate(TFbConexao &pConexao, const QString &pTabela);
 /// "Maquina: <ip> | Aplicativo: <program>" per attachment. Runs on a connection of its own, so

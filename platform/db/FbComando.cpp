@@ -21,7 +21,17 @@ constexpr int g_maiorVarchar = 32765;
 constexpr qint64 g_diaJulianoBase = 2400001;
 constexpr unsigned g_fracoesPorMs = 10;
 
-enum class TTipoValor : unsigned char { Nulo, Texto, Inteiro, Real, DataHora, Hora, Booleano, Memo, Blob };
+enum class TTipoValor : unsigned char {
+    Nulo,
+    Texto,
+    Inteiro,
+    Real,
+    DataHora,
+    Hora,
+    Booleano,
+    Memo,
+    Blob
+};
 
 struct TValor
 {
@@ -77,16 +87,14 @@ QTime deIscHora(ISC_TIME pHora)
     return QTime::fromMSecsSinceStartOfDay(int(pHora / g_fracoesPorMs));
 }
 
-template <typename T>
-T le(const unsigned char *pOrigem)
+template <typename T> T le(const unsigned char *pOrigem)
 {
     T valor;
     std::memcpy(&valor, pOrigem, sizeof valor);
     return valor;
 }
 
-template <typename T>
-void escreve(unsigned char *pDestino, T pValor)
+template <typename T> void escreve(unsigned char *pDestino, T pValor)
 {
     std::memcpy(pDestino, &pValor, sizeof pValor);
 }
@@ -131,7 +139,8 @@ QString textoDeDataHora(const QDateTime &pValor)
 
 EBancoDados erroDeConversao(const QString &pCampo, const QString &pValor, const QString &pTipo)
 {
-    return EBancoDados(u"O valor \"%1\" do campo %2 não é %3 válido."_s.arg(pValor, pCampo, pTipo), {});
+    return EBancoDados(u"O valor \"%1\" do campo %2 não é %3 válido."_s.arg(pValor, pCampo, pTipo),
+                       {});
 }
 
 class TTransacaoDoComando
@@ -176,7 +185,7 @@ struct TFbComando::Impl
     TFbConexao &conexao;
     QString sql;
     TSqlPosicional posicional;
-    QStringList nomes;            // unique names, in order of first appearance
+    QStringList nomes;              // unique names, in order of first appearance
     std::vector<int> marcaParaNome; // for each '?', its index in nomes
     std::vector<TValor> valores;
 
@@ -204,7 +213,9 @@ struct TFbComando::Impl
     TStatus statusExecucao; // kept: one per execution costs an allocation
     QHash<QString, int> indicePorNome;
 
-    explicit Impl(TFbConexao &pConexao) : conexao(pConexao) {}
+    explicit Impl(TFbConexao &pConexao)
+        : conexao(pConexao)
+    {}
     ~Impl() { soltaComando(); }
 
     void soltaMetadados()
@@ -257,7 +268,8 @@ struct TFbComando::Impl
         entradaOriginal = comando->getInputMetadata(&status);
         status.Verifica();
         if (entradaOriginal->getCount(&status) != unsigned(marcaParaNome.size()))
-            throw EBancoDados(u"O comando SQL tem parâmetros sem nome, que não podem ser informados."_s, {});
+            throw EBancoDados(
+                u"O comando SQL tem parâmetros sem nome, que não podem ser informados."_s, {});
         saida = comando->getOutputMetadata(&status);
         status.Verifica();
         descreveSaida(status);
@@ -306,7 +318,8 @@ struct TFbComando::Impl
         for (size_t i = 0; mesmoFormato && i < n; ++i) {
             const TValor &v = valores[size_t(marcaParaNome[i])];
             const TMarca &m = marcas[i];
-            mesmoFormato = v.tipo == m.tipo
+            mesmoFormato =
+                v.tipo == m.tipo
                 && !(v.tipo == TTipoValor::Texto && unsigned(v.bytes.size()) > m.tamanho - 2)
                 && !(v.tipo == TTipoValor::Inteiro && v.escala != m.escala);
         }
@@ -334,7 +347,9 @@ struct TFbComando::Impl
             case TTipoValor::Texto:
                 b->setType(&pStatus, p, SQL_VARYING + 1);
                 // Room to spare, so that a slightly longer text does not rebuild the message.
-                b->setLength(&pStatus, p, unsigned(std::min(g_maiorVarchar, std::max(32, int(v.bytes.size()) * 2))));
+                b->setLength(
+                    &pStatus, p,
+                    unsigned(std::min(g_maiorVarchar, std::max(32, int(v.bytes.size()) * 2))));
                 b->setCharSet(&pStatus, p, g_charSetWin1252);
                 break;
             case TTipoValor::Inteiro:
@@ -435,7 +450,8 @@ struct TFbComando::Impl
         }
     }
 
-    ISC_QUAD criaBlob(TStatus &pStatus, Firebird::ITransaction *pTransacao, const QByteArray &pBytes)
+    ISC_QUAD criaBlob(TStatus &pStatus, Firebird::ITransaction *pTransacao,
+                      const QByteArray &pBytes)
     {
         ISC_QUAD id{};
         Firebird::IBlob *blob = conexao.Anexo()->createBlob(&pStatus, pTransacao, &id, 0, nullptr);
@@ -485,7 +501,8 @@ struct TFbComando::Impl
         return bytes;
     }
 
-    void leBlobsDaLinha(TStatus &pStatus, Firebird::ITransaction *pTransacao, const unsigned char *pLinha)
+    void leBlobsDaLinha(TStatus &pStatus, Firebird::ITransaction *pTransacao,
+                        const unsigned char *pLinha)
     {
         for (const TColuna &c : colunas) {
             if (c.blob < 0)
@@ -507,15 +524,15 @@ struct TFbComando::Impl
         montaEntrada(status, transacao.get());
         const void *bufEntrada = bufferEntrada.empty() ? nullptr : bufferEntrada.data();
         if (temCursor) {
-            Firebird::IResultSet *cursor =
-                comando->openCursor(&status, transacao.get(), entrada, const_cast<void *>(bufEntrada), saida, 0);
+            Firebird::IResultSet *cursor = comando->openCursor(
+                &status, transacao.get(), entrada, const_cast<void *>(bufEntrada), saida, 0);
             status.Verifica();
             leCursor(status, transacao.get(), cursor);
             ativo = true;
         } else {
             std::vector<unsigned char> linha(colunas.empty() ? 0 : passoLinha);
-            comando->execute(&status, transacao.get(), entrada, const_cast<void *>(bufEntrada), saida,
-                             colunas.empty() ? nullptr : linha.data());
+            comando->execute(&status, transacao.get(), entrada, const_cast<void *>(bufEntrada),
+                             saida, colunas.empty() ? nullptr : linha.data());
             status.Verifica();
             afetadas = qint64(comando->getAffectedRecords(&status));
             status.Verifica();
@@ -530,7 +547,8 @@ struct TFbComando::Impl
         transacao.Confirma();
     }
 
-    void leCursor(TStatus &pStatus, Firebird::ITransaction *pTransacao, Firebird::IResultSet *pCursor)
+    void leCursor(TStatus &pStatus, Firebird::ITransaction *pTransacao,
+                  Firebird::IResultSet *pCursor)
     {
         for (;;) {
             const size_t inicio = linhas.size();
@@ -568,8 +586,7 @@ struct TFbComando::Impl
 TFbParametro::TFbParametro(TFbComando &pComando, int pIndice)
     : m_comando(&pComando)
     , m_indice(pIndice)
-{
-}
+{}
 
 QString TFbParametro::Nome() const
 {
@@ -724,8 +741,7 @@ void TFbParametro::Value(const QVariant &pValor)
 TFbCampo::TFbCampo(const TFbComando &pComando, int pIndice)
     : m_comando(&pComando)
     , m_indice(pIndice)
-{
-}
+{}
 
 namespace {
 const TColuna &coluna(const TFbComando::Impl &pImpl, int pIndice)
@@ -813,7 +829,8 @@ qint64 inteiroBruto(const TLeitura &pL)
 
 QString decodifica(const unsigned char *pBytes, qsizetype pTamanho)
 {
-    return CodePage1252::Decodifica(QByteArray::fromRawData(reinterpret_cast<const char *>(pBytes), pTamanho));
+    return CodePage1252::Decodifica(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(pBytes), pTamanho));
 }
 
 QByteArray bytesDeTexto(const TLeitura &pL)
@@ -920,7 +937,8 @@ double TFbCampo::AsFloat() const
     case SQL_TYPE_DATE: {
         // TDateTime: days since 30/12/1899 and the fraction of the day.
         const QDateTime dh = AsDateTime();
-        return double(QDate(1899, 12, 30).daysTo(dh.date())) + dh.time().msecsSinceStartOfDay() / 86400000.0;
+        return double(QDate(1899, 12, 30).daysTo(dh.date()))
+               + dh.time().msecsSinceStartOfDay() / 86400000.0;
     }
     case SQL_BOOLEAN:
         return *l.p ? 1.0 : 0.0;
@@ -943,7 +961,8 @@ QDateTime TFbCampo::AsDateTime() const
     const TLeitura l = leitura(d, m_indice);
     switch (l.c.tipo) {
     case SQL_TIMESTAMP:
-        return QDateTime(deIscData(le<ISC_DATE>(l.p)), deIscHora(le<ISC_TIME>(l.p + sizeof(ISC_DATE))));
+        return QDateTime(deIscData(le<ISC_DATE>(l.p)),
+                         deIscHora(le<ISC_TIME>(l.p + sizeof(ISC_DATE))));
     case SQL_TYPE_DATE:
         return QDateTime(deIscData(le<ISC_DATE>(l.p)), QTime(0, 0));
     case SQL_TYPE_TIME:
@@ -951,8 +970,9 @@ QDateTime TFbCampo::AsDateTime() const
     case SQL_TEXT:
     case SQL_VARYING: {
         const QString texto = AsString().trimmed();
-        for (const QString &formato : {u"dd/MM/yyyy HH:mm:ss"_s, u"dd/MM/yyyy"_s, u"dd.MM.yyyy HH:mm:ss"_s,
-                                       u"dd.MM.yyyy"_s, u"yyyy-MM-dd HH:mm:ss"_s, u"yyyy-MM-dd"_s}) {
+        for (const QString &formato :
+             {u"dd/MM/yyyy HH:mm:ss"_s, u"dd/MM/yyyy"_s, u"dd.MM.yyyy HH:mm:ss"_s, u"dd.MM.yyyy"_s,
+              u"yyyy-MM-dd HH:mm:ss"_s, u"yyyy-MM-dd"_s}) {
             const QDateTime dh = QDateTime::fromString(texto, formato);
             if (dh.isValid())
                 return dh;
@@ -1035,8 +1055,7 @@ QVariant TFbCampo::AsVariant() const
 
 TFbComando::TFbComando(TFbConexao &pConexao)
     : d(std::make_unique<Impl>(pConexao))
-{
-}
+{}
 
 TFbComando::~TFbComando() = default;
 

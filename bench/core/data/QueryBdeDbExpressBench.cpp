@@ -25,14 +25,15 @@ namespace {
 constexpr int g_linhasLeitura = 200000;
 constexpr int g_linhasInsercao = 50000;
 
-const QStringList g_colunas = {u"ID"_s, u"T1"_s, u"T2"_s, u"T3"_s, u"T4"_s, u"T5"_s, u"T6"_s, u"T7"_s,
-                               u"T8"_s, u"C1"_s, u"C2"_s, u"N1"_s, u"N2"_s, u"N3"_s, u"N4"_s, u"I1"_s,
-                               u"I2"_s, u"D1"_s, u"D2"_s, u"S1"_s};
+const QStringList g_colunas = {u"ID"_s, u"T1"_s, u"T2"_s, u"T3"_s, u"T4"_s, u"T5"_s, u"T6"_s,
+                               u"T7"_s, u"T8"_s, u"C1"_s, u"C2"_s, u"N1"_s, u"N2"_s, u"N3"_s,
+                               u"N4"_s, u"I1"_s, u"I2"_s, u"D1"_s, u"D2"_s, u"S1"_s};
 
 const QString g_definicao =
     u"(ID INTEGER, T1 VARCHAR(20), T2 VARCHAR(20), T3 VARCHAR(20), T4 VARCHAR(20), T5 VARCHAR(20), "
     "T6 VARCHAR(20), T7 VARCHAR(20), T8 VARCHAR(20), C1 CHAR(10), C2 CHAR(10), N1 NUMERIC(15,2), "
-    "N2 NUMERIC(15,2), N3 NUMERIC(15,2), N4 NUMERIC(15,2), I1 INTEGER, I2 INTEGER, D1 DATE, D2 DATE, "
+    "N2 NUMERIC(15,2), N3 NUMERIC(15,2), N4 NUMERIC(15,2), I1 INTEGER, I2 INTEGER, D1 DATE, D2 "
+    "DATE, "
     "S1 SMALLINT)"_s;
 
 struct TBanco
@@ -49,10 +50,12 @@ struct TBanco
         executa(u"CREATE TABLE LEITURA "_s + g_definicao);
         executa(u"CREATE TABLE INSERCAO_NOSSA "_s + g_definicao);
         executa(u"CREATE TABLE INSERCAO_CRUA "_s + g_definicao);
-        executa(u"EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
-                "INSERT INTO LEITURA VALUES (:I, 'Descrição ' || :I, 'Ação', 'Pão de queijo', 'Texto quatro', "
-                "'Cinco', 'Seis', 'Sete', 'Oito', 'UN', 'CX', :I * 1.25, 10.5, 99.99, 0.01, :I, 7, "
-                "'2024-01-31 10:20:30', '2024-02-01', 3); I = I + 1; END END"_s.arg(g_linhasLeitura));
+        executa(
+            u"EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+            "INSERT INTO LEITURA VALUES (:I, 'Descrição ' || :I, 'Ação', 'Pão de queijo', 'Texto "
+            "quatro', "
+            "'Cinco', 'Seis', 'Sete', 'Oito', 'UN', 'CX', :I * 1.25, 10.5, 99.99, 0.01, :I, 7, "
+            "'2024-01-31 10:20:30', '2024-02-01', 3); I = I + 1; END END"_s.arg(g_linhasLeitura));
     }
     ~TBanco() { conexao.ApagaBanco(); }
 
@@ -115,7 +118,8 @@ QDateTime dataHora(const unsigned char *p)
     ISC_TIME t;
     std::memcpy(&d, p, sizeof d);
     std::memcpy(&t, p + sizeof d, sizeof t);
-    return QDateTime(QDate::fromJulianDay(qint64(d) + 2400001), QTime::fromMSecsSinceStartOfDay(int(t / 10)));
+    return QDateTime(QDate::fromJulianDay(qint64(d) + 2400001),
+                     QTime::fromMSecsSinceStartOfDay(int(t / 10)));
 }
 
 void BM_LeituraApiCrua(benchmark::State &estado)
@@ -196,7 +200,7 @@ void BM_LeituraApiCrua(benchmark::State &estado)
 // --- insert --------------------------------------------------------------------------------------
 
 const QString g_textos[8] = {u"Descrição"_s, u"Ação"_s, u"Pão de queijo"_s, u"Texto quatro"_s,
-                             u"Cinco"_s, u"Seis"_s, u"Sete"_s, u"Oito"_s};
+                             u"Cinco"_s,     u"Seis"_s, u"Sete"_s,          u"Oito"_s};
 const QDateTime g_data(QDate(2024, 1, 31), QTime(10, 20, 30));
 
 void BM_InsercaoQuery(benchmark::State &estado)
@@ -242,7 +246,8 @@ void BM_InsercaoApiCrua(benchmark::State &estado)
     TBanco &b = banco();
     Firebird::IMaster *mestre = Firebird::fb_get_master_interface();
     Firebird::ThrowStatusWrapper status(mestre->getStatus());
-    const QString sql = u"INSERT INTO INSERCAO_CRUA VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
+    const QString sql =
+        u"INSERT INTO INSERCAO_CRUA VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
     double total = 0;
     for (auto _ : estado) {
         b.executa(u"DELETE FROM INSERCAO_CRUA"_s);
@@ -261,13 +266,17 @@ void BM_InsercaoApiCrua(benchmark::State &estado)
         for (int n = 0; n < g_linhasInsercao; ++n) {
             escreve<int>(buffer, deslocamento[0], n);
             for (unsigned i = 1; i <= 10; ++i) {
-                const QByteArray bytes = CodePage1252::Codifica(i <= 8 ? g_textos[i - 1] : (i == 9 ? u"UN"_s : u"CX"_s));
+                const QByteArray bytes =
+                    CodePage1252::Codifica(i <= 8 ? g_textos[i - 1] : (i == 9 ? u"UN"_s : u"CX"_s));
                 if (i <= 8) {
-                    escreve<unsigned short>(buffer, deslocamento[i], static_cast<unsigned short>(bytes.size()));
-                    std::memcpy(buffer.data() + deslocamento[i] + 2, bytes.constData(), size_t(bytes.size()));
+                    escreve<unsigned short>(buffer, deslocamento[i],
+                                            static_cast<unsigned short>(bytes.size()));
+                    std::memcpy(buffer.data() + deslocamento[i] + 2, bytes.constData(),
+                                size_t(bytes.size()));
                 } else {
                     std::memset(buffer.data() + deslocamento[i], ' ', 10);
-                    std::memcpy(buffer.data() + deslocamento[i], bytes.constData(), size_t(bytes.size()));
+                    std::memcpy(buffer.data() + deslocamento[i], bytes.constData(),
+                                size_t(bytes.size()));
                 }
             }
             for (unsigned i = 11; i <= 14; ++i)

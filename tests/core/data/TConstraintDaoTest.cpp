@@ -1,6 +1,6 @@
-#include "core/data/TCampoUtil.h"
 #include "core/data/TConstraintDao.h"
 #include "core/data/QueryBdeDbExpress.h"
+#include "core/data/TCampoUtil.h"
 #include "platform/EBase.h"
 #include "tests/support/BancoDeTeste.h"
 #include "tests/support/PrintTo.h"
@@ -17,10 +17,10 @@ protected:
 
     void SetUp() override
     {
-        banco.Executa({u"CREATE TABLE PEDIDO (CODEMPRESA VARCHAR(3) NOT NULL, CODPEDIDO VARCHAR(10) NOT NULL, "
+        banco.Executa({u"CREATE TABLE PEDIDO (CODEMPRESA VARCHAR(3) NOT NULL, CODPEDIDO "
+                       u"VARCHAR(10) NOT NULL, "
                        "OBS VARCHAR(10))"_s,
-                       u"CREATE TABLE SEMCHAVE (A INTEGER)"_s,
-                       u"INSERT INTO SEMCHAVE VALUES (1)"_s,
+                       u"CREATE TABLE SEMCHAVE (A INTEGER)"_s, u"INSERT INTO SEMCHAVE VALUES (1)"_s,
                        u"INSERT INTO SEMCHAVE VALUES (NULL)"_s});
     }
 
@@ -51,7 +51,8 @@ TEST_F(TConstraintDaoTest, ChavePrimariaCriadaLidaEApagada)
 {
     TConstraintDao dao(banco.Conexao());
     EXPECT_FALSE(dao.getConstraint(u"PEDIDO"_s, TpConstraint::tpPrimaryKey).has_value());
-    dao.criaConstraint(u"pedido"_s, u"pk_pedido"_s, u"codempresa,codpedido"_s, TpConstraint::tpPrimaryKey);
+    dao.criaConstraint(u"pedido"_s, u"pk_pedido"_s, u"codempresa,codpedido"_s,
+                       TpConstraint::tpPrimaryKey);
     EXPECT_TRUE(dao.Existe(u"pk_pedido"_s));
     const std::optional<TConstraint> pk = dao.getConstraint(u"pedido"_s, TpConstraint::tpCheck);
     ASSERT_TRUE(pk.has_value());
@@ -70,17 +71,21 @@ TEST_F(TConstraintDaoTest, FalhasComAsMensagensDaOperacao)
         dao.criaConstraint(u"PEDIDO"_s, u"FK_X"_s, u"CODEMPRESA"_s, TpConstraint::tpForeingKey);
         FAIL();
     } catch (const EBase &e) {
-        EXPECT_TRUE(e.Message().startsWith(u"Erro ao adicionar FOREIGN KEY FK_X na tabela PEDIDO\r"_s)) << e.what();
+        EXPECT_TRUE(
+            e.Message().startsWith(u"Erro ao adicionar FOREIGN KEY FK_X na tabela PEDIDO\r"_s))
+            << e.what();
     }
     try {
         // The engine refuses a key over a column that accepts NULL: reported, never forced.
         dao.criaConstraint(u"SEMCHAVE"_s, u"PK_SEMCHAVE"_s, u"A"_s, TpConstraint::tpPrimaryKey);
         FAIL();
     } catch (const EBase &e) {
-        EXPECT_TRUE(e.Message().startsWith(u"Erro ao adicionar PRIMARY KEY PK_SEMCHAVE na tabela SEMCHAVE\r"_s))
+        EXPECT_TRUE(e.Message().startsWith(
+            u"Erro ao adicionar PRIMARY KEY PK_SEMCHAVE na tabela SEMCHAVE\r"_s))
             << e.what();
     }
-    EXPECT_THROW(dao.criaConstraint(u"PEDIDO"_s, u"PK; DROP"_s, u"A"_s, TpConstraint::tpPrimaryKey), EBase);
+    EXPECT_THROW(dao.criaConstraint(u"PEDIDO"_s, u"PK; DROP"_s, u"A"_s, TpConstraint::tpPrimaryKey),
+                 EBase);
 }
 
 TEST_F(TConstraintDaoTest, GatilhoExiste)
@@ -103,39 +108,49 @@ TEST(TTipoDominioTest, TiposENomes)
 
 TEST_F(TConstraintDaoTest, CriaCampoComPadraoPreencheAsLinhasExistentes)
 {
-    TCampoUtil::CriaCampo(banco.Conexao(), u"SEMCHAVE"_s, u"C"_s, TpDominio::tdInteger, 0, false, u"0"_s);
+    TCampoUtil::CriaCampo(banco.Conexao(), u"SEMCHAVE"_s, u"C"_s, TpDominio::tdInteger, 0, false,
+                          u"0"_s);
     EXPECT_TRUE(TCampoUtil::CampoExiste(banco.Conexao(), u"semchave"_s, u"c"_s));
     EXPECT_EQ(valorDe(u"SELECT COUNT(*) FROM SEMCHAVE WHERE C = 0"_s), u"2"_s);
-    EXPECT_EQ(valorDe(u"SELECT RDB$NULL_FLAG FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'SEMCHAVE' "
-                      "AND RDB$FIELD_NAME = 'C'"_s),
-              u"1"_s);
-    TCampoUtil::CriaCampo(banco.Conexao(), u"SEMCHAVE"_s, u"T"_s, TpDominio::tdVarchar, 10, true, u"O'Neil"_s);
+    EXPECT_EQ(
+        valorDe(
+            u"SELECT RDB$NULL_FLAG FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'SEMCHAVE' "
+            "AND RDB$FIELD_NAME = 'C'"_s),
+        u"1"_s);
+    TCampoUtil::CriaCampo(banco.Conexao(), u"SEMCHAVE"_s, u"T"_s, TpDominio::tdVarchar, 10, true,
+                          u"O'Neil"_s);
     EXPECT_EQ(valorDe(u"SELECT FIRST 1 T FROM SEMCHAVE"_s), u"O'Neil"_s);
-    EXPECT_THROW(TCampoUtil::CriaCampo(banco.Conexao(), u"SEMCHAVE"_s, u"N"_s, TpDominio::tdInteger, 0, true,
-                                       u"0; DROP TABLE X"_s),
+    EXPECT_THROW(TCampoUtil::CriaCampo(banco.Conexao(), u"SEMCHAVE"_s, u"N"_s, TpDominio::tdInteger,
+                                       0, true, u"0; DROP TABLE X"_s),
                  EBase);
 }
 
 TEST_F(TConstraintDaoTest, AlteraCampoTipoEDepoisNotNull)
 {
-    TCampoUtil::AlteraCampo(banco.Conexao(), u"PEDIDO"_s, u"OBS"_s, TpDominio::tdVarchar, 30, true, QString());
-    EXPECT_EQ(valorDe(u"SELECT F.RDB$FIELD_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
-                      "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = 'PEDIDO' AND "
-                      "R.RDB$FIELD_NAME = 'OBS'"_s),
-              u"30"_s);
+    TCampoUtil::AlteraCampo(banco.Conexao(), u"PEDIDO"_s, u"OBS"_s, TpDominio::tdVarchar, 30, true,
+                            QString());
+    EXPECT_EQ(
+        valorDe(u"SELECT F.RDB$FIELD_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
+                "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = 'PEDIDO' AND "
+                "R.RDB$FIELD_NAME = 'OBS'"_s),
+        u"30"_s);
     // Rows with NULL: NOT NULL only after the back-fill.
-    TCampoUtil::AlteraCampo(banco.Conexao(), u"SEMCHAVE"_s, u"A"_s, TpDominio::tdInteger, 0, false, u"7"_s);
+    TCampoUtil::AlteraCampo(banco.Conexao(), u"SEMCHAVE"_s, u"A"_s, TpDominio::tdInteger, 0, false,
+                            u"7"_s);
     EXPECT_EQ(valorDe(u"SELECT COUNT(*) FROM SEMCHAVE WHERE A = 7"_s), u"1"_s);
-    EXPECT_EQ(valorDe(u"SELECT RDB$NULL_FLAG FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'SEMCHAVE' "
-                      "AND RDB$FIELD_NAME = 'A'"_s),
-              u"1"_s);
+    EXPECT_EQ(
+        valorDe(
+            u"SELECT RDB$NULL_FLAG FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'SEMCHAVE' "
+            "AND RDB$FIELD_NAME = 'A'"_s),
+        u"1"_s);
     TCampoUtil::DefineNotNull(banco.Conexao(), u"SEMCHAVE"_s, u"A"_s, false);
     banco.Executa(u"INSERT INTO SEMCHAVE VALUES (NULL)"_s);
     try {
         TCampoUtil::DefineNotNull(banco.Conexao(), u"SEMCHAVE"_s, u"A"_s, true);
         FAIL();
     } catch (const EBase &e) {
-        EXPECT_TRUE(e.Message().startsWith(u"Erro ao definir campo como NOT NULL.\r"_s)) << e.what();
+        EXPECT_TRUE(e.Message().startsWith(u"Erro ao definir campo como NOT NULL.\r"_s))
+            << e.what();
     }
 }
 

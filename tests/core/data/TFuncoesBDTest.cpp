@@ -18,13 +18,14 @@ protected:
 
     void SetUp() override
     {
-        banco.Executa({u"CREATE TABLE PRODUTO (CODEMPRESA VARCHAR(3) NOT NULL, CODPROD VARCHAR(10) NOT NULL, "
-                       "DESCRICAO VARCHAR(40), PRECO DOUBLE PRECISION, CADASTRO DATE, "
-                       "CONSTRAINT PK_PRODUTO PRIMARY KEY (CODEMPRESA, CODPROD))"_s,
-                       u"CREATE TABLE LIVRE (A INTEGER, B VARCHAR(5))"_s,
-                       u"INSERT INTO PRODUTO VALUES ('01', 'P1', 'Parafuso', 2.5, '2024-03-10')"_s,
-                       u"INSERT INTO PRODUTO VALUES ('01', 'P2', 'Porca', NULL, NULL)"_s,
-                       u"CREATE GENERATOR G_TESTE"_s, u"SET GENERATOR G_TESTE TO 5"_s});
+        banco.Executa(
+            {u"CREATE TABLE PRODUTO (CODEMPRESA VARCHAR(3) NOT NULL, CODPROD VARCHAR(10) NOT NULL, "
+             "DESCRICAO VARCHAR(40), PRECO DOUBLE PRECISION, CADASTRO DATE, "
+             "CONSTRAINT PK_PRODUTO PRIMARY KEY (CODEMPRESA, CODPROD))"_s,
+             u"CREATE TABLE LIVRE (A INTEGER, B VARCHAR(5))"_s,
+             u"INSERT INTO PRODUTO VALUES ('01', 'P1', 'Parafuso', 2.5, '2024-03-10')"_s,
+             u"INSERT INTO PRODUTO VALUES ('01', 'P2', 'Porca', NULL, NULL)"_s,
+             u"CREATE GENERATOR G_TESTE"_s, u"SET GENERATOR G_TESTE TO 5"_s});
     }
 };
 
@@ -76,16 +77,20 @@ TEST(TResultTest, Conversoes)
 TEST_F(TFuncoesBDTest, ValorDeUmaColuna)
 {
     TFbConexao &c = banco.Conexao();
-    EXPECT_EQ(TFuncoesBD::RetornaValorTabela(c, u"PRODUTO"_s, u"CODPROD"_s, {}, {}, {}).AsString(), u"P1"_s);
-    EXPECT_EQ(TFuncoesBD::RetornaValorTabela(c, u"PRODUTO"_s, u"DESCRICAO"_s, {u"CODEMPRESA"_s, u"CODPROD"_s},
-                                             {u"01"_s, u"P2"_s}, {u'S', u'S'})
+    EXPECT_EQ(TFuncoesBD::RetornaValorTabela(c, u"PRODUTO"_s, u"CODPROD"_s, {}, {}, {}).AsString(),
+              u"P1"_s);
+    EXPECT_EQ(TFuncoesBD::RetornaValorTabela(c, u"PRODUTO"_s, u"DESCRICAO"_s,
+                                             {u"CODEMPRESA"_s, u"CODPROD"_s}, {u"01"_s, u"P2"_s},
+                                             {u'S', u'S'})
                   .AsString(),
               u"Porca"_s);
-    EXPECT_EQ(TFuncoesBD::RetornaValorTabela(c, u"PRODUTO"_s, u"CADASTRO"_s, {u"CODPROD"_s}, {u"P1"_s}, {u'S'})
+    EXPECT_EQ(TFuncoesBD::RetornaValorTabela(c, u"PRODUTO"_s, u"CADASTRO"_s, {u"CODPROD"_s},
+                                             {u"P1"_s}, {u'S'})
                   .AsDate(),
               QDate(2024, 3, 10));
     EXPECT_EQ(mensagem([&] {
-                  TFuncoesBD::RetornaValorTabela(c, u"PRODUTO"_s, u"CODPROD"_s, {u"A"_s, u"B"_s}, {1, 2}, {u'I'});
+                  TFuncoesBD::RetornaValorTabela(c, u"PRODUTO"_s, u"CODPROD"_s, {u"A"_s, u"B"_s},
+                                                 {1, 2}, {u'I'});
               }),
               u"Quantidade de parâmetros, valores e tipos devem ser iguais."_s);
     // An unknown type leaves the parameter NULL: nothing matches.
@@ -115,11 +120,14 @@ TEST_F(TFuncoesBDTest, ComandosGenericosDaTabela)
 {
     TFbConexao &c = banco.Conexao();
     EXPECT_EQ(TFuncoesBD::getSqlInsert(c, u"produto"_s),
-              u" INSERT INTO PRODUTO (CODEMPRESA,CODPROD,DESCRICAO,PRECO,CADASTRO) VALUES (:CODEMPRESA, :CODPROD, "
+              u" INSERT INTO PRODUTO (CODEMPRESA,CODPROD,DESCRICAO,PRECO,CADASTRO) VALUES "
+              u"(:CODEMPRESA, :CODPROD, "
               ":DESCRICAO, :PRECO, :CADASTRO)"_s);
-    EXPECT_EQ(TFuncoesBD::getSqlUpdate(c, u"produto"_s),
-              u" UPDATE PRODUTO SET  CODEMPRESA = :CODEMPRESA ,  CODPROD = :CODPROD ,  DESCRICAO = :DESCRICAO ,  "
-              "PRECO = :PRECO ,  CADASTRO = :CADASTRO  WHERE CODEMPRESA = :CODEMPRESA  AND CODPROD = :CODPROD "_s);
+    EXPECT_EQ(
+        TFuncoesBD::getSqlUpdate(c, u"produto"_s),
+        u" UPDATE PRODUTO SET  CODEMPRESA = :CODEMPRESA ,  CODPROD = :CODPROD ,  DESCRICAO = "
+        u":DESCRICAO ,  "
+        "PRECO = :PRECO ,  CADASTRO = :CADASTRO  WHERE CODEMPRESA = :CODEMPRESA  AND CODPROD = :CODPROD "_s);
     EXPECT_EQ(TFuncoesBD::getSqlUpdate(c, u"LIVRE"_s), u" UPDATE LIVRE SET  A = :A ,  B = :B  "_s);
     EXPECT_EQ(TFuncoesBD::getSqlInsert(c, u"NAO_HA"_s), QString());
     EXPECT_FALSE(TFuncoesBD::getConstraint(c, u"  "_s, TpConstraint::tpPrimaryKey).has_value());
@@ -139,13 +147,17 @@ TEST_F(TFuncoesBDTest, UsuariosConectadosNaoEncerramATransacaoDoChamador)
 
 TEST_F(TFuncoesBDTest, VersoesDoFirebird)
 {
-    EXPECT_TRUE(TFuncoesBD::VerificaVersaoFirebird(banco.Conexao())); // the Firebird 3 of this build
-    const QString local = u"O Firebird instalado neste computador, é incompatível com a versão do banco de dados!\r"
-                          "Solicitamos que entre em contato com o suporte para adequação do sistema."_s;
-    const QString servidor = u"O Firebird instalado no servidor, é incompatível com a versão do banco de dados!\r"
-                             "Solicitamos que entre em contato com o suporte para adequação do sistema."_s;
-    const QString antigo = u"A versão instalada do Firebird é incompatível com o sistema.\r\nEntre em contato com o "
-                           "Suporte Técnico."_s;
+    EXPECT_TRUE(
+        TFuncoesBD::VerificaVersaoFirebird(banco.Conexao())); // the Firebird 3 of this build
+    const QString local =
+        u"O Firebird instalado neste computador, é incompatível com a versão do banco de dados!\r"
+        "Solicitamos que entre em contato com o suporte para adequação do sistema."_s;
+    const QString servidor =
+        u"O Firebird instalado no servidor, é incompatível com a versão do banco de dados!\r"
+        "Solicitamos que entre em contato com o suporte para adequação do sistema."_s;
+    const QString antigo =
+        u"A versão instalada do Firebird é incompatível com o sistema.\r\nEntre em contato com o "
+        "Suporte Técnico."_s;
     struct Caso
     {
         const char *nome;
@@ -162,7 +174,9 @@ TEST_F(TFuncoesBDTest, VersoesDoFirebird)
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(mensagem([&] { TFuncoesBD::verificaVersoes(caso.ods, caso.local, caso.servidor); }), caso.esperado);
+        EXPECT_EQ(
+            mensagem([&] { TFuncoesBD::verificaVersoes(caso.ods, caso.local, caso.servidor); }),
+            caso.esperado);
     }
     EXPECT_EQ(TFuncoesBD::RetornaVersaoFB(), QString());
 }
