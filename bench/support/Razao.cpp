@@ -5,6 +5,7 @@
 #include <cstdio>
 
 namespace {
+// manual timings of Razao::registra
 QHash<QString, double> &tempos()
 {
     static QHash<QString, double> t;

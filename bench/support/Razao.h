@@ -2,6 +2,7 @@
 // Times of the measured code and of its floor, and the "ratio <name> <value>" lines a script reads.
 #include <benchmark/benchmark.h>
 
+// Times registered by the benchmark itself (manual timing), for programs whose own main prints.
 #include <QString>
 
 namespace Razao {
