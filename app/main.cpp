@@ -54,7 +54,8 @@ void preparaPrimeiraExecucao(TConexao &pConexao, QTextStream &pSaida)
 {
     if (pConexao.CaminhoBD().isEmpty()) {
         const QString banco = PastaAplicacao::Caminho() + u"TARNOVELISK.FDB"_s;
-        TIniFile(PastaAplicacao::Caminho() + u"Caminho.ini"_s).WriteString(u"DATABASE"_s, u"Caminho"_s, banco);
+        TIniFile(PastaAplicacao::Caminho() + u"Caminho.ini"_s)
+            .WriteString(u"DATABASE"_s, u"Caminho"_s, banco);
         pSaida << "Criado Caminho.ini apontando para " << banco << Qt::endl;
     }
     const QString caminho = pConexao.CaminhoBD();
@@ -62,7 +63,8 @@ void preparaPrimeiraExecucao(TConexao &pConexao, QTextStream &pSaida)
         return;
     TFbParametros parametros;
     parametros.Banco = caminho;
-    parametros.Usuario = pConexao.UsuarioBD().isEmpty() ? TConexao::UsuarioPadrao() : pConexao.UsuarioBD();
+    parametros.Usuario =
+        pConexao.UsuarioBD().isEmpty() ? TConexao::UsuarioPadrao() : pConexao.UsuarioBD();
     parametros.Senha = pConexao.SenhaBD().isEmpty() ? TConexao::SenhaPadrao() : pConexao.SenhaBD();
     TFbConexao nova;
     nova.CriaBanco(parametros);
@@ -86,8 +88,9 @@ int main(int argc, char **argv)
         preparaPrimeiraExecucao(conexao, saida);
         conexao.getConn();
         const QString relogio = conexao.DataServidor().toString(u"dd/MM/yyyy HH:mm:ss"_s);
-        const QString relato = u"Configuração: %1; banco de dados: %2; relógio do servidor: %3"_s.arg(
-            textoDaFonte(conexao), conexao.CaminhoBD(), relogio);
+        const QString relato =
+            u"Configuração: %1; banco de dados: %2; relógio do servidor: %3"_s.arg(
+                textoDaFonte(conexao), conexao.CaminhoBD(), relogio);
         Util::LogArquivo::Log().Info(nullptr, relato);
         saida << relato << Qt::endl;
     } catch (const EBase &e) {

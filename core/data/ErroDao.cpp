@@ -23,6 +23,7 @@ EBase erroDao(TOperacaoDao pOperacao, const QString &pClasseDao, const std::exce
         verbo = u"apagar"_s;
         break;
     }
-    return EBase(mensagemComMotivo(u"Ocorreu um erro ao tentar %1 os dados da %2."_s.arg(verbo, pClasseDao),
-                                   mensagemDe(pErro)));
+    return EBase(
+        mensagemComMotivo(u"Ocorreu um erro ao tentar %1 os dados da %2."_s.arg(verbo, pClasseDao),
+                          mensagemDe(pErro)));
 }

@@ -35,8 +35,7 @@ QString semUltimo(const QString &pTexto)
 TQueryBdeDbExpress::TQueryBdeDbExpress(TFbConexao *Conexao)
     : FConexao(&exigeConexao(Conexao))
     , FDataSet(*Conexao)
-{
-}
+{}
 
 QStringList &TQueryBdeDbExpress::SQL()
 {
@@ -115,6 +114,11 @@ bool TQueryBdeDbExpress::IsEmpty() const
     return FDataSet.Vazio();
 }
 
+bool TQueryBdeDbExpress::Active() const
+{
+    return FDataSet.Ativo();
+}
+
 bool TQueryBdeDbExpress::Eof() const
 {
     return FDataSet.Eof();
@@ -162,7 +166,8 @@ void TQueryBdeDbExpress::CriaInsert(const QString &VFNomeTabela, const QStringLi
 }
 
 void TQueryBdeDbExpress::CriaUpdate(const QString &VFNomeTabela, const QStringList &VFCamposUpdate,
-                                    const QStringList &VFCamposWhere, const QString &VFPrefixoParametros)
+                                    const QStringList &VFCamposWhere,
+                                    const QString &VFPrefixoParametros)
 {
     Close();
     identificadorSql(VFNomeTabela);
@@ -176,7 +181,8 @@ void TQueryBdeDbExpress::CriaUpdate(const QString &VFNomeTabela, const QStringLi
         identificadorSql(VFPrefixoParametros + campo);
         condicoes += u"and %2 = :%1%2\r"_s.arg(VFPrefixoParametros, campo);
     }
-    SQL(u"update %1\rset %2\rwhere %3"_s.arg(VFNomeTabela, semUltimo(apara(atribuicoes)), condicoes.mid(3)));
+    SQL(u"update %1\rset %2\rwhere %3"_s.arg(VFNomeTabela, semUltimo(apara(atribuicoes)),
+                                             condicoes.mid(3)));
 }
 
 bool TQueryBdeDbExpress::TabelaExiste(const QString &VFTabela)

@@ -14,7 +14,9 @@ class TQueryBdeDbExpress
 public:
     /// Raises "Objeto de conexão não informado" for a null connection. Not owned.
     explicit TQueryBdeDbExpress(TFbConexao *Conexao);
-    explicit TQueryBdeDbExpress(TFbConexao &Conexao) : TQueryBdeDbExpress(&Conexao) {}
+    explicit TQueryBdeDbExpress(TFbConexao &Conexao)
+        : TQueryBdeDbExpress(&Conexao)
+    {}
 
     /// The statement's lines, joined with CR LF when it runs.
     QStringList &SQL();
@@ -36,6 +38,8 @@ public:
     void Last();
     bool IsEmpty() const;
     bool Eof() const;
+    /// The query holds a result (opened and not closed since).
+    bool Active() const;
     TFbConexao &Conexao() const { return *FConexao; }
     /// Rows changed by the last ExecSql.
     qint64 RowsAffected() const;

@@ -34,7 +34,9 @@ class TStoredProcBdeDbExpress
 public:
     /// Raises "Objeto de conexão inválido" for a null connection. Not owned.
     explicit TStoredProcBdeDbExpress(TFbConexao *Conexao);
-    explicit TStoredProcBdeDbExpress(TFbConexao &Conexao) : TStoredProcBdeDbExpress(&Conexao) {}
+    explicit TStoredProcBdeDbExpress(TFbConexao &Conexao)
+        : TStoredProcBdeDbExpress(&Conexao)
+    {}
 
     const QString &StoredProcName() const { return FStoredProcName; }
     /// Only stores the name; parameters are read from the catalogue when first needed.

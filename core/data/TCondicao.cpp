@@ -24,3 +24,10 @@ void TCondicao::Aplica(TQueryBdeDbExpress &pQry) const
     for (const auto &[nome, valor] : m_valores)
         pQry.ParamByName(nome).Value(valor);
 }
+
+void TCondicao::AcrescentaEm(TQueryBdeDbExpress &pQry) const
+{
+    if (!Vazia())
+        pQry.SQL() << LinhaWhere();
+    Aplica(pQry);
+}

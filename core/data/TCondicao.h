@@ -13,7 +13,9 @@ class TCondicao
 {
 public:
     TCondicao() = default;
-    explicit TCondicao(QString pFragmento) : m_fragmento(std::move(pFragmento)) {}
+    explicit TCondicao(QString pFragmento)
+        : m_fragmento(std::move(pFragmento))
+    {}
 
     /// Adds the value of ":pNome" (chainable).
     TCondicao &Valor(const QString &pNome, const QVariant &pValor);
@@ -26,6 +28,8 @@ public:
     QString LinhaWhere() const;
     /// Binds the values to the query's parameters of the same names.
     void Aplica(TQueryBdeDbExpress &pQry) const;
+    /// Adds LinhaWhere as a line of the query's statement and binds the values.
+    void AcrescentaEm(TQueryBdeDbExpress &pQry) const;
 
 private:
     QString m_fragmento;

@@ -17,8 +17,7 @@ namespace {
 
 TGenPDV::TGenPDV(TFbConexao &Conexao)
     : MConexao(Conexao)
-{
-}
+{}
 
 qint64 TGenPDV::avanca(const QString &pGerador, qint64 pPasso)
 {
@@ -97,7 +96,8 @@ void TGenPDV::PAtualizaGenerator(const QString &pNomeGenerator, int Valor, bool 
 bool TGenPDV::verificaExistencia(const QString &pNomeGenerator)
 {
     TQueryBdeDbExpress qry(TConexao::get().getConn());
-    qry.SQL(u"Select Count(1) Existe From RDB$Generators Where RDB$Generator_Name = :Verificacao"_s);
+    qry.SQL(
+        u"Select Count(1) Existe From RDB$Generators Where RDB$Generator_Name = :Verificacao"_s);
     qry.ParamByName(u"Verificacao"_s).AsString(pNomeGenerator.toUpper());
     qry.Open();
     return qry.FieldByName(u"Existe"_s).AsInteger() > 0;

@@ -12,7 +12,8 @@ namespace TFuncoes = UClassFuncoes::TFuncoes;
 namespace {
 const QString g_recuo = u"       "_s; // seven blanks
 
-[[noreturn]] void relanca(const QString &pPrefixo, const QString &pTabela, const std::exception &pErro)
+[[noreturn]] void relanca(const QString &pPrefixo, const QString &pTabela,
+                          const std::exception &pErro)
 {
     throw EBase(pPrefixo + pTabela + u". "_s + mensagemDe(pErro));
 }
@@ -31,7 +32,7 @@ bool ehColunaMemo(const QString &pTabela, const QString &pParametro)
     const QString tabela = pTabela.toUpper();
     const QString parametro = pParametro.toUpper();
     return (tabela == u"PEDIDOC"_s && parametro == u"OBSERVACAO"_s)
-        || (tabela == u"CONFIGCARTEIRADIGITAL"_s && parametro == u"IMAGEMQRCODEPIX"_s);
+           || (tabela == u"CONFIGCARTEIRADIGITAL"_s && parametro == u"IMAGEMQRCODEPIX"_s);
 }
 } // namespace
 
@@ -39,8 +40,7 @@ TGenericDAO::TGenericDAO(TFbConexao &pConexao, const QString &pEntidade, const T
     : vClass(pClass)
     , vEntidade(pEntidade)
     , vConexao(pConexao)
-{
-}
+{}
 
 TGenericDAO::~TGenericDAO() = default;
 
@@ -56,7 +56,8 @@ const QString &TGenericDAO::MontaCamposParametros()
     if (!vCamposParametros.isEmpty())
         return vCamposParametros;
     const QVariant modelo = vClass.instanciaVazia();
-    const QStringList nomes = TFuncoes::RetornaListaPropriedades(TObjetoConst(modelo)).value_or(QStringList());
+    const QStringList nomes =
+        TFuncoes::RetornaListaPropriedades(TObjetoConst(modelo)).value_or(QStringList());
     QString colunas = u"("_s;
     QString valores;
     for (qsizetype i = 0; i < nomes.size(); ++i) {
@@ -78,10 +79,12 @@ QString TGenericDAO::MontaSQLUpdate()
     if (!vSQLUpdate.isEmpty())
         return vSQLUpdate;
     const QVariant modelo = vClass.instanciaVazia();
-    const QStringList nomes = TFuncoes::RetornaListaPropriedades(TObjetoConst(modelo)).value_or(QStringList());
+    const QStringList nomes =
+        TFuncoes::RetornaListaPropriedades(TObjetoConst(modelo)).value_or(QStringList());
     QString sql = u"UPDATE "_s + vEntidade + u" SET"_s;
     for (qsizetype i = 0; i < nomes.size(); ++i)
-        sql += u"\r"_s + g_recuo + nomes[i] + u" = :"_s + nomes[i] + (i + 1 < nomes.size() ? u","_s : QString());
+        sql += u"\r"_s + g_recuo + nomes[i] + u" = :"_s + nomes[i]
+               + (i + 1 < nomes.size() ? u","_s : QString());
     vSQLUpdate = sql;
     return vSQLUpdate;
 }
@@ -90,7 +93,8 @@ QString TGenericDAO::MontaSQLAtualizaOuInsere(const QString &pMatching)
 {
     for (const QString &coluna : pMatching.split(u',', Qt::SkipEmptyParts))
         identificadorSql(coluna);
-    return u"UPDATE OR INSERT INTO "_s + vEntidade + MontaCamposParametros() + u"\rMATCHING("_s + pMatching + u")"_s;
+    return u"UPDATE OR INSERT INTO "_s + vEntidade + MontaCamposParametros() + u"\rMATCHING("_s
+           + pMatching + u")"_s;
 }
 
 void TGenericDAO::PreencheParametros(TQueryBdeDbExpress &pQry, TObjetoConst pObjeto)
@@ -161,7 +165,8 @@ bool TGenericDAO::Insere(TObjeto pObjeto, const QString &pReturn)
 {
     exigeEntidade();
     try {
-        const QVariant retorno = grava(MontaSQLInsert(), TObjetoConst(pObjeto), TCondicao(), pReturn);
+        const QVariant retorno =
+            grava(MontaSQLInsert(), TObjetoConst(pObjeto), TCondicao(), pReturn);
         if (!pReturn.isEmpty())
             TFuncoes::PreenchePropriedade(pObjeto, pReturn, retorno);
         return true;
@@ -170,11 +175,13 @@ bool TGenericDAO::Insere(TObjeto pObjeto, const QString &pReturn)
     }
 }
 
-bool TGenericDAO::AtualizaOuInsere(TObjeto pObjeto, const QString &pMatching, const QString &pReturn)
+bool TGenericDAO::AtualizaOuInsere(TObjeto pObjeto, const QString &pMatching,
+                                   const QString &pReturn)
 {
     exigeEntidade();
     try {
-        const QVariant retorno = grava(MontaSQLAtualizaOuInsere(pMatching), TObjetoConst(pObjeto), TCondicao(), pReturn);
+        const QVariant retorno =
+            grava(MontaSQLAtualizaOuInsere(pMatching), TObjetoConst(pObjeto), TCondicao(), pReturn);
         if (!pReturn.isEmpty())
             TFuncoes::PreenchePropriedade(pObjeto, pReturn, retorno);
         return true;
@@ -200,9 +207,7 @@ bool TGenericDAO::Deleta(const TCondicao &pCondicao)
     try {
         TQueryBdeDbExpress qry(vConexao);
         qry.SQL(u"DELETE FROM "_s + vEntidade);
-        if (!pCondicao.Vazia())
-            qry.SQL() << pCondicao.LinhaWhere();
-        pCondicao.Aplica(qry);
+        pCondicao.AcrescentaEm(qry);
         qry.ExecSql();
         return true;
     } catch (const std::exception &e) {
@@ -216,9 +221,7 @@ std::optional<QVariant> TGenericDAO::RetornaVariante(const TCondicao &pCondicao)
     try {
         TQueryBdeDbExpress qry(vConexao);
         qry.SQL(u"SELECT *"_s + g_recuo + u"\r  FROM "_s + vEntidade);
-        if (!pCondicao.Vazia())
-            qry.SQL() << pCondicao.LinhaWhere();
-        pCondicao.Aplica(qry);
+        pCondicao.AcrescentaEm(qry);
         qry.Open();
         if (qry.Eof())
             return std::nullopt;
@@ -228,16 +231,16 @@ std::optional<QVariant> TGenericDAO::RetornaVariante(const TCondicao &pCondicao)
     }
 }
 
-std::optional<QVariantList> TGenericDAO::RetornaListaVariante(int pLimite, const TCondicao &pCondicao)
+std::optional<QVariantList> TGenericDAO::RetornaListaVariante(int pLimite,
+                                                              const TCondicao &pCondicao)
 {
     exigeEntidade();
     try {
         TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u"SELECT "_s + (pLimite > 0 ? u" FIRST "_s + QString::number(pLimite) + u" "_s : QString())
+        qry.SQL(u"SELECT "_s
+                + (pLimite > 0 ? u" FIRST "_s + QString::number(pLimite) + u" "_s : QString())
                 + u" * \r  FROM "_s + vEntidade);
-        if (!pCondicao.Vazia())
-            qry.SQL() << pCondicao.LinhaWhere();
-        pCondicao.Aplica(qry);
+        pCondicao.AcrescentaEm(qry);
         qry.Open();
         if (qry.Eof())
             return std::nullopt;
@@ -250,16 +253,15 @@ std::optional<QVariantList> TGenericDAO::RetornaListaVariante(int pLimite, const
     }
 }
 
-QVariant TGenericDAO::RetornaCampoDefault(const TCondicao &pCondicao, const QString &pCampo, const QVariant &pDefault)
+QVariant TGenericDAO::RetornaCampoDefault(const TCondicao &pCondicao, const QString &pCampo,
+                                          const QVariant &pDefault)
 {
     exigeEntidade();
     try {
         QVariant resultado = pDefault;
         TQueryBdeDbExpress qry(vConexao);
         qry.SQL(u"SELECT FIRST 1 "_s + pCampo + u"\r  FROM "_s + vEntidade);
-        if (!pCondicao.Vazia())
-            qry.SQL() << pCondicao.LinhaWhere();
-        pCondicao.Aplica(qry);
+        pCondicao.AcrescentaEm(qry);
         qry.Open();
         if (qry.Eof())
             return resultado;
@@ -309,7 +311,8 @@ const QString &TGenericDAO::DescricaoTabela()
     vDescricao = vEntidade;
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL() << u"SELECT RDB$RELATIONS.RDB$DESCRIPTION AS DESCRICAO"_s << u"  FROM RDB$RELATIONS"_s
-              << u" WHERE RDB$RELATIONS.RDB$SYSTEM_FLAG = 0"_s << u"   AND RDB$RELATIONS.RDB$RELATION_NAME = :TABELA"_s;
+              << u" WHERE RDB$RELATIONS.RDB$SYSTEM_FLAG = 0"_s
+              << u"   AND RDB$RELATIONS.RDB$RELATION_NAME = :TABELA"_s;
     qry.ParamByName(u"TABELA"_s).AsString(vEntidade);
     qry.Open();
     if (!qry.Eof() && !qry.FieldByName(u"DESCRICAO"_s).AsString().isEmpty())

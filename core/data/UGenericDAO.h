@@ -26,7 +26,8 @@ public:
     /// With pReturn, the value the database returns for that column goes into the model's
     /// property of the same name. True, or raises.
     bool Insere(TObjeto pObjeto, const QString &pReturn = QString());
-    bool AtualizaOuInsere(TObjeto pObjeto, const QString &pMatching, const QString &pReturn = QString());
+    bool AtualizaOuInsere(TObjeto pObjeto, const QString &pMatching,
+                          const QString &pReturn = QString());
     bool Atualiza(TObjetoConst pObjeto, const TCondicao &pCondicao);
     bool Deleta(const TCondicao &pCondicao);
     /// None when no row matches.
@@ -34,7 +35,8 @@ public:
     /// None when no row matches (not an empty list). pLimite > 0 adds FIRST.
     std::optional<QVariantList> RetornaListaVariante(int pLimite, const TCondicao &pCondicao);
     /// pCampo: a column or a constant expression of the calling code, optionally "... AS NOME".
-    QVariant RetornaCampoDefault(const TCondicao &pCondicao, const QString &pCampo, const QVariant &pDefault);
+    QVariant RetornaCampoDefault(const TCondicao &pCondicao, const QString &pCampo,
+                                 const QVariant &pDefault);
     bool Existe(const TCondicao &pCondicao);
     /// "COLUNA=descrição" for the described columns; cached.
     const QStringList &Dicionario();
@@ -60,7 +62,8 @@ private:
     void exigeEntidade() const;
     const QString &MontaCamposParametros();
     /// Runs an INSERT, UPDATE or UPDATE OR INSERT; the value returned for pReturn, if any.
-    QVariant grava(const QString &pSql, TObjetoConst pObjeto, const TCondicao &pCondicao, const QString &pReturn);
+    QVariant grava(const QString &pSql, TObjetoConst pObjeto, const TCondicao &pCondicao,
+                   const QString &pReturn);
 
     QString vDescricao;
     std::optional<QStringList> vDicionario;
@@ -69,16 +72,17 @@ private:
 };
 
 /// A generic DAO of one model type: the typed wrappers a table's DAO would otherwise write.
-template <TModelo T>
-class TGenericDAOTipado : public TGenericDAO
+template <TModelo T> class TGenericDAOTipado : public TGenericDAO
 {
 public:
     TGenericDAOTipado(TFbConexao &pConexao, const QString &pEntidade)
         : TGenericDAO(pConexao, pEntidade, TRegistroPropriedades::tipo<T>())
-    {
-    }
+    {}
 
-    bool Insere(T &pObjeto, const QString &pReturn = QString()) { return TGenericDAO::Insere(TObjeto(pObjeto), pReturn); }
+    bool Insere(T &pObjeto, const QString &pReturn = QString())
+    {
+        return TGenericDAO::Insere(TObjeto(pObjeto), pReturn);
+    }
     /// Stops at the first failure, which raises.
     bool InsereLista(QList<T> &pLista, const QString &pRetorno = QString())
     {
@@ -101,7 +105,10 @@ public:
             return std::nullopt;
         return v->template value<T>();
     }
-    std::optional<QList<T>> RetornaLista(const TCondicao &pCondicao) { return RetornaLista(0, pCondicao); }
+    std::optional<QList<T>> RetornaLista(const TCondicao &pCondicao)
+    {
+        return RetornaLista(0, pCondicao);
+    }
     std::optional<QList<T>> RetornaLista(int pLimite, const TCondicao &pCondicao)
     {
         const std::optional<QVariantList> lista = RetornaListaVariante(pLimite, pCondicao);

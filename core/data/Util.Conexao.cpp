@@ -7,13 +7,13 @@
 #include "core/util/Util.Enum.h"
 #include "core/util/Util.GlobalVAR.h"
 #include "core/util/Util.WindowsRegistry.h"
+#include "platform/CodePage1252.h"
 #include "platform/EBase.h"
 #include "platform/IniFile.h"
 #include "platform/PastaAplicacao.h"
 
 #include <QFile>
 #include <QSet>
-#include <QTextStream>
 
 #ifndef TK_SENHA_BD_PADRAO
 #define TK_SENHA_BD_PADRAO "plumtaven"
@@ -41,9 +41,8 @@ QString primeiraLinha(const QString &pArquivo)
     QFile arquivo(pArquivo);
     if (!arquivo.open(QIODevice::ReadOnly | QIODevice::Text))
         throw EBase(u"Não foi possível ler o arquivo %1."_s.arg(pArquivo));
-    QTextStream entrada(&arquivo);
-    entrada.setEncoding(QStringConverter::Latin1);
-    return entrada.readLine().trimmed();
+    // Written by Windows programs: code page 1252, not Latin-1.
+    return CodePage1252::Decodifica(arquivo.readLine()).trimmed();
 }
 
 void iniciaEm(TFbConexao &pConexao)
@@ -162,7 +161,8 @@ void TConexao::CarregaParametros()
             const TIniFile ini(dir + u"Pelvora.ini"_s);
             const QString usuario = ini.ReadString(u"Conexao"_s, u"Usuario"_s, QString());
             const QString senha = ini.ReadString(u"Conexao"_s, u"Senha"_s, QString());
-            vUsuarioBD = usuario.isEmpty() ? UsuarioPadrao() : TCriptografia::get().decriptaString(usuario);
+            vUsuarioBD =
+                usuario.isEmpty() ? UsuarioPadrao() : TCriptografia::get().decriptaString(usuario);
             vSenhaBD = senha.isEmpty() ? SenhaPadrao() : TCriptografia::get().decriptaString(senha);
             m_pelvoraIni = true;
         }
@@ -195,12 +195,14 @@ void TConexao::carregaPelvoraCheckoutIni(const QString &pArquivo)
     const QString usuario = ini.ReadString(u"CONEXAO"_s, u"Usuario"_s, QString());
     const QString senha = ini.ReadString(u"CONEXAO"_s, u"Senha"_s, QString());
     vUsuarioBD = usuario.isEmpty() ? UsuarioPadrao() : usuario;
-    vSenhaBD = senha.isEmpty() ? SenhaPadrao()
-                               : TCriptografia::get().DecriptaASCII(senha, quint16(senha.size() / 3));
+    vSenhaBD = senha.isEmpty()
+                   ? SenhaPadrao()
+                   : TCriptografia::get().DecriptaASCII(senha, quint16(senha.size() / 3));
     m_fonte = TFonteParametrosConexao::PelvoraCheckoutIni;
 }
 
-std::unique_ptr<TFbConexao> TConexao::PreparaConexao(const QString &pCaminhoBD, const QString &pUsuarioBD,
+std::unique_ptr<TFbConexao> TConexao::PreparaConexao(const QString &pCaminhoBD,
+                                                     const QString &pUsuarioBD,
                                                      const QString &pSenhaBD) const
 {
     TFbParametros p;
@@ -236,7 +238,8 @@ std::unique_ptr<TFbConexao> TConexao::CreateConnection()
     return CreateConnection(vCaminhoBD, vUsuarioBD, vSenhaBD);
 }
 
-std::unique_ptr<TFbConexao> TConexao::CreateConnection(const QString &pCaminhoBD, const QString &pUsuarioBD,
+std::unique_ptr<TFbConexao> TConexao::CreateConnection(const QString &pCaminhoBD,
+                                                       const QString &pUsuarioBD,
                                                        const QString &pSenhaBD)
 {
     if (pCaminhoBD.isEmpty())
@@ -252,8 +255,8 @@ void TConexao::abre(TFbConexao &pConexao)
     try {
         pConexao.Abre(pConexao.Parametros());
     } catch (const std::exception &e) {
-        const QString texto = u"Ocorreu um erro ao ao tentar comunicar com o banco de dados."_s + g_quebra
-            + u"Motivo: "_s + mensagemDe(e);
+        const QString texto = u"Ocorreu um erro ao ao tentar comunicar com o banco de dados."_s
+                              + g_quebra + u"Motivo: "_s + mensagemDe(e);
         Util::LogArquivo::Log().Erro(this, texto);
         throw EBase(texto);
     }
@@ -298,8 +301,9 @@ bool TConexao::DefineParametrosConexaoTemp(const QString &pCaminhoBD, const QStr
     try {
         vConexao->Abre(p);
     } catch (const std::exception &e) {
-        Util::LogArquivo::Log().Erro(this, u"Ocorreu um erro ao tentar comunicar com o banco de dados."_s
-                                               + g_quebra + u"Motivo: "_s + mensagemDe(e));
+        Util::LogArquivo::Log().Erro(this,
+                                     u"Ocorreu um erro ao tentar comunicar com o banco de dados."_s
+                                         + g_quebra + u"Motivo: "_s + mensagemDe(e));
         throw EBase(u"Não foi possível estabelecer a conexão com o banco de dados."_s);
     }
     return true;
@@ -351,7 +355,8 @@ QString TConexao::HoraServidor()
 {
     QString resultado = QTime::currentTime().toString(u"HH:mm:ss"_s);
     TQueryBdeDbExpress qry(getConn());
-    qry.SQL(u"  SELECT cast("_s + u"'now'"_s + u" as Timestamp) as "_s + u"Data FROM rdb$database"_s);
+    qry.SQL(u"  SELECT cast("_s + u"'now'"_s + u" as Timestamp) as "_s
+            + u"Data FROM rdb$database"_s);
     qry.Open();
     if (!qry.Eof())
         resultado = qry.FieldByName(u"Data"_s).AsDateTime().toString(u"HH:mm:ss"_s);
@@ -376,34 +381,43 @@ int TConexao::QuantidadeUsuariosConectados()
 bool TConexao::VerificaParametrosConexaoRegistroWindows(const QString &pKeyName)
 {
     auto &log = Util::LogArquivo::Log();
-    log.Debug(this, u"Verificando parâmetros de conexão no Registro do Windows para a chave: "_s + pKeyName);
+    log.Debug(this, u"Verificando parâmetros de conexão no Registro do Windows para a chave: "_s
+                        + pKeyName);
     const QString chave = pKeyName.isEmpty() ? ChaveRegistroPadrao() : pKeyName;
     try {
         const TWindowsRegistryUtil &registro = TWindowsRegistryUtil::get();
         if (!registro.KeyExists(chave) || !registro.ValueExists(chave, u"CaminhoBD"_s))
             return false;
         vCaminhoBDRegistroWindows = registro.ReadString(chave, u"CaminhoBD"_s);
-        vUsuarioBDRegistroWindows = registro.ValueExists(chave, u"UsuarioBD"_s)
-            ? TCriptografia::get().decriptaString(registro.ReadString(chave, u"UsuarioBD"_s))
-            : UsuarioPadrao();
-        vSenhaBDRegistroWindows = registro.ValueExists(chave, u"SenhaBD"_s)
-            ? TCriptografia::get().decriptaString(registro.ReadString(chave, u"SenhaBD"_s))
-            : SenhaPadrao();
+        vUsuarioBDRegistroWindows =
+            registro.ValueExists(chave, u"UsuarioBD"_s)
+                ? TCriptografia::get().decriptaString(registro.ReadString(chave, u"UsuarioBD"_s))
+                : UsuarioPadrao();
+        vSenhaBDRegistroWindows =
+            registro.ValueExists(chave, u"SenhaBD"_s)
+                ? TCriptografia::get().decriptaString(registro.ReadString(chave, u"SenhaBD"_s))
+                : SenhaPadrao();
         return !vCaminhoBDRegistroWindows.isEmpty() && !vUsuarioBDRegistroWindows.isEmpty()
-            && !vSenhaBDRegistroWindows.isEmpty();
+               && !vSenhaBDRegistroWindows.isEmpty();
     } catch (const std::exception &e) {
-        log.Erro(this, u"Não foi possível verificar os parâmetros  de conexão no Registro do Windows para a chave: "_s
-                           + chave + u". Motivo: "_s + mensagemDe(e));
+        log.Erro(
+            this,
+            u"Não foi possível verificar os parâmetros  de conexão no Registro do Windows para a chave: "_s
+                + chave + u". Motivo: "_s + mensagemDe(e));
         return false;
     }
 }
 
-bool TConexao::AtualizaOuInsereParametrosConexaoRegistroWindows(const QString &pKeyName, const QString &pCaminhoBD,
-                                                                const QString &pUsuarioBD, const QString &pSenhaBD)
+bool TConexao::AtualizaOuInsereParametrosConexaoRegistroWindows(const QString &pKeyName,
+                                                                const QString &pCaminhoBD,
+                                                                const QString &pUsuarioBD,
+                                                                const QString &pSenhaBD)
 {
     auto &log = Util::LogArquivo::Log();
-    log.Debug(this,
-              u"Atualizando ou Inserindo parâmetros de conexão no Registro do Windows para a chave: "_s + pKeyName);
+    log.Debug(
+        this,
+        u"Atualizando ou Inserindo parâmetros de conexão no Registro do Windows para a chave: "_s
+            + pKeyName);
     const QString chave = pKeyName.isEmpty() ? ChaveRegistroPadrao() : pKeyName;
     try {
         const TWindowsRegistryUtil &registro = TWindowsRegistryUtil::get();
@@ -411,17 +425,20 @@ bool TConexao::AtualizaOuInsereParametrosConexaoRegistroWindows(const QString &p
             return false;
         registro.WriteString(chave, u"CaminhoBD"_s, pCaminhoBD);
         if (!pUsuarioBD.isEmpty())
-            registro.WriteString(chave, u"UsuarioBD"_s, TCriptografia::get().encriptaString(pUsuarioBD, 32));
+            registro.WriteString(chave, u"UsuarioBD"_s,
+                                 TCriptografia::get().encriptaString(pUsuarioBD, 32));
         if (!pSenhaBD.isEmpty())
-            registro.WriteString(chave, u"SenhaBD"_s, TCriptografia::get().encriptaString(pSenhaBD, 32));
+            registro.WriteString(chave, u"SenhaBD"_s,
+                                 TCriptografia::get().encriptaString(pSenhaBD, 32));
         vCaminhoBDRegistroWindows = pCaminhoBD;
         vUsuarioBDRegistroWindows = pUsuarioBD;
         vSenhaBDRegistroWindows = pSenhaBD;
         return true;
     } catch (const std::exception &e) {
-        log.Erro(this,
-                 u"Não foi possível atualizar ou inserir os parâmetros  de conexão no Registro do Windows para a chave: "_s
-                     + chave + u"."_s + g_quebra + mensagemDe(e));
+        log.Erro(
+            this,
+            u"Não foi possível atualizar ou inserir os parâmetros  de conexão no Registro do Windows para a chave: "_s
+                + chave + u"."_s + g_quebra + mensagemDe(e));
         return false;
     }
 }

@@ -9,7 +9,14 @@
 
 /// Where the settings in use came from (for the start-up report; "Pelvora.ini" may override
 /// user and password of any of them). The registry is the INI-format registry of the platform.
-enum class TFonteParametrosConexao { Nenhuma, CaminhoIni, CaminhoDir, RegistroWindows, PelvoraCheckoutIni, Temporaria };
+enum class TFonteParametrosConexao {
+    Nenhuma,
+    CaminhoIni,
+    CaminhoDir,
+    RegistroWindows,
+    PelvoraCheckoutIni,
+    Temporaria
+};
 
 class TConexao
 {
@@ -30,8 +37,8 @@ public:
     TFbConexao &getConn();
     /// A new open connection the caller owns; none when no database path is known.
     std::unique_ptr<TFbConexao> CreateConnection();
-    std::unique_ptr<TFbConexao> CreateConnection(const QString &pCaminhoBD, const QString &pUsuarioBD,
-                                                 const QString &pSenhaBD);
+    std::unique_ptr<TFbConexao>
+    CreateConnection(const QString &pCaminhoBD, const QString &pUsuarioBD, const QString &pSenhaBD);
     /// Points pConexaoDest at the same database with the same settings and opens it.
     void CloneConnection(TFbConexao &pConexaoBase, TFbConexao &pConexaoDest);
     bool TestaConexao();
@@ -39,8 +46,10 @@ public:
                                      const QString &pSenhaBD);
     bool DefineParametrosPadrao();
     bool VerificaParametrosConexaoRegistroWindows(const QString &pKeyName);
-    bool AtualizaOuInsereParametrosConexaoRegistroWindows(const QString &pKeyName, const QString &pCaminhoBD,
-                                                          const QString &pUsuarioBD, const QString &pSenhaBD);
+    bool AtualizaOuInsereParametrosConexaoRegistroWindows(const QString &pKeyName,
+                                                          const QString &pCaminhoBD,
+                                                          const QString &pUsuarioBD,
+                                                          const QString &pSenhaBD);
 
     /// One transaction per connection, no nesting: starting inside an open one changes nothing,
     /// and the first confirm or cancel ends it. True, or raises.

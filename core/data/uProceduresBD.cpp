@@ -39,8 +39,10 @@ void vinculaMovimento(TQueryBdeDbExpress &pQry, const TMovimento &pMov, bool pCo
 }
 
 const QString g_parametrosMovimento =
-    u":PCODEMPRESA, :PCODPROD, :PCODGRADE, :PDT_MOVIMENTO, :PTIPOAGENTE, :PCODIGOAGENTE, :PTIPOMOV, "
-    ":PDOCUMENTO, :PQUANTIDADE, :PPRECOCUSTO, :PPRECOVENDA, :PPRECOENTRADA, :PTURNO, :PUNIDADESAIDA, "
+    u":PCODEMPRESA, :PCODPROD, :PCODGRADE, :PDT_MOVIMENTO, :PTIPOAGENTE, :PCODIGOAGENTE, "
+    u":PTIPOMOV, "
+    ":PDOCUMENTO, :PQUANTIDADE, :PPRECOCUSTO, :PPRECOVENDA, :PPRECOENTRADA, :PTURNO, "
+    ":PUNIDADESAIDA, "
     ":PCONVERTER_QUANT_PRECO, :PBAIXAR_OUTRO_PRODUTO, :POPERACAO"_s;
 
 int numeroDoGerador(const QString &pSql, const QString &pColuna)
@@ -58,31 +60,45 @@ TProceduresBD &TProceduresBD::getInstancia()
     return instancia;
 }
 
-bool TProceduresBD::Grava_MvGeral_Com_Id(const QString &pCodEmpresa, const QString &pCodProd,
-                                         const QString &pCodGrade, const QString &pTipoAgente,
-                                         const QString &pCodigoAgente, const QString &pTipoMov,
-                                         const QString &pDocumento, const QDate &pDt_Movimento, int pID_Item,
-                                         double pQuantidade, double pPrecoCusto, double pPrecoVenda,
-                                         double pPrecoEntrada, const QString &pTurno, const QString &pUnidadeSaida,
-                                         const QString &pConverter_Quant_Preco,
-                                         const QString &pBaixar_Outro_Produto, const QString &pOperacao,
-                                         TFbConexao *pConexao)
+bool TProceduresBD::Grava_MvGeral_Com_Id(
+    const QString &pCodEmpresa, const QString &pCodProd, const QString &pCodGrade,
+    const QString &pTipoAgente, const QString &pCodigoAgente, const QString &pTipoMov,
+    const QString &pDocumento, const QDate &pDt_Movimento, int pID_Item, double pQuantidade,
+    double pPrecoCusto, double pPrecoVenda, double pPrecoEntrada, const QString &pTurno,
+    const QString &pUnidadeSaida, const QString &pConverter_Quant_Preco,
+    const QString &pBaixar_Outro_Produto, const QString &pOperacao, TFbConexao *pConexao)
 {
-    const TMovimento mov{pCodEmpresa, pCodProd, pCodGrade, pTipoAgente, pCodigoAgente, pTipoMov,
-                         pDocumento, pDt_Movimento, pQuantidade, pPrecoCusto, pPrecoVenda, pPrecoEntrada,
-                         pTurno, pUnidadeSaida, pConverter_Quant_Preco, pBaixar_Outro_Produto, pOperacao};
+    const TMovimento mov{pCodEmpresa,
+                         pCodProd,
+                         pCodGrade,
+                         pTipoAgente,
+                         pCodigoAgente,
+                         pTipoMov,
+                         pDocumento,
+                         pDt_Movimento,
+                         pQuantidade,
+                         pPrecoCusto,
+                         pPrecoVenda,
+                         pPrecoEntrada,
+                         pTurno,
+                         pUnidadeSaida,
+                         pConverter_Quant_Preco,
+                         pBaixar_Outro_Produto,
+                         pOperacao};
     // The removal of a type-17 movement runs on the same connection as the call, so that it
     // belongs to the caller's transaction (and thread) like every other movement.
     TFbConexao &conexao = pConexao ? *pConexao : TConexao::get().getConn();
     TQueryBdeDbExpress qry(conexao);
     if (pTipoMov == u"17"_s && pOperacao == u"E"_s) {
         qry.SQL(u"DELETE FROM MvGeral"_s);
-        qry.SQL() << u" WHERE CodEmpresa = :PCODEMPRESA AND CodProd = :PCODPROD AND CodGrade = :PCODGRADE"_s
-                  << u"   AND Dt_Movimento = :PDT_MOVIMENTO AND TipoAgente = :PTIPOAGENTE"_s
-                  << u"   AND CodigoAgente = :PCODIGOAGENTE AND TipoMov = :PTIPOMOV"_s
-                  << u"   AND Documento = :PDOCUMENTO AND Id_Item = :PID_ITEM"_s;
+        qry.SQL()
+            << u" WHERE CodEmpresa = :PCODEMPRESA AND CodProd = :PCODPROD AND CodGrade = :PCODGRADE"_s
+            << u"   AND Dt_Movimento = :PDT_MOVIMENTO AND TipoAgente = :PTIPOAGENTE"_s
+            << u"   AND CodigoAgente = :PCODIGOAGENTE AND TipoMov = :PTIPOMOV"_s
+            << u"   AND Documento = :PDOCUMENTO AND Id_Item = :PID_ITEM"_s;
     } else {
-        qry.SQL(u"Execute procedure PGRAVA_MVGERAL_COM_ID ("_s + g_parametrosMovimento + u", :PID_ITEM)"_s);
+        qry.SQL(u"Execute procedure PGRAVA_MVGERAL_COM_ID ("_s + g_parametrosMovimento
+                + u", :PID_ITEM)"_s);
     }
     // The DELETE of a type-17 removal has no amounts.
     vinculaMovimento(qry, mov, !(pTipoMov == u"17"_s && pOperacao == u"E"_s));
@@ -91,17 +107,33 @@ bool TProceduresBD::Grava_MvGeral_Com_Id(const QString &pCodEmpresa, const QStri
     return true;
 }
 
-bool TProceduresBD::Grava_MvGeral(const QString &pCodEmpresa, const QString &pCodProd, const QString &pCodGrade,
-                                  const QString &pTipoAgente, const QString &pCodigoAgente,
-                                  const QString &pTipoMov, const QString &pDocumento, const QDate &pDt_Movimento,
-                                  double pQuantidade, double pPrecoCusto, double pPrecoVenda, double pPrecoEntrada,
-                                  const QString &pTurno, const QString &pUnidadeSaida,
-                                  const QString &pConverter_Quant_Preco, const QString &pBaixar_Outro_Produto,
-                                  const QString &pOperacao)
+bool TProceduresBD::Grava_MvGeral(const QString &pCodEmpresa, const QString &pCodProd,
+                                  const QString &pCodGrade, const QString &pTipoAgente,
+                                  const QString &pCodigoAgente, const QString &pTipoMov,
+                                  const QString &pDocumento, const QDate &pDt_Movimento,
+                                  double pQuantidade, double pPrecoCusto, double pPrecoVenda,
+                                  double pPrecoEntrada, const QString &pTurno,
+                                  const QString &pUnidadeSaida,
+                                  const QString &pConverter_Quant_Preco,
+                                  const QString &pBaixar_Outro_Produto, const QString &pOperacao)
 {
-    const TMovimento mov{pCodEmpresa, pCodProd, pCodGrade, pTipoAgente, pCodigoAgente, pTipoMov,
-                         pDocumento, pDt_Movimento, pQuantidade, pPrecoCusto, pPrecoVenda, pPrecoEntrada,
-                         pTurno, pUnidadeSaida, pConverter_Quant_Preco, pBaixar_Outro_Produto, pOperacao};
+    const TMovimento mov{pCodEmpresa,
+                         pCodProd,
+                         pCodGrade,
+                         pTipoAgente,
+                         pCodigoAgente,
+                         pTipoMov,
+                         pDocumento,
+                         pDt_Movimento,
+                         pQuantidade,
+                         pPrecoCusto,
+                         pPrecoVenda,
+                         pPrecoEntrada,
+                         pTurno,
+                         pUnidadeSaida,
+                         pConverter_Quant_Preco,
+                         pBaixar_Outro_Produto,
+                         pOperacao};
     TQueryBdeDbExpress qry(TConexao::get().getConn());
     qry.SQL(u"Execute procedure PGRAVA_MVGERAL ("_s + g_parametrosMovimento + u")"_s);
     vinculaMovimento(qry, mov, true);
@@ -109,10 +141,11 @@ bool TProceduresBD::Grava_MvGeral(const QString &pCodEmpresa, const QString &pCo
     return true;
 }
 
-bool TProceduresBD::Conv_Baixa_Quant_Preco_Desc(const QString &pCodProd, double pQuantidade, double pPreco,
-                                                double pDesconto, const QString &pUndEnt, const QString &pTipoMov,
-                                                QString &pCodProdBx, double &pQtdBx, double &pPrecoBx,
-                                                double &pDescBx, QString &pUndBx,
+bool TProceduresBD::Conv_Baixa_Quant_Preco_Desc(const QString &pCodProd, double pQuantidade,
+                                                double pPreco, double pDesconto,
+                                                const QString &pUndEnt, const QString &pTipoMov,
+                                                QString &pCodProdBx, double &pQtdBx,
+                                                double &pPrecoBx, double &pDescBx, QString &pUndBx,
                                                 const QString &pConverter_Quant_Preco_Desc,
                                                 const QString &pBaixar_Outro_Produto)
 {
@@ -137,12 +170,14 @@ bool TProceduresBD::Conv_Baixa_Quant_Preco_Desc(const QString &pCodProd, double 
 
 int TProceduresBD::GeraNumOrd()
 {
-    return numeroDoGerador(u"SELECT GEN_ID(G_NUMORD, 1) as NUMORD from RDB$DATABASE"_s, u"NUMORD"_s);
+    return numeroDoGerador(u"SELECT GEN_ID(G_NUMORD, 1) as NUMORD from RDB$DATABASE"_s,
+                           u"NUMORD"_s);
 }
 
 int TProceduresBD::GeraNumeroLancCTB()
 {
-    return numeroDoGerador(u"SELECT GEN_ID(G_NLANCCTB,1) AS NLANCCTB FROM RDB$DATABASE"_s, u"NLANCCTB"_s);
+    return numeroDoGerador(u"SELECT GEN_ID(G_NLANCCTB,1) AS NLANCCTB FROM RDB$DATABASE"_s,
+                           u"NLANCCTB"_s);
 }
 
 int TProceduresBD::GeraNumeroOC()

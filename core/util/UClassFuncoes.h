@@ -1,3 +1,5 @@
 #pragma once
 // Unit UClassFuncoes: the class methods of TFuncoes, one header per topic.
+#include "core/util/UClassFuncoes.Arredondamento.h"
 #include "core/util/UClassFuncoes.Propriedades.h"
+#include "core/util/UClassFuncoes.Texto.h"

@@ -247,7 +247,7 @@ QString TFormatoNumero::FloatToStr(double pValor)
         return u"0"_s;
     const QString sinal = numero.negativo ? u"-"_s : QString();
     const QChar separador = separadorDecimal();
-    if (numero.expoente > 15 || numero.expoente < -4) {
+    if (numero.expoente > 15 || numero.expoente < -3) {
         QString mantissa = numero.digitos.left(1);
         if (numero.digitos.size() > 1)
             mantissa += separador + numero.digitos.mid(1);

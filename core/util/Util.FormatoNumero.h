@@ -13,7 +13,7 @@ public:
     static QChar separadorDecimal();
     static QChar separadorMilhar();
 
-    /// General format with 15 significant digits: fixed notation from 0.00001 up to 15 integer
+    /// General format with 15 significant digits: fixed notation from 0.0001 up to 15 integer
     /// digits, else "1,5E-5" / "1E20"; trailing zeros dropped.
     static QString FloatToStr(double pValor);
     /// Blanks around, a sign, digits with the decimal separator, an exponent; "INF", "-INF" and

@@ -7,8 +7,7 @@
 EBancoDados::EBancoDados(const QString &pMensagem, std::vector<long> pCodigos)
     : EBase(pMensagem)
     , m_codigos(std::move(pCodigos))
-{
-}
+{}
 
 bool EBancoDados::Contem(long pCodigo) const
 {

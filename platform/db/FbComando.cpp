@@ -21,7 +21,17 @@ constexpr int g_maiorVarchar = 32765;
 constexpr qint64 g_diaJulianoBase = 2400001;
 constexpr unsigned g_fracoesPorMs = 10;
 
-enum class TTipoValor : unsigned char { Nulo, Texto, Inteiro, Real, DataHora, Hora, Booleano, Memo, Blob };
+enum class TTipoValor : unsigned char {
+    Nulo,
+    Texto,
+    Inteiro,
+    Real,
+    DataHora,
+    Hora,
+    Booleano,
+    Memo,
+    Blob
+};
 
 struct TValor
 {
@@ -32,6 +42,16 @@ struct TValor
     double real = 0.0;
     ISC_DATE data = 0;
     ISC_TIME hora = 0;
+};
+
+struct TMarca
+{
+    TTipoValor tipo = TTipoValor::Nulo;
+    unsigned deslocamento = 0;
+    unsigned deslocamentoNulo = 0;
+    unsigned tamanho = 0;
+    int escala = 0;
+    bool booleano = false;
 };
 
 struct TColuna
@@ -67,16 +87,14 @@ QTime deIscHora(ISC_TIME pHora)
     return QTime::fromMSecsSinceStartOfDay(int(pHora / g_fracoesPorMs));
 }
 
-template <typename T>
-T le(const unsigned char *pOrigem)
+template <typename T> T le(const unsigned char *pOrigem)
 {
     T valor;
     std::memcpy(&valor, pOrigem, sizeof valor);
     return valor;
 }
 
-template <typename T>
-void escreve(unsigned char *pDestino, T pValor)
+template <typename T> void escreve(unsigned char *pDestino, T pValor)
 {
     std::memcpy(pDestino, &pValor, sizeof pValor);
 }
@@ -121,7 +139,8 @@ QString textoDeDataHora(const QDateTime &pValor)
 
 EBancoDados erroDeConversao(const QString &pCampo, const QString &pValor, const QString &pTipo)
 {
-    return EBancoDados(u"O valor \"%1\" do campo %2 não é %3 válido."_s.arg(pValor, pCampo, pTipo), {});
+    return EBancoDados(u"O valor \"%1\" do campo %2 não é %3 válido."_s.arg(pValor, pCampo, pTipo),
+                       {});
 }
 
 class TTransacaoDoComando
@@ -166,7 +185,7 @@ struct TFbComando::Impl
     TFbConexao &conexao;
     QString sql;
     TSqlPosicional posicional;
-    QStringList nomes;            // unique names, in order of first appearance
+    QStringList nomes;              // unique names, in order of first appearance
     std::vector<int> marcaParaNome; // for each '?', its index in nomes
     std::vector<TValor> valores;
 
@@ -174,7 +193,7 @@ struct TFbComando::Impl
     quint64 geracao = 0;
     Firebird::IMessageMetadata *entradaOriginal = nullptr;
     Firebird::IMessageMetadata *entrada = nullptr;
-    std::vector<TTipoValor> assinaturaEntrada;
+    std::vector<TMarca> marcas; // layout of each mark in the input message
     std::vector<unsigned char> bufferEntrada;
     Firebird::IMessageMetadata *saida = nullptr;
     unsigned tamanhoSaida = 0;
@@ -191,8 +210,12 @@ struct TFbComando::Impl
     qsizetype quantidadeLinhas = 0;
     qsizetype linha = 0;
     qint64 afetadas = 0;
+    TStatus statusExecucao; // kept: one per execution costs an allocation
+    QHash<QString, int> indicePorNome;
 
-    explicit Impl(TFbConexao &pConexao) : conexao(pConexao) {}
+    explicit Impl(TFbConexao &pConexao)
+        : conexao(pConexao)
+    {}
     ~Impl() { soltaComando(); }
 
     void soltaMetadados()
@@ -202,7 +225,7 @@ struct TFbComando::Impl
                 (*m)->release();
             *m = nullptr;
         }
-        assinaturaEntrada.clear();
+        marcas.clear();
     }
 
     void soltaComando()
@@ -245,7 +268,8 @@ struct TFbComando::Impl
         entradaOriginal = comando->getInputMetadata(&status);
         status.Verifica();
         if (entradaOriginal->getCount(&status) != unsigned(marcaParaNome.size()))
-            throw EBancoDados(u"O comando SQL tem parâmetros sem nome, que não podem ser informados."_s, {});
+            throw EBancoDados(
+                u"O comando SQL tem parâmetros sem nome, que não podem ser informados."_s, {});
         saida = comando->getOutputMetadata(&status);
         status.Verifica();
         descreveSaida(status);
@@ -289,34 +313,32 @@ struct TFbComando::Impl
         const size_t n = marcaParaNome.size();
         if (n == 0)
             return;
-        std::vector<TTipoValor> assinatura(n);
-        for (size_t i = 0; i < n; ++i)
-            assinatura[i] = valores[size_t(marcaParaNome[i])].tipo;
-        bool mesmoFormato = entrada && assinatura == assinaturaEntrada;
+        bool mesmoFormato = entrada != nullptr;
         // Texts and exact decimals vary in length and scale from one execution to the next.
         for (size_t i = 0; mesmoFormato && i < n; ++i) {
             const TValor &v = valores[size_t(marcaParaNome[i])];
-            if (v.tipo == TTipoValor::Texto
-                && unsigned(v.bytes.size()) > entrada->getLength(&pStatus, unsigned(i)) - 2)
-                mesmoFormato = false;
-            if (v.tipo == TTipoValor::Inteiro && -v.escala != entrada->getScale(&pStatus, unsigned(i)))
-                mesmoFormato = false;
+            const TMarca &m = marcas[i];
+            mesmoFormato =
+                v.tipo == m.tipo
+                && !(v.tipo == TTipoValor::Texto && unsigned(v.bytes.size()) > m.tamanho - 2)
+                && !(v.tipo == TTipoValor::Inteiro && v.escala != m.escala);
         }
         if (!mesmoFormato)
-            constroiEntrada(pStatus, assinatura);
+            constroiEntrada(pStatus);
         std::fill(bufferEntrada.begin(), bufferEntrada.end(), 0);
         for (size_t i = 0; i < n; ++i)
-            escreveValor(pStatus, pTransacao, unsigned(i), valores[size_t(marcaParaNome[i])]);
+            escreveValor(pStatus, pTransacao, marcas[i], valores[size_t(marcaParaNome[i])]);
     }
 
-    void constroiEntrada(TStatus &pStatus, const std::vector<TTipoValor> &pAssinatura)
+    void constroiEntrada(TStatus &pStatus)
     {
+        const size_t n = marcaParaNome.size();
         if (entrada)
             entrada->release();
         entrada = nullptr;
         Firebird::IMetadataBuilder *b = entradaOriginal->getBuilder(&pStatus);
         pStatus.Verifica();
-        for (size_t i = 0; i < pAssinatura.size(); ++i) {
+        for (size_t i = 0; i < n; ++i) {
             const unsigned p = unsigned(i);
             const TValor &v = valores[size_t(marcaParaNome[i])];
             switch (v.tipo) {
@@ -325,7 +347,9 @@ struct TFbComando::Impl
             case TTipoValor::Texto:
                 b->setType(&pStatus, p, SQL_VARYING + 1);
                 // Room to spare, so that a slightly longer text does not rebuild the message.
-                b->setLength(&pStatus, p, unsigned(std::min(g_maiorVarchar, std::max(32, int(v.bytes.size()) * 2))));
+                b->setLength(
+                    &pStatus, p,
+                    unsigned(std::min(g_maiorVarchar, std::max(32, int(v.bytes.size()) * 2))));
                 b->setCharSet(&pStatus, p, g_charSetWin1252);
                 break;
             case TTipoValor::Inteiro:
@@ -373,15 +397,25 @@ struct TFbComando::Impl
         b->release();
         pStatus.Verifica();
         bufferEntrada.assign(entrada->getMessageLength(&pStatus), 0);
+        marcas.assign(n, TMarca{});
+        for (size_t i = 0; i < n; ++i) {
+            const unsigned p = unsigned(i);
+            TMarca &m = marcas[i];
+            m.tipo = valores[size_t(marcaParaNome[i])].tipo;
+            m.deslocamento = entrada->getOffset(&pStatus, p);
+            m.deslocamentoNulo = entrada->getNullOffset(&pStatus, p);
+            m.tamanho = entrada->getLength(&pStatus, p);
+            m.escala = -entrada->getScale(&pStatus, p);
+            m.booleano = (entrada->getType(&pStatus, p) & ~1u) == SQL_BOOLEAN;
+        }
         pStatus.Verifica();
-        assinaturaEntrada = pAssinatura;
     }
 
-    void escreveValor(TStatus &pStatus, Firebird::ITransaction *pTransacao, unsigned pPosicao,
+    void escreveValor(TStatus &pStatus, Firebird::ITransaction *pTransacao, const TMarca &pMarca,
                       const TValor &pValor)
     {
-        unsigned char *destino = bufferEntrada.data() + entrada->getOffset(&pStatus, pPosicao);
-        unsigned char *nulo = bufferEntrada.data() + entrada->getNullOffset(&pStatus, pPosicao);
+        unsigned char *destino = bufferEntrada.data() + pMarca.deslocamento;
+        unsigned char *nulo = bufferEntrada.data() + pMarca.deslocamentoNulo;
         escreve<short>(nulo, pValor.tipo == TTipoValor::Nulo ? -1 : 0);
         switch (pValor.tipo) {
         case TTipoValor::Nulo:
@@ -404,7 +438,7 @@ struct TFbComando::Impl
             escreve<ISC_TIME>(destino, pValor.hora);
             break;
         case TTipoValor::Booleano:
-            if ((entrada->getType(&pStatus, pPosicao) & ~1u) == SQL_BOOLEAN)
+            if (pMarca.booleano)
                 *destino = pValor.inteiro ? 1 : 0;
             else
                 escreve<ISC_INT64>(destino, pValor.inteiro);
@@ -416,7 +450,8 @@ struct TFbComando::Impl
         }
     }
 
-    ISC_QUAD criaBlob(TStatus &pStatus, Firebird::ITransaction *pTransacao, const QByteArray &pBytes)
+    ISC_QUAD criaBlob(TStatus &pStatus, Firebird::ITransaction *pTransacao,
+                      const QByteArray &pBytes)
     {
         ISC_QUAD id{};
         Firebird::IBlob *blob = conexao.Anexo()->createBlob(&pStatus, pTransacao, &id, 0, nullptr);
@@ -466,7 +501,8 @@ struct TFbComando::Impl
         return bytes;
     }
 
-    void leBlobsDaLinha(TStatus &pStatus, Firebird::ITransaction *pTransacao, const unsigned char *pLinha)
+    void leBlobsDaLinha(TStatus &pStatus, Firebird::ITransaction *pTransacao,
+                        const unsigned char *pLinha)
     {
         for (const TColuna &c : colunas) {
             if (c.blob < 0)
@@ -483,19 +519,20 @@ struct TFbComando::Impl
         fecha();
         TTransacaoDoComando transacao(conexao);
         prepara(transacao.get());
-        TStatus status;
+        TStatus &status = statusExecucao;
+        status.Limpa();
         montaEntrada(status, transacao.get());
         const void *bufEntrada = bufferEntrada.empty() ? nullptr : bufferEntrada.data();
         if (temCursor) {
-            Firebird::IResultSet *cursor =
-                comando->openCursor(&status, transacao.get(), entrada, const_cast<void *>(bufEntrada), saida, 0);
+            Firebird::IResultSet *cursor = comando->openCursor(
+                &status, transacao.get(), entrada, const_cast<void *>(bufEntrada), saida, 0);
             status.Verifica();
             leCursor(status, transacao.get(), cursor);
             ativo = true;
         } else {
-            std::vector<unsigned char> linha(std::max(passoLinha, 8u));
-            comando->execute(&status, transacao.get(), entrada, const_cast<void *>(bufEntrada), saida,
-                             colunas.empty() ? nullptr : linha.data());
+            std::vector<unsigned char> linha(colunas.empty() ? 0 : passoLinha);
+            comando->execute(&status, transacao.get(), entrada, const_cast<void *>(bufEntrada),
+                             saida, colunas.empty() ? nullptr : linha.data());
             status.Verifica();
             afetadas = qint64(comando->getAffectedRecords(&status));
             status.Verifica();
@@ -510,7 +547,8 @@ struct TFbComando::Impl
         transacao.Confirma();
     }
 
-    void leCursor(TStatus &pStatus, Firebird::ITransaction *pTransacao, Firebird::IResultSet *pCursor)
+    void leCursor(TStatus &pStatus, Firebird::ITransaction *pTransacao,
+                  Firebird::IResultSet *pCursor)
     {
         for (;;) {
             const size_t inicio = linhas.size();
@@ -548,8 +586,7 @@ struct TFbComando::Impl
 TFbParametro::TFbParametro(TFbComando &pComando, int pIndice)
     : m_comando(&pComando)
     , m_indice(pIndice)
-{
-}
+{}
 
 QString TFbParametro::Nome() const
 {
@@ -704,8 +741,7 @@ void TFbParametro::Value(const QVariant &pValor)
 TFbCampo::TFbCampo(const TFbComando &pComando, int pIndice)
     : m_comando(&pComando)
     , m_indice(pIndice)
-{
-}
+{}
 
 namespace {
 const TColuna &coluna(const TFbComando::Impl &pImpl, int pIndice)
@@ -793,7 +829,8 @@ qint64 inteiroBruto(const TLeitura &pL)
 
 QString decodifica(const unsigned char *pBytes, qsizetype pTamanho)
 {
-    return CodePage1252::Decodifica(QByteArray::fromRawData(reinterpret_cast<const char *>(pBytes), pTamanho));
+    return CodePage1252::Decodifica(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(pBytes), pTamanho));
 }
 
 QByteArray bytesDeTexto(const TLeitura &pL)
@@ -900,7 +937,8 @@ double TFbCampo::AsFloat() const
     case SQL_TYPE_DATE: {
         // TDateTime: days since 30/12/1899 and the fraction of the day.
         const QDateTime dh = AsDateTime();
-        return double(QDate(1899, 12, 30).daysTo(dh.date())) + dh.time().msecsSinceStartOfDay() / 86400000.0;
+        return double(QDate(1899, 12, 30).daysTo(dh.date()))
+               + dh.time().msecsSinceStartOfDay() / 86400000.0;
     }
     case SQL_BOOLEAN:
         return *l.p ? 1.0 : 0.0;
@@ -923,7 +961,8 @@ QDateTime TFbCampo::AsDateTime() const
     const TLeitura l = leitura(d, m_indice);
     switch (l.c.tipo) {
     case SQL_TIMESTAMP:
-        return QDateTime(deIscData(le<ISC_DATE>(l.p)), deIscHora(le<ISC_TIME>(l.p + sizeof(ISC_DATE))));
+        return QDateTime(deIscData(le<ISC_DATE>(l.p)),
+                         deIscHora(le<ISC_TIME>(l.p + sizeof(ISC_DATE))));
     case SQL_TYPE_DATE:
         return QDateTime(deIscData(le<ISC_DATE>(l.p)), QTime(0, 0));
     case SQL_TYPE_TIME:
@@ -931,8 +970,9 @@ QDateTime TFbCampo::AsDateTime() const
     case SQL_TEXT:
     case SQL_VARYING: {
         const QString texto = AsString().trimmed();
-        for (const QString &formato : {u"dd/MM/yyyy HH:mm:ss"_s, u"dd/MM/yyyy"_s, u"dd.MM.yyyy HH:mm:ss"_s,
-                                       u"dd.MM.yyyy"_s, u"yyyy-MM-dd HH:mm:ss"_s, u"yyyy-MM-dd"_s}) {
+        for (const QString &formato :
+             {u"dd/MM/yyyy HH:mm:ss"_s, u"dd/MM/yyyy"_s, u"dd.MM.yyyy HH:mm:ss"_s, u"dd.MM.yyyy"_s,
+              u"yyyy-MM-dd HH:mm:ss"_s, u"yyyy-MM-dd"_s}) {
             const QDateTime dh = QDateTime::fromString(texto, formato);
             if (dh.isValid())
                 return dh;
@@ -1015,8 +1055,7 @@ QVariant TFbCampo::AsVariant() const
 
 TFbComando::TFbComando(TFbConexao &pConexao)
     : d(std::make_unique<Impl>(pConexao))
-{
-}
+{}
 
 TFbComando::~TFbComando() = default;
 
@@ -1033,13 +1072,14 @@ void TFbComando::DefineSql(const QString &pSql)
     d->posicional = traduzParametrosNomeados(pSql);
     d->nomes.clear();
     d->marcaParaNome.clear();
+    d->indicePorNome.clear();
     for (const QString &nome : std::as_const(d->posicional.Nomes)) {
-        qsizetype i = d->nomes.indexOf(nome);
-        if (i < 0) {
-            i = d->nomes.size();
+        auto i = d->indicePorNome.constFind(nome);
+        if (i == d->indicePorNome.cend()) {
+            i = d->indicePorNome.insert(nome, int(d->nomes.size()));
             d->nomes.append(nome);
         }
-        d->marcaParaNome.push_back(int(i));
+        d->marcaParaNome.push_back(*i);
     }
     d->valores.assign(size_t(d->nomes.size()), TValor{});
 }
@@ -1061,12 +1101,12 @@ QString TFbComando::NomeParametro(int pIndice) const
 
 std::optional<int> TFbComando::IndiceParametro(const QString &pNome) const
 {
-    qsizetype i = d->nomes.indexOf(pNome);
-    if (i < 0)
-        i = d->nomes.indexOf(pNome.toUpper());
-    if (i < 0)
+    auto i = d->indicePorNome.constFind(pNome);
+    if (i == d->indicePorNome.cend())
+        i = d->indicePorNome.constFind(pNome.toUpper());
+    if (i == d->indicePorNome.cend())
         return std::nullopt;
-    return int(i);
+    return *i;
 }
 
 TFbParametro TFbComando::Parametro(const QString &pNome)

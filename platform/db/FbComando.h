@@ -20,7 +20,19 @@ class TFbConexao;
 class TFbComando;
 
 /// Kind of a result column.
-enum class TFbTipoCampo { Texto, Inteiro, Decimal, Real, DataHora, Data, Hora, Booleano, Memo, Blob, Outro };
+enum class TFbTipoCampo {
+    Texto,
+    Inteiro,
+    Decimal,
+    Real,
+    DataHora,
+    Data,
+    Hora,
+    Booleano,
+    Memo,
+    Blob,
+    Outro
+};
 
 /// A parameter of a TFbComando (all marks of the same name at once). A handle: valid while its
 /// statement lives and keeps its text.

@@ -10,7 +10,8 @@ using namespace FbInterno;
 namespace {
 Firebird::IXpbBuilder *dpb(TStatus &pStatus, const TFbParametros &pParametros)
 {
-    Firebird::IXpbBuilder *b = util()->getXpbBuilder(&pStatus, Firebird::IXpbBuilder::DPB, nullptr, 0);
+    Firebird::IXpbBuilder *b =
+        util()->getXpbBuilder(&pStatus, Firebird::IXpbBuilder::DPB, nullptr, 0);
     pStatus.Verifica();
     b->insertString(&pStatus, isc_dpb_user_name, pParametros.Usuario.toUtf8().constData());
     b->insertString(&pStatus, isc_dpb_password, pParametros.Senha.toUtf8().constData());
@@ -61,8 +62,7 @@ struct TFbConexao::Impl
 
 TFbConexao::TFbConexao()
     : d(std::make_unique<Impl>())
-{
-}
+{}
 
 TFbConexao::~TFbConexao()
 {
@@ -84,7 +84,8 @@ void TFbConexao::Abre(const TFbParametros &pParametros)
     status.Verifica();
 }
 
-void TFbConexao::CriaBanco(const TFbParametros &pParametros, int pTamanhoPagina, bool pEscritaForcada)
+void TFbConexao::CriaBanco(const TFbParametros &pParametros, int pTamanhoPagina,
+                           bool pEscritaForcada)
 {
     d->solta();
     d->parametros = pParametros;

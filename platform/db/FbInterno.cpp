@@ -77,8 +77,7 @@ Firebird::IUtil *util()
 TStatus::TStatus()
     : m_status(mestre()->getStatus())
     , m_wrapper(m_status)
-{
-}
+{}
 
 TStatus::~TStatus()
 {
@@ -105,7 +104,8 @@ EBancoDados erroDe(const Firebird::IStatus *pStatus)
     char texto[2048] = {};
     util()->formatStatus(texto, sizeof texto - 1, status);
     const std::vector<long> lista = codigos(status);
-    // The engine's text is ASCII but for names and values, which come in the attachment's code page.
+    // The engine's text is ASCII but for names and values, which come in the attachment's code
+    // page.
     const QString detalhe = QString::fromLatin1(texto).trimmed().replace(u"\n"_s, u"\r\n"_s);
     return EBancoDados(descricao(lista) + u"\r\n"_s + detalhe, lista);
 }

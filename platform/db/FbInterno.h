@@ -21,6 +21,8 @@ public:
     Firebird::CheckStatusWrapper *operator&() { return &m_wrapper; }
     void Verifica();
     bool Falhou() const;
+    /// Clears it for another call.
+    void Limpa() { m_wrapper.init(); }
 
 private:
     Firebird::IStatus *m_status;

@@ -18,7 +18,7 @@ bool parteDeNome(QChar pCaractere)
 bool corpoDeModulo(const QString &pSql)
 {
     static const QRegularExpression modulo(
-        uR"(^\s*(CREATE\s+OR\s+ALTER|CREATE|ALTER|RECREATE)\s+(PROCEDURE|TRIGGER|FUNCTION|PACKAGE)\b)"_s,
+        uR"(^\s*((CREATE\s+OR\s+ALTER|CREATE|ALTER|RECREATE)\s+(PROCEDURE|TRIGGER|FUNCTION|PACKAGE)|EXECUTE\s+BLOCK)\b)"_s,
         QRegularExpression::CaseInsensitiveOption);
     return modulo.match(pSql).hasMatch();
 }

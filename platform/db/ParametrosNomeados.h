@@ -11,5 +11,6 @@ struct TSqlPosicional
 
 /// Skips string literals in both quote styles (a doubled quote stays inside), "--" and "/* */"
 /// comments. The body of a PSQL module (CREATE/ALTER/RECREATE PROCEDURE, TRIGGER, FUNCTION,
-/// PACKAGE) uses ":VARIAVEL" for its own variables, so such a text is left as it is.
+/// PACKAGE) and of an EXECUTE BLOCK uses ":VARIAVEL" for its own variables, so such a text is left
+/// as it is.
 TSqlPosicional traduzParametrosNomeados(const QString &pSql);

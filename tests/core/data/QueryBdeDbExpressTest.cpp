@@ -29,9 +29,16 @@ protected:
 TEST_F(QueryBdeDbExpressTest, CriaInsertTextoExato)
 {
     const CasoTexto casos[] = {
-        {"dois campos", u"PRODUTO"_s, {u"CODPROD"_s, u"DESCRICAO"_s}, {},
+        {"dois campos",
+         u"PRODUTO"_s,
+         {u"CODPROD"_s, u"DESCRICAO"_s},
+         {},
          u"insert into PRODUTO\r(CODPROD, DESCRICAO)\rvalues\r(:PCODPROD, :PDESCRICAO)"_s},
-        {"um campo", u"PRODUTO"_s, {u"CODPROD"_s}, {}, u"insert into PRODUTO\r(CODPROD)\rvalues\r(:PCODPROD)"_s},
+        {"um campo",
+         u"PRODUTO"_s,
+         {u"CODPROD"_s},
+         {},
+         u"insert into PRODUTO\r(CODPROD)\rvalues\r(:PCODPROD)"_s},
     };
     TQueryBdeDbExpress qry(banco.Conexao());
     for (const CasoTexto &caso : casos) {
@@ -44,11 +51,21 @@ TEST_F(QueryBdeDbExpressTest, CriaInsertTextoExato)
 TEST_F(QueryBdeDbExpressTest, CriaUpdateTextoExato)
 {
     const CasoTexto casos[] = {
-        {"um campo e duas chaves", u"PRODUTO"_s, {u"DESCRICAO"_s}, {u"CODEMPRESA"_s, u"CODPROD"_s},
+        {"um campo e duas chaves",
+         u"PRODUTO"_s,
+         {u"DESCRICAO"_s},
+         {u"CODEMPRESA"_s, u"CODPROD"_s},
          u"update PRODUTO\rset DESCRICAO = :PDESCRICAO\rwhere  CODEMPRESA = :PCODEMPRESA\rand CODPROD = :PCODPROD\r"_s},
-        {"dois campos", u"PRODUTO"_s, {u"DESCRICAO"_s, u"PRECO"_s}, {u"CODPROD"_s},
+        {"dois campos",
+         u"PRODUTO"_s,
+         {u"DESCRICAO"_s, u"PRECO"_s},
+         {u"CODPROD"_s},
          u"update PRODUTO\rset DESCRICAO = :PDESCRICAO,\r    PRECO = :PPRECO\rwhere  CODPROD = :PCODPROD\r"_s},
-        {"sem chaves", u"PRODUTO"_s, {u"DESCRICAO"_s}, {}, u"update PRODUTO\rset DESCRICAO = :PDESCRICAO\rwhere "_s},
+        {"sem chaves",
+         u"PRODUTO"_s,
+         {u"DESCRICAO"_s},
+         {},
+         u"update PRODUTO\rset DESCRICAO = :PDESCRICAO\rwhere "_s},
     };
     TQueryBdeDbExpress qry(banco.Conexao());
     for (const CasoTexto &caso : casos) {
@@ -60,7 +77,8 @@ TEST_F(QueryBdeDbExpressTest, CriaUpdateTextoExato)
 
 TEST_F(QueryBdeDbExpressTest, TextosCriadosRodamNoBanco)
 {
-    banco.Executa(u"CREATE TABLE PRODUTO (CODEMPRESA CHAR(2), CODPROD VARCHAR(10), DESCRICAO VARCHAR(40))"_s);
+    banco.Executa(
+        u"CREATE TABLE PRODUTO (CODEMPRESA CHAR(2), CODPROD VARCHAR(10), DESCRICAO VARCHAR(40))"_s);
     TQueryBdeDbExpress qry(banco.Conexao());
     qry.CriaInsert(u"PRODUTO"_s, {u"CODEMPRESA"_s, u"CODPROD"_s, u"DESCRICAO"_s}, u"P"_s);
     qry.ParamByName(u"PCODEMPRESA"_s).AsString(u"01"_s);
@@ -133,14 +151,16 @@ TEST_F(QueryBdeDbExpressTest, ErrosDeEntrada)
         qry.Open();
         FAIL();
     } catch (const EBancoDados &e) {
-        EXPECT_TRUE(e.Message().startsWith(u"Tabela ou visão inexistente no banco de dados."_s)) << e.what();
+        EXPECT_TRUE(e.Message().startsWith(u"Tabela ou visão inexistente no banco de dados."_s))
+            << e.what();
     }
 }
 
 TEST_F(QueryBdeDbExpressTest, ProcedimentoComParametrosDoCatalogo)
 {
-    banco.Executa(u"CREATE PROCEDURE DOBRO (VALOR INTEGER, NOME VARCHAR(20)) RETURNS (RESULTADO INTEGER, "
-                  "SAUDACAO VARCHAR(30)) AS BEGIN RESULTADO = :VALOR * 2; SAUDACAO = 'Olá ' || :NOME; END"_s);
+    banco.Executa(
+        u"CREATE PROCEDURE DOBRO (VALOR INTEGER, NOME VARCHAR(20)) RETURNS (RESULTADO INTEGER, "
+        "SAUDACAO VARCHAR(30)) AS BEGIN RESULTADO = :VALOR * 2; SAUDACAO = 'Olá ' || :NOME; END"_s);
     TStoredProcBdeDbExpress proc(banco.Conexao());
     proc.StoredProcName(u"dobro"_s);
     proc.ParamByName(u"valor"_s).AsInteger(21);

@@ -17,12 +17,14 @@ protected:
     {
         criaPedidoc();
         banco.Executa({u"CREATE GENERATOR GENPDV01"_s, u"SET GENERATOR GENPDV01 TO 41"_s,
-                       u"CREATE GENERATOR GENPREVENDA01"_s, u"SET GENERATOR GENPREVENDA01 TO 41"_s});
+                       u"CREATE GENERATOR GENPREVENDA01"_s,
+                       u"SET GENERATOR GENPREVENDA01 TO 41"_s});
     }
     void pedido(const QString &pEmpresa, const QString &pCodigo, const QString &pFaturado = u"N"_s)
     {
-        banco.Executa(u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, FATURADO) VALUES ('%1', '55', '%2', '%3')"_s
-                          .arg(pEmpresa, pCodigo, pFaturado));
+        banco.Executa(
+            u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, FATURADO) VALUES ('%1', '55', '%2', '%3')"_s
+                .arg(pEmpresa, pCodigo, pFaturado));
     }
     qint64 valor(const QString &pGerador)
     {
@@ -79,7 +81,8 @@ TEST_F(TGenPDVTest, CriaAtualizaEExclui)
         gen.PAtualizaGenerator(u"NAO_EXISTE"_s, 1, true);
         FAIL();
     } catch (const EBase &e) {
-        EXPECT_TRUE(e.Message().startsWith(u"Problemas ao atualizar generator.\rMotivo: "_s)) << e.what();
+        EXPECT_TRUE(e.Message().startsWith(u"Problemas ao atualizar generator.\rMotivo: "_s))
+            << e.what();
     }
     EXPECT_THROW(gen.FCriaGenerator(u"X; DROP TABLE PEDIDOC"_s), EBase);
 }

@@ -21,7 +21,8 @@ class TGenericDAOTest : public TBancoCompartilhadoTest
 protected:
     void SetUp() override
     {
-        banco.Executa({u"CREATE TABLE CLIENTETESTE (ID INTEGER NOT NULL, CODIGO VARCHAR(10) NOT NULL PRIMARY KEY, "
+        banco.Executa({u"CREATE TABLE CLIENTETESTE (ID INTEGER NOT NULL, CODIGO VARCHAR(10) NOT "
+                       u"NULL PRIMARY KEY, "
                        "NOME VARCHAR(40), VALOR NUMERIC(15,2), DATACAD DATE, ATIVO SMALLINT)"_s,
                        u"CREATE GENERATOR G_CLIENTETESTE"_s,
                        u"CREATE TRIGGER CLIENTETESTE_ID FOR CLIENTETESTE BEFORE INSERT AS BEGIN "
@@ -38,7 +39,10 @@ protected:
         return c;
     }
 
-    TCondicao porCodigo(const QString &pCodigo) { return TCondicao(u"CODIGO = :CODIGO"_s).Valor(u"CODIGO"_s, pCodigo); }
+    TCondicao porCodigo(const QString &pCodigo)
+    {
+        return TCondicao(u"CODIGO = :CODIGO"_s).Valor(u"CODIGO"_s, pCodigo);
+    }
 
     TClienteDAO dao{TConexao::get().getConn(), u"CLIENTETESTE"_s};
 };
@@ -46,12 +50,15 @@ protected:
 
 TEST_F(TGenericDAOTest, TextosDosComandos)
 {
-    EXPECT_EQ(dao.MontaSQLInsert(), u"INSERT INTO CLIENTETESTE(\r       ATIVO,\r       CODIGO,\r       DATACAD,\r"
-                                    "       ID,\r       NOME,\r       VALOR\r)\rVALUES(\r       :ATIVO,\r       :CODIGO,\r"
-                                    "       :DATACAD,\r       :ID,\r       :NOME,\r       :VALOR\r)"_s);
-    EXPECT_EQ(dao.MontaSQLUpdate(), u"UPDATE CLIENTETESTE SET\r       ATIVO = :ATIVO,\r       CODIGO = :CODIGO,\r"
-                                    "       DATACAD = :DATACAD,\r       ID = :ID,\r       NOME = :NOME,\r"
-                                    "       VALOR = :VALOR"_s);
+    EXPECT_EQ(
+        dao.MontaSQLInsert(),
+        u"INSERT INTO CLIENTETESTE(\r       ATIVO,\r       CODIGO,\r       DATACAD,\r"
+        "       ID,\r       NOME,\r       VALOR\r)\rVALUES(\r       :ATIVO,\r       :CODIGO,\r"
+        "       :DATACAD,\r       :ID,\r       :NOME,\r       :VALOR\r)"_s);
+    EXPECT_EQ(dao.MontaSQLUpdate(),
+              u"UPDATE CLIENTETESTE SET\r       ATIVO = :ATIVO,\r       CODIGO = :CODIGO,\r"
+              "       DATACAD = :DATACAD,\r       ID = :ID,\r       NOME = :NOME,\r"
+              "       VALOR = :VALOR"_s);
     EXPECT_TRUE(dao.MontaSQLAtualizaOuInsere(u"CODIGO"_s).endsWith(u"\r)\rMATCHING(CODIGO)"_s));
 }
 
@@ -80,7 +87,8 @@ TEST_F(TGenericDAOTest, IdaEVoltaDeUmModelo)
     EXPECT_TRUE(dao.AtualizaOuInsere(novo, u"CODIGO"_s));
     EXPECT_EQ(conta(u"CLIENTETESTE"_s), 2);
 
-    const std::optional<QList<TClienteTeste>> todos = dao.RetornaLista(TCondicao(u"1 = 1 ORDER BY CODIGO"_s));
+    const std::optional<QList<TClienteTeste>> todos =
+        dao.RetornaLista(TCondicao(u"1 = 1 ORDER BY CODIGO"_s));
     ASSERT_TRUE(todos.has_value());
     ASSERT_EQ(todos->size(), 2);
     EXPECT_EQ(todos->at(1).NOME, u"Novo alterado"_s);
@@ -93,15 +101,18 @@ TEST_F(TGenericDAOTest, IdaEVoltaDeUmModelo)
 
 TEST_F(TGenericDAOTest, CampoDefaultEExiste)
 {
-    EXPECT_EQ(dao.RetornaCampoDefault(TCondicao(), u"MAX(VALOR) AS TOTAL"_s, 0).toDouble(), 0.0); // NULL keeps default
+    EXPECT_EQ(dao.RetornaCampoDefault(TCondicao(), u"MAX(VALOR) AS TOTAL"_s, 0).toDouble(),
+              0.0); // NULL keeps default
     EXPECT_FALSE(dao.Existe(porCodigo(u"C1"_s)));
     TClienteTeste c = cliente(u"C1"_s, u"A"_s);
     dao.Insere(c);
     c.CODIGO = u"C2"_s;
     c.VALOR = 30;
     dao.Insere(c);
-    EXPECT_DOUBLE_EQ(dao.RetornaCampoDefault(TCondicao(), u"MAX(VALOR) AS TOTAL"_s, 0).toDouble(), 30.0);
-    EXPECT_EQ(dao.RetornaCampoDefault(porCodigo(u"XX"_s), u"NOME"_s, u"nada"_s).toString(), u"nada"_s);
+    EXPECT_DOUBLE_EQ(dao.RetornaCampoDefault(TCondicao(), u"MAX(VALOR) AS TOTAL"_s, 0).toDouble(),
+                     30.0);
+    EXPECT_EQ(dao.RetornaCampoDefault(porCodigo(u"XX"_s), u"NOME"_s, u"nada"_s).toString(),
+              u"nada"_s);
     EXPECT_TRUE(dao.Existe(porCodigo(u"C1"_s)));
 }
 
@@ -113,8 +124,9 @@ TEST_F(TGenericDAOTest, FalhasComAsMensagensDaTabela)
         dao.Insere(c);
         FAIL();
     } catch (const EBase &e) {
-        EXPECT_TRUE(e.Message().startsWith(u"Não foi possível inserir o registro da tabela CLIENTETESTE. "
-                                           "Já existe um registro com a mesma chave."_s))
+        EXPECT_TRUE(
+            e.Message().startsWith(u"Não foi possível inserir o registro da tabela CLIENTETESTE. "
+                                   "Já existe um registro com a mesma chave."_s))
             << e.what();
     }
     TClienteTeste estranho = cliente(u"C9"_s, u"Preço em ₽"_s);
@@ -122,7 +134,8 @@ TEST_F(TGenericDAOTest, FalhasComAsMensagensDaTabela)
         dao.Insere(estranho);
         FAIL();
     } catch (const EBase &e) {
-        EXPECT_TRUE(e.Message().startsWith(u"Não foi possível inserir o registro da tabela CLIENTETESTE. O caractere"_s))
+        EXPECT_TRUE(e.Message().startsWith(
+            u"Não foi possível inserir o registro da tabela CLIENTETESTE. O caractere"_s))
             << e.what();
     }
     EXPECT_EQ(conta(u"CLIENTETESTE"_s), 1);
@@ -140,8 +153,9 @@ TEST_F(TGenericDAOTest, FalhasComAsMensagensDaTabela)
         tabelaInexistente.RetornaLista(TCondicao());
         FAIL();
     } catch (const EBase &e) {
-        EXPECT_TRUE(e.Message().startsWith(u"Não foi possível retornar os registros da tabela NAO_EXISTE. "
-                                           "Tabela ou visão inexistente"_s))
+        EXPECT_TRUE(
+            e.Message().startsWith(u"Não foi possível retornar os registros da tabela NAO_EXISTE. "
+                                   "Tabela ou visão inexistente"_s))
             << e.what();
     }
 }
@@ -167,9 +181,12 @@ TEST(ErroDaoTest, MensagensDasOperacoes)
     };
     const std::runtime_error interno("falhou");
     const Caso casos[] = {
-        {TOperacaoDao::Insercao, u"Ocorreu um erro ao tentar inserir os dados da TEstadosDao.\rMotivo: falhou"_s},
-        {TOperacaoDao::Atualizacao, u"Ocorreu um erro ao tentar atualizar os dados da TEstadosDao.\rMotivo: falhou"_s},
-        {TOperacaoDao::Exclusao, u"Ocorreu um erro ao tentar apagar os dados da TEstadosDao.\rMotivo: falhou"_s},
+        {TOperacaoDao::Insercao,
+         u"Ocorreu um erro ao tentar inserir os dados da TEstadosDao.\rMotivo: falhou"_s},
+        {TOperacaoDao::Atualizacao,
+         u"Ocorreu um erro ao tentar atualizar os dados da TEstadosDao.\rMotivo: falhou"_s},
+        {TOperacaoDao::Exclusao,
+         u"Ocorreu um erro ao tentar apagar os dados da TEstadosDao.\rMotivo: falhou"_s},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.esperado.toStdString());

@@ -1,9 +1,10 @@
-#include "core/data/Util.Conexao.h"
 #include "core/data/QueryBdeDbExpress.h"
+#include "core/data/Util.Conexao.h"
 #include "core/util/Util.Criptografia.h"
 #include "core/util/Util.Enum.h"
 #include "core/util/Util.GlobalVAR.h"
 #include "core/util/Util.WindowsRegistry.h"
+#include "platform/CodePage1252.h"
 #include "platform/EBase.h"
 #include "platform/PastaAplicacao.h"
 #include "tests/support/BancoDeTeste.h"
@@ -37,7 +38,10 @@ public:
         PastaAplicacao::DefineCaminho(QString());
         Util::GlobalVAR::DefineModuloSistemaAtual(TModuloSistema::TRV);
     }
-    void escreve(const QString &pNome, const QString &pTexto) const { pasta.Escreve(pNome, pTexto.toLatin1()); }
+    void escreve(const QString &pNome, const QString &pTexto) const
+    {
+        pasta.Escreve(pNome, CodePage1252::Codifica(pTexto));
+    }
     TPastaTemporaria pasta;
 };
 
@@ -86,58 +90,146 @@ TEST(TConexaoTest, FontesDosParametros)
     const QString padraoS = TConexao::SenhaPadrao();
     using F = TFonteParametrosConexao;
     const CasoFonte casos[] = {
-        {"Caminho.ini completo", TModuloSistema::TRV,
-         {{u"Caminho.ini"_s, u"[DATABASE]\r\nCaminho=srv:/db/A.FDB\r\nUsuario=%1\r\nSenha=%2\r\n"_s.arg(u, s)}},
-         u"srv:/db/A.FDB"_s, u"JOAO"_s, u"segredo"_s, F::CaminhoIni},
-        {"só DATABASEESTOQUE preenchida", TModuloSistema::TRV,
-         {{u"Caminho.ini"_s, u"[DATABASE]\r\nCaminho=\r\n[DATABASEESTOQUE]\r\nCaminho=E.FDB\r\nUsuario=%1\r\n"_s.arg(u)}},
-         u"E.FDB"_s, u"JOAO"_s, QString(), F::CaminhoIni},
-        {"caminho sem usuário não lê DATABASENF", TModuloSistema::TRV,
-         {{u"Caminho.ini"_s, u"[DATABASE]\r\nCaminho=A.FDB\r\n[DATABASENF]\r\nCaminho=NF.FDB\r\nUsuario=%1\r\n"_s.arg(u)}},
-         u"A.FDB"_s, QString(), QString(), F::CaminhoIni},
-        {"Pelvora.ini troca usuário e senha", TModuloSistema::TRV,
-         {{u"Caminho.ini"_s, u"[DATABASE]\r\nCaminho=A.FDB\r\nUsuario=%1\r\nSenha=%2\r\n"_s.arg(u, s)},
+        {"Caminho.ini completo",
+         TModuloSistema::TRV,
+         {{u"Caminho.ini"_s,
+           u"[DATABASE]\r\nCaminho=srv:/db/A.FDB\r\nUsuario=%1\r\nSenha=%2\r\n"_s.arg(u, s)}},
+         u"srv:/db/A.FDB"_s,
+         u"JOAO"_s,
+         u"segredo"_s,
+         F::CaminhoIni},
+        {"só DATABASEESTOQUE preenchida",
+         TModuloSistema::TRV,
+         {{u"Caminho.ini"_s,
+           u"[DATABASE]\r\nCaminho=\r\n[DATABASEESTOQUE]\r\nCaminho=E.FDB\r\nUsuario=%1\r\n"_s.arg(
+               u)}},
+         u"E.FDB"_s,
+         u"JOAO"_s,
+         QString(),
+         F::CaminhoIni},
+        {"caminho sem usuário não lê DATABASENF",
+         TModuloSistema::TRV,
+         {{u"Caminho.ini"_s,
+           u"[DATABASE]\r\nCaminho=A.FDB\r\n[DATABASENF]\r\nCaminho=NF.FDB\r\nUsuario=%1\r\n"_s.arg(
+               u)}},
+         u"A.FDB"_s,
+         QString(),
+         QString(),
+         F::CaminhoIni},
+        {"Pelvora.ini troca usuário e senha",
+         TModuloSistema::TRV,
+         {{u"Caminho.ini"_s,
+           u"[DATABASE]\r\nCaminho=A.FDB\r\nUsuario=%1\r\nSenha=%2\r\n"_s.arg(u, s)},
           {u"Pelvora.ini"_s, u"[Conexao]\r\nUsuario=%1\r\nSenha=%2\r\n"_s.arg(u2, s2)}},
-         u"A.FDB"_s, u"MARIA"_s, u"outra"_s, F::CaminhoIni},
-        {"Pelvora.ini sem a seção dá os padrões", TModuloSistema::TRV,
-         {{u"Caminho.ini"_s, u"[DATABASE]\r\nCaminho=A.FDB\r\nUsuario=%1\r\nSenha=%2\r\n"_s.arg(u, s)},
+         u"A.FDB"_s,
+         u"MARIA"_s,
+         u"outra"_s,
+         F::CaminhoIni},
+        {"Pelvora.ini sem a seção dá os padrões",
+         TModuloSistema::TRV,
+         {{u"Caminho.ini"_s,
+           u"[DATABASE]\r\nCaminho=A.FDB\r\nUsuario=%1\r\nSenha=%2\r\n"_s.arg(u, s)},
           {u"Pelvora.ini"_s, u"[Outra]\r\nX=1\r\n"_s}},
-         u"A.FDB"_s, padraoU, padraoS, F::CaminhoIni},
-        {"só Caminho.dir", TModuloSistema::TRV, {{u"Caminho.dir"_s, u"host/3050:/dados/B.FDB\r\nlixo\r\n"_s}},
-         u"host/3050:/dados/B.FDB"_s, padraoU, padraoS, F::CaminhoDir},
-        {"Caminho.dir e Pelvora.ini", TModuloSistema::TRV,
-         {{u"Caminho.dir"_s, u"B.FDB\r\n"_s}, {u"Pelvora.ini"_s, u"[Conexao]\r\nUsuario=%1\r\n"_s.arg(u2)}},
-         u"B.FDB"_s, u"MARIA"_s, padraoS, F::CaminhoDir},
-        {"Caminho.ini vence Caminho.dir", TModuloSistema::TRV,
-         {{u"Caminho.ini"_s, u"[DATABASE]\r\nCaminho=A.FDB\r\n"_s}, {u"Caminho.dir"_s, u"B.FDB\r\n"_s}},
-         u"A.FDB"_s, QString(), QString(), F::CaminhoIni},
+         u"A.FDB"_s,
+         padraoU,
+         padraoS,
+         F::CaminhoIni},
+        {"só Caminho.dir",
+         TModuloSistema::TRV,
+         {{u"Caminho.dir"_s, u"host/3050:/dados/Gestão€.FDB\r\nlixo\r\n"_s}},
+         u"host/3050:/dados/Gestão€.FDB"_s,
+         padraoU,
+         padraoS,
+         F::CaminhoDir},
+        {"Caminho.dir e Pelvora.ini",
+         TModuloSistema::TRV,
+         {{u"Caminho.dir"_s, u"B.FDB\r\n"_s},
+          {u"Pelvora.ini"_s, u"[Conexao]\r\nUsuario=%1\r\n"_s.arg(u2)}},
+         u"B.FDB"_s,
+         u"MARIA"_s,
+         padraoS,
+         F::CaminhoDir},
+        {"Caminho.ini vence Caminho.dir",
+         TModuloSistema::TRV,
+         {{u"Caminho.ini"_s, u"[DATABASE]\r\nCaminho=A.FDB\r\n"_s},
+          {u"Caminho.dir"_s, u"B.FDB\r\n"_s}},
+         u"A.FDB"_s,
+         QString(),
+         QString(),
+         F::CaminhoIni},
         {"nenhuma fonte", TModuloSistema::TRV, {}, QString(), QString(), QString(), F::Nenhuma},
-        {"JKW lê só PelvoraCheckout.ini", TModuloSistema::JKW,
+        {"JKW lê só PelvoraCheckout.ini",
+         TModuloSistema::JKW,
          {{u"Caminho.ini"_s, u"[DATABASE]\r\nCaminho=A.FDB\r\n"_s},
           {u"PelvoraCheckout.ini"_s,
            u"[CONEXAO]\r\nCaminho=C.FDB\r\nUsuario=CAIXA\r\nSenha=%1\r\n"_s.arg(
                Util::Criptografia::TCriptografia::get().EncriptaASCII(u"pdv123456789"_s, 12))}},
-         u"C.FDB"_s, u"CAIXA"_s, u"pdv123456789"_s, F::PelvoraCheckoutIni},
-        {"JKW sem usuário e senha", TModuloSistema::JKW,
-         {{u"PelvoraCheckout.ini"_s, u"[CONEXAO]\r\nCaminho=C.FDB\r\n"_s}}, u"C.FDB"_s, padraoU, padraoS,
+         u"C.FDB"_s,
+         u"CAIXA"_s,
+         u"pdv123456789"_s,
          F::PelvoraCheckoutIni},
-        {"JKW sem o arquivo", TModuloSistema::JKW, {{u"Caminho.dir"_s, u"B.FDB\r\n"_s}}, QString(), QString(),
-         QString(), F::Nenhuma},
-        {"BKP ignora os arquivos", TModuloSistema::BKP,
-         {{u"Caminho.ini"_s, u"[DATABASE]\r\nCaminho=A.FDB\r\n"_s}, {u"Caminho.dir"_s, u"B.FDB\r\n"_s}}, QString(),
-         QString(), QString(), F::Nenhuma},
-        {"BKP lê a chave do nome do módulo", TModuloSistema::BKP, {{u"Caminho.ini"_s, u"[DATABASE]\r\nCaminho=A.FDB\r\n"_s}},
-         u"R.FDB"_s, u"BK"_s, u"bk"_s, F::RegistroWindows,
+        {"JKW sem usuário e senha",
+         TModuloSistema::JKW,
+         {{u"PelvoraCheckout.ini"_s, u"[CONEXAO]\r\nCaminho=C.FDB\r\n"_s}},
+         u"C.FDB"_s,
+         padraoU,
+         padraoS,
+         F::PelvoraCheckoutIni},
+        {"JKW sem o arquivo",
+         TModuloSistema::JKW,
+         {{u"Caminho.dir"_s, u"B.FDB\r\n"_s}},
+         QString(),
+         QString(),
+         QString(),
+         F::Nenhuma},
+        {"BKP ignora os arquivos",
+         TModuloSistema::BKP,
+         {{u"Caminho.ini"_s, u"[DATABASE]\r\nCaminho=A.FDB\r\n"_s},
+          {u"Caminho.dir"_s, u"B.FDB\r\n"_s}},
+         QString(),
+         QString(),
+         QString(),
+         F::Nenhuma},
+        {"BKP lê a chave do nome do módulo",
+         TModuloSistema::BKP,
+         {{u"Caminho.ini"_s, u"[DATABASE]\r\nCaminho=A.FDB\r\n"_s}},
+         u"R.FDB"_s,
+         u"BK"_s,
+         u"bk"_s,
+         F::RegistroWindows,
          {{Util::Enum::DescricaoSistema(TModuloSistema::BKP), u"R.FDB"_s, u"BK"_s, u"bk"_s}}},
-        {"registro quando não há arquivos", TModuloSistema::TRV, {}, u"srv:/R.FDB"_s, u"REG"_s, padraoS,
-         F::RegistroWindows, {{u"Pelvora"_s, u"srv:/R.FDB"_s, u"REG"_s, QString()}}},
-        {"registro e Pelvora.ini", TModuloSistema::TRV,
-         {{u"Pelvora.ini"_s, u"[Conexao]\r\nUsuario=%1\r\nSenha=%2\r\n"_s.arg(u2, s2)}}, u"R.FDB"_s, u"MARIA"_s,
-         u"outra"_s, F::RegistroWindows, {{u"Pelvora"_s, u"R.FDB"_s, u"REG"_s, u"r"_s}}},
-        {"chave sem CaminhoBD não serve", TModuloSistema::TRV, {}, QString(), QString(), QString(), F::Nenhuma,
+        {"registro quando não há arquivos",
+         TModuloSistema::TRV,
+         {},
+         u"srv:/R.FDB"_s,
+         u"REG"_s,
+         padraoS,
+         F::RegistroWindows,
+         {{u"Pelvora"_s, u"srv:/R.FDB"_s, u"REG"_s, QString()}}},
+        {"registro e Pelvora.ini",
+         TModuloSistema::TRV,
+         {{u"Pelvora.ini"_s, u"[Conexao]\r\nUsuario=%1\r\nSenha=%2\r\n"_s.arg(u2, s2)}},
+         u"R.FDB"_s,
+         u"MARIA"_s,
+         u"outra"_s,
+         F::RegistroWindows,
+         {{u"Pelvora"_s, u"R.FDB"_s, u"REG"_s, u"r"_s}}},
+        {"chave sem CaminhoBD não serve",
+         TModuloSistema::TRV,
+         {},
+         QString(),
+         QString(),
+         QString(),
+         F::Nenhuma,
          {{u"Pelvora"_s, QString(), u"REG"_s, u"r"_s}}},
-        {"Caminho.dir vence o registro", TModuloSistema::TRV, {{u"Caminho.dir"_s, u"B.FDB\r\n"_s}}, u"B.FDB"_s,
-         padraoU, padraoS, F::CaminhoDir, {{u"Pelvora"_s, u"R.FDB"_s, u"REG"_s, u"r"_s}}},
+        {"Caminho.dir vence o registro",
+         TModuloSistema::TRV,
+         {{u"Caminho.dir"_s, u"B.FDB\r\n"_s}},
+         u"B.FDB"_s,
+         padraoU,
+         padraoS,
+         F::CaminhoDir,
+         {{u"Pelvora"_s, u"R.FDB"_s, u"REG"_s, u"r"_s}}},
     };
     for (const CasoFonte &caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -159,8 +251,8 @@ TEST(TConexaoTest, RegistroGravadoELidoDeVolta)
     TAmbiente ambiente;
     TConexao conexao;
     EXPECT_FALSE(conexao.VerificaParametrosConexaoRegistroWindows(QString()));
-    EXPECT_TRUE(conexao.AtualizaOuInsereParametrosConexaoRegistroWindows(QString(), u"srv:/X.FDB"_s, u"ANA"_s,
-                                                                         u"s3nha"_s));
+    EXPECT_TRUE(conexao.AtualizaOuInsereParametrosConexaoRegistroWindows(QString(), u"srv:/X.FDB"_s,
+                                                                         u"ANA"_s, u"s3nha"_s));
     const auto &registro = TWindowsRegistryUtil::get();
     EXPECT_EQ(registro.ReadString(u"Pelvora"_s, u"UsuarioBD"_s).size(), 64); // stored scrambled
     TConexao outra;
@@ -180,7 +272,8 @@ TEST(TConexaoTest, SemCaminhoGetConnAvisaECreateConnectionNaoDaConexao)
         conexao.getConn();
         FAIL();
     } catch (const EBase &e) {
-        EXPECT_TRUE(e.Message().startsWith(u"Não foi possível conectar ao banco de dados. \r\n"_s)) << e.what();
+        EXPECT_TRUE(e.Message().startsWith(u"Não foi possível conectar ao banco de dados. \r\n"_s))
+            << e.what();
     }
 }
 
@@ -193,8 +286,9 @@ TEST(TConexaoTest, CaminhoInalcancavelDaMensagemDaParte)
         conexao.CreateConnection(inexistente, QString(), QString());
         FAIL();
     } catch (const EBase &e) {
-        EXPECT_TRUE(e.Message().startsWith(u"Ocorreu um erro ao ao tentar comunicar com o banco de dados.\r\n"
-                                           "Motivo: Não foi possível abrir o arquivo do banco de dados."_s))
+        EXPECT_TRUE(e.Message().startsWith(
+            u"Ocorreu um erro ao ao tentar comunicar com o banco de dados.\r\n"
+            "Motivo: Não foi possível abrir o arquivo do banco de dados."_s))
             << e.what();
     }
     try {

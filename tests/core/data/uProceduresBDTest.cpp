@@ -16,9 +16,9 @@ protected:
 
     void grava(const QString &pTipoMov, const QString &pOperacao, int pIdItem)
     {
-        TProceduresBD::get().Grava_MvGeral_Com_Id(u"01"_s, u"P1"_s, u"G"_s, u"F"_s, u"F9"_s, pTipoMov, u"NF10"_s,
-                                                  QDate(2024, 5, 2), pIdItem, 3.5, 10.0, 15.0, 9.0, QString(),
-                                                  u"UN"_s, u"N"_s, u"N"_s, pOperacao);
+        TProceduresBD::get().Grava_MvGeral_Com_Id(
+            u"01"_s, u"P1"_s, u"G"_s, u"F"_s, u"F9"_s, pTipoMov, u"NF10"_s, QDate(2024, 5, 2),
+            pIdItem, 3.5, 10.0, 15.0, 9.0, QString(), u"UN"_s, u"N"_s, u"N"_s, pOperacao);
     }
 };
 } // namespace
@@ -31,14 +31,16 @@ TEST_F(TProceduresBDTest, GravaERemoveMovimento)
     qry.Open();
     ASSERT_FALSE(qry.Eof());
     EXPECT_EQ(qry.FieldByName(u"CODPROD"_s).AsString(), u"P1"_s);
-    EXPECT_EQ(qry.FieldByName(u"DT_MOVIMENTO"_s).AsDateTime(), QDateTime(QDate(2024, 5, 2), QTime(0, 0)));
+    EXPECT_EQ(qry.FieldByName(u"DT_MOVIMENTO"_s).AsDateTime(),
+              QDateTime(QDate(2024, 5, 2), QTime(0, 0)));
     EXPECT_DOUBLE_EQ(qry.FieldByName(u"QUANTIDADE"_s).AsFloat(), 3.5);
     EXPECT_EQ(qry.FieldByName(u"ID_ITEM"_s).AsInteger(), 7);
     grava(u"01"_s, u"E"_s, 7);
     EXPECT_EQ(conta(u"MVGERAL"_s), 0);
 
-    TProceduresBD::get().Grava_MvGeral(u"01"_s, u"P2"_s, u"G"_s, u"C"_s, u"C1"_s, u"06"_s, u"NF11"_s,
-                                       QDate(2024, 5, 3), 1, 2, 3, 4, QString(), u"UN"_s, u"N"_s, u"N"_s, u"I"_s);
+    TProceduresBD::get().Grava_MvGeral(u"01"_s, u"P2"_s, u"G"_s, u"C"_s, u"C1"_s, u"06"_s,
+                                       u"NF11"_s, QDate(2024, 5, 3), 1, 2, 3, 4, QString(), u"UN"_s,
+                                       u"N"_s, u"N"_s, u"I"_s);
     EXPECT_EQ(conta(u"MVGERAL"_s, u"CODPROD = 'P2' AND ID_ITEM = 0"_s), 1);
 }
 
@@ -63,8 +65,9 @@ TEST_F(TProceduresBDTest, ConversaoPelosParametrosDoCatalogo)
     double quantidade = 0;
     double preco = 0;
     double desconto = 0;
-    TProceduresBD::get().Conv_Baixa_Quant_Preco_Desc(u"P1"_s, 2, 24, 12, u"CX"_s, u"01"_s, produto, quantidade,
-                                                     preco, desconto, unidade, u"S"_s, u"N"_s);
+    TProceduresBD::get().Conv_Baixa_Quant_Preco_Desc(u"P1"_s, 2, 24, 12, u"CX"_s, u"01"_s, produto,
+                                                     quantidade, preco, desconto, unidade, u"S"_s,
+                                                     u"N"_s);
     EXPECT_EQ(produto, u"P1"_s);
     EXPECT_DOUBLE_EQ(quantidade, 24);
     EXPECT_DOUBLE_EQ(preco, 2);

@@ -4,6 +4,7 @@
 #include "core/util/Util.Funcoes.h"
 #include "tests/core/util/ModeloExemplo.h"
 #include "tests/support/PrintTo.h"
+#include "tests/support/TLocaleDoTeste.h"
 
 #include <QLocale>
 
@@ -20,16 +21,6 @@ Util::Funcoes::TFuncoes &funcoes()
 {
     return Util::Funcoes::TFuncoes::get();
 }
-
-class TLocaleDoTeste
-{
-public:
-    explicit TLocaleDoTeste(const QLocale &pLocale) { QLocale::setDefault(pLocale); }
-    ~TLocaleDoTeste() { QLocale::setDefault(m_anterior); }
-
-private:
-    QLocale m_anterior;
-};
 
 QStringList linhas(const std::vector<TDiferenca> &pDiferencas)
 {
@@ -249,7 +240,7 @@ TEST(TFuncoesTest, ComparaObjetosBooleano)
 
 TEST(TFuncoesTest, ComparaObjetosListaDeLog)
 {
-    TLocaleDoTeste locale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    TLocaleDoTeste locale(TLocaleDoTeste::brasil());
     const TPedidoExemplo antigo = pedidoExemplo();
     TPedidoExemplo novo = antigo;
     novo.Entrega.Cidade = u"Londrina"_s;

@@ -21,9 +21,10 @@ protected:
 
     void criaTabelaTipos()
     {
-        banco.Executa(u"CREATE TABLE TIPOS (ID INTEGER NOT NULL PRIMARY KEY, TEXTO VARCHAR(60), "
-                      "FIXO CHAR(6), GRANDE NUMERIC(18,0), VALOR NUMERIC(9,2), PRECO NUMERIC(15,4), "
-                      "DUPLO DOUBLE PRECISION, DATA DATE, MEMO BLOB SUB_TYPE 1, BINARIO BLOB SUB_TYPE 0)"_s);
+        banco.Executa(
+            u"CREATE TABLE TIPOS (ID INTEGER NOT NULL PRIMARY KEY, TEXTO VARCHAR(60), "
+            "FIXO CHAR(6), GRANDE NUMERIC(18,0), VALOR NUMERIC(9,2), PRECO NUMERIC(15,4), "
+            "DUPLO DOUBLE PRECISION, DATA DATE, MEMO BLOB SUB_TYPE 1, BINARIO BLOB SUB_TYPE 0)"_s);
     }
 
     int conta(const QString &pTabela)
@@ -60,8 +61,9 @@ TEST_F(FbComandoTest, TiposVoltamComoForamGravados)
 {
     criaTabelaTipos();
     TFbComando insere(banco.Conexao());
-    insere.DefineSql(u"INSERT INTO TIPOS VALUES (:ID, :TEXTO, :FIXO, :GRANDE, :VALOR, :PRECO, :DUPLO, "
-                     ":DATA, :MEMO, :BINARIO)"_s);
+    insere.DefineSql(
+        u"INSERT INTO TIPOS VALUES (:ID, :TEXTO, :FIXO, :GRANDE, :VALOR, :PRECO, :DUPLO, "
+        ":DATA, :MEMO, :BINARIO)"_s);
     // Dialect 1 keeps NUMERIC(18,0) as a double: exact up to 2^53.
     const qint64 grande = 9007199254740991LL;
     const QByteArray binario("\x00\x01\xFF\x80", 4);
@@ -102,7 +104,8 @@ TEST_F(FbComandoTest, NuloIdaEVolta)
 {
     criaTabelaTipos();
     TFbComando insere(banco.Conexao());
-    insere.DefineSql(u"INSERT INTO TIPOS (ID, TEXTO, DATA, MEMO) VALUES (1, :TEXTO, :DATA, :MEMO)"_s);
+    insere.DefineSql(
+        u"INSERT INTO TIPOS (ID, TEXTO, DATA, MEMO) VALUES (1, :TEXTO, :DATA, :MEMO)"_s);
     insere.Parametro(u"TEXTO"_s).Value(QVariant());
     insere.Parametro(u"DATA"_s).AsDate(QDate());
     insere.Executa();
@@ -119,8 +122,9 @@ TEST_F(FbComandoTest, NuloIdaEVolta)
 TEST_F(FbComandoTest, PrimeiroProximoUltimo)
 {
     banco.Executa(u"CREATE TABLE NUMEROS (N INTEGER)"_s);
-    banco.Executa(u"INSERT INTO NUMEROS SELECT 1 FROM RDB$DATABASE UNION ALL SELECT 2 FROM RDB$DATABASE "
-                  "UNION ALL SELECT 3 FROM RDB$DATABASE"_s);
+    banco.Executa(
+        u"INSERT INTO NUMEROS SELECT 1 FROM RDB$DATABASE UNION ALL SELECT 2 FROM RDB$DATABASE "
+        "UNION ALL SELECT 3 FROM RDB$DATABASE"_s);
     TFbComando c(banco.Conexao());
     c.DefineSql(u"SELECT N FROM NUMEROS ORDER BY N"_s);
     c.Executa();
@@ -179,7 +183,8 @@ TEST_F(FbComandoTest, ErrosClarosEmPortugues)
         c.Executa();
         FAIL();
     } catch (const EBancoDados &e) {
-        EXPECT_TRUE(e.Message().startsWith(u"Tabela ou visão inexistente no banco de dados.\r\n"_s)) << e.what();
+        EXPECT_TRUE(e.Message().startsWith(u"Tabela ou visão inexistente no banco de dados.\r\n"_s))
+            << e.what();
     }
     c.DefineSql(u"SELECT * FROM RDB$DATABASE WHERE RDB$RELATION_ID = :ID"_s);
     try {
@@ -195,7 +200,9 @@ TEST_F(FbComandoTest, ErrosClarosEmPortugues)
         conexao.Abre(p);
         FAIL();
     } catch (const EBancoDados &e) {
-        EXPECT_TRUE(e.Message().startsWith(u"Não foi possível abrir o arquivo do banco de dados."_s)) << e.what();
+        EXPECT_TRUE(
+            e.Message().startsWith(u"Não foi possível abrir o arquivo do banco de dados."_s))
+            << e.what();
     }
     EXPECT_FALSE(conexao.Aberta());
 }
