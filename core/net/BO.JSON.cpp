@@ -30,7 +30,8 @@ const Json *percorre(const Json &pRaiz, const QString &pCaminho)
         if (pCaminho[i] == u'[') {
             const qsizetype fim = pCaminho.indexOf(u']', i);
             bool ok = false;
-            const qsizetype indice = fim < 0 ? -1 : pCaminho.mid(i + 1, fim - i - 1).toLongLong(&ok);
+            const qsizetype indice =
+                fim < 0 ? -1 : pCaminho.mid(i + 1, fim - i - 1).toLongLong(&ok);
             if (!ok || !atual->is_array() || indice < 0
                 || static_cast<size_t>(indice) >= atual->size())
                 return nullptr;

@@ -31,7 +31,8 @@ QByteArray metodoDo(TRESTRequestType pTipo)
 QByteArray corpoJSON(const QString &pCorpo)
 {
     try {
-        return QByteArray::fromStdString(nlohmann::ordered_json::parse(pCorpo.toStdString()).dump());
+        return QByteArray::fromStdString(
+            nlohmann::ordered_json::parse(pCorpo.toStdString()).dump());
     } catch (const nlohmann::json::exception &e) {
         throw EBase(mensagemComMotivo(u"O corpo JSON da requisição é inválido."_s,
                                       QString::fromUtf8(e.what())));
@@ -114,7 +115,8 @@ TRESTResponseDTO TRESTBO::Request(const TRESTRequestDTO &pDados,
             const QByteArray parametro = "Body=" + QUrl::toPercentEncoding(pDados.Body);
             if (requisicao.metodo == "POST" || requisicao.metodo == "PUT") {
                 requisicao.corpo = parametro;
-                requisicao.cabecalhos.emplaceBack("Content-Type", "application/x-www-form-urlencoded");
+                requisicao.cabecalhos.emplaceBack("Content-Type",
+                                                  "application/x-www-form-urlencoded");
             } else {
                 recurso += (recurso.contains(u'?') ? u'&' : u'?') + QString::fromLatin1(parametro);
             }

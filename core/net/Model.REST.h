@@ -2,8 +2,7 @@
 // Types shared by the REST request builder, its executor and the request itself.
 #include <QString>
 
-enum class TRESTRequestType
-{
+enum class TRESTRequestType {
     RequestNone,
     RequestGET,
     RequestPOST,
@@ -11,8 +10,7 @@ enum class TRESTRequestType
     RequestDELETE,
 };
 
-enum class TRESTBodyType
-{
+enum class TRESTBodyType {
     BodyTextPlain,
     BodyTextHTML,
     BodyJSON,
@@ -25,7 +23,7 @@ struct TRESTRequestDTO
     TRESTBodyType BodyType = TRESTBodyType::BodyTextPlain;
     QString BaseURL;
     QString Endpoint;
-    QString Parameters; // a ready query string, without the "?"
+    QString Parameters;    // a ready query string, without the "?"
     QString Authorization; // the whole header value
     QString UserAgent;
     QString Body;

@@ -2,8 +2,7 @@
 
 TJSONParser::TJSONParser(const QString &xJSON)
     : vBase(xJSON)
-{
-}
+{}
 
 TJSONParser TJSONParser::RetornaElemento(qint32 pIndice) const
 {

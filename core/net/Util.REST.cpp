@@ -70,8 +70,7 @@ std::unique_ptr<TRESTExecutor> TRESTBuilder::GeraExecutor() const
 
 TRESTExecutor::TRESTExecutor(const TRESTRequestDTO &pDados)
     : vRequisicao(pDados)
-{
-}
+{}
 
 std::unique_ptr<TRESTExecutor> TRESTExecutor::From(const TRESTRequestDTO &pDados)
 {
@@ -104,21 +103,24 @@ bool TRESTExecutor::RetornouErro() const
 qint32 TRESTExecutor::CodigoResposta() const
 {
     if (!vExecutou)
-        throw EBase(u"Erro ao requisitar código da resposta REST: a requisição não foi executada."_s);
+        throw EBase(
+            u"Erro ao requisitar código da resposta REST: a requisição não foi executada."_s);
     return vResposta.StatusCode;
 }
 
 TRESTBodyType TRESTExecutor::TipoCorpoResposta() const
 {
     if (!vExecutou)
-        throw EBase(u"Erro ao requisitar tipo do corpo da resposta REST: a requisição não foi executada."_s);
+        throw EBase(
+            u"Erro ao requisitar tipo do corpo da resposta REST: a requisição não foi executada."_s);
     return vResposta.BodyType;
 }
 
 QString TRESTExecutor::CorpoResposta() const
 {
     if (!vExecutou)
-        throw EBase(u"Erro ao requisitar corpo da resposta REST: a requisição não foi executada."_s);
+        throw EBase(
+            u"Erro ao requisitar corpo da resposta REST: a requisição não foi executada."_s);
     return vResposta.Body;
 }
 

@@ -59,8 +59,13 @@ public:
     std::unique_ptr<TRESTExecutor> GeraExecutor() const;
 
 private:
-    TRESTRequestDTO vData{TRESTRequestType::RequestNone, TRESTBodyType::BodyTextPlain, QString(),
-                          QStringLiteral("/"), QString(), QString(), QStringLiteral("curl"),
+    TRESTRequestDTO vData{TRESTRequestType::RequestNone,
+                          TRESTBodyType::BodyTextPlain,
+                          QString(),
+                          QStringLiteral("/"),
+                          QString(),
+                          QString(),
+                          QStringLiteral("curl"),
                           QString()};
 };
 

@@ -58,8 +58,7 @@ QString nomeUsuarioMaquina()
 
 TThreadDataAnalyticsRest::TThreadDataAnalyticsRest(TTipoEvento pTipoEvento)
     : vTipoEvento(pTipoEvento)
-{
-}
+{}
 
 void TThreadDataAnalyticsRest::DefineServico(const QString &pUrlBase, const QString &pToken)
 {

@@ -5,8 +5,7 @@
 
 #include <functional>
 
-enum class TTipoEvento
-{
+enum class TTipoEvento {
     Rotina,
     teInformacao,
     teAlerta,

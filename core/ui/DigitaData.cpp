@@ -62,7 +62,8 @@ TFDigitaData::TFDigitaData(QWidget *pParent)
     grade->addLayout(botoes, 1, 0);
     grade->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(BtOK, &QPushButton::clicked, this, [this] { protegido(this, [this] { BtOKClick(); }); });
+    connect(BtOK, &QPushButton::clicked, this,
+            [this] { protegido(this, [this] { BtOKClick(); }); });
     connect(BtCancelar, &QPushButton::clicked, this, [this] { BtCancelarClick(); });
 }
 

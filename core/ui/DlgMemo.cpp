@@ -113,6 +113,7 @@ TFDlgMemo::TFDlgMemo(QWidget *pParent)
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setTabChangesFocus(true);
     MemoPedido->setReadOnly(true);
+    MemoPedido->setMaximumHeight(80);
     MemoPedido->setVisible(false);
     btOk->setAutoDefault(false);
     btCancela->setAutoDefault(false);
@@ -130,7 +131,8 @@ TFDlgMemo::TFDlgMemo(QWidget *pParent)
     layout->addLayout(rodape);
     resize(480, 300);
 
-    connect(btOk, &QPushButton::clicked, this, [this] { protegido(this, [this] { btOkClick(); }); });
+    connect(btOk, &QPushButton::clicked, this,
+            [this] { protegido(this, [this] { btOkClick(); }); });
     connect(btCancela, &QPushButton::clicked, this, &QDialog::reject);
     connect(Memo1, &QPlainTextEdit::textChanged, this, &TFDlgMemo::atualizaContador);
 }
@@ -141,6 +143,13 @@ void TFDlgMemo::showEvent(QShowEvent *pEvento)
     Memo1->setFocus(Qt::ActiveWindowFocusReason);
     atualizaContador();
     TThreadDataAnalyticsRest::EnviaRotina(u"DlgMemo"_s, windowTitle());
+}
+
+void TFDlgMemo::changeEvent(QEvent *pEvento)
+{
+    QDialog::changeEvent(pEvento);
+    if (pEvento->type() == QEvent::ActivationChange && isActiveWindow())
+        Memo1->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool TFDlgMemo::FEditaMemo(QStringList &pTexto)
@@ -246,7 +255,8 @@ void TFDlgMemo::btOkClick()
 {
     QuebraTexto();
     if (MQuantLinhas > 0 && LinhasExibidas() > MQuantLinhas) {
-        TMessageUtil::Alerta(u"A observação não pode conter mais do que %1 linhas!"_s.arg(MQuantLinhas));
+        TMessageUtil::Alerta(
+            u"A observação não pode conter mais do que %1 linhas!"_s.arg(MQuantLinhas));
         return;
     }
     accept();

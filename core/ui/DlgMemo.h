@@ -43,6 +43,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *pEvento) override;
+    void changeEvent(QEvent *pEvento) override;
     bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
 
 private:

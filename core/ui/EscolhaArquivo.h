@@ -9,8 +9,8 @@ class QWidget;
 struct TEscolhaArquivoSalvar
 {
     QString titulo;
-    QString nomeArquivo; // suggested name
-    QString filtro; // Qt form: "Arquivos de Texto (*.txt)"
+    QString nomeArquivo;    // suggested name
+    QString filtro;         // Qt form: "Arquivos de Texto (*.txt)"
     QString extensaoPadrao; // without the dot
     QString pastaInicial;
 };

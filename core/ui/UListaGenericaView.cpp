@@ -101,8 +101,7 @@ public:
     TDelegateLista(QObject *pPai, const QStringList &pEscolhas)
         : QStyledItemDelegate(pPai)
         , m_escolhas(pEscolhas)
-    {
-    }
+    {}
 
     void initStyleOption(QStyleOptionViewItem *pOpcao, const QModelIndex &pIndice) const override
     {
@@ -126,8 +125,11 @@ public:
     {
         auto *lista = new QComboBox(pPai);
         lista->addItems(m_escolhas);
-        // The list opens at once, without a second click.
+        // The list opens at once, without a second click, and a choice is kept as it is made.
         QTimer::singleShot(0, lista, &QComboBox::showPopup);
+        auto *delegado = const_cast<TDelegateLista *>(this);
+        QObject::connect(lista, &QComboBox::activated, delegado,
+                         [delegado, lista] { emit delegado->commitData(lista); });
         return lista;
     }
 
@@ -139,7 +141,8 @@ public:
     void setModelData(QWidget *pEditor, QAbstractItemModel *pModelo,
                       const QModelIndex &pIndice) const override
     {
-        pModelo->setData(pIndice, static_cast<QComboBox *>(pEditor)->currentText().left(tamPicklist));
+        pModelo->setData(pIndice,
+                         static_cast<QComboBox *>(pEditor)->currentText().left(tamPicklist));
     }
 
 private:
@@ -164,8 +167,7 @@ QLabel *marcaDeLegenda(QWidget *pPai, const QColor &pCor, const QString &pNome)
     return marca;
 }
 
-template<typename T>
-T *nomeado(T *pControle, const QString &pNome)
+template <typename T> T *nomeado(T *pControle, const QString &pNome)
 {
     pControle->setObjectName(pNome);
     return pControle;
@@ -202,7 +204,8 @@ TfrmListaGenerica::TfrmListaGenerica()
     , lblMensagem(nomeado(new QLabel(pnlMensagem), u"lblMensagem"_s))
     , grdMensagens(nomeado(new QTableView(this), u"grdMensagens"_s))
     , pnlInferior(nomeado(new QFrame(this), u"pnlInferior"_s))
-    , lblItensListados(nomeado(new QLabel(u"Itens listados: ###"_s, pnlInferior), u"lblItensListados"_s))
+    , lblItensListados(
+          nomeado(new QLabel(u"Itens listados: ###"_s, pnlInferior), u"lblItensListados"_s))
     , btnImprimir(nomeado(new QPushButton(u"Imprimir resultado"_s, pnlInferior), u"btnImprimir"_s))
     , pnlLegenda(nomeado(new QFrame(pnlInferior), u"pnlLegenda"_s))
     , shpLegendaAzul(marcaDeLegenda(pnlLegenda, corInformacao, u"shpLegendaAzul"_s))
@@ -211,8 +214,9 @@ TfrmListaGenerica::TfrmListaGenerica()
     , lblLegendaAzul(nomeado(new QLabel(u"Informação(ões)"_s, pnlLegenda), u"lblLegendaAzul"_s))
     , lblLegendaAmarela(nomeado(new QLabel(u"Alerta(s)"_s, pnlLegenda), u"lblLegendaAmarela"_s))
     , lblLegendaVermelha(nomeado(new QLabel(u"Erro(s)"_s, pnlLegenda), u"lblLegendaVermelha"_s))
-    , chkNaoExibir(nomeado(new QCheckBox(u"Não exibir a(s) informação(ões) novamente"_s, pnlInferior),
-                           u"chkNaoExibir"_s))
+    , chkNaoExibir(
+          nomeado(new QCheckBox(u"Não exibir a(s) informação(ões) novamente"_s, pnlInferior),
+                  u"chkNaoExibir"_s))
     , btnOk(nomeado(new QPushButton(u"&Ok"_s, this), u"btnOk"_s))
     , btnNao(nomeado(new QPushButton(u"&Não"_s, this), u"btnNao"_s))
     , btnExportar(nomeado(new QPushButton(u"&Exportar"_s, this), u"btnExportar"_s))
@@ -239,7 +243,11 @@ TfrmListaGenerica::TfrmListaGenerica()
     grdMensagens->setSelectionMode(QAbstractItemView::SingleSelection);
     grdMensagens->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdMensagens->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grdMensagens->horizontalHeader()->setSectionResizeMode(colDescricao, QHeaderView::Stretch);
+    grdMensagens->horizontalHeader()->setSectionResizeMode(colMensagem, QHeaderView::Stretch);
+    grdMensagens->setColumnWidth(colCodigo, 80);
+    grdMensagens->setColumnWidth(colDescricao, 320);
+    grdMensagens->setColumnWidth(colGrade, 90);
+    grdMensagens->setColumnWidth(colDetalhes, 70);
     grdMensagens->horizontalHeader()->setSectionsClickable(true);
     grdMensagens->verticalHeader()->setVisible(false);
     grdMensagens->setColumnHidden(colPicklist, true);
@@ -248,8 +256,8 @@ TfrmListaGenerica::TfrmListaGenerica()
     auto *legenda = new QHBoxLayout(pnlLegenda);
     legenda->addWidget(new QLabel(u"Legenda"_s, pnlLegenda));
     for (const auto &[marca, rotulo] : {std::pair{shpLegendaAzul, lblLegendaAzul},
-                                       std::pair{shpLegendaAmarela, lblLegendaAmarela},
-                                       std::pair{shpLegendaVermelha, lblLegendaVermelha}}) {
+                                        std::pair{shpLegendaAmarela, lblLegendaAmarela},
+                                        std::pair{shpLegendaVermelha, lblLegendaVermelha}}) {
         legenda->addWidget(marca);
         legenda->addWidget(rotulo);
     }
@@ -278,24 +286,27 @@ TfrmListaGenerica::TfrmListaGenerica()
     layout->addWidget(pnlInferior);
     layout->addLayout(botoes);
 
-    for (QWidget *controle : std::initializer_list<QWidget *>{grdMensagens, chkNaoExibir, btnOk,
-                                                               btnNao, btnExportar, btnSair,
-                                                               btnImprimir})
+    for (QWidget *controle : std::initializer_list<QWidget *>{
+             grdMensagens, chkNaoExibir, btnOk, btnNao, btnExportar, btnSair, btnImprimir})
         controle->installEventFilter(this);
 
-    connect(btnOk, &QPushButton::clicked, this, [this] { protegido(this, [this] { btnOkClick(); }); });
-    connect(btnNao, &QPushButton::clicked, this, [this] { protegido(this, [this] { btnNaoClick(); }); });
-    connect(btnSair, &QPushButton::clicked, this, [this] { protegido(this, [this] { btnNaoClick(); }); });
+    connect(btnOk, &QPushButton::clicked, this,
+            [this] { protegido(this, [this] { btnOkClick(); }); });
+    connect(btnNao, &QPushButton::clicked, this,
+            [this] { protegido(this, [this] { btnNaoClick(); }); });
+    connect(btnSair, &QPushButton::clicked, this,
+            [this] { protegido(this, [this] { btnNaoClick(); }); });
     connect(btnExportar, &QPushButton::clicked, this,
             [this] { protegido(this, [this] { btnExportarClick(); }); });
     connect(chkNaoExibir, &QCheckBox::clicked, this, [this] {
         if (m_aoClicarCheckBox)
             protegido(this, [this] { m_aoClicarCheckBox(chkNaoExibir); });
     });
-    connect(grdMensagens->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int pColuna) {
-        if (pColuna != colDetalhes)
-            m_modelo->sort(pColuna);
-    });
+    connect(grdMensagens->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int pColuna) {
+                if (pColuna != colDetalhes)
+                    m_modelo->sort(pColuna);
+            });
     connect(grdMensagens, &QTableView::doubleClicked, this, [this](const QModelIndex &pIndice) {
         protegido(this, [&] { grdMensagensDblClick(pIndice); });
     });
@@ -335,11 +346,14 @@ QList<TLinhaListaGenerica> TfrmListaGenerica::Linhas() const
 {
     QList<TLinhaListaGenerica> linhas;
     for (int linha = 0; linha < m_modelo->rowCount(); ++linha) {
-        const auto texto = [&](int pColuna) { return m_modelo->index(linha, pColuna).data().toString(); };
+        const auto texto = [&](int pColuna) {
+            return m_modelo->index(linha, pColuna).data().toString();
+        };
         const QModelIndex primeira = m_modelo->index(linha, colCodigo);
-        linhas.append({texto(colCodigo), texto(colDescricao), primeira.data(papelCodDesc).toString(),
-                       primeira.data(papelTipo).toInt(), texto(colMensagem),
-                       primeira.data(papelDetalhe).toString(), texto(colGrade), texto(colPicklist)});
+        linhas.append({texto(colCodigo), texto(colDescricao),
+                       primeira.data(papelCodDesc).toString(), primeira.data(papelTipo).toInt(),
+                       texto(colMensagem), primeira.data(papelDetalhe).toString(), texto(colGrade),
+                       texto(colPicklist)});
     }
     return linhas;
 }
@@ -360,8 +374,8 @@ void TfrmListaGenerica::insereMensagem(const QString &pCodigo, const QString &pD
 
     tela.vPermiteAlterarGrid = true;
     QList<QStandardItem *> itens;
-    for (const QString &texto : {codigo, pDescricao.left(tamDescricao), pGrade.left(tamGrade), mensagem,
-                                 QString(), QString()}) {
+    for (const QString &texto : {codigo, pDescricao.left(tamDescricao), pGrade.left(tamGrade),
+                                 mensagem, QString(), QString()}) {
         auto *item = new QStandardItem(texto);
         item->setEditable(false);
         itens.append(item);
@@ -536,7 +550,8 @@ void TfrmListaGenerica::exibeListaMensagens(const TConfiguracoes &pConfiguracoes
     if (c.ColunaPickList)
         tela.m_modelo->setHeaderData(colPicklist, Qt::Horizontal, c.TituloPickList);
     tela.selecionaPrimeiraLinha();
-    tela.lblItensListados->setText(u"Itens listados: "_s + QString::number(tela.m_modelo->rowCount()));
+    tela.lblItensListados->setText(u"Itens listados: "_s
+                                   + QString::number(tela.m_modelo->rowCount()));
 }
 
 void TfrmListaGenerica::limpaGrid()
@@ -584,7 +599,8 @@ TColAcaoSelecionada TfrmListaGenerica::RetornaListaAcoes()
 
 bool TfrmListaGenerica::validaCheckBox() const
 {
-    return !vValidacaoCheckBox || vValidacaoCheckBox(chkNaoExibir->text(), chkNaoExibir->isChecked());
+    return !vValidacaoCheckBox
+           || vValidacaoCheckBox(chkNaoExibir->text(), chkNaoExibir->isChecked());
 }
 
 void TfrmListaGenerica::btnOkClick()
@@ -622,8 +638,9 @@ void TfrmListaGenerica::btnExportarClick()
         TMessageUtil::Alerta(u"Não há dados para exportar."_s);
         return;
     }
-    const QString caminho = escolheArquivoSalvar(
-        this, {u"Salvar"_s, u"Lista.txt"_s, u"Arquivos de Texto (*.txt)"_s, u"txt"_s, QDir::homePath()});
+    const QString caminho =
+        escolheArquivoSalvar(this, {u"Salvar"_s, u"Lista.txt"_s, u"Arquivos de Texto (*.txt)"_s,
+                                    u"txt"_s, QDir::homePath()});
     if (caminho.isEmpty())
         return;
 
@@ -634,9 +651,9 @@ void TfrmListaGenerica::btnExportarClick()
     QStringList linhas{windowTitle(), QString()};
     QString cabecalho;
     for (int coluna : colunas)
-        cabecalho += padR(m_modelo->headerData(coluna, Qt::Horizontal).toString(),
-                          larguraExportada(coluna))
-                     + u' ';
+        cabecalho +=
+            padR(m_modelo->headerData(coluna, Qt::Horizontal).toString(), larguraExportada(coluna))
+            + u' ';
     linhas.append(cabecalho);
     for (int linha = 0; linha < m_modelo->rowCount(); ++linha) {
         QString texto;
@@ -650,7 +667,8 @@ void TfrmListaGenerica::btnExportarClick()
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)
         || arquivo.write(emCodePage(linhas.join(u"\r\n"_s) + u"\r\n"_s)) < 0 || !arquivo.flush()) {
-        TMessageUtil::Alerta(u"Não foi possível exportar os dados. Motivo: "_s + arquivo.errorString());
+        TMessageUtil::Alerta(u"Não foi possível exportar os dados. Motivo: "_s
+                             + arquivo.errorString());
         return;
     }
     TMessageUtil::Informacao(u"Dados exportados com sucesso. Arquivo disponível em: "_s + caminho);

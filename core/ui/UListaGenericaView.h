@@ -31,7 +31,8 @@ struct TLinhaListaGenerica
 };
 
 // Each answers whether the window may go on.
-using TValidacaoCheckBox = std::function<bool(const QString &pDescricaoCheckBox, bool pEstadoChecked)>;
+using TValidacaoCheckBox =
+    std::function<bool(const QString &pDescricaoCheckBox, bool pEstadoChecked)>;
 using TValidacaoPickList = std::function<bool(const QList<TLinhaListaGenerica> &pLinhas)>;
 using TValidacaoFinal = std::function<bool()>;
 using TOnClickCheckBox = std::function<void(QCheckBox *Sender)>;

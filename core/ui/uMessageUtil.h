@@ -8,8 +8,7 @@
 
 class QWidget;
 
-enum class TTipoCaixa
-{
+enum class TTipoCaixa {
     Alerta,
     Erro,
     Informacao,

@@ -60,8 +60,9 @@ QNetworkRequest montaRequisicao(const TPasso &pPasso, const TConfiguracaoHttp &p
             ssl.setLocalCertificate(pConfiguracao.certificadoCliente);
             ssl.setPrivateKey(pConfiguracao.chaveCliente);
             if (!pConfiguracao.cadeiaCliente.isEmpty())
-                ssl.setLocalCertificateChain(QList<QSslCertificate>{pConfiguracao.certificadoCliente}
-                                             + pConfiguracao.cadeiaCliente);
+                ssl.setLocalCertificateChain(
+                    QList<QSslCertificate>{pConfiguracao.certificadoCliente}
+                    + pConfiguracao.cadeiaCliente);
         }
         requisicao.setSslConfiguration(ssl);
     }
@@ -72,13 +73,11 @@ QNetworkRequest montaRequisicao(const TPasso &pPasso, const TConfiguracaoHttp &p
 
 THttpTransporte::THttpTransporte()
     : THttpTransporte(TConfiguracaoHttp())
-{
-}
+{}
 
 THttpTransporte::THttpTransporte(TConfiguracaoHttp pConfiguracao)
     : m_configuracao(std::move(pConfiguracao))
-{
-}
+{}
 
 TRespostaHttp THttpTransporte::Executa(const TRequisicaoHttp &pRequisicao) const
 {
@@ -132,8 +131,9 @@ TRespostaHttp THttpTransporte::Executa(const TRequisicaoHttp &pRequisicao) const
             || ((retorno.status == 301 || retorno.status == 302) && passo.metodo == "POST")) {
             passo.metodo = "GET";
             passo.corpo.clear();
-            passo.cabecalhos.removeIf(
-                [](const auto &pCabecalho) { return pCabecalho.first.toLower() == "content-type"; });
+            passo.cabecalhos.removeIf([](const auto &pCabecalho) {
+                return pCabecalho.first.toLower() == "content-type";
+            });
         }
         passo.url = proxima;
     }

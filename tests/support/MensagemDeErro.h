@@ -5,3 +5,8 @@
 #include <functional>
 
 QString MensagemDeErro(const std::function<void()> &pAcao);
+/// The same, under the name the message tests use.
+inline QString mensagemDe(const std::function<void()> &pAcao)
+{
+    return MensagemDeErro(pAcao);
+}

@@ -51,7 +51,8 @@ Certificado assina(EVP_PKEY *pChave, const char *pNome, X509 *pEmissor, EVP_PKEY
                                reinterpret_cast<const unsigned char *>(pNome), -1, -1, 0);
     X509 *emissor = pEmissor ? pEmissor : x;
     X509_set_issuer_name(x, X509_get_subject_name(emissor));
-    acrescentaExtensao(x, emissor, NID_basic_constraints, pAutoridade ? "critical,CA:TRUE" : "CA:FALSE");
+    acrescentaExtensao(x, emissor, NID_basic_constraints,
+                       pAutoridade ? "critical,CA:TRUE" : "CA:FALSE");
     if (pAutoridade)
         acrescentaExtensao(x, emissor, NID_key_usage, "critical,keyCertSign,cRLSign");
     if (pNomesAlternativos)
@@ -121,7 +122,8 @@ TCertificadoTeste TAutoridadeTeste::emiteServidor() const
 TCertificadoTeste TAutoridadeTeste::emiteCliente(const QByteArray &pNome) const
 {
     const Chave chave = novaChave();
-    const Certificado certificado = assina(chave.get(), pNome.constData(), m_impl->certificado.get(),
-                                           m_impl->chave.get(), m_impl->serie++, false, nullptr);
+    const Certificado certificado =
+        assina(chave.get(), pNome.constData(), m_impl->certificado.get(), m_impl->chave.get(),
+               m_impl->serie++, false, nullptr);
     return paraQt(certificado.get(), chave.get());
 }

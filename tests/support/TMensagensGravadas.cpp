@@ -24,8 +24,7 @@ class TCaixaGravadora final : public TCaixaMensagens
 public:
     explicit TCaixaGravadora(std::shared_ptr<TMensagensGravadas::Estado> pEstado)
         : m_estado(std::move(pEstado))
-    {
-    }
+    {}
 
     bool Mostra(TTipoCaixa pTipo, const QString &pTitulo, const QString &pTexto) override
     {

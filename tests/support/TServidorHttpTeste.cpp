@@ -129,23 +129,24 @@ void TServidorHttpTeste::atende(QTcpSocket *pSocket)
 {
     QObject::connect(pSocket, &QTcpSocket::disconnected, pSocket, &QObject::deleteLater);
     QObject::connect(pSocket, &QTcpSocket::readyRead, pSocket, [this, pSocket] {
-        pSocket->setProperty("buffer", pSocket->property("buffer").toByteArray() + pSocket->readAll());
+        pSocket->setProperty("buffer",
+                             pSocket->property("buffer").toByteArray() + pSocket->readAll());
         const auto requisicao = leRequisicao(pSocket->property("buffer").toByteArray());
         if (!requisicao)
             return;
         pSocket->setProperty("buffer", QByteArray());
         m_recebidas.append(*requisicao);
-        if (auto *ssl = qobject_cast<QSslSocket *>(pSocket); ssl && !ssl->peerCertificate().isNull())
+        if (auto *ssl = qobject_cast<QSslSocket *>(pSocket);
+            ssl && !ssl->peerCertificate().isNull())
             m_recebidas.last().certificadoCliente =
                 ssl->peerCertificate().subjectInfo(QSslCertificate::CommonName).value(0);
         const QByteArray caminho = requisicao->caminho.split('?').value(0);
-        TRespostaTeste resposta = m_respostas.value(
-            caminho, TRespostaTeste{404, "text/plain", "não encontrado", {}, 0});
-        QByteArray texto = "HTTP/1.1 " + QByteArray::number(resposta.status) + ' '
-                           + textoDoStatus(resposta.status) + "\r\nContent-Type: "
-                           + resposta.tipoConteudo + "\r\nContent-Length: "
-                           + QByteArray::number(resposta.corpo.size())
-                           + "\r\nConnection: close\r\n";
+        TRespostaTeste resposta =
+            m_respostas.value(caminho, TRespostaTeste{404, "text/plain", "não encontrado", {}, 0});
+        QByteArray texto =
+            "HTTP/1.1 " + QByteArray::number(resposta.status) + ' ' + textoDoStatus(resposta.status)
+            + "\r\nContent-Type: " + resposta.tipoConteudo + "\r\nContent-Length: "
+            + QByteArray::number(resposta.corpo.size()) + "\r\nConnection: close\r\n";
         for (const auto &[nome, valor] : resposta.cabecalhos)
             texto += nome + ": " + valor + "\r\n";
         texto += "\r\n" + resposta.corpo;

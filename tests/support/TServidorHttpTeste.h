@@ -20,7 +20,7 @@ class QTcpSocket;
 struct TRequisicaoRecebida
 {
     QByteArray metodo;
-    QByteArray caminho; // with the query string
+    QByteArray caminho;                      // with the query string
     QMap<QByteArray, QByteArray> cabecalhos; // names in lower case
     QByteArray corpo;
     QString certificadoCliente; // common name of the client's certificate, over TLS

@@ -36,18 +36,12 @@ TEST_F(FuncoesDatasDigitadasTest, CompletaDataDigitada)
         QString digitado;
         QString esperado;
     } casos[] = {
-        {u"5 /  /    "_s, u"05/08/2024"_s},
-        {u"5"_s, u"05/08/2024"_s},
-        {u"05/"_s, u"05/08/2024"_s},
-        {u"05/  /    "_s, u"05/08/2024"_s},
-        {u"05/03/    "_s, u"05/03/2024"_s},
-        {u"05/03/24  "_s, u"05/03/2024"_s},
-        {u"05/03/49  "_s, u"05/03/2049"_s},
-        {u"05/03/50  "_s, u"05/03/1950"_s},
-        {u"05/03/87  "_s, u"05/03/1987"_s},
-        {u"05/03/024 "_s, u"05/03/2024"_s},
-        {u"05/03/2024"_s, u"05/03/2024"_s},
-        {u"  /  /    "_s, u"  /  /    "_s},
+        {u"5 /  /    "_s, u"05/08/2024"_s}, {u"5"_s, u"05/08/2024"_s},
+        {u"05/"_s, u"05/08/2024"_s},        {u"05/  /    "_s, u"05/08/2024"_s},
+        {u"05/03/    "_s, u"05/03/2024"_s}, {u"05/03/24  "_s, u"05/03/2024"_s},
+        {u"05/03/49  "_s, u"05/03/2049"_s}, {u"05/03/50  "_s, u"05/03/1950"_s},
+        {u"05/03/87  "_s, u"05/03/1987"_s}, {u"05/03/024 "_s, u"05/03/2024"_s},
+        {u"05/03/2024"_s, u"05/03/2024"_s}, {u"  /  /    "_s, u"  /  /    "_s},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.digitado.toStdString());
@@ -85,8 +79,7 @@ TEST_F(FuncoesDatasDigitadasTest, ValidaCampoData)
         {"vazio recusado", u"  /  /    "_s, false, false, u"  /  /    "_s,
          u"Data Inicial não pode ficar em branco."_s},
         {"vazio aceito", u"  /  /    "_s, true, true, u"  /  /    "_s, QString()},
-        {"invalida", u"31/02/2024"_s, false, false, u"  /  /    "_s,
-         u"Data Inicial inválida.  "_s},
+        {"invalida", u"31/02/2024"_s, false, false, u"  /  /    "_s, u"Data Inicial inválida.  "_s},
         {"ano incompleto", u"05/03/2 4 "_s, true, false, u"  /  /    "_s,
          u"Data Inicial inválida.  "_s},
     };
@@ -99,8 +92,8 @@ TEST_F(FuncoesDatasDigitadasTest, ValidaCampoData)
         EXPECT_EQ(funcoes::ValidaCampoData(&campo, u"Data Inicial"_s, caso.permiteVazio),
                   caso.esperado);
         EXPECT_EQ(textoCampoData(&campo), caso.textoFinal);
-        const QStringList esperadas = caso.mensagem.isEmpty() ? QStringList()
-                                                               : QStringList{caso.mensagem};
+        const QStringList esperadas =
+            caso.mensagem.isEmpty() ? QStringList() : QStringList{caso.mensagem};
         // The broken year also tells "Período inválido." while it is completed.
         QStringList recebidas = mensagens.alertas();
         recebidas.removeIf([](const QString &m) { return m.startsWith(u"Período inválido."_s); });

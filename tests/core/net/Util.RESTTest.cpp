@@ -49,7 +49,7 @@ TEST(TRESTBuilderTest, GeraExecutorRecusaPedidoIncompleto)
         SCOPED_TRACE(caso.nome);
         TRESTBuilder builder;
         caso.monta(builder);
-        EXPECT_EQ(MensagemDeErro([&] { builder.GeraExecutor(); }), caso.esperado);
+        EXPECT_EQ(mensagemDe([&] { builder.GeraExecutor(); }), caso.esperado);
     }
 }
 
@@ -78,19 +78,23 @@ TEST(TRESTExecutorTest, RespostaAntesDeExecutarFalha)
     const auto executor =
         builder.UrlBase(u"https://exemplo"_s).Tipo(TRESTRequestType::RequestGET).GeraExecutor();
     EXPECT_FALSE(executor->RespostaPronta());
-    EXPECT_EQ(MensagemDeErro([&] { executor->CodigoResposta(); }),
+    EXPECT_EQ(mensagemDe([&] { executor->CodigoResposta(); }),
               u"Erro ao requisitar código da resposta REST: a requisição não foi executada."_s);
-    EXPECT_EQ(MensagemDeErro([&] { executor->TipoCorpoResposta(); }),
-              u"Erro ao requisitar tipo do corpo da resposta REST: a requisição não foi executada."_s);
-    EXPECT_EQ(MensagemDeErro([&] { executor->CorpoResposta(); }),
+    EXPECT_EQ(
+        mensagemDe([&] { executor->TipoCorpoResposta(); }),
+        u"Erro ao requisitar tipo do corpo da resposta REST: a requisição não foi executada."_s);
+    EXPECT_EQ(mensagemDe([&] { executor->CorpoResposta(); }),
               u"Erro ao requisitar corpo da resposta REST: a requisição não foi executada."_s);
 }
 
 TEST(TRESTExecutorTest, GetLevaParametrosAutenticacaoEAgente)
 {
     TServidorHttpTeste servidor;
-    servidor.responde("/cep", {200, "application/json; charset=utf-8",
-                               R"({ "z": "São Paulo", "a": [1, 2.5, true] })", {}, 0});
+    servidor.responde("/cep", {200,
+                               "application/json; charset=utf-8",
+                               R"({ "z": "São Paulo", "a": [1, 2.5, true] })",
+                               {},
+                               0});
     auto builder = construtor(servidor);
     const auto executor = builder.Rota(u"/cep"_s)
                               .Parametros(u" cep=01001000&formato=json "_s)
@@ -126,19 +130,43 @@ TEST(TRESTExecutorTest, StatusETipoDaResposta)
         QString corpo;
     };
     const Caso casos[] = {
-        {"/html", {200, "text/html", "<p>ok</p>", {}, 0}, 200, false, TRESTBodyType::BodyTextHTML,
+        {"/html",
+         {200, "text/html", "<p>ok</p>", {}, 0},
+         200,
+         false,
+         TRESTBodyType::BodyTextHTML,
          u"<p>ok</p>"_s},
-        {"/form", {200, "application/x-www-form-urlencoded", "a=1", {}, 0}, 200, false,
-         TRESTBodyType::BodyFormURLEncoded, u"a=1"_s},
-        {"/outro", {200, "application/xml", "<a/>", {}, 0}, 200, false,
-         TRESTBodyType::BodyTextPlain, u"<a/>"_s},
-        {"/movido", {302, "text/plain", "", {}, 0}, 302, false, TRESTBodyType::BodyTextPlain,
+        {"/form",
+         {200, "application/x-www-form-urlencoded", "a=1", {}, 0},
+         200,
+         false,
+         TRESTBodyType::BodyFormURLEncoded,
+         u"a=1"_s},
+        {"/outro",
+         {200, "application/xml", "<a/>", {}, 0},
+         200,
+         false,
+         TRESTBodyType::BodyTextPlain,
+         u"<a/>"_s},
+        {"/movido",
+         {302, "text/plain", "", {}, 0},
+         302,
+         false,
+         TRESTBodyType::BodyTextPlain,
          QString()},
-        {"/falha", {500, "text/plain", "erro interno", {}, 0}, 500, true,
-         TRESTBodyType::BodyTextPlain, u"erro interno"_s},
+        {"/falha",
+         {500, "text/plain", "erro interno", {}, 0},
+         500,
+         true,
+         TRESTBodyType::BodyTextPlain,
+         u"erro interno"_s},
         // Announced as JSON but not JSON: kept as text, and the reader sees no JSON in it.
-        {"/quebrado", {200, "application/json", "{\"a\":", {}, 0}, 200, false,
-         TRESTBodyType::BodyTextPlain, u"{\"a\":"_s},
+        {"/quebrado",
+         {200, "application/json", "{\"a\":", {}, 0},
+         200,
+         false,
+         TRESTBodyType::BodyTextPlain,
+         u"{\"a\":"_s},
         {"/ausente", {}, 404, true, TRESTBodyType::BodyTextPlain, u"não encontrado"_s},
     };
     TServidorHttpTeste servidor;
@@ -193,9 +221,10 @@ TEST(TRESTExecutorTest, OutrosCorposVaoComoParametroBody)
 TEST(TRESTExecutorTest, ServidorForaDoArViraStatus400)
 {
     TRESTBuilder builder;
-    const auto executor = builder.UrlBase(u"http://127.0.0.1:%1"_s.arg(TServidorHttpTeste::portaFechada()))
-                              .Tipo(TRESTRequestType::RequestGET)
-                              .GeraExecutor();
+    const auto executor =
+        builder.UrlBase(u"http://127.0.0.1:%1"_s.arg(TServidorHttpTeste::portaFechada()))
+            .Tipo(TRESTRequestType::RequestGET)
+            .GeraExecutor();
     executor->Executa();
     EXPECT_EQ(executor->CodigoResposta(), 400);
     EXPECT_TRUE(executor->RetornouErro());

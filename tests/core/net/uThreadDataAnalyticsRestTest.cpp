@@ -4,6 +4,8 @@
 #include "tests/support/PrintTo.h"
 #include "tests/support/TServidorHttpTeste.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
@@ -17,6 +19,19 @@ TDadosEmpresaEvento fonteDeTeste()
     return {u"12.345.678/0001-95"_s, u"Comércio \"Bom\" \\ Ltda"_s, u"9.03A"_s};
 }
 
+// Waits for the events under way while this thread's event loop runs, so that a test server
+// living here can still answer them.
+bool aguardaEnvios()
+{
+    const QDeadlineTimer prazo(15000);
+    while (!TThreadDataAnalyticsRest::AguardaEnvios(10)) {
+        if (prazo.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
 class TThreadDataAnalyticsRestTest : public ::testing::Test
 {
 protected:
@@ -28,7 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        EXPECT_TRUE(TThreadDataAnalyticsRest::AguardaEnvios(15000));
+        EXPECT_TRUE(aguardaEnvios());
         TThreadDataAnalyticsRest::DefineServico(QString(), QString());
         TThreadDataAnalyticsRest::DefineFonteEmpresa(nullptr);
         qputenv("USERNAME", m_usuario);
@@ -73,6 +88,7 @@ TEST_F(TThreadDataAnalyticsRestTest, EnviaRotinaPostaComOToken)
     TThreadDataAnalyticsRest::EnviaRotina(u"DigitaData"_s, u"Digite um período"_s);
 
     ASSERT_TRUE(servidor.aguardaRequisicoes(1));
+    EXPECT_TRUE(aguardaEnvios()); // the answer is given and read
     const TRequisicaoRecebida &recebida = servidor.recebidas()[0];
     EXPECT_EQ(recebida.metodo, "POST");
     EXPECT_EQ(recebida.caminho, "/kov-hub-api-data-analytics/rotina");
@@ -105,8 +121,7 @@ TEST_F(TThreadDataAnalyticsRestTest, FalhasNaoChegamAoChamador)
         TThreadDataAnalyticsRest::DefineFonteEmpresa(caso.fonte ? fonteDeTeste : nullptr);
         const qsizetype antes = servidor.recebidas().size();
         EXPECT_NO_THROW(TThreadDataAnalyticsRest::EnviaRotina(u"DlgMemo"_s, u"Texto"_s));
-        while (!TThreadDataAnalyticsRest::AguardaEnvios(10))
-            servidor.aguardaRequisicoes(static_cast<int>(antes) + 1, 10);
+        EXPECT_TRUE(aguardaEnvios());
         EXPECT_EQ(servidor.recebidas().size() - antes, caso.esperadas);
     }
 }

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFrame>
 #include <QHeaderView>
@@ -180,7 +181,8 @@ TEST_F(TfrmListaGenericaTest, ConfirmacaoRespondeSimOuNao)
         bool sim;
         int esperado;
     };
-    for (const Caso &caso : {Caso{"sim", true, QDialog::Accepted}, Caso{"nao", false, QDialog::Rejected}}) {
+    for (const Caso &caso :
+         {Caso{"sim", true, QDialog::Accepted}, Caso{"nao", false, QDialog::Rejected}}) {
         SCOPED_TRACE(caso.nome);
         insereTres();
         Tela::exibeListaMensagensRetorno(false, u"Deseja continuar assim mesmo?"_s, true, false);
@@ -345,11 +347,13 @@ TEST_F(TfrmListaGenericaTest, ExportaEmTextoDeLarguraFixa)
     // Titles and values filled to 8, 50, 60 and 100 characters, each followed by a blank; the
     // message unfilled. Code page 1252: "ç" is 0xE7, "ê" 0xEA.
     const QByteArray esperado = QByteArray("Lista de Inconsist\xEAncias\r\n\r\n")
-                                + "C\xF3" "digo  " + ' ' + "Descri\xE7\xE3o" + QByteArray(41, ' ')
-                                + ' ' + QByteArray(60, ' ') + ' ' + "Informa\xE7\xE3o/Alerta/Erro"
-                                + QByteArray(78, ' ') + " \r\n"
-                                + "00000001 Camisa" + QByteArray(44, ' ') + ' ' + "M/AZUL"
-                                + QByteArray(54, ' ') + ' ' + "Pre\xE7o abaixo do custo \r\n";
+                                + "C\xF3"
+                                  "digo  "
+                                + ' ' + "Descri\xE7\xE3o" + QByteArray(41, ' ') + ' '
+                                + QByteArray(60, ' ') + ' ' + "Informa\xE7\xE3o/Alerta/Erro"
+                                + QByteArray(78, ' ') + " \r\n" + "00000001 Camisa"
+                                + QByteArray(44, ' ') + ' ' + "M/AZUL" + QByteArray(54, ' ') + ' '
+                                + "Pre\xE7o abaixo do custo \r\n";
     EXPECT_EQ(arquivo.readAll(), esperado);
 }
 
@@ -375,7 +379,8 @@ TEST_F(TfrmListaGenericaTest, FalhaAoGravarAvisaOMotivo)
     insereTres();
     Tela::Tela().btnExportar->click();
     ASSERT_EQ(mensagens.alertas().size(), 1);
-    EXPECT_TRUE(mensagens.alertas()[0].startsWith(u"Não foi possível exportar os dados. Motivo: "_s));
+    EXPECT_TRUE(
+        mensagens.alertas()[0].startsWith(u"Não foi possível exportar os dados. Motivo: "_s));
 }
 
 TEST(CoresDaLinhaTest, CorPorTipo)
@@ -389,17 +394,63 @@ TEST(CoresDaLinhaTest, CorPorTipo)
         QColor fundo;
         QColor texto;
     } casos[] = {
-        {0, true, QColor(66, 128, 177), corJanela},
-        {1, false, QColor(Qt::yellow), textoJanela},
-        {1, true, QColor(128, 128, 0), corJanela},
-        {2, false, QColor(255, 159, 159), textoJanela},
-        {2, true, QColor(Qt::red), textoJanela},
-        {7, false, QColor(), QColor()},
+        {0, true, QColor(66, 128, 177), corJanela}, {1, false, QColor(Qt::yellow), textoJanela},
+        {1, true, QColor(128, 128, 0), corJanela},  {2, false, QColor(255, 159, 159), textoJanela},
+        {2, true, QColor(Qt::red), textoJanela},    {7, false, QColor(), QColor()},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(testing::Message() << caso.tipo << (caso.selecionada ? " selecionada" : ""));
         const auto [fundo, texto] = coresDaLinha(caso.tipo, caso.selecionada);
         EXPECT_EQ(fundo, caso.fundo);
         EXPECT_EQ(texto, caso.texto);
+    }
+}
+
+TEST_F(TfrmListaGenericaTest, ColunaDeEscolhaAbreALista)
+{
+    insereTres();
+    TConfiguracoes configuracoes;
+    configuracoes.ColunaPickList = true;
+    configuracoes.PickList = {u"Ignorar"_s, u"Corrigir"_s};
+    Tela::exibeListaMensagens(configuracoes);
+    Tela &tela = Tela::Tela();
+    tela.show();
+    auto *modelo = tela.grdMensagens->model();
+
+    tela.grdMensagens->setCurrentIndex(modelo->index(1, Tela::colPicklist));
+    auto *lista = tela.grdMensagens->findChild<QComboBox *>();
+    ASSERT_NE(lista, nullptr);
+    QStringList escolhas;
+    for (int i = 0; i < lista->count(); ++i)
+        escolhas.append(lista->itemText(i));
+    EXPECT_EQ(escolhas, configuracoes.PickList);
+    lista->setCurrentIndex(1);
+    tela.grdMensagens->setCurrentIndex(modelo->index(2, Tela::colCodigo)); // leaves the cell
+    EXPECT_EQ(Tela::RetornaListaAcoes().value(1).Acao, u"Corrigir"_s);
+    tela.hide();
+}
+
+TEST_F(TfrmListaGenericaTest, CaixaMarcadaNaoEditaEscolha)
+{
+    insereTres();
+    TConfiguracoes configuracoes;
+    configuracoes.ColunaPickList = true;
+    configuracoes.MostraCheckBox = true;
+    Tela::exibeListaMensagens(configuracoes);
+    Tela &tela = Tela::Tela();
+    tela.chkNaoExibir->setChecked(true);
+    emit tela.grdMensagens->clicked(tela.grdMensagens->model()->index(0, Tela::colPicklist));
+    EXPECT_EQ(tela.grdMensagens->findChild<QComboBox *>(), nullptr);
+}
+
+TEST_F(TfrmListaGenericaTest, PrimeiroBotaoConfirmaSoQuandoPedido)
+{
+    for (const bool confirmacao : {false, true}) {
+        SCOPED_TRACE(confirmacao ? "confirmacao" : "lista");
+        insereTres();
+        aoAbrirModal([](QDialog &) { Tela::Tela().btnOk->click(); });
+        EXPECT_EQ(Tela::exibeListaMensagens(false, QString(), false, confirmacao),
+                  confirmacao ? QDialog::Accepted : QDialog::Rejected);
+        Tela::destroiTela();
     }
 }

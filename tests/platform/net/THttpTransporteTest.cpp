@@ -16,7 +16,9 @@ namespace {
 TRequisicaoHttp requisicao(const QUrl &pUrl, const QByteArray &pMetodo = "GET",
                            const QByteArray &pCorpo = {})
 {
-    return {pMetodo, pUrl, {{"Authorization", "Bearer segredo"}, {"Content-Type", "text/plain"}},
+    return {pMetodo,
+            pUrl,
+            {{"Authorization", "Bearer segredo"}, {"Content-Type", "text/plain"}},
             pCorpo};
 }
 
@@ -32,8 +34,8 @@ TEST(THttpTransporteTest, QualquerStatusEhResposta)
         const char *caminho;
         int status;
         QByteArray corpo;
-    } casos[] = {{"/ok", 200, R"({"a":1})"}, {"/erro", 500, "falhou"},
-                 {"/nada", 404, "não encontrado"}};
+    } casos[] = {
+        {"/ok", 200, R"({"a":1})"}, {"/erro", 500, "falhou"}, {"/nada", 404, "não encontrado"}};
     const THttpTransporte transporte;
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.caminho);
@@ -50,8 +52,8 @@ TEST(THttpTransporteTest, EnviaMetodoECorpo)
 {
     TServidorHttpTeste servidor;
     servidor.responde("/rotina", {201, "text/plain", "", {}, 0});
-    const TRespostaHttp resposta = THttpTransporte().Executa(
-        requisicao(servidor.url(u"/rotina?x=1"_s), "PUT", "conteúdo"));
+    const TRespostaHttp resposta =
+        THttpTransporte().Executa(requisicao(servidor.url(u"/rotina?x=1"_s), "PUT", "conteúdo"));
     EXPECT_EQ(resposta.status, 201);
     ASSERT_EQ(servidor.recebidas().size(), 1);
     EXPECT_EQ(servidor.recebidas()[0].metodo, "PUT");
@@ -80,7 +82,8 @@ TEST(THttpTransporteTest, RedirecionamentoParaOutroServidorNaoLevaCredencial)
 {
     TServidorHttpTeste servidor;
     TServidorHttpTeste outro; // another port: another origin
-    servidor.responde("/sai", {303, "text/plain", "", {{"Location", outro.url(u"/chega"_s).toEncoded()}}, 0});
+    servidor.responde(
+        "/sai", {303, "text/plain", "", {{"Location", outro.url(u"/chega"_s).toEncoded()}}, 0});
     outro.responde("/chega", {200, "text/plain", "fim", {}, 0});
     const TRespostaHttp resposta =
         THttpTransporte().Executa(requisicao(servidor.url(u"/sai"_s), "POST", "dados"));
@@ -191,7 +194,8 @@ TEST_F(THttpTransporteTlsTest, CertificadoDoClienteQuandoOServidorPede)
     const TCertificadoTeste cliente = m_autoridade.emiteCliente("Empresa de Teste");
     comCertificado.certificadoCliente = cliente.certificado;
     comCertificado.chaveCliente = cliente.chave;
-    EXPECT_EQ(THttpTransporte(comCertificado).Executa(requisicao(servidor.url(u"/nfe"_s))).status, 200);
+    EXPECT_EQ(THttpTransporte(comCertificado).Executa(requisicao(servidor.url(u"/nfe"_s))).status,
+              200);
     ASSERT_EQ(servidor.recebidas().size(), 1);
     EXPECT_EQ(servidor.recebidas()[0].certificadoCliente, u"Empresa de Teste"_s);
 }
@@ -200,9 +204,24 @@ TEST_F(THttpTransporteTlsTest, RedirecionamentoNaoDesceParaHttp)
 {
     TServidorHttpTeste aberto;
     TServidorHttpTeste servidor(tlsDoServidor(false));
-    servidor.responde("/sai", {302, "text/plain", "", {{"Location", aberto.url(u"/x"_s).toEncoded()}}, 0});
+    servidor.responde("/sai",
+                      {302, "text/plain", "", {{"Location", aberto.url(u"/x"_s).toEncoded()}}, 0});
     const TRespostaHttp resposta =
         THttpTransporte(confiaNaAutoridade()).Executa(requisicao(servidor.url(u"/sai"_s)));
     EXPECT_EQ(resposta.status, 302);
     EXPECT_TRUE(aberto.recebidas().isEmpty());
+}
+
+TEST(THttpTransporteTest, ProxyRecebeOPedidoInteiro)
+{
+    TServidorHttpTeste proxy; // answers in place of the service, so nothing leaves the machine
+    proxy.responde("http://servico.teste/rota", {200, "text/plain", "pelo proxy", {}, 0});
+    TConfiguracaoHttp configuracao;
+    configuracao.proxy = TProxyHttp{u"127.0.0.1"_s, proxy.porta(), QString(), QString()};
+    const TRespostaHttp resposta =
+        THttpTransporte(configuracao).Executa(requisicao(QUrl(u"http://servico.teste/rota"_s)));
+    EXPECT_EQ(resposta.status, 200);
+    EXPECT_EQ(resposta.corpo, "pelo proxy");
+    ASSERT_EQ(proxy.recebidas().size(), 1);
+    EXPECT_EQ(proxy.recebidas()[0].caminho, "http://servico.teste/rota");
 }
