@@ -42,9 +42,7 @@ std::optional<TColCamposhabilitadosusuario> TCamposhabilitadosusuarioDao::Retorn
 {
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL(u" Select * From Camposhabilitadosusuario "_s);
-    if (!pCondicao.Vazia())
-        qry.SQL() << pCondicao.LinhaWhere().trimmed();
-    pCondicao.Aplica(qry);
+    pCondicao.AcrescentaEm(qry);
     qry.Open();
     if (qry.IsEmpty())
         return std::nullopt;

@@ -36,9 +36,7 @@ std::optional<TColCamposobrigatorios> TCamposobrigatoriosDAO::RetornaColecao(con
 {
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL(g_selecao);
-    if (!pCondicao.Vazia())
-        qry.SQL() << pCondicao.LinhaWhere().trimmed();
-    pCondicao.Aplica(qry);
+    pCondicao.AcrescentaEm(qry);
     qry.Open();
     if (qry.IsEmpty())
         return std::nullopt;
