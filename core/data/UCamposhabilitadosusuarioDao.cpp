@@ -1,5 +1,6 @@
 #include "core/data/UCamposhabilitadosusuarioDao.h"
 
+#include "core/data/ColecaoDao.h"
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/log/TLogArquivoBase.h"
@@ -78,10 +79,8 @@ bool TCamposhabilitadosusuarioDao::Insere(const TCamposhabilitadosusuario &vpObj
 
 bool TCamposhabilitadosusuarioDao::InsereColecao(const TColCamposhabilitadosusuario &vpColeCamposhabilitadosusuario) const
 {
-    for (const TCamposhabilitadosusuario &campo : vpColeCamposhabilitadosusuario)
-        if (!Insere(campo))
-            return false;
-    return true;
+    return ParaCadaElemento(vpColeCamposhabilitadosusuario,
+                            [this](const TCamposhabilitadosusuario &c) { return Insere(c); });
 }
 
 bool TCamposhabilitadosusuarioDao::Update(const TCamposhabilitadosusuario &vpObjCamposhabilitadosusuario) const
@@ -93,10 +92,8 @@ bool TCamposhabilitadosusuarioDao::Update(const TCamposhabilitadosusuario &vpObj
 
 bool TCamposhabilitadosusuarioDao::UpdateColecao(const TColCamposhabilitadosusuario &vpColeCamposhabilitadosusuario) const
 {
-    for (const TCamposhabilitadosusuario &campo : vpColeCamposhabilitadosusuario)
-        if (!Update(campo))
-            return false;
-    return true;
+    return ParaCadaElemento(vpColeCamposhabilitadosusuario,
+                            [this](const TCamposhabilitadosusuario &c) { return Update(c); });
 }
 
 bool TCamposhabilitadosusuarioDao::AlteraOuInsere(const TCamposhabilitadosusuario &vpObjCamposhabilitadosusuario) const

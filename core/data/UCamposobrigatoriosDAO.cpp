@@ -1,5 +1,6 @@
 #include "core/data/UCamposobrigatoriosDAO.h"
 
+#include "core/data/ColecaoDao.h"
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 
@@ -65,10 +66,8 @@ bool TCamposobrigatoriosDAO::AlteraOuInsere(const TCamposobrigatorios &pCamposob
 
 bool TCamposobrigatoriosDAO::InsereColecao(const TColCamposobrigatorios &pCamposobrigatorios) const
 {
-    for (const TCamposobrigatorios &campo : pCamposobrigatorios)
-        if (!AlteraOuInsere(campo))
-            return false;
-    return true;
+    return ParaCadaElemento(pCamposobrigatorios,
+                            [this](const TCamposobrigatorios &c) { return AlteraOuInsere(c); });
 }
 
 bool TCamposobrigatoriosDAO::Deleta(int pId) const

@@ -1,5 +1,6 @@
 #include "core/log/UMovlogDao.h"
 
+#include "core/data/ColecaoDao.h"
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 
@@ -50,10 +51,7 @@ bool TMovlogDao::FInsere(const TMovlog &pMovlog) const
 
 bool TMovlogDao::FInsereColecao(const TColMovlog &pMovlog) const
 {
-    for (const TMovlog &movlog : pMovlog)
-        if (!FInsere(movlog))
-            return false;
-    return true;
+    return ParaCadaElemento(pMovlog, [this](const TMovlog &m) { return FInsere(m); });
 }
 
 std::optional<TMovlog> TMovlogDao::FRetorna(const TCondicao &pFiltro) const

@@ -1,5 +1,6 @@
 #include "core/session/UCadusuaDao.h"
 
+#include "core/data/ColecaoDao.h"
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/log/TLogArquivoBase.h"
@@ -247,15 +248,6 @@ bool atualizaPermissaoLista(TFbConexao &pConexao, const QString &pUsuario, int p
     }
 }
 
-template <class F>
-bool paraCada(const TColCadusua &pLista, F pOperacao)
-{
-    for (const TCadusua &c : pLista)
-        if (!pOperacao(c))
-            return false;
-    return true;
-}
-
 } // namespace
 
 QString TCadusuaDao::MarcadorAcessoTotal()
@@ -337,7 +329,7 @@ bool TCadusuaDao::FInsere(const TCadusua &pCadusua) const
 
 bool TCadusuaDao::FInsereColecao(const TColCadusua &pCadusua) const
 {
-    return paraCada(pCadusua, [this](const TCadusua &c) { return FInsere(c); });
+    return ParaCadaElemento(pCadusua, [this](const TCadusua &c) { return FInsere(c); });
 }
 
 bool TCadusuaDao::FUpdate(const TCadusua &pCadusua) const
@@ -355,7 +347,7 @@ bool TCadusuaDao::FUpdate(const TCadusua &pCadusua) const
 
 bool TCadusuaDao::FUpdateColecao(const TColCadusua &pCadusua) const
 {
-    return paraCada(pCadusua, [this](const TCadusua &c) { return FUpdate(c); });
+    return ParaCadaElemento(pCadusua, [this](const TCadusua &c) { return FUpdate(c); });
 }
 
 bool TCadusuaDao::FDeleta(const QString &pUsuario) const
