@@ -23,7 +23,8 @@ TCamposobrigatorios leCampo(const TQueryBdeDbExpress &pQry)
 
 } // namespace
 
-TCamposobrigatorios TCamposobrigatoriosDAO::Retorna(const QString &pRotina, const QString &pCampo) const
+TCamposobrigatorios TCamposobrigatoriosDAO::Retorna(const QString &pRotina,
+                                                    const QString &pCampo) const
 {
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL(g_selecao + u"\rWHERE ROTINA = :ROTINA AND CAMPO = :CAMPO"_s);
@@ -33,7 +34,8 @@ TCamposobrigatorios TCamposobrigatoriosDAO::Retorna(const QString &pRotina, cons
     return qry.IsEmpty() ? TCamposobrigatorios() : leCampo(qry);
 }
 
-std::optional<TColCamposobrigatorios> TCamposobrigatoriosDAO::RetornaColecao(const TCondicao &pCondicao) const
+std::optional<TColCamposobrigatorios>
+TCamposobrigatoriosDAO::RetornaColecao(const TCondicao &pCondicao) const
 {
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL(g_selecao);

@@ -8,7 +8,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_selecao = u"SELECT NOMETAB, CHAVE, ACAO, USUARIO, DATA, HORA, SISTEMA, OBSERVACAO FROM MOVLOG"_s;
+const QString g_selecao =
+    u"SELECT NOMETAB, CHAVE, ACAO, USUARIO, DATA, HORA, SISTEMA, OBSERVACAO FROM MOVLOG"_s;
 
 TMovlog leMovlog(const TQueryBdeDbExpress &pQry)
 {
@@ -31,13 +32,15 @@ bool TMovlogDao::FInsere(const TMovlog &pMovlog) const
 {
     try {
         TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u"INSERT INTO MOVLOG (NOMETAB, CHAVE, ACAO, USUARIO, DATA, HORA, SISTEMA, OBSERVACAO)\r"
-                "VALUES (:Nometab, :Chave, :Acao, :Usuario, :Data, :Hora, :Sistema, :Observacao)"_s);
+        qry.SQL(
+            u"INSERT INTO MOVLOG (NOMETAB, CHAVE, ACAO, USUARIO, DATA, HORA, SISTEMA, OBSERVACAO)\r"
+            "VALUES (:Nometab, :Chave, :Acao, :Usuario, :Data, :Hora, :Sistema, :Observacao)"_s);
         qry.ParamByName(u"Nometab"_s).AsString(pMovlog.Nometab.left(30));
         qry.ParamByName(u"Chave"_s).AsString(pMovlog.Chave.left(50));
         qry.ParamByName(u"Acao"_s).AsString(pMovlog.Acao.left(20));
         qry.ParamByName(u"Usuario"_s).AsString(pMovlog.Usuario.left(10));
-        const QDateTime data = pMovlog.Data.isValid() ? pMovlog.Data : QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+        const QDateTime data =
+            pMovlog.Data.isValid() ? pMovlog.Data : QDateTime(QDate(1899, 12, 30), QTime(0, 0));
         qry.ParamByName(u"Data"_s).AsString(data.toString(u"dd.MM.yyyy hh:mm:ss"_s));
         qry.ParamByName(u"Hora"_s).AsString(pMovlog.Hora.left(8));
         qry.ParamByName(u"Sistema"_s).AsString(pMovlog.Sistema.left(3));

@@ -1,8 +1,8 @@
 #include "core/session/USessao.h"
 
+#include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
-#include "core/data/ErroDao.h"
 #include "core/session/UsuarioBO.h"
 #include "core/util/Util.Enum.h"
 #include "platform/EBase.h"
@@ -20,7 +20,7 @@ namespace {
 
 struct TCodigoSistema
 {
-    const char16_t *aceito;   // the code DefineSistema takes
+    const char16_t *aceito;    // the code DefineSistema takes
     const char16_t *retornado; // the code Sistema gives
 };
 
@@ -227,7 +227,8 @@ QString TSessao::NomeComputador()
 QString TSessao::HashMaquina()
 {
     if (vHashMaquina.trimmed().isEmpty()) {
-        static constexpr char16_t simbolos[] = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+        static constexpr char16_t simbolos[] =
+            u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
         constexpr int quantidade = sizeof(simbolos) / sizeof(simbolos[0]) - 1;
         QString token;
         for (int i = 0; i < 30; ++i)

@@ -16,8 +16,35 @@
 /// The session's module numbering (it differs from TModuloSistema). 20 stands for any code the
 /// table does not know; 22 (ZOQ) is accepted but has no code to give back.
 enum class TSistema : int {
-    FAT, BAN, CXA, REC, PAG, LIV, LIT, MLT, TRV, COM, CTB, VD2, PST, ORS, ECF,
-    SPD, STG, PED, SCC, ETG, Indefinido, DLQ, ZOQ, PLM, NFC, CTE, ERP, COC, WYB,
+    FAT,
+    BAN,
+    CXA,
+    REC,
+    PAG,
+    LIV,
+    LIT,
+    MLT,
+    TRV,
+    COM,
+    CTB,
+    VD2,
+    PST,
+    ORS,
+    ECF,
+    SPD,
+    STG,
+    PED,
+    SCC,
+    ETG,
+    Indefinido,
+    DLQ,
+    ZOQ,
+    PLM,
+    NFC,
+    CTE,
+    ERP,
+    COC,
+    WYB,
 };
 
 /// Process numbers the session carries.
