@@ -1,5 +1,6 @@
 #include "core/session/USessao.h"
 #include "core/data/Util.Conexao.h"
+#include "core/net/uThreadDataAnalyticsRest.h"
 #include "core/session/UCadusuaDao.h"
 #include "platform/EBase.h"
 #include "platform/IniFile.h"
@@ -8,6 +9,8 @@
 #include "tests/support/PrintTo.h"
 #include "tests/support/TabelasNucleo.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -263,4 +266,21 @@ TEST_F(TSessaoTest, ProcessosGuardadosPorNome)
     EXPECT_EQ(processos.getCoreProcess(u"tfnfe"_s), 12u);
     EXPECT_EQ(processos.getCoreProcess(u"TFCTE"_s), 0u);
     EXPECT_EQ(processos.getCoreProcess(u"TFMDFE"_s), 0u);
+}
+
+TEST_F(TSessaoTest, EventoDeUsoLeAFilialDaSessao)
+{
+    TSessao &sessao = TSessao::get();
+    sessao.DefineFilialLogada(u"99"_s);
+    TThreadDataAnalyticsRest evento(TTipoEvento::Rotina);
+    EXPECT_NE(MensagemDeErro([&] { evento.GeraCorpoRotina(u"uFProduto"_s, u"Produtos"_s); }), u"(nada levantado)"_s)
+        << "no branch logged";
+    sessao.DefineFilialLogada(u"01"_s);
+    sessao.DefineVersaoSoftware(u"9.03A"_s);
+    evento.GeraCorpoRotina(u"uFProduto"_s, u"Produtos"_s);
+    const QJsonObject corpo = QJsonDocument::fromJson(evento.CorpoRequisicao().toUtf8()).object();
+    EXPECT_EQ(corpo.value(u"cnpj"_s).toString(), u"12.345.678/0001-95"_s);
+    EXPECT_EQ(corpo.value(u"nomeCnpj"_s).toString(), u"Matriz Ltda"_s);
+    EXPECT_EQ(corpo.value(u"versao"_s).toString(), u"9.03A"_s);
+    sessao.DefineFilialLogada(u"99"_s);
 }
