@@ -53,7 +53,7 @@ TSessao &criaSessao()
     static TSessao sessao;
     TThreadDataAnalyticsRest::DefineFonteEmpresa([] {
         TSessao &atual = TSessao::getInstancia();
-        const TFiliais &filial = atual.Filial();
+        const TFiliais filial = atual.Filial();
         return TDadosEmpresaEvento{Util::Funcoes::TFuncoes::get().FormataCNPJCPF(filial.Cgc),
                                    filial.Nomeempresa, atual.VersaoSoftware()};
     });
@@ -166,7 +166,7 @@ QString TSessao::UsuarioLogadoWindows()
     return usuario.isEmpty() ? qEnvironmentVariable("USER") : usuario;
 }
 
-const TFiliais &TSessao::Filial() const
+TFiliais TSessao::Filial() const
 {
     if (!vFilialLogada)
         throw EBase(u"Filial Logada não definida."_s);
@@ -180,7 +180,7 @@ QDate TSessao::DataMov()
     return vDataMov;
 }
 
-const TCadusua &TSessao::Usuario() const
+TCadusua TSessao::Usuario() const
 {
     if (!vUsuarioLogado)
         throw EBase(u"Usuário logado não definido."_s);

@@ -273,7 +273,8 @@ TEST_F(TSessaoTest, EventoDeUsoLeAFilialDaSessao)
     TSessao &sessao = TSessao::get();
     sessao.DefineFilialLogada(u"99"_s);
     TThreadDataAnalyticsRest evento(TTipoEvento::Rotina);
-    EXPECT_NE(MensagemDeErro([&] { evento.GeraCorpoRotina(u"uFProduto"_s, u"Produtos"_s); }), u"(nada levantado)"_s)
+    EXPECT_NE(MensagemDeErro([&] { evento.GeraCorpoRotina(u"uFProduto"_s, u"Produtos"_s); }),
+              u"(nada levantado)"_s)
         << "no branch logged";
     sessao.DefineFilialLogada(u"01"_s);
     sessao.DefineVersaoSoftware(u"9.03A"_s);
