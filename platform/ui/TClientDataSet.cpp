@@ -3,6 +3,7 @@
 #include "platform/EBase.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -11,6 +12,23 @@ using namespace Qt::StringLiterals;
 QString TField::FieldName() const
 {
     return m_dataSet->m_campos.at(m_indice).nome;
+}
+
+QString TField::EditMask() const
+{
+    return m_dataSet->m_campos.at(m_indice).mascara;
+}
+
+void TField::setEditMask(const QString &pMascara) const
+{
+    m_dataSet->m_campos.at(m_indice).mascara = pMascara;
+    m_dataSet->avisaDados();
+}
+
+void TField::setOnGetText(TGetText pTratador) const
+{
+    m_dataSet->m_campos.at(m_indice).aoObterTexto = std::move(pTratador);
+    m_dataSet->avisaDados();
 }
 
 QVariant TField::Value() const
@@ -80,7 +98,18 @@ void TClientDataSet::AddField(const QString &pNome, QMetaType::Type pTipo)
 {
     if (Active())
         throw EBase(u"Não é possível executar essa operação em um conjunto de dados aberto"_s);
-    m_campos.push_back({pNome, pTipo});
+    m_campos.push_back({pNome, pTipo, {}, {}});
+}
+
+void TClientDataSet::ClearFields()
+{
+    if (Active())
+        throw EBase(u"Não é possível executar essa operação em um conjunto de dados aberto"_s);
+    m_campos.clear();
+    m_linhas.clear();
+    m_indexFieldNames.clear();
+    m_indexName.clear();
+    avisaDados();
 }
 
 void TClientDataSet::CreateDataSet()
@@ -155,6 +184,15 @@ QStringList TClientDataSet::FieldNames() const
 QMetaType::Type TClientDataSet::FieldType(int pIndice) const
 {
     return m_campos.at(pIndice).tipo;
+}
+
+QString TClientDataSet::textoEm(int pPosicao, int pCampo) const
+{
+    const QVariant valor = valorEm(pPosicao, pCampo);
+    const TCampo &campo = m_campos.at(pCampo);
+    if (!campo.aoObterTexto || valor.isNull())
+        return valor.toString();
+    return campo.aoObterTexto(valor, campo.mascara);
 }
 
 QVariant TClientDataSet::valorEm(int pPosicao, int pCampo) const

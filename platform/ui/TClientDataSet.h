@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,13 @@ public:
     void setAsString(const QString &pValor) const { setValue(pValor); }
     void setAsInteger(int pValor) const { setValue(pValor); }
     void Clear() const { setValue(QVariant()); }
+    /// Display pattern of a value field ("##0.00"); empty shows the value as it stands.
+    QString EditMask() const;
+    void setEditMask(const QString &pMascara) const;
+    /// What turns the value into the text a grid shows, given the value and the edit mask
+    /// (the VCL's OnGetText); none shows the value as it stands.
+    using TGetText = std::function<QString(const QVariant &pValor, const QString &pMascara)>;
+    void setOnGetText(TGetText pTratador) const;
 
 private:
     TClientDataSet *m_dataSet;
@@ -61,6 +69,9 @@ public:
 
     // Structure: fields are defined while the set is closed.
     void AddField(const QString &pNome, QMetaType::Type pTipo = QMetaType::QString);
+    /// Drops the fields and their rows (the set must be closed); the index definitions stay, the
+    /// active index is cleared.
+    void ClearFields();
     /// Opens the set empty with the fields defined.
     void CreateDataSet();
     void Open();
@@ -120,6 +131,8 @@ public:
     void defineLinhaLeitura(int pPosicao) { m_linhaLeitura = pPosicao; }
     /// The value at a 0-based position of the current order.
     QVariant valorEm(int pPosicao, int pCampo) const;
+    /// The text a grid shows for that value: through the field's text handler when it has one.
+    QString textoEm(int pPosicao, int pCampo) const;
 
 signals:
     void dadosAlterados();   // rows, order or structure changed
@@ -132,6 +145,8 @@ private:
     {
         QString nome;
         QMetaType::Type tipo;
+        QString mascara;
+        TField::TGetText aoObterTexto;
     };
     struct TLinha
     {

@@ -29,6 +29,17 @@ void TCanvas::TextRect(const QRect &pRect, const QString &pTexto)
     m_painter->restore();
 }
 
+void TCanvas::TextoAlinhado(const QRect &pRect, const QString &pTexto, Qt::Alignment pAlinhamento)
+{
+    if (!m_painter)
+        return;
+    m_painter->save();
+    m_painter->setFont(Font);
+    m_painter->setPen(FontColor);
+    m_painter->drawText(pRect, int(pAlinhamento) | Qt::TextSingleLine, pTexto);
+    m_painter->restore();
+}
+
 void TCanvas::Draw(int pX, int pY, const QPixmap &pImagem)
 {
     if (m_painter)
@@ -107,7 +118,7 @@ public:
     QString texto(int pLinha, TColumn &pColuna) const
     {
         const auto campo = pColuna.Field();
-        return campo ? m_grid.DataSet()->valorEm(pLinha, campo->Index()).toString() : QString();
+        return campo ? m_grid.DataSet()->textoEm(pLinha, campo->Index()) : QString();
     }
     void recarrega()
     {
@@ -189,6 +200,13 @@ void TDBGrid::setDataSet(TClientDataSet *pDataSet)
             m_modelo->recarrega();
         });
     }
+    m_modelo->recarrega();
+    acompanhaPosicao();
+}
+
+void TDBGrid::ClearColumns()
+{
+    m_colunas.clear();
     m_modelo->recarrega();
     acompanhaPosicao();
 }

@@ -44,6 +44,8 @@ public:
     {}
     void FillRect(const QRect &pRect);
     void TextRect(const QRect &pRect, const QString &pTexto);
+    /// Text on one line in the rectangle as it stands (no margin added), aligned as asked.
+    void TextoAlinhado(const QRect &pRect, const QString &pTexto, Qt::Alignment pAlinhamento);
     void Draw(int pX, int pY, const QPixmap &pImagem);
     QPainter *Painter() const { return m_painter; }
 
@@ -109,6 +111,8 @@ public:
     TClientDataSet *DataSet() const { return m_dataSet; }
 
     TColumn &AddColumn(const QString &pFieldName, const QString &pTitulo = {});
+    /// Removes every column (the VCL's Columns.Clear); references to them end here.
+    void ClearColumns();
     int ColumnCount() const { return static_cast<int>(m_colunas.size()); }
     TColumn &Columns(int pIndice) { return *m_colunas.at(static_cast<std::size_t>(pIndice)); }
 

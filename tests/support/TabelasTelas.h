@@ -1,0 +1,11 @@
+#pragma once
+// Tables of the screen routines of unit funcoes (search and report-column configuration,
+// printer configuration, background pictures, holidays, training videos, parameters), built from
+// the columns those routines name until the data dictionary creates them; one place to replace.
+#include <QStringList>
+
+class TBancoDeTeste;
+
+/// Creates the named tables on the test database; raises for a name it does not know. CLIENTE
+/// is the read-side table with the blocking, activity and city columns added.
+void CriaTabelasTelas(TBancoDeTeste &pBanco, const QStringList &pTabelas);
