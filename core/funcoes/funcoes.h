@@ -1,8 +1,10 @@
 #pragma once
 // Unit funcoes: the global routines, one header per topic.
 #include "core/funcoes/funcoes.Abertura.h"
+#include "core/funcoes/funcoes.Acessos.h"
 #include "core/funcoes/funcoes.CPFCNPJ.h"
 #include "core/funcoes/funcoes.Catalogo.h"
+#include "core/funcoes/funcoes.ColunasRelatorio.h"
 #include "core/funcoes/funcoes.Criptografia.h"
 #include "core/funcoes/funcoes.DatasDigitadas.h"
 #include "core/funcoes/funcoes.Estado.h"
@@ -12,6 +14,7 @@
 #include "core/funcoes/funcoes.ImagemFundo.h"
 #include "core/funcoes/funcoes.InscricaoEstadual.h"
 #include "core/funcoes/funcoes.Numeros.h"
+#include "core/funcoes/funcoes.Pesquisa.h"
 #include "core/funcoes/funcoes.Senha.h"
 #include "core/funcoes/funcoes.Sistema.h"
 #include "core/funcoes/funcoes.Texto.h"
