@@ -1,6 +1,7 @@
 #pragma once
 // Unit UClassFuncoes: the class methods of TFuncoes, one header per topic.
 #include "core/util/UClassFuncoes.Arredondamento.h"
+#include "core/util/UClassFuncoes.BancoDados.h"
 #include "core/util/UClassFuncoes.Caracteres.h"
 #include "core/util/UClassFuncoes.Datas.h"
 #include "core/util/UClassFuncoes.Grid.h"
