@@ -5,6 +5,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/util/UClassFuncoes.Propriedades.h"
 #include "platform/EBase.h"
+#include "platform/ui/TClientDataSet.h"
 
 using namespace Qt::StringLiterals;
 namespace TFuncoes = UClassFuncoes::TFuncoes;
@@ -251,6 +252,78 @@ std::optional<QVariantList> TGenericDAO::RetornaListaVariante(int pLimite,
     } catch (const std::exception &e) {
         relanca(u"Não foi possível retornar os registros da tabela "_s, vEntidade, e);
     }
+}
+
+namespace {
+
+QMetaType::Type tipoDoCampo(TFbTipoCampo pTipo)
+{
+    switch (pTipo) {
+    case TFbTipoCampo::Inteiro:
+        return QMetaType::LongLong;
+    case TFbTipoCampo::Decimal:
+    case TFbTipoCampo::Real:
+        return QMetaType::Double;
+    case TFbTipoCampo::DataHora:
+        return QMetaType::QDateTime;
+    case TFbTipoCampo::Data:
+        return QMetaType::QDate;
+    case TFbTipoCampo::Hora:
+        return QMetaType::QTime;
+    case TFbTipoCampo::Booleano:
+        return QMetaType::Bool;
+    case TFbTipoCampo::Blob:
+        return QMetaType::QByteArray;
+    default:
+        return QMetaType::QString;
+    }
+}
+
+QVariant valorDoCampo(const TFbCampo &pCampo)
+{
+    if (pCampo.IsNull())
+        return {};
+    switch (tipoDoCampo(pCampo.Tipo())) {
+    case QMetaType::LongLong:
+        return pCampo.AsVariant().toLongLong();
+    case QMetaType::Double:
+        return pCampo.AsFloat();
+    case QMetaType::QDateTime:
+        return pCampo.AsDateTime();
+    case QMetaType::QDate:
+        return pCampo.AsDate();
+    case QMetaType::QTime:
+        return pCampo.AsTime();
+    case QMetaType::Bool:
+        return pCampo.AsBoolean();
+    case QMetaType::QByteArray:
+        return pCampo.AsBytes();
+    default:
+        return pCampo.AsString();
+    }
+}
+
+} // namespace
+
+void TGenericDAO::CarregaLista(TClientDataSet &pDados, const TCondicao &pCondicao)
+{
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u" SELECT *           FROM "_s + vEntidade);
+    pCondicao.AcrescentaEm(qry);
+    qry.Open();
+    pDados.Close();
+    pDados.ClearFields();
+    for (int i = 0; i < qry.FieldCount(); ++i)
+        pDados.AddField(qry.Fields(i).FieldName(), tipoDoCampo(qry.Fields(i).Tipo()));
+    QList<QList<QVariant>> linhas;
+    for (qry.First(); !qry.Eof(); qry.Next()) {
+        QList<QVariant> valores;
+        for (int i = 0; i < qry.FieldCount(); ++i)
+            valores.append(valorDoCampo(qry.Fields(i)));
+        linhas.append(std::move(valores));
+    }
+    pDados.CarregaLinhas(linhas);
+    pDados.Open();
 }
 
 QVariant TGenericDAO::RetornaCampoDefault(const TCondicao &pCondicao, const QString &pCampo,

@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class TClientDataSet;
 class TFbConexao;
 class TQueryBdeDbExpress;
 
@@ -38,6 +39,9 @@ public:
     QVariant RetornaCampoDefault(const TCondicao &pCondicao, const QString &pCampo,
                                  const QVariant &pDefault);
     bool Existe(const TCondicao &pCondicao);
+    /// Fills the in-memory set with every matching row: its fields are made again from the
+    /// result's columns. Errors reach the caller unchanged.
+    void CarregaLista(TClientDataSet &pDados, const TCondicao &pCondicao);
     /// "COLUNA=descrição" for the described columns; cached.
     const QStringList &Dicionario();
     /// The table's description, or its name; cached.

@@ -112,6 +112,18 @@ void TClientDataSet::ClearFields()
     avisaDados();
 }
 
+void TClientDataSet::CarregaLinhas(const QList<QList<QVariant>> &pLinhas)
+{
+    if (Active())
+        throw EBase(u"Não é possível executar essa operação em um conjunto de dados aberto"_s);
+    m_linhas.clear();
+    m_linhas.reserve(std::size_t(pLinhas.size()));
+    for (const QList<QVariant> &valores : pLinhas) {
+        Q_ASSERT_X(valores.size() == FieldCount(), "CarregaLinhas", "one value per field");
+        m_linhas.push_back({m_proximoId++, valores});
+    }
+}
+
 void TClientDataSet::CreateDataSet()
 {
     m_linhas.clear();

@@ -72,6 +72,9 @@ public:
     /// Drops the fields and their rows (the set must be closed); the index definitions stay, the
     /// active index is cleared.
     void ClearFields();
+    /// Replaces every row at once, as a provider loads them (the set must be closed; each row
+    /// holds one value per field, in field order). Open shows them.
+    void CarregaLinhas(const QList<QList<QVariant>> &pLinhas);
     /// Opens the set empty with the fields defined.
     void CreateDataSet();
     void Open();

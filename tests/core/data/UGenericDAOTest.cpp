@@ -3,6 +3,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
 #include "platform/EBase.h"
+#include "platform/ui/TClientDataSet.h"
 #include "tests/core/data/BancoCompartilhado.h"
 #include "tests/core/data/ClienteTeste.h"
 #include "tests/support/PrintTo.h"
@@ -192,4 +193,39 @@ TEST(ErroDaoTest, MensagensDasOperacoes)
         SCOPED_TRACE(caso.esperado.toStdString());
         EXPECT_EQ(erroDao(caso.operacao, u"TEstadosDao"_s, interno).Message(), caso.esperado);
     }
+}
+
+TEST_F(TGenericDAOTest, CarregaListaRefazCamposELinhasDoConjunto)
+{
+    TClienteTeste c = cliente(u"C1"_s, u"ANA"_s);
+    dao.Insere(c);
+    c = cliente(u"C2"_s, u"BIA"_s);
+    c.VALOR = 7.25;
+    dao.Insere(c);
+    TClientDataSet dados;
+    dados.AddField(u"ANTIGO"_s);
+    dados.CreateDataSet();
+    dao.CarregaLista(dados, TCondicao(u"VALOR > :VALOR"_s).Valor(u"VALOR"_s, 1));
+    EXPECT_TRUE(dados.Active());
+    EXPECT_EQ(dados.FieldNames(), (QStringList{u"ID"_s, u"CODIGO"_s, u"NOME"_s, u"VALOR"_s,
+                                               u"DATACAD"_s, u"ATIVO"_s}));
+    ASSERT_EQ(dados.RecordCount(), 2);
+    dados.setIndexFieldNames(u"VALOR"_s);
+    dados.First();
+    EXPECT_EQ(dados.FieldByName(u"NOME"_s).AsString(), u"BIA"_s);
+    EXPECT_DOUBLE_EQ(dados.FieldByName(u"VALOR"_s).AsFloat(), 7.25);
+    EXPECT_TRUE(dados.FieldByName(u"DATACAD"_s).IsNull());
+
+    dao.CarregaLista(dados, porCodigo(u"NINGUEM"_s));
+    EXPECT_TRUE(dados.Active());
+    EXPECT_TRUE(dados.IsEmpty());
+}
+
+TEST_F(TGenericDAOTest, CarregaListaComFalhaDeixaOConjuntoComoEstava)
+{
+    TClientDataSet dados;
+    dados.AddField(u"ANTIGO"_s);
+    dados.CreateDataSet();
+    EXPECT_THROW(dao.CarregaLista(dados, TCondicao(u"COLUNA_QUE_NAO_EXISTE = 1"_s)), EBase);
+    EXPECT_EQ(dados.FieldNames(), QStringList{u"ANTIGO"_s});
 }
