@@ -1,5 +1,6 @@
 #include "core/funcoes/funcoes.DatasDigitadas.h"
 
+#include "core/data/QueryBdeDbExpress.h"
 #include "core/ui/DataDigitada.h"
 #include "core/ui/uMessageUtil.h"
 #include "platform/Relogio.h"
@@ -86,6 +87,71 @@ bool ValidaVendedor(QLineEdit *Campo, TClientDataSet &Vendedores)
     Campo->clear();
     focaSePuder(Campo);
     return false;
+}
+
+namespace {
+
+/// Pads the code to 8, writes it back and opens the customer; false without a row.
+bool abreCliente(QLineEdit *pCampo, TQueryBdeDbExpress &pClientes)
+{
+    const QString codigo = pCampo->text().rightJustified(8, u'0');
+    pCampo->setText(codigo);
+    pClientes.Close();
+    pClientes.ParamByName(u"PCodCliente"_s).AsString(codigo);
+    pClientes.Open();
+    if (!pClientes.IsEmpty())
+        return true;
+    TMessageUtil::Alerta(u"Cliente não cadastrado!"_s);
+    return false;
+}
+
+/// The refusal of a customer found: the alert, then name and edit emptied.
+void recusaCliente(QLineEdit *pCampo, const QString &pAlerta)
+{
+    TMessageUtil::Alerta(pAlerta);
+    NomeClienteValidado.clear();
+    pCampo->clear();
+}
+
+QString colunaCliente(const TQueryBdeDbExpress &pClientes, const QString &pColuna)
+{
+    return pClientes.FieldByName(pColuna).AsString();
+}
+
+} // namespace
+
+bool ValidaCliente(QLineEdit *Campo, TQueryBdeDbExpress &Clientes, bool IgnoraBloqueio,
+                   bool IgnoraInativo)
+{
+    if (!Campo->isEnabled() || Campo->text().isEmpty())
+        return true;
+    if (!abreCliente(Campo, Clientes))
+        return false;
+    NomeClienteValidado = colunaCliente(Clientes, u"Nome"_s);
+    // The screens see this refusal in the emptied edit, not in the answer.
+    if (!IgnoraBloqueio && colunaCliente(Clientes, u"CliBloqueado"_s) == u"S"_s)
+        recusaCliente(Campo, u"Cliente bloqueado!"_s);
+    else if (!IgnoraInativo && colunaCliente(Clientes, u"ATIVO"_s) == u"N"_s)
+        recusaCliente(Campo, u"Cliente inativo!"_s);
+    return true;
+}
+
+bool ValidaCliente2(QLineEdit *Campo, TQueryBdeDbExpress &Clientes, bool VerificaBloqueio)
+{
+    if (!Campo->isEnabled() || Campo->text().isEmpty())
+        return true;
+    if (!abreCliente(Campo, Clientes))
+        return false;
+    NomeClienteValidado = colunaCliente(Clientes, u"Nome"_s);
+    if (VerificaBloqueio && colunaCliente(Clientes, u"CliBloqueado"_s) == u"S"_s) {
+        recusaCliente(Campo, u"Cliente bloqueado!"_s);
+        return false;
+    }
+    if (colunaCliente(Clientes, u"ATIVO"_s) == u"N"_s) {
+        recusaCliente(Campo, u"Cliente inativo!"_s);
+        return false;
+    }
+    return true;
 }
 
 } // namespace funcoes

@@ -7,6 +7,7 @@ class QDoubleSpinBox;
 class QLineEdit;
 class QWidget;
 class TClientDataSet;
+class TQueryBdeDbExpress;
 
 namespace funcoes {
 
@@ -39,5 +40,16 @@ bool ValidaValorPositivo(QDoubleSpinBox *Campo, const QString &Nome);
 /// The seller code, zero-padded to 4 and written back, must be in the column CodVendedor of
 /// the open set; else an alert, the edit cleared and focused. An empty edit passes.
 bool ValidaVendedor(QLineEdit *Campo, TClientDataSet &Vendedores);
+
+/// Name of the customer last accepted by ValidaCliente or ValidaCliente2; emptied when they
+/// refuse a blocked or inactive one.
+inline QString NomeClienteValidado;
+/// The customer code, zero-padded to 8 and written back, looked up through the screen's query
+/// of CLIENTE (parameter PCodCliente). Unknown: alert and false. Blocked (unless ignored) or
+/// inactive (unless ignored): alert, edit and name emptied, and true. An empty edit passes.
+bool ValidaCliente(QLineEdit *Campo, TQueryBdeDbExpress &Clientes, bool IgnoraBloqueio,
+                   bool IgnoraInativo);
+/// The same lookup; blocked (when checked) or inactive customers answer false.
+bool ValidaCliente2(QLineEdit *Campo, TQueryBdeDbExpress &Clientes, bool VerificaBloqueio);
 
 } // namespace funcoes

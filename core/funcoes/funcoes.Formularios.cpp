@@ -1,5 +1,6 @@
 #include "core/funcoes/funcoes.Formularios.h"
 
+#include "core/data/QueryBdeDbExpress.h"
 #include "core/ui/uMessageUtil.h"
 #include "core/util/UClassFuncoes.Arredondamento.h"
 #include "core/util/UClassFuncoes.Texto.h"
@@ -183,6 +184,15 @@ void FormataTelefone(const QString &pTexto, QString &pTelefone)
         pTelefone = QString(digitos).replace(numero, u"\\1-\\3"_s);
     if (comArea.match(digitos).hasMatch())
         pTelefone = QString(digitos).replace(comArea, u"\\2\\3(\\6)\\8-\\10"_s);
+}
+
+void RetornaUrlVideoTreinamento(TFbConexao &pConexao, const QString &pNomeForm, QString &pUrl)
+{
+    TQueryBdeDbExpress qry(pConexao);
+    qry.SQL(u"SELECT URL_VIDEO FROM VIDEOS_TREINAMENTO WHERE NOME_FORM = :PNOMEFORM"_s);
+    qry.ParamByName(u"PNOMEFORM"_s).AsString(pNomeForm);
+    qry.Open();
+    pUrl = qry.IsEmpty() ? QString() : qry.FieldByName(u"URL_VIDEO"_s).AsString();
 }
 
 } // namespace funcoes

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QLineEdit;
+class TFbConexao;
 class QWidget;
 
 namespace funcoes {
@@ -30,6 +31,8 @@ void MascaraCEP(QLineEdit *pCampo);
 /// Every plain text edit of the form: trimmed, with each run of blanks made one blank.
 void RemoveEspacosDuplos(QWidget *pComponente);
 TFontStyles TextoParaEstiloFonte(const QString &pTexto);
+/// URL_VIDEO of the screen's VIDEOS_TREINAMENTO row; empty when it has none.
+void RetornaUrlVideoTreinamento(TFbConexao &pConexao, const QString &pNomeForm, QString &pUrl);
 
 /// True, after an alert naming them, when the text holds characters the XML documents cannot
 /// carry (tab, vertical tab, double quote, apostrophe, "<", ">", "|"); false without a message.

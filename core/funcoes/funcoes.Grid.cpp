@@ -1,5 +1,6 @@
 #include "core/funcoes/funcoes.Grid.h"
 
+#include "core/data/QueryBdeDbExpress.h"
 #include "core/ui/MarcadorGrid.h"
 #include "core/util/UClassFuncoes.Grid.h"
 #include "platform/EBase.h"
@@ -120,6 +121,13 @@ void DesenhaLinhaZebrada(TClientDataSet &pDataSet, TDBGrid &pGrid, const QRect &
 void OrdenaColunaGridCds(TColumn &Column, const TClientDataSet &pDataSet)
 {
     UClassFuncoes::TFuncoes::ordenaColuna(Column, pDataSet, QString());
+}
+
+void OrdenaColunaGrid(TColumn &Column, const TQueryBdeDbExpress &pDataSet)
+{
+    if (!pDataSet.Active() || !Column.Grid()->DataSet())
+        return;
+    OrdenaColunaGridCds(Column, *Column.Grid()->DataSet());
 }
 
 void CursorTituloGrid(TDBGrid &pGrid, int X, int Y)

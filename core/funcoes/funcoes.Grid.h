@@ -10,6 +10,7 @@ class QCheckBox;
 class QObject;
 class TClientDataSet;
 class TImageList;
+class TQueryBdeDbExpress;
 
 namespace funcoes {
 
@@ -35,6 +36,8 @@ void DesenhaLinhaZebrada(TClientDataSet &pDataSet, TDBGrid &pGrid, const QRect &
 /// Sorts the grid's set by the clicked column: ascending, then descending (index
 /// "<FIELD>_INV", made once), then ascending again. Nothing when pDataSet is closed.
 void OrdenaColunaGridCds(TColumn &Column, const TClientDataSet &pDataSet);
+/// The same, the query only telling whether the screen's data is open.
+void OrdenaColunaGrid(TColumn &Column, const TQueryBdeDbExpress &pDataSet);
 /// Hand cursor over the title row, the default cursor elsewhere (grid coordinates).
 void CursorTituloGrid(TDBGrid &pGrid, int X, int Y);
 

@@ -1,5 +1,7 @@
 #include "core/funcoes/funcoes.Sistema.h"
 
+#include "core/data/QueryBdeDbExpress.h"
+#include "core/funcoes/funcoes.Interno.h"
 #include "core/ui/uMessageUtil.h"
 #include "core/util/UClassFuncoes.Maquina.h"
 #include "platform/EBase.h"
@@ -78,6 +80,20 @@ bool ExisteConexaoInternet(bool pAvisa, QNetworkInformation::Reachability pAlcan
 
 std::function<int()> ParametroHorarioVeraoAtivo;
 
+int LeParametroHorarioVeraoAtivo(TFbConexao &pConexao)
+{
+    TQueryBdeDbExpress qry(pConexao);
+    qry.SQL(u"SELECT CAMPOINTEGER FROM PARADIV WHERE ID_DESCRICAO = :ID_DESCRICAO"_s);
+    qry.ParamByName(u"ID_DESCRICAO"_s).AsString(u"HORARIO_VERAO_ATIVO"_s);
+    qry.Open();
+    return qry.IsEmpty() ? 0 : qry.FieldByName(u"CAMPOINTEGER"_s).AsInteger();
+}
+
+void UsaParametroHorarioVeraoAtivo(TFbConexao &pConexao)
+{
+    ParametroHorarioVeraoAtivo = [&pConexao] { return LeParametroHorarioVeraoAtivo(pConexao); };
+}
+
 bool PossuiHorarioVerao()
 {
     return QTimeZone::systemTimeZone().hasDaylightTime();
@@ -101,7 +117,7 @@ void RetornaFusoHorario(bool pConsideraHorarioVerao, QString &pFuso)
         pFuso = (inteiras >= 0 ? u"-"_s : u"+"_s)
                 + QString::number(std::abs(inteiras)).rightJustified(2, u'0') + u":00"_s;
     } catch (const std::exception &e) {
-        throw EBase(u"Erro ao buscar fuso horário:"_s + QString::fromUtf8(e.what()));
+        throw EBase(u"Erro ao buscar fuso horário:"_s + interno::textoDe(e));
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class TFbConexao;
+
 namespace funcoes {
 
 /// The computer name as the system reports it (see UClassFuncoes::TFuncoes::NomeComputador).
@@ -35,6 +37,11 @@ bool HorarioVeraoAtivo();
 /// The parameter HORARIO_VERAO_ATIVO of the branch parameters; set by the parameters layer
 /// (unset: 0).
 extern std::function<int()> ParametroHorarioVeraoAtivo;
+/// CAMPOINTEGER of PARADIV's row "HORARIO_VERAO_ATIVO"; 0 without a row or value.
+int LeParametroHorarioVeraoAtivo(TFbConexao &pConexao);
+/// Points ParametroHorarioVeraoAtivo at PARADIV on the connection, which must outlive its use
+/// (the main window's).
+void UsaParametroHorarioVeraoAtivo(TFbConexao &pConexao);
 /// UTC offset of the zone's standard time as "-03:00", one hour less when asked to consider
 /// daylight saving, it is in force and the parameter is above 0. Errors are raised again as
 /// "Erro ao buscar fuso horário:" and their text.

@@ -1,6 +1,7 @@
 #include "core/util/UClassFuncoes.Caracteres.h"
 
-#include <QMessageBox>
+#include "core/ui/uMessageUtil.h"
+
 #include <QStringList>
 
 #include <utility>
@@ -30,11 +31,15 @@ QString aplicaTrocas(QString pTexto, std::initializer_list<Troca> pTrocas)
     return pTexto;
 }
 
+// Through the standard messages, so that tests see it in the message double.
+void avisoPadrao(const QString &pMensagem)
+{
+    TMessageUtil::Alerta(pMensagem);
+}
+
 TAvisoCaracteres &avisoCaracteres()
 {
-    static TAvisoCaracteres aviso = [](const QString &pMensagem) {
-        QMessageBox::warning(nullptr, QString(), pMensagem, QMessageBox::Ok);
-    };
+    static TAvisoCaracteres aviso = avisoPadrao;
     return aviso;
 }
 
@@ -150,7 +155,7 @@ bool ValidaLetrasNumeros(const QString &pTexto, bool pIgnoraEspaco)
 
 void DefineAvisoCaracteres(TAvisoCaracteres pAviso)
 {
-    avisoCaracteres() = std::move(pAviso);
+    avisoCaracteres() = pAviso ? std::move(pAviso) : TAvisoCaracteres(avisoPadrao);
 }
 
 } // namespace UClassFuncoes::TFuncoes

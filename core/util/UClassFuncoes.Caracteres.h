@@ -18,7 +18,8 @@ bool VerificaCaracteresInvalidos(const QString &pTexto);
 /// Digits and capital letters A to Z only; with pIgnoraEspaco blanks are allowed too.
 bool ValidaLetrasNumeros(const QString &pTexto, bool pIgnoraEspaco);
 
-/// The warning VerificaCaracteresInvalidos gives; by default a modal warning box with OK.
+/// The warning VerificaCaracteresInvalidos gives; by default the standard alert. Null brings the
+/// default back.
 using TAvisoCaracteres = std::function<void(const QString &pMensagem)>;
 void DefineAvisoCaracteres(TAvisoCaracteres pAviso);
 

@@ -1,11 +1,15 @@
 #include "core/funcoes/funcoes.DatasDigitadas.h"
 
+#include "core/data/QueryBdeDbExpress.h"
+
 #include "core/ui/CampoData.h"
 #include "platform/EBase.h"
 #include "platform/ui/TClientDataSet.h"
+#include "tests/support/BancoDeTeste.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
 #include "tests/support/TRelogioFixo.h"
+#include "tests/support/TabelasTelas.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>
@@ -206,3 +210,77 @@ TEST_F(FuncoesDatasDigitadasTest, ValidaVendedorCompletaOCodigo)
     EXPECT_EQ(campo.text(), QString());
     EXPECT_TRUE(funcoes::ValidaVendedor(&campo, vendedores)); // empty passes
 }
+
+namespace {
+
+class ValidaClienteTest : public ::testing::Test
+{
+protected:
+    TBancoDeTeste banco;
+    TQueryBdeDbExpress clientes{banco.Conexao()};
+    QLineEdit campo;
+    TMensagensGravadas mensagens;
+
+    void SetUp() override
+    {
+        CriaTabelasTelas(banco, {u"CLIENTE"_s});
+        banco.Executa(
+            {u"INSERT INTO CLIENTE (CODCLIENTE, NOME, CLIBLOQUEADO, ATIVO) VALUES ('00000123', 'ANA', 'N', 'S')"_s,
+             u"INSERT INTO CLIENTE (CODCLIENTE, NOME, CLIBLOQUEADO, ATIVO) VALUES ('00000200', 'BIA', 'S', 'S')"_s,
+             u"INSERT INTO CLIENTE (CODCLIENTE, NOME, CLIBLOQUEADO, ATIVO) VALUES ('00000300', 'CAI', 'N', 'N')"_s});
+        clientes.SQL(u"Select * From Cliente Where CodCliente = :PCodCliente"_s);
+    }
+    void TearDown() override { funcoes::NomeClienteValidado.clear(); }
+};
+
+TEST_F(ValidaClienteTest, RespostasDasDuasFormas)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *codigo;
+        bool segunda; // ValidaCliente2
+        bool ignoraOuVerifica; // IgnoraBloqueio/IgnoraInativo, or VerificaBloqueio
+        bool resposta;
+        const char *campo;
+        const char *nomeValidado;
+        const char *alerta;
+    };
+    const Caso casos[] = {
+        {"codigo curto completado", "123", false, false, true, "00000123", "ANA", nullptr},
+        {"nao cadastrado", "9", false, false, false, "00000009", "", "Cliente não cadastrado!"},
+        {"bloqueado aceito com campo vazio", "200", false, false, true, "", "", "Cliente bloqueado!"},
+        {"bloqueado ignorado", "200", false, true, true, "00000200", "BIA", nullptr},
+        {"inativo aceito com campo vazio", "300", false, false, true, "", "", "Cliente inativo!"},
+        {"segunda: bloqueado recusado", "200", true, true, false, "", "", "Cliente bloqueado!"},
+        {"segunda: bloqueado sem verificar", "200", true, false, true, "00000200", "BIA", nullptr},
+        {"segunda: inativo sempre recusado", "300", true, false, false, "", "", "Cliente inativo!"},
+        {"segunda: nao cadastrado", "9", true, true, false, "00000009", "", "Cliente não cadastrado!"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        mensagens.limpa();
+        funcoes::NomeClienteValidado.clear();
+        campo.setText(QString::fromUtf8(caso.codigo));
+        const bool resposta =
+            caso.segunda ? funcoes::ValidaCliente2(&campo, clientes, caso.ignoraOuVerifica)
+                         : funcoes::ValidaCliente(&campo, clientes, caso.ignoraOuVerifica,
+                                                  caso.ignoraOuVerifica);
+        EXPECT_EQ(resposta, caso.resposta);
+        EXPECT_EQ(campo.text(), QString::fromUtf8(caso.campo));
+        EXPECT_EQ(funcoes::NomeClienteValidado, QString::fromUtf8(caso.nomeValidado));
+        EXPECT_EQ(mensagens.alertas(),
+                  caso.alerta ? QStringList{QString::fromUtf8(caso.alerta)} : QStringList());
+    }
+}
+
+TEST_F(ValidaClienteTest, CampoVazioOuDesabilitadoPassa)
+{
+    EXPECT_TRUE(funcoes::ValidaCliente(&campo, clientes, false, false));
+    campo.setText(u"9"_s);
+    campo.setEnabled(false);
+    EXPECT_TRUE(funcoes::ValidaCliente2(&campo, clientes, true));
+    EXPECT_TRUE(mensagens.todas().isEmpty());
+}
+
+} // namespace

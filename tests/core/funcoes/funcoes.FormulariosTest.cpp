@@ -1,7 +1,9 @@
 #include "core/funcoes/funcoes.Formularios.h"
 
+#include "tests/support/BancoDeTeste.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
+#include "tests/support/TabelasTelas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -145,4 +147,16 @@ TEST(FuncoesFormulariosTest, CentralizaFormAcimaDoMeio)
     ASSERT_EQ(tela->geometry().size(), QSize(800, 800));
     funcoes::CentralizaForm(&form);
     EXPECT_EQ(form.pos(), QPoint(200, 160));
+}
+
+TEST(FuncoesFormulariosTest, UrlDoVideoDeTreinamentoDaTela)
+{
+    TBancoDeTeste banco;
+    CriaTabelasTelas(banco, {u"VIDEOS_TREINAMENTO"_s});
+    banco.Executa(u"INSERT INTO VIDEOS_TREINAMENTO VALUES ('FCADPROD', 'https://exemplo.test/v1')"_s);
+    QString url = u"anterior"_s;
+    funcoes::RetornaUrlVideoTreinamento(banco.Conexao(), u"FCADPROD"_s, url);
+    EXPECT_EQ(url, u"https://exemplo.test/v1"_s);
+    funcoes::RetornaUrlVideoTreinamento(banco.Conexao(), u"FOUTRA"_s, url);
+    EXPECT_EQ(url, QString());
 }

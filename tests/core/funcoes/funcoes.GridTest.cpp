@@ -1,8 +1,10 @@
 #include "core/funcoes/funcoes.Grid.h"
 
+#include "core/data/QueryBdeDbExpress.h"
 #include "platform/ui/TClientDataSet.h"
 #include "platform/ui/TFontStyles.h"
 #include "tests/core/ui/GridSelecaoTeste.h"
+#include "tests/support/BancoDeTeste.h"
 #include "tests/support/PrintTo.h"
 
 #include <QApplication>
@@ -209,4 +211,19 @@ TEST_F(TGridSelecaoTest, LinhaZebradaAlternaCoresEDestacaASelecionada)
     EXPECT_EQ(fundo(2), QColor(Qt::white));
     EXPECT_EQ(fundo(3), QColor(0, 0, 128)); // selected: navy
     EXPECT_EQ(ds.RecNo(), 4);
+}
+
+TEST_F(TGridSelecaoTest, OrdenarPelaConsultaSoComElaAberta)
+{
+    preenche({u"N"_s, u"N"_s, u"N"_s, u"N"_s});
+    TBancoDeTeste banco;
+    TQueryBdeDbExpress consulta(banco.Conexao());
+    consulta.SQL(u"SELECT 1 FROM RDB$DATABASE"_s);
+    funcoes::OrdenaColunaGrid(grid.Columns(1), consulta);
+    EXPECT_EQ(ds.IndexFieldNames(), QString());
+    consulta.Open();
+    funcoes::OrdenaColunaGrid(grid.Columns(1), consulta);
+    EXPECT_EQ(nomes(), (QStringList{u"ARRUELA"_s, u"BROCA"_s, u"PARAFUSO"_s, u"PORCA"_s}));
+    funcoes::OrdenaColunaGrid(grid.Columns(1), consulta);
+    EXPECT_EQ(ds.IndexName(), u"NOME_INV"_s);
 }

@@ -1,10 +1,12 @@
 #include "core/funcoes/funcoes.Sistema.h"
 
 #include "platform/Processo.h"
+#include "tests/support/BancoDeTeste.h"
 #include "tests/support/PastaTemporaria.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
 #include "tests/support/TRelogioFixo.h"
+#include "tests/support/TabelasTelas.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -146,4 +148,22 @@ TEST(FuncoesSistemaTest, ContaPorNomeSemCaixaMasEncerraSoComNomeExato)
     while (funcoes::QuantidadeProcessos(u"KOV_Assinatura_NF-e"_s) > 0 && relogio.elapsed() < 2000)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(funcoes::QuantidadeProcessos(u"KOV_Assinatura_NF-e"_s), 0);
+}
+
+TEST(FuncoesSistemaTest, ParametroHorarioDeVeraoDaParadiv)
+{
+    TBancoDeTeste banco;
+    CriaTabelasTelas(banco, {u"PARADIV"_s});
+    EXPECT_EQ(funcoes::LeParametroHorarioVeraoAtivo(banco.Conexao()), 0); // no row
+    banco.Executa(u"INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOINTEGER) "
+                  "VALUES ('HORARIO_VERAO_ATIVO', 'I', 1)"_s);
+    funcoes::UsaParametroHorarioVeraoAtivo(banco.Conexao());
+    EXPECT_EQ(funcoes::ParametroHorarioVeraoAtivo(), 1);
+    const TFusoDoTeste fuso("America/Sao_Paulo");
+    const TRelogioFixo relogio(
+        QDateTime(QDate(2018, 11, 20), QTime(12, 0), QTimeZone::systemTimeZone()));
+    QString texto;
+    funcoes::RetornaFusoHorario(true, texto);
+    EXPECT_EQ(texto, u"-02:00"_s);
+    funcoes::ParametroHorarioVeraoAtivo = nullptr;
 }

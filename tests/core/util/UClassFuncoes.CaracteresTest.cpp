@@ -1,6 +1,7 @@
 #include "core/util/UClassFuncoes.Caracteres.h"
 
 #include "tests/support/PrintTo.h"
+#include "tests/support/TMensagensGravadas.h"
 
 #include <QStringList>
 
@@ -100,3 +101,11 @@ TEST(TFuncoesCaracteresTest, ValidaLetrasNumeros)
 }
 
 } // namespace
+
+TEST(TFuncoesCaracteresTest, AvisoPadraoPelaMensagemDeAlerta)
+{
+    TMensagensGravadas mensagens;
+    TFuncoes::DefineAvisoCaracteres(nullptr);
+    EXPECT_TRUE(TFuncoes::VerificaCaracteresInvalidos(u"a|b"_s));
+    EXPECT_EQ(mensagens.alertas(), QStringList{u"O caractere \"|\" é inválido, favor remover."_s});
+}
