@@ -12,6 +12,7 @@
 #include "core/funcoes/funcoes.Formularios.h"
 #include "core/funcoes/funcoes.Grid.h"
 #include "core/funcoes/funcoes.ImagemFundo.h"
+#include "core/funcoes/funcoes.ImpressoraTexto.h"
 #include "core/funcoes/funcoes.InscricaoEstadual.h"
 #include "core/funcoes/funcoes.Numeros.h"
 #include "core/funcoes/funcoes.Pesquisa.h"
