@@ -60,9 +60,9 @@ TConfigImpressao leConfig(const TQueryBdeDbExpress &pDados)
 void defineModelo(TMotorImpressaoTexto &pImpressora, const QString &pNome)
 {
     static const QStringList modelos = {
-        u"pfPadraoIBM"_s,     u"pfDeskjet500"_s,    u"pfDeskjet600"_s,   u"pfRima"_s,
-        u"pfEpson9pinos"_s,   u"pfEmiliaPS"_s,      u"pfEpsonStylusC2"_s, u"pfCanonBJC4000"_s,
-        u"pfEpson24pinos"_s,  u"pfBematech"_s};
+        u"pfPadraoIBM"_s,    u"pfDeskjet500"_s, u"pfDeskjet600"_s,    u"pfRima"_s,
+        u"pfEpson9pinos"_s,  u"pfEmiliaPS"_s,   u"pfEpsonStylusC2"_s, u"pfCanonBJC4000"_s,
+        u"pfEpson24pinos"_s, u"pfBematech"_s};
     const qsizetype indice = modelos.indexOf(pNome);
     if (indice >= 0)
         pImpressora.PrinterName = static_cast<TPrinterName>(indice);
@@ -115,8 +115,7 @@ void estiloInicial(TMotorImpressaoTexto &pImpressora, const TConfigImpressao &pC
 }
 
 /// Opens RELATORP for this computer, else for "*DEFAULT*"; true when a row came.
-bool abreConfiguracao(TQueryBdeDbExpress &pRelatorP, const QString &pSistema,
-                      const QString &pOpcao)
+bool abreConfiguracao(TQueryBdeDbExpress &pRelatorP, const QString &pSistema, const QString &pOpcao)
 {
     AbreConfigRelatorP(pRelatorP, pSistema, pOpcao, NomeComputador());
     if (!pRelatorP.IsEmpty())
@@ -272,9 +271,8 @@ bool ConfiguraImpressoraTexto(TMotorImpressaoTexto &pImpressora, const QString &
                               int pQuantidade, const QString &pNomeRelatorio)
 {
     // The long markup analysis prints without the report preview.
-    pImpressora.UtilizarFastReport =
-        !(pNomeRelatorio == u"MARKUPANA"_s && pQuantidade >= 20001)
-        && UsaPreviewFastReport(pRelatorP.Conexao());
+    pImpressora.UtilizarFastReport = !(pNomeRelatorio == u"MARKUPANA"_s && pQuantidade >= 20001)
+                                     && UsaPreviewFastReport(pRelatorP.Conexao());
     pImpressora.Pages = PaginasImpressao;
     pImpressora.AllPages = TodasPaginas;
     pImpressora.NameFilePage = ArquivoPaginas;

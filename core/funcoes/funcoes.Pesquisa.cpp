@@ -75,8 +75,8 @@ QStringList nomesColunas(const QString &pCampos)
 
 struct TColunaProduto
 {
-    QString titulo;     // empty: the name
-    QString companhia;  // column added after it; empty: none
+    QString titulo;    // empty: the name
+    QString companhia; // column added after it; empty: none
     bool soPesquisa = false;
 };
 
@@ -188,8 +188,7 @@ int LocalizaLinhaGrid(const TStringGrid &pGrade, int pColuna, int pLinhaIgnorada
     return -1;
 }
 
-void OrdenaGridPorColuna(TStringGrid &pGrade, int pColunaChave, int pQuantidadeColunas,
-                         short pTipo)
+void OrdenaGridPorColuna(TStringGrid &pGrade, int pColunaChave, int pQuantidadeColunas, short pTipo)
 {
     struct TLinha
     {

@@ -2,8 +2,8 @@
 // Search grids built from the stored configuration (CONFPESQUISA: the columns and decimal places
 // of each table's search) and the routines the string grids of several screens share.
 #include <QRect>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 class TClientDataSet;
 class TDBGrid;

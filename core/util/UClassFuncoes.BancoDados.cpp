@@ -21,8 +21,7 @@ QString DataCorrenteSrvDados(TFbConexao &pConexao)
         return qry.FieldByName(u"DATASERVIDOR"_s).AsDate().toString(u"dd/MM/yyyy"_s);
     } catch (const std::exception &e) {
         throw EBase(u"Não foi possível buscar a data do servidor de Dados.\r"_s
-                    + funcoes::interno::textoDe(e) + u'\r'
-                    + funcoes::NomeClasseErro(e));
+                    + funcoes::interno::textoDe(e) + u'\r' + funcoes::NomeClasseErro(e));
     }
 }
 
@@ -47,7 +46,8 @@ int RetornaNivelAcesso(TFbConexao &pConexao, const QString &pUsuario, const QStr
     if (pUsuario == u"ADMIN"_s || pUsuario == u"MESTRE"_s)
         return 3;
     TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(u"SELECT NIVELACESS FROM ACESSOS WHERE OPCAOMENU = :OPCAOMENU AND USUARIO = :USUARIO"_s);
+    qry.SQL(
+        u"SELECT NIVELACESS FROM ACESSOS WHERE OPCAOMENU = :OPCAOMENU AND USUARIO = :USUARIO"_s);
     qry.ParamByName(u"OPCAOMENU"_s).AsString(pOpcaoMenu);
     qry.ParamByName(u"USUARIO"_s).AsString(pUsuario);
     qry.Open();
@@ -55,7 +55,7 @@ int RetornaNivelAcesso(TFbConexao &pConexao, const QString &pUsuario, const QStr
         return 0;
     int nivel = 0;
     return TFormatoNumero::TryStrToInt(qry.FieldByName(u"NIVELACESS"_s).AsString(), nivel) ? nivel
-                                                                                             : 0;
+                                                                                           : 0;
 }
 
 } // namespace UClassFuncoes::TFuncoes

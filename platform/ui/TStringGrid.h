@@ -13,9 +13,8 @@ class TStringGrid : public QTableWidget
 {
     Q_OBJECT
 public:
-    using TDrawCellEvent =
-        std::function<void(TStringGrid &Sender, int ACol, int ARow, const QRect &Rect,
-                           TGridDrawState State)>;
+    using TDrawCellEvent = std::function<void(TStringGrid &Sender, int ACol, int ARow,
+                                              const QRect &Rect, TGridDrawState State)>;
 
     explicit TStringGrid(QWidget *pParent = nullptr);
     ~TStringGrid() override;
