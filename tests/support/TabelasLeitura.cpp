@@ -2,6 +2,7 @@
 
 #include "platform/EBase.h"
 #include "tests/support/BancoDeTeste.h"
+#include "tests/support/TabelasNucleo.h"
 
 #include <QHash>
 
@@ -93,6 +94,12 @@ void CriaTabelasLeitura(TBancoDeTeste &pBanco, const QStringList &pTabelas)
 {
     QStringList comandos;
     for (const QString &tabela : pTabelas) {
+        // The branches of the session's tables, with the address columns these routines read.
+        if (tabela == u"FILIAIS"_s) {
+            CriaTabelasNucleo(pBanco, {tabela});
+            comandos << u"ALTER TABLE FILIAIS ADD ESTADO VARCHAR(2), ADD CODCIDADE VARCHAR(7)"_s;
+            continue;
+        }
         const auto definicao = definicoes().constFind(tabela);
         if (definicao == definicoes().cend())
             throw EBase(u"Tabela sem definição de teste: "_s + tabela);

@@ -5,7 +5,6 @@
 #include "tests/support/BancoDeTeste.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TabelasLeitura.h"
-#include "tests/support/TabelasNucleo.h"
 
 #include <QFile>
 
@@ -31,7 +30,7 @@ protected:
     void SetUp() override
     {
         PastaAplicacao::DefineCaminho(banco.Pasta().Caminho());
-        CriaTabelasNucleo(banco, {u"FILIAIS"_s});
+        CriaTabelasLeitura(banco, {u"FILIAIS"_s});
         CriaTabelasLeitura(banco, {u"NFECERT"_s, u"PARANFE"_s, u"PARANFEWS"_s});
         banco.Executa({
             u"INSERT INTO FILIAIS (CODEMPRESA, ESTADO) VALUES ('01', 'SP')"_s,

@@ -5,7 +5,6 @@
 #include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TabelasLeitura.h"
-#include "tests/support/TabelasNucleo.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +20,7 @@ protected:
 
     void SetUp() override
     {
-        CriaTabelasNucleo(banco, {u"FILIAIS"_s});
+        CriaTabelasLeitura(banco, {u"FILIAIS"_s});
         banco.Executa({u"INSERT INTO FILIAIS (CODEMPRESA, ESTADO) VALUES ('01', 'SP')"_s,
                        u"INSERT INTO FILIAIS (CODEMPRESA, ESTADO) VALUES ('02', 'RJ')"_s,
                        u"INSERT INTO FILIAIS (CODEMPRESA, ESTADO) VALUES ('03', 'PR')"_s,
