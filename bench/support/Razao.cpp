@@ -59,8 +59,10 @@ int executaComparacoes(int argc, char **argv, const std::vector<TComparacao> &pC
     return faltando == 0 ? 0 : 1;
 }
 
+#include <QHash>
+
+
 namespace {
-// manual timings of Razao::registra
 QHash<QString, double> &tempos()
 {
     static QHash<QString, double> t;
