@@ -11,6 +11,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+QString texto(const funcoes::TListaServicosNfe &pLista)
+{
+    return QStringList{pLista.CodMunicipio, pLista.CodAtividade, pLista.DescAtividade, pLista.codListaServico,
+                       pLista.DescListaServico, QString::number(pLista.Aliquota), pLista.Isento ? u"S"_s : u"N"_s}
+        .join(u'|');
+}
+
 class ServicosPedidoTest : public ::testing::Test
 {
 protected:
@@ -60,13 +67,12 @@ TEST_F(ServicosPedidoTest, ListaDeServicosDoProduto)
 {
     funcoes::TListaServicosNfe lista;
     funcoes::RetornaListaServicoProduto(conexao, u"S00001"_s, u"01"_s, u" "_s, lista); // the branch's city
-    EXPECT_EQ(lista, (funcoes::TListaServicosNfe{u"3106200"_s, u"A1"_s, u"Conserto"_s, u"14.01"_s,
-                                                 u"Lubrificacao"_s, 5, false}));
+    EXPECT_EQ(texto(lista), u"3106200|A1|Conserto|14.01|Lubrificacao|5|N"_s);
     funcoes::RetornaListaServicoProduto(conexao, u"S00001"_s, u"01"_s, u"SAO"_s, lista);
     EXPECT_EQ(lista.CodMunicipio, u"3550308"_s);
     EXPECT_TRUE(lista.Isento);
     funcoes::RetornaListaServicoProduto(conexao, u"S'0001"_s, u"01"_s, QString(), lista);
-    EXPECT_EQ(lista, funcoes::TListaServicosNfe());
+    EXPECT_EQ(texto(lista), texto(funcoes::TListaServicosNfe()));
 
     funcoes::TListaServicosNfe municipio;
     municipio.Isento = true;
