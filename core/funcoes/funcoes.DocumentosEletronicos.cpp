@@ -4,9 +4,8 @@
 #include "core/funcoes/funcoes.Catalogo.h"
 #include "core/funcoes/funcoes.Estado.h"
 #include "core/funcoes/funcoes.Interno.h"
+#include "core/util/Util.Funcoes.h"
 #include "platform/EBase.h"
-
-#include <QHash>
 
 using namespace Qt::StringLiterals;
 
@@ -121,25 +120,14 @@ void RetornaTipoContingenciaSVC(const QString &pCodEmpresa, TFbConexao &pConexao
 void RetornaEstadoFilial(TFbConexao &pConexao, const QString &pCodEmpresa, QString &pEstado)
 {
     pEstado.clear();
-    TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(u"SELECT ESTADO FROM FILIAIS WHERE CODEMPRESA = :PCodEmpresa"_s);
-    qry.ParamByName(u"PCodEmpresa"_s).AsString(pCodEmpresa);
-    qry.Open();
-    if (!qry.Eof())
-        pEstado = qry.Fields(0).AsString();
+    pEstado = interno::primeiroValor(pConexao, u"SELECT ESTADO FROM FILIAIS WHERE CODEMPRESA = :PCodEmpresa"_s,
+                                     u"PCodEmpresa"_s, pCodEmpresa);
 }
 
 int CodigoIBGEEstado(const QString &pEstado)
 {
-    // Codes of the federative units published by IBGE.
-    static const QHash<QString, int> codigos = {
-        {u"RO"_s, 11}, {u"AC"_s, 12}, {u"AM"_s, 13}, {u"RR"_s, 14}, {u"PA"_s, 15}, {u"AP"_s, 16},
-        {u"TO"_s, 17}, {u"MA"_s, 21}, {u"PI"_s, 22}, {u"CE"_s, 23}, {u"RN"_s, 24}, {u"PB"_s, 25},
-        {u"PE"_s, 26}, {u"AL"_s, 27}, {u"SE"_s, 28}, {u"BA"_s, 29}, {u"MG"_s, 31}, {u"ES"_s, 32},
-        {u"RJ"_s, 33}, {u"SP"_s, 35}, {u"PR"_s, 41}, {u"SC"_s, 42}, {u"RS"_s, 43}, {u"MS"_s, 50},
-        {u"MT"_s, 51}, {u"GO"_s, 52}, {u"DF"_s, 53},
-    };
-    return codigos.value(pEstado, 0);
+    // The utility class keeps the IBGE codes of the 27 federative units.
+    return Util::Funcoes::TFuncoes::get().RetornaSiglaOuCodigoUF(pEstado, QString()).toInt();
 }
 
 void RetornaStatusProcNFe(const QString &pCodEmpresa, const QString &pNumNF, const QString &pSerie,

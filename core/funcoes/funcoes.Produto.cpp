@@ -23,11 +23,8 @@ namespace {
 // One column of the product's row; empty for an unknown product.
 QString colunaProduto(TFbConexao &pConexao, const QString &pCodProd, const QString &pColuna)
 {
-    TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(u"SELECT "_s + pColuna + u" FROM PRODUTO WHERE CODPROD = :PCODPROD"_s);
-    qry.ParamByName(u"PCODPROD"_s).AsString(pCodProd);
-    qry.Open();
-    return qry.Eof() ? QString() : qry.Fields(0).AsString();
+    return interno::primeiroValor(pConexao, u"SELECT "_s + pColuna + u" FROM PRODUTO WHERE CODPROD = :PCODPROD"_s,
+                                  u"PCODPROD"_s, pCodProd);
 }
 
 QString descricaoGrade(const QString &pCodGrade, int pTipoGrade, TFbConexao &pConexao)

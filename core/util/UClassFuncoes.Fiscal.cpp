@@ -31,11 +31,9 @@ std::optional<int> inteiro(const QString &pTexto)
 
 QString campoParanfe(TFbConexao &pConexao, const QString &pCodEmpresa, const QString &pCampo)
 {
-    TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(u"SELECT "_s + pCampo + u" FROM PARANFE WHERE CODEMPRESA = :PCODEMPRESA"_s);
-    qry.ParamByName(u"PCODEMPRESA"_s).AsString(pCodEmpresa);
-    qry.Open();
-    return qry.Eof() ? QString() : qry.Fields(0).AsString();
+    return funcoes::interno::primeiroValor(
+        pConexao, u"SELECT "_s + pCampo + u" FROM PARANFE WHERE CODEMPRESA = :PCODEMPRESA"_s, u"PCODEMPRESA"_s,
+        pCodEmpresa);
 }
 
 void avisoSemVinculo(const QString &pCST, const QString &pCFOP)
