@@ -71,16 +71,17 @@ int ProximoValorGenerator(TFbConexao &pConexao, const QString &pGenerator)
 {
     const QString nome = pGenerator.toUpper();
     if (!ExisteGenerator(pConexao, nome)) {
-        TMessageUtil::Alerta(u"O generator \""_s + nome
-                             + u"\" usado nessa rotina não existe na base de dados.\r"
-                               "Executar a rotina de atualização de banco de dados pode resolver o problema. "_s);
+        TMessageUtil::Alerta(
+            u"O generator \""_s + nome
+            + u"\" usado nessa rotina não existe na base de dados.\r"
+              "Executar a rotina de atualização de banco de dados pode resolver o problema. "_s);
         return 0;
     }
     try {
         return TFuncoesBD::RetornaValorGenerator(pConexao, nome, false);
     } catch (const std::exception &e) {
-        throw EBase(u"Houve um problema ao consultar o código do generator.\r"_s + textoDe(e) + u'\r'
-                    + NomeClasseErro(e));
+        throw EBase(u"Houve um problema ao consultar o código do generator.\r"_s + textoDe(e)
+                    + u'\r' + NomeClasseErro(e));
     }
 }
 
@@ -110,21 +111,51 @@ void RetornaTipoCampo(TFbConexao &pConexao, const QString &pTabela, const QStrin
         return;
     }
     switch (qry.FieldByName(u"TIPO"_s).AsInteger()) {
-    case 261: pTipo = u"BLOB"_s; break;
-    case 14: pTipo = u"CHAR"_s; break;
-    case 40: pTipo = u"CSTRING"_s; break;
-    case 11: pTipo = u"D_FLOAT"_s; break;
-    case 27: pTipo = u"DOUBLE"_s; break;
-    case 10: pTipo = u"FLOAT"_s; break;
-    case 16: pTipo = u"INT64"_s; break;
-    case 8: pTipo = u"INTEGER"_s; break;
-    case 9: pTipo = u"QUAD"_s; break;
-    case 7: pTipo = u"SMALLINT"_s; break;
-    case 12: pTipo = u"DATE"_s; break;
-    case 13: pTipo = u"TIME"_s; break;
-    case 35: pTipo = u"TIMESTAMP"_s; break;
-    case 37: pTipo = u"VARCHAR"_s; break;
-    default: pTipo = u"UNKNOWN"_s; break;
+    case 261:
+        pTipo = u"BLOB"_s;
+        break;
+    case 14:
+        pTipo = u"CHAR"_s;
+        break;
+    case 40:
+        pTipo = u"CSTRING"_s;
+        break;
+    case 11:
+        pTipo = u"D_FLOAT"_s;
+        break;
+    case 27:
+        pTipo = u"DOUBLE"_s;
+        break;
+    case 10:
+        pTipo = u"FLOAT"_s;
+        break;
+    case 16:
+        pTipo = u"INT64"_s;
+        break;
+    case 8:
+        pTipo = u"INTEGER"_s;
+        break;
+    case 9:
+        pTipo = u"QUAD"_s;
+        break;
+    case 7:
+        pTipo = u"SMALLINT"_s;
+        break;
+    case 12:
+        pTipo = u"DATE"_s;
+        break;
+    case 13:
+        pTipo = u"TIME"_s;
+        break;
+    case 35:
+        pTipo = u"TIMESTAMP"_s;
+        break;
+    case 37:
+        pTipo = u"VARCHAR"_s;
+        break;
+    default:
+        pTipo = u"UNKNOWN"_s;
+        break;
     }
 }
 

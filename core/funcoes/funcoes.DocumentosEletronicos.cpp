@@ -15,7 +15,8 @@ namespace {
 
 bool tabelaPorFilial(TFbConexao &pConexao, const QString &pTabela)
 {
-    return VerificaTabelaExiste(pConexao, pTabela) && VerificaCampoExiste(pConexao, pTabela, u"CODEMPRESA"_s);
+    return VerificaTabelaExiste(pConexao, pTabela)
+           && VerificaCampoExiste(pConexao, pTabela, u"CODEMPRESA"_s);
 }
 
 // TIPOAMBIENTE of the branch's row in a parameter table known to exist.
@@ -73,12 +74,14 @@ bool UtilizaREDF(TFbConexao &pConexao)
 
 bool UtilizaIntegracaoG2KA(TFbConexao &pConexao)
 {
-    for (const QString &campo : {u"CODEMPRESA"_s, u"INTEGG2KA"_s, u"TIPOAMBIENTE"_s, u"UTILIZAOFFLINEG2KA"_s}) {
+    for (const QString &campo :
+         {u"CODEMPRESA"_s, u"INTEGG2KA"_s, u"TIPOAMBIENTE"_s, u"UTILIZAOFFLINEG2KA"_s}) {
         if (!VerificaCampoExiste(pConexao, u"PARANFSE"_s, campo))
             return false;
     }
     TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(u"SELECT INTEGG2KA, TIPOAMBIENTE, UTILIZAOFFLINEG2KA FROM PARANFSE WHERE CODEMPRESA = :PCodEmpresa"_s);
+    qry.SQL(
+        u"SELECT INTEGG2KA, TIPOAMBIENTE, UTILIZAOFFLINEG2KA FROM PARANFSE WHERE CODEMPRESA = :PCodEmpresa"_s);
     qry.ParamByName(u"PCodEmpresa"_s).AsString(CodEmpresaAtual);
     qry.Open();
     if (qry.Eof())
@@ -87,7 +90,7 @@ bool UtilizaIntegracaoG2KA(TFbConexao &pConexao)
     if (ambiente != u"1"_s && ambiente != u"2"_s)
         return false;
     return qry.FieldByName(u"INTEGG2KA"_s).AsString() == u"S"_s
-        && qry.FieldByName(u"UTILIZAOFFLINEG2KA"_s).AsString() == u"S"_s;
+           && qry.FieldByName(u"UTILIZAOFFLINEG2KA"_s).AsString() == u"S"_s;
 }
 
 int RetornaTipoAmbienteNFe(TFbConexao &pConexao, const QString &pCodEmpresa)
@@ -99,7 +102,8 @@ int RetornaTipoAmbienteNFe(TFbConexao &pConexao, const QString &pCodEmpresa)
         qry.Open();
         return qry.Eof() || qry.Fields(0).IsNull() ? 0 : qry.Fields(0).AsInteger();
     } catch (const std::exception &e) {
-        throw EBase(u"Não foi possível consultar tipo de ambiente eletrônico.\r"_s + interno::textoDe(e));
+        throw EBase(u"Não foi possível consultar tipo de ambiente eletrônico.\r"_s
+                    + interno::textoDe(e));
     }
 }
 
@@ -120,8 +124,9 @@ void RetornaTipoContingenciaSVC(const QString &pCodEmpresa, TFbConexao &pConexao
 void RetornaEstadoFilial(TFbConexao &pConexao, const QString &pCodEmpresa, QString &pEstado)
 {
     pEstado.clear();
-    pEstado = interno::primeiroValor(pConexao, u"SELECT ESTADO FROM FILIAIS WHERE CODEMPRESA = :PCodEmpresa"_s,
-                                     u"PCodEmpresa"_s, pCodEmpresa);
+    pEstado = interno::primeiroValor(
+        pConexao, u"SELECT ESTADO FROM FILIAIS WHERE CODEMPRESA = :PCodEmpresa"_s, u"PCodEmpresa"_s,
+        pCodEmpresa);
 }
 
 int CodigoIBGEEstado(const QString &pEstado)
@@ -137,7 +142,8 @@ void RetornaStatusProcNFe(const QString &pCodEmpresa, const QString &pNumNF, con
     TQueryBdeDbExpress qry(pConexao);
     qry.SQL(u"SELECT STATUSPROC FROM COMPLNFE WHERE STATUS = \"D\" AND CODEMPRESA = :PCODEMPRESA "
             "AND NUMNF = :PNUMNF AND "_s
-            + (pSerieArquivoEletronico ? u"SERIEARQUIVOELETRONICO"_s : u"SERIE"_s) + u" = :PSERIE"_s);
+            + (pSerieArquivoEletronico ? u"SERIEARQUIVOELETRONICO"_s : u"SERIE"_s)
+            + u" = :PSERIE"_s);
     qry.ParamByName(u"PCODEMPRESA"_s).AsString(pCodEmpresa);
     qry.ParamByName(u"PNUMNF"_s).AsString(pNumNF);
     qry.ParamByName(u"PSERIE"_s).AsString(pSerie);
@@ -147,15 +153,15 @@ void RetornaStatusProcNFe(const QString &pCodEmpresa, const QString &pNumNF, con
     switch (status) {
     case 301:
         pTexto = inicio + (pUsoDenegado ? u"Irregularidade "_s : u"irregularidade "_s)
-            + u"fiscal do emitente junto à SEFAZ."_s;
+                 + u"fiscal do emitente junto à SEFAZ."_s;
         break;
     case 302:
         pTexto = inicio + (pUsoDenegado ? u"Irregularidade "_s : u"irregularidade "_s)
-            + u"fiscal do destinatário junto à SEFAZ."_s;
+                 + u"fiscal do destinatário junto à SEFAZ."_s;
         break;
     case 303:
         pTexto = inicio + (pUsoDenegado ? u"Destinatário "_s : u"destinatário "_s)
-            + u"não habilitado a operar na UF."_s;
+                 + u"não habilitado a operar na UF."_s;
         break;
     default:
         pTexto.clear();

@@ -11,7 +11,8 @@ QDateTime dataHoraDe(const QString &pTexto)
     return TDateUtil::StrToDateFormat(pTexto, QChar(), QChar(), QString(), QString());
 }
 
-QString primeiroValor(TFbConexao &pConexao, const QString &pSQL, const QString &pParametro, const QString &pValor)
+QString primeiroValor(TFbConexao &pConexao, const QString &pSQL, const QString &pParametro,
+                      const QString &pValor)
 {
     TQueryBdeDbExpress qry(pConexao);
     qry.SQL(pSQL);

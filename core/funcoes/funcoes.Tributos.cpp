@@ -2,8 +2,8 @@
 
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/funcoes/funcoes.Catalogo.h"
-#include "core/funcoes/funcoes.Interno.h"
 #include "core/funcoes/funcoes.InscricaoEstadual.h"
+#include "core/funcoes/funcoes.Interno.h"
 #include "core/funcoes/funcoes.Servicos.h"
 #include "core/ui/uMessageUtil.h"
 #include "core/util/UClassFuncoes.Texto.h"
@@ -30,8 +30,9 @@ QString tipoAmbienteNFe(TFbConexao &pConexao, const QString &pCodEmpresa)
     // An older database without the NF-e parameters counts as one without NF-e.
     if (!VerificaTabelaExiste(pConexao, u"PARANFE"_s))
         return QString();
-    return interno::primeiroValor(pConexao, u"SELECT TIPOAMBIENTE FROM PARANFE WHERE CODEMPRESA = :PCodEmpresa"_s,
-                                  u"PCodEmpresa"_s, pCodEmpresa);
+    return interno::primeiroValor(
+        pConexao, u"SELECT TIPOAMBIENTE FROM PARANFE WHERE CODEMPRESA = :PCodEmpresa"_s,
+        u"PCodEmpresa"_s, pCodEmpresa);
 }
 
 // One tax of the item, from the detail row's columns.
@@ -94,8 +95,9 @@ void preenche(TDadosPisCofins &pDados, const TTributo &pPis, const TTributo &pCo
 
 } // namespace
 
-void RetornaDadosPisCofins(TFbConexao &pConexao, const QString &pCodEmpresa, const QString &pCodProd,
-                           const QString &pCRT, const QString &pNaoGeraPisCofins, double pAliqPisPadrao,
+void RetornaDadosPisCofins(TFbConexao &pConexao, const QString &pCodEmpresa,
+                           const QString &pCodProd, const QString &pCRT,
+                           const QString &pNaoGeraPisCofins, double pAliqPisPadrao,
                            double pAliqCofinsPadrao, bool pEntrada, TDadosPisCofins &pDados)
 {
     pDados = TDadosPisCofins();
@@ -126,13 +128,15 @@ void RetornaDadosPisCofins(TFbConexao &pConexao, const QString &pCodEmpresa, con
     }
     if (qry.Eof())
         return;
-    preenche(pDados, entrada(qry, u"ALIQPISENT"_s, u"PISENT_CST"_s, u"PISENT_ST"_s, pAliqPisPadrao),
-             entrada(qry, u"ALIQCOFINSENT"_s, u"COFINSENT_CST"_s, u"COFINSENT_ST"_s, pAliqCofinsPadrao));
+    preenche(
+        pDados, entrada(qry, u"ALIQPISENT"_s, u"PISENT_CST"_s, u"PISENT_ST"_s, pAliqPisPadrao),
+        entrada(qry, u"ALIQCOFINSENT"_s, u"COFINSENT_CST"_s, u"COFINSENT_ST"_s, pAliqCofinsPadrao));
 }
 
-void RetornaDadosPisCofinsSaida(TFbConexao &pConexao, const QString &pCodEmpresa, const QString &pCodProd,
-                                const QString &pCRT, const QString &pNaoGeraPisCofins,
-                                double pAliqPisPadrao, double pAliqCofinsPadrao, TDadosPisCofins &pDados)
+void RetornaDadosPisCofinsSaida(TFbConexao &pConexao, const QString &pCodEmpresa,
+                                const QString &pCodProd, const QString &pCRT,
+                                const QString &pNaoGeraPisCofins, double pAliqPisPadrao,
+                                double pAliqCofinsPadrao, TDadosPisCofins &pDados)
 {
     RetornaDadosPisCofins(pConexao, pCodEmpresa, pCodProd, pCRT, pNaoGeraPisCofins, pAliqPisPadrao,
                           pAliqCofinsPadrao, false, pDados);
@@ -142,9 +146,10 @@ bool SegmentoRetemPisCofins(const QString &pCodSegmento, TFbConexao &pConexao)
 {
     if (pCodSegmento.size() > 3)
         return false;
-    return interno::primeiroValor(pConexao, u"SELECT RETEMPISCOFINS FROM CADSEGM WHERE CODSEGMENTO = :PCODSEGMENTO"_s,
-                                  u"PCODSEGMENTO"_s, pCodSegmento)
-        == u"S"_s;
+    return interno::primeiroValor(
+               pConexao, u"SELECT RETEMPISCOFINS FROM CADSEGM WHERE CODSEGMENTO = :PCODSEGMENTO"_s,
+               u"PCODSEGMENTO"_s, pCodSegmento)
+           == u"S"_s;
 }
 
 double AliquotaICMSEstado(const QString &pEstado, TFbConexao &pConexao)
