@@ -54,6 +54,8 @@ TEST_F(CatalogoTest, ExistenciaPorNomeEmQualquerCaixa)
         {"campo",
          [](TFbConexao &c) { return funcoes::VerificaCampoExiste(c, u"Tipos"_s, u"grande"_s); },
          true},
+        {"nome maior que o catalogo",
+         [](TFbConexao &c) { return funcoes::VerificaTabelaExiste(c, QString(70, u'T')); }, false},
         {"campo inexistente",
          [](TFbConexao &c) { return funcoes::VerificaCampoExiste(c, u"TIPOS"_s, u"X"_s); }, false},
         {"procedure", [](TFbConexao &c) { return funcoes::ExisteProcedure(u"pteste"_s, c); }, true},
