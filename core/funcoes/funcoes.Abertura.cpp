@@ -363,7 +363,7 @@ void RestauraEstadoQuery(TQueryBdeDbExpress &pQuery, const QString &pSQL, QStrin
             if (pAtivo) {
                 pQuery.Open();
                 if (pPosicao)
-                    pQuery.MoveTo(*pPosicao);
+                    pQuery.RecNo(*pPosicao);
             }
         }
     } catch (const std::exception &e) {

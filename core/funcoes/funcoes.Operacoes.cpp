@@ -181,7 +181,7 @@ bool DataPosteriorSaldoInicial(TQueryBdeDbExpress &pContas, const QString &pData
             && pContas.FieldByName(u"SALDOINICIAL"_s).AsString() == u"S"_s)
             return interno::dataDe(pData) > pContas.FieldByName(u"DATASALDO"_s).AsDate();
     }
-    pContas.MoveTo(posicao);
+    pContas.RecNo(posicao);
     return false;
 }
 
