@@ -9,7 +9,9 @@
 
 namespace funcoes {
 
-/// Date texts of the program, whatever the regional settings say.
+/// Date texts of the program, whatever the regional settings say. Dates are always written and
+/// read with this format, and Qt never changes the program's formats when the system's regional
+/// settings change, so nothing has to be switched off at start-up.
 inline const QString FormatoDataCurta = QStringLiteral("dd/MM/yyyy");
 
 // Session mirror: empty until the login (and the main window, for the company name) fills it.
@@ -55,7 +57,6 @@ struct TDadosPisCofins
     double AliqCofins = 0.0;
     QString cstCofins;
     bool CofinsST = false;
-    friend bool operator==(const TDadosPisCofins &, const TDadosPisCofins &) = default;
 };
 
 struct TListaServicosNfe
@@ -67,7 +68,6 @@ struct TListaServicosNfe
     QString DescListaServico;
     double Aliquota = 0.0;
     bool Isento = false;
-    friend bool operator==(const TListaServicosNfe &, const TListaServicosNfe &) = default;
 };
 
 struct TArquivoIni
@@ -77,7 +77,6 @@ struct TArquivoIni
     QString ufSigla;
     QString ufIbge;
     QString tipoAmbiente;
-    friend bool operator==(const TArquivoIni &, const TArquivoIni &) = default;
 };
 
 struct TArquivoXml

@@ -4,6 +4,7 @@
 #include "core/util/UClassFuncoes.BancoDados.h"
 #include "core/util/UClassFuncoes.Caracteres.h"
 #include "core/util/UClassFuncoes.Datas.h"
+#include "core/util/UClassFuncoes.Fiscal.h"
 #include "core/util/UClassFuncoes.Grid.h"
 #include "core/util/UClassFuncoes.Maquina.h"
 #include "core/util/UClassFuncoes.Processos.h"
