@@ -43,6 +43,20 @@ private:
     const char *m_tagItem;
 };
 
+/// A list whose items come back as views of type TItem.
+template <class TItem>
+class TXMLListaDe : public TXMLListaDicionario
+{
+public:
+    TItem Add() { return {Documento(), Acrescenta()}; }
+    TItem Insert(int pIndex) { return {Documento(), Insere(pIndex)}; }
+
+protected:
+    TXMLListaDe(std::shared_ptr<TDocumentoDicionario> pDocumento, _xmlNode *pNo, const char *pTagItem)
+        : TXMLListaDicionario(std::move(pDocumento), pNo, pTagItem) {}
+    TItem Itens(int pIndex) const { return {Documento(), Item(pIndex)}; }
+};
+
 class TXMLCampoType : public TXMLNoDicionario
 {
 public:
@@ -60,25 +74,21 @@ public:
     void SetDescricao(const QString &pValor) { SetAtributo("Descricao", pValor); }
 };
 
-class TXMLCamposType : public TXMLListaDicionario
+class TXMLCamposType : public TXMLListaDe<TXMLCampoType>
 {
 public:
     TXMLCamposType(std::shared_ptr<TDocumentoDicionario> pDocumento, _xmlNode *pNo)
-        : TXMLListaDicionario(std::move(pDocumento), pNo, "Campo") {}
-    TXMLCampoType Campo(int pIndex) const { return {Documento(), Item(pIndex)}; }
-    TXMLCampoType Add() { return {Documento(), Acrescenta()}; }
-    TXMLCampoType Insert(int pIndex) { return {Documento(), Insere(pIndex)}; }
+        : TXMLListaDe(std::move(pDocumento), pNo, "Campo") {}
+    TXMLCampoType Campo(int pIndex) const { return Itens(pIndex); }
 };
 
 /// The key columns in key order; only their Nome matters.
-class TXMLPKType : public TXMLListaDicionario
+class TXMLPKType : public TXMLListaDe<TXMLCampoType>
 {
 public:
     TXMLPKType(std::shared_ptr<TDocumentoDicionario> pDocumento, _xmlNode *pNo)
-        : TXMLListaDicionario(std::move(pDocumento), pNo, "Campo") {}
-    TXMLCampoType Campo(int pIndex) const { return {Documento(), Item(pIndex)}; }
-    TXMLCampoType Add() { return {Documento(), Acrescenta()}; }
-    TXMLCampoType Insert(int pIndex) { return {Documento(), Insere(pIndex)}; }
+        : TXMLListaDe(std::move(pDocumento), pNo, "Campo") {}
+    TXMLCampoType Campo(int pIndex) const { return Itens(pIndex); }
 };
 
 class TXMLUNQType : public TXMLNoDicionario
@@ -92,14 +102,12 @@ public:
     void SetCampos(const QString &pValor) { SetAtributo("Campos", pValor); }
 };
 
-class TXMLUNQSType : public TXMLListaDicionario
+class TXMLUNQSType : public TXMLListaDe<TXMLUNQType>
 {
 public:
     TXMLUNQSType(std::shared_ptr<TDocumentoDicionario> pDocumento, _xmlNode *pNo)
-        : TXMLListaDicionario(std::move(pDocumento), pNo, "UNQ") {}
-    TXMLUNQType UNQ(int pIndex) const { return {Documento(), Item(pIndex)}; }
-    TXMLUNQType Add() { return {Documento(), Acrescenta()}; }
-    TXMLUNQType Insert(int pIndex) { return {Documento(), Insere(pIndex)}; }
+        : TXMLListaDe(std::move(pDocumento), pNo, "UNQ") {}
+    TXMLUNQType UNQ(int pIndex) const { return Itens(pIndex); }
 };
 
 class TXMLFKType : public TXMLNoDicionario
@@ -123,14 +131,12 @@ public:
     void SetOrdenacao(const QString &pValor) { SetAtributo("Ordenacao", pValor); }
 };
 
-class TXMLFKSType : public TXMLListaDicionario
+class TXMLFKSType : public TXMLListaDe<TXMLFKType>
 {
 public:
     TXMLFKSType(std::shared_ptr<TDocumentoDicionario> pDocumento, _xmlNode *pNo)
-        : TXMLListaDicionario(std::move(pDocumento), pNo, "FK") {}
-    TXMLFKType FK(int pIndex) const { return {Documento(), Item(pIndex)}; }
-    TXMLFKType Add() { return {Documento(), Acrescenta()}; }
-    TXMLFKType Insert(int pIndex) { return {Documento(), Insere(pIndex)}; }
+        : TXMLListaDe(std::move(pDocumento), pNo, "FK") {}
+    TXMLFKType FK(int pIndex) const { return Itens(pIndex); }
 };
 
 class TXMLIndiceType : public TXMLNoDicionario
@@ -145,14 +151,12 @@ public:
     void SetCampos(const QString &pValor) { SetAtributo("Campos", pValor); }
 };
 
-class TXMLIndicesType : public TXMLListaDicionario
+class TXMLIndicesType : public TXMLListaDe<TXMLIndiceType>
 {
 public:
     TXMLIndicesType(std::shared_ptr<TDocumentoDicionario> pDocumento, _xmlNode *pNo)
-        : TXMLListaDicionario(std::move(pDocumento), pNo, "Indice") {}
-    TXMLIndiceType Indice(int pIndex) const { return {Documento(), Item(pIndex)}; }
-    TXMLIndiceType Add() { return {Documento(), Acrescenta()}; }
-    TXMLIndiceType Insert(int pIndex) { return {Documento(), Insere(pIndex)}; }
+        : TXMLListaDe(std::move(pDocumento), pNo, "Indice") {}
+    TXMLIndiceType Indice(int pIndex) const { return Itens(pIndex); }
 };
 
 class TXMLTabelaType : public TXMLNoDicionario
@@ -172,14 +176,12 @@ public:
     TXMLIndicesType Indices() const { return {Documento(), Filho("Indices")}; }
 };
 
-class TXMLTabelasType : public TXMLListaDicionario
+class TXMLTabelasType : public TXMLListaDe<TXMLTabelaType>
 {
 public:
     TXMLTabelasType(std::shared_ptr<TDocumentoDicionario> pDocumento, _xmlNode *pNo)
-        : TXMLListaDicionario(std::move(pDocumento), pNo, "Tabela") {}
-    TXMLTabelaType Tabela(int pIndex) const { return {Documento(), Item(pIndex)}; }
-    TXMLTabelaType Add() { return {Documento(), Acrescenta()}; }
-    TXMLTabelaType Insert(int pIndex) { return {Documento(), Insere(pIndex)}; }
+        : TXMLListaDe(std::move(pDocumento), pNo, "Tabela") {}
+    TXMLTabelaType Tabela(int pIndex) const { return Itens(pIndex); }
 };
 
 class TXMLDicionarioDeDadosType : public TXMLNoDicionario
