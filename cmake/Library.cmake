@@ -1,3 +1,18 @@
+# Ninja reruns moc only when a known input changes, so a header added by the glob would be missed:
+# when the list of sources changes, the moc stamp goes, and moc runs again.
+function(tk_moc_segue_glob target)
+    string(JOIN "\n" _lista ${ARGN})
+    set(_arquivo ${CMAKE_CURRENT_BINARY_DIR}/${target}_fontes.txt)
+    set(_anterior "")
+    if(EXISTS ${_arquivo})
+        file(READ ${_arquivo} _anterior)
+    endif()
+    if(NOT _anterior STREQUAL _lista)
+        file(WRITE ${_arquivo} "${_lista}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
+endfunction()
+
 # One static library per top-level folder: every .cpp below the folder belongs to it, so adding a
 # unit needs no edit here.
 set(TK_WARNINGS -Wall -Wextra -Wno-unused-parameter)
@@ -25,6 +40,7 @@ function(tk_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     target_compile_options(${name} PRIVATE ${TK_WARNINGS})
     target_precompile_headers(${name} PRIVATE ${TK_PCH_HEADERS})
+    tk_moc_segue_glob(${name} ${_sources})
 endfunction()
 
 # One GoogleTest program per library, its tests found by discovery.
@@ -33,6 +49,7 @@ function(tk_tests name)
     file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     add_executable(${name} ${_sources})
+    tk_moc_segue_glob(${name} ${_sources})
     target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS} GTest::gtest GTest::gmock)
     target_compile_options(${name} PRIVATE ${TK_WARNINGS})
     target_precompile_headers(${name} PRIVATE ${TK_PCH_HEADERS} <gtest/gtest.h>)

@@ -1,5 +1,5 @@
 #pragma once
-// A text that does not read as the number or date asked for.
+// A text that cannot be read as the number or date asked for.
 #include "platform/EBase.h"
 
 class EConvertError : public EBase

@@ -13,8 +13,8 @@ PACKAGES=(
     # fiscal XML, signatures, crypto, compression, QR codes, JSON
     libxml2-dev libxslt1-dev libxmlsec1-dev libxmlsec1-openssl libssl-dev zlib1g-dev
     libqrencode-dev nlohmann-json3-dev libcurl4-openssl-dev
-    # unpacking zip archives (zip for the tests)
-    unzip zip
+    # ZIP archives of large log files
+    libzip-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     # fonts for headless screens and reports
