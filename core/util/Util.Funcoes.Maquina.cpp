@@ -61,7 +61,8 @@ std::pair<quint64, quint64> tempoProcessador()
     quint64 total = 0;
     for (const QString &campo : campos)
         total += campo.toULongLong();
-    const quint64 ocioso = campos[3].toULongLong() + (campos.size() > 4 ? campos[4].toULongLong() : 0);
+    const quint64 ocioso =
+        campos[3].toULongLong() + (campos.size() > 4 ? campos[4].toULongLong() : 0);
     return {total - ocioso, total};
 }
 

@@ -108,16 +108,15 @@ QString TFuncoes::AsciiToHex(const QByteArray &pBinaryString) const
 
 QString TFuncoes::FormataCNPJCPF(const QString &pCNPJCPF) const
 {
-    return aplicaMascara(pCNPJCPF, pCNPJCPF.size() < 12 ? u"000.000.000-00"_s
-                                                        : u"00.000.000/0000-00"_s);
+    return aplicaMascara(pCNPJCPF,
+                         pCNPJCPF.size() < 12 ? u"000.000.000-00"_s : u"00.000.000/0000-00"_s);
 }
 
 QString TFuncoes::MontaMascara(int pTamanho, int pDecimais) const
 {
-    QString mascara = pDecimais < 1
-                          ? UClass::Replicar(u"#"_s, pTamanho - 2) + u"0."_s
-                          : UClass::Replicar(u"#"_s, pTamanho - pDecimais - 2) + u"0."_s
-                                + UClass::Replicar(u"0"_s, pDecimais);
+    QString mascara = pDecimais < 1 ? UClass::Replicar(u"#"_s, pTamanho - 2) + u"0."_s
+                                    : UClass::Replicar(u"#"_s, pTamanho - pDecimais - 2) + u"0."_s
+                                          + UClass::Replicar(u"0"_s, pDecimais);
     mascara = invertido(invertido(mascara).replace(u".0###"_s, u".0##,"_s));
     mascara = invertido(invertido(mascara).replace(u"####"_s, u",###"_s));
     if (mascara.startsWith(u','))

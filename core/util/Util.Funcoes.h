@@ -95,11 +95,7 @@ public:
     std::optional<QStringList> RetornaListaPropriedades(TObjetoConst pObjeto) const;
     TPropriedades RetornaListaPropriedadesDivididas(TObjetoConst pObjeto) const;
     QVariant CopiaObjeto(TObjetoConst pObj) const;
-    template <TModelo T>
-    T CopiaObjeto(const T &pObj) const
-    {
-        return Propriedades::copia(pObj);
-    }
+    template <TModelo T> T CopiaObjeto(const T &pObj) const { return Propriedades::copia(pObj); }
     /// Copies `pObj1` into `pObj2` (sub-objects as new deep copies; a list gets copies of the
     /// source's elements appended). Nothing unless both are present and of the same type.
     void CopiaObjeto(TObjetoConst pObj1, TObjeto pObj2) const;

@@ -35,8 +35,8 @@ std::optional<QMetaSequence> sequenciaDeModelos(QMetaType pTipo)
     QVariant exemplo(pTipo, nullptr);
     const QSequentialIterable iteravel = exemplo.view<QSequentialIterable>();
     const QMetaSequence sequencia = iteravel.metaContainer();
-    if (!ehGadget(sequencia.valueMetaType()) || !sequencia.canAddValue()
-        || !sequencia.hasSize() || !sequencia.canGetValueAtIndex())
+    if (!ehGadget(sequencia.valueMetaType()) || !sequencia.canAddValue() || !sequencia.hasSize()
+        || !sequencia.canGetValueAtIndex())
         return std::nullopt;
     return sequencia;
 }
@@ -142,8 +142,8 @@ bool TTipoModelo::grava(void *pObjeto, const TPropriedade &pPropriedade,
     } else if (pPropriedade.Meta.isFlagType() && pValor.metaType().id() == QMetaType::QString) {
         // Sets are written as the names separated by commas; Qt reads them separated by '|'.
         valor = pValor.toString().replace(u',', u'|').remove(u' ');
-    } else if (pPropriedade.Especie == TEspeciePropriedade::Enumeracao && !pPropriedade.Meta.isEnumType()
-               && pValor.metaType() != pPropriedade.Tipo) {
+    } else if (pPropriedade.Especie == TEspeciePropriedade::Enumeracao
+               && !pPropriedade.Meta.isEnumType() && pValor.metaType() != pPropriedade.Tipo) {
         bool ok = false;
         const int ordinal = pValor.toInt(&ok);
         if (!ok)
@@ -209,32 +209,27 @@ const TTipoModelo &TRegistroPropriedades::registra(QMetaType pTipo,
 TObjeto::TObjeto(const TTipoModelo *pTipo, void *pDados)
     : m_tipo(pTipo)
     , m_dados(pDados)
-{
-}
+{}
 
 TObjeto::TObjeto(QVariant &pObjeto)
     : m_tipo(TRegistroPropriedades::tipo(pObjeto.metaType()))
     , m_dados(m_tipo ? pObjeto.data() : nullptr)
-{
-}
+{}
 
 TObjetoConst::TObjetoConst(const TTipoModelo *pTipo, const void *pDados)
     : m_tipo(pTipo)
     , m_dados(pDados)
-{
-}
+{}
 
 TObjetoConst::TObjetoConst(TObjeto pObjeto)
     : m_tipo(pObjeto.tipo())
     , m_dados(pObjeto.dados())
-{
-}
+{}
 
 TObjetoConst::TObjetoConst(const QVariant &pObjeto)
     : m_tipo(TRegistroPropriedades::tipo(pObjeto.metaType()))
     , m_dados(m_tipo ? pObjeto.constData() : nullptr)
-{
-}
+{}
 
 namespace Propriedades {
 
@@ -408,7 +403,9 @@ std::optional<std::vector<TDiferenca>> diferencas(TObjetoConst pAntigo, TObjetoC
             resultado.push_back({propriedade.Nome + u": De "_s
                                      + corta(textoAntigo, tamanhoMaximoValorLog) + u" para "_s
                                      + corta(textoNovo, tamanhoMaximoValorLog),
-                                 {}, {}, {}});
+                                 {},
+                                 {},
+                                 {}});
         else
             resultado.push_back({propriedade.Nome, textoAntigo, textoNovo, {}});
     }

@@ -71,18 +71,27 @@ private:
     QMetaType m_tipo;
     std::optional<QMetaSequence> m_sequencia;
     std::vector<TPropriedade> m_propriedades;
-    QHash<QString, int> m_porNome;     // exact names, the usual case, found without folding
+    QHash<QString, int> m_porNome; // exact names, the usual case, found without folding
     QHash<QString, int> m_porMinusculo;
 };
 
 template <class T>
-concept TListaDeModelos = requires { typename T::value_type; }
-                          && std::derived_from<T, QList<typename T::value_type>>
-                          && requires { T::value_type::staticMetaObject; };
+concept TListaDeModelos = requires
+{
+    typename T::value_type;
+}
+&&std::derived_from<T, QList<typename T::value_type>> &&requires
+{
+    T::value_type::staticMetaObject;
+};
 
 /// A model class (Q_GADGET) or a list of them.
 template <class T>
-concept TModelo = requires { T::staticMetaObject; } || TListaDeModelos<T>;
+concept TModelo = requires
+{
+    T::staticMetaObject;
+}
+|| TListaDeModelos<T>;
 
 class TRegistroPropriedades
 {
@@ -91,8 +100,7 @@ public:
     /// no list of models.
     static const TTipoModelo *tipo(QMetaType pTipo);
 
-    template <TModelo T>
-    static const TTipoModelo &tipo()
+    template <TModelo T> static const TTipoModelo &tipo()
     {
         static const TTipoModelo &tipoModelo = registra(QMetaType::fromType<T>(), sequencia<T>());
         return tipoModelo;
@@ -101,8 +109,7 @@ public:
 private:
     static const TTipoModelo &registra(QMetaType pTipo, std::optional<QMetaSequence> pSequencia);
 
-    template <class T>
-    static std::optional<QMetaSequence> sequencia()
+    template <class T> static std::optional<QMetaSequence> sequencia()
     {
         if constexpr (TListaDeModelos<T>)
             return QMetaSequence::fromContainer<QList<typename T::value_type>>();
@@ -121,8 +128,7 @@ public:
     TObjeto(T &pObjeto)
         : m_tipo(&TRegistroPropriedades::tipo<T>())
         , m_dados(&pObjeto)
-    {
-    }
+    {}
     /// Missing when the variant holds no model.
     TObjeto(QVariant &pObjeto);
 
@@ -145,8 +151,7 @@ public:
     TObjetoConst(const T &pObjeto)
         : m_tipo(&TRegistroPropriedades::tipo<T>())
         , m_dados(&pObjeto)
-    {
-    }
+    {}
     TObjetoConst(const QVariant &pObjeto);
 
     bool ausente() const { return m_tipo == nullptr || m_dados == nullptr; }
@@ -161,8 +166,8 @@ private:
 /// One difference found by `Propriedades::diferencas`.
 struct TDiferenca
 {
-    QString Texto;       // a log line, or the property's name
-    QString Anterior;    // old and new value of a plain property (list form)
+    QString Texto;    // a log line, or the property's name
+    QString Anterior; // old and new value of a plain property (list form)
     QString Novo;
     std::vector<TDiferenca> Sub; // differences inside an object-typed property (list form)
 };
@@ -197,8 +202,7 @@ bool iguais(TObjetoConst pObjeto1, TObjetoConst pObjeto2);
 std::optional<std::vector<TDiferenca>> diferencas(TObjetoConst pAntigo, TObjetoConst pNovo,
                                                   bool pComoLog);
 
-template <TModelo T>
-T copia(const T &pOrigem)
+template <TModelo T> T copia(const T &pOrigem)
 {
     T resultado{};
     copiaEm(TObjetoConst(pOrigem), TObjeto(resultado));

@@ -2,6 +2,7 @@
 
 #include "core/funcoes/funcoes.Sistema.h"
 #include "core/util/UClassFuncoes.Maquina.h"
+#include "platform/CompactadorZip.h"
 #include "platform/EBase.h"
 #include "platform/EConvertError.h"
 #include "tests/support/PastaTemporaria.h"
@@ -10,8 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -92,8 +91,7 @@ TEST(TFuncoesTest, TamanhosDeArquivoEmTexto)
         {"binario GB", util().TamanhoArquivoFromBytesToString(1'073'741'824, false), "1,00 GB"},
         {"KB fica", util().TamanhoArquivoFromKilobytesToString(500, true), "500,00 KB"},
         {"KB vira MB", util().TamanhoArquivoFromKilobytesToString(1000, true), "1,00 MB"},
-        {"KB binario vira MB", util().TamanhoArquivoFromKilobytesToString(1536, false),
-         "1,50 MB"},
+        {"KB binario vira MB", util().TamanhoArquivoFromKilobytesToString(1536, false), "1,50 MB"},
         {"KB zero", util().TamanhoArquivoFromKilobytesToString(0, false), "Nenhum"},
         {"MB fica", util().TamanhoArquivoFromMegabytesToString(512, true), "512,00 MB"},
         {"MB vira GB", util().TamanhoArquivoFromMegabytesToString(1024, false), "1,00 GB"},
@@ -207,14 +205,9 @@ TEST(TFuncoesTest, RecursoEZip)
         EXPECT_EQ(e.Message(), u"Resource FALTA not found"_s);
     }
 
-    if (QStandardPaths::findExecutable(u"zip"_s).isEmpty())
-        GTEST_SKIP() << "zip is not installed";
-    pasta.Escreve(u"um.xml"_s, "<a/>");
-    pasta.Escreve(u"dois.txt"_s, "2");
-    QProcess zip;
-    zip.setWorkingDirectory(pasta.Caminho());
-    zip.start(u"zip"_s, {u"-q"_s, u"pacote.zip"_s, u"um.xml"_s, u"dois.txt"_s});
-    ASSERT_TRUE(zip.waitForFinished());
+    const QString zip = pasta.Arquivo(u"pacote.zip"_s);
+    CompactadorZip::AdicionaArquivo(zip, pasta.Escreve(u"um.xml"_s, "<a/>"));
+    CompactadorZip::AdicionaArquivo(zip, pasta.Escreve(u"dois.txt"_s, "2"));
     const QString destino = pasta.Arquivo(u"destino"_s);
     QDir().mkdir(destino);
     EXPECT_TRUE(UClass::ShellUnzip(pasta.Arquivo(u"pacote.zip"_s), destino, u"*.xml"_s));

@@ -84,7 +84,8 @@ TEST(TRegistroPropriedadesTest, TipoConhecidoSoEmExecucao)
 
     EXPECT_EQ(TRegistroPropriedades::tipo(QMetaType::fromType<int>()), nullptr);
     EXPECT_EQ(TRegistroPropriedades::tipo(QMetaType::fromType<QString>()), nullptr);
-    const TTipoModelo *lista = TRegistroPropriedades::tipo(QMetaType::fromType<QList<TItemExemplo>>());
+    const TTipoModelo *lista =
+        TRegistroPropriedades::tipo(QMetaType::fromType<QList<TItemExemplo>>());
     ASSERT_NE(lista, nullptr);
     EXPECT_TRUE(lista->ehLista());
     EXPECT_EQ(lista->tipoElemento(), QMetaType::fromType<TItemExemplo>());
@@ -158,16 +159,17 @@ TEST(TFuncoesTest, PreenchePropriedadeConverteOuDeixaComoEstava)
 TEST(TFuncoesTest, ListasDePropriedadesPorUnidade)
 {
     const TPedidoExemplo pedido;
-    const QStringList todas = {u"Codcli"_s, u"Dtalteracao"_s, u"Dtemissao"_s, u"Entrega"_s,
-                               u"Entregue"_s, u"Idlanc"_s, u"Itens"_s, u"Numped"_s, u"Resumo"_s,
-                               u"Situacao"_s, u"Tipo"_s, u"Valor"_s};
+    const QStringList todas = {u"Codcli"_s,   u"Dtalteracao"_s, u"Dtemissao"_s, u"Entrega"_s,
+                               u"Entregue"_s, u"Idlanc"_s,      u"Itens"_s,     u"Numped"_s,
+                               u"Resumo"_s,   u"Situacao"_s,    u"Tipo"_s,      u"Valor"_s};
     EXPECT_EQ(UClass::RetornaListaPropriedades(pedido), todas);
     QStringList simples = todas;
     simples.removeAll(u"Entrega"_s);
     simples.removeAll(u"Itens"_s);
     EXPECT_EQ(funcoes().RetornaListaPropriedades(pedido), simples);
 
-    const Util::Funcoes::TPropriedades divididas = funcoes().RetornaListaPropriedadesDivididas(pedido);
+    const Util::Funcoes::TPropriedades divididas =
+        funcoes().RetornaListaPropriedadesDivididas(pedido);
     EXPECT_EQ(divididas.Simples, simples);
     EXPECT_EQ(divididas.Classes, (QStringList{u"Entrega"_s, u"Itens"_s}));
 
@@ -271,8 +273,8 @@ TEST(TFuncoesTest, ComparaObjetosLogCortaValoresEm200)
     TItemExemplo novo{QString(250, u'b'), 1};
     const auto diferencas = funcoes().ComparaObjetos(antigo, novo, mlLog);
     ASSERT_TRUE(diferencas.has_value());
-    EXPECT_EQ(linhas(*diferencas),
-              QStringList{u"Codprod: De "_s + QString(200, u'a') + u" para "_s + QString(200, u'b')});
+    EXPECT_EQ(linhas(*diferencas), QStringList{u"Codprod: De "_s + QString(200, u'a') + u" para "_s
+                                               + QString(200, u'b')});
 }
 
 TEST(TFuncoesTest, ComparaObjetosListaParaTratar)
