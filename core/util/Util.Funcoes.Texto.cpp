@@ -4,6 +4,7 @@
 #include "core/util/UClassFuncoes.Texto.h"
 #include "core/util/Util.Criptografia.h"
 #include "core/util/Util.FormatoNumero.h"
+#include "platform/CodePage1252.h"
 #include "platform/EConvertError.h"
 
 #include <QRandomGenerator>
@@ -220,6 +221,15 @@ QString TFuncoes::AdicionaQuebraLinha(const QString &pTexto, int pTamanhoLinha) 
         if ((i + 1) % pTamanhoLinha == 0)
             resultado += u"\r\n"_s;
     }
+    return resultado;
+}
+
+QByteArray TFuncoes::StrToAnsiChar(const QString &pTexto) const
+{
+    QByteArray resultado;
+    resultado.reserve(pTexto.size());
+    for (const QChar c : pTexto)
+        resultado.append(char(CodePage1252::Byte(c).value_or('?')));
     return resultado;
 }
 

@@ -142,6 +142,9 @@ public:
     QString EliminaEspacoDuplo(const QString &pTexto) const;
     /// CR LF after every `pTamanhoLinha` characters, also after the last when it fills a line.
     QString AdicionaQuebraLinha(const QString &pTexto, int pTamanhoLinha) const;
+    /// The text in code page 1252 (QByteArray keeps the closing zero); a character the page
+    /// lacks becomes "?", as the system's conversion does.
+    QByteArray StrToAnsiChar(const QString &pTexto) const;
     QString GeraStringHash(int pTamanho, int pTipo) const;
     /// The numbers 1 to 10 shuffled and written one after the other (11 characters).
     QString geraCodigoAleatorio() const;

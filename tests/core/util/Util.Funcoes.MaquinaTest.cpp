@@ -8,6 +8,7 @@
 #include "tests/support/PastaTemporaria.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TLocaleDoTeste.h"
+#include "tests/support/TMensagensGravadas.h"
 
 #include <QDir>
 #include <QFile>
@@ -221,4 +222,20 @@ TEST(funcoesTest, IndiceDaImpressoraContadoDoFim)
     EXPECT_EQ(funcoes::indiceImpressora(u"laser"_s, impressoras), 2);
     EXPECT_EQ(funcoes::indiceImpressora(u"PDF"_s, impressoras), 0);
     EXPECT_EQ(funcoes::indiceImpressora(u"Outra"_s, impressoras), -1);
+}
+
+TEST(funcoesTest, CriaDiretorioOuAvisa)
+{
+    TPastaTemporaria pasta;
+    TMensagensGravadas mensagens;
+    const QString nova = pasta.Arquivo(u"a/b/c"_s);
+    EXPECT_TRUE(funcoes::CriaDiretorio(nova));
+    EXPECT_TRUE(QDir(nova).exists());
+    EXPECT_TRUE(funcoes::CriaDiretorio(nova));
+
+    const QString arquivo = pasta.Escreve(u"arquivo"_s, "x");
+    EXPECT_FALSE(funcoes::CriaDiretorio(arquivo + u"/dentro"_s));
+    ASSERT_EQ(mensagens.alertas().size(), 1);
+    EXPECT_TRUE(mensagens.alertas().first().startsWith(u"Erro ao criar diretório.\r"_s));
+    EXPECT_GT(mensagens.alertas().first().size(), 25);
 }

@@ -49,6 +49,8 @@ TEST(TFuncoesTest, ConversoesDeTexto)
     EXPECT_EQ(funcoes().CharToInt(u'7'), 7);
     EXPECT_EQ(funcoes().CharToInt(u'A'), 17);
     EXPECT_EQ(funcoes().IntToChar(7), QChar(u'7'));
+    EXPECT_EQ(funcoes().StrToAnsiChar(u"Ação €1 ✓"_s), QByteArray("A\xe7\xe3o \x80"
+                                                                  "1 ?"));
     EXPECT_TRUE(funcoes().isNumero(QString()));
     EXPECT_FALSE(funcoes().isNumero(u"-1"_s));
 }
