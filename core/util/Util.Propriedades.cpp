@@ -65,6 +65,25 @@ TRegistro &registro()
     return instancia;
 }
 
+// Names are nearly always ASCII: fold those letters inline, the rest through Unicode.
+char16_t dobraCaixa(QChar pCaractere)
+{
+    const char16_t c = pCaractere.unicode();
+    if (c < 128)
+        return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    return pCaractere.toCaseFolded().unicode();
+}
+
+bool igualSemCaixa(QStringView pNome1, QStringView pNome2)
+{
+    if (pNome1.size() != pNome2.size())
+        return false;
+    for (qsizetype i = 0; i < pNome1.size(); ++i)
+        if (dobraCaixa(pNome1[i]) != dobraCaixa(pNome2[i]))
+            return false;
+    return true;
+}
+
 QString corta(const QString &pTexto, qsizetype pTamanho)
 {
     return pTexto.left(pTamanho);
@@ -90,8 +109,10 @@ TTipoModelo::TTipoModelo(QMetaType pTipo, std::optional<QMetaSequence> pSequenci
                          return collator.compare(a.Nome, b.Nome) < 0;
                      });
     for (int i = 0; i < int(m_propriedades.size()); ++i) {
-        m_porNome.insert(m_propriedades[i].Nome, i);
-        m_porMinusculo.insert(m_propriedades[i].Nome.toLower(), i);
+        const auto tamanho = size_t(m_propriedades[i].Nome.size());
+        if (m_porTamanho.size() <= tamanho)
+            m_porTamanho.resize(tamanho + 1);
+        m_porTamanho[tamanho].push_back(i);
     }
 }
 
@@ -99,13 +120,12 @@ const TPropriedade *TTipoModelo::propriedade(const QString &pNome) const
 {
     if (pNome.size() > tamanhoMaximoNome)
         return nullptr;
-    auto achado = m_porNome.constFind(pNome);
-    if (achado == m_porNome.cend()) {
-        achado = m_porMinusculo.constFind(pNome.toLower());
-        if (achado == m_porMinusculo.cend())
-            return nullptr;
-    }
-    return &m_propriedades[*achado];
+    if (size_t(pNome.size()) >= m_porTamanho.size())
+        return nullptr;
+    for (const int indice : m_porTamanho[size_t(pNome.size())])
+        if (igualSemCaixa(m_propriedades[size_t(indice)].Nome, pNome))
+            return &m_propriedades[size_t(indice)];
+    return nullptr;
 }
 
 QVariant TTipoModelo::le(const void *pObjeto, const TPropriedade &pPropriedade) const

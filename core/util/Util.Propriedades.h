@@ -71,8 +71,9 @@ private:
     QMetaType m_tipo;
     std::optional<QMetaSequence> m_sequencia;
     std::vector<TPropriedade> m_propriedades;
-    QHash<QString, int> m_porNome; // exact names, the usual case, found without folding
-    QHash<QString, int> m_porMinusculo;
+    // Property indices by name length: a lookup in any case compares only names of the right
+    // length, folding ASCII letters inline, without allocating.
+    std::vector<std::vector<int>> m_porTamanho;
 };
 
 template <class T>
