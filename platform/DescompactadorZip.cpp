@@ -1,5 +1,6 @@
 #include "platform/DescompactadorZip.h"
 
+#include "platform/CompactadorZip.h"
 #include "platform/EBase.h"
 
 #include <QDir>
@@ -42,13 +43,8 @@ void Extrai(const QString &pArquivoZip, const QString &pPastaDestino, const QStr
     int codigo = 0;
     std::unique_ptr<zip_t, TFechaZip> arquivo(
         zip_open(QFile::encodeName(pArquivoZip).constData(), ZIP_RDONLY, &codigo));
-    if (!arquivo) {
-        zip_error_t erro;
-        zip_error_init_with_code(&erro, codigo);
-        const QString motivo = QString::fromLocal8Bit(zip_error_strerror(&erro));
-        zip_error_fini(&erro);
-        throw EBase(mensagemComMotivo(acao, motivo));
-    }
+    if (!arquivo)
+        throw EBase(mensagemComMotivo(acao, CompactadorZip::motivoErroZip(codigo)));
     const QDir destino(pPastaDestino);
     const zip_int64_t quantidade = zip_get_num_entries(arquivo.get(), 0);
     for (zip_int64_t i = 0; i < quantidade; ++i) {
