@@ -1,7 +1,7 @@
 #include "core/util/Util.Funcoes.h"
 
 #include "platform/EConvertError.h"
-#include "tests/support/PrintTo.h"
+#include "tests/support/ConfereTextos.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +14,6 @@ namespace {
 const Util::Funcoes::TFuncoes &funcoes()
 {
     return Util::Funcoes::TFuncoes::get();
-}
-
-struct CasoTexto
-{
-    const char *nome;
-    QString obtido;
-    const char *esperado;
-};
-
-void confere(std::initializer_list<CasoTexto> pCasos)
-{
-    for (const CasoTexto &caso : pCasos) {
-        SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(caso.obtido, QString::fromUtf8(caso.esperado));
-    }
 }
 
 } // namespace
