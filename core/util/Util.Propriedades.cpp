@@ -57,6 +57,9 @@ struct TRegistro
 {
     QMutex trava;
     std::unordered_map<int, std::unique_ptr<TTipoModelo>> tipos;
+    // A type first seen at run time and later as a list class through the template replaces its
+    // entry; the old one stays alive for the references already handed out.
+    std::vector<std::unique_ptr<TTipoModelo>> substituidos;
 };
 
 TRegistro &registro()
@@ -221,7 +224,9 @@ const TTipoModelo &TRegistroPropriedades::registra(QMetaType pTipo,
     TRegistro &reg = registro();
     QMutexLocker trava(&reg.trava);
     auto &lugar = reg.tipos[pTipo.id()];
-    if (!lugar || (pSequencia && !lugar->ehLista()))
+    if (lugar && pSequencia && !lugar->ehLista())
+        reg.substituidos.push_back(std::move(lugar));
+    if (!lugar)
         lugar = std::make_unique<TTipoModelo>(pTipo, pSequencia);
     return *lugar;
 }
@@ -316,6 +321,11 @@ QString texto(const QVariant &pValor, const TPropriedade *pPropriedade)
 
 namespace {
 
+bool mesmoTipo(TObjetoConst pObjeto1, TObjetoConst pObjeto2)
+{
+    return pObjeto1.tipo() && pObjeto2.tipo() && pObjeto1.tipo()->tipo() == pObjeto2.tipo()->tipo();
+}
+
 QVariant copiaValor(const QVariant &pValor)
 {
     const TTipoModelo *tipo = TRegistroPropriedades::tipo(pValor.metaType());
@@ -366,7 +376,7 @@ QVariant copia(TObjetoConst pOrigem)
 
 void copiaEm(TObjetoConst pOrigem, TObjeto pDestino)
 {
-    if (pOrigem.ausente() || pDestino.ausente() || pOrigem.tipo() != pDestino.tipo())
+    if (pOrigem.ausente() || pDestino.ausente() || !mesmoTipo(pOrigem, pDestino))
         return;
     copiaPropriedades(pOrigem, pDestino);
     adicionaCopias(pOrigem, pDestino);
@@ -374,9 +384,10 @@ void copiaEm(TObjetoConst pOrigem, TObjeto pDestino)
 
 bool iguais(TObjetoConst pObjeto1, TObjetoConst pObjeto2)
 {
-    if (pObjeto1.dados() == pObjeto2.dados() && pObjeto1.tipo() == pObjeto2.tipo())
+    if (pObjeto1.dados() == pObjeto2.dados()
+        && (mesmoTipo(pObjeto1, pObjeto2) || (!pObjeto1.tipo() && !pObjeto2.tipo())))
         return true;
-    if (pObjeto1.ausente() || pObjeto2.ausente() || pObjeto1.tipo() != pObjeto2.tipo())
+    if (pObjeto1.ausente() || pObjeto2.ausente() || !mesmoTipo(pObjeto1, pObjeto2))
         return false;
     const TTipoModelo &tipo = *pObjeto1.tipo();
     if (tipo.ehLista()) {
@@ -398,7 +409,7 @@ bool iguais(TObjetoConst pObjeto1, TObjetoConst pObjeto2)
 std::optional<std::vector<TDiferenca>> diferencas(TObjetoConst pAntigo, TObjetoConst pNovo,
                                                   bool pComoLog)
 {
-    if (pAntigo.ausente() || pNovo.ausente() || pAntigo.tipo() != pNovo.tipo()
+    if (pAntigo.ausente() || pNovo.ausente() || !mesmoTipo(pAntigo, pNovo)
         || pAntigo.dados() == pNovo.dados())
         return std::nullopt;
     std::vector<TDiferenca> resultado;

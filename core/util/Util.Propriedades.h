@@ -98,7 +98,8 @@ class TRegistroPropriedades
 {
 public:
     /// The model type of that meta-type; null when it carries no property information and is
-    /// no list of models.
+    /// no list of models. Gadgets and QList<gadget> are found on their own; a collection class
+    /// derived from QList is known once `tipo<T>()` has been called for it.
     static const TTipoModelo *tipo(QMetaType pTipo);
 
     template <TModelo T> static const TTipoModelo &tipo()

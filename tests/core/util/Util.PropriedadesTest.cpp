@@ -296,3 +296,15 @@ TEST(TFuncoesTest, ComparaObjetosListaParaTratar)
     EXPECT_EQ((*diferencas)[1].Anterior, u"9000000000"_s);
     EXPECT_EQ((*diferencas)[1].Novo, u"7"_s);
 }
+
+TEST(TRegistroPropriedadesTest, ColecaoConhecidaEmExecucaoDepoisDoTemplate)
+{
+    TColItemExemplo itens;
+    itens.append({u"000001"_s, 1.0});
+    const TTipoModelo &tipo = TRegistroPropriedades::tipo<TColItemExemplo>();
+    EXPECT_TRUE(tipo.ehLista());
+    const QVariant variante = QVariant::fromValue(itens);
+    EXPECT_EQ(TRegistroPropriedades::tipo(variante.metaType()), &tipo);
+    EXPECT_TRUE(UClass::ComparaObjetos(variante, itens)); // run-time and compile-time views agree
+    EXPECT_EQ(UClass::CopiaObjeto(variante).value<TColItemExemplo>(), itens);
+}
