@@ -11,8 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
-// The key is a build setting: values scrambled with one key read back only with it, so an
-// installation keeps the key it was set up with.
+// The key is a build setting (CMake's TK_CHAVE_CRIPTOGRAFIA): values scrambled with one key read
+// back only with it, so an installation keeps the key it was set up with.
 #ifndef TK_CHAVE_CRIPTOGRAFIA
 #define TK_CHAVE_CRIPTOGRAFIA "QUBIRM"
 #endif
