@@ -308,3 +308,22 @@ TEST(TRegistroPropriedadesTest, ColecaoConhecidaEmExecucaoDepoisDoTemplate)
     EXPECT_TRUE(UClass::ComparaObjetos(variante, itens)); // run-time and compile-time views agree
     EXPECT_EQ(UClass::CopiaObjeto(variante).value<TColItemExemplo>(), itens);
 }
+
+TEST(TFuncoesTest, SubObjetoEListaPorNome)
+{
+    TPedidoExemplo pedido = pedidoExemplo();
+    EXPECT_EQ(UClass::ValorPropriedade(pedido, u"entrega"_s).value<TEnderecoExemplo>(),
+              pedido.Entrega);
+    EXPECT_EQ(UClass::ValorPropriedade(pedido, u"ITENS"_s).value<QList<TItemExemplo>>(),
+              pedido.Itens);
+
+    const TEnderecoExemplo novoEndereco{u"Joinville"_s, u"SC"_s};
+    const QList<TItemExemplo> novosItens{{u"000003"_s, 4.0}};
+    UClass::PreenchePropriedade(pedido, u"Entrega"_s, QVariant::fromValue(novoEndereco));
+    UClass::PreenchePropriedade(pedido, u"itens"_s, QVariant::fromValue(novosItens));
+    EXPECT_EQ(pedido.Entrega, novoEndereco);
+    EXPECT_EQ(pedido.Itens, novosItens);
+
+    UClass::PreenchePropriedade(pedido, u"Itens"_s, QVariant(u"não é lista"_s));
+    EXPECT_EQ(pedido.Itens, novosItens); // a value that does not convert leaves it as it was
+}
