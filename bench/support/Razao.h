@@ -1,14 +1,14 @@
 #pragma once
-// Runs the registered benchmarks and prints, per comparison, "ratio <name> <value>": the time of
-// ours divided by the time of its floor.
-#include <string>
-#include <vector>
+// Times of the measured code and of its floor, and the "ratio <name> <value>" lines a script reads.
+#include <benchmark/benchmark.h>
 
-struct TComparacao
-{
-    std::string nome;  // the name in the ratio line
-    std::string nosso; // name of the benchmark of our code
-    std::string piso;  // name of the benchmark of the floor it is measured against
-};
+#include <QString>
 
-int executaComparacoes(int argc, char **argv, const std::vector<TComparacao> &pComparacoes);
+namespace Razao {
+
+/// Seconds per iteration of a benchmark, kept under its name.
+void registra(const QString &pNome, double pSegundos);
+/// Prints "ratio <pNome> <ours / floor>" when both were measured.
+void imprime(const QString &pNome, const QString &pNosso, const QString &pPiso);
+
+} // namespace Razao

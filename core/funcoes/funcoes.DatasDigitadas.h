@@ -3,7 +3,10 @@
 #include <QDate>
 #include <QString>
 
+class QDoubleSpinBox;
 class QLineEdit;
+class QWidget;
+class TClientDataSet;
 
 namespace funcoes {
 
@@ -14,12 +17,27 @@ extern int AnoBase;
 /// still no date is returned for the date check to refuse; a year with a single digit left at
 /// its end shows "Período inválido.". A year typed with letters throws.
 QString CompletaDataDigitada(const QString &Texto);
-/// The same with the day taken as today.
+/// The same with the given day as today (the other form reads the clock).
 QString CompletaDataDigitada(const QString &Texto, const QDate &pHoje);
 
 /// Completes the edit's date and writes it back as dd/mm/yyyy. A blank edit (refused unless
 /// PermiteVazio) or an invalid date is told in an "Alerta" box, the edit's page shown, an
 /// invalid text cleared and the edit focused; false then. A disabled edit passes.
 bool ValidaCampoData(QLineEdit *Campo, const QString &Nome, bool PermiteVazio);
+
+/// A start and end pair of date edits; Qual names the one being left ("Ini" or "Fim"). An
+/// invalid date of the other edit passes (it is checked when that edit is left); a start after
+/// the end is refused on the edit being left, which is then cleared. Either edit disabled: true.
+bool ValidaPeriodoDatas(QLineEdit *CampoIni, QLineEdit *CampoFim, const QString &NomeIni,
+                        const QString &NomeFim, const QString &Qual, bool Opcao);
+
+/// An empty text is refused with an alert and the control focused; with SoSemFoco nothing is
+/// said while Outro (the cancel button) has the focus.
+bool ValidaCampoPreenchido(QWidget *Campo, bool SoSemFoco, QWidget *Outro, const QString &Nome);
+/// Zero or less is refused with an alert.
+bool ValidaValorPositivo(QDoubleSpinBox *Campo, const QString &Nome);
+/// The seller code, zero-padded to 4 and written back, must be in the column CodVendedor of
+/// the open set; else an alert, the edit cleared and focused. An empty edit passes.
+bool ValidaVendedor(QLineEdit *Campo, TClientDataSet &Vendedores);
 
 } // namespace funcoes

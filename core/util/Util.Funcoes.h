@@ -2,6 +2,7 @@
 // Unit Util.Funcoes: the utility singleton. Its methods are implemented per topic in
 // Util.Funcoes.<Topico>.cpp.
 #include "core/util/UClassFuncoes.Validacao.h"
+#include "core/util/Util.Enum.h"
 #include "core/util/Util.Propriedades.h"
 
 #include <QByteArray>
@@ -10,6 +11,11 @@
 #include <QVariant>
 
 #include <initializer_list>
+#include <atomic>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -19,6 +25,23 @@ namespace Util::Funcoes {
 
 /// Shape of the difference list of `TFuncoes::ComparaObjetos`.
 enum TModeloLista { mlLog = 0, mlTratar = 1 };
+
+/// What the system tells of a started process (here only its id).
+struct TProcessInformation
+{
+    qint64 dwProcessId = 0;
+};
+
+/// A command started by ExecComando or ExecComandoECapturaSaida that has not finished.
+struct TInfoProcesso_ExecComando
+{
+    QString ProcessName; // full path of the program's executable
+    TProcessInformation ProcessInfo;
+    std::shared_ptr<std::atomic<bool>> Encerrar; // set to end it; its runner ends and reaps it
+};
+
+/// Receives each block of a command's console output.
+using TCallBackSaida_ExecComando = std::function<void(const QString &pTexto)>;
 
 /// Property names split by kind; both absent when the object is missing or publishes nothing.
 struct TPropriedades
@@ -95,7 +118,11 @@ public:
     std::optional<QStringList> RetornaListaPropriedades(TObjetoConst pObjeto) const;
     TPropriedades RetornaListaPropriedadesDivididas(TObjetoConst pObjeto) const;
     QVariant CopiaObjeto(TObjetoConst pObj) const;
-    template <TModelo T> T CopiaObjeto(const T &pObj) const { return Propriedades::copia(pObj); }
+    template <TModelo T>
+    T CopiaObjeto(const T &pObj) const
+    {
+        return Propriedades::copia(pObj);
+    }
     /// Copies `pObj1` into `pObj2` (sub-objects as new deep copies; a list gets copies of the
     /// source's elements appended). Nothing unless both are present and of the same type.
     void CopiaObjeto(TObjetoConst pObj1, TObjeto pObj2) const;
@@ -106,6 +133,72 @@ public:
     std::optional<std::vector<TDiferenca>> ComparaObjetos(TObjetoConst pObj1, TObjetoConst pObj2,
                                                           TModeloLista pModeloLista) const;
 
+    // Validation, accents and value in words.
+    bool ValidaCNPJCPF(const QString &pCNPJCPF, TTipoPessoa pTipoPessoa) const;
+    /// Raises EConvertError for a character that is not a digit.
+    QString Mod11(const QString &pCodigo) const;
+    /// Fills pChaveAcesso by position (also when it then raises) and answers true, or raises
+    /// the message of the first part found wrong.
+    bool ValidaChaveAcesso(const QString &pChave, TChaveAcesso &pChaveAcesso) const;
+    bool ValidaCodigoEAN(const QString &pCodigo) const;
+    bool ValidaPrefixoEANNacional(const QString &pCodigo) const;
+    bool ValidaPrefixoGS1(const QString &pCodigo) const;
+    QString RetornaSiglaOuCodigoUF(const QString &pSigla, const QString &pCodigo) const;
+    /// From 0 to 999 999 999 999.99; any other value raises.
+    QString ValorPorExtenso(double pValor, bool pMoeda, int pTipo) const;
+    QString TrocaAcento(const QString &pTexto) const;
+    QString RetiraCaracteres(const QString &pTexto, TCaracteres pCaracteres) const;
+    bool IsCaractere(QChar &pChar, TCaracteres pCaracteres) const;
+    QString RemoveCaracteresEspeciais(const QString &pTexto) const;
+    QString ConverteEspecialXMLToStr(const QString &pTexto) const;
+    // Processes, commands and services.
+    /// Runs a command line (split at blanks, double quotes grouping; never through a shell) and
+    /// waits; true when it ended with exit code 0. False when new commands are refused, when it
+    /// cannot be started, or for any other end.
+    bool ExecComando(const QString &pComando);
+    /// The same with the console output (standard output and error) handed, block by block, to
+    /// the callback and written to the file when its trimmed path is not empty. A file that
+    /// cannot be created throws before the command starts; a callback that throws ends the
+    /// command and the exception reaches the caller.
+    bool ExecComandoECapturaSaida(const QString &pComando,
+                                  const TCallBackSaida_ExecComando &pCallBackSaida_ExecComando,
+                                  const QString &pCaminhoArquivoSaida_ExecComando);
+    /// Ends every running command of the list, then refuses new ones for the given seconds on
+    /// the calling thread (negative: no refusal).
+    void FinalizarProcessos_ExecComando(int pSegundosBloqueioNovosProcessos_ExecComando);
+    /// Number of commands running now.
+    qsizetype QuantidadeProcessos_ExecComando() const;
+    /// Starts a command line without waiting; its id, or 0.
+    qint64 CriaProcesso(const QString &pCommand) const;
+    /// Full path of the process's executable; empty when there is none.
+    QString RetornaNomeProcessoDoProcessInformation(const TProcessInformation &pProcessInformation) const;
+    QString RetornaNomeProcessoDoPID(quint32 pProcessID) const;
+    QString RetornaNomeProcessoDoPID(qint32 pProcessID) const;
+    /// How many running processes have this executable file name, ignoring case.
+    int QuantidaProcessoRodando(const QString &pNome) const;
+    bool ProcessoExiste(const QString &pExeName, qint64 pIDProcesso) const;
+    /// End the process (and the processes it started) by name or id, only when this program
+    /// started it; nothing is reported.
+    void FinalizarProcessoPeloNome(const QString &pNomeProcesso) const;
+    void FinalizarProcessoPeloPID(qint64 pProcessID) const;
+    /// Only this program's own windows can be found and brought forward.
+    quintptr GetHWNDFromPID(qint64 pId) const;
+    void SetaFocoProcessoExterno(quintptr pHandle) const;
+    /// Services are systemd units; starting and stopping need the rights systemd asks for.
+    bool IniciarServico(const QString &pNomeServico) const;
+    bool PararServico(const QString &pNomeServico) const;
+    Util::Enum::TStatusServico VerificaServico(const QString &pNomeServico) const;
+
+    // Date and time entry completion.
+    /// Completes a typed date (the digits alone are accepted: "05042023"). Throws "Período
+    /// inválido." and the text for a single year digit left, "Data inválida." when the result is
+    /// no date; a text with nothing typed comes back unchecked.
+    QString CompletaData(const QString &pData, int pAnoBase) const;
+    /// Completes a time to "hh:mm:ss" with the current minute and second; throws "Hora
+    /// inválida." when it is no time. A text with nothing typed comes back unchecked.
+    QString CompletaHora(const QString &pHora) const;
+    /// 0 "Domingo" to 6 "Sábado"; "Indefinido" otherwise.
+    QString retornaDescricaoDiaSemana(int pDia) const;
     // Padding, conversion and search helpers.
     QString RetornaEspaco(int pTamanho) const;
     QString PadL(const QString &pString, int pTamanho) const;
@@ -216,27 +309,15 @@ public:
     /// Shortens a path for display to about `pTamanho` characters, keeping the file name.
     QString ReduzTamanhoPatchFile(const QString &pCaminho, int pTamanho) const;
 
-    // Validation, accents and value in words.
-    bool ValidaCNPJCPF(const QString &pCNPJCPF, TTipoPessoa pTipoPessoa) const;
-    /// Raises EConvertError for a character that is not a digit.
-    QString Mod11(const QString &pCodigo) const;
-    /// Fills pChaveAcesso by position (also when it then raises) and answers true, or raises
-    /// the message of the first part found wrong.
-    bool ValidaChaveAcesso(const QString &pChave, TChaveAcesso &pChaveAcesso) const;
-    bool ValidaCodigoEAN(const QString &pCodigo) const;
-    bool ValidaPrefixoEANNacional(const QString &pCodigo) const;
-    bool ValidaPrefixoGS1(const QString &pCodigo) const;
-    QString RetornaSiglaOuCodigoUF(const QString &pSigla, const QString &pCodigo) const;
-    /// From 0 to 999 999 999 999.99; any other value raises.
-    QString ValorPorExtenso(double pValor, bool pMoeda, int pTipo) const;
-    QString TrocaAcento(const QString &pTexto) const;
-    QString RetiraCaracteres(const QString &pTexto, TCaracteres pCaracteres) const;
-    bool IsCaractere(QChar &pChar, TCaracteres pCaracteres) const;
-    QString RemoveCaracteresEspeciais(const QString &pTexto) const;
-    QString ConverteEspecialXMLToStr(const QString &pTexto) const;
-
 private:
     TFuncoes() = default;
+
+    bool executaRegistrado(const QString &pComando,
+                           const std::function<void(const QByteArray &)> &pAoLerSaida);
+
+    mutable std::mutex vTravaProcessos_ExecComando;
+    std::list<TInfoProcesso_ExecComando> vInfoProcessos_ExecComando;
+    std::atomic<bool> vBloqueiaNovosProcessos_ExecComando{false};
 };
 
 } // namespace Util::Funcoes

@@ -2,10 +2,13 @@
 
 #include "core/ui/CampoData.h"
 #include "platform/EBase.h"
+#include "platform/ui/TClientDataSet.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
+#include "tests/support/TRelogioFixo.h"
 
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -126,4 +129,80 @@ TEST_F(FuncoesDatasDigitadasTest, RecusaMostraAPaginaDoCampo)
     EXPECT_FALSE(funcoes::ValidaCampoData(campo, u"Data"_s, false));
     EXPECT_EQ(abas.currentWidget(), segunda);
     EXPECT_TRUE(campo->hasFocus());
+}
+
+TEST_F(FuncoesDatasDigitadasTest, ValidaPeriodoDatasCompletaPeloRelogio)
+{
+    const TRelogioFixo relogio(QDateTime(hoje, QTime(10, 0)));
+    QLineEdit inicio;
+    QLineEdit fim;
+    inicio.setText(u"5"_s);
+    fim.setText(u"4"_s);
+    EXPECT_FALSE(funcoes::ValidaPeriodoDatas(&inicio, &fim, u"data inicial"_s, u"data final"_s,
+                                             u"Ini"_s, false));
+    EXPECT_EQ(mensagens.alertas(),
+              QStringList{u"Data inicial não pode ser maior que data final."_s});
+    EXPECT_EQ(inicio.text(), QString());
+    EXPECT_EQ(fim.text(), u"04/08/2024"_s);
+
+    mensagens.limpa();
+    inicio.setText(u"99/99/9999"_s);
+    EXPECT_TRUE(funcoes::ValidaPeriodoDatas(&inicio, &fim, u"data inicial"_s, u"data final"_s,
+                                            u"Fim"_s, true));
+    EXPECT_TRUE(mensagens.todas().isEmpty());
+}
+
+TEST_F(FuncoesDatasDigitadasTest, ValidaCampoPreenchidoSoSemFocoNoOutro)
+{
+    QWidget janela;
+    auto *campo = new QLineEdit(&janela);
+    auto *cancelar = new QLineEdit(&janela);
+    janela.show();
+    EXPECT_FALSE(funcoes::ValidaCampoPreenchido(campo, false, nullptr, u"Descrição"_s));
+    EXPECT_EQ(mensagens.alertas(), QStringList{u"Descrição não pode ficar em branco!"_s});
+    mensagens.limpa();
+    janela.activateWindow();
+    cancelar->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(cancelar->hasFocus());
+    EXPECT_TRUE(funcoes::ValidaCampoPreenchido(campo, true, cancelar, u"Descrição"_s));
+    EXPECT_TRUE(mensagens.todas().isEmpty());
+    campo->setText(u"x"_s);
+    EXPECT_TRUE(funcoes::ValidaCampoPreenchido(campo, false, nullptr, u"Descrição"_s));
+}
+
+TEST_F(FuncoesDatasDigitadasTest, ValidaValorPositivo)
+{
+    QDoubleSpinBox valor;
+    valor.setMinimum(-10);
+    for (const double numero : {0.0, -1.5}) {
+        valor.setValue(numero);
+        EXPECT_FALSE(funcoes::ValidaValorPositivo(&valor, u"Quantidade"_s));
+    }
+    EXPECT_EQ(mensagens.alertas(),
+              (QStringList{u"Quantidade não pode ser menor ou igual a zero!"_s,
+                           u"Quantidade não pode ser menor ou igual a zero!"_s}));
+    valor.setValue(0.01);
+    EXPECT_TRUE(funcoes::ValidaValorPositivo(&valor, u"Quantidade"_s));
+}
+
+TEST_F(FuncoesDatasDigitadasTest, ValidaVendedorCompletaOCodigo)
+{
+    TClientDataSet vendedores;
+    vendedores.AddField(u"CODVENDEDOR"_s);
+    vendedores.CreateDataSet();
+    for (const QString &codigo : {u"0001"_s, u"0012"_s}) {
+        vendedores.Append();
+        vendedores.FieldByName(u"CodVendedor"_s).setAsString(codigo);
+        vendedores.Post();
+    }
+    QLineEdit campo;
+    campo.setText(u"12"_s);
+    EXPECT_TRUE(funcoes::ValidaVendedor(&campo, vendedores));
+    EXPECT_EQ(campo.text(), u"0012"_s);
+    campo.setText(u"7"_s);
+    EXPECT_FALSE(funcoes::ValidaVendedor(&campo, vendedores));
+    EXPECT_EQ(mensagens.alertas(), QStringList{u"Vendedor não cadastrado!"_s});
+    EXPECT_EQ(campo.text(), QString());
+    EXPECT_TRUE(funcoes::ValidaVendedor(&campo, vendedores)); // empty passes
 }
