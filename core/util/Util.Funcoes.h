@@ -274,7 +274,7 @@ public:
     QString RetornaNomeUsuarioMaquina() const;
     /// The user the process runs as.
     QString UsuarioLogadoWindows() const;
-    /// First address of the machine's own host name; empty on failure.
+    /// First IPv4 address of the machine's own host name, dotted; empty on failure.
     QString RetornaIPLocalMaquina() const;
     /// There is no Windows system folder here: empty.
     QString PathSystem() const;

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -165,6 +166,9 @@ TEST(TFuncoesTest, FatosDaMaquina)
     EXPECT_LE(util().NomeComputador().size(), 15);
     EXPECT_FALSE(util().RetornaSistemaOperacionalMaquina().isEmpty());
     EXPECT_EQ(util().PathSystem(), QString());
+    const QString ip = util().RetornaIPLocalMaquina();
+    EXPECT_TRUE(ip.isEmpty() || QHostAddress(ip).protocol() == QAbstractSocket::IPv4Protocol)
+        << ip.toStdString();
     EXPECT_TRUE(util().RetornaCaminhoAplicacaoAtual().endsWith(u'/'));
     EXPECT_THROW(UClass::VerificaBuildWindows(19041), EConvertError);
 }
