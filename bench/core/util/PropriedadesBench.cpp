@@ -1,7 +1,7 @@
 // Property access by name against direct member access, on a model of the usual shape: ten
 // columns of text, numbers and dates. Each loop reads (or writes) every column once, as the
 // generic DAO does per row; names come as the database gives them, in upper case.
-#include "bench/support/Comparacoes.h"
+#include "bench/support/Razao.h"
 #include "core/util/UClassFuncoes.Propriedades.h"
 
 #include <QDate>
