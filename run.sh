@@ -13,4 +13,8 @@ export TARNOVELISK_HOME=${TARNOVELISK_HOME:-$PWD/data}
 mkdir -p "$TARNOVELISK_HOME"
 export FIREBIRD_LOCK=${FIREBIRD_LOCK:-$TARNOVELISK_HOME/.fblock}
 mkdir -p "$FIREBIRD_LOCK"
+# Until the main window exists the program only reports what it found: no display needed.
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+fi
 exec "$BUILD/app/tarnovelisk" "$@"

@@ -1,10 +1,74 @@
 // Entry routine of the program.
+#include "core/data/Util.Conexao.h"
+#include "core/log/Util.LogArquivo.h"
 #include "core/util/Util.Enum.h"
 #include "core/util/Util.GlobalVAR.h"
+#include "platform/EBase.h"
+#include "platform/IniFile.h"
 #include "platform/PastaAplicacao.h"
+#include "platform/db/FbConexao.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QString textoDaFonte(const TConexao &pConexao)
+{
+    QString texto;
+    switch (pConexao.FonteParametros()) {
+    case TFonteParametrosConexao::CaminhoIni:
+        texto = u"Caminho.ini"_s;
+        break;
+    case TFonteParametrosConexao::CaminhoDir:
+        texto = u"Caminho.dir"_s;
+        break;
+    case TFonteParametrosConexao::RegistroWindows:
+        texto = u"registro"_s;
+        break;
+    case TFonteParametrosConexao::PelvoraCheckoutIni:
+        texto = u"PelvoraCheckout.ini"_s;
+        break;
+    case TFonteParametrosConexao::Temporaria:
+    case TFonteParametrosConexao::Nenhuma:
+        texto = u"nenhuma"_s;
+        break;
+    }
+    if (pConexao.UsouPelvoraIni())
+        texto += u" (usuário e senha de Pelvora.ini)"_s;
+    return texto;
+}
+
+/// A plain file path, not "host:path": the embedded engine opens it.
+bool ehArquivoLocal(const QString &pCaminho)
+{
+    return pCaminho.startsWith(u'/') || !pCaminho.contains(u':');
+}
+
+/// First run: until the configuration screen exists, the settings point at an embedded database
+/// in the application folder, created when missing.
+void preparaPrimeiraExecucao(TConexao &pConexao, QTextStream &pSaida)
+{
+    if (pConexao.CaminhoBD().isEmpty()) {
+        const QString banco = PastaAplicacao::Caminho() + u"TARNOVELISK.FDB"_s;
+        TIniFile(PastaAplicacao::Caminho() + u"Caminho.ini"_s).WriteString(u"DATABASE"_s, u"Caminho"_s, banco);
+        pSaida << "Criado Caminho.ini apontando para " << banco << Qt::endl;
+    }
+    const QString caminho = pConexao.CaminhoBD();
+    if (!ehArquivoLocal(caminho) || QFile::exists(caminho))
+        return;
+    TFbParametros parametros;
+    parametros.Banco = caminho;
+    parametros.Usuario = pConexao.UsuarioBD().isEmpty() ? TConexao::UsuarioPadrao() : pConexao.UsuarioBD();
+    parametros.Senha = pConexao.SenhaBD().isEmpty() ? TConexao::SenhaPadrao() : pConexao.SenhaBD();
+    TFbConexao nova;
+    nova.CriaBanco(parametros);
+    nova.Fecha();
+    pSaida << "Criado o banco de dados " << caminho << Qt::endl;
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -15,5 +79,18 @@ int main(int argc, char **argv)
     Util::GlobalVAR::DefineVersaoSoftware(QStringLiteral(TK_VERSAO));
     QTextStream saida(stdout);
     saida << "Tarnovelisk: pasta da aplicação " << PastaAplicacao::Caminho() << Qt::endl;
+    try {
+        TConexao &conexao = TConexao::get();
+        preparaPrimeiraExecucao(conexao, saida);
+        conexao.getConn();
+        const QString relogio = conexao.DataServidor().toString(u"dd/MM/yyyy HH:mm:ss"_s);
+        const QString relato = u"Configuração: %1; banco de dados: %2; relógio do servidor: %3"_s.arg(
+            textoDaFonte(conexao), conexao.CaminhoBD(), relogio);
+        Util::LogArquivo::Log().Info(nullptr, relato);
+        saida << relato << Qt::endl;
+    } catch (const EBase &e) {
+        QTextStream(stderr) << e.Message() << Qt::endl;
+        return 1;
+    }
     return 0;
 }

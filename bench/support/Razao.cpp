@@ -1,6 +1,6 @@
 #include "bench/support/Razao.h"
 
-#include <benchmark/benchmark.h>
+#include <QHash>
 
 #include <algorithm>
 #include <cstdio>
@@ -56,3 +56,30 @@ int executaComparacoes(int argc, char **argv, const std::vector<TComparacao> &pC
     }
     return faltando == 0 ? 0 : 1;
 }
+
+namespace {
+QHash<QString, double> &tempos()
+{
+    static QHash<QString, double> t;
+    return t;
+}
+} // namespace
+
+namespace Razao {
+
+void registra(const QString &pNome, double pSegundos)
+{
+    tempos().insert(pNome, pSegundos);
+}
+
+void imprime(const QString &pNome, const QString &pNosso, const QString &pPiso)
+{
+    const auto nosso = tempos().constFind(pNosso);
+    const auto piso = tempos().constFind(pPiso);
+    if (nosso == tempos().cend() || piso == tempos().cend() || *piso <= 0)
+        return;
+    std::printf("ratio %s %.3f\n", pNome.toUtf8().constData(), *nosso / *piso);
+    std::fflush(stdout);
+}
+
+} // namespace Razao

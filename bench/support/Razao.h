@@ -1,6 +1,10 @@
 #pragma once
-// Runs the registered benchmarks and prints, per comparison, "ratio <name> <value>": the time of
-// ours divided by the time of its floor.
+// Times of the measured code and of its floor, and the "ratio <name> <value>" lines a script reads:
+// the time of ours divided by the time of its floor.
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -11,4 +15,14 @@ struct TComparacao
     std::string piso;  // name of the benchmark of the floor it is measured against
 };
 
+/// Runs the registered benchmarks and prints one ratio line per comparison.
 int executaComparacoes(int argc, char **argv, const std::vector<TComparacao> &pComparacoes);
+
+namespace Razao {
+
+/// Seconds per iteration of a benchmark, kept under its name.
+void registra(const QString &pNome, double pSegundos);
+/// Prints "ratio <pNome> <ours / floor>" when both were measured.
+void imprime(const QString &pNome, const QString &pNosso, const QString &pPiso);
+
+} // namespace Razao

@@ -1,0 +1,28 @@
+#include "core/data/ErroDao.h"
+
+using namespace Qt::StringLiterals;
+
+QString mensagemDe(const std::exception &pErro)
+{
+    if (const auto *e = dynamic_cast<const EBase *>(&pErro))
+        return e->Message();
+    return QString::fromUtf8(pErro.what());
+}
+
+EBase erroDao(TOperacaoDao pOperacao, const QString &pClasseDao, const std::exception &pErro)
+{
+    QString verbo;
+    switch (pOperacao) {
+    case TOperacaoDao::Insercao:
+        verbo = u"inserir"_s;
+        break;
+    case TOperacaoDao::Atualizacao:
+        verbo = u"atualizar"_s;
+        break;
+    case TOperacaoDao::Exclusao:
+        verbo = u"apagar"_s;
+        break;
+    }
+    return EBase(mensagemComMotivo(u"Ocorreu um erro ao tentar %1 os dados da %2."_s.arg(verbo, pClasseDao),
+                                   mensagemDe(pErro)));
+}

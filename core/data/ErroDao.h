@@ -1,0 +1,15 @@
+#pragma once
+// The write-failure texts every table DAO raises, in one place.
+#include "platform/EBase.h"
+
+#include <QString>
+
+#include <exception>
+
+enum class TOperacaoDao { Insercao, Atualizacao, Exclusao };
+
+/// "Ocorreu um erro ao tentar inserir os dados da " (atualizar, apagar) + the DAO's class name +
+/// "." + CR + "Motivo: " + the inner message.
+EBase erroDao(TOperacaoDao pOperacao, const QString &pClasseDao, const std::exception &pErro);
+/// The message of any exception: EBase's Portuguese text, else what().
+QString mensagemDe(const std::exception &pErro);

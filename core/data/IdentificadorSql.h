@@ -1,0 +1,8 @@
+#pragma once
+// Names of tables, columns and generators that reach SQL text: values travel as parameters, but
+// names cannot, so every name is checked before it is pasted in.
+#include <QString>
+
+/// The name in upper case when it is a plain identifier (^[A-Z0-9_$]+$ after upper-casing);
+/// otherwise raises EBase "Nome inválido para o banco de dados: ...".
+QString identificadorSql(const QString &pNome);

@@ -1,0 +1,33 @@
+#pragma once
+// A condition handed to a DAO: a constant SQL fragment with named parameters plus their values,
+// so that values are bound and never pasted into the text.
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <utility>
+
+class TQueryBdeDbExpress;
+
+class TCondicao
+{
+public:
+    TCondicao() = default;
+    explicit TCondicao(QString pFragmento) : m_fragmento(std::move(pFragmento)) {}
+
+    /// Adds the value of ":pNome" (chainable).
+    TCondicao &Valor(const QString &pNome, const QVariant &pValor);
+
+    const QString &Fragmento() const { return m_fragmento; }
+    const QList<std::pair<QString, QVariant>> &Valores() const { return m_valores; }
+    bool Vazia() const { return m_fragmento.trimmed().isEmpty(); }
+    /// The line a statement gets: the fragment itself when it already holds WHERE (any case),
+    /// else " WHERE " and the fragment; empty for an empty condition.
+    QString LinhaWhere() const;
+    /// Binds the values to the query's parameters of the same names.
+    void Aplica(TQueryBdeDbExpress &pQry) const;
+
+private:
+    QString m_fragmento;
+    QList<std::pair<QString, QVariant>> m_valores;
+};

@@ -1,0 +1,203 @@
+#include "platform/db/FbConexao.h"
+
+#include "platform/db/FbInterno.h"
+
+#include <ibase.h>
+
+using namespace Qt::StringLiterals;
+using namespace FbInterno;
+
+namespace {
+Firebird::IXpbBuilder *dpb(TStatus &pStatus, const TFbParametros &pParametros)
+{
+    Firebird::IXpbBuilder *b = util()->getXpbBuilder(&pStatus, Firebird::IXpbBuilder::DPB, nullptr, 0);
+    pStatus.Verifica();
+    b->insertString(&pStatus, isc_dpb_user_name, pParametros.Usuario.toUtf8().constData());
+    b->insertString(&pStatus, isc_dpb_password, pParametros.Senha.toUtf8().constData());
+    b->insertString(&pStatus, isc_dpb_lc_ctype, pParametros.CharSet.toLatin1().constData());
+    b->insertInt(&pStatus, isc_dpb_sql_dialect, pParametros.Dialeto);
+    pStatus.Verifica();
+    return b;
+}
+
+QByteArray caminhoDoBanco(const QString &pBanco)
+{
+    return pBanco.toLocal8Bit();
+}
+} // namespace
+
+struct TFbConexao::Impl
+{
+    TFbParametros parametros;
+    Firebird::IAttachment *anexo = nullptr;
+    Firebird::ITransaction *transacao = nullptr;
+    quint64 geracao = 0;
+
+    void solta() noexcept
+    {
+        TStatus status;
+        if (transacao) {
+            transacao->rollback(&status);
+            if (status.Falhou())
+                transacao->release();
+            transacao = nullptr;
+        }
+        if (anexo) {
+            anexo->detach(&status);
+            if (status.Falhou())
+                anexo->release();
+            anexo = nullptr;
+        }
+        ++geracao;
+    }
+
+    Firebird::IAttachment *exigeAnexo() const
+    {
+        if (!anexo)
+            throw EBancoDados(u"A conexão com o banco de dados não está aberta."_s, {});
+        return anexo;
+    }
+};
+
+TFbConexao::TFbConexao()
+    : d(std::make_unique<Impl>())
+{
+}
+
+TFbConexao::~TFbConexao()
+{
+    d->solta();
+}
+
+void TFbConexao::Abre(const TFbParametros &pParametros)
+{
+    d->solta();
+    d->parametros = pParametros;
+    TStatus status;
+    Firebird::IXpbBuilder *b = dpb(status, pParametros);
+    Firebird::IProvider *provedor = mestre()->getDispatcher();
+    d->anexo = provedor->attachDatabase(&status, caminhoDoBanco(pParametros.Banco).constData(),
+                                        b->getBufferLength(&status), b->getBuffer(&status));
+    b->dispose();
+    provedor->release();
+    d->anexo = status.Falhou() ? nullptr : d->anexo;
+    status.Verifica();
+}
+
+void TFbConexao::CriaBanco(const TFbParametros &pParametros, int pTamanhoPagina, bool pEscritaForcada)
+{
+    d->solta();
+    d->parametros = pParametros;
+    TStatus status;
+    Firebird::IXpbBuilder *b = dpb(status, pParametros);
+    b->insertInt(&status, isc_dpb_page_size, pTamanhoPagina);
+    b->insertString(&status, isc_dpb_set_db_charset, pParametros.CharSet.toLatin1().constData());
+    b->insertInt(&status, isc_dpb_set_db_sql_dialect, pParametros.Dialeto);
+    b->insertInt(&status, isc_dpb_force_write, pEscritaForcada ? 1 : 0);
+    status.Verifica();
+    Firebird::IProvider *provedor = mestre()->getDispatcher();
+    d->anexo = provedor->createDatabase(&status, caminhoDoBanco(pParametros.Banco).constData(),
+                                        b->getBufferLength(&status), b->getBuffer(&status));
+    b->dispose();
+    provedor->release();
+    d->anexo = status.Falhou() ? nullptr : d->anexo;
+    status.Verifica();
+}
+
+void TFbConexao::ApagaBanco()
+{
+    Firebird::IAttachment *anexo = d->exigeAnexo();
+    TStatus status;
+    if (d->transacao) {
+        d->transacao->rollback(&status);
+        d->transacao = status.Falhou() ? d->transacao : nullptr;
+        status.Verifica();
+    }
+    anexo->dropDatabase(&status);
+    status.Verifica();
+    d->anexo = nullptr;
+    ++d->geracao;
+}
+
+void TFbConexao::Fecha() noexcept
+{
+    d->solta();
+}
+
+bool TFbConexao::Aberta() const
+{
+    return d->anexo != nullptr;
+}
+
+const TFbParametros &TFbConexao::Parametros() const
+{
+    return d->parametros;
+}
+
+void TFbConexao::DefineParametros(const TFbParametros &pParametros)
+{
+    d->parametros = pParametros;
+}
+
+bool TFbConexao::EmTransacao() const
+{
+    return d->transacao != nullptr;
+}
+
+void TFbConexao::IniciaTransacao()
+{
+    if (d->transacao)
+        throw EBancoDados(u"Já existe uma transação aberta nesta conexão."_s, {});
+    d->transacao = NovaTransacao();
+}
+
+void TFbConexao::ConfirmaTransacao()
+{
+    if (!d->transacao)
+        return;
+    TStatus status;
+    d->transacao->commit(&status);
+    // A failed commit leaves the transaction open: the caller may still roll it back.
+    status.Verifica();
+    d->transacao = nullptr;
+}
+
+void TFbConexao::CancelaTransacao()
+{
+    if (!d->transacao)
+        return;
+    TStatus status;
+    d->transacao->rollback(&status);
+    if (status.Falhou()) {
+        d->transacao->release();
+        d->transacao = nullptr;
+        status.Verifica();
+    }
+    d->transacao = nullptr;
+}
+
+quint64 TFbConexao::Geracao() const
+{
+    return d->geracao;
+}
+
+Firebird::IAttachment *TFbConexao::Anexo() const
+{
+    return d->exigeAnexo();
+}
+
+Firebird::ITransaction *TFbConexao::TransacaoExplicita() const
+{
+    return d->transacao;
+}
+
+Firebird::ITransaction *TFbConexao::NovaTransacao() const
+{
+    Firebird::IAttachment *anexo = d->exigeAnexo();
+    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                        isc_tpb_rec_version, isc_tpb_wait};
+    TStatus status;
+    Firebird::ITransaction *t = anexo->startTransaction(&status, sizeof tpb, tpb);
+    status.Verifica();
+    return t;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// One attachment to a Firebird database (embedded engine for a plain file path, a server for
+// "host:path" or "host/port:path"), with at most one explicit transaction.
+#include <QString>
+
+#include <memory>
+
+namespace Firebird {
+class IAttachment;
+class ITransaction;
+} // namespace Firebird
+
+struct TFbParametros
+{
+    QString Banco; ///< Firebird's connection text
+    QString Usuario;
+    QString Senha;
+    int Dialeto = 1;
+    QString CharSet = QStringLiteral("WIN1252");
+};
+
+class TFbConexao
+{
+public:
+    TFbConexao();
+    ~TFbConexao();
+    TFbConexao(const TFbConexao &) = delete;
+    TFbConexao &operator=(const TFbConexao &) = delete;
+
+    /// Attaches; throws EBancoDados with a Portuguese text. An open attachment is closed first.
+    void Abre(const TFbParametros &pParametros);
+    /// Detaches; an open explicit transaction is rolled back, never committed half-done.
+    void Fecha() noexcept;
+    bool Aberta() const;
+    const TFbParametros &Parametros() const;
+    void DefineParametros(const TFbParametros &pParametros);
+
+    /// Creates the database file (default character set from the parameters, SQL dialect from
+    /// the parameters) and leaves this connection attached to it. Forced writes off trades
+    /// safety on a power cut for speed: for test databases only.
+    void CriaBanco(const TFbParametros &pParametros, int pTamanhoPagina = 8192,
+                   bool pEscritaForcada = true);
+    /// Drops the attached database (its file is deleted).
+    void ApagaBanco();
+
+    bool EmTransacao() const;
+    /// Read committed, waiting on locks. Throws when one is already open.
+    void IniciaTransacao();
+    void ConfirmaTransacao();
+    void CancelaTransacao();
+
+    /// Raised when an open attachment is closed or reopened, so that prepared statements of the
+    /// old one are prepared again.
+    quint64 Geracao() const;
+
+    // For the statement class of this layer.
+    Firebird::IAttachment *Anexo() const;
+    Firebird::ITransaction *TransacaoExplicita() const;
+    /// A new read-committed transaction the caller ends.
+    Firebird::ITransaction *NovaTransacao() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};

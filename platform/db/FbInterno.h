@@ -1,0 +1,34 @@
+#pragma once
+// Internal to platform/db: the Firebird API and its status handling. Never included from outside
+// this folder, so that Firebird headers stay out of the rest of the program.
+#include "platform/db/EBancoDados.h"
+
+#include <firebird/Interface.h>
+
+namespace FbInterno {
+
+Firebird::IMaster *mestre();
+Firebird::IUtil *util();
+
+/// A status vector of our own; Verifica turns an error in it into EBancoDados.
+class TStatus
+{
+public:
+    TStatus();
+    ~TStatus();
+    TStatus(const TStatus &) = delete;
+    TStatus &operator=(const TStatus &) = delete;
+    Firebird::CheckStatusWrapper *operator&() { return &m_wrapper; }
+    void Verifica();
+    bool Falhou() const;
+    /// Clears it for another call.
+    void Limpa() { m_wrapper.init(); }
+
+private:
+    Firebird::IStatus *m_status;
+    Firebird::CheckStatusWrapper m_wrapper;
+};
+
+EBancoDados erroDe(const Firebird::IStatus *pStatus);
+
+} // namespace FbInterno

@@ -1,0 +1,24 @@
+#pragma once
+// A test database that the program's shared connection (TConexao::get()) points at, with the
+// application folder in the test's temporary folder; the shared connection is closed at the end
+// so that the database can be dropped.
+#include "tests/support/BancoDeTeste.h"
+
+#include <gtest/gtest.h>
+
+class TBancoCompartilhadoTest : public ::testing::Test
+{
+protected:
+    TBancoCompartilhadoTest();
+    ~TBancoCompartilhadoTest() override;
+
+    /// Minimal stand-ins of the stock-movement schema whose real bodies come with the upgrade:
+    /// MVGERAL, PGRAVA_MVGERAL(_COM_ID), PCONV_BAIXA_QUANT_PRECO_DESC, GETNUMEROOC, G_NUMORD,
+    /// G_NLANCCTB.
+    void criaEsquemaDeMovimento();
+    /// A minimal PEDIDOC for the point-of-sale generators.
+    void criaPedidoc();
+    int conta(const QString &pTabela, const QString &pCondicao = QString());
+
+    TBancoDeTeste banco;
+};

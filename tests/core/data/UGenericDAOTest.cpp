@@ -1,0 +1,178 @@
+#include "core/data/UGenericDAO.h"
+#include "core/data/ErroDao.h"
+#include "core/data/QueryBdeDbExpress.h"
+#include "core/data/Util.Conexao.h"
+#include "platform/EBase.h"
+#include "tests/core/data/BancoCompartilhado.h"
+#include "tests/core/data/ClienteTeste.h"
+#include "tests/support/PrintTo.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+using TClienteDAO = TGenericDAOTipado<TClienteTeste>;
+
+class TGenericDAOTest : public TBancoCompartilhadoTest
+{
+protected:
+    void SetUp() override
+    {
+        banco.Executa({u"CREATE TABLE CLIENTETESTE (ID INTEGER NOT NULL, CODIGO VARCHAR(10) NOT NULL PRIMARY KEY, "
+                       "NOME VARCHAR(40), VALOR NUMERIC(15,2), DATACAD DATE, ATIVO SMALLINT)"_s,
+                       u"CREATE GENERATOR G_CLIENTETESTE"_s,
+                       u"CREATE TRIGGER CLIENTETESTE_ID FOR CLIENTETESTE BEFORE INSERT AS BEGIN "
+                       "IF (NEW.ID = 0) THEN NEW.ID = GEN_ID(G_CLIENTETESTE, 1); END"_s});
+    }
+
+    TClienteTeste cliente(const QString &pCodigo, const QString &pNome)
+    {
+        TClienteTeste c;
+        c.CODIGO = pCodigo;
+        c.NOME = pNome;
+        c.VALOR = 12.5;
+        c.ATIVO = true;
+        return c;
+    }
+
+    TCondicao porCodigo(const QString &pCodigo) { return TCondicao(u"CODIGO = :CODIGO"_s).Valor(u"CODIGO"_s, pCodigo); }
+
+    TClienteDAO dao{TConexao::get().getConn(), u"CLIENTETESTE"_s};
+};
+} // namespace
+
+TEST_F(TGenericDAOTest, TextosDosComandos)
+{
+    EXPECT_EQ(dao.MontaSQLInsert(), u"INSERT INTO CLIENTETESTE(\r       ATIVO,\r       CODIGO,\r       DATACAD,\r"
+                                    "       ID,\r       NOME,\r       VALOR\r)\rVALUES(\r       :ATIVO,\r       :CODIGO,\r"
+                                    "       :DATACAD,\r       :ID,\r       :NOME,\r       :VALOR\r)"_s);
+    EXPECT_EQ(dao.MontaSQLUpdate(), u"UPDATE CLIENTETESTE SET\r       ATIVO = :ATIVO,\r       CODIGO = :CODIGO,\r"
+                                    "       DATACAD = :DATACAD,\r       ID = :ID,\r       NOME = :NOME,\r"
+                                    "       VALOR = :VALOR"_s);
+    EXPECT_TRUE(dao.MontaSQLAtualizaOuInsere(u"CODIGO"_s).endsWith(u"\r)\rMATCHING(CODIGO)"_s));
+}
+
+TEST_F(TGenericDAOTest, IdaEVoltaDeUmModelo)
+{
+    TClienteTeste c = cliente(u"C1"_s, u"Conceição"_s);
+    ASSERT_TRUE(dao.Insere(c, u"ID"_s));
+    EXPECT_EQ(c.ID, 1); // the value the trigger gave comes back into the model
+
+    const std::optional<TClienteTeste> lido = dao.Retorna(porCodigo(u"C1"_s));
+    ASSERT_TRUE(lido.has_value());
+    EXPECT_EQ(*lido, c);
+    // No date is stored as NULL; a Boolean as 1.
+    EXPECT_EQ(conta(u"CLIENTETESTE"_s, u"DATACAD IS NULL AND ATIVO = 1"_s), 1);
+
+    c.NOME = u"Outro nome"_s;
+    c.DATACAD = QDate(2024, 1, 31);
+    EXPECT_TRUE(dao.Atualiza(c, porCodigo(u"C1"_s)));
+    EXPECT_EQ(dao.Retorna(porCodigo(u"C1"_s))->NOME, u"Outro nome"_s);
+    EXPECT_EQ(dao.Retorna(porCodigo(u"C1"_s))->DATACAD, QDate(2024, 1, 31));
+
+    TClienteTeste novo = cliente(u"C2"_s, u"Novo"_s);
+    EXPECT_TRUE(dao.AtualizaOuInsere(novo, u"CODIGO"_s, u"ID"_s));
+    EXPECT_EQ(novo.ID, 2);
+    novo.NOME = u"Novo alterado"_s;
+    EXPECT_TRUE(dao.AtualizaOuInsere(novo, u"CODIGO"_s));
+    EXPECT_EQ(conta(u"CLIENTETESTE"_s), 2);
+
+    const std::optional<QList<TClienteTeste>> todos = dao.RetornaLista(TCondicao(u"1 = 1 ORDER BY CODIGO"_s));
+    ASSERT_TRUE(todos.has_value());
+    ASSERT_EQ(todos->size(), 2);
+    EXPECT_EQ(todos->at(1).NOME, u"Novo alterado"_s);
+    EXPECT_EQ(dao.RetornaLista(1, TCondicao())->size(), 1);
+
+    EXPECT_TRUE(dao.Deleta(porCodigo(u"C1"_s)));
+    EXPECT_FALSE(dao.Retorna(porCodigo(u"C1"_s)).has_value());
+    EXPECT_FALSE(dao.RetornaLista(porCodigo(u"C1"_s)).has_value()); // none, not an empty list
+}
+
+TEST_F(TGenericDAOTest, CampoDefaultEExiste)
+{
+    EXPECT_EQ(dao.RetornaCampoDefault(TCondicao(), u"MAX(VALOR) AS TOTAL"_s, 0).toDouble(), 0.0); // NULL keeps default
+    EXPECT_FALSE(dao.Existe(porCodigo(u"C1"_s)));
+    TClienteTeste c = cliente(u"C1"_s, u"A"_s);
+    dao.Insere(c);
+    c.CODIGO = u"C2"_s;
+    c.VALOR = 30;
+    dao.Insere(c);
+    EXPECT_DOUBLE_EQ(dao.RetornaCampoDefault(TCondicao(), u"MAX(VALOR) AS TOTAL"_s, 0).toDouble(), 30.0);
+    EXPECT_EQ(dao.RetornaCampoDefault(porCodigo(u"XX"_s), u"NOME"_s, u"nada"_s).toString(), u"nada"_s);
+    EXPECT_TRUE(dao.Existe(porCodigo(u"C1"_s)));
+}
+
+TEST_F(TGenericDAOTest, FalhasComAsMensagensDaTabela)
+{
+    TClienteTeste c = cliente(u"C1"_s, u"A"_s);
+    dao.Insere(c);
+    try {
+        dao.Insere(c);
+        FAIL();
+    } catch (const EBase &e) {
+        EXPECT_TRUE(e.Message().startsWith(u"Não foi possível inserir o registro da tabela CLIENTETESTE. "
+                                           "Já existe um registro com a mesma chave."_s))
+            << e.what();
+    }
+    TClienteTeste estranho = cliente(u"C9"_s, u"Preço em ₽"_s);
+    try {
+        dao.Insere(estranho);
+        FAIL();
+    } catch (const EBase &e) {
+        EXPECT_TRUE(e.Message().startsWith(u"Não foi possível inserir o registro da tabela CLIENTETESTE. O caractere"_s))
+            << e.what();
+    }
+    EXPECT_EQ(conta(u"CLIENTETESTE"_s), 1);
+    EXPECT_THROW(dao.Atualiza(c, TCondicao(u"COLUNA_INEXISTENTE = 1"_s)), EBase);
+
+    TClienteDAO semTabela(TConexao::get().getConn(), QString());
+    try {
+        semTabela.Retorna(TCondicao());
+        FAIL();
+    } catch (const EBase &e) {
+        EXPECT_EQ(e.Message(), u"Entidade não definida."_s);
+    }
+    TClienteDAO tabelaInexistente(TConexao::get().getConn(), u"NAO_EXISTE"_s);
+    try {
+        tabelaInexistente.RetornaLista(TCondicao());
+        FAIL();
+    } catch (const EBase &e) {
+        EXPECT_TRUE(e.Message().startsWith(u"Não foi possível retornar os registros da tabela NAO_EXISTE. "
+                                           "Tabela ou visão inexistente"_s))
+            << e.what();
+    }
+}
+
+TEST_F(TGenericDAOTest, DicionarioEDescricao)
+{
+    EXPECT_TRUE(dao.Dicionario().isEmpty());
+    EXPECT_EQ(dao.DescricaoTabela(), u"CLIENTETESTE"_s);
+    banco.Executa({u"COMMENT ON TABLE CLIENTETESTE IS 'Clientes de teste'"_s,
+                   u"COMMENT ON COLUMN CLIENTETESTE.NOME IS 'Nome do cliente'"_s});
+    TClienteDAO outro(TConexao::get().getConn(), u"CLIENTETESTE"_s);
+    EXPECT_EQ(outro.Dicionario(), QStringList{u"NOME=Nome do cliente"_s});
+    EXPECT_EQ(outro.DescricaoTabela(), u"Clientes de teste"_s);
+    EXPECT_TRUE(dao.Dicionario().isEmpty()); // cached for the life of the DAO
+}
+
+TEST(ErroDaoTest, MensagensDasOperacoes)
+{
+    struct Caso
+    {
+        TOperacaoDao operacao;
+        QString esperado;
+    };
+    const std::runtime_error interno("falhou");
+    const Caso casos[] = {
+        {TOperacaoDao::Insercao, u"Ocorreu um erro ao tentar inserir os dados da TEstadosDao.\rMotivo: falhou"_s},
+        {TOperacaoDao::Atualizacao, u"Ocorreu um erro ao tentar atualizar os dados da TEstadosDao.\rMotivo: falhou"_s},
+        {TOperacaoDao::Exclusao, u"Ocorreu um erro ao tentar apagar os dados da TEstadosDao.\rMotivo: falhou"_s},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.esperado.toStdString());
+        EXPECT_EQ(erroDao(caso.operacao, u"TEstadosDao"_s, interno).Message(), caso.esperado);
+    }
+}

@@ -1,0 +1,264 @@
+#include "platform/db/FbComando.h"
+#include "platform/CodePage1252.h"
+#include "platform/db/EBancoDados.h"
+#include "platform/db/FbConexao.h"
+#include "tests/support/BancoDeTeste.h"
+#include "tests/support/PrintTo.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+class FbComandoTest : public ::testing::Test
+{
+protected:
+    TBancoDeTeste banco;
+
+    void criaTabelaTipos()
+    {
+        banco.Executa(u"CREATE TABLE TIPOS (ID INTEGER NOT NULL PRIMARY KEY, TEXTO VARCHAR(60), "
+                      "FIXO CHAR(6), GRANDE NUMERIC(18,0), VALOR NUMERIC(9,2), PRECO NUMERIC(15,4), "
+                      "DUPLO DOUBLE PRECISION, DATA DATE, MEMO BLOB SUB_TYPE 1, BINARIO BLOB SUB_TYPE 0)"_s);
+    }
+
+    int conta(const QString &pTabela)
+    {
+        TFbComando c(banco.Conexao());
+        c.DefineSql(u"SELECT COUNT(*) AS N FROM "_s + pTabela);
+        c.Executa();
+        return c.Campo(u"N"_s).AsInteger();
+    }
+};
+} // namespace
+
+TEST_F(FbComandoTest, TextoComAcentosEAspasDuplasIdaEVolta)
+{
+    banco.Executa(u"CREATE TABLE NOTAS (ID INTEGER, TEXTO VARCHAR(80))"_s);
+    TFbComando insere(banco.Conexao());
+    insere.DefineSql(u"INSERT INTO NOTAS (ID, TEXTO) VALUES (1, :TEXTO)"_s);
+    insere.Parametro(u"TEXTO"_s).AsString(u"Ação, coração e pão — “aspas” €"_s);
+    insere.Executa();
+    // Dialect 1 takes double-quoted literals, as the program's own SQL texts write them.
+    banco.Executa(u"INSERT INTO NOTAS (ID, TEXTO) VALUES (2, \"Está \"\"ótimo\"\"\")"_s);
+
+    TFbComando le(banco.Conexao());
+    le.DefineSql(u"SELECT TEXTO FROM NOTAS ORDER BY ID"_s);
+    le.Executa();
+    EXPECT_EQ(le.Campo(u"TEXTO"_s).AsString(), u"Ação, coração e pão — “aspas” €"_s);
+    le.Proximo();
+    EXPECT_EQ(le.Campo(u"texto"_s).AsString(), u"Está \"ótimo\""_s);
+    le.Proximo();
+    EXPECT_TRUE(le.Eof());
+}
+
+TEST_F(FbComandoTest, TiposVoltamComoForamGravados)
+{
+    criaTabelaTipos();
+    TFbComando insere(banco.Conexao());
+    insere.DefineSql(u"INSERT INTO TIPOS VALUES (:ID, :TEXTO, :FIXO, :GRANDE, :VALOR, :PRECO, :DUPLO, "
+                     ":DATA, :MEMO, :BINARIO)"_s);
+    // Dialect 1 keeps NUMERIC(18,0) as a double: exact up to 2^53.
+    const qint64 grande = 9007199254740991LL;
+    const QByteArray binario("\x00\x01\xFF\x80", 4);
+    const QString memo = QString(u"Observação longa "_s).repeated(3000);
+    insere.Parametro(u"ID"_s).AsInteger(1);
+    insere.Parametro(u"TEXTO"_s).AsString(u"Olá"_s);
+    insere.Parametro(u"FIXO"_s).AsString(u"AB"_s);
+    insere.Parametro(u"GRANDE"_s).AsLargeInt(grande);
+    insere.Parametro(u"VALOR"_s).AsDecimal(1234567, 2);
+    insere.Parametro(u"PRECO"_s).AsFloat(0.1);
+    insere.Parametro(u"DUPLO"_s).AsFloat(1.5);
+    insere.Parametro(u"DATA"_s).AsDateTime(QDateTime(QDate(2024, 2, 29), QTime(13, 45, 10)));
+    insere.Parametro(u"MEMO"_s).AsMemo(memo);
+    insere.Parametro(u"BINARIO"_s).AsBlob(binario);
+    insere.Executa();
+    EXPECT_EQ(insere.LinhasAfetadas(), 1);
+
+    TFbComando le(banco.Conexao());
+    le.DefineSql(u"SELECT * FROM TIPOS"_s);
+    le.Executa();
+    EXPECT_EQ(le.Campo(u"TEXTO"_s).AsString(), u"Olá"_s);
+    EXPECT_EQ(le.Campo(u"FIXO"_s).AsString(), u"AB    "_s); // CHAR keeps its padding
+    EXPECT_EQ(le.Campo(u"GRANDE"_s).AsLargeInt(), grande);
+    EXPECT_EQ(le.Campo(u"VALOR"_s).Tipo(), TFbTipoCampo::Decimal);
+    EXPECT_EQ(le.Campo(u"VALOR"_s).Escala(), 2);
+    EXPECT_EQ(le.Campo(u"VALOR"_s).AsLargeInt(), 1234567);
+    EXPECT_EQ(le.Campo(u"VALOR"_s).AsString(), u"12345,67"_s);
+    EXPECT_DOUBLE_EQ(le.Campo(u"PRECO"_s).AsFloat(), 0.1);
+    EXPECT_DOUBLE_EQ(le.Campo(u"DUPLO"_s).AsFloat(), 1.5);
+    // Dialect 1: DATE carries the time of day.
+    EXPECT_EQ(le.Campo(u"DATA"_s).AsDateTime(), QDateTime(QDate(2024, 2, 29), QTime(13, 45, 10)));
+    EXPECT_EQ(le.Campo(u"DATA"_s).AsString(), u"29/02/2024 13:45:10"_s);
+    EXPECT_EQ(le.Campo(u"MEMO"_s).AsString(), memo);
+    EXPECT_EQ(le.Campo(u"BINARIO"_s).AsBytes(), binario);
+}
+
+TEST_F(FbComandoTest, NuloIdaEVolta)
+{
+    criaTabelaTipos();
+    TFbComando insere(banco.Conexao());
+    insere.DefineSql(u"INSERT INTO TIPOS (ID, TEXTO, DATA, MEMO) VALUES (1, :TEXTO, :DATA, :MEMO)"_s);
+    insere.Parametro(u"TEXTO"_s).Value(QVariant());
+    insere.Parametro(u"DATA"_s).AsDate(QDate());
+    insere.Executa();
+    TFbComando le(banco.Conexao());
+    le.DefineSql(u"SELECT TEXTO, DATA, MEMO, VALOR FROM TIPOS"_s);
+    le.Executa();
+    for (int i = 0; i < le.QuantidadeCampos(); ++i) {
+        SCOPED_TRACE(le.Campo(i).FieldName().toStdString());
+        EXPECT_TRUE(le.Campo(i).IsNull());
+        EXPECT_FALSE(le.Campo(i).AsVariant().isValid());
+    }
+}
+
+TEST_F(FbComandoTest, PrimeiroProximoUltimo)
+{
+    banco.Executa(u"CREATE TABLE NUMEROS (N INTEGER)"_s);
+    banco.Executa(u"INSERT INTO NUMEROS SELECT 1 FROM RDB$DATABASE UNION ALL SELECT 2 FROM RDB$DATABASE "
+                  "UNION ALL SELECT 3 FROM RDB$DATABASE"_s);
+    TFbComando c(banco.Conexao());
+    c.DefineSql(u"SELECT N FROM NUMEROS ORDER BY N"_s);
+    c.Executa();
+    EXPECT_EQ(c.QuantidadeLinhas(), 3);
+    c.Ultimo();
+    EXPECT_EQ(c.Campo(0).AsInteger(), 3);
+    c.Proximo();
+    EXPECT_TRUE(c.Eof());
+    c.Primeiro();
+    EXPECT_EQ(c.Campo(u"N"_s).AsInteger(), 1);
+
+    c.DefineSql(u"SELECT N FROM NUMEROS WHERE N > 10"_s);
+    c.Executa();
+    EXPECT_TRUE(c.Vazio());
+    EXPECT_TRUE(c.Eof());
+}
+
+TEST_F(FbComandoTest, ForaDeTransacaoCadaComandoConfirmaSozinho)
+{
+    banco.Executa(u"CREATE TABLE T (N INTEGER)"_s);
+    banco.Executa(u"INSERT INTO T VALUES (1)"_s);
+    TFbConexao outra;
+    outra.Abre(banco.Parametros());
+    TFbComando c(outra);
+    c.DefineSql(u"SELECT COUNT(*) FROM T"_s);
+    c.Executa();
+    EXPECT_EQ(c.Campo(0).AsInteger(), 1);
+}
+
+TEST_F(FbComandoTest, TransacaoCanceladaNaoDeixaNada)
+{
+    banco.Executa({u"CREATE TABLE A (N INTEGER)"_s, u"CREATE TABLE B (N INTEGER NOT NULL)"_s});
+    TFbConexao &conexao = banco.Conexao();
+    conexao.IniciaTransacao();
+    try {
+        TFbComando c(conexao);
+        c.DefineSql(u"INSERT INTO A VALUES (1)"_s);
+        c.Executa();
+        c.DefineSql(u"INSERT INTO B VALUES (:N)"_s);
+        c.Executa(); // N is NULL: the second table refuses it
+        FAIL() << "deveria falhar";
+    } catch (const EBancoDados &e) {
+        EXPECT_TRUE(e.Message().startsWith(u"Valor inválido para a coluna"_s)) << e.what();
+        conexao.CancelaTransacao();
+    }
+    EXPECT_FALSE(conexao.EmTransacao());
+    EXPECT_EQ(conta(u"A"_s), 0);
+    EXPECT_EQ(conta(u"B"_s), 0);
+}
+
+TEST_F(FbComandoTest, ErrosClarosEmPortugues)
+{
+    TFbComando c(banco.Conexao());
+    c.DefineSql(u"SELECT * FROM NAO_EXISTE"_s);
+    try {
+        c.Executa();
+        FAIL();
+    } catch (const EBancoDados &e) {
+        EXPECT_TRUE(e.Message().startsWith(u"Tabela ou visão inexistente no banco de dados.\r\n"_s)) << e.what();
+    }
+    c.DefineSql(u"SELECT * FROM RDB$DATABASE WHERE RDB$RELATION_ID = :ID"_s);
+    try {
+        c.Parametro(u"IDX"_s);
+        FAIL();
+    } catch (const EBancoDados &e) {
+        EXPECT_EQ(e.Message(), u"O parâmetro \"IDX\" não existe no comando SQL."_s);
+    }
+    TFbConexao conexao;
+    TFbParametros p = banco.Parametros();
+    p.Banco = banco.Pasta().Arquivo(u"nao/existe.fdb"_s);
+    try {
+        conexao.Abre(p);
+        FAIL();
+    } catch (const EBancoDados &e) {
+        EXPECT_TRUE(e.Message().startsWith(u"Não foi possível abrir o arquivo do banco de dados."_s)) << e.what();
+    }
+    EXPECT_FALSE(conexao.Aberta());
+}
+
+TEST_F(FbComandoTest, TextoForaDaPaginaNaoGravaNada)
+{
+    banco.Executa(u"CREATE TABLE T (A VARCHAR(10), B VARCHAR(10))"_s);
+    TFbComando c(banco.Conexao());
+    c.DefineSql(u"INSERT INTO T VALUES (:A, :B)"_s);
+    c.Parametro(u"A"_s).AsString(u"ok"_s);
+    EXPECT_THROW(c.Parametro(u"B"_s).AsString(u"日本"_s), ECodePage1252);
+    EXPECT_EQ(conta(u"T"_s), 0);
+}
+
+TEST_F(FbComandoTest, ConflitoDeAtualizacaoReconhecidoPeloCodigo)
+{
+    banco.Executa({u"CREATE TABLE T (ID INTEGER, N INTEGER)"_s, u"INSERT INTO T VALUES (1, 0)"_s});
+    TFbConexao &primeira = banco.Conexao();
+    primeira.IniciaTransacao();
+    TFbComando c(primeira);
+    c.DefineSql(u"UPDATE T SET N = 1 WHERE ID = 1"_s);
+    c.Executa();
+
+    std::atomic<bool> conflito = false;
+    std::thread segunda([&] {
+        TFbConexao outra;
+        outra.Abre(banco.Parametros());
+        TFbComando u(outra);
+        u.DefineSql(u"UPDATE T SET N = 2 WHERE ID = 1"_s);
+        try {
+            u.Executa(); // waits for the first transaction, then conflicts
+        } catch (const EBancoDados &e) {
+            conflito = e.ConflitoDeAtualizacao();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    primeira.ConfirmaTransacao();
+    segunda.join();
+    EXPECT_TRUE(conflito);
+}
+
+TEST(FbComandoDialeto3Test, InteiroDe64BitsIntegro)
+{
+    TPastaTemporaria pasta;
+    TFbParametros p;
+    p.Banco = pasta.Arquivo(u"D3.FDB"_s);
+    p.Usuario = u"SYSDBA"_s;
+    p.Dialeto = 3;
+    TFbConexao conexao;
+    conexao.CriaBanco(p, 8192, false);
+    {
+        TFbComando c(conexao);
+        c.DefineSql(u"CREATE TABLE G (N BIGINT, V NUMERIC(18,4))"_s);
+        c.Executa();
+        c.DefineSql(u"INSERT INTO G VALUES (:N, :V)"_s);
+        c.Parametro(u"N"_s).AsLargeInt(9007199254740993LL); // 2^53 + 1: lost through a double
+        c.Parametro(u"V"_s).AsDecimal(123456789012345678LL, 4);
+        c.Executa();
+        c.DefineSql(u"SELECT N, V FROM G"_s);
+        c.Executa();
+        EXPECT_EQ(c.Campo(u"N"_s).AsLargeInt(), 9007199254740993LL);
+        EXPECT_EQ(c.Campo(u"V"_s).AsLargeInt(), 123456789012345678LL);
+        EXPECT_EQ(c.Campo(u"V"_s).AsString(), u"12345678901234,5678"_s);
+    }
+    conexao.ApagaBanco();
+}

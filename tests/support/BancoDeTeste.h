@@ -1,0 +1,32 @@
+#pragma once
+// A fresh embedded database (SQL dialect 1, WIN1252) in a test's own temporary folder: a copy of
+// a template created once per test run with forced writes off, dropped when the test ends.
+#include "platform/db/FbConexao.h"
+#include "tests/support/PastaTemporaria.h"
+
+#include <QString>
+#include <QStringList>
+
+class TBancoDeTeste
+{
+public:
+    TBancoDeTeste();
+    ~TBancoDeTeste();
+    TBancoDeTeste(const TBancoDeTeste &) = delete;
+    TBancoDeTeste &operator=(const TBancoDeTeste &) = delete;
+
+    /// Connection text of the database (a file path: the embedded engine).
+    QString Caminho() const { return m_caminho; }
+    TFbParametros Parametros() const;
+    /// A connection of the test, already attached.
+    TFbConexao &Conexao() { return m_conexao; }
+    /// Runs each statement in a transaction of its own (DDL and small fixtures).
+    void Executa(const QStringList &pComandos);
+    void Executa(const QString &pComando) { Executa(QStringList{pComando}); }
+    const TPastaTemporaria &Pasta() const { return m_pasta; }
+
+private:
+    TPastaTemporaria m_pasta;
+    QString m_caminho;
+    TFbConexao m_conexao;
+};
