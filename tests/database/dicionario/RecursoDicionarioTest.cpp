@@ -1,0 +1,17 @@
+#include "tests/support/PrintTo.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+// The program writes the dictionary out from its resource byte for byte.
+TEST(RecursoDicionarioTest, RecursoTemOsBytesDoArquivo)
+{
+    QFile recurso(u":/XMLMETADATA"_s);
+    QFile arquivo(u"" TK_DICIONARIO ""_s);
+    ASSERT_TRUE(recurso.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(recurso.readAll(), arquivo.readAll());
+}
