@@ -2,12 +2,26 @@
 
 #include "platform/EBase.h"
 
-QString MensagemDeErro(const std::function<void()> &pAcao)
+using namespace Qt::StringLiterals;
+
+namespace {
+QString mensagemOu(const std::function<void()> &pAcao, const QString &pSemErro)
 {
     try {
         pAcao();
     } catch (const EBase &e) {
         return e.Message();
     }
-    return QStringLiteral("(nada levantado)");
+    return pSemErro;
+}
+} // namespace
+
+QString MensagemDeErro(const std::function<void()> &pAcao)
+{
+    return mensagemOu(pAcao, u"(nada levantado)"_s);
+}
+
+QString mensagemDe(const std::function<void()> &pAcao)
+{
+    return mensagemOu(pAcao, u"(passou)"_s);
 }

@@ -1,5 +1,8 @@
 // Test entry: a headless QApplication, so that screens can be created, and a Firebird lock
 // folder of this run's own, so that parallel runs do not share lock files.
+#include "tests/support/TEscolhaArquivoDeTeste.h"
+#include "tests/support/TMensagensGravadas.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -18,6 +21,8 @@ int main(int argc, char **argv)
         qputenv("FIREBIRD_LOCK", pastaTrava->path().toLocal8Bit());
     }
     QApplication app(argc, argv);
+    instalaCaixaSemDuplo();
+    instalaEscolhaArquivoSemDuplo();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,31 @@
+#pragma once
+// Reads a JSON answer; every reading answers an empty text instead of failing.
+#include <QString>
+
+#include <memory>
+
+class TJSONParserBase
+{
+public:
+    /// A text that is not JSON leaves no value.
+    explicit TJSONParserBase(const QString &pJSON);
+    ~TJSONParserBase();
+    TJSONParserBase(TJSONParserBase &&) noexcept;
+    TJSONParserBase &operator=(TJSONParserBase &&) noexcept;
+
+    /// The JSON text of the whole value (a string keeps its quotes).
+    QString Get() const;
+    /// The value at a path ("a.b[2].c") as text: a string without quotes, a number or a
+    /// boolean as JSON writes it; empty when missing or not a simple value.
+    QString GetField(const QString &pField) const;
+    /// The JSON text of a member of the top-level object.
+    QString GetObject(const QString &pField) const;
+    /// The JSON text of an element (from 0) of the top-level array.
+    QString GetElement(qint32 pIndex) const;
+    /// Elements of the top-level array; 0 when the value is no array or there is none.
+    qint32 Count() const;
+
+private:
+    struct Valor;
+    std::unique_ptr<Valor> vObject;
+};

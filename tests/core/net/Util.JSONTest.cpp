@@ -1,0 +1,75 @@
+#include "core/net/Util.JSON.h"
+
+#include "tests/support/PrintTo.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString exemplo = uR"({"cep":"01001-000","numero":12,"preco":10.5,"ativo":true,
+    "endereco":{"uf":"SP","cidades":["São Paulo","Santos"]},"nulo":null})"_s;
+
+} // namespace
+
+TEST(TJSONParserTest, RetornaCampoPorCaminho)
+{
+    const TJSONParser leitor(exemplo);
+    const struct
+    {
+        const char *caminho;
+        QString esperado;
+    } casos[] = {
+        {"cep", u"01001-000"_s},
+        {"numero", u"12"_s},
+        {"preco", u"10.5"_s},
+        {"ativo", u"true"_s},
+        {"endereco.uf", u"SP"_s},
+        {"endereco.cidades[1]", u"Santos"_s},
+        {"endereco.cidades[2]", QString()},
+        {"endereco", QString()}, // an object is no simple value
+        {"nulo", QString()},
+        {"falta", QString()},
+        {"cep.mais", QString()},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caminho);
+        EXPECT_EQ(leitor.RetornaCampo(QString::fromUtf8(caso.caminho)), caso.esperado);
+    }
+}
+
+TEST(TJSONParserTest, RetornaObjetoGuardaAsAspas)
+{
+    const TJSONParser leitor(exemplo);
+    EXPECT_EQ(leitor.RetornaCampo(u"cep"_s), u"01001-000"_s);
+    EXPECT_EQ(leitor.RetornaObjeto(u"cep"_s), u"\"01001-000\""_s);
+    EXPECT_EQ(leitor.RetornaObjeto(u"endereco"_s),
+              uR"({"uf":"SP","cidades":["São Paulo","Santos"]})"_s);
+    EXPECT_TRUE(leitor.RetornaObjeto(u"falta"_s).isEmpty());
+    EXPECT_EQ(TJSONParser(u"\"texto\""_s).RetornaValor(), u"\"texto\""_s);
+}
+
+TEST(TJSONParserTest, ListaDeObjetos)
+{
+    const TJSONParser lista(uR"([{"id":1},{"id":2,"nome":"b"}])"_s);
+    EXPECT_EQ(lista.TamanhoLista(), 2);
+    EXPECT_EQ(lista.RetornaElemento(1).RetornaCampo(u"nome"_s), u"b"_s);
+    EXPECT_EQ(lista.RetornaElemento(0).RetornaValor(), uR"({"id":1})"_s);
+    EXPECT_TRUE(lista.RetornaElemento(2).RetornaValor().isEmpty());
+    EXPECT_TRUE(lista.RetornaElemento(-1).RetornaValor().isEmpty());
+    EXPECT_EQ(TJSONParser(exemplo).TamanhoLista(), 0); // not an array
+}
+
+TEST(TJSONParserTest, TextoQueNaoEhJSONDaVazios)
+{
+    for (const QString &texto : {u"<html>erro</html>"_s, u"{\"a\":"_s, QString()}) {
+        SCOPED_TRACE(texto.toStdString());
+        const TJSONParser leitor(texto);
+        EXPECT_TRUE(leitor.RetornaValor().isEmpty());
+        EXPECT_TRUE(leitor.RetornaCampo(u"a"_s).isEmpty());
+        EXPECT_TRUE(leitor.RetornaObjeto(u"a"_s).isEmpty());
+        EXPECT_TRUE(leitor.RetornaElemento(0).RetornaValor().isEmpty());
+        EXPECT_EQ(leitor.TamanhoLista(), 0);
+    }
+}
