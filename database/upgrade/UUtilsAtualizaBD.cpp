@@ -1,0 +1,286 @@
+#include "database/upgrade/UUtilsAtualizaBD.h"
+
+#include "core/data/IdentificadorSql.h"
+#include "core/data/QueryBdeDbExpress.h"
+#include "core/log/Util.LogArquivo.h"
+#include "platform/EBase.h"
+#include "platform/db/FbConexao.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString g_scriptBase = u"ATUALIZANDO BANCO 9.03A"_s;
+
+QString nomeSavepoint(int pNivel)
+{
+    return u"TK_ATUALIZABD_%1"_s.arg(pNivel);
+}
+
+[[noreturn]] void relancaTransacao(const QString &pAcao, const std::exception &e)
+{
+    throw EBase(pAcao + u"\r"_s + textoErro(e));
+}
+} // namespace
+
+QString textoErro(const std::exception &e)
+{
+    if (const auto *base = dynamic_cast<const EBase *>(&e))
+        return base->Message();
+    return QString::fromUtf8(e.what());
+}
+
+QStringList camposDaLista(const QString &pCampos)
+{
+    QStringList campos;
+    for (const QString &campo : pCampos.split(u',')) {
+        if (!campo.trimmed().isEmpty())
+            campos << identificadorSql(campo);
+    }
+    return campos;
+}
+
+QString literalSql(const QString &pValor)
+{
+    QString texto = pValor;
+    return u"'"_s + texto.replace(u"'"_s, u"''"_s) + u"'"_s;
+}
+
+TUtilsAtualizaBD::TUtilsAtualizaBD(TFbConexao &PConexao, TCallBack pCallBack, TCallBackErro pCallBackErro,
+                                   bool pSysIntegracao)
+    : vCallback(std::move(pCallBack))
+    , vCallBackErro(std::move(pCallBackErro))
+    , vSysIntegracao(pSysIntegracao)
+    , vConexao(PConexao)
+{
+}
+
+TUtilsAtualizaBD::~TUtilsAtualizaBD() = default;
+
+void TUtilsAtualizaBD::InformaProgresso(const QString &pMensagem, int pPainel)
+{
+    if (vCallback)
+        vCallback(pMensagem, pPainel);
+}
+
+void TUtilsAtualizaBD::IniciaTransacao(int pId)
+{
+    if (!vConexao.EmTransacao())
+        m_niveisSalvos = 0;
+    if (pId == m_idTransacao && vConexao.EmTransacao())
+        return;
+    m_idTransacao = 1;
+    try {
+        if (vConexao.EmTransacao()) {
+            // The step holds the connection's transaction: nest, so that this begin does not
+            // end the step's work; the matching confirm releases the level.
+            TQueryBdeDbExpress qry(vConexao);
+            qry.SQL(u"SAVEPOINT "_s + nomeSavepoint(m_niveisSalvos + 1));
+            qry.ExecSql();
+            ++m_niveisSalvos;
+        } else {
+            vConexao.IniciaTransacao();
+        }
+    } catch (const std::exception &e) {
+        relancaTransacao(u"Não foi possível iniciar a transação. "_s, e);
+    }
+}
+
+void TUtilsAtualizaBD::ConfirmaTransacao(int)
+{
+    if (!vConexao.EmTransacao()) {
+        m_niveisSalvos = 0;
+        return;
+    }
+    m_idTransacao = 1;
+    try {
+        if (m_niveisSalvos > 0) {
+            TQueryBdeDbExpress qry(vConexao);
+            qry.SQL(u"RELEASE SAVEPOINT "_s + nomeSavepoint(m_niveisSalvos));
+            qry.ExecSql();
+            --m_niveisSalvos;
+        } else {
+            vConexao.ConfirmaTransacao();
+        }
+    } catch (const std::exception &e) {
+        relancaTransacao(u"Não foi possível confirmar a transação. "_s, e);
+    }
+}
+
+void TUtilsAtualizaBD::CancelaTransacao(int)
+{
+    if (!vConexao.EmTransacao()) {
+        m_niveisSalvos = 0;
+        return;
+    }
+    m_idTransacao = 1;
+    try {
+        if (m_niveisSalvos > 0) {
+            TQueryBdeDbExpress qry(vConexao);
+            qry.SQL(u"ROLLBACK TO SAVEPOINT "_s + nomeSavepoint(m_niveisSalvos));
+            qry.ExecSql();
+            qry.SQL(u"RELEASE SAVEPOINT "_s + nomeSavepoint(m_niveisSalvos));
+            qry.ExecSql();
+            --m_niveisSalvos;
+        } else {
+            vConexao.CancelaTransacao();
+        }
+    } catch (const std::exception &e) {
+        relancaTransacao(u"Não foi possível cancelar a transação. "_s, e);
+    }
+}
+
+bool TUtilsAtualizaBD::RegistraErro(const QString &pContexto, const QString &pErro)
+{
+    try {
+        CancelaTransacao(1);
+    } catch (const std::exception &e) {
+        // The error being recorded is what the caller raises next; a failed rollback goes to the
+        // log so that it is not lost.
+        Util::LogArquivo::Log().ErroExcecao(this, e);
+    }
+    vPossuiErro = true;
+    if (vCallBackErro)
+        vCallBackErro(pContexto, pErro);
+    return true;
+}
+
+bool TUtilsAtualizaBD::PossuiErro()
+{
+    CancelaTransacao(1);
+    return vPossuiErro;
+}
+
+void TUtilsAtualizaBD::LimpaErro()
+{
+    CancelaTransacao(1);
+    vPossuiErro = false;
+}
+
+bool TUtilsAtualizaBD::FScriptPendente(const QString &pScript)
+{
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT * FROM SCRIPTS WHERE SCRIPT = :PSCRIPT"_s);
+    qry.ParamByName(u"PSCRIPT"_s).AsString(pScript);
+    qry.Open();
+    return qry.IsEmpty();
+}
+
+bool TUtilsAtualizaBD::FScriptBaseExecutado()
+{
+    return !FScriptPendente(g_scriptBase);
+}
+
+void TUtilsAtualizaBD::PGravaScript(const QString &pScript, bool pGrava)
+{
+    InformaProgresso(QString(), 0);
+    InformaProgresso(QString(), 1);
+    if (!pGrava)
+        return;
+    try {
+        IniciaTransacao(1);
+        UpdateSQL = std::make_unique<TQueryBdeDbExpress>(vConexao);
+        UpdateSQL->SQL(u"INSERT INTO SCRIPTS VALUES (:SCRIPT) "_s);
+        UpdateSQL->ParamByName(u"SCRIPT"_s).AsString(pScript);
+        UpdateSQL->ExecSql();
+        ConfirmaTransacao(1);
+    } catch (const std::exception &e) {
+        CancelaTransacao(1);
+        RegistraErro(u"Grava Script. REGISTRO:"_s + pScript, textoErro(e));
+        throw;
+    }
+}
+
+void TUtilsAtualizaBD::executaNaTransacao(const QString &pSql, const TCondicao &pValores)
+{
+    IniciaTransacao(1);
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(pSql);
+    pValores.Aplica(qry);
+    qry.ExecSql();
+    ConfirmaTransacao(1);
+}
+
+void TUtilsAtualizaBD::ExecutaSQL(const QString &pSQL, const QString &pContexto, bool,
+                                  const TCondicao &pValores)
+{
+    try {
+        executaNaTransacao(pSQL, pValores);
+    } catch (const std::exception &e) {
+        RegistraErro(pContexto, u"Exceção: "_s + textoErro(e));
+        throw;
+    }
+}
+
+QString TUtilsAtualizaBD::ObtemValor(const QString &pTabela, const QString &pCampo, const TCondicao &pCondicao)
+{
+    const QString campo = identificadorSql(pCampo);
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL() << u" SELECT "_s + campo + u" from "_s + identificadorSql(pTabela);
+    if (!pCondicao.Vazia())
+        qry.SQL() << u" WHERE "_s + pCondicao.Fragmento();
+    pCondicao.Aplica(qry);
+    qry.Open();
+    if (qry.IsEmpty())
+        return QString();
+    return qry.FieldByName(campo).AsString();
+}
+
+QVariant TUtilsAtualizaBD::IIf(bool pCondicao, const QVariant &pVerdadeiro, const QVariant &pFalso)
+{
+    return pCondicao ? pVerdadeiro : pFalso;
+}
+
+QString TUtilsAtualizaBD::PreencheZerosEsquerda(const QString &pTexto, int pTamanho)
+{
+    QString texto = pTexto.trimmed();
+    if (texto.size() > pTamanho)
+        texto = AlinhaDireita(texto, pTamanho);
+    return texto.rightJustified(pTamanho, u'0');
+}
+
+QString TUtilsAtualizaBD::SubstituiTexto(const QString &pTexto, const QString &pProcura, const QString &pNovo,
+                                         bool pManterLargura)
+{
+    if (pProcura.isEmpty())
+        return pTexto;
+    if (pNovo.contains(pProcura))
+        throw EBase(u"O texto novo não pode conter o texto procurado."_s);
+    const qsizetype a = pProcura.size();
+    const qsizetype b = pNovo.size();
+    QString resultado = pTexto;
+    // Each match rebuilds from the unchanged text, so this pass leaves only the last one replaced.
+    for (qsizetype inicio = pTexto.indexOf(pProcura); inicio >= 0; inicio = pTexto.indexOf(pProcura, inicio + 1)) {
+        qsizetype resto = inicio + a;
+        QString novo = pNovo;
+        if (pManterLargura) {
+            if (b > a)
+                resto = inicio + b;
+            else
+                novo += Espacos(int(a - b));
+        }
+        resultado = pTexto.left(inicio) + novo + pTexto.mid(resto);
+    }
+    if (pProcura != pNovo && resultado.contains(pProcura))
+        return SubstituiTexto(resultado, pProcura, pNovo, false);
+    return resultado;
+}
+
+bool TUtilsAtualizaBD::ContemTexto(const QString &pProcura, const QString &pTexto)
+{
+    return !pProcura.isEmpty() && pTexto.contains(pProcura);
+}
+
+QString TUtilsAtualizaBD::Espacos(int pQuantidade)
+{
+    return pQuantidade > 0 ? QString(pQuantidade, u' ') : QString();
+}
+
+QString TUtilsAtualizaBD::CompletaDireita(const QString &pTexto, int pTamanho)
+{
+    return pTexto.left(std::max(pTamanho, 0)).trimmed().leftJustified(pTamanho, u' ');
+}
+
+QString TUtilsAtualizaBD::AlinhaDireita(const QString &pTexto, int pTamanho)
+{
+    return pTexto.right(std::max(pTamanho, 0)).rightJustified(pTamanho, u' ');
+}

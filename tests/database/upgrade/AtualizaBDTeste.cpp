@@ -1,0 +1,44 @@
+#include "tests/database/upgrade/AtualizaBDTeste.h"
+
+#include "platform/db/FbComando.h"
+
+using namespace Qt::StringLiterals;
+
+TAtualizaBDTeste::TAtualizaBDTeste()
+{
+    recriaUtils(false);
+}
+
+void TAtualizaBDTeste::recriaUtils(bool pSysIntegracao)
+{
+    m_utils = std::make_unique<TUtilsAtualizaBD>(
+        conexao(), [this](const QString &pMensagem, int pPainel) { m_progresso.emplace_back(pPainel, pMensagem); },
+        [this](const QString &pFuncao, const QString &pErro) { m_erros.emplace_back(pFuncao, pErro); },
+        pSysIntegracao);
+}
+
+QString TAtualizaBDTeste::valor(const QString &pSql)
+{
+    TFbComando comando(conexao());
+    comando.DefineSql(pSql);
+    comando.Executa();
+    if (comando.Eof())
+        return u"<nenhuma>"_s;
+    return comando.Campo(0).IsNull() ? u"<null>"_s : comando.Campo(0).AsString();
+}
+
+void TAtualizaBDTeste::criaDominios()
+{
+    executa({u"CREATE DOMAIN CHAR2 AS CHAR(2)"_s, u"CREATE DOMAIN VARCHAR10 AS VARCHAR(10)"_s,
+             u"CREATE DOMAIN VARCHAR20 AS VARCHAR(20)"_s, u"CREATE DOMAIN VARCHAR50 AS VARCHAR(50)"_s,
+             u"CREATE DOMAIN INTEIRO AS INTEGER"_s, u"CREATE DOMAIN NUMERICO AS DOUBLE PRECISION"_s,
+             u"CREATE DOMAIN DATA AS DATE"_s});
+}
+
+void TAtualizaBDTeste::esperaSemMudanca(const std::function<void()> &pChamada)
+{
+    const TRetratoCatalogo antes = retrato();
+    pChamada();
+    const TRetratoCatalogo depois = retrato();
+    EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
+}

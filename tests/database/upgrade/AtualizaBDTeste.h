@@ -1,0 +1,46 @@
+#pragma once
+// Fixture of the upgrade-operation tests: a scratch dialect-1 database, an upgrader on it and the
+// progress and error texts its callbacks received.
+#include "database/upgrade/UUtilsAtualizaBD.h"
+#include "tests/support/BancoDeTeste.h"
+#include "tests/support/PrintTo.h"
+#include "tests/support/RetratoCatalogo.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+using TErroRecebido = std::pair<QString, QString>; // context, text
+
+class TAtualizaBDTeste : public ::testing::Test
+{
+protected:
+    TAtualizaBDTeste();
+
+    TUtilsAtualizaBD &utils() { return *m_utils; }
+    /// A new upgrader with the integration switch on or off.
+    void recriaUtils(bool pSysIntegracao);
+    TFbConexao &conexao() { return m_banco.Conexao(); }
+    void executa(const QStringList &pComandos) { m_banco.Executa(pComandos); }
+    void executa(const QString &pComando) { m_banco.Executa(pComando); }
+    /// The first column of the first row as text ("<nenhuma>" without rows, "<null>" for NULL).
+    QString valor(const QString &pSql);
+    /// The domains most tests use: CHAR2, VARCHAR10, VARCHAR20, VARCHAR50, INTEIRO, NUMERICO, DATA.
+    void criaDominios();
+    TRetratoCatalogo retrato() { return TRetratoCatalogo::Tira(conexao()); }
+    /// Runs pChamada once more and expects the catalogue to stay exactly as it is.
+    void esperaSemMudanca(const std::function<void()> &pChamada);
+
+    std::vector<TErroRecebido> m_erros;
+    std::vector<std::pair<int, QString>> m_progresso;
+
+private:
+    TBancoDeTeste m_banco;
+    std::unique_ptr<TUtilsAtualizaBD> m_utils;
+};
