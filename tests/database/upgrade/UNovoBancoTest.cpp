@@ -1,0 +1,29 @@
+#include "database/upgrade/UAtualizacaoBaseDados.h"
+#include "database/upgrade/UNovoBanco.h"
+#include "tests/support/BancoModelo.h"
+#include "tests/support/PrintTo.h"
+#include "tests/support/RetratoCatalogo.h"
+
+#include "core/data/QueryBdeDbExpress.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+TEST(TNovoBancoTest, ModeloSemErros)
+{
+    EXPECT_EQ(TBancoModelo::ErrosDoModelo(), QStringList());
+    TBancoModelo banco;
+    TAtualizacaoBaseDados a(banco.Conexao(), {}, {}, false);
+    EXPECT_EQ(a.DiferencasEstrutura(), QStringList());
+}
+#include "tests/support/PastaTemporaria.h"
+TEST(TNovoBancoTest, Dbg)
+{
+    TPastaTemporaria pasta;
+    TOpcoesNovoBanco o; o.EscritaForcada=false;
+    try {
+    auto e = TNovoBanco::Cria(TBancoDeTeste::ParametrosDe(pasta.Arquivo(u"X.FDB"_s)), o, [](const QString &m, int p){ if (p==0 && !m.isEmpty()) qDebug() << m; });
+    for (auto &x : e) qDebug() << x;
+    } catch (const std::exception &ex) { qDebug() << ex.what(); }
+}
