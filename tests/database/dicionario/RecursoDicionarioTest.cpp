@@ -13,5 +13,6 @@ TEST(RecursoDicionarioTest, RecursoTemOsBytesDoArquivo)
     QFile arquivo(u"" TK_DICIONARIO ""_s);
     ASSERT_TRUE(recurso.open(QIODevice::ReadOnly));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    EXPECT_EQ(recurso.readAll(), arquivo.readAll());
+    // Compared as a whole: a failure should not print a megabyte.
+    EXPECT_TRUE(recurso.readAll() == arquivo.readAll()) << "the resource is older than the file";
 }
