@@ -23,7 +23,7 @@ TEST(TNovoBancoTest, Dbg)
     TPastaTemporaria pasta;
     TOpcoesNovoBanco o; o.EscritaForcada=false;
     try {
-    auto e = TNovoBanco::Cria(TBancoDeTeste::ParametrosDe(pasta.Arquivo(u"X.FDB"_s)), o, [](const QString &m, int p){ if (p==0 && !m.isEmpty()) qDebug() << m; });
+    auto e = TNovoBanco::Cria(TBancoDeTeste::ParametrosDe(pasta.Arquivo(u"X.FDB"_s)), o, [](const QString &m, int p){ if (!m.isEmpty()) qDebug() << p << m; });
     for (auto &x : e) qDebug() << x;
     } catch (const std::exception &ex) { qDebug() << ex.what(); }
 }
