@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QTemporaryFile>
 
+#include <algorithm>
+
 #include <map>
 #include <set>
 
@@ -222,6 +224,16 @@ std::vector<TAtualizacaoBaseDados::TAcaoEstrutura> TAtualizacaoBaseDados::planej
                 // A column of a missing domain goes alone, so that only it is reported.
                 (catalogo.Dominios.count(dominio) ? cria.Colunas : semDominio).push_back(std::move(coluna));
             }
+            // The key goes into the new table's statement: a table made now has no integration
+            // triggers to rewrite, and one statement is cheaper than two.
+            const bool pkCompleta = std::all_of(camposPK.begin(), camposPK.end(), [&](const QString &pCampo) {
+                return std::any_of(cria.Colunas.begin(), cria.Colunas.end(),
+                                   [&](const TAcaoEstrutura &pColuna) { return pColuna.Nome == pCampo; });
+            });
+            if (!camposPK.isEmpty() && pkCompleta) {
+                cria.Nome = (u"PK_"_s + nome).toUpper();
+                cria.Campos = camposPK.join(u',');
+            }
             if (!cria.Colunas.empty())
                 acoes.push_back(std::move(cria));
             for (TAcaoEstrutura &coluna : semDominio)
@@ -256,7 +268,9 @@ std::vector<TAtualizacaoBaseDados::TAcaoEstrutura> TAtualizacaoBaseDados::planej
             }
         }
 
-        if (!camposPK.isEmpty()) {
+        const bool pkNaCriacao = !acoes.empty() && acoes.back().Tipo == TTipo::CriaTabela
+                                 && acoes.back().Tabela == nome && !acoes.back().Campos.isEmpty();
+        if (!camposPK.isEmpty() && !pkNaCriacao) {
             const QString nomePK = nomeRestricao(cat.NomePK, u"PK_"_s, nome);
             if (cat.NomePK != nomePK || cat.CamposPK != camposPK)
                 acoes.emplace_back(TTipo::PK, nome, nomePK, camposPK.join(u','));
@@ -307,10 +321,14 @@ void TAtualizacaoBaseDados::criaTabela(const TAcaoEstrutura &pAcao)
     QStringList colunas;
     for (const TAcaoEstrutura &coluna : pAcao.Colunas)
         colunas << definicaoColuna(coluna.Nome, coluna.Dominio, coluna.Default, !coluna.NotNull.isEmpty());
+    QString chave;
+    if (!pAcao.Campos.isEmpty())
+        chave = u", CONSTRAINT "_s + identificadorSql(pAcao.Nome) + u" PRIMARY KEY ("_s
+                + camposDaLista(pAcao.Campos).join(u',') + u")"_s;
     try {
         IniciaTransacao(1);
         TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u"CREATE TABLE "_s + tabela + u" ("_s + colunas.join(u", "_s) + u")"_s);
+        qry.SQL(u"CREATE TABLE "_s + tabela + u" ("_s + colunas.join(u", "_s) + chave + u")"_s);
         qry.ExecSql();
         if (!pAcao.DescricaoTabela.isEmpty()) {
             qry.SQL(u"COMMENT ON TABLE "_s + tabela + u" IS "_s + literalSql(pAcao.DescricaoTabela));
@@ -351,6 +369,8 @@ void TAtualizacaoBaseDados::criaTabela(const TAcaoEstrutura &pAcao)
         }
         colunas.removeFirst();
     }
+    if (criada && !pAcao.Campos.isEmpty())
+        fbAtualizaEstruturaConstraint(u"PK"_s, pAcao.Nome, pAcao.Campos, pAcao.Tabela, QString(), QString(), true);
 }
 
 void TAtualizacaoBaseDados::aplica(const TAcaoEstrutura &pAcao)

@@ -129,7 +129,7 @@ QStringList TNovoBanco::Cria(const TFbParametros &pParametros, const TOpcoesNovo
     };
     QStringList erros;
     const TCallBackErro erro = [&erros](const QString &pFuncao, const QString &pErro) {
-        erros << pFuncao + u": "_s + pErro; qDebug() << erros.last();
+        erros << pFuncao + u": "_s + pErro;
     };
 
     TFbParametros parametros = pParametros;

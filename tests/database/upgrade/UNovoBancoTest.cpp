@@ -17,13 +17,3 @@ TEST(TNovoBancoTest, ModeloSemErros)
     TAtualizacaoBaseDados a(banco.Conexao(), {}, {}, false);
     EXPECT_EQ(a.DiferencasEstrutura(), QStringList());
 }
-#include "tests/support/PastaTemporaria.h"
-TEST(TNovoBancoTest, Dbg)
-{
-    TPastaTemporaria pasta;
-    TOpcoesNovoBanco o; o.EscritaForcada=false;
-    try {
-    auto e = TNovoBanco::Cria(TBancoDeTeste::ParametrosDe(pasta.Arquivo(u"X.FDB"_s)), o, [](const QString &m, int p){ if (!m.isEmpty()) qDebug() << p << m; });
-    for (auto &x : e) qDebug() << x;
-    } catch (const std::exception &ex) { qDebug() << ex.what(); }
-}
