@@ -2,6 +2,7 @@
 
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/funcoes/funcoes.Senha.h"
+#include "core/log/Util.LogArquivo.h"
 #include "database/dictionary/uMetaDataReader.h"
 #include "database/upgrade/UAtualizacaoBaseDados.h"
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
@@ -81,6 +82,51 @@ void executaEmUmaTransacao(TFbConexao &pConexao, const QStringList &pComandos)
         throw;
     }
 }
+void criaEstrutura(TFbConexao &conexao, const TOpcoesNovoBanco &pOpcoes, const TCallBack &pProgresso,
+                  const TCallBackErro &erro)
+{
+    const auto progresso = [&](const QString &pTexto) {
+        if (pProgresso)
+            pProgresso(pTexto, 0);
+    };
+    TAtualizacaoBaseDados estrutura(conexao, pProgresso, erro, false);
+    QString dicionario = pOpcoes.Dicionario;
+    if (dicionario.isEmpty())
+        dicionario = estrutura.PExtraiMetadataXML();
+    const auto removeTemporario = qScopeGuard([&] {
+        if (pOpcoes.Dicionario.isEmpty())
+            QFile::remove(dicionario);
+    });
+    estrutura.DefineDicionario(dicionario);
+
+    progresso(u"Criando os domínios"_s);
+    QStringList comandos;
+    for (const auto &[nome, tipo] : TNovoBanco::Dominios(dicionario))
+        comandos << u"CREATE DOMAIN "_s + nome + u" AS "_s + tipo;
+    // Called by triggers of the upgrade steps; the base schema of the product line has it.
+    comandos << u"CREATE EXCEPTION ENAO_ACHOU_CODPROD 'Produto não encontrado.'"_s;
+    executaEmUmaTransacao(conexao, comandos);
+
+    progresso(u"Criando as tabelas"_s);
+    estrutura.PValidaEstruturaMetadata();
+
+    progresso(u"Gravando os dados iniciais"_s);
+    TQueryBdeDbExpress qry(conexao);
+    conexao.IniciaTransacao();
+    qry.SQL(u"INSERT INTO CADUSUA (USUARIO, SENHA) VALUES ('ADMIN', :SENHA)"_s);
+    const QString senha = pOpcoes.SenhaAdmin.isEmpty() ? TNovoBanco::SenhaAdminPadrao() : pOpcoes.SenhaAdmin;
+    qry.ParamByName(u"SENHA"_s).AsString(funcoes::CodificaSenha(senha, 8));
+    qry.ExecSql();
+    qry.SQL(u"INSERT INTO SCRIPTS (SCRIPT) VALUES (:SCRIPT)"_s);
+    qry.ParamByName(u"SCRIPT"_s).AsString(TNovoBanco::ScriptBase());
+    qry.ExecSql();
+    conexao.ConfirmaTransacao();
+
+    AtualizaBaseDados(conexao, false, pProgresso, erro);
+    TAtualizacaoBaseDados atualizacao(conexao, pProgresso, erro, false);
+    atualizacao.DefineDicionario(dicionario);
+    atualizacao.ExecutaAtualizacao();
+}
 } // namespace
 
 QString TNovoBanco::SenhaAdminPadrao()
@@ -139,43 +185,20 @@ QStringList TNovoBanco::Cria(const TFbParametros &pParametros, const TOpcoesNovo
     progresso(u"Criando o banco de dados"_s);
     conexao.CriaBanco(parametros, pOpcoes.TamanhoPagina, pOpcoes.EscritaForcada);
 
-    TAtualizacaoBaseDados estrutura(conexao, pProgresso, erro, false);
-    QString dicionario = pOpcoes.Dicionario;
-    if (dicionario.isEmpty())
-        dicionario = estrutura.PExtraiMetadataXML();
-    const auto removeTemporario = qScopeGuard([&] {
-        if (pOpcoes.Dicionario.isEmpty())
-            QFile::remove(dicionario);
-    });
-    estrutura.DefineDicionario(dicionario);
-
-    progresso(u"Criando os domínios"_s);
-    QStringList comandos;
-    for (const auto &[nome, tipo] : Dominios(dicionario))
-        comandos << u"CREATE DOMAIN "_s + nome + u" AS "_s + tipo;
-    // Called by triggers of the upgrade steps; the base schema of the product line has it.
-    comandos << u"CREATE EXCEPTION ENAO_ACHOU_CODPROD 'Produto não encontrado.'"_s;
-    executaEmUmaTransacao(conexao, comandos);
-
-    progresso(u"Criando as tabelas"_s);
-    estrutura.PValidaEstruturaMetadata();
-
-    progresso(u"Gravando os dados iniciais"_s);
-    TQueryBdeDbExpress qry(conexao);
-    conexao.IniciaTransacao();
-    qry.SQL(u"INSERT INTO CADUSUA (USUARIO, SENHA) VALUES ('ADMIN', :SENHA)"_s);
-    const QString senha = pOpcoes.SenhaAdmin.isEmpty() ? SenhaAdminPadrao() : pOpcoes.SenhaAdmin;
-    qry.ParamByName(u"SENHA"_s).AsString(funcoes::CodificaSenha(senha, 8));
-    qry.ExecSql();
-    qry.SQL(u"INSERT INTO SCRIPTS (SCRIPT) VALUES (:SCRIPT)"_s);
-    qry.ParamByName(u"SCRIPT"_s).AsString(ScriptBase());
-    qry.ExecSql();
-    conexao.ConfirmaTransacao();
-
-    AtualizaBaseDados(conexao, false, pProgresso, erro);
-    TAtualizacaoBaseDados atualizacao(conexao, pProgresso, erro, false);
-    atualizacao.DefineDicionario(dicionario);
-    atualizacao.ExecutaAtualizacao();
+    try {
+        criaEstrutura(conexao, pOpcoes, pProgresso, erro);
+    } catch (...) {
+        // A half-made file would pass for a database at the next start: it goes.
+        try {
+            if (conexao.EmTransacao())
+                conexao.CancelaTransacao();
+            conexao.ApagaBanco();
+        } catch (const std::exception &e) {
+            // The failure that brought us here is what the caller must see; this one is logged.
+            Util::LogArquivo::Log().ErroExcecao(nullptr, e);
+        }
+        throw;
+    }
     conexao.Fecha();
     return erros;
 }
