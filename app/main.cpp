@@ -55,7 +55,8 @@ void preparaPrimeiraExecucao(TConexao &pConexao, QTextStream &pSaida)
 {
     if (pConexao.CaminhoBD().isEmpty()) {
         const QString banco = PastaAplicacao::Caminho() + u"TARNOVELISK.FDB"_s;
-        TIniFile(PastaAplicacao::Caminho() + u"Caminho.ini"_s).WriteString(u"DATABASE"_s, u"Caminho"_s, banco);
+        TIniFile(PastaAplicacao::Caminho() + u"Caminho.ini"_s)
+            .WriteString(u"DATABASE"_s, u"Caminho"_s, banco);
         pSaida << "Criado Caminho.ini apontando para " << banco << Qt::endl;
     }
     const QString caminho = pConexao.CaminhoBD();
@@ -63,7 +64,8 @@ void preparaPrimeiraExecucao(TConexao &pConexao, QTextStream &pSaida)
         return;
     TFbParametros parametros;
     parametros.Banco = caminho;
-    parametros.Usuario = pConexao.UsuarioBD().isEmpty() ? TConexao::UsuarioPadrao() : pConexao.UsuarioBD();
+    parametros.Usuario =
+        pConexao.UsuarioBD().isEmpty() ? TConexao::UsuarioPadrao() : pConexao.UsuarioBD();
     parametros.Senha = pConexao.SenhaBD().isEmpty() ? TConexao::SenhaPadrao() : pConexao.SenhaBD();
     // A new database takes a while (every table of the dictionary, then the upgrade): the window
     // and the console show which step runs.
@@ -71,14 +73,15 @@ void preparaPrimeiraExecucao(TConexao &pConexao, QTextStream &pSaida)
     progresso.setWindowTitle(u"Tarnovelisk"_s);
     progresso.setMinimumDuration(0);
     progresso.show();
-    const QStringList erros = TNovoBanco::Cria(parametros, TOpcoesNovoBanco(), [&](const QString &pTexto, int pPainel) {
-        if (pPainel != 0 || pTexto.isEmpty())
-            return;
-        progresso.setLabelText(pTexto);
-        if (!pTexto.startsWith(u"Validando Estrutura"_s))
-            pSaida << pTexto << Qt::endl;
-        QApplication::processEvents();
-    });
+    const QStringList erros =
+        TNovoBanco::Cria(parametros, TOpcoesNovoBanco(), [&](const QString &pTexto, int pPainel) {
+            if (pPainel != 0 || pTexto.isEmpty())
+                return;
+            progresso.setLabelText(pTexto);
+            if (!pTexto.startsWith(u"Validando Estrutura"_s))
+                pSaida << pTexto << Qt::endl;
+            QApplication::processEvents();
+        });
     progresso.close();
     pSaida << "Criado o banco de dados " << caminho << Qt::endl;
     for (const QString &erro : erros)
@@ -100,8 +103,9 @@ int main(int argc, char **argv)
         preparaPrimeiraExecucao(conexao, saida);
         conexao.getConn();
         const QString relogio = conexao.DataServidor().toString(u"dd/MM/yyyy HH:mm:ss"_s);
-        const QString relato = u"Configuração: %1; banco de dados: %2; relógio do servidor: %3"_s.arg(
-            textoDaFonte(conexao), conexao.CaminhoBD(), relogio);
+        const QString relato =
+            u"Configuração: %1; banco de dados: %2; relógio do servidor: %3"_s.arg(
+                textoDaFonte(conexao), conexao.CaminhoBD(), relogio);
         Util::LogArquivo::Log().Info(nullptr, relato);
         saida << relato << Qt::endl;
     } catch (const EBase &e) {

@@ -6,6 +6,8 @@
 #include "tests/support/PrintTo.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -54,17 +56,19 @@ class TEstruturaTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        banco.Executa({u"CREATE DOMAIN VARCHAR2 AS VARCHAR(2)"_s, u"CREATE DOMAIN VARCHAR10 AS VARCHAR(10)"_s,
-                       u"CREATE DOMAIN INTEIRO AS INTEGER"_s, u"CREATE DOMAIN NUMERICO AS DOUBLE PRECISION"_s});
+        banco.Executa({u"CREATE DOMAIN VARCHAR2 AS VARCHAR(2)"_s,
+                       u"CREATE DOMAIN VARCHAR10 AS VARCHAR(10)"_s,
+                       u"CREATE DOMAIN INTEIRO AS INTEGER"_s,
+                       u"CREATE DOMAIN NUMERICO AS DOUBLE PRECISION"_s});
         arquivo = banco.Pasta().Escreve(u"DICIONARIO.XML"_s, QByteArray(g_dicionario));
     }
 
     QStringList valida()
     {
         QStringList erros;
-        TAtualizacaoBaseDados atualizacao(banco.Conexao(), {}, [&](const QString &f, const QString &e) {
-            erros << f + u" | "_s + e;
-        }, false);
+        TAtualizacaoBaseDados atualizacao(
+            banco.Conexao(), {},
+            [&](const QString &f, const QString &e) { erros << f + u" | "_s + e; }, false);
         atualizacao.DefineDicionario(arquivo);
         atualizacao.PValidaEstruturaMetadata();
         return erros;
@@ -97,7 +101,8 @@ protected:
 
 const QString g_colunas =
     u"SELECT RF.RDB$FIELD_NAME, RF.RDB$FIELD_SOURCE, COALESCE(RF.RDB$NULL_FLAG, 0), "
-    u"COALESCE(RF.RDB$DEFAULT_SOURCE, ''), COALESCE(RF.RDB$DESCRIPTION, '') FROM RDB$RELATION_FIELDS RF "
+    u"COALESCE(RF.RDB$DEFAULT_SOURCE, ''), COALESCE(RF.RDB$DESCRIPTION, '') FROM "
+    u"RDB$RELATION_FIELDS RF "
     u"WHERE RF.RDB$RELATION_NAME = 'CAIXAS' ORDER BY RF.RDB$FIELD_POSITION"_s;
 } // namespace
 
@@ -105,27 +110,35 @@ TEST_F(TEstruturaTest, TabelaNovaComColunasDefaultsChavesEIndice)
 {
     valida();
     // Every default kept, the first column's too; key columns NOT NULL; "s" is not "S".
-    EXPECT_EQ(consulta(g_colunas), (QStringList{u"CODEMPRESA|VARCHAR2|1|DEFAULT '00'|Filial"_s,
-                                                u"IDCAIXA|INTEIRO|1||"_s, u"ID|INTEIRO|0|DEFAULT '0'|Sequência"_s,
-                                                u"USUARIO|VARCHAR10|0||"_s}));
-    EXPECT_EQ(consulta(u"SELECT RDB$CONSTRAINT_NAME, RDB$CONSTRAINT_TYPE FROM RDB$RELATION_CONSTRAINTS "
-                       u"WHERE RDB$RELATION_NAME = 'CAIXAS' AND RDB$CONSTRAINT_TYPE IN ('PRIMARY KEY', 'UNIQUE') "
-                       u"ORDER BY 1"_s),
-              (QStringList{u"PK_CAIXAS|PRIMARY KEY"_s, u"UNQ_CAIXAS|UNIQUE"_s}));
-    EXPECT_EQ(consulta(u"SELECT RDB$FIELD_NAME FROM RDB$INDEX_SEGMENTS WHERE RDB$INDEX_NAME = 'IDX1_CAIXAS' "
-                       u"ORDER BY RDB$FIELD_POSITION"_s),
-              (QStringList{u"USUARIO"_s, u"ID"_s}));
-    EXPECT_EQ(consulta(u"SELECT RDB$DESCRIPTION FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CAIXAS'"_s),
-              QStringList{u"Caixas abertos"_s});
+    EXPECT_EQ(consulta(g_colunas),
+              (QStringList{u"CODEMPRESA|VARCHAR2|1|DEFAULT '00'|Filial"_s, u"IDCAIXA|INTEIRO|1||"_s,
+                           u"ID|INTEIRO|0|DEFAULT '0'|Sequência"_s, u"USUARIO|VARCHAR10|0||"_s}));
+    EXPECT_EQ(
+        consulta(u"SELECT RDB$CONSTRAINT_NAME, RDB$CONSTRAINT_TYPE FROM RDB$RELATION_CONSTRAINTS "
+                 u"WHERE RDB$RELATION_NAME = 'CAIXAS' AND RDB$CONSTRAINT_TYPE IN ('PRIMARY KEY', "
+                 u"'UNIQUE') "
+                 u"ORDER BY 1"_s),
+        (QStringList{u"PK_CAIXAS|PRIMARY KEY"_s, u"UNQ_CAIXAS|UNIQUE"_s}));
+    EXPECT_EQ(
+        consulta(
+            u"SELECT RDB$FIELD_NAME FROM RDB$INDEX_SEGMENTS WHERE RDB$INDEX_NAME = 'IDX1_CAIXAS' "
+            u"ORDER BY RDB$FIELD_POSITION"_s),
+        (QStringList{u"USUARIO"_s, u"ID"_s}));
+    EXPECT_EQ(
+        consulta(u"SELECT RDB$DESCRIPTION FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CAIXAS'"_s),
+        QStringList{u"Caixas abertos"_s});
 }
 
 TEST_F(TEstruturaTest, DominioInexistenteRelatadoSemDeterAsOutrasTabelas)
 {
     const QStringList erros = valida();
-    EXPECT_TRUE(erros.contains(u"fbAtualizaEstruturaCampo | Exceção: Dominio não existe INEXISTENTE"_s))
+    EXPECT_TRUE(
+        erros.contains(u"fbAtualizaEstruturaCampo | Exceção: Dominio não existe INEXISTENTE"_s))
         << erros.join(u'\n').toStdString();
-    EXPECT_EQ(consulta(u"SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'ESQUISITA'"_s),
-              QStringList{u"B"_s});
+    EXPECT_EQ(
+        consulta(
+            u"SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'ESQUISITA'"_s),
+        QStringList{u"B"_s});
     EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'DEPOIS'"_s),
               QStringList{u"1"_s});
     EXPECT_EQ(diferencas(), QStringList{u"coluna ESQUISITA.A"_s});
@@ -133,8 +146,9 @@ TEST_F(TEstruturaTest, DominioInexistenteRelatadoSemDeterAsOutrasTabelas)
 
 TEST_F(TEstruturaTest, ColunaDeChaveComparadaPeloNomeInteiro)
 {
-    banco.Executa({u"CREATE TABLE CAIXAS (CODEMPRESA VARCHAR2 NOT NULL, IDCAIXA NUMERICO NOT NULL, "
-                   u"ID INTEIRO NOT NULL, USUARIO VARCHAR10, CONSTRAINT PK_CAIXAS PRIMARY KEY (CODEMPRESA, IDCAIXA))"_s});
+    banco.Executa(
+        {u"CREATE TABLE CAIXAS (CODEMPRESA VARCHAR2 NOT NULL, IDCAIXA NUMERICO NOT NULL, "
+         u"ID INTEIRO NOT NULL, USUARIO VARCHAR10, CONSTRAINT PK_CAIXAS PRIMARY KEY (CODEMPRESA, IDCAIXA))"_s});
     valida();
     // IDCAIXA is a key column of a table that has its key: left as it is. ID only looks like
     // part of "CODEMPRESA,IDCAIXA": it loses the NOT NULL the dictionary does not ask for.
@@ -148,23 +162,31 @@ TEST_F(TEstruturaTest, SegundaVerificacaoNaoEncontraDiferencas)
     valida();
     EXPECT_EQ(diferencas(), QStringList{u"coluna ESQUISITA.A"_s});
     banco.Executa(u"DROP INDEX IDX1_CAIXAS"_s);
-    EXPECT_EQ(diferencas(), (QStringList{u"índice CAIXAS.IDX1_CAIXAS (USUARIO, ID)"_s, u"coluna ESQUISITA.A"_s}));
+    EXPECT_EQ(diferencas(),
+              (QStringList{u"índice CAIXAS.IDX1_CAIXAS (USUARIO, ID)"_s, u"coluna ESQUISITA.A"_s}));
 }
 
 TEST(EstruturaEmbutidaTest, NenhumArquivoNaPastaAtualNemTemporario)
 {
     TBancoModelo banco;
     TPastaTemporaria pastaAtual;
+    TPastaTemporaria temporaria;
     const QString anterior = QDir::currentPath();
+    const QByteArray tmpAnterior = qgetenv("TMPDIR");
     QDir::setCurrent(pastaAtual.Caminho());
-    const QStringList antes = QDir(QDir::tempPath()).entryList({u"METADATA*"_s});
+    qputenv("TMPDIR", temporaria.Caminho().toLocal8Bit());
     QStringList erros;
-    TAtualizacaoBaseDados atualizacao(banco.Conexao(), {}, [&](const QString &f, const QString &e) {
-        erros << f + e;
-    }, false);
+    TAtualizacaoBaseDados atualizacao(
+        banco.Conexao(), {}, [&](const QString &f, const QString &e) { erros << f + e; }, false);
+    const QString extraido = atualizacao.PExtraiMetadataXML();
+    const bool naTemporaria =
+        QFileInfo(extraido).absolutePath() == QDir(temporaria.Caminho()).absolutePath();
+    QFile::remove(extraido);
     atualizacao.PValidaEstruturaMetadata();
     QDir::setCurrent(anterior);
+    qputenv("TMPDIR", tmpAnterior);
+    EXPECT_TRUE(naTemporaria) << extraido.toStdString();
     EXPECT_EQ(erros, QStringList());
     EXPECT_EQ(QDir(pastaAtual.Caminho()).entryList(QDir::Files), QStringList());
-    EXPECT_EQ(QDir(QDir::tempPath()).entryList({u"METADATA*"_s}), antes);
+    EXPECT_EQ(QDir(temporaria.Caminho()).entryList(QDir::Files), QStringList());
 }

@@ -12,8 +12,13 @@ TAtualizaBDTeste::TAtualizaBDTeste()
 void TAtualizaBDTeste::recriaUtils(bool pSysIntegracao)
 {
     m_utils = std::make_unique<TUtilsAtualizaBD>(
-        conexao(), [this](const QString &pMensagem, int pPainel) { m_progresso.emplace_back(pPainel, pMensagem); },
-        [this](const QString &pFuncao, const QString &pErro) { m_erros.emplace_back(pFuncao, pErro); },
+        conexao(),
+        [this](const QString &pMensagem, int pPainel) {
+            m_progresso.emplace_back(pPainel, pMensagem);
+        },
+        [this](const QString &pFuncao, const QString &pErro) {
+            m_erros.emplace_back(pFuncao, pErro);
+        },
         pSysIntegracao);
 }
 
@@ -30,9 +35,9 @@ QString TAtualizaBDTeste::valor(const QString &pSql)
 void TAtualizaBDTeste::criaDominios()
 {
     executa({u"CREATE DOMAIN CHAR2 AS CHAR(2)"_s, u"CREATE DOMAIN VARCHAR10 AS VARCHAR(10)"_s,
-             u"CREATE DOMAIN VARCHAR20 AS VARCHAR(20)"_s, u"CREATE DOMAIN VARCHAR50 AS VARCHAR(50)"_s,
-             u"CREATE DOMAIN INTEIRO AS INTEGER"_s, u"CREATE DOMAIN NUMERICO AS DOUBLE PRECISION"_s,
-             u"CREATE DOMAIN DATA AS DATE"_s});
+             u"CREATE DOMAIN VARCHAR20 AS VARCHAR(20)"_s,
+             u"CREATE DOMAIN VARCHAR50 AS VARCHAR(50)"_s, u"CREATE DOMAIN INTEIRO AS INTEGER"_s,
+             u"CREATE DOMAIN NUMERICO AS DOUBLE PRECISION"_s, u"CREATE DOMAIN DATA AS DATE"_s});
 }
 
 void TAtualizaBDTeste::esperaSemMudanca(const std::function<void()> &pChamada)

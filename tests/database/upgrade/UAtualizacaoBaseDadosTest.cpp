@@ -24,20 +24,24 @@ protected:
     TAtualizacaoBaseDados::TPassoRotulado passo(const QString &pChave, const QString &pFalha = {},
                                                 TAposFalha pAposFalha = TAposFalha::NaoGrava)
     {
-        return {pChave, [this, pFalha, pAposFalha](TAtualizacaoBaseDados &a, const QString &pScript, bool pGravar) {
-                    a.ExecutaPasso(pScript, pGravar, u"Script "_s + pScript, [&] {
-                        ++execucoes[pScript];
-                        if (!pFalha.isEmpty())
-                            throw EBase(pFalha);
-                    }, pAposFalha);
+        return {pChave, [this, pFalha, pAposFalha](TAtualizacaoBaseDados &a, const QString &pScript,
+                                                   bool pGravar) {
+                    a.ExecutaPasso(
+                        pScript, pGravar, u"Script "_s + pScript,
+                        [&] {
+                            ++execucoes[pScript];
+                            if (!pFalha.isEmpty())
+                                throw EBase(pFalha);
+                        },
+                        pAposFalha);
                 }};
     }
 
     void executa(std::vector<TAtualizacaoBaseDados::TPassoRotulado> pPassos)
     {
-        TAtualizacaoBaseDados atualizacao(banco.Conexao(), {}, [this](const QString &f, const QString &e) {
-            erros << f + u" | "_s + e;
-        }, false);
+        TAtualizacaoBaseDados atualizacao(
+            banco.Conexao(), {},
+            [this](const QString &f, const QString &e) { erros << f + u" | "_s + e; }, false);
         atualizacao.DefinePassos(std::move(pPassos));
         atualizacao.ExecutaAtualizacao();
     }
@@ -54,7 +58,8 @@ protected:
 
     QStringList marca()
     {
-        return consulta(u"SELECT COALESCE(CAST(CAMPOINTEGER AS INTEGER), '') || '|' || COALESCE(CAMPOSTRING, '') "
+        return consulta(u"SELECT COALESCE(CAST(CAMPOINTEGER AS INTEGER), '') || '|' || "
+                        u"COALESCE(CAMPOSTRING, '') "
                         u"FROM PARADIV WHERE ID_DESCRICAO IN ('ATUALIZANDO_BD', 'MAQUINA_ATLZ_BD') "
                         u"ORDER BY ID_DESCRICAO"_s);
     }
@@ -68,15 +73,18 @@ protected:
 TEST_F(TAtualizacaoBaseDadosTest, PassoBemSucedidoGravadoUmaVezEFalhoFicaPendente)
 {
     const auto passos = [this] {
-        return std::vector{passo(u"PASSO A"_s), passo(u"PASSO FALHO"_s, u"coluna inexistente"_s), passo(u"PASSO B"_s)};
+        return std::vector{passo(u"PASSO A"_s), passo(u"PASSO FALHO"_s, u"coluna inexistente"_s),
+                           passo(u"PASSO B"_s)};
     };
     executa(passos());
     executa(passos());
     EXPECT_EQ(execucoes[u"PASSO A"_s], 1);
     EXPECT_EQ(execucoes[u"PASSO B"_s], 1);
     EXPECT_EQ(execucoes[u"PASSO FALHO"_s], 2); // not recorded: tried again by the next upgrade
-    EXPECT_EQ(consulta(u"SELECT SCRIPT FROM SCRIPTS WHERE SCRIPT STARTING WITH 'PASSO' ORDER BY SCRIPT"_s),
-              (QStringList{u"PASSO A"_s, u"PASSO B"_s}));
+    EXPECT_EQ(
+        consulta(
+            u"SELECT SCRIPT FROM SCRIPTS WHERE SCRIPT STARTING WITH 'PASSO' ORDER BY SCRIPT"_s),
+        (QStringList{u"PASSO A"_s, u"PASSO B"_s}));
     EXPECT_EQ(erros, (QStringList{u"Script PASSO FALHO | Exceção: coluna inexistente"_s,
                                   u"Script PASSO FALHO | Exceção: coluna inexistente"_s}));
 }
@@ -88,13 +96,15 @@ TEST_F(TAtualizacaoBaseDadosTest, PassoSemGravacaoRodaSempre)
     executa({sempre});
     executa({sempre});
     EXPECT_EQ(execucoes[u"ATUALIZANDO BANCO 28.10"_s], 2);
-    EXPECT_EQ(consulta(u"SELECT SCRIPT FROM SCRIPTS WHERE SCRIPT = 'ATUALIZANDO BANCO 28.10'"_s), QStringList());
+    EXPECT_EQ(consulta(u"SELECT SCRIPT FROM SCRIPTS WHERE SCRIPT = 'ATUALIZANDO BANCO 28.10'"_s),
+              QStringList());
 }
 
 TEST_F(TAtualizacaoBaseDadosTest, MarcaDeAtualizacaoDuranteAExecucaoELimpaNoFim)
 {
     QStringList durante;
-    executa({{u"OLHA MARCA"_s, [&](TAtualizacaoBaseDados &, const QString &, bool) { durante = marca(); }}});
+    executa({{u"OLHA MARCA"_s,
+              [&](TAtualizacaoBaseDados &, const QString &, bool) { durante = marca(); }}});
     EXPECT_EQ(durante, (QStringList{u"1|"_s, u"|"_s + QSysInfo::machineHostName()}));
     EXPECT_EQ(marca(), (QStringList{u"0|"_s, u"|"_s}));
 }
@@ -102,11 +112,13 @@ TEST_F(TAtualizacaoBaseDadosTest, MarcaDeAtualizacaoDuranteAExecucaoELimpaNoFim)
 TEST_F(TAtualizacaoBaseDadosTest, PassoQueEncerraAExecucaoLimpaAMarcaENaoGrava)
 {
     const QString mensagem = mensagemDe([this] {
-        executa({passo(u"PASSO FATAL"_s, u"gatilho inválido"_s, TAposFalha::EncerraExecucao), passo(u"DEPOIS"_s)});
+        executa({passo(u"PASSO FATAL"_s, u"gatilho inválido"_s, TAposFalha::EncerraExecucao),
+                 passo(u"DEPOIS"_s)});
     });
     EXPECT_TRUE(mensagem.startsWith(u"gatilho inválido\rEBase"_s)) << mensagem.toStdString();
     EXPECT_EQ(execucoes.count(u"DEPOIS"_s), 0u);
-    EXPECT_EQ(consulta(u"SELECT SCRIPT FROM SCRIPTS WHERE SCRIPT IN ('PASSO FATAL', 'DEPOIS')"_s), QStringList());
+    EXPECT_EQ(consulta(u"SELECT SCRIPT FROM SCRIPTS WHERE SCRIPT IN ('PASSO FATAL', 'DEPOIS')"_s),
+              QStringList());
     EXPECT_EQ(erros, QStringList{u"Script PASSO FATAL | Exceção: gatilho inválido"_s});
     // Other logins would stay locked out until an ADMIN login.
     EXPECT_EQ(marca(), (QStringList{u"0|"_s, u"|"_s}));
@@ -117,8 +129,10 @@ TEST_F(TAtualizacaoBaseDadosTest, RecusaEnquantoOutraEstacaoEstaConectada)
     TFbConexao outra;
     outra.Abre(banco.Parametros());
     const QString mensagem = mensagemDe([this] { executa({passo(u"PASSO A"_s)}); });
-    EXPECT_EQ(mensagem, u"Outros usuários estão conectados ao banco de dados. A atualização da base de dados só "
-                        u"pode ser executada quando nenhuma outra conexão estiver aberta."_s);
+    EXPECT_EQ(
+        mensagem,
+        u"Outros usuários estão conectados ao banco de dados. A atualização da base de dados só "
+        u"pode ser executada quando nenhuma outra conexão estiver aberta."_s);
     EXPECT_EQ(execucoes.count(u"PASSO A"_s), 0u);
     EXPECT_EQ(marca(), (QStringList{u"0|"_s, u"|"_s}));
     outra.Fecha();

@@ -41,15 +41,19 @@ TEST(TNovoBancoTest, NovoBancoAtualizadoSemErrosEComOsDominios)
     EXPECT_EQ(TBancoModelo::ErrosDoModelo(), QStringList());
     TBancoModelo banco;
     // Steps not built yet record nothing: the baseline is the one key, and no key twice.
-    EXPECT_EQ(coluna(banco.Conexao(), u"SELECT SCRIPT FROM SCRIPTS"_s), QStringList{u"ATUALIZANDO BANCO 9.03A"_s});
-    const QStringList dominios = coluna(banco.Conexao(), u"SELECT RDB$FIELD_NAME FROM RDB$FIELDS"_s);
+    EXPECT_EQ(coluna(banco.Conexao(), u"SELECT SCRIPT FROM SCRIPTS"_s),
+              QStringList{u"ATUALIZANDO BANCO 9.03A"_s});
+    const QStringList dominios =
+        coluna(banco.Conexao(), u"SELECT RDB$FIELD_NAME FROM RDB$FIELDS"_s);
     // A sample of the domains every column is declared by, and those the runner adds.
-    for (const QString &dominio : {u"INTEIRO"_s, u"NUMERICO"_s, u"DATA"_s, u"BLOB50"_s, u"BLOBBINARIO"_s, u"GRADE"_s,
-                                   u"CHAR1"_s, u"VARCHAR1600"_s, u"VARCHAR300"_s, u"WIN1252"_s}) {
+    for (const QString &dominio :
+         {u"INTEIRO"_s, u"NUMERICO"_s, u"DATA"_s, u"BLOB50"_s, u"BLOBBINARIO"_s, u"GRADE"_s,
+          u"CHAR1"_s, u"VARCHAR1600"_s, u"VARCHAR300"_s, u"WIN1252"_s}) {
         SCOPED_TRACE(dominio.toStdString());
         EXPECT_TRUE(dominios.contains(dominio));
     }
-    EXPECT_EQ(TAtualizacaoBaseDados(banco.Conexao(), {}, {}, false).DiferencasEstrutura(), QStringList());
+    EXPECT_EQ(TAtualizacaoBaseDados(banco.Conexao(), {}, {}, false).DiferencasEstrutura(),
+              QStringList());
 }
 
 TEST(TNovoBancoTest, SenhaDoAdminVemDaConfiguracao)
@@ -70,7 +74,9 @@ TEST(TNovoBancoTest, SegundaAtualizacaoNaoMudaNada)
     ASSERT_EQ(atualiza(banco.Conexao()), QStringList());
     const TRetratoCatalogo depois = TRetratoCatalogo::Tira(banco.Conexao());
     EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
-    EXPECT_EQ(coluna(banco.Conexao(), u"SELECT SCRIPT FROM SCRIPTS"_s), QStringList{u"ATUALIZANDO BANCO 9.03A"_s});
-    EXPECT_EQ(coluna(banco.Conexao(), u"SELECT CAMPOINTEGER FROM PARADIV WHERE ID_DESCRICAO = 'ATUALIZANDO_BD'"_s),
+    EXPECT_EQ(coluna(banco.Conexao(), u"SELECT SCRIPT FROM SCRIPTS"_s),
+              QStringList{u"ATUALIZANDO BANCO 9.03A"_s});
+    EXPECT_EQ(coluna(banco.Conexao(),
+                     u"SELECT CAMPOINTEGER FROM PARADIV WHERE ID_DESCRICAO = 'ATUALIZANDO_BD'"_s),
               QStringList{u"0"_s});
 }

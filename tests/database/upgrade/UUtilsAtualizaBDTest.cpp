@@ -108,11 +108,13 @@ TEST_F(TUtilsAtualizaBDTest, CancelaDentroDaTransacaoDoPassoVoltaAoPontoSalvo)
 
 TEST_F(TUtilsAtualizaBDTest, ExecutaSQLConfirmaOuRegistraComOContexto)
 {
-    utils().ExecutaSQL(u"INSERT INTO SCRIPTS VALUES (:S)"_s, u"ctx"_s, true, TCondicao().Valor(u"S"_s, u"it's"_s));
+    utils().ExecutaSQL(u"INSERT INTO SCRIPTS VALUES (:S)"_s, u"ctx"_s, true,
+                       TCondicao().Valor(u"S"_s, u"it's"_s));
     EXPECT_EQ(valor(u"SELECT SCRIPT FROM SCRIPTS"_s), u"it's"_s);
     EXPECT_FALSE(conexao().EmTransacao());
 
-    EXPECT_THROW(utils().ExecutaSQL(u"INSERT INTO NAO_HA VALUES (1)"_s, u"Meu contexto"_s, false), std::exception);
+    EXPECT_THROW(utils().ExecutaSQL(u"INSERT INTO NAO_HA VALUES (1)"_s, u"Meu contexto"_s, false),
+                 std::exception);
     ASSERT_EQ(m_erros.size(), 1u);
     EXPECT_EQ(m_erros[0].first, u"Meu contexto"_s);
     EXPECT_TRUE(m_erros[0].second.startsWith(u"Exceção: "_s)) << m_erros[0].second.toStdString();
@@ -123,7 +125,8 @@ TEST_F(TUtilsAtualizaBDTest, ObtemValorDaPrimeiraLinha)
 {
     EXPECT_EQ(utils().ObtemValor(u"SCRIPTS"_s, u"SCRIPT"_s), QString());
     executa({u"INSERT INTO SCRIPTS VALUES ('A')"_s, u"INSERT INTO SCRIPTS VALUES ('B')"_s});
-    EXPECT_EQ(utils().ObtemValor(u"SCRIPTS"_s, u"SCRIPT"_s, TCondicao(u"SCRIPT = :S"_s).Valor(u"S"_s, u"B"_s)),
+    EXPECT_EQ(utils().ObtemValor(u"SCRIPTS"_s, u"SCRIPT"_s,
+                                 TCondicao(u"SCRIPT = :S"_s).Valor(u"S"_s, u"B"_s)),
               u"B"_s);
     EXPECT_EQ(utils().ObtemValor(u"SCRIPTS"_s, u"SCRIPT"_s, u"SCRIPT = 'C'"_s), QString());
     EXPECT_THROW(utils().ObtemValor(u"SCRIPTS; DROP TABLE X"_s, u"SCRIPT"_s), EBase);
@@ -143,10 +146,13 @@ TEST(TUtilsAtualizaBDTextoTest, RotinasDeTexto)
         {"zeros em dois digitos", U::PreencheZerosEsquerda(u" 42 "_s, 5), u"00042"_s},
         {"zeros de texto vazio", U::PreencheZerosEsquerda(QString(), 3), u"000"_s},
         {"zeros guarda os ultimos", U::PreencheZerosEsquerda(u"1234567"_s, 5), u"34567"_s},
-        {"substitui tira brancos", U::SubstituiTexto(u"CODEMPRESA, CODPROD , X"_s, u" "_s, QString(), false),
+        {"substitui tira brancos",
+         U::SubstituiTexto(u"CODEMPRESA, CODPROD , X"_s, u" "_s, QString(), false),
          u"CODEMPRESA,CODPROD,X"_s},
-        {"substitui mantendo largura menor", U::SubstituiTexto(u"aXXb"_s, u"XX"_s, u"Y"_s, true), u"aY b"_s},
-        {"substitui mantendo largura maior", U::SubstituiTexto(u"aXbcd"_s, u"X"_s, u"YZ"_s, true), u"aYZcd"_s},
+        {"substitui mantendo largura menor", U::SubstituiTexto(u"aXXb"_s, u"XX"_s, u"Y"_s, true),
+         u"aY b"_s},
+        {"substitui mantendo largura maior", U::SubstituiTexto(u"aXbcd"_s, u"X"_s, u"YZ"_s, true),
+         u"aYZcd"_s},
         {"completa direita", U::CompletaDireita(u" ab  cdef"_s, 5), u"ab   "_s},
         {"alinha direita curta", U::AlinhaDireita(u"ab"_s, 4), u"  ab"_s},
         {"alinha direita longa", U::AlinhaDireita(u"abcdef"_s, 4), u"cdef"_s},

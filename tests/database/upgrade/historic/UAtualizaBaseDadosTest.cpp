@@ -18,10 +18,11 @@ using TForma = TAtualizaBaseDados::TFormaErro;
 class TAtualizaBaseDadosTest : public ::testing::Test
 {
 protected:
-    TAtualizaBaseDados::TPassoHistorico passo(const QString &pChave, TForma pForma = TForma::Relatorio,
-                                              const QString &pFalha = {})
+    TAtualizaBaseDados::TPassoHistorico
+    passo(const QString &pChave, TForma pForma = TForma::Relatorio, const QString &pFalha = {})
     {
-        return {pChave, [this, pForma, pFalha](TAtualizaBaseDados &a, const QString &pScript, bool pGravar) {
+        return {pChave, [this, pForma, pFalha](TAtualizaBaseDados &a, const QString &pScript,
+                                               bool pGravar) {
                     a.ExecutaPassoHistorico(pScript, pGravar, u"Script "_s + pScript, pForma, [&] {
                         executados << pScript;
                         if (!pFalha.isEmpty())
@@ -32,9 +33,9 @@ protected:
 
     void executa(std::vector<TAtualizaBaseDados::TPassoHistorico> pPassos)
     {
-        TAtualizaBaseDados atualizacao(banco.Conexao(), {}, [this](const QString &f, const QString &e) {
-            erros << f + u" | "_s + e;
-        }, false);
+        TAtualizaBaseDados atualizacao(
+            banco.Conexao(), {},
+            [this](const QString &f, const QString &e) { erros << f + u" | "_s + e; }, false);
         atualizacao.DefinePassos(std::move(pPassos));
         atualizacao.AtualizaScripts();
     }
@@ -60,8 +61,10 @@ TEST_F(TAtualizaBaseDadosTest, SemOPassoBaseSoAvisa)
 {
     banco.Executa(u"DELETE FROM SCRIPTS"_s);
     executa({passo(u"ATUALIZANDO BANCO 10.05d"_s)});
-    EXPECT_EQ(mensagens.alertas(),
-              QStringList{u"Existem atualizações anteriores para serem rodadas. Entre em contato com o suporte"_s});
+    EXPECT_EQ(
+        mensagens.alertas(),
+        QStringList{
+            u"Existem atualizações anteriores para serem rodadas. Entre em contato com o suporte"_s});
     EXPECT_EQ(executados, QStringList());
     EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS"_s), QStringList{u"0"_s});
 }
@@ -87,11 +90,13 @@ TEST_F(TAtualizaBaseDadosTest, PassoFalhoEmQualquerFormaRelatadoENaoGravado)
         executa({passo(chave, caso.forma, u"tabela travada"_s), passo(u"SEGUINTE"_s)});
         EXPECT_EQ(erros, QStringList{u"Script "_s + chave + u" | Exceção: tabela travada"_s});
         EXPECT_EQ(mensagens.informacoes(), caso.caixas);
-        EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '"_s + chave + u"'"_s), QStringList{u"0"_s});
+        EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '"_s + chave + u"'"_s),
+                  QStringList{u"0"_s});
     }
     // The step after a failed one runs, once, and is recorded.
     EXPECT_EQ(executados.count(u"SEGUINTE"_s), 1);
-    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = 'SEGUINTE'"_s), QStringList{u"1"_s});
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = 'SEGUINTE'"_s),
+              QStringList{u"1"_s});
 }
 
 TEST_F(TAtualizaBaseDadosTest, PassoDeOutroModuloNuncaRoda)
@@ -114,13 +119,19 @@ TEST_F(TAtualizaBaseDadosTest, DataDeMovimentoVaziaRecebeHoje)
 
 TEST_F(TAtualizaBaseDadosTest, TriggersOfflineVoltamAtivosQuandoUmPassoEncerraAExecucao)
 {
-    banco.Executa({u"CREATE TRIGGER CADUSUA_INC FOR CADUSUA ACTIVE AFTER INSERT POSITION 0 AS BEGIN END"_s,
-                   u"CREATE TRIGGER CADUSUA_ALT FOR CADUSUA INACTIVE AFTER UPDATE POSITION 0 AS BEGIN END"_s});
-    const QString ativos = u"SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME STARTING WITH "
-                           u"'CADUSUA_' AND RDB$TRIGGER_INACTIVE = 0"_s;
+    banco.Executa(
+        {u"CREATE TRIGGER CADUSUA_INC FOR CADUSUA ACTIVE AFTER INSERT POSITION 0 AS BEGIN END"_s,
+         u"CREATE TRIGGER CADUSUA_ALT FOR CADUSUA INACTIVE AFTER UPDATE POSITION 0 AS BEGIN END"_s});
+    const QString ativos =
+        u"SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME STARTING WITH "
+        u"'CADUSUA_' AND RDB$TRIGGER_INACTIVE = 0"_s;
     QStringList duranteOPasso;
-    const auto desliga = [](TAtualizaBaseDados &a, const QString &, bool) { a.pAtivaDesativaTriggersOffline(false); };
-    const auto liga = [](TAtualizaBaseDados &a, const QString &, bool) { a.pAtivaDesativaTriggersOffline(true); };
+    const auto desliga = [](TAtualizaBaseDados &a, const QString &, bool) {
+        a.pAtivaDesativaTriggersOffline(false);
+    };
+    const auto liga = [](TAtualizaBaseDados &a, const QString &, bool) {
+        a.pAtivaDesativaTriggersOffline(true);
+    };
     executa({{QString(), desliga},
              {u"ATUALIZANDO BANCO NOVO DAV"_s,
               [&](TAtualizaBaseDados &, const QString &, bool) {
@@ -131,6 +142,9 @@ TEST_F(TAtualizaBaseDadosTest, TriggersOfflineVoltamAtivosQuandoUmPassoEncerraAE
     EXPECT_EQ(duranteOPasso, QStringList());
     // Back on, and the one that was inactive before stays so.
     EXPECT_EQ(consulta(ativos), QStringList{u"CADUSUA_INC"_s});
-    EXPECT_EQ(erros, QStringList{u"Erro na atualização do banco de dados. | Exceção: Erro ao preparar banco de dados "
-                                 u"para o DAV."_s});
+    EXPECT_EQ(
+        erros,
+        QStringList{
+            u"Erro na atualização do banco de dados. | Exceção: Erro ao preparar banco de dados "
+            u"para o DAV."_s});
 }
