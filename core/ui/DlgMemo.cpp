@@ -113,6 +113,7 @@ TFDlgMemo::TFDlgMemo(QWidget *pParent)
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setTabChangesFocus(true);
     MemoPedido->setReadOnly(true);
+    MemoPedido->setMaximumHeight(80);
     MemoPedido->setVisible(false);
     btOk->setAutoDefault(false);
     btCancela->setAutoDefault(false);

@@ -243,7 +243,11 @@ TfrmListaGenerica::TfrmListaGenerica()
     grdMensagens->setSelectionMode(QAbstractItemView::SingleSelection);
     grdMensagens->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdMensagens->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grdMensagens->horizontalHeader()->setSectionResizeMode(colDescricao, QHeaderView::Stretch);
+    grdMensagens->horizontalHeader()->setSectionResizeMode(colMensagem, QHeaderView::Stretch);
+    grdMensagens->setColumnWidth(colCodigo, 80);
+    grdMensagens->setColumnWidth(colDescricao, 320);
+    grdMensagens->setColumnWidth(colGrade, 90);
+    grdMensagens->setColumnWidth(colDetalhes, 70);
     grdMensagens->horizontalHeader()->setSectionsClickable(true);
     grdMensagens->verticalHeader()->setVisible(false);
     grdMensagens->setColumnHidden(colPicklist, true);

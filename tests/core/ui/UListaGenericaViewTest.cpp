@@ -442,3 +442,15 @@ TEST_F(TfrmListaGenericaTest, CaixaMarcadaNaoEditaEscolha)
     emit tela.grdMensagens->clicked(tela.grdMensagens->model()->index(0, Tela::colPicklist));
     EXPECT_EQ(tela.grdMensagens->findChild<QComboBox *>(), nullptr);
 }
+
+TEST_F(TfrmListaGenericaTest, PrimeiroBotaoConfirmaSoQuandoPedido)
+{
+    for (const bool confirmacao : {false, true}) {
+        SCOPED_TRACE(confirmacao ? "confirmacao" : "lista");
+        insereTres();
+        aoAbrirModal([](QDialog &) { Tela::Tela().btnOk->click(); });
+        EXPECT_EQ(Tela::exibeListaMensagens(false, QString(), false, confirmacao),
+                  confirmacao ? QDialog::Accepted : QDialog::Rejected);
+        Tela::destroiTela();
+    }
+}

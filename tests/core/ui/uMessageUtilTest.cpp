@@ -5,6 +5,7 @@
 #include "tests/support/TMensagensGravadas.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,6 +14,9 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -134,4 +138,33 @@ TEST(TMessageUtilTest, CaixaQtDeAlertaTemSoOBotaoOK)
     EXPECT_TRUE(caixa.Mostra(TTipoCaixa::Alerta, u"Atenção"_s, u"Cuidado"_s));
     EXPECT_EQ(titulo, u"Atenção"_s);
     EXPECT_EQ(botoes, QStringList{u"OK"_s});
+}
+
+TEST(TMessageUtilTest, CaixaQtPedidaPorOutraThreadAbreNaThreadDaTela)
+{
+    TCaixaMensagensQt caixa;
+    std::atomic<bool> terminou = false;
+    bool resposta = false;
+    QTimer fechador;
+    bool abriuNaThreadDaTela = false;
+    QObject::connect(&fechador, &QTimer::timeout, [&] {
+        auto *aberta = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!aberta)
+            return;
+        abriuNaThreadDaTela = aberta->thread() == QApplication::instance()->thread();
+        for (QAbstractButton *botao : aberta->buttons())
+            if (botao->text() == u"&Sim"_s)
+                botao->click();
+    });
+    fechador.start(10);
+    std::thread trabalhador([&] {
+        resposta = caixa.Mostra(TTipoCaixa::Pergunta, u"Confirmação"_s, u"Continuar?"_s);
+        terminou = true;
+    });
+    const QDeadlineTimer prazo(5000);
+    while (!terminou && !prazo.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    trabalhador.join();
+    EXPECT_TRUE(resposta);
+    EXPECT_TRUE(abriuNaThreadDaTela);
 }
