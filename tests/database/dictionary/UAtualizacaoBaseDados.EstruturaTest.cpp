@@ -1,8 +1,8 @@
 #include "database/upgrade/UAtualizacaoBaseDados.h"
 
-#include "core/data/QueryBdeDbExpress.h"
 #include "tests/support/BancoDeTeste.h"
 #include "tests/support/BancoModelo.h"
+#include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/PrintTo.h"
 
 #include <QDir>
@@ -81,19 +81,7 @@ protected:
         return atualizacao.DiferencasEstrutura();
     }
 
-    QStringList consulta(const QString &pSql)
-    {
-        QStringList valores;
-        TQueryBdeDbExpress qry(banco.Conexao());
-        qry.SQL(pSql);
-        for (qry.Open(); !qry.Eof(); qry.Next()) {
-            QStringList linha;
-            for (int i = 0; i < qry.FieldCount(); ++i)
-                linha << qry.Fields(i).AsString().trimmed();
-            valores << linha.join(u'|');
-        }
-        return valores;
-    }
+    QStringList consulta(const QString &pSql) { return linhasDe(banco.Conexao(), pSql); }
 
     TBancoDeTeste banco;
     QString arquivo;

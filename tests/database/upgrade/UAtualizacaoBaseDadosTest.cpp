@@ -3,6 +3,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "platform/EBase.h"
 #include "tests/support/BancoModelo.h"
+#include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
 
@@ -46,15 +47,7 @@ protected:
         atualizacao.ExecutaAtualizacao();
     }
 
-    QStringList consulta(const QString &pSql)
-    {
-        QStringList valores;
-        TQueryBdeDbExpress qry(banco.Conexao());
-        qry.SQL(pSql);
-        for (qry.Open(); !qry.Eof(); qry.Next())
-            valores << qry.Fields(0).AsString().trimmed();
-        return valores;
-    }
+    QStringList consulta(const QString &pSql) { return linhasDe(banco.Conexao(), pSql); }
 
     QStringList marca()
     {

@@ -1,10 +1,10 @@
 #include "database/upgrade/UNovoBanco.h"
 
-#include "core/data/QueryBdeDbExpress.h"
 #include "core/funcoes/funcoes.Senha.h"
 #include "database/upgrade/UAtualizacaoBaseDados.h"
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 #include "tests/support/BancoModelo.h"
+#include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/RetratoCatalogo.h"
 
@@ -13,16 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QStringList coluna(TFbConexao &pConexao, const QString &pSql)
-{
-    QStringList valores;
-    TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(pSql);
-    for (qry.Open(); !qry.Eof(); qry.Next())
-        valores << qry.Fields(0).AsString().trimmed();
-    return valores;
-}
-
 /// Both upgraders, as the upgrade screen runs them; the failures they report.
 QStringList atualiza(TFbConexao &pConexao)
 {
@@ -41,10 +31,10 @@ TEST(TNovoBancoTest, NovoBancoAtualizadoSemErrosEComOsDominios)
     EXPECT_EQ(TBancoModelo::ErrosDoModelo(), QStringList());
     TBancoModelo banco;
     // Steps not built yet record nothing: the baseline is the one key, and no key twice.
-    EXPECT_EQ(coluna(banco.Conexao(), u"SELECT SCRIPT FROM SCRIPTS"_s),
+    EXPECT_EQ(linhasDe(banco.Conexao(), u"SELECT SCRIPT FROM SCRIPTS"_s),
               QStringList{u"ATUALIZANDO BANCO 9.03A"_s});
     const QStringList dominios =
-        coluna(banco.Conexao(), u"SELECT RDB$FIELD_NAME FROM RDB$FIELDS"_s);
+        linhasDe(banco.Conexao(), u"SELECT RDB$FIELD_NAME FROM RDB$FIELDS"_s);
     // A sample of the domains every column is declared by, and those the runner adds.
     for (const QString &dominio :
          {u"INTEIRO"_s, u"NUMERICO"_s, u"DATA"_s, u"BLOB50"_s, u"BLOBBINARIO"_s, u"GRADE"_s,
@@ -61,10 +51,10 @@ TEST(TNovoBancoTest, SenhaDoAdminVemDaConfiguracao)
     TBancoModelo banco;
     const QString esperada = funcoes::CodificaSenha(TNovoBanco::SenhaAdminPadrao(), 8);
     const QString sql = u"SELECT SENHA FROM CADUSUA WHERE USUARIO = 'ADMIN'"_s;
-    EXPECT_EQ(coluna(banco.Conexao(), sql), QStringList{esperada});
+    EXPECT_EQ(linhasDe(banco.Conexao(), sql), QStringList{esperada});
     EXPECT_EQ(esperada.size(), 24); // the stored form: three digits per character
     ASSERT_EQ(atualiza(banco.Conexao()), QStringList());
-    EXPECT_EQ(coluna(banco.Conexao(), sql), QStringList{esperada});
+    EXPECT_EQ(linhasDe(banco.Conexao(), sql), QStringList{esperada});
 }
 
 TEST(TNovoBancoTest, SegundaAtualizacaoNaoMudaNada)
@@ -74,9 +64,9 @@ TEST(TNovoBancoTest, SegundaAtualizacaoNaoMudaNada)
     ASSERT_EQ(atualiza(banco.Conexao()), QStringList());
     const TRetratoCatalogo depois = TRetratoCatalogo::Tira(banco.Conexao());
     EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
-    EXPECT_EQ(coluna(banco.Conexao(), u"SELECT SCRIPT FROM SCRIPTS"_s),
+    EXPECT_EQ(linhasDe(banco.Conexao(), u"SELECT SCRIPT FROM SCRIPTS"_s),
               QStringList{u"ATUALIZANDO BANCO 9.03A"_s});
-    EXPECT_EQ(coluna(banco.Conexao(),
-                     u"SELECT CAMPOINTEGER FROM PARADIV WHERE ID_DESCRICAO = 'ATUALIZANDO_BD'"_s),
+    EXPECT_EQ(linhasDe(banco.Conexao(),
+                       u"SELECT CAMPOINTEGER FROM PARADIV WHERE ID_DESCRICAO = 'ATUALIZANDO_BD'"_s),
               QStringList{u"0"_s});
 }

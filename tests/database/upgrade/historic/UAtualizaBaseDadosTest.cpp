@@ -1,8 +1,8 @@
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 
-#include "core/data/QueryBdeDbExpress.h"
 #include "platform/EBase.h"
 #include "tests/support/BancoModelo.h"
+#include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
 
@@ -40,15 +40,7 @@ protected:
         atualizacao.AtualizaScripts();
     }
 
-    QStringList consulta(const QString &pSql)
-    {
-        QStringList valores;
-        TQueryBdeDbExpress qry(banco.Conexao());
-        qry.SQL(pSql);
-        for (qry.Open(); !qry.Eof(); qry.Next())
-            valores << qry.Fields(0).AsString().trimmed();
-        return valores;
-    }
+    QStringList consulta(const QString &pSql) { return linhasDe(banco.Conexao(), pSql); }
 
     TBancoModelo banco;
     TMensagensGravadas mensagens;
