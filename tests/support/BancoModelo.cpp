@@ -2,9 +2,11 @@
 
 #include "database/upgrade/UNovoBanco.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QTemporaryDir>
 
@@ -35,7 +37,11 @@ QString pastaDoModelo()
 TModelo fazModelo()
 {
     TModelo m;
-    m.caminho = pastaDoModelo() + u"/MODELO-ATUALIZADO.FDB"_s;
+    // Named after the test program's build, so a folder kept across builds never serves a
+    // template made by older code.
+    const QFileInfo programa(QCoreApplication::applicationFilePath());
+    m.caminho = pastaDoModelo()
+                + u"/MODELO-ATUALIZADO-%1.FDB"_s.arg(programa.lastModified().toMSecsSinceEpoch());
     const QString arquivoErros = m.caminho + u".erros"_s;
     // Processes of one run wait for the first one to make it.
     QLockFile trava(m.caminho + u".trava"_s);
