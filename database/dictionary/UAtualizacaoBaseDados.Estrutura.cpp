@@ -124,7 +124,17 @@ struct TAtualizacaoBaseDados::TCatalogo
 
 struct TAtualizacaoBaseDados::TAcaoEstrutura
 {
-    enum class TTipo { CriaTabela, Campo, DescricaoTabela, DescricaoCampo, PK, UNQ, FK, Indice };
+    enum class TTipo {
+        Tabela,
+        CriaTabela,
+        Campo,
+        DescricaoTabela,
+        DescricaoCampo,
+        PK,
+        UNQ,
+        FK,
+        Indice
+    };
     TAcaoEstrutura(TTipo pTipo, QString pTabela, QString pNome = {}, QString pCampos = {})
         : Tipo(pTipo)
         , Tabela(std::move(pTabela))
@@ -161,9 +171,15 @@ struct TAtualizacaoBaseDados::TAcaoEstrutura
 
     QString Texto() const
     {
-        static const char *const tipos[] = {
-            "tabela",         "coluna",      "descrição da tabela", "descrição da coluna",
-            "chave primária", "chave única", "chave estrangeira",   "índice"};
+        static const char *const tipos[] = {"",
+                                            "tabela",
+                                            "coluna",
+                                            "descrição da tabela",
+                                            "descrição da coluna",
+                                            "chave primária",
+                                            "chave única",
+                                            "chave estrangeira",
+                                            "índice"};
         QString texto = QString::fromUtf8(tipos[int(Tipo)]) + u" "_s + Tabela;
         if (!Nome.isEmpty())
             texto += u"."_s + Nome;
@@ -266,6 +282,7 @@ TAtualizacaoBaseDados::planejaEstrutura(const QString &pArquivo)
 
         const IXMLCamposType campos = tabela.Campos();
         bool pkNaCriacao = false;
+        acoes.emplace_back(TTipo::Tabela, nome); // only shows the table in the progress
         if (existente == catalogo.Tabelas.end()) {
             pkNaCriacao = planejaTabelaNova(tabela, camposPK, catalogo.Dominios, acoes);
         } else {
@@ -415,6 +432,9 @@ void TAtualizacaoBaseDados::aplica(const TAcaoEstrutura &pAcao)
 {
     using TTipo = TAcaoEstrutura::TTipo;
     switch (pAcao.Tipo) {
+    case TTipo::Tabela:
+        InformaProgresso(u"Validando Estrutura: "_s + pAcao.Tabela, 0);
+        break;
     case TTipo::CriaTabela:
         criaTabela(pAcao);
         break;
@@ -476,15 +496,10 @@ void TAtualizacaoBaseDados::PValidaEstruturaMetadata()
     try {
         const TArquivoDicionario arquivo(m_arquivoDicionario,
                                          [this] { return PExtraiMetadataXML(); });
-        QString tabelaAtual;
         QString tabelaComFalha;
         for (const TAcaoEstrutura &acao : planejaEstrutura(arquivo.Caminho())) {
             if (acao.Tabela == tabelaComFalha)
                 continue;
-            if (acao.Tabela != tabelaAtual) {
-                tabelaAtual = acao.Tabela;
-                InformaProgresso(u"Validando Estrutura: "_s + tabelaAtual, 0);
-            }
             // A table that fails keeps its report and is left for the next try; the other tables
             // are not held back by it.
             try {
@@ -504,6 +519,7 @@ QStringList TAtualizacaoBaseDados::DiferencasEstrutura()
     const TArquivoDicionario arquivo(m_arquivoDicionario, [this] { return PExtraiMetadataXML(); });
     QStringList diferencas;
     for (const TAcaoEstrutura &acao : planejaEstrutura(arquivo.Caminho()))
-        diferencas << acao.Texto();
+        if (acao.Tipo != TAcaoEstrutura::TTipo::Tabela)
+            diferencas << acao.Texto();
     return diferencas;
 }
