@@ -2,6 +2,8 @@
 
 #include "platform/db/FbInterno.h"
 
+#include <atomic>
+
 #include <ibase.h>
 
 using namespace Qt::StringLiterals;
@@ -33,6 +35,7 @@ struct TFbConexao::Impl
     Firebird::IAttachment *anexo = nullptr;
     Firebird::ITransaction *transacao = nullptr;
     quint64 geracao = 0;
+    quint64 numeroTransacao = 0;
 
     void solta() noexcept
     {
@@ -150,6 +153,15 @@ void TFbConexao::IniciaTransacao()
     if (d->transacao)
         throw EBancoDados(u"Já existe uma transação aberta nesta conexão."_s, {});
     d->transacao = NovaTransacao();
+    // Unique in the process, so that a number seen on a closed connection never comes back on
+    // another one at the same address.
+    static std::atomic<quint64> ultimo{0};
+    d->numeroTransacao = ++ultimo;
+}
+
+quint64 TFbConexao::NumeroTransacao() const
+{
+    return d->numeroTransacao;
 }
 
 void TFbConexao::ConfirmaTransacao()
