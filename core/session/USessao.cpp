@@ -162,8 +162,7 @@ TTpNivelAcesso TSessao::NivelDeAcesso(const QString &pForm, bool pPermiteAdmin)
 
 QString TSessao::UsuarioLogadoWindows()
 {
-    const QString usuario = qEnvironmentVariable("USERNAME");
-    return usuario.isEmpty() ? qEnvironmentVariable("USER") : usuario;
+    return Util::Funcoes::TFuncoes::get().UsuarioLogadoWindows();
 }
 
 TFiliais TSessao::Filial() const
