@@ -1,6 +1,7 @@
 #include "core/util/Util.Funcoes.h"
 
 #include "platform/EBase.h"
+#include "tests/support/AnosDigitados.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
 #include "tests/support/TRelogioFixo.h"
@@ -38,14 +39,15 @@ TEST_F(TFuncoesDatasTest, CompletaDataAceitaSoOsDigitos)
         QString digitado;
         QString esperado;
     } casos[] = {
-        {u"05042023"_s, u"05/04/2023"_s},   {u"0504"_s, u"05/04/2024"_s},
-        {u"05"_s, u"05/03/2024"_s},         {u"05/04/23  "_s, u"05/04/2023"_s},
-        {u"05/04/87  "_s, u"05/04/1987"_s}, {u"  /  /    "_s, u"  /  /    "_s},
+        {u"05042023"_s, u"05/04/2023"_s},
+        {u"0504"_s, u"05/04/2024"_s},
+        {u"05"_s, u"05/03/2024"_s},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.digitado.toStdString());
         EXPECT_EQ(funcoes.CompletaData(caso.digitado, 50), caso.esperado);
     }
+    confereAnosBase50([this](const QString &pTexto) { return funcoes.CompletaData(pTexto, 50); });
 }
 
 TEST_F(TFuncoesDatasTest, CompletaDataRecusaDataInexistenteEAnoIncompleto)
