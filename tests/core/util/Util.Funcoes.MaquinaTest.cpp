@@ -9,6 +9,7 @@
 #include "tests/support/PrintTo.h"
 #include "tests/support/TLocaleDoTeste.h"
 #include "tests/support/TMensagensGravadas.h"
+#include "tests/support/TVariavelAmbiente.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,20 +56,6 @@ public:
 private:
     QTcpServer m_servidor;
     QByteArray m_pedido;
-};
-
-class TVariavelAmbiente
-{
-public:
-    TVariavelAmbiente(const char *pNome, const QByteArray &pValor)
-        : m_nome(pNome)
-    {
-        qputenv(m_nome, pValor);
-    }
-    ~TVariavelAmbiente() { qunsetenv(m_nome); }
-
-private:
-    const char *m_nome;
 };
 
 } // namespace
