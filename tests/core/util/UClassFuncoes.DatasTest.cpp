@@ -3,6 +3,7 @@
 #include "core/ui/CampoData.h"
 #include "platform/EBase.h"
 #include "tests/support/AnosDigitados.h"
+#include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
 #include "tests/support/TRelogioFixo.h"
@@ -48,12 +49,8 @@ TEST_F(UClassFuncoesDatasTest, MontaAnoCompletaDoDiaDeHoje)
 
 TEST_F(UClassFuncoesDatasTest, MontaAnoRecusaAnoIncompleto)
 {
-    try {
-        MontaAno(u"05/03/2 4 "_s, 50);
-        FAIL() << "no error";
-    } catch (const EBase &e) {
-        EXPECT_EQ(e.Message(), u"Período inválido.\r05/03/224"_s);
-    }
+    EXPECT_EQ(MensagemDeErro([] { MontaAno(u"05/03/2 4 "_s, 50); }),
+              u"Período inválido.\r05/03/224"_s);
     EXPECT_THROW(MontaAno(u"05/03/ab  "_s, 50), EBase);
 }
 

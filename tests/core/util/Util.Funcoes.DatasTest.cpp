@@ -1,7 +1,7 @@
 #include "core/util/Util.Funcoes.h"
 
-#include "platform/EBase.h"
 #include "tests/support/AnosDigitados.h"
+#include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
 #include "tests/support/TRelogioFixo.h"
@@ -19,16 +19,6 @@ protected:
     TRelogioFixo relogio{QDateTime(QDate(2024, 3, 20), QTime(9, 7, 5))};
     TFuncoes &funcoes = TFuncoes::get();
 };
-
-void esperaErro(const std::function<void()> &pAcao, const QString &pMensagem)
-{
-    try {
-        pAcao();
-        ADD_FAILURE() << "no error";
-    } catch (const EBase &e) {
-        EXPECT_EQ(e.Message(), pMensagem);
-    }
-}
 
 } // namespace
 
@@ -52,9 +42,10 @@ TEST_F(TFuncoesDatasTest, CompletaDataAceitaSoOsDigitos)
 
 TEST_F(TFuncoesDatasTest, CompletaDataRecusaDataInexistenteEAnoIncompleto)
 {
-    esperaErro([&] { funcoes.CompletaData(u"31/02/2023"_s, 50); }, u"Data inválida."_s);
-    esperaErro([&] { funcoes.CompletaData(u"05/03/2 4 "_s, 50); },
-               u"Período inválido.\r\n05/03/224"_s);
+    EXPECT_EQ(MensagemDeErro([&] { funcoes.CompletaData(u"31/02/2023"_s, 50); }),
+              u"Data inválida."_s);
+    EXPECT_EQ(MensagemDeErro([&] { funcoes.CompletaData(u"05/03/2 4 "_s, 50); }),
+              u"Período inválido.\r\n05/03/224"_s);
 }
 
 TEST_F(TFuncoesDatasTest, CompletaHoraComMinutoESegundoAtuais)
@@ -71,7 +62,7 @@ TEST_F(TFuncoesDatasTest, CompletaHoraComMinutoESegundoAtuais)
         SCOPED_TRACE(caso.digitado.toStdString());
         EXPECT_EQ(funcoes.CompletaHora(caso.digitado), caso.esperado);
     }
-    esperaErro([&] { funcoes.CompletaHora(u"25:00:00"_s); }, u"Hora inválida."_s);
+    EXPECT_EQ(MensagemDeErro([&] { funcoes.CompletaHora(u"25:00:00"_s); }), u"Hora inválida."_s);
 }
 
 TEST_F(TFuncoesDatasTest, DiasDaSemana)
