@@ -290,6 +290,8 @@ bool TUtilsAtualizaBD::fbAtualizaEstruturaIndex(const QString &pIndice, const QS
 
 void TUtilsAtualizaBD::ReCalculaIndice(const QString &pTabela)
 {
+    if (!cabeNoCatalogo(pTabela))
+        return; // no table has such a name
     QStringList indices;
     {
         TQueryBdeDbExpress qry(vConexao);
@@ -391,6 +393,8 @@ void TUtilsAtualizaBD::PExcluiConstraint(const QString &pTabela, const QString &
 void TUtilsAtualizaBD::pexcluirpk(const QString &pTabela)
 {
     const QString tabela = identificadorSql(pTabela);
+    if (!cabeNoCatalogo(tabela))
+        return;
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL(u"SELECT RDB$CONSTRAINT_NAME FROM RDB$RELATION_CONSTRAINTS "
             u"WHERE RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND RDB$RELATION_NAME = :TABELA"_s);
@@ -495,6 +499,8 @@ void TUtilsAtualizaBD::alteraAtivacaoTrigger(const QString &pTrigger, bool pAtiv
 void TUtilsAtualizaBD::PAtivaTriggers(const QString &pTabela, bool pAtiva)
 {
     const QString tabela = pTabela.trimmed().toUpper();
+    if (!cabeNoCatalogo(tabela))
+        return;
     QStringList ativos;
     QStringList inativos;
     {

@@ -139,6 +139,19 @@ TEST_F(TUtilsAtualizaBDEstruturaTest, DominioAusenteRegistraSemLevantar)
     EXPECT_TRUE(utils().vPossuiErro);
 }
 
+TEST_F(TUtilsAtualizaBDEstruturaTest, TabelaDeNomeMaiorQueOCatalogoNaoTemOQueMudar)
+{
+    const QString longo = u"TABELA_DE_NOME_MAIOR_QUE_O_CATALOGO"_s;
+    esperaSemMudanca([&] {
+        utils().ReCalculaIndice(longo);
+        utils().pexcluirpk(longo);
+        utils().PAtivaTriggers(longo, false);
+        utils().PAtivaTriggers(longo, true);
+        EXPECT_TRUE(utils().fbAtualizaTrigger(longo, u"T_BI"_s, 6, QString()));
+    });
+    EXPECT_TRUE(m_erros.empty());
+}
+
 TEST_F(TUtilsAtualizaBDEstruturaTest, NotNullRecusadoPeloBancoChegaAoCallback)
 {
     // NULLs and no default: the engine refuses the flag, and the refusal is reported, not forced.
