@@ -55,18 +55,21 @@ bool TUtilsAtualizaBD::fbAtualizaEstruturaCampo(const QString &pTabela, const QS
         const QString campo = identificadorSql(pCampo);
         const QString dominio = identificadorSql(pDominio);
         const bool notNull = pedeNotNull(pNotNull);
-        if (!VerificaExistencia(QString(), tabela, 1)) {
-            // A new table has no rows, so there is no default to write into them.
-            fbAtualizaEstruturaTabela(tabela, campo, dominio, pNotNull);
-            return;
-        }
-        VerificaDescricaoTabela(tabela, pDescricaoTabela);
+        const bool tabelaExiste = VerificaExistencia(QString(), tabela, 1);
+        if (tabelaExiste)
+            VerificaDescricaoTabela(tabela, pDescricaoTabela);
+        // Also before a new table: its creation would otherwise fail on the missing domain.
         if (!VerificaExistencia(dominio, QString(), 0)) {
             InformaProgresso(
                 u"Dominio Não Existe \""_s + pDominio + u"\". Atualizações serão canceladas"_s, 1);
             RegistraErro(u"fbAtualizaEstruturaCampo"_s,
                          u"Exceção: Dominio não existe "_s + pDominio);
             resultado = false;
+            return;
+        }
+        if (!tabelaExiste) {
+            // A new table has no rows, so there is no default to write into them.
+            fbAtualizaEstruturaTabela(tabela, campo, dominio, pNotNull);
             return;
         }
         auto preencheNulos = [&] {
