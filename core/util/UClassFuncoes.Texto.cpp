@@ -1,5 +1,6 @@
 #include "core/util/UClassFuncoes.Texto.h"
 
+#include "core/util/DigitosVerificadores.h"
 #include "core/util/Util.FormatoNumero.h"
 #include "platform/EBase.h"
 
@@ -113,11 +114,11 @@ bool IntToBoolean(int pInt)
 
 QString SoNumero(const QString &pValor)
 {
-    QString resultado;
+    QString digitos;
     for (const QChar c : pValor)
-        if (ehDigito(c))
-            resultado += c;
-    return resultado;
+        if (DigitosVerificadores::valorDigito(c))
+            digitos += c;
+    return digitos;
 }
 
 QString SoNumeroTelefone(const QString &pNumero)
