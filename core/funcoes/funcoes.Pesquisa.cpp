@@ -4,6 +4,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/funcoes/funcoes.Estado.h"
 #include "core/funcoes/funcoes.Texto.h"
+#include "core/log/Util.LogArquivo.h"
 #include "core/ui/uMessageUtil.h"
 #include "platform/EBase.h"
 #include "platform/ui/TClientDataSet.h"
@@ -37,8 +38,10 @@ bool abreConfiguracaoSilenciosa(TQueryBdeDbExpress &pConfiguracao, const QString
 {
     try {
         return abreConfiguracao(pConfiguracao, pTabela);
-    } catch (const EBase &) {
-        return false; // no readable configuration: the grid stays as the screen built it
+    } catch (const EBase &e) {
+        // No readable configuration: the grid stays as the screen built it, as callers expect.
+        Util::LogArquivo::Log().AlertaExcecao(nullptr, e);
+        return false;
     }
 }
 
