@@ -70,15 +70,15 @@ std::function<void(const std::exception &)> &tratadorErroDesenho()
     return tratador;
 }
 
-void trataErroDesenho(const std::exception &pErro)
+} // namespace
+
+void TDBGrid::trataErroDesenho(const std::exception &pErro)
 {
     if (tratadorErroDesenho())
         tratadorErroDesenho()(pErro);
     else
         qWarning("%s", pErro.what());
 }
-
-} // namespace
 
 void TDBGrid::defineTratadorErroDesenho(std::function<void(const std::exception &)> pTratador)
 {

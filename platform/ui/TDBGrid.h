@@ -133,6 +133,8 @@ public:
     /// Who is told of an error a handler raised while the grid painted (an exception may not
     /// cross the event loop); without one, it goes to Qt's warning output.
     static void defineTratadorErroDesenho(std::function<void(const std::exception &)> pTratador);
+    /// Hands a painting error to that handler (the string grids use it too).
+    static void trataErroDesenho(const std::exception &pErro);
 
 private:
     class TModelo;

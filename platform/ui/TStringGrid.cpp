@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <QtGlobal>
 
 #include <exception>
 
@@ -32,7 +31,7 @@ public:
             m_grid.desenhaCelula(pPainter, pOpcao.rect, pIndice.column(), pIndice.row(), estado);
         } catch (const std::exception &e) {
             // A painter's failure may not cross the event loop: reported, default look kept.
-            qWarning("%s", e.what());
+            TDBGrid::trataErroDesenho(e);
             QStyledItemDelegate::paint(pPainter, pOpcao, pIndice);
         }
     }

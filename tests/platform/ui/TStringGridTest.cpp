@@ -1,5 +1,6 @@
 #include "platform/ui/TStringGrid.h"
 
+#include "platform/EBase.h"
 #include "tests/support/PrintTo.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,22 @@ TEST(TStringGridTest, LimitesComoNaGradeOriginal)
     EXPECT_EQ(grade.FixedRows(), 2);
     grade.setRowCount(2);
     EXPECT_EQ(grade.FixedRows(), 1);
+}
+
+TEST(TStringGridTest, ErroDoPintorNaoAtravessaOLacoDeEventos)
+{
+    TStringGrid grade;
+    grade.setCells(0, 0, u"x"_s);
+    grade.OnDrawCell = [](TStringGrid &, int, int, const QRect &, TGridDrawState) {
+        throw EBase(u"falhou ao pintar"_s);
+    };
+    QStringList erros;
+    TDBGrid::defineTratadorErroDesenho(
+        [&erros](const std::exception &e) { erros << QString::fromUtf8(e.what()); });
+    grade.resize(200, 100);
+    grade.grab(); // paints every visible cell
+    TDBGrid::defineTratadorErroDesenho(nullptr);
+    EXPECT_FALSE(erros.isEmpty());
 }
 
 } // namespace
