@@ -56,14 +56,15 @@ template <class F> void porLinha(TFbConexao &pConexao, const QString &pSql, F &&
     for (; !comando.Eof(); comando.Proximo()) {
         QStringList colunas;
         for (int i = 0; i < comando.QuantidadeCampos(); ++i)
-            colunas << (comando.Campo(i).IsNull() ? QString() : comando.Campo(i).AsString().trimmed());
+            colunas << (comando.Campo(i).IsNull() ? QString()
+                                                  : comando.Campo(i).AsString().trimmed());
         pLinha(colunas);
     }
 }
 
-const QString g_segmentos =
-    u"(SELECT LIST(TRIM(S.RDB$FIELD_NAME), ',') FROM (SELECT S2.RDB$FIELD_NAME FROM RDB$INDEX_SEGMENTS S2 "
-    u"WHERE S2.RDB$INDEX_NAME = %1 ORDER BY S2.RDB$FIELD_POSITION) S)"_s;
+const QString g_segmentos = u"(SELECT LIST(TRIM(S.RDB$FIELD_NAME), ',') FROM (SELECT "
+                            u"S2.RDB$FIELD_NAME FROM RDB$INDEX_SEGMENTS S2 "
+                            u"WHERE S2.RDB$INDEX_NAME = %1 ORDER BY S2.RDB$FIELD_POSITION) S)"_s;
 
 /// A name given by the dictionary or the database unless it is empty or the standard one, in
 /// which case the standard one in upper case.
@@ -88,20 +89,23 @@ struct TAtualizacaoBaseDados::TCatalogo
                  u"SELECT RDB$RELATION_NAME, RDB$DESCRIPTION FROM RDB$RELATIONS "
                  u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"_s,
                  [&](const QStringList &c) { Tabelas[c[0]].Descricao = c[1]; });
-        porLinha(pConexao,
-                 u"SELECT RF.RDB$RELATION_NAME, RF.RDB$FIELD_NAME, RF.RDB$FIELD_SOURCE, COALESCE(RF.RDB$NULL_FLAG, 0), "
-                 u"RF.RDB$DESCRIPTION FROM RDB$RELATION_FIELDS RF JOIN RDB$RELATIONS R "
-                 u"ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0"_s,
-                 [&](const QStringList &c) {
-                     Tabelas[c[0]].Colunas[c[1]] = {c[2], c[3] == u"1"_s, c[4]};
-                 });
+        porLinha(
+            pConexao,
+            u"SELECT RF.RDB$RELATION_NAME, RF.RDB$FIELD_NAME, RF.RDB$FIELD_SOURCE, "
+            u"COALESCE(RF.RDB$NULL_FLAG, 0), "
+            u"RF.RDB$DESCRIPTION FROM RDB$RELATION_FIELDS RF JOIN RDB$RELATIONS R "
+            u"ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0"_s,
+            [&](const QStringList &c) {
+                Tabelas[c[0]].Colunas[c[1]] = {c[2], c[3] == u"1"_s, c[4]};
+            });
         porLinha(pConexao,
                  u"SELECT RDB$FIELD_NAME FROM RDB$FIELDS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
                  u"AND RDB$FIELD_NAME NOT STARTING WITH 'RDB$'"_s,
                  [&](const QStringList &c) { Dominios.insert(c[0]); });
         porLinha(pConexao,
                  u"SELECT RC.RDB$CONSTRAINT_NAME, RC.RDB$CONSTRAINT_TYPE, RC.RDB$RELATION_NAME, "_s
-                     + g_segmentos.arg(u"RC.RDB$INDEX_NAME"_s) + u" FROM RDB$RELATION_CONSTRAINTS RC"_s,
+                     + g_segmentos.arg(u"RC.RDB$INDEX_NAME"_s)
+                     + u" FROM RDB$RELATION_CONSTRAINTS RC"_s,
                  [&](const QStringList &c) {
                      Restricoes.insert(c[0]);
                      if (c[1] == u"PRIMARY KEY"_s) {
@@ -122,13 +126,15 @@ struct TAtualizacaoBaseDados::TAcaoEstrutura
 {
     enum class TTipo { CriaTabela, Campo, DescricaoTabela, DescricaoCampo, PK, UNQ, FK, Indice };
     TAcaoEstrutura(TTipo pTipo, QString pTabela, QString pNome = {}, QString pCampos = {})
-        : Tipo(pTipo), Tabela(std::move(pTabela)), Nome(std::move(pNome)), Campos(std::move(pCampos))
-    {
-    }
+        : Tipo(pTipo)
+        , Tabela(std::move(pTabela))
+        , Nome(std::move(pNome))
+        , Campos(std::move(pCampos))
+    {}
     /// A column: added, corrected, or one of a table created whole.
-    static TAcaoEstrutura Coluna(const QString &pTabela, const QString &pDescricaoTabela, const QString &pNome,
-                                 const QString &pDominio, bool pNotNull, const QString &pDefault,
-                                 const QString &pDescricao)
+    static TAcaoEstrutura Coluna(const QString &pTabela, const QString &pDescricaoTabela,
+                                 const QString &pNome, const QString &pDominio, bool pNotNull,
+                                 const QString &pDefault, const QString &pDescricao)
     {
         TAcaoEstrutura acao(TTipo::Campo, pTabela, pNome);
         acao.DescricaoTabela = pDescricaoTabela;
@@ -155,8 +161,9 @@ struct TAtualizacaoBaseDados::TAcaoEstrutura
 
     QString Texto() const
     {
-        static const char *const tipos[] = {"tabela", "coluna", "descrição da tabela", "descrição da coluna",
-                                            "chave primária", "chave única", "chave estrangeira", "índice"};
+        static const char *const tipos[] = {
+            "tabela",         "coluna",      "descrição da tabela", "descrição da coluna",
+            "chave primária", "chave única", "chave estrangeira",   "índice"};
         QString texto = QString::fromUtf8(tipos[int(Tipo)]) + u" "_s + Tabela;
         if (!Nome.isEmpty())
             texto += u"."_s + Nome;
@@ -182,7 +189,8 @@ QString TAtualizacaoBaseDados::PExtraiMetadataXML()
     return arquivo.fileName();
 }
 
-std::vector<TAtualizacaoBaseDados::TAcaoEstrutura> TAtualizacaoBaseDados::planejaEstrutura(const QString &pArquivo)
+std::vector<TAtualizacaoBaseDados::TAcaoEstrutura>
+TAtualizacaoBaseDados::planejaEstrutura(const QString &pArquivo)
 {
     const TCatalogo catalogo(vConexao);
     const IXMLDicionarioDeDadosType dicionario = uMetaDataReader::LoadDicionarioDeDados(pArquivo);
@@ -195,7 +203,8 @@ std::vector<TAtualizacaoBaseDados::TAcaoEstrutura> TAtualizacaoBaseDados::planej
         const QString nomeCatalogo = nome.toUpper();
         const auto existente = catalogo.Tabelas.find(nomeCatalogo);
         const TTabelaCatalogo vazia;
-        const TTabelaCatalogo &cat = existente == catalogo.Tabelas.end() ? vazia : existente->second;
+        const TTabelaCatalogo &cat =
+            existente == catalogo.Tabelas.end() ? vazia : existente->second;
 
         QStringList camposPK;
         const IXMLPKType pk = tabela.PK();
@@ -219,17 +228,21 @@ std::vector<TAtualizacaoBaseDados::TAcaoEstrutura> TAtualizacaoBaseDados::planej
                 const QString nomeCampo = campo.Nome().trimmed().toUpper();
                 const QString dominio = campo.Dominio().trimmed().toUpper();
                 const bool notNull = campo.Obrigatorio() == u"S"_s || camposPK.contains(nomeCampo);
-                TAcaoEstrutura coluna = TAcaoEstrutura::Coluna(nome, {}, nomeCampo, dominio, notNull,
-                                                               campo.Valor_Defaut(), campo.Descricao().trimmed());
+                TAcaoEstrutura coluna =
+                    TAcaoEstrutura::Coluna(nome, {}, nomeCampo, dominio, notNull,
+                                           campo.Valor_Defaut(), campo.Descricao().trimmed());
                 // A column of a missing domain goes alone, so that only it is reported.
-                (catalogo.Dominios.count(dominio) ? cria.Colunas : semDominio).push_back(std::move(coluna));
+                (catalogo.Dominios.count(dominio) ? cria.Colunas : semDominio)
+                    .push_back(std::move(coluna));
             }
             // The key goes into the new table's statement: a table made now has no integration
             // triggers to rewrite, and one statement is cheaper than two.
-            const bool pkCompleta = std::all_of(camposPK.begin(), camposPK.end(), [&](const QString &pCampo) {
-                return std::any_of(cria.Colunas.begin(), cria.Colunas.end(),
-                                   [&](const TAcaoEstrutura &pColuna) { return pColuna.Nome == pCampo; });
-            });
+            const bool pkCompleta =
+                std::all_of(camposPK.begin(), camposPK.end(), [&](const QString &pCampo) {
+                    return std::any_of(
+                        cria.Colunas.begin(), cria.Colunas.end(),
+                        [&](const TAcaoEstrutura &pColuna) { return pColuna.Nome == pCampo; });
+                });
             if (!camposPK.isEmpty() && pkCompleta) {
                 cria.Nome = (u"PK_"_s + nome).toUpper();
                 cria.Campos = camposPK.join(u',');
@@ -239,8 +252,8 @@ std::vector<TAtualizacaoBaseDados::TAcaoEstrutura> TAtualizacaoBaseDados::planej
             for (TAcaoEstrutura &coluna : semDominio)
                 acoes.push_back(std::move(coluna));
         } else {
-            if (!tabela.Descricao().trimmed().isEmpty() && tabela.Descricao().trimmed() != cat.Descricao)
-            {
+            if (!tabela.Descricao().trimmed().isEmpty()
+                && tabela.Descricao().trimmed() != cat.Descricao) {
                 TAcaoEstrutura descricao(TTipo::DescricaoTabela, nome);
                 descricao.DescricaoTabela = tabela.Descricao().trimmed();
                 acoes.push_back(std::move(descricao));
@@ -253,12 +266,15 @@ std::vector<TAtualizacaoBaseDados::TAcaoEstrutura> TAtualizacaoBaseDados::planej
                 const auto coluna = cat.Colunas.find(nomeCampo);
                 const bool existe = coluna != cat.Colunas.end();
                 const bool protegida = existe
-                    && ((temPK && camposPK.contains(nomeCampo)) || (temUnica && camposUnicos.contains(nomeCampo)));
+                                       && ((temPK && camposPK.contains(nomeCampo))
+                                           || (temUnica && camposUnicos.contains(nomeCampo)));
                 const bool difere = !existe || coluna->second.Dominio != dominio
-                    || !catalogo.Dominios.count(dominio) || coluna->second.NotNull != notNull;
+                                    || !catalogo.Dominios.count(dominio)
+                                    || coluna->second.NotNull != notNull;
                 if (!protegida && difere) {
-                    acoes.push_back(TAcaoEstrutura::Coluna(nome, tabela.Descricao().trimmed(), nomeCampo, dominio,
-                                                           notNull, campo.Valor_Defaut(), campo.Descricao().trimmed()));
+                    acoes.push_back(TAcaoEstrutura::Coluna(
+                        nome, tabela.Descricao().trimmed(), nomeCampo, dominio, notNull,
+                        campo.Valor_Defaut(), campo.Descricao().trimmed()));
                 } else if (!campo.Descricao().trimmed().isEmpty()
                            && campo.Descricao().trimmed() != coluna->second.Descricao) {
                     TAcaoEstrutura descricao(TTipo::DescricaoCampo, nome, nomeCampo);
@@ -304,7 +320,8 @@ std::vector<TAtualizacaoBaseDados::TAcaoEstrutura> TAtualizacaoBaseDados::planej
 }
 
 namespace {
-QString definicaoColuna(const QString &pNome, const QString &pDominio, const QString &pDefault, bool pNotNull)
+QString definicaoColuna(const QString &pNome, const QString &pDominio, const QString &pDefault,
+                        bool pNotNull)
 {
     QString definicao = identificadorSql(pNome) + u" "_s + identificadorSql(pDominio);
     if (!pDefault.trimmed().isEmpty())
@@ -320,7 +337,8 @@ void TAtualizacaoBaseDados::criaTabela(const TAcaoEstrutura &pAcao)
     const QString tabela = identificadorSql(pAcao.Tabela);
     QStringList colunas;
     for (const TAcaoEstrutura &coluna : pAcao.Colunas)
-        colunas << definicaoColuna(coluna.Nome, coluna.Dominio, coluna.Default, !coluna.NotNull.isEmpty());
+        colunas << definicaoColuna(coluna.Nome, coluna.Dominio, coluna.Default,
+                                   !coluna.NotNull.isEmpty());
     QString chave;
     if (!pAcao.Campos.isEmpty())
         chave = u", CONSTRAINT "_s + identificadorSql(pAcao.Nome) + u" PRIMARY KEY ("_s
@@ -331,14 +349,15 @@ void TAtualizacaoBaseDados::criaTabela(const TAcaoEstrutura &pAcao)
         qry.SQL(u"CREATE TABLE "_s + tabela + u" ("_s + colunas.join(u", "_s) + chave + u")"_s);
         qry.ExecSql();
         if (!pAcao.DescricaoTabela.isEmpty()) {
-            qry.SQL(u"COMMENT ON TABLE "_s + tabela + u" IS "_s + literalSql(pAcao.DescricaoTabela));
+            qry.SQL(u"COMMENT ON TABLE "_s + tabela + u" IS "_s
+                    + literalSql(pAcao.DescricaoTabela));
             qry.ExecSql();
         }
         for (const TAcaoEstrutura &coluna : pAcao.Colunas) {
             if (coluna.Descricao.isEmpty())
                 continue;
-            qry.SQL(u"COMMENT ON COLUMN "_s + tabela + u"."_s + identificadorSql(coluna.Nome) + u" IS "_s
-                    + literalSql(coluna.Descricao));
+            qry.SQL(u"COMMENT ON COLUMN "_s + tabela + u"."_s + identificadorSql(coluna.Nome)
+                    + u" IS "_s + literalSql(coluna.Descricao));
             qry.ExecSql();
         }
         ConfirmaTransacao(1);
@@ -354,15 +373,18 @@ void TAtualizacaoBaseDados::criaTabela(const TAcaoEstrutura &pAcao)
             if (!criada) {
                 // The first column with its default and flag, which a table made from a bare
                 // column would lose.
-                registrando(u"fbAtualizaEstruturaTabela TAB:"_s + pAcao.Tabela + u" CAMP:"_s + coluna.Nome, [&] {
-                    executaNaTransacao(u"CREATE TABLE "_s + tabela + u" ("_s + colunas.first() + u")"_s);
-                });
+                registrando(u"fbAtualizaEstruturaTabela TAB:"_s + pAcao.Tabela + u" CAMP:"_s
+                                + coluna.Nome,
+                            [&] {
+                                executaNaTransacao(u"CREATE TABLE "_s + tabela + u" ("_s
+                                                   + colunas.first() + u")"_s);
+                            });
                 criada = true;
                 VerificaDescricaoTabela(pAcao.Tabela, pAcao.DescricaoTabela);
                 VerificaDescricaoCampo(coluna.Nome, pAcao.Tabela, coluna.Descricao);
             } else {
-                fbAtualizaCampo(pAcao.Tabela, coluna.Nome, coluna.Dominio, coluna.NotNull, coluna.Default,
-                                pAcao.DescricaoTabela, coluna.Descricao);
+                fbAtualizaCampo(pAcao.Tabela, coluna.Nome, coluna.Dominio, coluna.NotNull,
+                                coluna.Default, pAcao.DescricaoTabela, coluna.Descricao);
             }
         } catch (const std::exception &) {
             // Reported by the operation; the next column goes on.
@@ -370,7 +392,8 @@ void TAtualizacaoBaseDados::criaTabela(const TAcaoEstrutura &pAcao)
         colunas.removeFirst();
     }
     if (criada && !pAcao.Campos.isEmpty())
-        fbAtualizaEstruturaConstraint(u"PK"_s, pAcao.Nome, pAcao.Campos, pAcao.Tabela, QString(), QString(), true);
+        fbAtualizaEstruturaConstraint(u"PK"_s, pAcao.Nome, pAcao.Campos, pAcao.Tabela, QString(),
+                                      QString(), true);
 }
 
 void TAtualizacaoBaseDados::aplica(const TAcaoEstrutura &pAcao)
@@ -381,8 +404,8 @@ void TAtualizacaoBaseDados::aplica(const TAcaoEstrutura &pAcao)
         criaTabela(pAcao);
         break;
     case TTipo::Campo:
-        fbAtualizaCampo(pAcao.Tabela, pAcao.Nome, pAcao.Dominio, pAcao.NotNull, pAcao.Default, pAcao.DescricaoTabela,
-                        pAcao.Descricao);
+        fbAtualizaCampo(pAcao.Tabela, pAcao.Nome, pAcao.Dominio, pAcao.NotNull, pAcao.Default,
+                        pAcao.DescricaoTabela, pAcao.Descricao);
         break;
     case TTipo::DescricaoTabela:
         VerificaDescricaoTabela(pAcao.Tabela, pAcao.DescricaoTabela);
@@ -391,14 +414,16 @@ void TAtualizacaoBaseDados::aplica(const TAcaoEstrutura &pAcao)
         VerificaDescricaoCampo(pAcao.Nome, pAcao.Tabela, pAcao.Descricao);
         break;
     case TTipo::PK:
-        fbAtualizaEstruturaConstraint(u"PK"_s, pAcao.Nome, pAcao.Campos, pAcao.Tabela, QString(), QString(), true);
+        fbAtualizaEstruturaConstraint(u"PK"_s, pAcao.Nome, pAcao.Campos, pAcao.Tabela, QString(),
+                                      QString(), true);
         break;
     case TTipo::UNQ:
-        fbAtualizaEstruturaConstraint(u"UNQ"_s, pAcao.Nome, pAcao.Campos, pAcao.Tabela, QString(), QString(), true);
+        fbAtualizaEstruturaConstraint(u"UNQ"_s, pAcao.Nome, pAcao.Campos, pAcao.Tabela, QString(),
+                                      QString(), true);
         break;
     case TTipo::FK:
-        fbAtualizaEstruturaConstraint(u"FK"_s, pAcao.Nome, pAcao.Campos, pAcao.Tabela, pAcao.CamposReferencia,
-                                      pAcao.TabelaReferencia, true);
+        fbAtualizaEstruturaConstraint(u"FK"_s, pAcao.Nome, pAcao.Campos, pAcao.Tabela,
+                                      pAcao.CamposReferencia, pAcao.TabelaReferencia, true);
         break;
     case TTipo::Indice:
         fbAtualizaEstruturaIndex(pAcao.Nome, pAcao.Tabela, pAcao.Campos, false, false);
@@ -415,8 +440,7 @@ public:
     TArquivoDicionario(const QString &pDado, const std::function<QString()> &pExtrai)
         : m_temporario(pDado.isEmpty())
         , m_caminho(m_temporario ? pExtrai() : pDado)
-    {
-    }
+    {}
     ~TArquivoDicionario()
     {
         if (m_temporario)
@@ -435,7 +459,8 @@ private:
 void TAtualizacaoBaseDados::PValidaEstruturaMetadata()
 {
     try {
-        const TArquivoDicionario arquivo(m_arquivoDicionario, [this] { return PExtraiMetadataXML(); });
+        const TArquivoDicionario arquivo(m_arquivoDicionario,
+                                         [this] { return PExtraiMetadataXML(); });
         QString tabelaAtual;
         QString tabelaComFalha;
         for (const TAcaoEstrutura &acao : planejaEstrutura(arquivo.Caminho())) {
