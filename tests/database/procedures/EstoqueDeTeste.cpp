@@ -16,7 +16,8 @@ void TEstoqueDeTeste::Move(const TMovimentoDeTeste &pMovimento, const QString &p
                            TFbConexao *pConexao)
 {
     TProceduresBD::get().Grava_MvGeral_Com_Id(
-        u"01"_s, u"000001"_s, u"0000"_s, u"F"_s, u"000001"_s, QString::fromUtf8(pMovimento.tipo),
+        u"01"_s, u"000001"_s, u"0000"_s, QString::fromUtf8(pMovimento.tipoAgente),
+        QString::fromUtf8(pMovimento.codigoAgente), QString::fromUtf8(pMovimento.tipo),
         QString::fromUtf8(pMovimento.documento), Dia(pMovimento.dia), 0, pMovimento.quantidade,
         pMovimento.custo, 0, pMovimento.custo, QString(), u"UN"_s, u"N"_s, u"N"_s, pOperacao,
         pConexao ? pConexao : &Conexao());

@@ -15,6 +15,8 @@ struct TMovimentoDeTeste
     double quantidade;
     double custo;
     const char *documento;
+    const char *tipoAgente = "F";
+    const char *codigoAgente = "000001";
 };
 
 struct TLinhaKardex
