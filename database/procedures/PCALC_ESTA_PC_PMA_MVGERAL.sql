@@ -16,7 +16,10 @@ BEGIN
   PSPRECOCUSTO = 0;
   PSPRECOMEDIOANT = 0;
   IF (PCODEMPRESA IS NULL OR PCODPROD IS NULL OR PCODGRADE IS NULL) THEN
+  BEGIN
+    SUSPEND;
     EXIT;
+  END
 
   /* The movement just before the position: the stock after it is its stock before plus or
      minus its own quantity. */
@@ -40,4 +43,7 @@ BEGIN
   END
   PSPRECOCUSTO = COALESCE(PSPRECOCUSTO, 0);
   PSPRECOMEDIOANT = COALESCE(PSPRECOMEDIOANT, 0);
+  /* Executed it returns here; selected (the stock position of many products at a date) it
+     gives this one row. */
+  SUSPEND;
 END

@@ -246,3 +246,28 @@ TEST(TProceduresBancoTest, ObjetosInstaladosNoBancoNovo)
             faltam << nome;
     EXPECT_EQ(faltam, QStringList());
 }
+
+TEST(TProceduresBancoTest, PosicaoDeEstoqueNumaDataPassada)
+{
+    struct Caso
+    {
+        int dia;
+        double estoque;
+    };
+    const Caso casos[] = {{1, 10}, {2, 10}, {3, 6}, {4, 6}, {5, 12}};
+    TEstoqueDeTeste banco;
+    banco.Move({"01", 1, 10, 5, "NF1"});
+    banco.Move({"51", 3, 4, 0, "S1"});
+    banco.Move({"01", 5, 6, 5, "NF2"});
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.dia);
+        TQueryBdeDbExpress qry(banco.Conexao());
+        qry.SQL(u"SELECT C.CODPROD, P.PSESTANTERIOR FROM COMPPROD C "
+                "LEFT JOIN PCALC_ESTA_PC_PMA_MVGERAL(C.CODEMPRESA, C.CODPROD, C.CODGRADE, :DIA, "
+                "NULL) P ON 1 = 1"_s);
+        qry.ParamByName(u"DIA"_s).AsDate(TEstoqueDeTeste::Dia(caso.dia));
+        qry.Open();
+        ASSERT_FALSE(qry.Eof());
+        EXPECT_DOUBLE_EQ(qry.FieldByName(u"PSESTANTERIOR"_s).AsFloat(), caso.estoque);
+    }
+}
