@@ -58,7 +58,9 @@ QStringList TProceduresBanco::ObjetosAtuais()
             u"RESERVASC_BI"_s,
             u"RESERVASC_BD1"_s,
             u"ATUALOCITENS_A"_s,
-            u"ATUALOCITENS_E"_s};
+            u"ATUALOCITENS_E"_s,
+            u"PTOTALIZA_PEDIDOCI"_s,
+            u"PRATEIA_DESC_NFSAIDI"_s};
 }
 
 QStringList TProceduresBanco::Requisitos(const QString &pNome)
