@@ -57,6 +57,7 @@ QStringList TProceduresBanco::ObjetosAtuais()
             u"REMOVERESERVA_AD0"_s,
             u"RESERVASC_BI"_s,
             u"RESERVASC_BD1"_s,
+            u"COMPPROD_BU1"_s,
             u"ATUALOCITENS_A"_s,
             u"ATUALOCITENS_E"_s,
             u"PTOTALIZA_PEDIDOCI"_s,

@@ -169,3 +169,26 @@ TEST(TProceduresBancoLotesTest, QuantidadeEntregueDaOrdemDeCompra)
         EXPECT_DOUBLE_EQ(qry.Fields(0).AsFloat(), caso.depoisDaExclusao);
     }
 }
+
+// Written switched off; once switched on, a change of the blocked quantity takes the reserved
+// quantity of the items not yet written off instead.
+TEST(TProceduresBancoLotesTest, QuantidadeBloqueadaVemDasReservasQuandoAtivo)
+{
+    TBancoModelo banco;
+    banco.Executa({u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, QUANTBLOQUEADA) "
+                   "VALUES ('000001', '01', '0000', 0)"_s,
+                   u"INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA) VALUES (1, '01')"_s,
+                   u"INSERT INTO RESERVASI (CODRESERVA, CODPROD, SEQUENCIA, QUANTIDADE, BAIXADO) "
+                   "VALUES (1, '000001', 1, 2, 'N')"_s,
+                   u"INSERT INTO RESERVASI (CODRESERVA, CODPROD, SEQUENCIA, QUANTIDADE, BAIXADO) "
+                   "VALUES (1, '000001', 2, 5, 'S')"_s,
+                   u"UPDATE COMPPROD SET QUANTBLOQUEADA = 9"_s});
+    TQueryBdeDbExpress qry(banco.Conexao());
+    qry.SQL(u"SELECT QUANTBLOQUEADA FROM COMPPROD"_s);
+    qry.Open();
+    EXPECT_DOUBLE_EQ(qry.Fields(0).AsFloat(), 9);
+    banco.Executa({u"ALTER TRIGGER COMPPROD_BU1 ACTIVE"_s,
+                   u"UPDATE COMPPROD SET QUANTBLOQUEADA = 8"_s});
+    qry.Open();
+    EXPECT_DOUBLE_EQ(qry.Fields(0).AsFloat(), 2);
+}
