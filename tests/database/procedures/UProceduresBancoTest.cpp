@@ -271,3 +271,64 @@ TEST(TProceduresBancoTest, PosicaoDeEstoqueNumaDataPassada)
         EXPECT_DOUBLE_EQ(qry.FieldByName(u"PSESTANTERIOR"_s).AsFloat(), caso.estoque);
     }
 }
+
+TEST(TProceduresBancoTest, ConversaoDaQuantidadeAntesDeGravar)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *produto; // UPDATE PRODUTO SET ... of product 000001
+        const char *tipo;
+        const char *unidade;
+        const char *converter;
+        const char *outroProduto;
+        const char *produtoGravado;
+        double quantidadeGravada;
+    };
+    const Caso casos[] = {
+        {"entrada dividida pelo fator", "FATORCONVERSAO = 6, MULTDIVIDE = 'D'", "01", "UN", "S",
+         "N", "000001", 2},
+        {"entrada sem conversao pedida", "FATORCONVERSAO = 6, MULTDIVIDE = 'D'", "01", "UN", "N",
+         "N", "000001", 12},
+        {"entrada com perda", "PERCPERDA = 25", "01", "UN", "S", "N", "000001", 9},
+        {"servico nunca converte", "FATORCONVERSAO = 6, MULTDIVIDE = 'D', TIPOPROD = 'S'", "01",
+         "UN", "S", "N", "000001", 12},
+        {"baixa como outro produto",
+         "CODPRODBAIXA = '000002', FATORCONVBAIXA = 3, MULTDIVBAIXA = 'M'", "51", "", "N", "S",
+         "000002", 36},
+        {"outro produto sem fator fica no proprio", "CODPRODBAIXA = '000002'", "51", "", "N", "S",
+         "000001", 12},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TEstoqueDeTeste banco;
+        banco.Executa({u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA) "
+                       "VALUES ('000002', 'PARAFUSO AVULSO', 'UN')"_s,
+                       u"UPDATE PRODUTO SET UNIDADESAIDA = 'UN', %1 WHERE CODPROD = '000001'"_s.arg(
+                           QString::fromUtf8(caso.produto))});
+        TProceduresBD::get().Grava_MvGeral_Com_Id(
+            u"01"_s, u"000001"_s, u"0000"_s, u"F"_s, u"000001"_s, QString::fromUtf8(caso.tipo),
+            u"D1"_s, TEstoqueDeTeste::Dia(1), 0, 12, 5, 0, 5, QString(),
+            QString::fromUtf8(caso.unidade), QString::fromUtf8(caso.converter),
+            QString::fromUtf8(caso.outroProduto), u"I"_s, &banco.Conexao());
+        TQueryBdeDbExpress qry(banco.Conexao());
+        qry.SQL(u"SELECT CODPROD, QUANTIDADE FROM MVGERAL"_s);
+        qry.Open();
+        ASSERT_FALSE(qry.Eof());
+        EXPECT_EQ(qry.Fields(0).AsString(), QString::fromUtf8(caso.produtoGravado));
+        EXPECT_DOUBLE_EQ(qry.Fields(1).AsFloat(), caso.quantidadeGravada);
+    }
+}
+
+TEST(TProceduresBancoTest, ProdutoInexistenteLevantaENaoAchouCodProd)
+{
+    TEstoqueDeTeste banco;
+    const QString mensagem = MensagemDeErro([&] {
+        TProceduresBD::get().Grava_MvGeral_Com_Id(
+            u"01"_s, u"999999"_s, u"0000"_s, u"F"_s, u"000001"_s, u"01"_s, u"D1"_s,
+            TEstoqueDeTeste::Dia(1), 0, 1, 5, 0, 5, QString(), u"UN"_s, u"S"_s, u"N"_s, u"I"_s,
+            &banco.Conexao());
+    });
+    EXPECT_TRUE(mensagem.contains(u"ENAO_ACHOU_CODPROD"_s)) << mensagem.toStdString();
+    EXPECT_EQ(banco.Valor(u"SELECT COUNT(*) FROM MVGERAL"_s), u"0"_s);
+}
