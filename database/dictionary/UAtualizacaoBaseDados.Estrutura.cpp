@@ -124,7 +124,17 @@ struct TAtualizacaoBaseDados::TCatalogo
 
 struct TAtualizacaoBaseDados::TAcaoEstrutura
 {
-    enum class TTipo { CriaTabela, Campo, DescricaoTabela, DescricaoCampo, PK, UNQ, FK, Indice };
+    enum class TTipo {
+        Tabela,
+        CriaTabela,
+        Campo,
+        DescricaoTabela,
+        DescricaoCampo,
+        PK,
+        UNQ,
+        FK,
+        Indice
+    };
     TAcaoEstrutura(TTipo pTipo, QString pTabela, QString pNome = {}, QString pCampos = {})
         : Tipo(pTipo)
         , Tabela(std::move(pTabela))
@@ -161,9 +171,15 @@ struct TAtualizacaoBaseDados::TAcaoEstrutura
 
     QString Texto() const
     {
-        static const char *const tipos[] = {
-            "tabela",         "coluna",      "descrição da tabela", "descrição da coluna",
-            "chave primária", "chave única", "chave estrangeira",   "índice"};
+        static const char *const tipos[] = {"",
+                                            "tabela",
+                                            "coluna",
+                                            "descrição da tabela",
+                                            "descrição da coluna",
+                                            "chave primária",
+                                            "chave única",
+                                            "chave estrangeira",
+                                            "índice"};
         QString texto = QString::fromUtf8(tipos[int(Tipo)]) + u" "_s + Tabela;
         if (!Nome.isEmpty())
             texto += u"."_s + Nome;
@@ -187,6 +203,52 @@ QString TAtualizacaoBaseDados::PExtraiMetadataXML()
         throw EBase(u"Não foi possível gravar o dicionário de dados em "_s + caminho + u"."_s);
     }
     return arquivo.fileName();
+}
+
+// A table the database lacks: one statement with every column whose domain exists (and the key
+// when all its columns are among them), then the others alone. True when the key goes along.
+bool TAtualizacaoBaseDados::planejaTabelaNova(const TXMLTabelaType &tabela,
+                                              const QStringList &camposPK,
+                                              const std::set<QString> &pDominios,
+                                              std::vector<TAcaoEstrutura> &acoes)
+{
+    using TTipo = TAcaoEstrutura::TTipo;
+    const QString nome = tabela.Nome();
+    const IXMLCamposType campos = tabela.Campos();
+    bool pkNaCriacao = false;
+    TAcaoEstrutura cria(TTipo::CriaTabela, nome);
+    cria.DescricaoTabela = tabela.Descricao().trimmed();
+    std::vector<TAcaoEstrutura> semDominio;
+    for (int i = 0; i < campos.Count(); ++i) {
+        const IXMLCampoType campo = campos.Campo(i);
+        const QString nomeCampo = campo.Nome().trimmed().toUpper();
+        const QString dominio = campo.Dominio().trimmed().toUpper();
+        const bool notNull = campo.Obrigatorio() == u"S"_s || camposPK.contains(nomeCampo);
+        TAcaoEstrutura coluna =
+            TAcaoEstrutura::Coluna(nome, {}, nomeCampo, dominio, notNull, campo.Valor_Defaut(),
+                                   campo.Descricao().trimmed());
+        // A column of a missing domain goes alone, so that only it is reported.
+        (pDominios.count(dominio) ? cria.Colunas : semDominio).push_back(std::move(coluna));
+    }
+    // The key goes into the new table's statement: a table made now has no integration
+    // triggers to rewrite, and one statement is cheaper than two.
+    const bool pkCompleta =
+        std::all_of(camposPK.begin(), camposPK.end(), [&](const QString &pCampo) {
+            return std::any_of(
+                cria.Colunas.begin(), cria.Colunas.end(),
+                [&](const TAcaoEstrutura &pColuna) { return pColuna.Nome == pCampo; });
+        });
+    if (!cria.Colunas.empty()) {
+        if (!camposPK.isEmpty() && pkCompleta) {
+            cria.Nome = (u"PK_"_s + nome).toUpper();
+            cria.Campos = camposPK.join(u',');
+            pkNaCriacao = true;
+        }
+        acoes.push_back(std::move(cria));
+    }
+    for (TAcaoEstrutura &coluna : semDominio)
+        acoes.push_back(std::move(coluna));
+    return pkNaCriacao;
 }
 
 std::vector<TAtualizacaoBaseDados::TAcaoEstrutura>
@@ -219,38 +281,10 @@ TAtualizacaoBaseDados::planejaEstrutura(const QString &pArquivo)
         const bool temUnica = !camposUnicos.isEmpty() && !cat.NomeUnica.isEmpty();
 
         const IXMLCamposType campos = tabela.Campos();
+        bool pkNaCriacao = false;
+        acoes.emplace_back(TTipo::Tabela, nome); // only shows the table in the progress
         if (existente == catalogo.Tabelas.end()) {
-            TAcaoEstrutura cria(TTipo::CriaTabela, nome);
-            cria.DescricaoTabela = tabela.Descricao().trimmed();
-            std::vector<TAcaoEstrutura> semDominio;
-            for (int i = 0; i < campos.Count(); ++i) {
-                const IXMLCampoType campo = campos.Campo(i);
-                const QString nomeCampo = campo.Nome().trimmed().toUpper();
-                const QString dominio = campo.Dominio().trimmed().toUpper();
-                const bool notNull = campo.Obrigatorio() == u"S"_s || camposPK.contains(nomeCampo);
-                TAcaoEstrutura coluna =
-                    TAcaoEstrutura::Coluna(nome, {}, nomeCampo, dominio, notNull,
-                                           campo.Valor_Defaut(), campo.Descricao().trimmed());
-                // A column of a missing domain goes alone, so that only it is reported.
-                (catalogo.Dominios.count(dominio) ? cria.Colunas : semDominio)
-                    .push_back(std::move(coluna));
-            }
-            // The key goes into the new table's statement: a table made now has no integration
-            // triggers to rewrite, and one statement is cheaper than two.
-            const bool pkCompleta =
-                std::all_of(camposPK.begin(), camposPK.end(), [&](const QString &pCampo) {
-                    return std::any_of(
-                        cria.Colunas.begin(), cria.Colunas.end(),
-                        [&](const TAcaoEstrutura &pColuna) { return pColuna.Nome == pCampo; });
-                });
-            if (!camposPK.isEmpty() && pkCompleta) {
-                cria.Nome = (u"PK_"_s + nome).toUpper();
-                cria.Campos = camposPK.join(u',');
-            }
-            if (!cria.Colunas.empty())
-                acoes.push_back(std::move(cria));
-            for (TAcaoEstrutura &coluna : semDominio)
-                acoes.push_back(std::move(coluna));
+            pkNaCriacao = planejaTabelaNova(tabela, camposPK, catalogo.Dominios, acoes);
         } else {
             if (!tabela.Descricao().trimmed().isEmpty()
                 && tabela.Descricao().trimmed() != cat.Descricao) {
@@ -284,8 +318,6 @@ TAtualizacaoBaseDados::planejaEstrutura(const QString &pArquivo)
             }
         }
 
-        const bool pkNaCriacao = !acoes.empty() && acoes.back().Tipo == TTipo::CriaTabela
-                                 && acoes.back().Tabela == nome && !acoes.back().Campos.isEmpty();
         if (!camposPK.isEmpty() && !pkNaCriacao) {
             const QString nomePK = nomeRestricao(cat.NomePK, u"PK_"_s, nome);
             if (cat.NomePK != nomePK || cat.CamposPK != camposPK)
@@ -400,6 +432,9 @@ void TAtualizacaoBaseDados::aplica(const TAcaoEstrutura &pAcao)
 {
     using TTipo = TAcaoEstrutura::TTipo;
     switch (pAcao.Tipo) {
+    case TTipo::Tabela:
+        InformaProgresso(u"Validando Estrutura: "_s + pAcao.Tabela, 0);
+        break;
     case TTipo::CriaTabela:
         criaTabela(pAcao);
         break;
@@ -461,15 +496,10 @@ void TAtualizacaoBaseDados::PValidaEstruturaMetadata()
     try {
         const TArquivoDicionario arquivo(m_arquivoDicionario,
                                          [this] { return PExtraiMetadataXML(); });
-        QString tabelaAtual;
         QString tabelaComFalha;
         for (const TAcaoEstrutura &acao : planejaEstrutura(arquivo.Caminho())) {
             if (acao.Tabela == tabelaComFalha)
                 continue;
-            if (acao.Tabela != tabelaAtual) {
-                tabelaAtual = acao.Tabela;
-                InformaProgresso(u"Validando Estrutura: "_s + tabelaAtual, 0);
-            }
             // A table that fails keeps its report and is left for the next try; the other tables
             // are not held back by it.
             try {
@@ -489,6 +519,7 @@ QStringList TAtualizacaoBaseDados::DiferencasEstrutura()
     const TArquivoDicionario arquivo(m_arquivoDicionario, [this] { return PExtraiMetadataXML(); });
     QStringList diferencas;
     for (const TAcaoEstrutura &acao : planejaEstrutura(arquivo.Caminho()))
-        diferencas << acao.Texto();
+        if (acao.Tipo != TAcaoEstrutura::TTipo::Tabela)
+            diferencas << acao.Texto();
     return diferencas;
 }

@@ -8,9 +8,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <set>
 #include <vector>
 
 class TFbConexao;
+class TXMLTabelaType;
 
 class TAtualizacaoBaseDados : public TUtilsAtualizaBD
 {
@@ -113,6 +115,9 @@ private:
     void rotinaTipoDocPedidoCompra();
 
     std::vector<TAcaoEstrutura> planejaEstrutura(const QString &pArquivo);
+    static bool planejaTabelaNova(const TXMLTabelaType &pTabela, const QStringList &pCamposPK,
+                                  const std::set<QString> &pDominios,
+                                  std::vector<TAcaoEstrutura> &pAcoes);
     void aplica(const TAcaoEstrutura &pAcao);
     void criaTabela(const TAcaoEstrutura &pAcao);
 

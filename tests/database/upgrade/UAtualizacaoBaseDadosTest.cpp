@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -38,12 +39,14 @@ protected:
                 }};
     }
 
-    void executa(std::vector<TAtualizacaoBaseDados::TPassoRotulado> pPassos)
+    void executa(std::vector<TAtualizacaoBaseDados::TPassoRotulado> pPassos,
+                 const QString &pDicionario = {})
     {
         TAtualizacaoBaseDados atualizacao(
             banco.Conexao(), {},
             [this](const QString &f, const QString &e) { erros << f + u" | "_s + e; }, false);
         atualizacao.DefinePassos(std::move(pPassos));
+        atualizacao.DefineDicionario(pDicionario);
         atualizacao.ExecutaAtualizacao();
     }
 
@@ -141,4 +144,19 @@ TEST_F(TAtualizacaoBaseDadosTest, ParametrosGuardadosVoltamDepoisDaVerificacao)
     executa({});
     // Padded on the left with "0" to two characters.
     EXPECT_EQ(consulta(u"SELECT CODMOEDADOLAR FROM PARACAD"_s), QStringList{u"01"_s});
+}
+
+TEST_F(TAtualizacaoBaseDadosTest, VerificacaoComFalhaTentadaTresVezesEOsPassosRodamAssimMesmo)
+{
+    const QString dicionario = banco.Pasta().Escreve(u"DICIONARIO.XML"_s, R"(<?xml version="1.0"?>
+<DicionarioDeDados Version="1.0"><Tabelas><Tabela Descricao="" Nome="ESQUISITA"><Campos>
+<Campo Descricao="" Dominio="INEXISTENTE" Nome="A" Obrigatorio="N" Valor_Defaut=""/>
+</Campos></Tabela></Tabelas></DicionarioDeDados>)");
+    executa({passo(u"PASSO A"_s)}, dicionario);
+    // Each try reports the column again: the error flag makes the runner check three times.
+    const auto tentativas = std::count_if(erros.begin(), erros.end(), [](const QString &pErro) {
+        return pErro.startsWith(u"fbAtualizaEstruturaTabela TAB:ESQUISITA CAMP:A |"_s);
+    });
+    EXPECT_EQ(tentativas, 3) << erros.join(u'\n').toStdString();
+    EXPECT_EQ(execucoes[u"PASSO A"_s], 1);
 }
