@@ -60,16 +60,29 @@ QStringList TProceduresBanco::ObjetosAtuais()
             u"COMPPROD_BU1"_s,
             u"ATUALOCITENS_A"_s,
             u"ATUALOCITENS_E"_s,
+            u"INSERIR_RESERVA_PRODUTO"_s,
+            u"ATUALIZA_RESERVA_PRODUTO"_s,
+            u"APAGAR_RESERVA_PRODUTO"_s,
+            u"PEDIDOI_AU1"_s,
+            u"PEDIDOI_RASTREASERIE"_s,
+            u"PEDIDOI_AD1"_s,
             u"PTOTALIZA_PEDIDOCI"_s,
             u"PRATEIA_DESC_NFSAIDI"_s};
 }
 
 QStringList TProceduresBanco::Requisitos(const QString &pNome)
 {
-    // The stock card names the inventory causes, the older transfer table and the kind of an
-    // entry-exit movement, which the dictionary does not hold yet.
+    // Tables and columns the dictionary does not hold yet. The stock card names the inventory
+    // causes, the older transfer table and the kind of an entry-exit movement.
     if (pNome == u"PKARDEX_PREENCHIMENTO"_s || pNome == u"PKARDEX"_s)
         return {u"CAUSINV"_s, u"TRANSFESTOQUE"_s, u"MVENTSAI.TIPOMOV"_s};
+    // The reservations of order items, their technical reports and the serial-number trail.
+    if (pNome.endsWith(u"RESERVA_PRODUTO"_s))
+        return {u"RESERVAPROD"_s};
+    if (pNome == u"PEDIDOI_AD1"_s)
+        return {u"LAUDO"_s};
+    if (pNome == u"PEDIDOI_RASTREASERIE"_s)
+        return {u"RASTREASERIE"_s};
     return {};
 }
 

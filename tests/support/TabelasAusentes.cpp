@@ -1,0 +1,50 @@
+#include "tests/support/TabelasAusentes.h"
+
+#include "database/procedures/UProceduresBanco.h"
+#include "database/upgrade/UUtilsAtualizaBD.h"
+#include "tests/support/BancoDeTeste.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+void instala(TBancoDeTeste &pBanco, const QStringList &pNomes)
+{
+    QStringList erros;
+    TUtilsAtualizaBD utils(pBanco.Conexao(), {},
+                           [&](const QString &pFuncao, const QString &pErro) {
+                               erros << pFuncao + u": "_s + pErro;
+                           },
+                           false);
+    TProceduresBanco::Instala(utils, pNomes);
+    EXPECT_EQ(erros, QStringList());
+}
+} // namespace
+
+void criaTabelasDoKardex(TBancoDeTeste &pBanco)
+{
+    pBanco.Executa({u"CREATE TABLE CAUSINV (CODCAUSA VARCHAR(3) NOT NULL PRIMARY KEY, "
+                    "DESCRICAO VARCHAR(40))"_s,
+                    u"CREATE TABLE TRANSFESTOQUE (EMPRESAORIGEM VARCHAR(2), EMPRESADESTINO "
+                    "VARCHAR(2), DOCUMENTO VARCHAR(10), CODPROD VARCHAR(6), CODGRADE VARCHAR(4))"_s,
+                    u"ALTER TABLE MVENTSAI ADD TIPOMOV VARCHAR(1)"_s});
+    instala(pBanco, {u"PKARDEX_PREENCHIMENTO"_s, u"PKARDEX"_s});
+}
+
+void criaTabelasDaReserva(TBancoDeTeste &pBanco)
+{
+    pBanco.Executa({u"CREATE TABLE RESERVAPROD (CODEMPRESA VARCHAR(2) NOT NULL, TIPOPEDIDO "
+                    "VARCHAR(2) NOT NULL, CODPEDIDO VARCHAR(8) NOT NULL, CODCLIENTE VARCHAR(8) NOT "
+                    "NULL, CODPROD VARCHAR(6) NOT NULL, CODGRADE VARCHAR(4) NOT NULL, PRODRESERVADO "
+                    "VARCHAR(6) NOT NULL, QUANTIDADE DOUBLE PRECISION, SEQUENCIA INTEGER NOT NULL, "
+                    "CONSTRAINT PK_RESERVAPROD PRIMARY KEY (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, "
+                    "CODCLIENTE, CODPROD, CODGRADE, PRODRESERVADO, SEQUENCIA))"_s,
+                    u"CREATE TABLE LAUDO (CODEMPRESA VARCHAR(2), TIPOPEDIDO VARCHAR(2), CODPEDIDO "
+                    "VARCHAR(8), CODPROD VARCHAR(6), CODLAUDO VARCHAR(10))"_s,
+                    u"CREATE TABLE RASTREASERIE (DATAHORA TIMESTAMP, CODEMPRESA VARCHAR(2), "
+                    "TIPOPEDIDO VARCHAR(2), CODPEDIDO VARCHAR(8), CODLAUDO VARCHAR(10), CODPRODUTO "
+                    "VARCHAR(6), NUMEROSERIE VARCHAR(60), STATUS VARCHAR(2))"_s});
+    instala(pBanco, {u"INSERIR_RESERVA_PRODUTO"_s, u"ATUALIZA_RESERVA_PRODUTO"_s,
+                     u"APAGAR_RESERVA_PRODUTO"_s, u"PEDIDOI_RASTREASERIE"_s, u"PEDIDOI_AD1"_s});
+}
