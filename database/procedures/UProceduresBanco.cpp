@@ -9,7 +9,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 // Generators, created only when missing (a second run must not restart them).
-const char16_t *const g_geradores[] = {u"G_SEQUENCIA", u"GEN_RESERVASC_ID"};
+const char16_t *const g_geradores[] = {u"G_SEQUENCIA", u"GEN_RESERVASC_ID",
+                                       u"G_SEQUENCIA_MOVESTOQUELOCAL"};
 
 bool ehGerador(const QString &pNome)
 {
@@ -38,7 +39,7 @@ QStringList TProceduresBanco::ObjetosBase()
 
 QStringList TProceduresBanco::ObjetosAtuais()
 {
-    return {u"PTIPO_MOV"_s,
+    return QStringList{u"PTIPO_MOV"_s,
             u"PGRAVA_EST_PC_PM_COMPPROD"_s,
             u"PREPROCESSA_MVGERAL"_s,
             u"PGRAVA_MVGERAL"_s,
@@ -67,7 +68,17 @@ QStringList TProceduresBanco::ObjetosAtuais()
             u"PEDIDOI_RASTREASERIE"_s,
             u"PEDIDOI_AD1"_s,
             u"PTOTALIZA_PEDIDOCI"_s,
-            u"PRATEIA_DESC_NFSAIDI"_s};
+            u"PRATEIA_DESC_NFSAIDI"_s}
+           + ObjetosEstoqueLocal();
+}
+
+QStringList TProceduresBanco::ObjetosEstoqueLocal()
+{
+    return {u"G_SEQUENCIA_MOVESTOQUELOCAL"_s,  u"PRETORNAESTOQUELOCALANTERIOR"_s,
+            u"PREPROCESSAMOVESTOQUELOCAL"_s,   u"PMOVIMENTAINVENTESTOQUELOCAL"_s,
+            u"PINICIAALTERAESTOQUELOCAL"_s,    u"PMOVIMENTAESTOQUELOCAL"_s,
+            u"MVGERAL_BI_MOVESTOQUELOCAL"_s,   u"MVGERAL_BU_MOVESTOQUELOCAL"_s,
+            u"MVGERAL_BD_MOVESTOQUELOCAL"_s};
 }
 
 QStringList TProceduresBanco::Requisitos(const QString &pNome)
@@ -83,6 +94,11 @@ QStringList TProceduresBanco::Requisitos(const QString &pNome)
         return {u"LAUDO"_s};
     if (pNome == u"PEDIDOI_RASTREASERIE"_s)
         return {u"RASTREASERIE"_s};
+    // The settings of stock by location and its inventory counts.
+    if (pNome == u"PMOVIMENTAINVENTESTOQUELOCAL"_s)
+        return {u"INVENTARIOESTOQUELOCAL"_s};
+    if (pNome == u"PMOVIMENTAESTOQUELOCAL"_s || pNome.endsWith(u"_MOVESTOQUELOCAL"_s))
+        return {u"INVENTARIOESTOQUELOCAL"_s, u"CONFIGESTOQUELOCAL"_s, u"CONFIGMOVESTOQUELOCAL"_s};
     return {};
 }
 
@@ -102,8 +118,12 @@ QStringList TProceduresBanco::ObjetosQueFaltam(TUtilsAtualizaBD &pUtils, const Q
 
 void TProceduresBanco::Instala(TUtilsAtualizaBD &pUtils, const QStringList &pNomes)
 {
+    const QStringList estoqueLocal = ObjetosEstoqueLocal();
+    const bool usaEstoqueLocal = pUtils.UsaEstoqueLocal();
     for (const QString &nome : pNomes) {
         if (!ObjetosQueFaltam(pUtils, nome).isEmpty())
+            continue;
+        if (!usaEstoqueLocal && estoqueLocal.contains(nome))
             continue;
         if (ehGerador(nome)) {
             if (pUtils.VerificaExistencia(nome, {}, 7))

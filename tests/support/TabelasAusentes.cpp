@@ -48,3 +48,17 @@ void criaTabelasDaReserva(TBancoDeTeste &pBanco)
     instala(pBanco, {u"INSERIR_RESERVA_PRODUTO"_s, u"ATUALIZA_RESERVA_PRODUTO"_s,
                      u"APAGAR_RESERVA_PRODUTO"_s, u"PEDIDOI_RASTREASERIE"_s, u"PEDIDOI_AD1"_s});
 }
+
+void criaTabelasDoEstoqueLocal(TBancoDeTeste &pBanco)
+{
+    pBanco.Executa({u"CREATE TABLE CONFIGESTOQUELOCAL (CODEMPRESA VARCHAR(2) NOT NULL PRIMARY KEY, "
+                    "DT_INICIOESTLOCAL DATE)"_s,
+                    u"CREATE TABLE CONFIGMOVESTOQUELOCAL (CODEMPRESA VARCHAR(2), CODTIPOMOV "
+                    "VARCHAR(2), CODLOCALIZACAO VARCHAR(8))"_s,
+                    u"CREATE TABLE INVENTARIOESTOQUELOCAL (CODEMPRESA VARCHAR(2), DOCUMENTO "
+                    "VARCHAR(10), CODPROD VARCHAR(6), CODGRADE VARCHAR(4), DT_INVENTARIO DATE, "
+                    "CODLOCALIZACAO VARCHAR(8), QUANTIDADE DOUBLE PRECISION, PROCESSADO INTEGER)"_s,
+                    u"INSERT INTO PARATLM (CONTESTOQUELOCAL, IMP_PADRAO_BOL_MANUAL, "
+                    "UN_SAIDA_PROD_FATOR_CONVERSAO) VALUES (1, 'N', 'N')"_s});
+    instala(pBanco, TProceduresBanco::ObjetosEstoqueLocal());
+}

@@ -9,3 +9,6 @@ void criaTabelasDoKardex(TBancoDeTeste &pBanco);
 /// Reservations of order items, technical reports and the serial-number trail; then the
 /// order-item reservation triggers.
 void criaTabelasDaReserva(TBancoDeTeste &pBanco);
+/// The settings of stock by location and its inventory counts, the control switched on in
+/// PARATLM; then the stock-by-location procedures and triggers.
+void criaTabelasDoEstoqueLocal(TBancoDeTeste &pBanco);

@@ -242,9 +242,13 @@ TEST(TProceduresBancoTest, ObjetosInstaladosNoBancoNovo)
         presentes << qry.Fields(0).AsString();
     QStringList faltam;
     for (const QString &nome : esperados)
-        if (!presentes.contains(nome) && TProceduresBanco::Requisitos(nome).isEmpty())
+        if (!presentes.contains(nome) && TProceduresBanco::Requisitos(nome).isEmpty()
+            && !TProceduresBanco::ObjetosEstoqueLocal().contains(nome))
             faltam << nome;
     EXPECT_EQ(faltam, QStringList());
+    // stock by location is off in a new database: none of its objects is written
+    for (const QString &nome : TProceduresBanco::ObjetosEstoqueLocal())
+        EXPECT_FALSE(presentes.contains(nome)) << nome.toStdString();
 }
 
 TEST(TProceduresBancoTest, PosicaoDeEstoqueNumaDataPassada)
