@@ -68,7 +68,10 @@ QStringList TProceduresBanco::ObjetosAtuais()
             u"PEDIDOI_RASTREASERIE"_s,
             u"PEDIDOI_AD1"_s,
             u"PTOTALIZA_PEDIDOCI"_s,
-            u"PRATEIA_DESC_NFSAIDI"_s}
+            u"PRATEIA_DESC_NFSAIDI"_s,
+            u"COMPCLIE_AI0"_s,
+            u"COMPCLIE_AU0"_s,
+            u"NFENTRC_BI_DT_CONHECFRETE"_s}
            + ObjetosEstoqueLocal();
 }
 

@@ -128,3 +128,45 @@ TEST(TProceduresBancoPedidosTest, RateiaDescontoDaNotaNosItens)
     qry.Next();
     EXPECT_NEAR(qry.Fields(0).AsFloat(), 7, 1e-9);
 }
+
+TEST(TProceduresBancoPedidosTest, EnderecoDoClienteVemDoComplemento)
+{
+    struct Caso
+    {
+        const char *nome;
+        QString endereco, numero, complemento;
+        QString esperado;
+    };
+    const QString longa = QString(58, u'R');
+    const Caso casos[] = {
+        {"sem complemento", u"RUA DAS FLORES"_s, u"120"_s, QString(), u"RUA DAS FLORES, 120"_s},
+        {"com complemento", u"RUA DAS FLORES"_s, u"120"_s, u"AP 3"_s, u"RUA DAS FLORES, 120 AP 3"_s},
+        {"cortado em 60", longa, u"120"_s, QString(), longa + u", "_s},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TBancoModelo banco;
+        banco.Executa(u"INSERT INTO CLIENTE (CODCLIENTE, ENDERECO) VALUES ('C1', 'ANTIGO')"_s);
+        TQueryBdeDbExpress qry(banco.Conexao());
+        qry.SQL(u"INSERT INTO COMPCLIE (CODCLIENTE, ENDERECONFE, NUMERONFE, COMPLEMENTONFE) "
+                "VALUES ('C1', :E, :N, :C)"_s);
+        qry.ParamByName(u"E"_s).AsString(caso.endereco);
+        qry.ParamByName(u"N"_s).AsFloat(caso.numero.toDouble());
+        qry.ParamByName(u"C"_s).AsString(caso.complemento);
+        qry.ExecSql();
+        qry.SQL(u"SELECT ENDERECO FROM CLIENTE"_s);
+        qry.Open();
+        EXPECT_EQ(qry.Fields(0).AsString(), caso.esperado);
+    }
+}
+
+TEST(TProceduresBancoPedidosTest, DataDoConhecimentoDeFreteVemDaEmissao)
+{
+    TBancoModelo banco;
+    banco.Executa(u"INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, DT_EMISSAO) "
+                  "VALUES ('01', '000001', 'NF1', '2024-03-10')"_s);
+    TQueryBdeDbExpress qry(banco.Conexao());
+    qry.SQL(u"SELECT DT_CONHECFRETE FROM NFENTRC"_s);
+    qry.Open();
+    EXPECT_EQ(qry.Fields(0).AsDate(), QDate(2024, 3, 10));
+}
