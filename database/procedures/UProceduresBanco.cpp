@@ -67,6 +67,8 @@ QStringList TProceduresBanco::ObjetosAtuais()
             u"PEDIDOI_AU1"_s,
             u"PEDIDOI_RASTREASERIE"_s,
             u"PEDIDOI_AD1"_s,
+            u"APAGA_RESERVA_PRODUTO"_s,
+            u"INSERE_RESERVA_PRODUTO"_s,
             u"PTOTALIZA_PEDIDOCI"_s,
             u"PRATEIA_DESC_NFSAIDI"_s,
             u"COMPCLIE_AI0"_s,
@@ -91,6 +93,8 @@ QStringList TProceduresBanco::Requisitos(const QString &pNome)
     if (pNome == u"PKARDEX_PREENCHIMENTO"_s || pNome == u"PKARDEX"_s)
         return {u"CAUSINV"_s, u"TRANSFESTOQUE"_s, u"MVENTSAI.TIPOMOV"_s};
     // The reservations of order items, their technical reports and the serial-number trail.
+    if (pNome == u"APAGA_RESERVA_PRODUTO"_s || pNome == u"INSERE_RESERVA_PRODUTO"_s)
+        return {u"RESERVAPROD"_s, u"PEDSUSI"_s, u"FORMULAI"_s};
     if (pNome.endsWith(u"RESERVA_PRODUTO"_s))
         return {u"RESERVAPROD"_s};
     if (pNome == u"PEDIDOI_AD1"_s)

@@ -44,9 +44,16 @@ void criaTabelasDaReserva(TBancoDeTeste &pBanco)
                     "VARCHAR(8), CODPROD VARCHAR(6), CODLAUDO VARCHAR(10))"_s,
                     u"CREATE TABLE RASTREASERIE (DATAHORA TIMESTAMP, CODEMPRESA VARCHAR(2), "
                     "TIPOPEDIDO VARCHAR(2), CODPEDIDO VARCHAR(8), CODLAUDO VARCHAR(10), CODPRODUTO "
-                    "VARCHAR(6), NUMEROSERIE VARCHAR(60), STATUS VARCHAR(2))"_s});
+                    "VARCHAR(6), NUMEROSERIE VARCHAR(60), STATUS VARCHAR(2))"_s,
+                    u"CREATE TABLE PEDSUSI (CODEMPRESA VARCHAR(2), TIPOPEDIDO VARCHAR(2), "
+                    "CODPEDIDO VARCHAR(8), CODCLIENTE VARCHAR(8), CODPROD VARCHAR(6), CODGRADE "
+                    "VARCHAR(4), SEQUENCIA INTEGER, QUANTIDADE DOUBLE PRECISION, FORMULA "
+                    "VARCHAR(6))"_s,
+                    u"CREATE TABLE FORMULAI (CODIGO VARCHAR(6), CODITEM VARCHAR(6), CONSUMO "
+                    "DOUBLE PRECISION)"_s});
     instala(pBanco, {u"INSERIR_RESERVA_PRODUTO"_s, u"ATUALIZA_RESERVA_PRODUTO"_s,
-                     u"APAGAR_RESERVA_PRODUTO"_s, u"PEDIDOI_RASTREASERIE"_s, u"PEDIDOI_AD1"_s});
+                     u"APAGAR_RESERVA_PRODUTO"_s, u"PEDIDOI_RASTREASERIE"_s, u"PEDIDOI_AD1"_s,
+                     u"APAGA_RESERVA_PRODUTO"_s, u"INSERE_RESERVA_PRODUTO"_s});
 }
 
 void criaTabelasDoEstoqueLocal(TBancoDeTeste &pBanco)

@@ -6,8 +6,8 @@ class TBancoDeTeste;
 
 /// Inventory causes, the older transfer table, MVENTSAI.TIPOMOV; then the stock card.
 void criaTabelasDoKardex(TBancoDeTeste &pBanco);
-/// Reservations of order items, technical reports and the serial-number trail; then the
-/// order-item reservation triggers.
+/// Reservations of order items, technical reports, the serial-number trail, suspended items and
+/// formulas; then the order-item reservation triggers.
 void criaTabelasDaReserva(TBancoDeTeste &pBanco);
 /// The settings of stock by location and its inventory counts, the control switched on in
 /// PARATLM; then the stock-by-location procedures and triggers.

@@ -134,3 +134,39 @@ TEST(TProceduresBancoReservasTest, StatusDoCabecalhoSegueOsItens)
     pedido.Executa(u"UPDATE PEDIDOI SET QUANTIDADE = 2 WHERE SEQUENCIA = 1"_s);
     EXPECT_DOUBLE_EQ(pedido.Numero(u"SELECT COUNT(*) FROM RASTREASERIE"_s), 4);
 }
+
+// Suspending an item gives its reservation back; taking it back reserves again.
+TEST(TProceduresBancoReservasTest, ItemSuspensoLiberaEVoltaAReservar)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *formula; // null: a plain item
+        const char *produto;  // the one reserved
+        double reservada;
+    };
+    const Caso casos[] = {{"item simples", nullptr, "000001", 3},
+                          {"item de formula", "F1", "000002", 6}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TPedido pedido;
+        const QString produto = QString::fromUtf8(caso.produto);
+        pedido.Executa({u"INSERT INTO FORMULAI (CODIGO, CODITEM, CONSUMO) VALUES ('F1', '000002', 2)"_s,
+                        u"INSERT INTO RESERVAPROD VALUES ('01', '51', 'P1', 'C1', '000001', '0000', "
+                        "'%1', %2, 1)"_s.arg(produto).arg(caso.reservada),
+                        u"UPDATE COMPPROD SET QUANTBLOQUEADA = %1 WHERE CODPROD = '%2'"_s.arg(
+                            caso.reservada).arg(produto)});
+        TQueryBdeDbExpress qry(pedido.Conexao());
+        qry.SQL(u"INSERT INTO PEDSUSI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                "CODGRADE, SEQUENCIA, QUANTIDADE, FORMULA) VALUES ('01', '51', 'P1', 'C1', "
+                "'000001', '0000', 1, 3, :F)"_s);
+        qry.ParamByName(u"F"_s).Value(caso.formula ? QVariant(QString::fromUtf8(caso.formula))
+                                                   : QVariant());
+        qry.ExecSql();
+        EXPECT_DOUBLE_EQ(pedido.Reservada(produto), -1);
+        EXPECT_DOUBLE_EQ(pedido.Bloqueada(produto), 0);
+        pedido.Executa(u"DELETE FROM PEDSUSI"_s);
+        EXPECT_DOUBLE_EQ(pedido.Reservada(produto), caso.reservada);
+        EXPECT_DOUBLE_EQ(pedido.Bloqueada(produto), caso.reservada);
+    }
+}
