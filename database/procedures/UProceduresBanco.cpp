@@ -31,58 +31,61 @@ QString TProceduresBanco::Texto(const QString &pNome)
 
 QStringList TProceduresBanco::ObjetosBase()
 {
-    return {u"ENAO_ACHOU_MVGERAL"_s,          u"G_SEQUENCIA"_s,
-            u"GEN_RESERVASC_ID"_s,            u"PATUALPRECOVENDA"_s,
-            u"PCONV_BAIXA_QUANT_PRECO_DESC"_s, u"PFILTRO_REPROCESSA_MVGERAL"_s,
+    return {u"ENAO_ACHOU_MVGERAL"_s,
+            u"G_SEQUENCIA"_s,
+            u"GEN_RESERVASC_ID"_s,
+            u"PATUALPRECOVENDA"_s,
+            u"PCONV_BAIXA_QUANT_PRECO_DESC"_s,
+            u"PFILTRO_REPROCESSA_MVGERAL"_s,
             u"PCALC_ESTA_PC_PMA_MVGERAL"_s};
 }
 
 QStringList TProceduresBanco::ObjetosAtuais()
 {
     return QStringList{u"PTIPO_MOV"_s,
-            u"PGRAVA_EST_PC_PM_COMPPROD"_s,
-            u"PREPROCESSA_MVGERAL"_s,
-            u"PGRAVA_MVGERAL"_s,
-            u"PGRAVA_MVGERAL_COM_ID"_s,
-            u"MVGERAL_BI0"_s,
-            u"MVGERAL_AI0"_s,
-            u"MVGERAL_AU0"_s,
-            u"MVGERAL_AD0"_s,
-            u"PKARDEX_PREENCHIMENTO"_s,
-            u"PKARDEX"_s,
-            u"PRETORNANUMNF"_s,
-            u"LOTEMOVBAIXA_AI0"_s,
-            u"LOTEMOVBAIXA_AD0"_s,
-            u"LOTEMOVBAIXA_AU0"_s,
-            u"RESERVALOTE_AI0"_s,
-            u"REMOVERESERVA_AD0"_s,
-            u"RESERVASC_BI"_s,
-            u"RESERVASC_BD1"_s,
-            u"COMPPROD_BU1"_s,
-            u"ATUALOCITENS_A"_s,
-            u"ATUALOCITENS_E"_s,
-            u"INSERIR_RESERVA_PRODUTO"_s,
-            u"ATUALIZA_RESERVA_PRODUTO"_s,
-            u"APAGAR_RESERVA_PRODUTO"_s,
-            u"PEDIDOI_AU1"_s,
-            u"PEDIDOI_RASTREASERIE"_s,
-            u"PEDIDOI_AD1"_s,
-            u"APAGA_RESERVA_PRODUTO"_s,
-            u"INSERE_RESERVA_PRODUTO"_s,
-            u"PTOTALIZA_PEDIDOCI"_s,
-            u"PRATEIA_DESC_NFSAIDI"_s,
-            u"COMPCLIE_AI0"_s,
-            u"COMPCLIE_AU0"_s,
-            u"NFENTRC_BI_DT_CONHECFRETE"_s}
+                       u"PGRAVA_EST_PC_PM_COMPPROD"_s,
+                       u"PREPROCESSA_MVGERAL"_s,
+                       u"PGRAVA_MVGERAL"_s,
+                       u"PGRAVA_MVGERAL_COM_ID"_s,
+                       u"MVGERAL_BI0"_s,
+                       u"MVGERAL_AI0"_s,
+                       u"MVGERAL_AU0"_s,
+                       u"MVGERAL_AD0"_s,
+                       u"PKARDEX_PREENCHIMENTO"_s,
+                       u"PKARDEX"_s,
+                       u"PRETORNANUMNF"_s,
+                       u"LOTEMOVBAIXA_AI0"_s,
+                       u"LOTEMOVBAIXA_AD0"_s,
+                       u"LOTEMOVBAIXA_AU0"_s,
+                       u"RESERVALOTE_AI0"_s,
+                       u"REMOVERESERVA_AD0"_s,
+                       u"RESERVASC_BI"_s,
+                       u"RESERVASC_BD1"_s,
+                       u"COMPPROD_BU1"_s,
+                       u"ATUALOCITENS_A"_s,
+                       u"ATUALOCITENS_E"_s,
+                       u"INSERIR_RESERVA_PRODUTO"_s,
+                       u"ATUALIZA_RESERVA_PRODUTO"_s,
+                       u"APAGAR_RESERVA_PRODUTO"_s,
+                       u"PEDIDOI_AU1"_s,
+                       u"PEDIDOI_RASTREASERIE"_s,
+                       u"PEDIDOI_AD1"_s,
+                       u"APAGA_RESERVA_PRODUTO"_s,
+                       u"INSERE_RESERVA_PRODUTO"_s,
+                       u"PTOTALIZA_PEDIDOCI"_s,
+                       u"PRATEIA_DESC_NFSAIDI"_s,
+                       u"COMPCLIE_AI0"_s,
+                       u"COMPCLIE_AU0"_s,
+                       u"NFENTRC_BI_DT_CONHECFRETE"_s}
            + ObjetosEstoqueLocal();
 }
 
 QStringList TProceduresBanco::ObjetosEstoqueLocal()
 {
-    return {u"G_SEQUENCIA_MOVESTOQUELOCAL"_s,  u"PRETORNAESTOQUELOCALANTERIOR"_s,
-            u"PREPROCESSAMOVESTOQUELOCAL"_s,   u"PMOVIMENTAINVENTESTOQUELOCAL"_s,
-            u"PINICIAALTERAESTOQUELOCAL"_s,    u"PMOVIMENTAESTOQUELOCAL"_s,
-            u"MVGERAL_BI_MOVESTOQUELOCAL"_s,   u"MVGERAL_BU_MOVESTOQUELOCAL"_s,
+    return {u"G_SEQUENCIA_MOVESTOQUELOCAL"_s, u"PRETORNAESTOQUELOCALANTERIOR"_s,
+            u"PREPROCESSAMOVESTOQUELOCAL"_s,  u"PMOVIMENTAINVENTESTOQUELOCAL"_s,
+            u"PINICIAALTERAESTOQUELOCAL"_s,   u"PMOVIMENTAESTOQUELOCAL"_s,
+            u"MVGERAL_BI_MOVESTOQUELOCAL"_s,  u"MVGERAL_BU_MOVESTOQUELOCAL"_s,
             u"MVGERAL_BD_MOVESTOQUELOCAL"_s};
 }
 
@@ -114,9 +117,8 @@ QStringList TProceduresBanco::ObjetosQueFaltam(TUtilsAtualizaBD &pUtils, const Q
     QStringList faltam;
     for (const QString &requisito : Requisitos(pNome)) {
         const QStringList partes = requisito.split(u'.');
-        const bool existe = partes.size() == 1
-                                ? pUtils.VerificaExistencia({}, partes[0], 1)
-                                : pUtils.VerificaExistencia(partes[1], partes[0], 2);
+        const bool existe = partes.size() == 1 ? pUtils.VerificaExistencia({}, partes[0], 1)
+                                               : pUtils.VerificaExistencia(partes[1], partes[0], 2);
         if (!existe)
             faltam << requisito;
     }

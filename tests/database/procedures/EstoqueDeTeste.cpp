@@ -32,11 +32,10 @@ std::optional<TLinhaKardex> TEstoqueDeTeste::Linha(const QString &pDocumento)
     qry.Open();
     if (qry.Eof())
         return std::nullopt;
-    return TLinhaKardex{qry.FieldByName(u"ESTOQANT"_s).AsFloat(),
-                        qry.FieldByName(u"PRECMEDANT"_s).AsFloat(),
-                        qry.FieldByName(u"PRECOCUSTO"_s).AsFloat(),
-                        qry.FieldByName(u"PRECOMEDIO"_s).AsFloat(),
-                        qry.FieldByName(u"QUANTIDADE"_s).AsFloat()};
+    return TLinhaKardex{
+        qry.FieldByName(u"ESTOQANT"_s).AsFloat(), qry.FieldByName(u"PRECMEDANT"_s).AsFloat(),
+        qry.FieldByName(u"PRECOCUSTO"_s).AsFloat(), qry.FieldByName(u"PRECOMEDIO"_s).AsFloat(),
+        qry.FieldByName(u"QUANTIDADE"_s).AsFloat()};
 }
 
 std::optional<TSaldoDeTeste> TEstoqueDeTeste::Saldo()

@@ -27,7 +27,8 @@ public:
     double Local(const QString &pLocal)
     {
         return Valor(u"SELECT COALESCE(MAX(ESTOQUE), -999) FROM ESTOQUELOCAL "
-                     "WHERE CODLOCALIZACAO = '%1'"_s.arg(pLocal)).toDouble();
+                     "WHERE CODLOCALIZACAO = '%1'"_s.arg(pLocal))
+            .toDouble();
     }
     /// "location previous-stock quantity" of the booked movement of document pDocumento.
     QString Movimento(const QString &pDocumento)
@@ -69,8 +70,9 @@ TEST(TProceduresBancoEstoqueLocalTest, MovimentoAntesDoInicioViraSaldoDeAbertura
     TEstoqueLocal banco;
     banco.Move({"01", 2, 10, 5, "NF1"});
     EXPECT_EQ(banco.Movimento(u"NF1"_s), QString());
-    EXPECT_EQ(banco.Valor(u"SELECT TIPOMOV || ' ' || CODLOCALIZACAO || ' ' || CAST(QUANTIDADE AS INTEGER) "
-                          "FROM MOVESTOQUELOCAL WHERE DOCUMENTO = '02012024'"_s),
+    EXPECT_EQ(banco.Valor(
+                  u"SELECT TIPOMOV || ' ' || CODLOCALIZACAO || ' ' || CAST(QUANTIDADE AS INTEGER) "
+                  "FROM MOVESTOQUELOCAL WHERE DOCUMENTO = '02012024'"_s),
               u"04 DEP 10"_s);
 }
 
@@ -89,13 +91,14 @@ TEST(TProceduresBancoEstoqueLocalTest, ContagemDeInventarioLancaADiferenca)
         SCOPED_TRACE(caso.nome);
         TEstoqueLocal banco;
         banco.Move({"01", 6, 10, 5, "NF1"});
-        banco.Executa(u"INSERT INTO INVENTARIOESTOQUELOCAL (CODEMPRESA, DOCUMENTO, CODPROD, "
-                      "CODGRADE, DT_INVENTARIO, CODLOCALIZACAO, QUANTIDADE, PROCESSADO) VALUES "
-                      "('01', 'INV1', '000001', '0000', '2024-01-07', 'DEP', %1, 0)"_s.arg(
-                          caso.contado));
+        banco.Executa(
+            u"INSERT INTO INVENTARIOESTOQUELOCAL (CODEMPRESA, DOCUMENTO, CODPROD, "
+            "CODGRADE, DT_INVENTARIO, CODLOCALIZACAO, QUANTIDADE, PROCESSADO) VALUES "
+            "('01', 'INV1', '000001', '0000', '2024-01-07', 'DEP', %1, 0)"_s.arg(caso.contado));
         banco.Move({"02", 7, caso.diferenca, 0, "INV1", "A", "0000000000"});
-        EXPECT_EQ(banco.Valor(u"SELECT TIPOMOV || ' ' || CAST(QUANTIDADE AS INTEGER) FROM MOVESTOQUELOCAL "
-                              "WHERE DOCUMENTO = 'INV1'"_s),
+        EXPECT_EQ(banco.Valor(
+                      u"SELECT TIPOMOV || ' ' || CAST(QUANTIDADE AS INTEGER) FROM MOVESTOQUELOCAL "
+                      "WHERE DOCUMENTO = 'INV1'"_s),
                   caso.tipo + u" "_s + QString::number(caso.diferenca));
         EXPECT_DOUBLE_EQ(banco.Local(u"DEP"_s), caso.contado);
         EXPECT_EQ(banco.Valor(u"SELECT PROCESSADO FROM INVENTARIOESTOQUELOCAL"_s), u"1"_s);

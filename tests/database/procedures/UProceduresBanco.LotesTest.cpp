@@ -187,8 +187,8 @@ TEST(TProceduresBancoLotesTest, QuantidadeBloqueadaVemDasReservasQuandoAtivo)
     qry.SQL(u"SELECT QUANTBLOQUEADA FROM COMPPROD"_s);
     qry.Open();
     EXPECT_DOUBLE_EQ(qry.Fields(0).AsFloat(), 9);
-    banco.Executa({u"ALTER TRIGGER COMPPROD_BU1 ACTIVE"_s,
-                   u"UPDATE COMPPROD SET QUANTBLOQUEADA = 8"_s});
+    banco.Executa(
+        {u"ALTER TRIGGER COMPPROD_BU1 ACTIVE"_s, u"UPDATE COMPPROD SET QUANTBLOQUEADA = 8"_s});
     qry.Open();
     EXPECT_DOUBLE_EQ(qry.Fields(0).AsFloat(), 2);
 }

@@ -35,23 +35,39 @@ QVariant valor(const std::optional<double> &pValor)
 TEST(TProceduresBancoPedidosTest, TotalizaPedidoERateiaNosItens)
 {
     const CasoPedido casos[] = {
-        {"acrescimo e desconto percentual", 5, 10, std::nullopt,
-         {{3, 10, "N", 30, 30}, {1, 20, nullptr, 20, 20}}, 50},
-        {"descontos de valor e percentual", 2, 10, 5,
-         {{1, 40, "N", 40, 34.8}, {1, 60, "N", 60, 52.2}}, 87},
-        {"desconto percentual cortado em duas casas", std::nullopt, 10, std::nullopt,
-         {{1, 33.335, "N", 33.335, 33.335 * 30.005 / 33.335}}, 30.005},
-        {"descontos nulos", std::nullopt, std::nullopt, std::nullopt,
-         {{2, 7, " ", 14, 14}}, 14},
-        {"itens que somam zero", 2, std::nullopt, std::nullopt,
-         {{1, 10, "N", 10, 10}, {1, -10, "N", -10, -10}}, 2},
+        {"acrescimo e desconto percentual",
+         5,
+         10,
+         std::nullopt,
+         {{3, 10, "N", 30, 30}, {1, 20, nullptr, 20, 20}},
+         50},
+        {"descontos de valor e percentual",
+         2,
+         10,
+         5,
+         {{1, 40, "N", 40, 34.8}, {1, 60, "N", 60, 52.2}},
+         87},
+        {"desconto percentual cortado em duas casas",
+         std::nullopt,
+         10,
+         std::nullopt,
+         {{1, 33.335, "N", 33.335, 33.335 * 30.005 / 33.335}},
+         30.005},
+        {"descontos nulos", std::nullopt, std::nullopt, std::nullopt, {{2, 7, " ", 14, 14}}, 14},
+        {"itens que somam zero",
+         2,
+         std::nullopt,
+         std::nullopt,
+         {{1, 10, "N", 10, 10}, {1, -10, "N", -10, -10}},
+         2},
     };
     for (const CasoPedido &caso : casos) {
         SCOPED_TRACE(caso.nome);
         TBancoModelo banco;
         TQueryBdeDbExpress qry(banco.Conexao());
-        qry.SQL(u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, VLRACRESCIMO, "
-                "DESCONTOPERC, DESCONTOVLR) VALUES ('01', '51', 'P1', 'C1', :A, :P, :V)"_s);
+        qry.SQL(
+            u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, VLRACRESCIMO, "
+            "DESCONTOPERC, DESCONTOVLR) VALUES ('01', '51', 'P1', 'C1', :A, :P, :V)"_s);
         qry.ParamByName(u"A"_s).Value(valor(caso.acrescimo));
         qry.ParamByName(u"P"_s).Value(valor(caso.descontoPerc));
         qry.ParamByName(u"V"_s).Value(valor(caso.descontoVlr));
@@ -65,8 +81,8 @@ TEST(TProceduresBancoPedidosTest, TotalizaPedidoERateiaNosItens)
             qry.ParamByName(u"S"_s).AsInteger(++sequencia);
             qry.ParamByName(u"Q"_s).AsFloat(item.quantidade);
             qry.ParamByName(u"PRECO"_s).AsFloat(item.preco);
-            qry.ParamByName(u"C"_s).Value(item.cancelado ? QVariant(QString::fromUtf8(item.cancelado))
-                                                         : QVariant());
+            qry.ParamByName(u"C"_s).Value(
+                item.cancelado ? QVariant(QString::fromUtf8(item.cancelado)) : QVariant());
             qry.ExecSql();
         }
         banco.Executa(u"EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI('01', '51', 'P1', 'C1')"_s);
@@ -140,7 +156,8 @@ TEST(TProceduresBancoPedidosTest, EnderecoDoClienteVemDoComplemento)
     const QString longa = QString(58, u'R');
     const Caso casos[] = {
         {"sem complemento", u"RUA DAS FLORES"_s, u"120"_s, QString(), u"RUA DAS FLORES, 120"_s},
-        {"com complemento", u"RUA DAS FLORES"_s, u"120"_s, u"AP 3"_s, u"RUA DAS FLORES, 120 AP 3"_s},
+        {"com complemento", u"RUA DAS FLORES"_s, u"120"_s, u"AP 3"_s,
+         u"RUA DAS FLORES, 120 AP 3"_s},
         {"cortado em 60", longa, u"120"_s, QString(), longa + u", "_s},
     };
     for (const Caso &caso : casos) {

@@ -129,8 +129,8 @@ TEST(TProceduresBancoReservasTest, StatusDoCabecalhoSegueOsItens)
     qry.Open();
     EXPECT_EQ(qry.Fields(0).AsString(), u"05"_s);
     // each status change of an item leaves one trace of its serial number
-    EXPECT_DOUBLE_EQ(pedido.Numero(u"SELECT COUNT(*) FROM RASTREASERIE WHERE NUMEROSERIE = 'SN-1'"_s),
-                     4);
+    EXPECT_DOUBLE_EQ(
+        pedido.Numero(u"SELECT COUNT(*) FROM RASTREASERIE WHERE NUMEROSERIE = 'SN-1'"_s), 4);
     pedido.Executa(u"UPDATE PEDIDOI SET QUANTIDADE = 2 WHERE SEQUENCIA = 1"_s);
     EXPECT_DOUBLE_EQ(pedido.Numero(u"SELECT COUNT(*) FROM RASTREASERIE"_s), 4);
 }
@@ -142,7 +142,7 @@ TEST(TProceduresBancoReservasTest, ItemSuspensoLiberaEVoltaAReservar)
     {
         const char *nome;
         const char *formula; // null: a plain item
-        const char *produto;  // the one reserved
+        const char *produto; // the one reserved
         double reservada;
     };
     const Caso casos[] = {{"item simples", nullptr, "000001", 3},
@@ -151,11 +151,13 @@ TEST(TProceduresBancoReservasTest, ItemSuspensoLiberaEVoltaAReservar)
         SCOPED_TRACE(caso.nome);
         TPedido pedido;
         const QString produto = QString::fromUtf8(caso.produto);
-        pedido.Executa({u"INSERT INTO FORMULAI (CODIGO, CODITEM, CONSUMO) VALUES ('F1', '000002', 2)"_s,
-                        u"INSERT INTO RESERVAPROD VALUES ('01', '51', 'P1', 'C1', '000001', '0000', "
-                        "'%1', %2, 1)"_s.arg(produto).arg(caso.reservada),
-                        u"UPDATE COMPPROD SET QUANTBLOQUEADA = %1 WHERE CODPROD = '%2'"_s.arg(
-                            caso.reservada).arg(produto)});
+        pedido.Executa(
+            {u"INSERT INTO FORMULAI (CODIGO, CODITEM, CONSUMO) VALUES ('F1', '000002', 2)"_s,
+             u"INSERT INTO RESERVAPROD VALUES ('01', '51', 'P1', 'C1', '000001', '0000', "
+             "'%1', %2, 1)"_s.arg(produto)
+                 .arg(caso.reservada),
+             u"UPDATE COMPPROD SET QUANTBLOQUEADA = %1 WHERE CODPROD = '%2'"_s.arg(caso.reservada)
+                 .arg(produto)});
         TQueryBdeDbExpress qry(pedido.Conexao());
         qry.SQL(u"INSERT INTO PEDSUSI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
                 "CODGRADE, SEQUENCIA, QUANTIDADE, FORMULA) VALUES ('01', '51', 'P1', 'C1', "

@@ -132,7 +132,8 @@ TEST(TProceduresBancoTest, ExcluirMovimentoInexistenteLevantaENaoAchouMvGeral)
 {
     TEstoqueDeTeste banco;
     const QString mensagem = MensagemDeErro([&] { banco.Move({"01", 1, 10, 5, "NF9"}, u"E"_s); });
-    EXPECT_TRUE(mensagem.contains(u"Exceção MvGeral01: Não encontrou a movimentação na MvGeral !"_s))
+    EXPECT_TRUE(
+        mensagem.contains(u"Exceção MvGeral01: Não encontrou a movimentação na MvGeral !"_s))
         << mensagem.toStdString();
     EXPECT_EQ(banco.Valor(u"SELECT COUNT(*) FROM MVGERAL"_s), u"0"_s);
 }
@@ -195,8 +196,9 @@ TEST(TProceduresBancoTest, TiposDeMovimento)
         QString nome; // null: no name
     };
     const Caso casos[] = {
-        {"01", u"Entrada"_s},      {"51", u"Saida "_s},         {"54", u"Saida "_s},
-        {"55", u"Saída PDV"_s},    {"17", u"Ent. Subdivisão."_s}, {"72", u"Saída Desmontagem"_s},
+        {"01", u"Entrada"_s},          {"51", u"Saida "_s},
+        {"54", u"Saida "_s},           {"55", u"Saída PDV"_s},
+        {"17", u"Ent. Subdivisão."_s}, {"72", u"Saída Desmontagem"_s},
         {"96", u"Saída Encerrante"_s}, {"03", QString()},
     };
     TEstoqueDeTeste banco;
@@ -215,13 +217,14 @@ TEST(TProceduresBancoTest, TiposDeMovimento)
 TEST(TProceduresBancoTest, ConversaoDeUnidadeNaSaida)
 {
     TEstoqueDeTeste banco;
-    banco.Executa({u"UPDATE PRODUTO SET UNIDADESAIDA = 'UN' WHERE CODPROD = '000001'"_s,
-                   u"INSERT INTO UNIDADES (UNIDADE, FATORCONVERSAO, MULTDIVIDE) VALUES ('CX', 12, 'M')"_s});
+    banco.Executa(
+        {u"UPDATE PRODUTO SET UNIDADESAIDA = 'UN' WHERE CODPROD = '000001'"_s,
+         u"INSERT INTO UNIDADES (UNIDADE, FATORCONVERSAO, MULTDIVIDE) VALUES ('CX', 12, 'M')"_s});
     banco.Move({"01", 1, 100, 5, "NF1"});
-    TProceduresBD::get().Grava_MvGeral_Com_Id(u"01"_s, u"000001"_s, u"0000"_s, u"C"_s,
-                                              u"000001"_s, u"51"_s, u"S1"_s,
-                                              TEstoqueDeTeste::Dia(2), 0, 2, 0, 60, 0, QString(),
-                                              u"CX"_s, u"S"_s, u"N"_s, u"I"_s, &banco.Conexao());
+    TProceduresBD::get().Grava_MvGeral_Com_Id(u"01"_s, u"000001"_s, u"0000"_s, u"C"_s, u"000001"_s,
+                                              u"51"_s, u"S1"_s, TEstoqueDeTeste::Dia(2), 0, 2, 0,
+                                              60, 0, QString(), u"CX"_s, u"S"_s, u"N"_s, u"I"_s,
+                                              &banco.Conexao());
     EXPECT_DOUBLE_EQ(banco.Linha(u"S1"_s)->quantidade, 24);
     EXPECT_EQ(banco.Valor(u"SELECT PRECOVENDA FROM MVGERAL WHERE DOCUMENTO = 'S1'"_s), u"5"_s);
     EXPECT_DOUBLE_EQ(banco.Saldo()->estoque, 76);
