@@ -2,6 +2,7 @@
 
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/uProceduresBD.h"
+#include "tests/support/ConsultaDeTeste.h"
 
 using namespace Qt::StringLiterals;
 
@@ -53,8 +54,5 @@ std::optional<TSaldoDeTeste> TEstoqueDeTeste::Saldo()
 
 QString TEstoqueDeTeste::Valor(const QString &pSql)
 {
-    TQueryBdeDbExpress qry(Conexao());
-    qry.SQL(pSql);
-    qry.Open();
-    return qry.Eof() ? QString() : qry.Fields(0).AsString();
+    return linhasDe(Conexao(), pSql).value(0);
 }

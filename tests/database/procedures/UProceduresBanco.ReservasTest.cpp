@@ -1,4 +1,5 @@
 #include "tests/support/BancoModelo.h"
+#include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TabelasAusentes.h"
 
@@ -49,13 +50,7 @@ public:
             u"SELECT COALESCE(MAX(QUANTIDADE), -1) FROM RESERVAPROD WHERE PRODRESERVADO = '%1'"_s;
         return Numero(sql.arg(pProduto));
     }
-    double Numero(const QString &pSql)
-    {
-        TQueryBdeDbExpress qry(Conexao());
-        qry.SQL(pSql);
-        qry.Open();
-        return qry.Fields(0).AsFloat();
-    }
+    double Numero(const QString &pSql) { return linhasDe(Conexao(), pSql).value(0).toDouble(); }
 };
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "database/procedures/UProceduresBanco.h"
 #include "tests/database/procedures/EstoqueDeTeste.h"
+#include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
 
@@ -234,15 +235,11 @@ TEST(TProceduresBancoTest, ObjetosInstaladosNoBancoNovo)
 {
     TBancoModelo banco;
     QStringList esperados = TProceduresBanco::ObjetosBase() + TProceduresBanco::ObjetosAtuais();
-    TQueryBdeDbExpress qry(banco.Conexao());
-    qry.SQL(u"SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES UNION "
-            "SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS UNION "
-            "SELECT TRIM(RDB$EXCEPTION_NAME) FROM RDB$EXCEPTIONS UNION "
-            "SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS"_s);
-    qry.Open();
-    QStringList presentes;
-    for (; !qry.Eof(); qry.Next())
-        presentes << qry.Fields(0).AsString();
+    const QStringList presentes =
+        linhasDe(banco.Conexao(), u"SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES UNION "
+                                  "SELECT RDB$TRIGGER_NAME FROM RDB$TRIGGERS UNION "
+                                  "SELECT RDB$EXCEPTION_NAME FROM RDB$EXCEPTIONS UNION "
+                                  "SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS"_s);
     QStringList faltam;
     for (const QString &nome : esperados)
         if (!presentes.contains(nome) && TProceduresBanco::Requisitos(nome).isEmpty()
