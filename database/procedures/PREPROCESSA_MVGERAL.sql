@@ -44,6 +44,22 @@ BEGIN
   VCUSTO = NULL;
   VMEDIO = NULL;
   VPROCESSOU = 0;
+
+  /* One reprocessing of a product and grade at a time: its balance row (or, before it has
+     one, the product) is locked before anything is read, so that a posting of another
+     connection cannot be computed on a stale ledger and overwrite this one's result. The
+     later of two waits, and is told of the conflict by the engine when the first commits. */
+  IF (COALESCE(PCODEMPRESA, "") <> "" AND COALESCE(PCODPROD, "") <> ""
+      AND COALESCE(PCODGRADE, "") <> "") THEN
+  BEGIN
+    SELECT ESTOQUE FROM COMPPROD
+     WHERE CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE AND CODEMPRESA = :PCODEMPRESA
+      WITH LOCK
+      INTO :VESTOQUE;
+    IF (ROW_COUNT = 0) THEN
+      SELECT CODPROD FROM PRODUTO WHERE CODPROD = :PCODPROD WITH LOCK INTO :VCODPROD;
+    VESTOQUE = NULL;
+  END
   SELECT FIRST 1 DEVOLUCAOMANTERPRECOCUSTOMEDIO FROM PARACAD INTO :VMANTERMEDIO;
   VMANTERMEDIO = COALESCE(VMANTERMEDIO, "N");
   SELECT FIRST 1 GRAVAPRECOCUSTOMOV FROM PARAFAT INTO :VGRAVAPRECOCUSTOMOV;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -27,6 +28,7 @@ void entrada(TFbConexao &pConexao, const QString &pDocumento, double pQuantidade
     qry.ParamByName(u"QUANTIDADE"_s).AsFloat(pQuantidade);
     qry.ExecSql();
 }
+
 /// Waits until another attachment runs a statement (here: the second posting, waiting for the
 /// first one's lock). The monitoring tables are read by a third connection, one snapshot per
 /// query.
@@ -39,48 +41,83 @@ void esperaOutraConexaoBloqueada(TBancoDeTeste &pBanco)
             "AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION"_s);
     for (int tentativa = 0; tentativa < 500; ++tentativa) {
         qry.Open();
-        if (qry.Fields(0).AsInteger() > 0)
+        if (qry.Fields(0).AsInteger() > 0) {
+            // running; the little work before its lock takes far less than this
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
             return;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ADD_FAILURE() << "the second posting never started";
 }
-} // namespace
 
-// Two workstations post the same product at once: the second waits for the first, is told of
-// the conflict by its status code, posts again and nothing is lost.
-TEST(TProceduresBancoConcorrenciaTest, DuasConexoesNaoPerdemMovimento)
+struct TResultadoConcorrente
 {
-    TEstoqueDeTeste banco;
-    banco.Move({"01", 1, 10, 5, "NF0"});
+    int conflitos = 0;         // failures the second posting was told of
+    std::vector<long> codigos; // status codes of the last one
+};
+
+/// The test's connection posts pPrimeiro without committing; a second connection posts
+/// pSegundo meanwhile (trying again after a conflict, up to three times) and commits once the
+/// first one commits.
+TResultadoConcorrente postaAoMesmoTempo(TEstoqueDeTeste &pBanco, const QString &pPrimeiro,
+                                        const QString &pSegundo)
+{
     TFbConexao outra;
-    outra.Abre(banco.Parametros());
+    outra.Abre(pBanco.Parametros());
+    pBanco.Conexao().IniciaTransacao();
+    entrada(pBanco.Conexao(), pPrimeiro, 10);
 
-    banco.Conexao().IniciaTransacao();
-    entrada(banco.Conexao(), u"NFA"_s, 10);
-
-    std::vector<long> codigos;
-    bool conflito = false;
+    TResultadoConcorrente resultado;
     std::thread segunda([&] {
         outra.IniciaTransacao();
         for (int tentativa = 0; tentativa < 3; ++tentativa) {
             try {
-                entrada(outra, u"NFB"_s, 5);
+                entrada(outra, pSegundo, 5);
                 break;
             } catch (const EBancoDados &e) {
-                conflito = e.ConflitoDeAtualizacao();
-                codigos = e.Codigos();
+                if (e.ConflitoDeAtualizacao())
+                    ++resultado.conflitos;
+                resultado.codigos = e.Codigos();
             }
         }
         outra.ConfirmaTransacao();
     });
-    esperaOutraConexaoBloqueada(banco);
-    banco.Conexao().ConfirmaTransacao();
+    esperaOutraConexaoBloqueada(pBanco);
+    pBanco.Conexao().ConfirmaTransacao();
     segunda.join();
+    return resultado;
+}
 
-    EXPECT_TRUE(conflito);
-    EXPECT_TRUE(std::find(codigos.begin(), codigos.end(), g_isc_update_conflict) != codigos.end()
-                || std::find(codigos.begin(), codigos.end(), g_isc_deadlock) != codigos.end());
+bool contem(const std::vector<long> &pCodigos, long pCodigo)
+{
+    return std::find(pCodigos.begin(), pCodigos.end(), pCodigo) != pCodigos.end();
+}
+} // namespace
+
+// Two workstations post movements of the same product at once: the second waits for the first
+// and computes on its committed result, so that nothing is lost.
+TEST(TProceduresBancoConcorrenciaTest, DuasConexoesNaoPerdemMovimento)
+{
+    TEstoqueDeTeste banco;
+    banco.Move({"01", 1, 10, 5, "NF0"});
+    const TResultadoConcorrente resultado = postaAoMesmoTempo(banco, u"NFA"_s, u"NFB"_s);
+    EXPECT_EQ(resultado.conflitos, 0);
     EXPECT_DOUBLE_EQ(banco.Saldo()->estoque, 25);
+    EXPECT_DOUBLE_EQ(banco.Linha(u"NFA"_s)->estoqant, 10);
     EXPECT_DOUBLE_EQ(banco.Linha(u"NFB"_s)->estoqant, 20);
+}
+
+// Both add to the same movement: the second is told of the update conflict by its status
+// code, posts again on the first one's committed quantity, and nothing is lost.
+TEST(TProceduresBancoConcorrenciaTest, ConflitoNoMesmoMovimentoInformadoPeloCodigo)
+{
+    TEstoqueDeTeste banco;
+    banco.Move({"01", 2, 10, 5, "NF1"});
+    const TResultadoConcorrente resultado = postaAoMesmoTempo(banco, u"NF1"_s, u"NF1"_s);
+    EXPECT_EQ(resultado.conflitos, 1);
+    EXPECT_TRUE(contem(resultado.codigos, g_isc_update_conflict)
+                || contem(resultado.codigos, g_isc_deadlock));
+    EXPECT_DOUBLE_EQ(banco.Linha(u"NF1"_s)->quantidade, 25);
+    EXPECT_DOUBLE_EQ(banco.Saldo()->estoque, 25);
 }
