@@ -3,6 +3,7 @@
 #include "core/log/Util.LogArquivo.h"
 #include "core/util/Util.Enum.h"
 #include "core/util/Util.GlobalVAR.h"
+#include "parameters/company/UFilialBO.h"
 #include "platform/EBase.h"
 #include "platform/IniFile.h"
 #include "platform/PastaAplicacao.h"
@@ -79,6 +80,7 @@ int main(int argc, char **argv)
     // Set once, before any window: the log writes the version into every line.
     Util::GlobalVAR::DefineModuloSistemaAtual(Util::Enum::TModuloSistema::TRV);
     Util::GlobalVAR::DefineVersaoSoftware(QStringLiteral(TK_VERSAO));
+    TFilialBO::RegistraNaSessao();
     QTextStream saida(stdout);
     saida << "Tarnovelisk: pasta da aplicação " << PastaAplicacao::Caminho() << Qt::endl;
     try {

@@ -124,6 +124,16 @@ bool TQueryBdeDbExpress::Eof() const
     return FDataSet.Eof();
 }
 
+qsizetype TQueryBdeDbExpress::RecNo() const
+{
+    return FDataSet.Linha();
+}
+
+void TQueryBdeDbExpress::MoveTo(qsizetype pRecNo)
+{
+    FDataSet.IrParaLinha(pRecNo);
+}
+
 qint64 TQueryBdeDbExpress::RowsAffected() const
 {
     return FDataSet.LinhasAfetadas();

@@ -55,6 +55,7 @@ struct TDadosPisCofins
     double AliqCofins = 0.0;
     QString cstCofins;
     bool CofinsST = false;
+    friend bool operator==(const TDadosPisCofins &, const TDadosPisCofins &) = default;
 };
 
 struct TListaServicosNfe
@@ -66,6 +67,7 @@ struct TListaServicosNfe
     QString DescListaServico;
     double Aliquota = 0.0;
     bool Isento = false;
+    friend bool operator==(const TListaServicosNfe &, const TListaServicosNfe &) = default;
 };
 
 struct TArquivoIni
@@ -75,6 +77,7 @@ struct TArquivoIni
     QString ufSigla;
     QString ufIbge;
     QString tipoAmbiente;
+    friend bool operator==(const TArquivoIni &, const TArquivoIni &) = default;
 };
 
 struct TArquivoXml

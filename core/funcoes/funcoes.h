@@ -1,6 +1,8 @@
 #pragma once
 // Unit funcoes: the global routines, one header per topic.
+#include "core/funcoes/funcoes.Abertura.h"
 #include "core/funcoes/funcoes.CPFCNPJ.h"
+#include "core/funcoes/funcoes.Catalogo.h"
 #include "core/funcoes/funcoes.Criptografia.h"
 #include "core/funcoes/funcoes.DatasDigitadas.h"
 #include "core/funcoes/funcoes.Estado.h"
@@ -13,4 +15,5 @@
 #include "core/funcoes/funcoes.Senha.h"
 #include "core/funcoes/funcoes.Sistema.h"
 #include "core/funcoes/funcoes.Texto.h"
+#include "core/funcoes/funcoes.Transacoes.h"
 #include "core/funcoes/funcoes.ValorItem.h"

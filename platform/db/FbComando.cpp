@@ -692,6 +692,33 @@ bool TFbParametro::IsNull() const
     return TK_VALOR.tipo == TTipoValor::Nulo;
 }
 
+QVariant TFbParametro::AsVariant() const
+{
+    const TValor &v = TK_VALOR;
+    switch (v.tipo) {
+    case TTipoValor::Nulo:
+        return QVariant();
+    case TTipoValor::Texto:
+    case TTipoValor::Memo:
+        return CodePage1252::Decodifica(v.bytes);
+    case TTipoValor::Inteiro:
+        if (v.escala == 0)
+            return QVariant::fromValue(v.inteiro);
+        return double(v.inteiro) / std::pow(10.0, v.escala);
+    case TTipoValor::Real:
+        return v.real;
+    case TTipoValor::DataHora:
+        return QDateTime(deIscData(v.data), deIscHora(v.hora));
+    case TTipoValor::Hora:
+        return deIscHora(v.hora);
+    case TTipoValor::Booleano:
+        return v.inteiro != 0;
+    case TTipoValor::Blob:
+        return v.bytes;
+    }
+    return QVariant();
+}
+
 #undef TK_VALOR
 
 void TFbParametro::Value(const QVariant &pValor)
@@ -1173,6 +1200,16 @@ void TFbComando::Proximo()
 void TFbComando::Ultimo()
 {
     d->linha = std::max<qsizetype>(0, d->quantidadeLinhas - 1);
+}
+
+qsizetype TFbComando::Linha() const
+{
+    return d->linha;
+}
+
+void TFbComando::IrParaLinha(qsizetype pLinha)
+{
+    d->linha = std::clamp<qsizetype>(pLinha, 0, d->quantidadeLinhas);
 }
 
 int TFbComando::QuantidadeCampos() const

@@ -60,6 +60,8 @@ public:
     /// By the variant's type; an invalid or null variant binds NULL.
     void Value(const QVariant &pValor);
     bool IsNull() const;
+    /// The value bound, by its kind (a date travels as a date-time); an invalid variant for NULL.
+    QVariant AsVariant() const;
 
 private:
     TFbComando *m_comando;
@@ -136,6 +138,10 @@ public:
     void Primeiro();
     void Proximo();
     void Ultimo();
+    /// Index of the current row (the row count when past the last); a bookmark that holds as
+    /// long as the same rows are read again.
+    qsizetype Linha() const;
+    void IrParaLinha(qsizetype pLinha);
 
     int QuantidadeCampos() const;
     TFbCampo Campo(int pIndice) const { return TFbCampo(*this, pIndice); }

@@ -33,6 +33,7 @@ struct TFbConexao::Impl
     Firebird::IAttachment *anexo = nullptr;
     Firebird::ITransaction *transacao = nullptr;
     quint64 geracao = 0;
+    quint64 numeroTransacao = 0;
 
     void solta() noexcept
     {
@@ -150,6 +151,12 @@ void TFbConexao::IniciaTransacao()
     if (d->transacao)
         throw EBancoDados(u"Já existe uma transação aberta nesta conexão."_s, {});
     d->transacao = NovaTransacao();
+    ++d->numeroTransacao;
+}
+
+quint64 TFbConexao::NumeroTransacao() const
+{
+    return d->numeroTransacao;
 }
 
 void TFbConexao::ConfirmaTransacao()

@@ -1,0 +1,20 @@
+#include "core/funcoes/funcoes.Interno.h"
+
+#include "core/ui/uDateUtil.h"
+#include "platform/EBase.h"
+
+namespace funcoes::interno {
+
+QDateTime dataHoraDe(const QString &pTexto)
+{
+    return TDateUtil::StrToDateFormat(pTexto, QChar(), QChar(), QString(), QString());
+}
+
+QString textoDe(const std::exception &pErro)
+{
+    if (const auto *base = dynamic_cast<const EBase *>(&pErro))
+        return base->Message();
+    return QString::fromUtf8(pErro.what());
+}
+
+} // namespace funcoes::interno

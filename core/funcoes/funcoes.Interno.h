@@ -1,0 +1,17 @@
+#pragma once
+// Helpers the topics of unit funcoes share; not for callers outside the unit.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <exception>
+
+namespace funcoes::interno {
+
+/// A "dd/mm/yyyy" text (optionally with a time); raises EConvertError for anything else.
+QDateTime dataHoraDe(const QString &pTexto);
+inline QDate dataDe(const QString &pTexto) { return dataHoraDe(pTexto).date(); }
+/// The message of an exception (EBase's text, or what()).
+QString textoDe(const std::exception &pErro);
+
+} // namespace funcoes::interno

@@ -1,0 +1,264 @@
+#include "core/session/USessao.h"
+
+#include "core/data/QueryBdeDbExpress.h"
+#include "core/data/Util.Conexao.h"
+#include "core/data/ErroDao.h"
+#include "core/session/UsuarioBO.h"
+#include "core/util/Util.Enum.h"
+#include "platform/EBase.h"
+#include "platform/IniFile.h"
+#include "platform/PastaAplicacao.h"
+
+#include <QRandomGenerator>
+#include <QSysInfo>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TCodigoSistema
+{
+    const char16_t *aceito;   // the code DefineSistema takes
+    const char16_t *retornado; // the code Sistema gives
+};
+
+// By ordinal of TSistema. "CMP" is also taken for COM; ordinal 20 takes every other code.
+constexpr std::array<TCodigoSistema, 29> g_sistemas = {{
+    {u"FAT", u"FAT"}, {u"BAN", u"BAN"}, {u"CXA", u"CXA"}, {u"REC", u"REC"}, {u"PAG", u"PAG"},
+    {u"LIV", u"LIV"}, {u"LIT", u"LIT"}, {u"MLT", u"MLT"}, {u"TRV", u"TRV"}, {u"COM", u"COM"},
+    {u"CTB", u"CTB"}, {u"VD2", u"VD2"}, {u"PST", u"PST"}, {u"ORS", u"ORS"}, {u"ECF", u"ECF"},
+    {u"SPD", u"SPD"}, {u"STG", u"STG"}, {u"PED", u"PED"}, {u"SCC", u"SCC"}, {u"ETG", u"ETG"},
+    {u"", u""},       {u"DLQ", u"DLQ"}, {u"ZOQ", u""},    {u"PLM", u"PLM"}, {u"NFC", u"NFC"},
+    {u"CTE", u"CTE"}, {u"ERP", u"ERP"}, {u"COC", u"COC"}, {u"WYB", u"WYB"},
+}};
+
+TFonteFiliais &fonteFiliais()
+{
+    static TFonteFiliais fonte;
+    return fonte;
+}
+
+/// The Define operations' wrapping: fixed text, CR, inner message.
+[[noreturn]] void relanca(const QString &pTexto, const std::exception &pErro)
+{
+    throw EBase(pTexto + u'\r' + mensagemDe(pErro));
+}
+
+} // namespace
+
+quint32 TProcessos::getCoreProcess(const QString &pForm) const
+{
+    for (const QString &linha : vCore) {
+        const qsizetype igual = linha.indexOf(u'=');
+        if (igual < 0 || linha.left(igual).compare(pForm, Qt::CaseInsensitive) != 0)
+            continue;
+        bool ok = false;
+        const quint32 valor = linha.mid(igual + 1).trimmed().toUInt(&ok);
+        return ok ? valor : 0;
+    }
+    return 0;
+}
+
+TSessao &TSessao::getInstancia()
+{
+    static TSessao sessao;
+    return sessao;
+}
+
+void TSessao::DefineFonteFiliais(TFonteFiliais pFonte)
+{
+    fonteFiliais() = std::move(pFonte);
+}
+
+void TSessao::DefineFilialLogada(const QString &pCodEmpresa)
+{
+    vFilialLogada.reset();
+    try {
+        const auto &retorna = fonteFiliais().RetornaFilial;
+        if (!retorna)
+            throw EBase(u"Cadastro de filiais não disponível."_s);
+        vFilialLogada = retorna(pCodEmpresa);
+    } catch (const std::exception &e) {
+        relanca(u"Falha ao definir a filial logada."_s, e);
+    }
+}
+
+void TSessao::DefineColecaoFilial()
+{
+    vColFilial.reset();
+    try {
+        const auto &retorna = fonteFiliais().RetornaListaFiliais;
+        if (!retorna)
+            throw EBase(u"Cadastro de filiais não disponível."_s);
+        vColFilial = retorna();
+    } catch (const std::exception &e) {
+        relanca(u"Falha ao definir a coleção de filial."_s, e);
+    }
+}
+
+void TSessao::DefineDataMovimento(const QDate &pDataMov)
+{
+    vDataMov = pDataMov;
+}
+
+void TSessao::DefineUsuarioLogado(const QString &pUsuario)
+{
+    try {
+        vUsuarioLogado = TUsuarioBO::getInstancia().RetornaUsuario(pUsuario);
+    } catch (const std::exception &e) {
+        relanca(u"Falha ao definir usuário logado."_s, e);
+    }
+}
+
+void TSessao::DefineSistema(const QString &pSigla)
+{
+    vSistema = TSistema::Indefinido;
+    if (pSigla == u"CMP"_s) {
+        vSistema = TSistema::COM;
+        return;
+    }
+    for (std::size_t i = 0; i < g_sistemas.size(); ++i)
+        if (!pSigla.isEmpty() && pSigla == QString::fromUtf16(g_sistemas[i].aceito))
+            vSistema = static_cast<TSistema>(i);
+}
+
+void TSessao::DefineCodClienteKOV(const QString &pCodClienteKOV)
+{
+    vCodClienteKOV = pCodClienteKOV;
+}
+
+void TSessao::DefineNivelAcesso(const QString &pNivel, const QString &pNomeForm)
+{
+    if (!vNiveisAcesso)
+        vNiveisAcesso.emplace();
+    TNivelAcesso entrada = vNiveisAcesso->Retorna(pNomeForm);
+    entrada.Nivel(NivelDoTexto(pNivel));
+    vNiveisAcesso->Exclui(entrada);
+    vNiveisAcesso->Adiciona(entrada);
+}
+
+TTpNivelAcesso TSessao::NivelDeAcesso(const QString &pForm, bool pPermiteAdmin)
+{
+    if (pPermiteAdmin && Usuario().Usuario == u"ADMIN"_s)
+        return TTpNivelAcesso::tnTotal;
+    return NiveisAcesso().Retorna(pForm).Nivel();
+}
+
+QString TSessao::UsuarioLogadoWindows()
+{
+    const QString usuario = qEnvironmentVariable("USERNAME");
+    return usuario.isEmpty() ? qEnvironmentVariable("USER") : usuario;
+}
+
+const TFiliais &TSessao::Filial() const
+{
+    if (!vFilialLogada)
+        throw EBase(u"Filial Logada não definida."_s);
+    return *vFilialLogada;
+}
+
+QDate TSessao::DataMov()
+{
+    if (!vDataMov.isValid())
+        vDataMov = QDate::currentDate();
+    return vDataMov;
+}
+
+const TCadusua &TSessao::Usuario() const
+{
+    if (!vUsuarioLogado)
+        throw EBase(u"Usuário logado não definido."_s);
+    return *vUsuarioLogado;
+}
+
+const TColNivelAcesso &TSessao::NiveisAcesso() const
+{
+    if (!vNiveisAcesso)
+        throw EBase(u"Níveis de acesso do usuário não definidos."_s);
+    return *vNiveisAcesso;
+}
+
+QDateTime TSessao::DataServidor() const
+{
+    try {
+        TQueryBdeDbExpress qry(TConexao::get().getConn());
+        qry.SQL(u"SELECT CURRENT_TIMESTAMP DATASERVIDOR FROM RDB$DATABASE"_s);
+        qry.Open();
+        return qry.FieldByName(u"DATASERVIDOR"_s).AsDateTime();
+    } catch (const std::exception &) {
+        // The inner message is not kept.
+        throw EBase(u"Falha ao buscar data/hora do servidor."_s);
+    }
+}
+
+QString TSessao::Sistema() const
+{
+    return QString::fromUtf16(g_sistemas.at(static_cast<std::size_t>(vSistema)).retornado);
+}
+
+QString TSessao::NomeSistema() const
+{
+    switch (vSistema) {
+    case TSistema::Indefinido:
+    case TSistema::ZOQ:
+        return {};
+    case TSistema::PLM:
+        return u"Módulo PLM"_s;
+    case TSistema::CTE:
+        return u"Conhecimento de Transporte"_s;
+    case TSistema::ERP:
+        return u"ERP"_s;
+    case TSistema::COC:
+        return u"Módulo COC"_s;
+    default:
+        return Util::Enum::DescricaoSistema(Util::Enum::SistemaDaSigla(Sistema()));
+    }
+}
+
+QString TSessao::NomeComputador()
+{
+    if (vNomeComputador.isEmpty())
+        vNomeComputador = QSysInfo::machineHostName();
+    return vNomeComputador;
+}
+
+QString TSessao::HashMaquina()
+{
+    if (vHashMaquina.trimmed().isEmpty()) {
+        static constexpr char16_t simbolos[] = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+        constexpr int quantidade = sizeof(simbolos) / sizeof(simbolos[0]) - 1;
+        QString token;
+        for (int i = 0; i < 30; ++i)
+            token += QChar(simbolos[QRandomGenerator::system()->bounded(quantidade)]);
+        vHashMaquina = token;
+    }
+    return vHashMaquina;
+}
+
+QString TSessao::SerialHD()
+{
+    // No volume serial here: the machine's own id stands for it, in the same 8-digit form.
+    if (vSerialHD.isEmpty())
+        vSerialHD = QString::fromLatin1(QSysInfo::machineUniqueId().left(8)).toUpper();
+    return vSerialHD;
+}
+
+QString TSessao::SerialTerminalPOS() const
+{
+    return TIniFile(PastaAplicacao::Caminho() + u"PreVenda.ini"_s)
+        .ReadString(u"fDavConf"_s, u"SERIALTERMINALPOS"_s, QString());
+}
+
+int TSessao::AnoBase() const
+{
+    return vDataMov.isValid() ? vDataMov.year() : 1899;
+}
+
+QString TSessao::TextoMenu() const
+{
+    if (!vFilialLogada)
+        return {};
+    return vEmpresa + u'/' + vFilialLogada->Codempresa + u'-' + vFilialLogada->Nomeempresa;
+}
