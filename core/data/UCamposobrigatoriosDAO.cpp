@@ -1,0 +1,85 @@
+#include "core/data/UCamposobrigatoriosDAO.h"
+
+#include "core/data/ErroDao.h"
+#include "core/data/QueryBdeDbExpress.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString g_classe = u"TCamposobrigatoriosDAO"_s;
+const QString g_selecao = u"SELECT ID, ROTINA, CAMPO, OBRIGATORIO FROM CAMPOSOBRIGATORIOS"_s;
+
+TCamposobrigatorios leCampo(const TQueryBdeDbExpress &pQry)
+{
+    TCamposobrigatorios campo;
+    campo.Id = pQry.FieldByName(u"ID"_s).AsInteger();
+    campo.Rotina = pQry.FieldByName(u"ROTINA"_s).AsString();
+    campo.Campo = pQry.FieldByName(u"CAMPO"_s).AsString();
+    campo.Obrigatorio = pQry.FieldByName(u"OBRIGATORIO"_s).AsInteger();
+    return campo;
+}
+
+} // namespace
+
+TCamposobrigatorios TCamposobrigatoriosDAO::Retorna(const QString &pRotina, const QString &pCampo) const
+{
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(g_selecao + u"\rWHERE ROTINA = :ROTINA AND CAMPO = :CAMPO"_s);
+    qry.ParamByName(u"ROTINA"_s).AsString(pRotina);
+    qry.ParamByName(u"CAMPO"_s).AsString(pCampo);
+    qry.Open();
+    return qry.IsEmpty() ? TCamposobrigatorios() : leCampo(qry);
+}
+
+std::optional<TColCamposobrigatorios> TCamposobrigatoriosDAO::RetornaColecao(const TCondicao &pCondicao) const
+{
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(g_selecao);
+    pCondicao.AcrescentaEm(qry);
+    qry.Open();
+    if (qry.IsEmpty())
+        return std::nullopt;
+    TColCamposobrigatorios lista;
+    for (qry.First(); !qry.Eof(); qry.Next())
+        lista.Adiciona(leCampo(qry));
+    return lista;
+}
+
+bool TCamposobrigatoriosDAO::AlteraOuInsere(const TCamposobrigatorios &pCamposobrigatorios) const
+{
+    try {
+        TQueryBdeDbExpress qry(vConexao);
+        qry.SQL(u"UPDATE OR INSERT INTO CAMPOSOBRIGATORIOS (ID, ROTINA, CAMPO, OBRIGATORIO)\r"
+                "VALUES (:ID, :ROTINA, :CAMPO, :OBRIGATORIO)"_s);
+        qry.ParamByName(u"ID"_s).AsInteger(pCamposobrigatorios.Id);
+        qry.ParamByName(u"ROTINA"_s).AsString(pCamposobrigatorios.Rotina);
+        qry.ParamByName(u"CAMPO"_s).AsString(pCamposobrigatorios.Campo);
+        qry.ParamByName(u"OBRIGATORIO"_s).AsInteger(pCamposobrigatorios.Obrigatorio);
+        qry.ExecSql();
+        return true;
+    } catch (const std::exception &e) {
+        throw erroDao(TOperacaoDao::Insercao, g_classe, e);
+    }
+}
+
+bool TCamposobrigatoriosDAO::InsereColecao(const TColCamposobrigatorios &pCamposobrigatorios) const
+{
+    for (const TCamposobrigatorios &campo : pCamposobrigatorios)
+        if (!AlteraOuInsere(campo))
+            return false;
+    return true;
+}
+
+bool TCamposobrigatoriosDAO::Deleta(int pId) const
+{
+    try {
+        TQueryBdeDbExpress qry(vConexao);
+        qry.SQL(u"DELETE FROM CAMPOSOBRIGATORIOS WHERE ID = :ID"_s);
+        qry.ParamByName(u"ID"_s).AsInteger(pId);
+        qry.ExecSql();
+        return true;
+    } catch (const std::exception &e) {
+        throw erroDao(TOperacaoDao::Exclusao, g_classe, e);
+    }
+}
