@@ -3,6 +3,7 @@
 #include "core/log/Util.LogArquivo.h"
 #include "core/util/Util.Enum.h"
 #include "core/util/Util.GlobalVAR.h"
+#include "database/upgrade/UNovoBanco.h"
 #include "parameters/company/UFilialBO.h"
 #include "platform/EBase.h"
 #include "platform/IniFile.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QProgressDialog>
 #include <QTextStream>
 
 using namespace Qt::StringLiterals;
@@ -66,10 +68,24 @@ void preparaPrimeiraExecucao(TConexao &pConexao, QTextStream &pSaida)
     parametros.Usuario =
         pConexao.UsuarioBD().isEmpty() ? TConexao::UsuarioPadrao() : pConexao.UsuarioBD();
     parametros.Senha = pConexao.SenhaBD().isEmpty() ? TConexao::SenhaPadrao() : pConexao.SenhaBD();
-    TFbConexao nova;
-    nova.CriaBanco(parametros);
-    nova.Fecha();
+    // A new database takes a while (every table of the dictionary, then the upgrade): the window
+    // and the console show which step runs.
+    QProgressDialog progresso(u"Criando o banco de dados..."_s, QString(), 0, 0);
+    progresso.setWindowTitle(u"Tarnovelisk"_s);
+    progresso.setMinimumDuration(0);
+    progresso.show();
+    const QStringList erros = TNovoBanco::Cria(parametros, TOpcoesNovoBanco(), [&](const QString &pTexto, int pPainel) {
+        if (pPainel != 0 || pTexto.isEmpty())
+            return;
+        progresso.setLabelText(pTexto);
+        if (!pTexto.startsWith(u"Validando Estrutura"_s))
+            pSaida << pTexto << Qt::endl;
+        QApplication::processEvents();
+    });
+    progresso.close();
     pSaida << "Criado o banco de dados " << caminho << Qt::endl;
+    for (const QString &erro : erros)
+        QTextStream(stderr) << erro << Qt::endl;
 }
 } // namespace
 

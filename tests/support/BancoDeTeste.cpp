@@ -14,11 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 TFbParametros parametrosDe(const QString &pCaminho)
 {
-    TFbParametros p;
-    p.Banco = pCaminho;
-    p.Usuario = u"SYSDBA"_s;
-    p.Senha = u"masterkey"_s;
-    return p;
+    return TBancoDeTeste::ParametrosDe(pCaminho);
 }
 
 // Made once per test program; removed with its folder at exit.
@@ -36,9 +32,14 @@ QString modelo()
 } // namespace
 
 TBancoDeTeste::TBancoDeTeste()
+    : TBancoDeTeste(modelo())
+{
+}
+
+TBancoDeTeste::TBancoDeTeste(const QString &pModelo)
     : m_caminho(m_pasta.Arquivo(u"TESTE.FDB"_s))
 {
-    if (!QFile::copy(modelo(), m_caminho))
+    if (!QFile::copy(pModelo, m_caminho))
         throw std::runtime_error("não foi possível copiar o banco modelo");
     QFile::setPermissions(m_caminho, QFile::ReadOwner | QFile::WriteOwner);
     m_conexao.Abre(Parametros());
@@ -54,6 +55,15 @@ TBancoDeTeste::~TBancoDeTeste()
         // Another attachment may still hold it; the folder goes anyway when the test ends.
         m_conexao.Fecha();
     }
+}
+
+TFbParametros TBancoDeTeste::ParametrosDe(const QString &pCaminho)
+{
+    TFbParametros p;
+    p.Banco = pCaminho;
+    p.Usuario = u"SYSDBA"_s;
+    p.Senha = u"masterkey"_s;
+    return p;
 }
 
 TFbParametros TBancoDeTeste::Parametros() const

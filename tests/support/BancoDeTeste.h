@@ -11,6 +11,8 @@ class TBancoDeTeste
 {
 public:
     TBancoDeTeste();
+    /// A copy of another template file (one already made, such as the upgraded template).
+    explicit TBancoDeTeste(const QString &pModelo);
     ~TBancoDeTeste();
     TBancoDeTeste(const TBancoDeTeste &) = delete;
     TBancoDeTeste &operator=(const TBancoDeTeste &) = delete;
@@ -18,6 +20,8 @@ public:
     /// Connection text of the database (a file path: the embedded engine).
     QString Caminho() const { return m_caminho; }
     TFbParametros Parametros() const;
+    /// The test user and password, for a database at pCaminho.
+    static TFbParametros ParametrosDe(const QString &pCaminho);
     /// A connection of the test, already attached.
     TFbConexao &Conexao() { return m_conexao; }
     /// Runs each statement in a transaction of its own (DDL and small fixtures).

@@ -4,12 +4,24 @@
 
 using namespace Qt::StringLiterals;
 
-QString mensagemDe(const std::function<void()> &pAcao)
+namespace {
+QString mensagemOu(const std::function<void()> &pAcao, const QString &pSemErro)
 {
     try {
         pAcao();
     } catch (const EBase &e) {
         return e.Message();
     }
-    return u"(nada levantado)"_s;
+    return pSemErro;
+}
+} // namespace
+
+QString MensagemDeErro(const std::function<void()> &pAcao)
+{
+    return mensagemOu(pAcao, u"(nada levantado)"_s);
+}
+
+QString mensagemDe(const std::function<void()> &pAcao)
+{
+    return mensagemOu(pAcao, u"(passou)"_s);
 }

@@ -1,0 +1,117 @@
+#pragma once
+// The newer database upgrader: marks the database as under upgrade, repairs keys and domains,
+// checks the structure against the built-in data dictionary and runs the labelled steps, each
+// recorded in SCRIPTS once it succeeded.
+#include "database/upgrade/UUtilsAtualizaBD.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class TFbConexao;
+
+class TAtualizacaoBaseDados : public TUtilsAtualizaBD
+{
+public:
+    /// What becomes of a labelled step whose changes failed. Every failure is reported and leaves
+    /// the key pending, so that the next upgrade tries the step again.
+    enum class TAposFalha {
+        NaoGrava,        ///< the run goes on with the next step
+        EncerraExecucao, ///< the run ends with the failure raised
+    };
+
+    /// A labelled step: its method takes the key and the record flag. An empty method is a step
+    /// not built yet: it runs nothing and records nothing, so it stays pending.
+    struct TPassoRotulado
+    {
+        using TMetodo = std::function<void(TAtualizacaoBaseDados &, const QString &pScript, bool pGravar)>;
+        TPassoRotulado(QString pChave, TMetodo pMetodo = {}, bool pGravar = true)
+            : Chave(std::move(pChave)), Metodo(std::move(pMetodo)), Gravar(pGravar)
+        {
+        }
+        QString Chave;
+        TMetodo Metodo;
+        bool Gravar; ///< false: the step runs at every upgrade
+    };
+
+    TAtualizacaoBaseDados(TFbConexao &PConexao, TCallBack pCallBack, TCallBackErro pCallBackErro,
+                          bool pSysIntegracao);
+    ~TAtualizacaoBaseDados() override;
+
+    /// One whole run on a new upgrader. Raises "ends the run" failures and the refusal of a
+    /// second upgrade; the in-progress mark is cleared in every case.
+    static void ProcessaAtualizacao(TFbConexao &PConexao, TCallBack pCallBack, TCallBackErro pCallBackErro,
+                                    bool pSysIntegracao, const QString &pEmpresa);
+    void ExecutaAtualizacao();
+
+    /// pTermino false sets the mark (1 and this machine's name), true clears it.
+    void PMarcaAtualizacaoEmAndamento(bool pTermino);
+    void PAtualizaDominios();
+
+    /// The structure check: creates and corrects what differs from the data dictionary.
+    void PValidaEstruturaMetadata();
+    /// Writes the built-in dictionary to a new temporary file (never the current folder) and
+    /// returns its path; the caller removes it. Raises when it cannot be written.
+    QString PExtraiMetadataXML();
+    /// What the structure check would change, one line per change; empty when the database
+    /// matches the dictionary. Changes nothing.
+    QStringList DiferencasEstrutura();
+    /// The dictionary file the check reads; empty: the built-in one.
+    void DefineDicionario(const QString &pArquivo) { m_arquivoDicionario = pArquivo; }
+
+    /// The labelled steps in their order.
+    static std::vector<TPassoRotulado> PassosPadrao();
+    void DefinePassos(std::vector<TPassoRotulado> pPassos) { m_passos = std::move(pPassos); }
+
+    /// Attachments to the database other than pConexao's own (other workstations, other
+    /// programs). The upgrade refuses to start while there are any.
+    static int OutrasConexoes(TFbConexao &pConexao);
+    /// Raises the refusal when other attachments exist.
+    static void VerificaAtualizacaoExclusiva(TFbConexao &pConexao);
+
+    /// The step contract: progress, the changes, and the key recorded only on success. A failure
+    /// is reported under pContexto with "Exceção: " and its text; with EncerraExecucao it is
+    /// raised again as the message, a carriage return and the failure's class name.
+    void ExecutaPasso(const QString &pScript, bool pGravar, const QString &pContexto,
+                      const std::function<void()> &pAlteracoes, TAposFalha pAposFalha = TAposFalha::NaoGrava);
+
+    // Always-run maintenance (first and last groups); filled by the work that builds them.
+    void PCorrigePRODAPLIC();
+    void PCorrigePARACMP();
+    void PAtualizaTabCREDITOS();
+    void PAtualizaTabDAVPV_CREDITO();
+    void PCriaGeneratorRESERVASC();
+    void PCriaTriggerCOMPPROD_BU1();
+    void PMigraDescontosICMSPorEstado(bool pAbateFaltava, bool pBaseSTFaltava);
+    void PAtualizaVideosTreinamento();
+    void PAtualizaUsaRelControleEntrEspecifico();
+    void PAtualizaProcReprocessaMovEstoqueLocal();
+
+    QString vEmpresa;
+
+private:
+    struct TCatalogo;
+    struct TAcaoEstrutura;
+
+    void guardaParametro(const QString &pTabela, const QString &pCampo, QString &pValor);
+    void devolveParametro(const QString &pTabela, const QString &pCampo, const QString &pValor);
+    void executaPassosRotulados();
+    void executaAteMarcaLimpa();
+    void validaEstruturaComRetentativas();
+
+    // Routines without a key between and after the labelled steps; filled by the work that
+    // builds them.
+    void rotinaLimiteVendaEstado();
+    void rotinaLayoutSped(int pLayout, int pAnoInicio);
+    void rotinaLinksServicos();
+    void rotinaTipoDocPedidoCompra();
+
+    std::vector<TAcaoEstrutura> planejaEstrutura(const QString &pArquivo);
+    void aplica(const TAcaoEstrutura &pAcao);
+    void criaTabela(const TAcaoEstrutura &pAcao);
+
+    std::vector<TPassoRotulado> m_passos;
+    QString m_arquivoDicionario;
+};

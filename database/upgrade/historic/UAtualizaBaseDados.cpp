@@ -1,0 +1,333 @@
+#include "database/upgrade/historic/UAtualizaBaseDados.h"
+
+#include "core/data/IdentificadorSql.h"
+#include "core/data/QueryBdeDbExpress.h"
+#include "core/ui/uMessageUtil.h"
+#include "core/util/Util.Enum.h"
+#include "core/util/Util.GlobalVAR.h"
+#include "platform/EBase.h"
+#include "platform/db/FbConexao.h"
+
+#include <QDate>
+
+using namespace Qt::StringLiterals;
+
+namespace UAtualizaBaseDados {
+QString &DataMovimento()
+{
+    static QString data;
+    return data;
+}
+} // namespace UAtualizaBaseDados
+
+TAtualizaBaseDados::TAtualizaBaseDados(TFbConexao &PConexao, TCallBack pCallBack, TCallBackErro pCallBackErro,
+                                       bool pSysIntegracao)
+    : TUtilsAtualizaBD(
+          PConexao, std::move(pCallBack),
+          // Counted, so that a step's frame knows whether its failure was already reported.
+          [this, erro = std::move(pCallBackErro)](const QString &pFuncao, const QString &pErro) {
+              ++m_errosRelatados;
+              if (erro)
+                  erro(pFuncao, pErro);
+          },
+          pSysIntegracao)
+    , m_passos(PassosPadrao())
+{
+}
+
+TAtualizaBaseDados::~TAtualizaBaseDados() = default;
+
+void AtualizaBaseDados(TFbConexao &PConexao, bool pSysIntegracao, TCallBack pCallBack, TCallBackErro pCallBackErro)
+{
+    // The program keeps one shared connection: there are no other components to close first.
+    TAtualizaBaseDados atualizacao(PConexao, std::move(pCallBack), std::move(pCallBackErro), pSysIntegracao);
+    atualizacao.AtualizaScripts();
+}
+
+void TAtualizaBaseDados::AtualizaScripts()
+{
+    try {
+        if (!FScriptBaseExecutado()) {
+            TMessageUtil::Alerta(u"Existem atualizações anteriores para serem rodadas. Entre em contato com o suporte"_s);
+            return;
+        }
+        if (UAtualizaBaseDados::DataMovimento().isEmpty())
+            UAtualizaBaseDados::DataMovimento() = QDate::currentDate().toString(u"dd/MM/yyyy"_s);
+        qryAtualizacao = std::make_unique<TQueryBdeDbExpress>(vConexao);
+        executaPassos();
+        if (!MFiliaisNaoConfiguradas_RegTribut.isEmpty())
+            TMessageUtil::Alerta(
+                u"ATENÇÃO. Na tela de CADASTRO DE FILIAIS foi criada uma configuração de REGIME TRIBUTÁRIO e não foi "
+                u"\rpossível configurá-la automaticamente. É imprescindível que as seguintes filiais sejam "
+                u"configuradas:\r"_s
+                + MFiliaisNaoConfiguradas_RegTribut.chopped(2) + u"."_s);
+        if (vConexao.EmTransacao())
+            vConexao.ConfirmaTransacao();
+    } catch (const EBase &e) {
+        if (vConexao.EmTransacao())
+            vConexao.CancelaTransacao();
+        RegistraErro(u"Erro na atualização do banco de dados."_s, u"Exceção: "_s + e.Message());
+    }
+    qryAtualizacao.reset();
+}
+
+void TAtualizaBaseDados::executaPassos()
+{
+    const QString modulo = Util::Enum::SiglaSistema(Util::GlobalVAR::ModuloSistemaAtual());
+    bool triggersDesligados = false;
+    try {
+        for (const TPassoHistorico &passo : m_passos) {
+            if (!passo.Modulo.isEmpty() && passo.Modulo != modulo)
+                continue;
+            if (!passo.Metodo)
+                continue; // not built yet: stays pending
+            if (passo.Chave.isEmpty()) {
+                passo.Metodo(*this, passo.Chave, false);
+                triggersDesligados = !m_triggersDesligados.empty();
+            } else if (FScriptPendente(passo.Chave)) {
+                passo.Metodo(*this, passo.Chave, true);
+            }
+        }
+    } catch (...) {
+        // A step that ends the run must not leave the offline integration switched off.
+        if (triggersDesligados)
+            pAtivaDesativaTriggersOffline(true);
+        throw;
+    }
+}
+
+void TAtualizaBaseDados::ExecutaPassoHistorico(const QString &pScript, bool pGravar, const QString &pContexto,
+                                               TFormaErro pForma, const std::function<void()> &pAlteracoes,
+                                               bool pIniciaTransacao)
+{
+    InformaProgresso(pScript, 0);
+    const bool propria = pIniciaTransacao && !vConexao.EmTransacao();
+    if (propria)
+        vConexao.IniciaTransacao();
+    const int errosAntes = m_errosRelatados;
+    try {
+        pAlteracoes();
+    } catch (const std::exception &e) {
+        const QString mensagem = textoErro(e);
+        // A failed step is not recorded, so the next upgrade tries it again; and it is always
+        // reported, so the failure never passes for success.
+        if (pForma == TFormaErro::Mensagem)
+            TMessageUtil::Informacao(u"Erro :"_s + mensagem);
+        if (pForma == TFormaErro::Relatorio || m_errosRelatados == errosAntes)
+            RegistraErro(pContexto, u"Exceção: "_s + mensagem);
+        if (propria && vConexao.EmTransacao())
+            vConexao.CancelaTransacao();
+        InformaProgresso(QString(), 0);
+        InformaProgresso(QString(), 1);
+        return;
+    }
+    PGravaScript(pScript, pGravar);
+    // The key and the step's work become durable together.
+    if (propria && vConexao.EmTransacao())
+        vConexao.ConfirmaTransacao();
+}
+
+void TAtualizaBaseDados::pAtivaDesativaTriggersOffline(bool pAtiva)
+{
+    try {
+        std::vector<QString> nomes;
+        if (pAtiva) {
+            nomes.swap(m_triggersDesligados);
+        } else {
+            TQueryBdeDbExpress qry(vConexao);
+            qry.SQL(u"SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+                    u"AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0 AND (TRIM(RDB$TRIGGER_NAME) LIKE '%INC' "
+                    u"OR TRIM(RDB$TRIGGER_NAME) LIKE '%ALT' OR TRIM(RDB$TRIGGER_NAME) LIKE '%EXC')"_s);
+            for (qry.Open(); !qry.Eof(); qry.Next())
+                nomes.push_back(qry.Fields(0).AsString());
+        }
+        for (const QString &nome : nomes) {
+            IniciaTransacao(1);
+            TQueryBdeDbExpress qry(vConexao);
+            qry.SQL(u"ALTER TRIGGER "_s + identificadorSql(nome) + (pAtiva ? u" ACTIVE"_s : u" INACTIVE"_s));
+            qry.ExecSql();
+            ConfirmaTransacao(1);
+            if (!pAtiva)
+                m_triggersDesligados.push_back(nome);
+        }
+    } catch (const std::exception &e) {
+        RegistraErro(u"pAtivaDesativaTriggersOffline"_s,
+                     u"Erro ao ativar/desativar triggers o Offline: "_s + textoErro(e));
+    }
+}
+
+std::vector<TAtualizaBaseDados::TPassoHistorico> TAtualizaBaseDados::PassosPadrao()
+{
+    const auto desligaTriggers = [](TAtualizaBaseDados &a, const QString &, bool) {
+        a.pAtivaDesativaTriggersOffline(false);
+    };
+    const auto ligaTriggers = [](TAtualizaBaseDados &a, const QString &, bool) {
+        a.pAtivaDesativaTriggersOffline(true);
+    };
+    // Keys with no method yet are steps still to be built: they run nothing and stay pending.
+    // "ATUALIZANDO GERACAO ARQUIVO MORTO 1.0" and "ATUALIZANDO TARE/ROI" need module codes no
+    // module has, so they never run.
+    return {
+        {u"ATUALIZANDO ECF 9.11c"_s, {}},
+        {u"ATUALIZANDO ECF 9.12c"_s, {}},
+        {u"ATUALIZANDO ECF 10.03a"_s, {}},
+        {u"ATUALIZANDO ECF 10.04e"_s, {}},
+        {u"ATUALIZANDO ECF 10.06b"_s, {}},
+        {u"ATUALIZANDO ECF 10.07a"_s, {}},
+        {u"ATUALIZANDO ECF 10.08a"_s, {}},
+        {u"ATUALIZANDO ECF 10.10b"_s, {}},
+        {u"ATUALIZANDO ECF 11.02a"_s, {}},
+        {u"ATUALIZANDO ECF 11.04a"_s, {}},
+        {u"ATUALIZANDO ECF 11.05a"_s, {}},
+        {u"ATUALIZANDO ECF 11.06"_s, {}},
+        {u"ATUALIZANDO ECF 11.07"_s, {}},
+        {u"ATUALIZANDO ECF 11.08"_s, {}},
+        {u"ATUALIZANDO ECF 11.09"_s, {}},
+        {u"ATUALIZANDO ECF 11.10"_s, {}},
+        {u"ATUALIZANDO ECF 11.11"_s, {}},
+        {u"ATUALIZANDO ECF 11.12"_s, {}},
+        {u"ATUALIZANDO ECF 12.03"_s, {}},
+        {u"ATUALIZANDO ECF 12.07"_s, {}},
+        {u"ATUALIZANDO ECF 13.05"_s, {}},
+        {u"ATUALIZANDO ECF 14.01"_s, {}},
+        {u"ATUALIZANDO ECF 15.06"_s, {}},
+        {u"ATUALIZANDO ECF 16.01"_s, {}},
+        {u"ATUALIZANDO ECF 17.05"_s, {}},
+        {u"ATUALIZANDO ECF 17.06"_s, {}},
+        {u"ATUALIZANDO GERACAO MATERIAIS"_s, {}},
+        {u"ATUALIZANDO GERACAO COMPRAS"_s, {}},
+        {u"ATUALIZANDO COMPRAS 9.08c"_s, {}},
+        {u"ATUALIZANDO COMPRAS 9.10a"_s, {}},
+        {u"ATUALIZANDO COMPRAS 9.12d"_s, {}},
+        {u"ATUALIZANDO COMPRAS 11.04d"_s, {}},
+        {u"ATUALIZANDO COMPRAS 11.06a"_s, {}},
+        {u"ATUALIZANDO COMPRAS 11.07a"_s, {}},
+        {u"ATUALIZANDO COMPRAS 14.07"_s, {}},
+        {u"ATUALIZANDO POSTO 3.02df"_s, {}},
+        {u"ATUALIZANDO POSTO 3.02e"_s, {}},
+        {u"ATUALIZANDO POSTO 3.07e"_s, {}},
+        {u"ATUALIZANDO POSTO 11.03d"_s, {}},
+        {u"ATUALIZANDO POSTO 11.10e"_s, {}},
+        {u"ATUALIZANDO POSTO 12.01a"_s, {}},
+        {u"ATUALIZANDO POSTO 14.09"_s, {}},
+        {u"ATUALIZANDO MATERIAIS"_s, {}},
+        {u"ATUALIZANDO MATERIAIS 11.02A"_s, {}},
+        {u"ATUALIZANDO OS 1.0"_s, {}},
+        {u"ATUALIZANDO OS 12.03"_s, {}},
+        {u"ATUALIZANDO CONTABILIDADE"_s, {}},
+        {u"ATUALIZANDO VORTALIM"_s, {}, u"PED"_s},
+        {u"ATUALIZANDO VORTALIM 10.11a"_s, {}, u"PED"_s},
+        {u"ATUALIZANDO VORTALIM 14.07a"_s, {}, u"PED"_s},
+        {u"ATUALIZANDO GERACAO ARQUIVO MORTO 1.0"_s, {}, u"EDA"_s},
+        {u"ATUALIZANDO TARE/ROI"_s, {}, u"TARE"_s},
+        {u"ATUALIZANDO CALLCENTER11.04dc"_s, {}, u"SCC"_s},
+        {u"CRIANDO TABELAS VENDAS 2"_s, {}},
+        {u"ATUALIZANDO VENDAS II 3.01cd"_s, {}},
+        {u"ATUALIZANDO VENDAS II 3.03ca"_s, {}},
+        {u"ATUALIZANDO VENDAS II 3.05"_s, {}},
+        {u"ATUALIZANDO VENDAS II 3.07"_s, {}},
+        {u"ATUALIZANDO VENDAS II 3.08"_s, {}},
+        {u"ATUALIZANDO VENDAS II 3.09"_s, {}},
+        {u"ATUALIZANDO VENDAS II 12.02"_s, {}},
+        {u"ATUALIZANDO VENDAS II 05.11"_s, {}},
+        {u"ATUALIZANDO VENDAS II 06.07"_s, {}},
+        {u"ATUALIZANDO VENDAS II 08.04"_s, {}},
+        {u"ATUALIZANDO BANCO 9.07d"_s, {}},
+        {u"ATUALIZANDO BANCO 9.10a"_s, {}},
+        {u"ATUALIZANDO BANCO 9.12a"_s, {}},
+        {u"ATUALIZANDO BANCO 10.03d"_s, {}},
+        {u"ATUALIZANDO BANCO 10.04d"_s, {}},
+        {u"ATUALIZANDO BANCO 10.05d"_s, {}},
+        {u"ATUALIZANDO TABELAS RELATORIOS"_s, {}},
+        {u"ATUALIZANDO BANCO 10.07a"_s, {}},
+        {u"ATUALIZANDO BANCO 10.09a"_s, {}},
+        {u"ATUALIZANDO BANCO 10.11"_s, {}},
+        {u"ATUALIZANDO BANCO 11.01a"_s, {}},
+        {u"ATUALIZANDO BANCO 11.02a"_s, {}},
+        {u"ATUALIZANDO BANCO 11.04a"_s, {}},
+        {u"ATUALIZANDO BANCO 11.05a"_s, {}},
+        {u"ATUALIZANDO BANCO 11.06a"_s, {}},
+        {u"ATUALIZANDO BANCO 11.07a"_s, {}},
+        {u"ATUALIZANDO BANCO 11.08a"_s, {}},
+        {u"ATUALIZANDO BANCO 11.09A"_s, {}},
+        {u"ATUALIZANDO BANCO 11.10"_s, {}},
+        {u"ATUALIZANDO BANCO 11.11"_s, {}},
+        {u"ATUALIZANDO BANCO 11.12"_s, {}},
+        {u"ATUALIZANDO BANCO 12.01"_s, {}},
+        {u"ATUALIZANDO BANCO 12.03"_s, {}},
+        {u"ATUALIZANDO BANCO 12.04"_s, {}},
+        {u"ATUALIZANDO BANCO 12.05"_s, {}},
+        {u"ATUALIZANDO BANCO 12.07b"_s, {}},
+        {u"ATUALIZANDO BANCO 12.11a"_s, {}},
+        {u"ATUALIZANDO BANCO 13.02a"_s, {}},
+        {u"ATUALIZANDO BANCO 13.05"_s, {}},
+        {u"ATUALIZA PLACA VEICULO"_s, {}},
+        {u"ATUALIZANDO BANCO 13.08"_s, {}},
+        {u"ATUALIZANDO BANCO 13.11"_s, {}},
+        {u"ATUALIZANDO BANCO 14.02"_s, {}},
+        {u"ATUALIZANDO BANCO 14.07"_s, {}},
+        {u"ATUALIZANDO BANCO 14.12"_s, {}},
+        {u"ATUALIZANDO DATA E SERIE DE NF-E  INUT."_s, {}},
+        {u"ATUALIZANDO BANCO 15.04"_s, {}},
+        {u"ATUALIZANDO BANCO 15.07"_s, {}},
+        {u"ATUALIZANDO BANCO 15.10"_s, {}},
+        {u"ATUALIZANDO BANCO 16.03"_s, {}},
+        {u"ATUALIZANDO BANCO 16.08"_s, {}},
+        {u"ATUALIZANDO BANCO 16.12"_s, {}},
+        {u"ATUALIZANDO BANCO 17.04"_s, {}},
+        {u"ATUALIZANDO BANCO 17.08"_s, {}},
+        {u"ATUALIZANDO BANCO 17.02 NOTA FISCAL"_s, {}},
+        {u"ATUALIZANDO BANCO 17.04 NOTA FISCAL"_s, {}},
+        {u"ATUALIZANDO BANCO 17.05"_s, {}},
+        {u"ATUALIZANDO BANCO PRJ_TELEFONIA_V0704DAV"_s, {}},
+        {u"ATUALIZANDO BANCO 17.05 NOTA FISCAL"_s, {}},
+        {u"ATUALIZANDO BANCO 17.07 NOTA FISCAL"_s, {}},
+        {u"ATUALIZANDO BANCO 17.07 CELULA CORRECOES"_s, {}},
+        {u"ATUALIZANDO BANCO 17.08 NOTA FISCAL"_s, {}},
+        {u"ATUALIZANDO BANCO 17.10 CELULA CORRECOES"_s, {}},
+        {u"ATUALIZANDO BANCO 17.11 CELULA CORRECOES"_s, {}},
+        {u"ATUALIZANDO BANCO 17.12"_s, {}},
+        {u"ATUALIZANDO BANCO 18.05"_s, {}},
+        {u"ATUALIZANDO BANCO 18.08"_s, {}},
+        {u"ATUALIZANDO BANCO 18.12"_s, {}},
+        {u"ATUALIZANDO BANCO 19.01"_s, {}},
+        {u"ATUALIZANDO BANCO 19.03"_s, {}},
+        {u"ATUALIZANDO ECF 19.04"_s, {}},
+        {u"ATUALIZANDO BANCO 19.03 - TIPO CARTEIRA"_s, {}},
+        {u"ATUALIZANDO CONTRATO TELEFONIA 10POS"_s, {}},
+        {u"ATUALIZANDO BANCO 19.04"_s, {}},
+        {u"ATUALIZANDO BANCO 19.05"_s, {}},
+        {u"ATUALIZANDO ECF 19.06"_s, {}},
+        {u"ATUALIZANDO BANCO 19.07"_s, {}},
+        {u"ATUALIZANDO BANCO 20.03"_s, {}},
+        {u"ATUALIZANDO BANCO PRJ_REFACTORY_NFSAIDA"_s, {}},
+        {u"ATUALIZANDO SAT 19.09"_s, {}},
+        {u"ATUALIZANDO BANCO PRJ_REFACTORY 20.01"_s, {}},
+        {u"ATUALIZANDO BANCO 20.02 BASEICM NFSAIDI"_s, {}},
+        {u"ATUALIZANDO BANCO 20.03 FUSO HORARIO"_s, {}},
+        {u"ATUALIZANDO BANCO 20.05"_s, {}},
+        {u"ATUALIZANDO BANCO 20.08"_s, {}},
+        {QString(), desligaTriggers},
+        {u"ATUALIZANDO BANCO NOVO DAV"_s, {}},
+        {u"ATUALIZANDO BANCO PRJ_REFACTORY_NFENT"_s, {}},
+        {QString(), ligaTriggers},
+        {u"ATUALIZANDO BANCO PRJ_REFACTORY 20.09"_s, {}},
+        {u"ATUALIZANDO BANCO 21.02"_s, {}},
+        {u"ATUALIZANDO BANCO 21.03"_s, {}},
+        {u"ATUALIZANDO BANCO 21.04"_s, {}},
+        {u"ATUALIZANDO BANCO 21.05"_s, {}},
+        {u"ATUALIZANDO BANCO 21.07"_s, {}},
+        {u"ATUALIZANDO BANCO 21.08"_s, {}},
+        {u"ATUALIZANDO BANCO NF SIMULTANEA 21.10"_s, {}},
+        {u"ATUALIZANDO BANCO 21.09"_s, {}},
+        {u"ATUALIZANDO BANCO 21.10"_s, {}},
+        {u"ATUALIZANDO BANCO HOMOLOGACAO ECF 21.10"_s, {}},
+        {u"ATUALIZANDO BANCO 22.02"_s, {}},
+        {u"ATUALIZANDO BANCO 22.03"_s, {}},
+        {u"ATUALIZANDO BANCO PERFIL IMPOSTO 21.12"_s, {}},
+        {u"ATUALIZANDO BANCO 22.04"_s, {}},
+        {u"ATUALIZANDO BANCO 22.05"_s, {}},
+        {u"ATUALIZANDO BANCO 22.06"_s, {}},
+        {u"ATUALIZANDO BANCO PERFIL IMPOSTO 23.11"_s, {}},
+    };
+}

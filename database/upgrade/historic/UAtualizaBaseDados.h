@@ -1,0 +1,72 @@
+#pragma once
+// The historic database upgrader: its fixed, ordered list of named steps, the frame every step
+// shares and the entry the upgrade screen calls before the newer upgrader.
+#include "database/upgrade/UUtilsAtualizaBD.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class TFbConexao;
+
+class TAtualizaBaseDados : public TUtilsAtualizaBD
+{
+public:
+    /// How a step's frame handles a failure of its changes. Every form leaves the key pending.
+    enum class TFormaErro {
+        Silenciosa, ///< no box; reported when the failing operation did not report it already
+        Mensagem,   ///< an information box "Erro :" and the message
+        Relatorio,  ///< reported under the step's context
+    };
+
+    /// A historic step. An empty method is a step not built yet: nothing runs, nothing is
+    /// recorded. A step with an empty key runs without the pending test. pModulo, when given, is
+    /// the module code the step needs.
+    struct TPassoHistorico
+    {
+        using TMetodo = std::function<void(TAtualizaBaseDados &, const QString &pScript, bool pGravar)>;
+        TPassoHistorico(QString pChave, TMetodo pMetodo = {}, QString pModulo = {})
+            : Chave(std::move(pChave)), Metodo(std::move(pMetodo)), Modulo(std::move(pModulo))
+        {
+        }
+        QString Chave;
+        TMetodo Metodo;
+        QString Modulo;
+    };
+
+    TAtualizaBaseDados(TFbConexao &PConexao, TCallBack pCallBack, TCallBackErro pCallBackErro,
+                       bool pSysIntegracao);
+    ~TAtualizaBaseDados() override;
+
+    /// Runs every pending step in order. Failures reach the error callback, never the caller.
+    void AtualizaScripts();
+
+    /// The frame of a step: progress, a transaction when pIniciaTransacao, the changes, and the
+    /// key recorded only when they succeeded.
+    void ExecutaPassoHistorico(const QString &pScript, bool pGravar, const QString &pContexto, TFormaErro pForma,
+                               const std::function<void()> &pAlteracoes, bool pIniciaTransacao = true);
+
+    /// Makes the offline-integration triggers (names ending in INC, ALT or EXC) inactive, or
+    /// active again: only those this object made inactive, so one inactive before stays so.
+    void pAtivaDesativaTriggersOffline(bool pAtiva);
+
+    static std::vector<TPassoHistorico> PassosPadrao();
+    void DefinePassos(std::vector<TPassoHistorico> pPassos) { m_passos = std::move(pPassos); }
+
+private:
+    void executaPassos();
+
+    std::vector<TPassoHistorico> m_passos;
+    std::vector<QString> m_triggersDesligados;
+    int m_errosRelatados = 0;
+};
+
+/// The entry of the historic upgrade: one upgrader on the connection, one run.
+void AtualizaBaseDados(TFbConexao &PConexao, bool pSysIntegracao, TCallBack pCallBack, TCallBackErro pCallBackErro);
+
+namespace UAtualizaBaseDados {
+/// The movement date "dd/mm/yyyy" the login sets for the rest of the run; the driver sets today's
+/// when it is empty.
+QString &DataMovimento();
+} // namespace UAtualizaBaseDados
