@@ -1,7 +1,10 @@
 #pragma once
 // Unit funcoes: the global routines, one header per topic.
 #include "core/funcoes/funcoes.Abertura.h"
+#include "core/funcoes/funcoes.Auditoria.h"
+#include "core/funcoes/funcoes.Banco.h"
 #include "core/funcoes/funcoes.CPFCNPJ.h"
+#include "core/funcoes/funcoes.Caixa.h"
 #include "core/funcoes/funcoes.Catalogo.h"
 #include "core/funcoes/funcoes.Contabil.h"
 #include "core/funcoes/funcoes.Criptografia.h"
