@@ -10,6 +10,7 @@
 #include "core/funcoes/funcoes.Criptografia.h"
 #include "core/funcoes/funcoes.DatasDigitadas.h"
 #include "core/funcoes/funcoes.Estado.h"
+#include "core/funcoes/funcoes.Estoque.h"
 #include "core/funcoes/funcoes.Financeiro.h"
 #include "core/funcoes/funcoes.Formularios.h"
 #include "core/funcoes/funcoes.Grid.h"
