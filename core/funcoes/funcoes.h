@@ -21,6 +21,7 @@
 #include "core/funcoes/funcoes.Numeros.h"
 #include "core/funcoes/funcoes.ParcelasPagar.h"
 #include "core/funcoes/funcoes.Senha.h"
+#include "core/funcoes/funcoes.Series.h"
 #include "core/funcoes/funcoes.Sistema.h"
 #include "core/funcoes/funcoes.Texto.h"
 #include "core/funcoes/funcoes.Transacoes.h"
