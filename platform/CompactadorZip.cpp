@@ -9,19 +9,23 @@ using namespace Qt::StringLiterals;
 
 namespace CompactadorZip {
 
+QString motivoErroZip(int pCodigo)
+{
+    zip_error_t erro;
+    zip_error_init_with_code(&erro, pCodigo);
+    const QString motivo = QString::fromLocal8Bit(zip_error_strerror(&erro));
+    zip_error_fini(&erro);
+    return motivo;
+}
+
 void AdicionaArquivo(const QString &pArquivoZip, const QString &pArquivo)
 {
     const QString acao =
         u"Não foi possível compactar \"%1\" em \"%2\"."_s.arg(pArquivo, pArquivoZip);
     int codigo = 0;
     zip_t *arquivo = zip_open(QFile::encodeName(pArquivoZip).constData(), ZIP_CREATE, &codigo);
-    if (!arquivo) {
-        zip_error_t erro;
-        zip_error_init_with_code(&erro, codigo);
-        const QString motivo = QString::fromLocal8Bit(zip_error_strerror(&erro));
-        zip_error_fini(&erro);
-        throw EBase(mensagemComMotivo(acao, motivo));
-    }
+    if (!arquivo)
+        throw EBase(mensagemComMotivo(acao, motivoErroZip(codigo)));
     const auto falha = [&]() {
         const QString motivo = QString::fromLocal8Bit(zip_strerror(arquivo));
         zip_discard(arquivo);

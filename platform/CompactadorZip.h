@@ -11,4 +11,7 @@ namespace CompactadorZip {
 /// is written beside itself and renamed into place.
 void AdicionaArquivo(const QString &pArquivoZip, const QString &pArquivo);
 
+/// The text of a libzip error code (the reason zip_open gives for an archive it cannot open).
+QString motivoErroZip(int pCodigo);
+
 } // namespace CompactadorZip

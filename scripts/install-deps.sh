@@ -15,8 +15,6 @@ PACKAGES=(
     libqrencode-dev nlohmann-json3-dev libcurl4-openssl-dev
     # ZIP archives of large log files
     libzip-dev
-    # unpacking zip archives (zip for the tests)
-    unzip zip
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     # fonts for headless screens and reports

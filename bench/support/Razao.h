@@ -1,8 +1,23 @@
 #pragma once
-// Times of the measured code and of its floor, and the "ratio <name> <value>" lines a script reads.
+// Times of the measured code and of its floor, and the "ratio <name> <value>" lines a script
+// reads: either run the registered benchmarks and compare them by name, or register times by hand.
 #include <benchmark/benchmark.h>
 
 #include <QString>
+
+#include <string>
+#include <vector>
+
+struct TComparacao
+{
+    std::string nome;  // the name in the ratio line
+    std::string nosso; // name of the benchmark of our code
+    std::string piso;  // name of the benchmark of the floor it is measured against
+};
+
+/// Runs the registered benchmarks and prints, per comparison, "ratio <name> <value>": the time
+/// of ours divided by the time of its floor.
+int executaComparacoes(int argc, char **argv, const std::vector<TComparacao> &pComparacoes);
 
 namespace Razao {
 

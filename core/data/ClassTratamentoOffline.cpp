@@ -72,7 +72,8 @@ QString TTratamentoOffline::FRetornaFiliaisPermitidas() const
     if (!FFilialServidor())
         return literal(paraWeb(u"CODEMPRESALOCAL"_s));
     TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(u"SELECT CODEMPRESA FROM FILIAIS WHERE CODEMPRESA NOT IN (SELECT MAQUINA FROM IGFMAQUINA)"_s);
+    qry.SQL(
+        u"SELECT CODEMPRESA FROM FILIAIS WHERE CODEMPRESA NOT IN (SELECT MAQUINA FROM IGFMAQUINA)"_s);
     qry.Open();
     QStringList filiais;
     for (qry.First(); !qry.Eof(); qry.Next())
@@ -80,7 +81,8 @@ QString TTratamentoOffline::FRetornaFiliaisPermitidas() const
     return filiais.join(u',');
 }
 
-bool TTratamentoOffline::FBuscaParaWebBoolean(TFbConexao &vpConnection, const QString &vfNomeParametro)
+bool TTratamentoOffline::FBuscaParaWebBoolean(TFbConexao &vpConnection,
+                                              const QString &vfNomeParametro)
 {
     try {
         return TTratamentoOffline(vpConnection, false).paraWeb(vfNomeParametro) == u"S"_s;
@@ -111,8 +113,9 @@ void TTratamentoOffline::PSetUsuarioApenasConsulta(bool VPValor)
 bool TTratamentoOffline::FExisteIntegracaoReceberConfigurada() const
 {
     TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(u"SELECT COUNT(*) FROM RDB$TRIGGERS WHERE UPPER(TRIM(RDB$TRIGGER_NAME)) IN "
-            "('DOCUREC_INC', 'DOCUREC_ALT', 'DOCUREC_EXC', 'MOVIREC_INC', 'MOVIREC_ALT', 'MOVIREC_EXC')"_s);
+    qry.SQL(
+        u"SELECT COUNT(*) FROM RDB$TRIGGERS WHERE UPPER(TRIM(RDB$TRIGGER_NAME)) IN "
+        "('DOCUREC_INC', 'DOCUREC_ALT', 'DOCUREC_EXC', 'MOVIREC_INC', 'MOVIREC_ALT', 'MOVIREC_EXC')"_s);
     qry.Open();
     return qry.Fields(0).AsInteger() > 0;
 }
@@ -135,5 +138,6 @@ QString ClassTratamentoOffline::MD5Arquivo(const QString &pArquivo)
 QString ClassTratamentoOffline::MD5Texto(const QString &pTexto)
 {
     const QByteArray bytes = CodePage1252::TentaCodificar(pTexto).value_or(pTexto.toUtf8());
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()).toUpper();
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex())
+        .toUpper();
 }

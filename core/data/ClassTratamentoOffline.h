@@ -12,8 +12,7 @@ public:
     TTratamentoOffline(TFbConexao &pConexao, bool PSysIntegracao)
         : vConexao(pConexao)
         , vSysIntegracao(PSysIntegracao)
-    {
-    }
+    {}
 
     /// PARAWEB.ClienteServidor is filled; false on any failure.
     bool FClienteUsaOfflineLogin() const;

@@ -8,12 +8,14 @@ class TFbConexao;
 class TAberturacaixaDao
 {
 public:
-    explicit TAberturacaixaDao(TFbConexao &pConexao) : vConexao(pConexao) {}
+    explicit TAberturacaixaDao(TFbConexao &pConexao)
+        : vConexao(pConexao)
+    {}
 
     /// CODTURNO of the user's opening of that branch and date that is still open; empty when
     /// there is none.
-    QString RetornaTurnoCaixaAberto(const QString &pCodEmpresa, const QString &pUsuario, int pAberturaEcf,
-                                    const QDate &pDt_Abertura) const;
+    QString RetornaTurnoCaixaAberto(const QString &pCodEmpresa, const QString &pUsuario,
+                                    int pAberturaEcf, const QDate &pDt_Abertura) const;
 
 private:
     TFbConexao &vConexao;

@@ -16,7 +16,8 @@ public:
     QString Usuario;
     int Permitido = 0;
 
-    friend bool operator==(const TCamposhabilitadosusuario &, const TCamposhabilitadosusuario &) = default;
+    friend bool operator==(const TCamposhabilitadosusuario &,
+                           const TCamposhabilitadosusuario &) = default;
 };
 
 class TColCamposhabilitadosusuario : public QList<TCamposhabilitadosusuario>

@@ -1,5 +1,6 @@
 #include "core/data/UCamposhabilitadosusuarioDao.h"
 
+#include "core/data/ColecaoDao.h"
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/log/TLogArquivoBase.h"
@@ -24,8 +25,8 @@ TCamposhabilitadosusuario leCampo(const TQueryBdeDbExpress &pQry)
 
 } // namespace
 
-std::optional<TCamposhabilitadosusuario> TCamposhabilitadosusuarioDao::Retorna(int pId_CadastroCamposRotina,
-                                                                               const QString &pUsuario) const
+std::optional<TCamposhabilitadosusuario>
+TCamposhabilitadosusuarioDao::Retorna(int pId_CadastroCamposRotina, const QString &pUsuario) const
 {
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL(u"SELECT * FROM CAMPOSHABILITADOSUSUARIO\r"
@@ -38,7 +39,8 @@ std::optional<TCamposhabilitadosusuario> TCamposhabilitadosusuarioDao::Retorna(i
     return leCampo(qry);
 }
 
-std::optional<TColCamposhabilitadosusuario> TCamposhabilitadosusuarioDao::RetornaColecao(const TCondicao &pCondicao) const
+std::optional<TColCamposhabilitadosusuario>
+TCamposhabilitadosusuarioDao::RetornaColecao(const TCondicao &pCondicao) const
 {
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL(u" Select * From Camposhabilitadosusuario "_s);
@@ -64,55 +66,62 @@ bool TCamposhabilitadosusuarioDao::grava(const QString &pSql, const QString &pVe
         qry.ExecSql();
         return true;
     } catch (const std::exception &e) {
-        throw EBase(mensagemComMotivo(u"Ocorreu um erro ao tentar %1 os dados da %2."_s.arg(pVerbo, g_classe),
-                                      mensagemDe(e)));
+        throw EBase(mensagemComMotivo(
+            u"Ocorreu um erro ao tentar %1 os dados da %2."_s.arg(pVerbo, g_classe),
+            mensagemDe(e)));
     }
 }
 
-bool TCamposhabilitadosusuarioDao::Insere(const TCamposhabilitadosusuario &vpObjCamposhabilitadosusuario) const
+bool TCamposhabilitadosusuarioDao::Insere(
+    const TCamposhabilitadosusuario &vpObjCamposhabilitadosusuario) const
 {
-    return grava(u"INSERT INTO Camposhabilitadosusuario (Id_CadastroCamposRotina, Usuario, Permitido)\r"
-                 "VALUES (:Id_CadastroCamposRotina, :Usuario, :Permitido)"_s,
-                 u"inserir"_s, vpObjCamposhabilitadosusuario);
+    return grava(
+        u"INSERT INTO Camposhabilitadosusuario (Id_CadastroCamposRotina, Usuario, Permitido)\r"
+        "VALUES (:Id_CadastroCamposRotina, :Usuario, :Permitido)"_s,
+        u"inserir"_s, vpObjCamposhabilitadosusuario);
 }
 
-bool TCamposhabilitadosusuarioDao::InsereColecao(const TColCamposhabilitadosusuario &vpColeCamposhabilitadosusuario) const
+bool TCamposhabilitadosusuarioDao::InsereColecao(
+    const TColCamposhabilitadosusuario &vpColeCamposhabilitadosusuario) const
 {
-    for (const TCamposhabilitadosusuario &campo : vpColeCamposhabilitadosusuario)
-        if (!Insere(campo))
-            return false;
-    return true;
+    return ParaCadaElemento(vpColeCamposhabilitadosusuario,
+                            [this](const TCamposhabilitadosusuario &c) { return Insere(c); });
 }
 
-bool TCamposhabilitadosusuarioDao::Update(const TCamposhabilitadosusuario &vpObjCamposhabilitadosusuario) const
+bool TCamposhabilitadosusuarioDao::Update(
+    const TCamposhabilitadosusuario &vpObjCamposhabilitadosusuario) const
 {
-    return grava(u"UPDATE Camposhabilitadosusuario SET Permitido = :Permitido\r"
-                 "WHERE Id_CadastroCamposRotina = :Id_CadastroCamposRotina AND Usuario = :Usuario"_s,
-                 u"atualizar"_s, vpObjCamposhabilitadosusuario);
+    return grava(
+        u"UPDATE Camposhabilitadosusuario SET Permitido = :Permitido\r"
+        "WHERE Id_CadastroCamposRotina = :Id_CadastroCamposRotina AND Usuario = :Usuario"_s,
+        u"atualizar"_s, vpObjCamposhabilitadosusuario);
 }
 
-bool TCamposhabilitadosusuarioDao::UpdateColecao(const TColCamposhabilitadosusuario &vpColeCamposhabilitadosusuario) const
+bool TCamposhabilitadosusuarioDao::UpdateColecao(
+    const TColCamposhabilitadosusuario &vpColeCamposhabilitadosusuario) const
 {
-    for (const TCamposhabilitadosusuario &campo : vpColeCamposhabilitadosusuario)
-        if (!Update(campo))
-            return false;
-    return true;
+    return ParaCadaElemento(vpColeCamposhabilitadosusuario,
+                            [this](const TCamposhabilitadosusuario &c) { return Update(c); });
 }
 
-bool TCamposhabilitadosusuarioDao::AlteraOuInsere(const TCamposhabilitadosusuario &vpObjCamposhabilitadosusuario) const
+bool TCamposhabilitadosusuarioDao::AlteraOuInsere(
+    const TCamposhabilitadosusuario &vpObjCamposhabilitadosusuario) const
 {
-    return grava(u"UPDATE OR INSERT INTO Camposhabilitadosusuario (Id_CadastroCamposRotina, Usuario, Permitido)\r"
+    return grava(u"UPDATE OR INSERT INTO Camposhabilitadosusuario (Id_CadastroCamposRotina, "
+                 u"Usuario, Permitido)\r"
                  "VALUES (:Id_CadastroCamposRotina, :Usuario, :Permitido)\r"
                  "MATCHING (Id_CadastroCamposRotina, Usuario)"_s,
                  u"atualizar/inserir"_s, vpObjCamposhabilitadosusuario);
 }
 
-bool TCamposhabilitadosusuarioDao::Deleta(int pId_CadastroCamposRotina, const QString &pUsuario) const
+bool TCamposhabilitadosusuarioDao::Deleta(int pId_CadastroCamposRotina,
+                                          const QString &pUsuario) const
 {
     try {
         TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u"DELETE FROM Camposhabilitadosusuario\r"
-                "WHERE Id_CadastroCamposRotina = :Id_CadastroCamposRotina AND Usuario = :Usuario"_s);
+        qry.SQL(
+            u"DELETE FROM Camposhabilitadosusuario\r"
+            "WHERE Id_CadastroCamposRotina = :Id_CadastroCamposRotina AND Usuario = :Usuario"_s);
         qry.ParamByName(u"Id_CadastroCamposRotina"_s).AsInteger(pId_CadastroCamposRotina);
         qry.ParamByName(u"Usuario"_s).AsString(pUsuario);
         qry.ExecSql();
@@ -122,7 +131,8 @@ bool TCamposhabilitadosusuarioDao::Deleta(int pId_CadastroCamposRotina, const QS
     }
 }
 
-bool TCamposhabilitadosusuarioDao::UsuarioTemPermissaoNoCampo(int pId, const QString &pUsuario) const
+bool TCamposhabilitadosusuarioDao::UsuarioTemPermissaoNoCampo(int pId,
+                                                              const QString &pUsuario) const
 {
     try {
         // Id and user travel as parameters, not pasted into the text.

@@ -12,9 +12,12 @@ class TFbConexao;
 class TCamposhabilitadosusuarioDao
 {
 public:
-    explicit TCamposhabilitadosusuarioDao(TFbConexao &pConexao) : vConexao(pConexao) {}
+    explicit TCamposhabilitadosusuarioDao(TFbConexao &pConexao)
+        : vConexao(pConexao)
+    {}
 
-    std::optional<TCamposhabilitadosusuario> Retorna(int pId_CadastroCamposRotina, const QString &pUsuario) const;
+    std::optional<TCamposhabilitadosusuario> Retorna(int pId_CadastroCamposRotina,
+                                                     const QString &pUsuario) const;
     /// None when no row qualifies.
     std::optional<TColCamposhabilitadosusuario> RetornaColecao(const TCondicao &pCondicao) const;
     bool Insere(const TCamposhabilitadosusuario &vpObjCamposhabilitadosusuario) const;
@@ -28,7 +31,8 @@ public:
 
 private:
     /// Runs a write of one row; a failure raises "Ocorreu um erro ao tentar " + pVerbo + ...
-    bool grava(const QString &pSql, const QString &pVerbo, const TCamposhabilitadosusuario &pObjeto) const;
+    bool grava(const QString &pSql, const QString &pVerbo,
+               const TCamposhabilitadosusuario &pObjeto) const;
 
     TFbConexao &vConexao;
 };

@@ -1,5 +1,6 @@
 #include "core/data/UCamposobrigatoriosDAO.h"
 
+#include "core/data/ColecaoDao.h"
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 
@@ -22,7 +23,8 @@ TCamposobrigatorios leCampo(const TQueryBdeDbExpress &pQry)
 
 } // namespace
 
-TCamposobrigatorios TCamposobrigatoriosDAO::Retorna(const QString &pRotina, const QString &pCampo) const
+TCamposobrigatorios TCamposobrigatoriosDAO::Retorna(const QString &pRotina,
+                                                    const QString &pCampo) const
 {
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL(g_selecao + u"\rWHERE ROTINA = :ROTINA AND CAMPO = :CAMPO"_s);
@@ -32,7 +34,8 @@ TCamposobrigatorios TCamposobrigatoriosDAO::Retorna(const QString &pRotina, cons
     return qry.IsEmpty() ? TCamposobrigatorios() : leCampo(qry);
 }
 
-std::optional<TColCamposobrigatorios> TCamposobrigatoriosDAO::RetornaColecao(const TCondicao &pCondicao) const
+std::optional<TColCamposobrigatorios>
+TCamposobrigatoriosDAO::RetornaColecao(const TCondicao &pCondicao) const
 {
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL(g_selecao);
@@ -65,10 +68,8 @@ bool TCamposobrigatoriosDAO::AlteraOuInsere(const TCamposobrigatorios &pCamposob
 
 bool TCamposobrigatoriosDAO::InsereColecao(const TColCamposobrigatorios &pCamposobrigatorios) const
 {
-    for (const TCamposobrigatorios &campo : pCamposobrigatorios)
-        if (!AlteraOuInsere(campo))
-            return false;
-    return true;
+    return ParaCadaElemento(pCamposobrigatorios,
+                            [this](const TCamposobrigatorios &c) { return AlteraOuInsere(c); });
 }
 
 bool TCamposobrigatoriosDAO::Deleta(int pId) const

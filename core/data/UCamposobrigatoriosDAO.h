@@ -12,7 +12,9 @@ class TFbConexao;
 class TCamposobrigatoriosDAO
 {
 public:
-    explicit TCamposobrigatoriosDAO(TFbConexao &pConexao) : vConexao(pConexao) {}
+    explicit TCamposobrigatoriosDAO(TFbConexao &pConexao)
+        : vConexao(pConexao)
+    {}
 
     /// The row of the pair, or a new object (Id 0) when there is none.
     TCamposobrigatorios Retorna(const QString &pRotina, const QString &pCampo) const;

@@ -74,7 +74,8 @@ QString Criptografa(const QString &Texto, int Tamanho)
 {
     for (const QChar c : Texto)
         if (c.unicode() == 0 || c.unicode() > 255)
-            throw EBase(u"O texto contém o caractere \"%1\", que não pode ser criptografado."_s.arg(c));
+            throw EBase(
+                u"O texto contém o caractere \"%1\", que não pode ser criptografado."_s.arg(c));
     QString valor = Texto;
     if (valor.size() < Tamanho)
         valor += QString(Tamanho - valor.size(), QChar(u'\0'));

@@ -9,7 +9,9 @@
 
 namespace funcoes {
 
-/// Date texts of the program, whatever the regional settings say.
+/// Date texts of the program, whatever the regional settings say. Dates are always written and
+/// read with this format, and Qt never changes the program's formats when the system's regional
+/// settings change, so nothing has to be switched off at start-up.
 inline const QString FormatoDataCurta = QStringLiteral("dd/MM/yyyy");
 
 // Session mirror: empty until the login (and the main window, for the company name) fills it.

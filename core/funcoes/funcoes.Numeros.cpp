@@ -43,8 +43,8 @@ double ArredondaParaCima(int Casas, double Valor)
 
 QString FormataValorAlinhado(const QString &Mascara, double Valor)
 {
-    return PreencheTexto(TFormatoNumero::FormatFloat(Mascara, Valor), u" "_s,
-                         int(Mascara.size()), true);
+    return PreencheTexto(TFormatoNumero::FormatFloat(Mascara, Valor), u" "_s, int(Mascara.size()),
+                         true);
 }
 
 QString FormataNumeroZeros(int Largura, int Decimais, double Valor)

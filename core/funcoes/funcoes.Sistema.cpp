@@ -7,14 +7,31 @@
 #include "platform/Relogio.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPrinterInfo>
 #include <QTimeZone>
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 using namespace Qt::StringLiterals;
 
 namespace funcoes {
+
+bool CriaDiretorio(const QString &Pasta)
+{
+    std::error_code erro;
+    const std::filesystem::path caminho(QFile::encodeName(Pasta).toStdString());
+    if (std::filesystem::is_directory(caminho, erro))
+        return true;
+    if (std::filesystem::create_directories(caminho, erro)
+        || std::filesystem::is_directory(caminho))
+        return true;
+    TMessageUtil::Alerta(u"Erro ao criar diretório.\r"_s
+                         + QString::fromLocal8Bit(erro.message().c_str()));
+    return false;
+}
 
 QString NomeComputador()
 {

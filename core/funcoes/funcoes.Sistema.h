@@ -9,6 +9,9 @@
 
 namespace funcoes {
 
+/// Creates the folder (and those above it) when missing; true when it exists afterwards. A
+/// failure shows the alert "Erro ao criar diretório." with the system's reason and gives false.
+bool CriaDiretorio(const QString &Pasta);
 /// The computer name as the system reports it (see UClassFuncoes::TFuncoes::NomeComputador).
 QString NomeComputador();
 /// Position of the printer in the list of installed printers, counted from the end (the last

@@ -164,7 +164,8 @@ QString SomenteNumerosVirgula(const QString &Texto)
 QString ApenasDigitos(const QString &Texto)
 {
     return filtra(Texto, [](QChar c) {
-        return (c.unicode() >= 48 && c.unicode() <= 57) || (c.unicode() >= 96 && c.unicode() <= 105);
+        return (c.unicode() >= 48 && c.unicode() <= 57)
+               || (c.unicode() >= 96 && c.unicode() <= 105);
     });
 }
 

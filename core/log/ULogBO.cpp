@@ -53,7 +53,8 @@ TLogBO &TLogBO::getInstancia()
     return bo;
 }
 
-bool TLogBO::RegistraLog(const QString &pTabela, const QString &pChave, TTipoAcaoLog pAcao, const QString &pObs)
+bool TLogBO::RegistraLog(const QString &pTabela, const QString &pChave, TTipoAcaoLog pAcao,
+                         const QString &pObs)
 {
     try {
         TSessao &sessao = TSessao::get();

@@ -35,7 +35,8 @@ public:
     /// One row with the session's user, module and server clock and the workstation's time;
     /// pTabela goes in upper case. True, or raises "Falha ao registrar Log da movimentação."
     /// + CR + the reason. Inside a caller's transaction the row belongs to it.
-    bool RegistraLog(const QString &pTabela, const QString &pChave, TTipoAcaoLog pAcao, const QString &pObs);
+    bool RegistraLog(const QString &pTabela, const QString &pChave, TTipoAcaoLog pAcao,
+                     const QString &pObs);
     /// False without a query for an empty condition; raises "Falha ao verificar existência de
     /// Log." + CR + the reason.
     bool ExisteLog(const TCondicao &pFiltro);

@@ -35,7 +35,8 @@ class TColMovlog : public QList<TMovlog>
 public:
     const TMovlog &FRetorna(qsizetype pIndex) const { return at(pIndex); }
     void PAdiciona(const TMovlog &pObjMovlog) { append(pObjMovlog); }
-    void Adiciona(const QString &pTabela, const QString &pChave, const QString &pTipo, const QString &pObservacao)
+    void Adiciona(const QString &pTabela, const QString &pChave, const QString &pTipo,
+                  const QString &pObservacao)
     {
         TMovlog movlog;
         movlog.Nometab = pTabela;

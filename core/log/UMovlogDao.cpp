@@ -1,5 +1,6 @@
 #include "core/log/UMovlogDao.h"
 
+#include "core/data/ColecaoDao.h"
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 
@@ -7,7 +8,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_selecao = u"SELECT NOMETAB, CHAVE, ACAO, USUARIO, DATA, HORA, SISTEMA, OBSERVACAO FROM MOVLOG"_s;
+const QString g_selecao =
+    u"SELECT NOMETAB, CHAVE, ACAO, USUARIO, DATA, HORA, SISTEMA, OBSERVACAO FROM MOVLOG"_s;
 
 TMovlog leMovlog(const TQueryBdeDbExpress &pQry)
 {
@@ -30,13 +32,15 @@ bool TMovlogDao::FInsere(const TMovlog &pMovlog) const
 {
     try {
         TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u"INSERT INTO MOVLOG (NOMETAB, CHAVE, ACAO, USUARIO, DATA, HORA, SISTEMA, OBSERVACAO)\r"
-                "VALUES (:Nometab, :Chave, :Acao, :Usuario, :Data, :Hora, :Sistema, :Observacao)"_s);
+        qry.SQL(
+            u"INSERT INTO MOVLOG (NOMETAB, CHAVE, ACAO, USUARIO, DATA, HORA, SISTEMA, OBSERVACAO)\r"
+            "VALUES (:Nometab, :Chave, :Acao, :Usuario, :Data, :Hora, :Sistema, :Observacao)"_s);
         qry.ParamByName(u"Nometab"_s).AsString(pMovlog.Nometab.left(30));
         qry.ParamByName(u"Chave"_s).AsString(pMovlog.Chave.left(50));
         qry.ParamByName(u"Acao"_s).AsString(pMovlog.Acao.left(20));
         qry.ParamByName(u"Usuario"_s).AsString(pMovlog.Usuario.left(10));
-        const QDateTime data = pMovlog.Data.isValid() ? pMovlog.Data : QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+        const QDateTime data =
+            pMovlog.Data.isValid() ? pMovlog.Data : QDateTime(QDate(1899, 12, 30), QTime(0, 0));
         qry.ParamByName(u"Data"_s).AsString(data.toString(u"dd.MM.yyyy hh:mm:ss"_s));
         qry.ParamByName(u"Hora"_s).AsString(pMovlog.Hora.left(8));
         qry.ParamByName(u"Sistema"_s).AsString(pMovlog.Sistema.left(3));
@@ -50,10 +54,7 @@ bool TMovlogDao::FInsere(const TMovlog &pMovlog) const
 
 bool TMovlogDao::FInsereColecao(const TColMovlog &pMovlog) const
 {
-    for (const TMovlog &movlog : pMovlog)
-        if (!FInsere(movlog))
-            return false;
-    return true;
+    return ParaCadaElemento(pMovlog, [this](const TMovlog &m) { return FInsere(m); });
 }
 
 std::optional<TMovlog> TMovlogDao::FRetorna(const TCondicao &pFiltro) const

@@ -10,7 +10,9 @@ class TFbConexao;
 class TMovlogDao
 {
 public:
-    explicit TMovlogDao(TFbConexao &pConexao) : vConexao(pConexao) {}
+    explicit TMovlogDao(TFbConexao &pConexao)
+        : vConexao(pConexao)
+    {}
 
     /// Texts cut to the columns' widths (the key to 50); starts no transaction. True, or raises.
     bool FInsere(const TMovlog &pMovlog) const;

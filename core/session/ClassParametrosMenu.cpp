@@ -38,8 +38,8 @@ QString TParametrosMenu::FEncriptaParametros(const QString &VFUsuario, const QSt
         // The scrambler names the offending character: not for a password.
         throw EBase(u"A senha contém um caractere que não pode ser criptografado."_s);
     }
-    return g_prefixo + u';' + embaralha(VFUsuario, 32) + u';' + senha + u';' + embaralha(VFCodEmpresa, 2) + u';'
-           + embaralha(VFDataMov, 10) + u';';
+    return g_prefixo + u';' + embaralha(VFUsuario, 32) + u';' + senha + u';'
+           + embaralha(VFCodEmpresa, 2) + u';' + embaralha(VFDataMov, 10) + u';';
 }
 
 TColParametros TParametrosMenu::FDecriptaParametros(const QString &VFParametro)
@@ -81,7 +81,8 @@ void TParametrosMenu::DefinePrimeiroParametro(std::optional<QString> pParametro)
 
 bool TParametrosMenu::FMenuAberto()
 {
-    return ClassParametrosMenu::ProcessoEmExecucao(u"MENUPELVORA.EXE"_s) && PrimeiroParametro().startsWith(g_prefixo);
+    return ClassParametrosMenu::ProcessoEmExecucao(u"MENUPELVORA.EXE"_s)
+           && PrimeiroParametro().startsWith(g_prefixo);
 }
 
 void TParametrosMenu::PAtivaMenuPelvora(bool VFTrocouUsuario)
@@ -105,7 +106,8 @@ bool ClassParametrosMenu::ProcessoEmExecucao(const QString &pNome)
             continue;
         QFile comm(u"/proc/"_s + pid + u"/comm"_s);
         if (comm.open(QIODevice::ReadOnly)
-            && QString::fromLocal8Bit(comm.readAll()).trimmed().compare(pNome, Qt::CaseInsensitive) == 0)
+            && QString::fromLocal8Bit(comm.readAll()).trimmed().compare(pNome, Qt::CaseInsensitive)
+                   == 0)
             return true;
         const QString executavel = QFileInfo(u"/proc/"_s + pid + u"/exe"_s).symLinkTarget();
         if (!executavel.isEmpty()

@@ -18,8 +18,8 @@ struct TColParametros
 class TParametrosMenu
 {
 public:
-    static QString FEncriptaParametros(const QString &VFUsuario, const QString &VFSenha, const QString &VFCodEmpresa,
-                                       const QString &VFDataMov);
+    static QString FEncriptaParametros(const QString &VFUsuario, const QString &VFSenha,
+                                       const QString &VFCodEmpresa, const QString &VFDataMov);
     /// Four empty fields for a text without the prefix; never raises.
     static TColParametros FDecriptaParametros(const QString &VFParametro);
     /// The launcher runs and this module was started by it.

@@ -1,5 +1,6 @@
 #include "core/session/UCadusuaDao.h"
 
+#include "core/data/ColecaoDao.h"
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/log/TLogArquivoBase.h"
@@ -91,37 +92,56 @@ constexpr TColuna g_colunas[] = {
     {u"EXIBETELABOASVINDAS", u"Exibetelaboasvindas", TTipo::Texto, TLeitura::Sempre, true},
     {u"ORDENAMENU", u"Ordenamenu", TTipo::Texto, TLeitura::Sempre, true},
     {u"VERSION", u"Version", TTipo::Carimbo, TLeitura::Sempre, true},
-    {u"HABILITAPRECODECUSTOORDPROD", u"HabilitaPrecodeCustoOrdProd", TTipo::Inteiro, TLeitura::SempreNaColecao, true},
-    {u"CANCELAFATURAMENTOAPOSPRAZO", u"CancelaFaturamentoAposPrazo", TTipo::Inteiro, TLeitura::SempreNaColecao, true},
+    {u"HABILITAPRECODECUSTOORDPROD", u"HabilitaPrecodeCustoOrdProd", TTipo::Inteiro,
+     TLeitura::SempreNaColecao, true},
+    {u"CANCELAFATURAMENTOAPOSPRAZO", u"CancelaFaturamentoAposPrazo", TTipo::Inteiro,
+     TLeitura::SempreNaColecao, true},
     {u"IDUSUARIOJAVA", u"IdUsuarioJava", TTipo::Inteiro, TLeitura::SePresente, true},
-    {u"PERMISSAOLISTACLIENTES", u"PermissaoListaClientes", TTipo::Inteiro, TLeitura::SePresente, false},
+    {u"PERMISSAOLISTACLIENTES", u"PermissaoListaClientes", TTipo::Inteiro, TLeitura::SePresente,
+     false},
     {u"CODIGOALEATORIO", u"CodigoAleatorio", TTipo::Inteiro, TLeitura::Nao, false},
-    {u"NIVELPERMISSAOPESQUISA", u"NivelPermissaoPesquisa", TTipo::Inteiro, TLeitura::SePresente, true},
+    {u"NIVELPERMISSAOPESQUISA", u"NivelPermissaoPesquisa", TTipo::Inteiro, TLeitura::SePresente,
+     true},
     {u"PERCMAXDESCCHECKOUT", u"PercMaxDescCheckout", TTipo::Real, TLeitura::SePresente, true},
     {u"EXCLUIRITEMDAV", u"ExcluirItemDAV", TTipo::Logico, TLeitura::SePresente, true},
     {u"FATURARDAV", u"FaturarDAV", TTipo::Logico, TLeitura::SePresente, true},
     {u"GRAVARDAV", u"GravarDAV", TTipo::Logico, TLeitura::SePresente, true},
     {u"PESQCLIENTECPFCNPJ", u"PesqClienteCPFCNPJ", TTipo::Logico, TLeitura::SePresente, true},
-    {u"ALTERAPRECOCUSTOVENDAMANUAL", u"AlteraPrecoCustoVendaManual", TTipo::Inteiro, TLeitura::SePresente, true},
-    {u"ALTERATPOIMPOSTOSPREVENDA", u"AlteraTPOImpostosPrevenda", TTipo::Logico, TLeitura::SePresente, true},
-    {u"BAIXANEGATIVACAOCLIENTE", u"BaixaNegativacaoCliente", TTipo::Logico, TLeitura::SePresente, true},
-    {u"CONSULTACLIENTEPORCPFCNPJ", u"Consultaclienteporcpfcnpj", TTipo::Logico, TLeitura::SePresente, true},
-    {u"LIBERANFDEVOLUCAOCOMDIFERENCA", u"Liberanfdevolucaocomdiferenca", TTipo::Inteiro, TLeitura::SePresente, true},
-    {u"IMPRIMERELOUTRASFILIAIS", u"ImprimeRelOutrasFiliais", TTipo::Inteiro, TLeitura::SePresente, true},
+    {u"ALTERAPRECOCUSTOVENDAMANUAL", u"AlteraPrecoCustoVendaManual", TTipo::Inteiro,
+     TLeitura::SePresente, true},
+    {u"ALTERATPOIMPOSTOSPREVENDA", u"AlteraTPOImpostosPrevenda", TTipo::Logico,
+     TLeitura::SePresente, true},
+    {u"BAIXANEGATIVACAOCLIENTE", u"BaixaNegativacaoCliente", TTipo::Logico, TLeitura::SePresente,
+     true},
+    {u"CONSULTACLIENTEPORCPFCNPJ", u"Consultaclienteporcpfcnpj", TTipo::Logico,
+     TLeitura::SePresente, true},
+    {u"LIBERANFDEVOLUCAOCOMDIFERENCA", u"Liberanfdevolucaocomdiferenca", TTipo::Inteiro,
+     TLeitura::SePresente, true},
+    {u"IMPRIMERELOUTRASFILIAIS", u"ImprimeRelOutrasFiliais", TTipo::Inteiro, TLeitura::SePresente,
+     true},
     {u"PERMISSAOABAPRECO", u"PermissaoAbaPreco", TTipo::Logico, TLeitura::Nao, false},
     {u"ESTORNAPAGTODIGITAL", u"EstornaPagtoDigital", TTipo::Logico, TLeitura::SePresente, true},
-    {u"BAIXA_CREDITO_FORNECEDOR", u"Baixa_Credito_Fornecedor", TTipo::Inteiro, TLeitura::SePresente, true},
-    {u"ESTORNA_CREDITO_FORNECEDOR", u"Estorna_Credito_Fornecedor", TTipo::Inteiro, TLeitura::SePresente, true},
-    {u"ALTERATIPODOCRECEBERPREVENDA", u"AlteraTipoDocReceberPrevenda", TTipo::Inteiro, TLeitura::SePresente, true},
-    {u"INFORMATAXAJUROSPREVENDA", u"InformaTaxaJurosPrevenda", TTipo::Logico, TLeitura::SePresente, true},
-    {u"ACESSARRENTABILIDADEPREVENDA", u"AcessarRentabilidadePrevenda", TTipo::Logico, TLeitura::SePresente, true},
-    {u"CONSULTAPEDIDOSFATURADOS", u"ConsultaPedidosFaturados", TTipo::Logico, TLeitura::SePresente, true},
-    {u"CONSULTAPEDIDOSNAOFATURADOS", u"ConsultaPedidosNaoFaturados", TTipo::Logico, TLeitura::SePresente, true},
-    {u"ALERTA_DEVOLUCAO_ENTREGA", u"Alerta_Devolucao_Entrega", TTipo::Inteiro, TLeitura::SePresente, true},
+    {u"BAIXA_CREDITO_FORNECEDOR", u"Baixa_Credito_Fornecedor", TTipo::Inteiro, TLeitura::SePresente,
+     true},
+    {u"ESTORNA_CREDITO_FORNECEDOR", u"Estorna_Credito_Fornecedor", TTipo::Inteiro,
+     TLeitura::SePresente, true},
+    {u"ALTERATIPODOCRECEBERPREVENDA", u"AlteraTipoDocReceberPrevenda", TTipo::Inteiro,
+     TLeitura::SePresente, true},
+    {u"INFORMATAXAJUROSPREVENDA", u"InformaTaxaJurosPrevenda", TTipo::Logico, TLeitura::SePresente,
+     true},
+    {u"ACESSARRENTABILIDADEPREVENDA", u"AcessarRentabilidadePrevenda", TTipo::Logico,
+     TLeitura::SePresente, true},
+    {u"CONSULTAPEDIDOSFATURADOS", u"ConsultaPedidosFaturados", TTipo::Logico, TLeitura::SePresente,
+     true},
+    {u"CONSULTAPEDIDOSNAOFATURADOS", u"ConsultaPedidosNaoFaturados", TTipo::Logico,
+     TLeitura::SePresente, true},
+    {u"ALERTA_DEVOLUCAO_ENTREGA", u"Alerta_Devolucao_Entrega", TTipo::Inteiro, TLeitura::SePresente,
+     true},
     {u"EXIBE_STATUS_TOBRELINT", u"ExibeStatusTobrelint", TTipo::Logico, TLeitura::SePresente, true},
     {u"AGENDAENVIOXML", u"AgendaEnvioXML", TTipo::Logico, TLeitura::SePresente, true},
     {u"DISPARAENVIOXML", u"DisparaEnvioXML", TTipo::Logico, TLeitura::SePresente, true},
-    {u"ALTERAOPERACAOPREVENDA", u"AlteraOperacaoPreVenda", TTipo::Inteiro, TLeitura::SePresente, true},
+    {u"ALTERAOPERACAOPREVENDA", u"AlteraOperacaoPreVenda", TTipo::Inteiro, TLeitura::SePresente,
+     true},
     {u"UTILIZAPIPEDRIVE", nullptr, TTipo::Inteiro, TLeitura::Nao, false},
     {u"USAGESTOR", nullptr, TTipo::Inteiro, TLeitura::Nao, false},
     {u"ACESSASOMATORIAPEDIDOSCS", nullptr, TTipo::Inteiro, TLeitura::Nao, false},
@@ -172,7 +192,8 @@ QVariant leCampo(const TFbCampo &pCampo, TTipo pTipo)
 /// Date-time 0 when the stamp was never set.
 QString textoCarimbo(const QDateTime &pVersion)
 {
-    const QDateTime valor = pVersion.isValid() ? pVersion : QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+    const QDateTime valor =
+        pVersion.isValid() ? pVersion : QDateTime(QDate(1899, 12, 30), QTime(0, 0));
     return valor.toString(u"yyyy-MM-dd hh:mm:ss.zzz"_s);
 }
 
@@ -209,8 +230,10 @@ TCadusua leCadusua(const TQueryBdeDbExpress &pQry, bool pColecao)
     for (const TColuna &c : g_colunas) {
         if (c.propriedade == nullptr || c.leitura == TLeitura::Nao)
             continue;
-        const bool exigida = c.leitura == TLeitura::Sempre || (c.leitura == TLeitura::SempreNaColecao && pColecao);
-        std::optional<TFbCampo> campo = exigida ? pQry.FieldByName(texto(c.coluna)) : pQry.FindField(texto(c.coluna));
+        const bool exigida =
+            c.leitura == TLeitura::Sempre || (c.leitura == TLeitura::SempreNaColecao && pColecao);
+        std::optional<TFbCampo> campo =
+            exigida ? pQry.FieldByName(texto(c.coluna)) : pQry.FindField(texto(c.coluna));
         if (!campo)
             continue;
         Propriedades::preenche(TObjeto(cadusua), texto(c.propriedade), leCampo(*campo, c.tipo));
@@ -224,7 +247,8 @@ void preencheParametros(TQueryBdeDbExpress &pQry, const TCadusua &pCadusua)
     for (const TColuna &c : g_colunas)
         if (c.grava)
             gravaParametro(pQry.ParamByName(texto(c.coluna)),
-                           Propriedades::valor(TObjetoConst(pCadusua), texto(c.propriedade)), c.tipo);
+                           Propriedades::valor(TObjetoConst(pCadusua), texto(c.propriedade)),
+                           c.tipo);
 }
 
 /// The wrapped error of RetornaNivelAcesso and RetornaCodTipoLan.
@@ -238,22 +262,14 @@ bool atualizaPermissaoLista(TFbConexao &pConexao, const QString &pUsuario, int p
 {
     try {
         TQueryBdeDbExpress qry(pConexao);
-        qry.SQL(u"UPDATE CADUSUA SET PERMISSAOLISTACLIENTES = %1 WHERE USUARIO = :PUSUARIO"_s.arg(pValor));
+        qry.SQL(u"UPDATE CADUSUA SET PERMISSAOLISTACLIENTES = %1 WHERE USUARIO = :PUSUARIO"_s.arg(
+            pValor));
         qry.ParamByName(u"PUSUARIO"_s).AsString(pUsuario);
         qry.ExecSql();
         return true;
     } catch (const std::exception &e) {
         throw erroDao(TOperacaoDao::Atualizacao, g_classe, e);
     }
-}
-
-template <class F>
-bool paraCada(const TColCadusua &pLista, F pOperacao)
-{
-    for (const TCadusua &c : pLista)
-        if (!pOperacao(c))
-            return false;
-    return true;
 }
 
 } // namespace
@@ -298,8 +314,8 @@ std::optional<TCadusua> TCadusuaDao::FRetorna(const QString &pUsuario) const
     return leCadusua(qry, false);
 }
 
-std::optional<TColCadusua> TCadusuaDao::FRetornaColecao(const QString &pCampoOrdernacao, bool pAdmin,
-                                                        bool pAtivos) const
+std::optional<TColCadusua> TCadusuaDao::FRetornaColecao(const QString &pCampoOrdernacao,
+                                                        bool pAdmin, bool pAtivos) const
 {
     const QString ordem = pCampoOrdernacao.trimmed().isEmpty()
                               ? u"USUARIO"_s
@@ -337,7 +353,7 @@ bool TCadusuaDao::FInsere(const TCadusua &pCadusua) const
 
 bool TCadusuaDao::FInsereColecao(const TColCadusua &pCadusua) const
 {
-    return paraCada(pCadusua, [this](const TCadusua &c) { return FInsere(c); });
+    return ParaCadaElemento(pCadusua, [this](const TCadusua &c) { return FInsere(c); });
 }
 
 bool TCadusuaDao::FUpdate(const TCadusua &pCadusua) const
@@ -355,7 +371,7 @@ bool TCadusuaDao::FUpdate(const TCadusua &pCadusua) const
 
 bool TCadusuaDao::FUpdateColecao(const TColCadusua &pCadusua) const
 {
-    return paraCada(pCadusua, [this](const TCadusua &c) { return FUpdate(c); });
+    return ParaCadaElemento(pCadusua, [this](const TCadusua &c) { return FUpdate(c); });
 }
 
 bool TCadusuaDao::FDeleta(const QString &pUsuario) const
@@ -384,7 +400,8 @@ bool TCadusuaDao::retiraPermissaoListaClientes(const QString &pUsuario) const
 bool TCadusuaDao::retornaPermissaoListaCliente(const QString &pUsuario) const
 {
     TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(u"SELECT COUNT(PERMISSAOLISTACLIENTES) AS PERMISSAO FROM CADUSUA WHERE PERMISSAOLISTACLIENTES = 1"_s);
+    qry.SQL(
+        u"SELECT COUNT(PERMISSAOLISTACLIENTES) AS PERMISSAO FROM CADUSUA WHERE PERMISSAOLISTACLIENTES = 1"_s);
     qry.Open();
     if (qry.FieldByName(u"PERMISSAO"_s).AsInteger() == 0)
         return true;
@@ -398,14 +415,15 @@ TColCadusua TCadusuaDao::RetornaUsuariosPermissao(const QString &pCampo) const
 {
     const TColuna &coluna = colunaAceita(pCampo, true);
     TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(u"Select Usuario, "_s + texto(coluna.coluna) + g_cr + u"  From Cadusua               "_s + g_cr
-            + u" Where Cadusua.Ativo = 'S' "_s + g_cr + u" Order By Usuario            "_s);
+    qry.SQL(u"Select Usuario, "_s + texto(coluna.coluna) + g_cr + u"  From Cadusua               "_s
+            + g_cr + u" Where Cadusua.Ativo = 'S' "_s + g_cr + u" Order By Usuario            "_s);
     qry.Open();
     TColCadusua lista;
     for (qry.First(); !qry.Eof(); qry.Next()) {
         TCadusua cadusua;
         cadusua.Usuario = qry.FieldByName(u"USUARIO"_s).AsString();
-        Propriedades::preenche(TObjeto(cadusua), texto(coluna.propriedade), qry.Fields(1).AsVariant());
+        Propriedades::preenche(TObjeto(cadusua), texto(coluna.propriedade),
+                               qry.Fields(1).AsVariant());
         lista.PAdiciona(cadusua);
     }
     return lista;
@@ -424,16 +442,18 @@ bool TCadusuaDao::VerificaPermissao(const QString &pUsuario, const QString &pCam
     return qry.Fields(0).AsFloat() != 0.0;
 }
 
-bool TCadusuaDao::GravaPermissaoUsuarios(const QString &pCampo, const TColCadusua &pColUsuario) const
+bool TCadusuaDao::GravaPermissaoUsuarios(const QString &pCampo,
+                                         const TColCadusua &pColUsuario) const
 {
     const TColuna &coluna = colunaAceita(pCampo, true);
     const QString nome = texto(coluna.coluna);
     TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(u"UPDATE CADUSUA SET             "_s + g_cr + u"       "_s + nome + u" = :"_s + nome + g_cr
-            + u" WHERE USUARIO = :USUARIO      "_s);
+    qry.SQL(u"UPDATE CADUSUA SET             "_s + g_cr + u"       "_s + nome + u" = :"_s + nome
+            + g_cr + u" WHERE USUARIO = :USUARIO      "_s);
     for (const TCadusua &usuario : pColUsuario) {
         qry.ParamByName(u"USUARIO"_s).AsString(usuario.Usuario);
-        const QVariant valor = Propriedades::valor(TObjetoConst(usuario), texto(coluna.propriedade));
+        const QVariant valor =
+            Propriedades::valor(TObjetoConst(usuario), texto(coluna.propriedade));
         // ValorParametro: a Boolean as 1 or 0, anything else as its absolute value.
         if (valor.typeId() == QMetaType::Bool)
             qry.ParamByName(nome).AsInteger(valor.toBool() ? 1 : 0);
@@ -447,7 +467,8 @@ bool TCadusuaDao::GravaPermissaoUsuarios(const QString &pCampo, const TColCadusu
 QStringList TCadusuaDao::retornaColecaoNomes(const QString &pCodEmpresa) const
 {
     TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(u"SELECT USUARIO FROM CADUSUA WHERE CADUSUA.ATIVO = 'S' AND (COALESCE(CADUSUA.CODEMPRESA, '') = '' "
+    qry.SQL(u"SELECT USUARIO FROM CADUSUA WHERE CADUSUA.ATIVO = 'S' AND "
+            u"(COALESCE(CADUSUA.CODEMPRESA, '') = '' "
             "OR COALESCE(CADUSUA.CODEMPRESA, '') = :PCODEMPRESA)"_s);
     qry.ParamByName(u"PCODEMPRESA"_s).AsString(pCodEmpresa);
     qry.Open();
@@ -465,8 +486,10 @@ int TCadusuaDao::RetornaNivelAcesso(const QString &pUsuario, const QString &pOpc
         return 3;
     try {
         TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u"SELECT CADUSUA.GERENTE, CADUSUA.ALFA, COALESCE(CAST(ACESSOS.NIVELACESS AS INTEGER),0) AS NIVELACESS "
-                "FROM CADUSUA LEFT JOIN ACESSOS ON ACESSOS.USUARIO = CADUSUA.USUARIO AND ACESSOS.OPCAOMENU = :OPCMENU "
+        qry.SQL(u"SELECT CADUSUA.GERENTE, CADUSUA.ALFA, COALESCE(CAST(ACESSOS.NIVELACESS AS "
+                u"INTEGER),0) AS NIVELACESS "
+                "FROM CADUSUA LEFT JOIN ACESSOS ON ACESSOS.USUARIO = CADUSUA.USUARIO AND "
+                "ACESSOS.OPCAOMENU = :OPCMENU "
                 "WHERE CADUSUA.ATIVO = 'S' AND CADUSUA.USUARIO = :USUARIO"_s);
         qry.ParamByName(u"OPCMENU"_s).AsString(pOpcaoMenu);
         qry.ParamByName(u"USUARIO"_s).AsString(pUsuario);

@@ -12,7 +12,9 @@ class TFbConexao;
 class TCadusuaDao
 {
 public:
-    explicit TCadusuaDao(TFbConexao &pConexao) : vConexao(pConexao) {}
+    explicit TCadusuaDao(TFbConexao &pConexao)
+        : vConexao(pConexao)
+    {}
 
     /// None when no row has that login name.
     std::optional<TCadusua> FRetorna(const QString &pUsuario) const;

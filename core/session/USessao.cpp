@@ -1,15 +1,16 @@
 #include "core/session/USessao.h"
 
+#include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
-#include "core/data/ErroDao.h"
+#include "core/net/uThreadDataAnalyticsRest.h"
 #include "core/session/UsuarioBO.h"
 #include "core/util/Util.Enum.h"
+#include "core/util/Util.Funcoes.h"
 #include "platform/EBase.h"
 #include "platform/IniFile.h"
 #include "platform/PastaAplicacao.h"
 
-#include <QRandomGenerator>
 #include <QSysInfo>
 
 #include <array>
@@ -20,7 +21,7 @@ namespace {
 
 struct TCodigoSistema
 {
-    const char16_t *aceito;   // the code DefineSistema takes
+    const char16_t *aceito;    // the code DefineSistema takes
     const char16_t *retornado; // the code Sistema gives
 };
 
@@ -46,6 +47,19 @@ TFonteFiliais &fonteFiliais()
     throw EBase(pTexto + u'\r' + mensagemDe(pErro));
 }
 
+/// The program's session; the usage events read the logged branch from it.
+TSessao &criaSessao()
+{
+    static TSessao sessao;
+    TThreadDataAnalyticsRest::DefineFonteEmpresa([] {
+        TSessao &atual = TSessao::getInstancia();
+        const TFiliais filial = atual.Filial();
+        return TDadosEmpresaEvento{Util::Funcoes::TFuncoes::get().FormataCNPJCPF(filial.Cgc),
+                                   filial.Nomeempresa, atual.VersaoSoftware()};
+    });
+    return sessao;
+}
+
 } // namespace
 
 quint32 TProcessos::getCoreProcess(const QString &pForm) const
@@ -63,7 +77,7 @@ quint32 TProcessos::getCoreProcess(const QString &pForm) const
 
 TSessao &TSessao::getInstancia()
 {
-    static TSessao sessao;
+    static TSessao &sessao = criaSessao();
     return sessao;
 }
 
@@ -152,7 +166,7 @@ QString TSessao::UsuarioLogadoWindows()
     return usuario.isEmpty() ? qEnvironmentVariable("USER") : usuario;
 }
 
-const TFiliais &TSessao::Filial() const
+TFiliais TSessao::Filial() const
 {
     if (!vFilialLogada)
         throw EBase(u"Filial Logada não definida."_s);
@@ -166,7 +180,7 @@ QDate TSessao::DataMov()
     return vDataMov;
 }
 
-const TCadusua &TSessao::Usuario() const
+TCadusua TSessao::Usuario() const
 {
     if (!vUsuarioLogado)
         throw EBase(u"Usuário logado não definido."_s);
@@ -226,14 +240,8 @@ QString TSessao::NomeComputador()
 
 QString TSessao::HashMaquina()
 {
-    if (vHashMaquina.trimmed().isEmpty()) {
-        static constexpr char16_t simbolos[] = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-        constexpr int quantidade = sizeof(simbolos) / sizeof(simbolos[0]) - 1;
-        QString token;
-        for (int i = 0; i < 30; ++i)
-            token += QChar(simbolos[QRandomGenerator::system()->bounded(quantidade)]);
-        vHashMaquina = token;
-    }
+    if (vHashMaquina.trimmed().isEmpty())
+        vHashMaquina = Util::Funcoes::TFuncoes::get().GeraStringHash(30, 0);
     return vHashMaquina;
 }
 

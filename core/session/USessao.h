@@ -16,8 +16,35 @@
 /// The session's module numbering (it differs from TModuloSistema). 20 stands for any code the
 /// table does not know; 22 (ZOQ) is accepted but has no code to give back.
 enum class TSistema : int {
-    FAT, BAN, CXA, REC, PAG, LIV, LIT, MLT, TRV, COM, CTB, VD2, PST, ORS, ECF,
-    SPD, STG, PED, SCC, ETG, Indefinido, DLQ, ZOQ, PLM, NFC, CTE, ERP, COC, WYB,
+    FAT,
+    BAN,
+    CXA,
+    REC,
+    PAG,
+    LIV,
+    LIT,
+    MLT,
+    TRV,
+    COM,
+    CTB,
+    VD2,
+    PST,
+    ORS,
+    ECF,
+    SPD,
+    STG,
+    PED,
+    SCC,
+    ETG,
+    Indefinido,
+    DLQ,
+    ZOQ,
+    PLM,
+    NFC,
+    CTE,
+    ERP,
+    COC,
+    WYB,
 };
 
 /// Process numbers the session carries.
@@ -83,14 +110,16 @@ public:
     /// The operating-system user of the process.
     static QString UsuarioLogadoWindows();
 
-    /// Raises "Filial Logada não definida." when no branch is logged.
-    const TFiliais &Filial() const;
+    /// A copy, valid whatever the session does next. Raises "Filial Logada não definida." when
+    /// no branch is logged.
+    TFiliais Filial() const;
     const std::optional<TColFiliais> &ColFilial() const { return vColFilial; }
     const QString &Empresa() const { return vEmpresa; }
     /// Today (no time of day) when no date was set; that date is then kept.
     QDate DataMov();
-    /// Raises "Usuário logado não definido." when no user is logged.
-    const TCadusua &Usuario() const;
+    /// A copy, so records handed out stay valid after another login. Raises "Usuário logado não
+    /// definido." when no user is logged.
+    TCadusua Usuario() const;
     /// Raises "Níveis de acesso do usuário não definidos." when there is no list.
     const TColNivelAcesso &NiveisAcesso() const;
     /// The server's clock, one query per call; raises "Falha ao buscar data/hora do servidor.".

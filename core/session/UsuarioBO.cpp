@@ -16,8 +16,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /// Fixed text, CR, the inner message.
-template <class F>
-auto comFalha(const QString &pTexto, F pOperacao)
+template <class F> auto comFalha(const QString &pTexto, F pOperacao)
 {
     try {
         return pOperacao();
@@ -60,9 +59,11 @@ int proximoNumero(int pPreco, bool pPromo)
 
 } // namespace
 
-int ProximoPrecoPermitido(const QString &pPrecosaalterar, int pPreco, bool pPromo, bool pRetornaMenos1)
+int ProximoPrecoPermitido(const QString &pPrecosaalterar, int pPreco, bool pPromo,
+                          bool pRetornaMenos1)
 {
-    const QStringList itens = pPrecosaalterar.isEmpty() ? QStringList() : pPrecosaalterar.split(u'/');
+    const QStringList itens =
+        pPrecosaalterar.isEmpty() ? QStringList() : pPrecosaalterar.split(u'/');
     QList<int> valores;
     for (const QString &item : itens)
         valores << item.trimmed().toInt(); // 0 when not a number
@@ -102,7 +103,8 @@ std::optional<TCadusua> TUsuarioBO::RetornaUsuario(const QString &pUsuario) cons
                     [&] { return TCadusuaDao(conexao()).FRetorna(pUsuario); });
 }
 
-std::optional<TColCadusua> TUsuarioBO::RetornaTodos(const QString &pCampoOrdernacao, bool pAdmin, bool pAtivos) const
+std::optional<TColCadusua> TUsuarioBO::RetornaTodos(const QString &pCampoOrdernacao, bool pAdmin,
+                                                    bool pAtivos) const
 {
     return comFalha(u"Falha ao buscar dados de todos os usuários."_s, [&] {
         return TCadusuaDao(conexao()).FRetornaColecao(pCampoOrdernacao, pAdmin, pAtivos);
@@ -111,13 +113,16 @@ std::optional<TColCadusua> TUsuarioBO::RetornaTodos(const QString &pCampoOrderna
 
 TColCadusua TUsuarioBO::RetornaUsuariosPermissao(const QString &pCampo) const
 {
-    return comFalha(falhaPermissao(pCampo), [&] { return TCadusuaDao(conexao()).RetornaUsuariosPermissao(pCampo); });
+    return comFalha(falhaPermissao(pCampo),
+                    [&] { return TCadusuaDao(conexao()).RetornaUsuariosPermissao(pCampo); });
 }
 
-bool TUsuarioBO::GravaPermissaoUsuarios(const QString &pCampo, const TColCadusua &pColUsuarios) const
+bool TUsuarioBO::GravaPermissaoUsuarios(const QString &pCampo,
+                                        const TColCadusua &pColUsuarios) const
 {
-    return comFalha(falhaPermissao(pCampo),
-                    [&] { return TCadusuaDao(conexao()).GravaPermissaoUsuarios(pCampo, pColUsuarios); });
+    return comFalha(falhaPermissao(pCampo), [&] {
+        return TCadusuaDao(conexao()).GravaPermissaoUsuarios(pCampo, pColUsuarios);
+    });
 }
 
 bool TUsuarioBO::VerificaPermissao(const QString &pUsuario, const QString &pCampo) const
@@ -139,7 +144,8 @@ bool TUsuarioBO::concedePermissaoListaCliente(const QString &pUsuario) const
     try {
         return TCadusuaDao(conexao()).concedePermissaoListaClientes(pUsuario);
     } catch (const std::exception &e) {
-        throw EBase(mensagemComMotivo(u"Erro ao conceder permissões na lista de clientes."_s, mensagemDe(e)));
+        throw EBase(mensagemComMotivo(u"Erro ao conceder permissões na lista de clientes."_s,
+                                      mensagemDe(e)));
     }
 }
 
@@ -148,7 +154,8 @@ bool TUsuarioBO::retiraPermissaoListaCliente(const QString &pUsuario) const
     try {
         return TCadusuaDao(conexao()).retiraPermissaoListaClientes(pUsuario);
     } catch (const std::exception &e) {
-        throw EBase(mensagemComMotivo(u"Erro ao retirar permissões na lista de clientes."_s, mensagemDe(e)));
+        throw EBase(mensagemComMotivo(u"Erro ao retirar permissões na lista de clientes."_s,
+                                      mensagemDe(e)));
     }
 }
 
@@ -173,10 +180,11 @@ int TUsuarioBO::RetornaNivelAcesso(const QString &pUsuario, const QString &pOpca
     }
 }
 
-QString TUsuarioBO::RetornaTurnoUsuario(const QString &pCodEmpresa, const QString &pUsuario, int pAberturaEcf,
-                                        const QDate &pDt_Abertura) const
+QString TUsuarioBO::RetornaTurnoUsuario(const QString &pCodEmpresa, const QString &pUsuario,
+                                        int pAberturaEcf, const QDate &pDt_Abertura) const
 {
-    return TAberturacaixaDao(conexao()).RetornaTurnoCaixaAberto(pCodEmpresa, pUsuario, pAberturaEcf, pDt_Abertura);
+    return TAberturacaixaDao(conexao()).RetornaTurnoCaixaAberto(pCodEmpresa, pUsuario, pAberturaEcf,
+                                                                pDt_Abertura);
 }
 
 int TUsuarioBO::retornaProximoPrecoPermitido(const QString &pUsuario, int pPreco, bool pPromo,

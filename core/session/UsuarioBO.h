@@ -18,7 +18,8 @@ public:
     static TUsuarioBO &get() { return getInstancia(); }
 
     std::optional<TCadusua> RetornaUsuario(const QString &pUsuario) const;
-    std::optional<TColCadusua> RetornaTodos(const QString &pCampoOrdernacao, bool pAdmin, bool pAtivos) const;
+    std::optional<TColCadusua> RetornaTodos(const QString &pCampoOrdernacao, bool pAdmin,
+                                            bool pAtivos) const;
     TColCadusua RetornaUsuariosPermissao(const QString &pCampo) const;
     bool GravaPermissaoUsuarios(const QString &pCampo, const TColCadusua &pColUsuarios) const;
     bool VerificaPermissao(const QString &pUsuario, const QString &pCampo) const;
@@ -31,15 +32,17 @@ public:
     /// 0 without a query when either text is blank.
     int RetornaNivelAcesso(const QString &pUsuario, const QString &pOpcaoMenu) const;
     /// The turn of the user's cash opening of that date still open; empty when none.
-    QString RetornaTurnoUsuario(const QString &pCodEmpresa, const QString &pUsuario, int pAberturaEcf,
-                                const QDate &pDt_Abertura) const;
+    QString RetornaTurnoUsuario(const QString &pCodEmpresa, const QString &pUsuario,
+                                int pAberturaEcf, const QDate &pDt_Abertura) const;
     /// The next sale price the user may switch to, from pPreco, in the fixed cycle of price
     /// numbers; 0 for a login name no user has.
-    int retornaProximoPrecoPermitido(const QString &pUsuario, int pPreco, bool pPromo, bool pRetornaMenos1) const;
+    int retornaProximoPrecoPermitido(const QString &pUsuario, int pPreco, bool pPromo,
+                                     bool pRetornaMenos1) const;
 
 private:
     TFbConexao &conexao() const;
 };
 
 /// The price search of retornaProximoPrecoPermitido on a user's PRECOSAALTERAR text.
-int ProximoPrecoPermitido(const QString &pPrecosaalterar, int pPreco, bool pPromo, bool pRetornaMenos1);
+int ProximoPrecoPermitido(const QString &pPrecosaalterar, int pPreco, bool pPromo,
+                          bool pRetornaMenos1);

@@ -1,6 +1,7 @@
 #include "core/util/UClassFuncoes.Maquina.h"
 
 #include "core/util/Util.FormatoNumero.h"
+#include "platform/DescompactadorZip.h"
 #include "platform/EBase.h"
 #include "platform/EConvertError.h"
 #include "platform/PastaAplicacao.h"
@@ -14,7 +15,6 @@
 #include <QNetworkInterface>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QProcess>
 #include <QTimer>
 #include <QUrl>
 
@@ -69,8 +69,7 @@ QString statusHttp(const QString &pUrl, int pTempoLimiteMs, bool pSeguirRedireci
     QNetworkAccessManager gerente;
     QNetworkRequest pedido{QUrl(pUrl)};
     pedido.setHeader(QNetworkRequest::UserAgentHeader, u"InetURL:/1.0"_s);
-    pedido.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                        QNetworkRequest::AlwaysNetwork);
+    pedido.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                         pSeguirRedirecionamento ? QNetworkRequest::NoLessSafeRedirectPolicy
                                                 : QNetworkRequest::ManualRedirectPolicy);
@@ -169,16 +168,7 @@ bool ExtraiRecurso(const QString &pIDRecurso, const QString &pNomeArquivo,
 
 bool ShellUnzip(const QString &pArquivoZip, const QString &pPastaDestino, const QString &pFiltro)
 {
-    QStringList argumentos{u"-o"_s, u"-qq"_s, pArquivoZip};
-    if (!pFiltro.isEmpty())
-        argumentos << pFiltro;
-    argumentos << u"-d"_s << pPastaDestino;
-    QProcess unzip;
-    unzip.start(u"unzip"_s, argumentos);
-    if (!unzip.waitForFinished(-1) || unzip.exitStatus() != QProcess::NormalExit
-        || unzip.exitCode() > 1) // 1: warnings only, the files are there
-        throw EBase(u"Não foi possível descompactar o arquivo \"%1\".\r%2"_s.arg(
-            pArquivoZip, QString::fromLocal8Bit(unzip.readAllStandardError()).trimmed()));
+    DescompactadorZip::Extrai(pArquivoZip, pPastaDestino, pFiltro);
     return true;
 }
 

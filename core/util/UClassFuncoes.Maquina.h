@@ -36,8 +36,8 @@ QStringList ListarArquivos(const QString &pDiretorio, bool pSubDir);
 /// exists. Raises "Resource <id> not found" for a missing resource.
 bool ExtraiRecurso(const QString &pIDRecurso, const QString &pNomeArquivo,
                    TTipoRecurso pTipoRecurso, const QString &pCaminho);
-/// Unpacks the archive into the existing folder (members matching `pFiltro` when given) with the
-/// unzip program, overwriting; finished when it returns. Raises when unzip fails.
+/// Unpacks the archive into the existing folder (files matching `pFiltro` when given),
+/// overwriting; finished when it returns. Raises on failure.
 bool ShellUnzip(const QString &pArquivoZip, const QString &pPastaDestino, const QString &pFiltro);
 
 } // namespace UClassFuncoes::TFuncoes

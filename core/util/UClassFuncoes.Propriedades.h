@@ -21,8 +21,7 @@ QVariant ValorPropriedade(TObjetoConst pObjeto, const QString &pPropertyName);
 std::optional<QStringList> RetornaListaPropriedades(TObjetoConst pObjeto);
 /// Deep copy held in a variant of the source's type; invalid when the source is missing.
 QVariant CopiaObjeto(TObjetoConst pObj);
-template <TModelo T>
-T CopiaObjeto(const T &pObj)
+template <TModelo T> T CopiaObjeto(const T &pObj)
 {
     return Propriedades::copia(pObj);
 }

@@ -1,5 +1,6 @@
 #include "core/util/UClassFuncoes.Texto.h"
 
+#include "core/util/DigitosVerificadores.h"
 #include "core/util/Util.FormatoNumero.h"
 #include "platform/EBase.h"
 
@@ -113,11 +114,7 @@ bool IntToBoolean(int pInt)
 
 QString SoNumero(const QString &pValor)
 {
-    QString resultado;
-    for (const QChar c : pValor)
-        if (ehDigito(c))
-            resultado += c;
-    return resultado;
+    return DigitosVerificadores::soNumero(pValor);
 }
 
 QString SoNumeroTelefone(const QString &pNumero)

@@ -30,8 +30,8 @@ bool TRegioesUtil::RegiaoNorte(const QString &pEstado)
 
 bool TRegioesUtil::RegiaoNordeste(const QString &pEstado)
 {
-    return pertence(pEstado, {u"MA"_s, u"RN"_s, u"CE"_s, u"PI"_s, u"BA"_s, u"PB"_s, u"PE"_s,
-                              u"AL"_s, u"SE"_s});
+    return pertence(
+        pEstado, {u"MA"_s, u"RN"_s, u"CE"_s, u"PI"_s, u"BA"_s, u"PB"_s, u"PE"_s, u"AL"_s, u"SE"_s});
 }
 
 bool TRegioesUtil::RegiaoCentroOeste(const QString &pEstado)

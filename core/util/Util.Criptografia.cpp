@@ -11,8 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
-// The key is a build setting: values scrambled with one key read back only with it, so an
-// installation keeps the key it was set up with.
+// The key is a build setting (CMake's TK_CHAVE_CRIPTOGRAFIA): values scrambled with one key read
+// back only with it, so an installation keeps the key it was set up with.
 #ifndef TK_CHAVE_CRIPTOGRAFIA
 #define TK_CHAVE_CRIPTOGRAFIA "QUBIRM"
 #endif
@@ -29,8 +29,8 @@ QByteArray leArquivo(const QString &pArquivo)
 {
     QFile arquivo(pArquivo);
     if (!arquivo.open(QIODevice::ReadOnly))
-        throw EBase(mensagemArquivo(u"Cannot open file \"%1\". %2"_s, pArquivo,
-                                    arquivo.errorString()));
+        throw EBase(
+            mensagemArquivo(u"Cannot open file \"%1\". %2"_s, pArquivo, arquivo.errorString()));
     return arquivo.readAll();
 }
 
@@ -42,8 +42,8 @@ void embaralhaArquivo(const QString &pEntrada, const QString &pSaida, const QStr
     const QByteArray dados = leArquivo(pEntrada);
     QFile saida(pSaida);
     if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EBase(mensagemArquivo(u"Cannot create file \"%1\". %2"_s, pSaida,
-                                    saida.errorString()));
+        throw EBase(
+            mensagemArquivo(u"Cannot create file \"%1\". %2"_s, pSaida, saida.errorString()));
     const qsizetype ciclo = pSenha.size() + 1;
     for (qsizetype i = 0; i < dados.size(); ++i) {
         const qsizetype posicao = i % ciclo;
@@ -51,8 +51,8 @@ void embaralhaArquivo(const QString &pEntrada, const QString &pSaida, const QStr
         if (posicao > 0)
             byte = char(quint8(byte) ^ quint8(pSenha[posicao - 1].unicode() & 0xFF));
         if (saida.write(&byte, 1) != 1)
-            throw EBase(mensagemArquivo(u"Cannot write file \"%1\". %2"_s, pSaida,
-                                        saida.errorString()));
+            throw EBase(
+                mensagemArquivo(u"Cannot write file \"%1\". %2"_s, pSaida, saida.errorString()));
         if (pCallBAck)
             pCallBAck();
     }
@@ -119,8 +119,8 @@ QString TCriptografia::EncriptaASCII(const QString &pString, quint16 pTamanho) c
     for (int posicao = pTamanho; posicao >= 1; --posicao) {
         const int codigo = texto[posicao - 1].unicode();
         if (codigo > 999)
-            throw EBase(u"O texto contém o caractere \"%1\", que não pode ser criptografado."_s
-                            .arg(texto[posicao - 1]));
+            throw EBase(u"O texto contém o caractere \"%1\", que não pode ser criptografado."_s.arg(
+                texto[posicao - 1]));
         resultado += u"%1"_s.arg(codigo, 3, 10, QChar(u'0'));
     }
     return resultado;

@@ -7,8 +7,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <optional>
 #include <limits>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 

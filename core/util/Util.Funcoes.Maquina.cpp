@@ -61,7 +61,8 @@ std::pair<quint64, quint64> tempoProcessador()
     quint64 total = 0;
     for (const QString &campo : campos)
         total += campo.toULongLong();
-    const quint64 ocioso = campos[3].toULongLong() + (campos.size() > 4 ? campos[4].toULongLong() : 0);
+    const quint64 ocioso =
+        campos[3].toULongLong() + (campos.size() > 4 ? campos[4].toULongLong() : 0);
     return {total - ocioso, total};
 }
 
@@ -167,9 +168,13 @@ QString TFuncoes::UsuarioLogadoWindows() const
 QString TFuncoes::RetornaIPLocalMaquina() const
 {
     const QHostInfo info = QHostInfo::fromName(QHostInfo::localHostName());
-    if (info.error() != QHostInfo::NoError || info.addresses().isEmpty())
+    if (info.error() != QHostInfo::NoError)
         return {};
-    return info.addresses().first().toString();
+    const auto enderecos = info.addresses();
+    for (const QHostAddress &endereco : enderecos)
+        if (endereco.protocol() == QAbstractSocket::IPv4Protocol)
+            return endereco.toString(); // dotted form, as the original's socket library gave
+    return {};
 }
 
 QString TFuncoes::PathSystem() const

@@ -4,6 +4,7 @@
 #include "core/util/UClassFuncoes.Texto.h"
 #include "core/util/Util.Criptografia.h"
 #include "core/util/Util.FormatoNumero.h"
+#include "platform/CodePage1252.h"
 #include "platform/EConvertError.h"
 
 #include <QRandomGenerator>
@@ -108,16 +109,15 @@ QString TFuncoes::AsciiToHex(const QByteArray &pBinaryString) const
 
 QString TFuncoes::FormataCNPJCPF(const QString &pCNPJCPF) const
 {
-    return aplicaMascara(pCNPJCPF, pCNPJCPF.size() < 12 ? u"000.000.000-00"_s
-                                                        : u"00.000.000/0000-00"_s);
+    return aplicaMascara(pCNPJCPF,
+                         pCNPJCPF.size() < 12 ? u"000.000.000-00"_s : u"00.000.000/0000-00"_s);
 }
 
 QString TFuncoes::MontaMascara(int pTamanho, int pDecimais) const
 {
-    QString mascara = pDecimais < 1
-                          ? UClass::Replicar(u"#"_s, pTamanho - 2) + u"0."_s
-                          : UClass::Replicar(u"#"_s, pTamanho - pDecimais - 2) + u"0."_s
-                                + UClass::Replicar(u"0"_s, pDecimais);
+    QString mascara = pDecimais < 1 ? UClass::Replicar(u"#"_s, pTamanho - 2) + u"0."_s
+                                    : UClass::Replicar(u"#"_s, pTamanho - pDecimais - 2) + u"0."_s
+                                          + UClass::Replicar(u"0"_s, pDecimais);
     mascara = invertido(invertido(mascara).replace(u".0###"_s, u".0##,"_s));
     mascara = invertido(invertido(mascara).replace(u"####"_s, u",###"_s));
     if (mascara.startsWith(u','))
@@ -221,6 +221,15 @@ QString TFuncoes::AdicionaQuebraLinha(const QString &pTexto, int pTamanhoLinha) 
         if ((i + 1) % pTamanhoLinha == 0)
             resultado += u"\r\n"_s;
     }
+    return resultado;
+}
+
+QByteArray TFuncoes::StrToAnsiChar(const QString &pTexto) const
+{
+    QByteArray resultado;
+    resultado.reserve(pTexto.size());
+    for (const QChar c : pTexto)
+        resultado.append(char(CodePage1252::Byte(c).value_or('?')));
     return resultado;
 }
 

@@ -235,6 +235,9 @@ public:
     QString EliminaEspacoDuplo(const QString &pTexto) const;
     /// CR LF after every `pTamanhoLinha` characters, also after the last when it fills a line.
     QString AdicionaQuebraLinha(const QString &pTexto, int pTamanhoLinha) const;
+    /// The text in code page 1252 (QByteArray keeps the closing zero); a character the page
+    /// lacks becomes "?", as the system's conversion does.
+    QByteArray StrToAnsiChar(const QString &pTexto) const;
     QString GeraStringHash(int pTamanho, int pTipo) const;
     /// The numbers 1 to 10 shuffled and written one after the other (11 characters).
     QString geraCodigoAleatorio() const;
@@ -271,7 +274,7 @@ public:
     QString RetornaNomeUsuarioMaquina() const;
     /// The user the process runs as.
     QString UsuarioLogadoWindows() const;
-    /// First address of the machine's own host name; empty on failure.
+    /// First IPv4 address of the machine's own host name, dotted; empty on failure.
     QString RetornaIPLocalMaquina() const;
     /// There is no Windows system folder here: empty.
     QString PathSystem() const;

@@ -35,8 +35,8 @@ std::optional<QMetaSequence> sequenciaDeModelos(QMetaType pTipo)
     QVariant exemplo(pTipo, nullptr);
     const QSequentialIterable iteravel = exemplo.view<QSequentialIterable>();
     const QMetaSequence sequencia = iteravel.metaContainer();
-    if (!ehGadget(sequencia.valueMetaType()) || !sequencia.canAddValue()
-        || !sequencia.hasSize() || !sequencia.canGetValueAtIndex())
+    if (!ehGadget(sequencia.valueMetaType()) || !sequencia.canAddValue() || !sequencia.hasSize()
+        || !sequencia.canGetValueAtIndex())
         return std::nullopt;
     return sequencia;
 }
@@ -57,12 +57,34 @@ struct TRegistro
 {
     QMutex trava;
     std::unordered_map<int, std::unique_ptr<TTipoModelo>> tipos;
+    // A type first seen at run time and later as a list class through the template replaces its
+    // entry; the old one stays alive for the references already handed out.
+    std::vector<std::unique_ptr<TTipoModelo>> substituidos;
 };
 
 TRegistro &registro()
 {
     static TRegistro instancia;
     return instancia;
+}
+
+// Names are nearly always ASCII: fold those letters inline, the rest through Unicode.
+char16_t dobraCaixa(QChar pCaractere)
+{
+    const char16_t c = pCaractere.unicode();
+    if (c < 128)
+        return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    return pCaractere.toCaseFolded().unicode();
+}
+
+bool igualSemCaixa(QStringView pNome1, QStringView pNome2)
+{
+    if (pNome1.size() != pNome2.size())
+        return false;
+    for (qsizetype i = 0; i < pNome1.size(); ++i)
+        if (dobraCaixa(pNome1[i]) != dobraCaixa(pNome2[i]))
+            return false;
+    return true;
 }
 
 QString corta(const QString &pTexto, qsizetype pTamanho)
@@ -90,8 +112,10 @@ TTipoModelo::TTipoModelo(QMetaType pTipo, std::optional<QMetaSequence> pSequenci
                          return collator.compare(a.Nome, b.Nome) < 0;
                      });
     for (int i = 0; i < int(m_propriedades.size()); ++i) {
-        m_porNome.insert(m_propriedades[i].Nome, i);
-        m_porMinusculo.insert(m_propriedades[i].Nome.toLower(), i);
+        const auto tamanho = size_t(m_propriedades[i].Nome.size());
+        if (m_porTamanho.size() <= tamanho)
+            m_porTamanho.resize(tamanho + 1);
+        m_porTamanho[tamanho].push_back(i);
     }
 }
 
@@ -99,13 +123,12 @@ const TPropriedade *TTipoModelo::propriedade(const QString &pNome) const
 {
     if (pNome.size() > tamanhoMaximoNome)
         return nullptr;
-    auto achado = m_porNome.constFind(pNome);
-    if (achado == m_porNome.cend()) {
-        achado = m_porMinusculo.constFind(pNome.toLower());
-        if (achado == m_porMinusculo.cend())
-            return nullptr;
-    }
-    return &m_propriedades[*achado];
+    if (size_t(pNome.size()) >= m_porTamanho.size())
+        return nullptr;
+    for (const int indice : m_porTamanho[size_t(pNome.size())])
+        if (igualSemCaixa(m_propriedades[size_t(indice)].Nome, pNome))
+            return &m_propriedades[size_t(indice)];
+    return nullptr;
 }
 
 QVariant TTipoModelo::le(const void *pObjeto, const TPropriedade &pPropriedade) const
@@ -142,8 +165,8 @@ bool TTipoModelo::grava(void *pObjeto, const TPropriedade &pPropriedade,
     } else if (pPropriedade.Meta.isFlagType() && pValor.metaType().id() == QMetaType::QString) {
         // Sets are written as the names separated by commas; Qt reads them separated by '|'.
         valor = pValor.toString().replace(u',', u'|').remove(u' ');
-    } else if (pPropriedade.Especie == TEspeciePropriedade::Enumeracao && !pPropriedade.Meta.isEnumType()
-               && pValor.metaType() != pPropriedade.Tipo) {
+    } else if (pPropriedade.Especie == TEspeciePropriedade::Enumeracao
+               && !pPropriedade.Meta.isEnumType() && pValor.metaType() != pPropriedade.Tipo) {
         bool ok = false;
         const int ordinal = pValor.toInt(&ok);
         if (!ok)
@@ -201,7 +224,9 @@ const TTipoModelo &TRegistroPropriedades::registra(QMetaType pTipo,
     TRegistro &reg = registro();
     QMutexLocker trava(&reg.trava);
     auto &lugar = reg.tipos[pTipo.id()];
-    if (!lugar || (pSequencia && !lugar->ehLista()))
+    if (lugar && pSequencia && !lugar->ehLista())
+        reg.substituidos.push_back(std::move(lugar));
+    if (!lugar)
         lugar = std::make_unique<TTipoModelo>(pTipo, pSequencia);
     return *lugar;
 }
@@ -209,32 +234,27 @@ const TTipoModelo &TRegistroPropriedades::registra(QMetaType pTipo,
 TObjeto::TObjeto(const TTipoModelo *pTipo, void *pDados)
     : m_tipo(pTipo)
     , m_dados(pDados)
-{
-}
+{}
 
 TObjeto::TObjeto(QVariant &pObjeto)
     : m_tipo(TRegistroPropriedades::tipo(pObjeto.metaType()))
     , m_dados(m_tipo ? pObjeto.data() : nullptr)
-{
-}
+{}
 
 TObjetoConst::TObjetoConst(const TTipoModelo *pTipo, const void *pDados)
     : m_tipo(pTipo)
     , m_dados(pDados)
-{
-}
+{}
 
 TObjetoConst::TObjetoConst(TObjeto pObjeto)
     : m_tipo(pObjeto.tipo())
     , m_dados(pObjeto.dados())
-{
-}
+{}
 
 TObjetoConst::TObjetoConst(const QVariant &pObjeto)
     : m_tipo(TRegistroPropriedades::tipo(pObjeto.metaType()))
     , m_dados(m_tipo ? pObjeto.constData() : nullptr)
-{
-}
+{}
 
 namespace Propriedades {
 
@@ -301,6 +321,11 @@ QString texto(const QVariant &pValor, const TPropriedade *pPropriedade)
 
 namespace {
 
+bool mesmoTipo(TObjetoConst pObjeto1, TObjetoConst pObjeto2)
+{
+    return pObjeto1.tipo() && pObjeto2.tipo() && pObjeto1.tipo()->tipo() == pObjeto2.tipo()->tipo();
+}
+
 QVariant copiaValor(const QVariant &pValor)
 {
     const TTipoModelo *tipo = TRegistroPropriedades::tipo(pValor.metaType());
@@ -351,7 +376,7 @@ QVariant copia(TObjetoConst pOrigem)
 
 void copiaEm(TObjetoConst pOrigem, TObjeto pDestino)
 {
-    if (pOrigem.ausente() || pDestino.ausente() || pOrigem.tipo() != pDestino.tipo())
+    if (pOrigem.ausente() || pDestino.ausente() || !mesmoTipo(pOrigem, pDestino))
         return;
     copiaPropriedades(pOrigem, pDestino);
     adicionaCopias(pOrigem, pDestino);
@@ -359,9 +384,10 @@ void copiaEm(TObjetoConst pOrigem, TObjeto pDestino)
 
 bool iguais(TObjetoConst pObjeto1, TObjetoConst pObjeto2)
 {
-    if (pObjeto1.dados() == pObjeto2.dados() && pObjeto1.tipo() == pObjeto2.tipo())
+    if (pObjeto1.dados() == pObjeto2.dados()
+        && (mesmoTipo(pObjeto1, pObjeto2) || (!pObjeto1.tipo() && !pObjeto2.tipo())))
         return true;
-    if (pObjeto1.ausente() || pObjeto2.ausente() || pObjeto1.tipo() != pObjeto2.tipo())
+    if (pObjeto1.ausente() || pObjeto2.ausente() || !mesmoTipo(pObjeto1, pObjeto2))
         return false;
     const TTipoModelo &tipo = *pObjeto1.tipo();
     if (tipo.ehLista()) {
@@ -383,7 +409,7 @@ bool iguais(TObjetoConst pObjeto1, TObjetoConst pObjeto2)
 std::optional<std::vector<TDiferenca>> diferencas(TObjetoConst pAntigo, TObjetoConst pNovo,
                                                   bool pComoLog)
 {
-    if (pAntigo.ausente() || pNovo.ausente() || pAntigo.tipo() != pNovo.tipo()
+    if (pAntigo.ausente() || pNovo.ausente() || !mesmoTipo(pAntigo, pNovo)
         || pAntigo.dados() == pNovo.dados())
         return std::nullopt;
     std::vector<TDiferenca> resultado;
@@ -408,7 +434,9 @@ std::optional<std::vector<TDiferenca>> diferencas(TObjetoConst pAntigo, TObjetoC
             resultado.push_back({propriedade.Nome + u": De "_s
                                      + corta(textoAntigo, tamanhoMaximoValorLog) + u" para "_s
                                      + corta(textoNovo, tamanhoMaximoValorLog),
-                                 {}, {}, {}});
+                                 {},
+                                 {},
+                                 {}});
         else
             resultado.push_back({propriedade.Nome, textoAntigo, textoNovo, {}});
     }

@@ -71,28 +71,38 @@ private:
     QMetaType m_tipo;
     std::optional<QMetaSequence> m_sequencia;
     std::vector<TPropriedade> m_propriedades;
-    QHash<QString, int> m_porNome;     // exact names, the usual case, found without folding
-    QHash<QString, int> m_porMinusculo;
+    // Property indices by name length: a lookup in any case compares only names of the right
+    // length, folding ASCII letters inline, without allocating.
+    std::vector<std::vector<int>> m_porTamanho;
 };
 
 template <class T>
-concept TListaDeModelos = requires { typename T::value_type; }
-                          && std::derived_from<T, QList<typename T::value_type>>
-                          && requires { T::value_type::staticMetaObject; };
+concept TListaDeModelos = requires
+{
+    typename T::value_type;
+}
+&&std::derived_from<T, QList<typename T::value_type>> &&requires
+{
+    T::value_type::staticMetaObject;
+};
 
 /// A model class (Q_GADGET) or a list of them.
 template <class T>
-concept TModelo = requires { T::staticMetaObject; } || TListaDeModelos<T>;
+concept TModelo = requires
+{
+    T::staticMetaObject;
+}
+|| TListaDeModelos<T>;
 
 class TRegistroPropriedades
 {
 public:
     /// The model type of that meta-type; null when it carries no property information and is
-    /// no list of models.
+    /// no list of models. Gadgets and QList<gadget> are found on their own; a collection class
+    /// derived from QList is known once `tipo<T>()` has been called for it.
     static const TTipoModelo *tipo(QMetaType pTipo);
 
-    template <TModelo T>
-    static const TTipoModelo &tipo()
+    template <TModelo T> static const TTipoModelo &tipo()
     {
         static const TTipoModelo &tipoModelo = registra(QMetaType::fromType<T>(), sequencia<T>());
         return tipoModelo;
@@ -101,8 +111,7 @@ public:
 private:
     static const TTipoModelo &registra(QMetaType pTipo, std::optional<QMetaSequence> pSequencia);
 
-    template <class T>
-    static std::optional<QMetaSequence> sequencia()
+    template <class T> static std::optional<QMetaSequence> sequencia()
     {
         if constexpr (TListaDeModelos<T>)
             return QMetaSequence::fromContainer<QList<typename T::value_type>>();
@@ -121,8 +130,7 @@ public:
     TObjeto(T &pObjeto)
         : m_tipo(&TRegistroPropriedades::tipo<T>())
         , m_dados(&pObjeto)
-    {
-    }
+    {}
     /// Missing when the variant holds no model.
     TObjeto(QVariant &pObjeto);
 
@@ -145,8 +153,7 @@ public:
     TObjetoConst(const T &pObjeto)
         : m_tipo(&TRegistroPropriedades::tipo<T>())
         , m_dados(&pObjeto)
-    {
-    }
+    {}
     TObjetoConst(const QVariant &pObjeto);
 
     bool ausente() const { return m_tipo == nullptr || m_dados == nullptr; }
@@ -161,8 +168,8 @@ private:
 /// One difference found by `Propriedades::diferencas`.
 struct TDiferenca
 {
-    QString Texto;       // a log line, or the property's name
-    QString Anterior;    // old and new value of a plain property (list form)
+    QString Texto;    // a log line, or the property's name
+    QString Anterior; // old and new value of a plain property (list form)
     QString Novo;
     std::vector<TDiferenca> Sub; // differences inside an object-typed property (list form)
 };
@@ -197,8 +204,7 @@ bool iguais(TObjetoConst pObjeto1, TObjetoConst pObjeto2);
 std::optional<std::vector<TDiferenca>> diferencas(TObjetoConst pAntigo, TObjetoConst pNovo,
                                                   bool pComoLog);
 
-template <TModelo T>
-T copia(const T &pOrigem)
+template <TModelo T> T copia(const T &pOrigem)
 {
     T resultado{};
     copiaEm(TObjetoConst(pOrigem), TObjeto(resultado));

@@ -42,7 +42,8 @@ std::optional<TFiliais> TFiliaisDao::FRetorna(const QString &pCodEmpresa) const
     return leFiliais(qry);
 }
 
-std::optional<TColFiliais> TFiliaisDao::FRetornaColecao(const TCondicao &pCondicao, const QString &pOrdem) const
+std::optional<TColFiliais> TFiliaisDao::FRetornaColecao(const TCondicao &pCondicao,
+                                                        const QString &pOrdem) const
 {
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL(g_selecao + pCondicao.LinhaWhere() + ordem(pOrdem));

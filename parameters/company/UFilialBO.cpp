@@ -22,8 +22,12 @@ TFbConexao &TFilialBO::conexao() const
 void TFilialBO::RegistraNaSessao()
 {
     TFonteFiliais fonte;
-    fonte.RetornaFilial = [](const QString &pCodEmpresa) { return getInstancia().RetornaFilial(pCodEmpresa); };
-    fonte.RetornaListaFiliais = [] { return getInstancia().RetornaListaFiliais(TCondicao(), QString()); };
+    fonte.RetornaFilial = [](const QString &pCodEmpresa) {
+        return getInstancia().RetornaFilial(pCodEmpresa);
+    };
+    fonte.RetornaListaFiliais = [] {
+        return getInstancia().RetornaListaFiliais(TCondicao(), QString());
+    };
     TSessao::DefineFonteFiliais(std::move(fonte));
 }
 
@@ -32,7 +36,8 @@ std::optional<TFiliais> TFilialBO::RetornaFilial(const QString &pCodEmpresa) con
     try {
         return TFiliaisDao(conexao()).FRetorna(pCodEmpresa);
     } catch (const std::exception &e) {
-        throw EBase(u"Falha ao buscar dados da Filial \"%1\"."_s.arg(pCodEmpresa) + u'\r' + mensagemDe(e));
+        throw EBase(u"Falha ao buscar dados da Filial \"%1\"."_s.arg(pCodEmpresa) + u'\r'
+                    + mensagemDe(e));
     }
 }
 

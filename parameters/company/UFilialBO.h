@@ -19,7 +19,9 @@ public:
 
     /// On the shared connection, looked up at each call.
     TFilialBO() = default;
-    explicit TFilialBO(TFbConexao &pConexao) : vConexao(&pConexao) {}
+    explicit TFilialBO(TFbConexao &pConexao)
+        : vConexao(&pConexao)
+    {}
 
     /// None when no branch has the code. Raises "Falha ao buscar dados da Filial "<code>"." +
     /// CR + the reason.

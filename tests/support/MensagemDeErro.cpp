@@ -4,24 +4,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-QString mensagemOu(const std::function<void()> &pAcao, const QString &pSemErro)
+QString mensagemDe(const std::function<void()> &pAcao)
 {
     try {
         pAcao();
     } catch (const EBase &e) {
         return e.Message();
     }
-    return pSemErro;
-}
-} // namespace
-
-QString MensagemDeErro(const std::function<void()> &pAcao)
-{
-    return mensagemOu(pAcao, u"(nada levantado)"_s);
-}
-
-QString mensagemDe(const std::function<void()> &pAcao)
-{
-    return mensagemOu(pAcao, u"(passou)"_s);
+    return u"(nada levantado)"_s;
 }

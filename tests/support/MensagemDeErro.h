@@ -5,6 +5,5 @@
 #include <functional>
 
 /// The message of the EBase pAcao raises; "(nada levantado)" when it raises nothing.
-QString MensagemDeErro(const std::function<void()> &pAcao);
-/// The same; "(passou)" when it raises nothing.
 QString mensagemDe(const std::function<void()> &pAcao);
+inline QString MensagemDeErro(const std::function<void()> &pAcao) { return mensagemDe(pAcao); }

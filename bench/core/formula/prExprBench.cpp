@@ -1,6 +1,6 @@
 // A cost-price formula of ten terms, compiled once and read a million times, against the same
 // arithmetic written in C++ over the same values.
-#include "bench/support/Comparacoes.h"
+#include "bench/support/Razao.h"
 #include "core/formula/prExpr.h"
 
 #include <benchmark/benchmark.h>

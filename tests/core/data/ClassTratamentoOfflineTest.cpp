@@ -14,13 +14,19 @@ namespace {
 class TTratamentoOfflineTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { CriaTabelasNucleo(banco, {u"PARAWEB"_s, u"FILIAIS"_s, u"IGFMAQUINA"_s}); }
-    void paraweb(const QString &pClienteServidor, const QString &pWebService = u"N"_s, const QString &pLocal = {})
+    void SetUp() override
     {
-        banco.Executa({u"DELETE FROM PARAWEB"_s,
-                       u"INSERT INTO PARAWEB (CLIENTESERVIDOR, UTILIZAINTEGWEBSERVICE, INTEGPAGAR, INTEGRECEBER, "
-                       "CODEMPRESALOCAL, CADASTROFILIAISCENTRALIZADOR) VALUES ('%1', '%2', 'S', 'N', '%3', 1)"_s
-                           .arg(pClienteServidor, pWebService, pLocal)});
+        CriaTabelasNucleo(banco, {u"PARAWEB"_s, u"FILIAIS"_s, u"IGFMAQUINA"_s});
+    }
+    void paraweb(const QString &pClienteServidor, const QString &pWebService = u"N"_s,
+                 const QString &pLocal = {})
+    {
+        banco.Executa(
+            {u"DELETE FROM PARAWEB"_s,
+             u"INSERT INTO PARAWEB (CLIENTESERVIDOR, UTILIZAINTEGWEBSERVICE, INTEGPAGAR, "
+             u"INTEGRECEBER, "
+             "CODEMPRESALOCAL, CADASTROFILIAISCENTRALIZADOR) VALUES ('%1', '%2', 'S', 'N', '%3', 1)"_s
+                 .arg(pClienteServidor, pWebService, pLocal)});
     }
 
     TBancoDeTeste banco;
@@ -39,10 +45,8 @@ TEST_F(TTratamentoOfflineTest, ServidorOuCliente)
         bool servidor;
     };
     const Caso casos[] = {
-        {"SERVIDOR", "N", true, true, true},
-        {"servidor", "N", true, true, false},
-        {"CLIENTE", "N", true, true, false},
-        {"CLIENTE", "S", true, false, false},
+        {"SERVIDOR", "N", true, true, true}, {"servidor", "N", true, true, false},
+        {"CLIENTE", "N", true, true, false}, {"CLIENTE", "S", true, false, false},
         {"", "N", false, true, false},
     };
     for (const Caso &caso : casos) {
@@ -64,7 +68,8 @@ TEST_F(TTratamentoOfflineTest, BancoAntigoSemColunasNovas)
                    u"INSERT INTO PARAWEB (CLIENTESERVIDOR) VALUES ('CLIENTE')"_s});
     EXPECT_TRUE(offline.FClienteUsaOffline());
     EXPECT_FALSE(offline.CadatraTodasFiliaisCentralizador());
-    EXPECT_FALSE(TTratamentoOffline::FBuscaParaWebBoolean(banco.Conexao(), u"UTILIZAINTEGWEBSERVICE"_s));
+    EXPECT_FALSE(
+        TTratamentoOffline::FBuscaParaWebBoolean(banco.Conexao(), u"UTILIZAINTEGWEBSERVICE"_s));
     banco.Executa(u"DROP TABLE PARAWEB"_s);
     EXPECT_FALSE(offline.FClienteUsaOffline());
     EXPECT_FALSE(offline.FClienteUsaOfflineLogin());
@@ -73,8 +78,10 @@ TEST_F(TTratamentoOfflineTest, BancoAntigoSemColunasNovas)
 
 TEST_F(TTratamentoOfflineTest, FiliaisPermitidas)
 {
-    banco.Executa({u"INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01')"_s, u"INSERT INTO FILIAIS (CODEMPRESA) VALUES ('02')"_s,
-                   u"INSERT INTO FILIAIS (CODEMPRESA) VALUES ('03')"_s, u"INSERT INTO IGFMAQUINA VALUES ('03')"_s});
+    banco.Executa({u"INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01')"_s,
+                   u"INSERT INTO FILIAIS (CODEMPRESA) VALUES ('02')"_s,
+                   u"INSERT INTO FILIAIS (CODEMPRESA) VALUES ('03')"_s,
+                   u"INSERT INTO IGFMAQUINA VALUES ('03')"_s});
     paraweb(u"SERVIDOR"_s);
     EXPECT_EQ(offline.FRetornaFiliaisPermitidas(), u"'01','02'"_s);
     EXPECT_TRUE(offline.FFilialClienteIntegracaoOffLine(u"03"_s));
@@ -109,7 +116,8 @@ TEST(ClassTratamentoOfflineTest, MD5ComoPublicado)
     // RFC 1321, appendix A.5.
     EXPECT_EQ(ClassTratamentoOffline::MD5Texto(QString()), u"D41D8CD98F00B204E9800998ECF8427E"_s);
     EXPECT_EQ(ClassTratamentoOffline::MD5Texto(u"abc"_s), u"900150983CD24FB0D6963F7D28E17F72"_s);
-    EXPECT_EQ(ClassTratamentoOffline::MD5Texto(u"message digest"_s), u"F96B697D7CB7938D525A2F31AAF161D0"_s);
+    EXPECT_EQ(ClassTratamentoOffline::MD5Texto(u"message digest"_s),
+              u"F96B697D7CB7938D525A2F31AAF161D0"_s);
     TPastaTemporaria pasta;
     const QString arquivo = pasta.Caminho() + u"/a.txt"_s;
     QFile f(arquivo);
@@ -117,6 +125,7 @@ TEST(ClassTratamentoOfflineTest, MD5ComoPublicado)
     f.write("abc");
     f.close();
     EXPECT_EQ(ClassTratamentoOffline::MD5Arquivo(arquivo), u"900150983CD24FB0D6963F7D28E17F72"_s);
-    EXPECT_NE(MensagemDeErro([&] { ClassTratamentoOffline::MD5Arquivo(pasta.Caminho() + u"/falta.txt"_s); }),
+    EXPECT_NE(MensagemDeErro(
+                  [&] { ClassTratamentoOffline::MD5Arquivo(pasta.Caminho() + u"/falta.txt"_s); }),
               u"(nada levantado)"_s);
 }

@@ -25,10 +25,10 @@ protected:
 
 TEST_F(TCamposhabilitadosusuarioDaoTest, GravaLeEAtualiza)
 {
-    ASSERT_TRUE(dao.InsereColecao(
-        TColCamposhabilitadosusuario{{campo(1, u"MARIA"_s, 0), campo(2, u"MARIA"_s, 0), campo(1, u"JOSE"_s, 0)}}));
-    ASSERT_TRUE(dao.UpdateColecao(
-        TColCamposhabilitadosusuario{{campo(1, u"MARIA"_s, 1), campo(2, u"MARIA"_s, 1), campo(1, u"JOSE"_s, 1)}}));
+    ASSERT_TRUE(dao.InsereColecao(TColCamposhabilitadosusuario{
+        {campo(1, u"MARIA"_s, 0), campo(2, u"MARIA"_s, 0), campo(1, u"JOSE"_s, 0)}}));
+    ASSERT_TRUE(dao.UpdateColecao(TColCamposhabilitadosusuario{
+        {campo(1, u"MARIA"_s, 1), campo(2, u"MARIA"_s, 1), campo(1, u"JOSE"_s, 1)}}));
     const auto todos = dao.RetornaColecao(TCondicao(u"Where Permitido = :P"_s).Valor(u"P"_s, 1));
     ASSERT_TRUE(todos);
     EXPECT_EQ(todos->size(), 3);
@@ -38,25 +38,34 @@ TEST_F(TCamposhabilitadosusuarioDaoTest, GravaLeEAtualiza)
     EXPECT_EQ(dao.Retorna(3, u"MARIA"_s), campo(3, u"MARIA"_s, 1));
     ASSERT_TRUE(dao.Deleta(3, u"MARIA"_s));
     EXPECT_FALSE(dao.Retorna(3, u"MARIA"_s));
-    EXPECT_TRUE(MensagemDeErro([&] { dao.Insere(campo(1, u"JOSE"_s, 0)); })
-                    .startsWith(u"Ocorreu um erro ao tentar inserir os dados da TCamposhabilitadosusuarioDao.\rMotivo: "_s));
+    EXPECT_TRUE(
+        MensagemDeErro([&] { dao.Insere(campo(1, u"JOSE"_s, 0)); })
+            .startsWith(
+                u"Ocorreu um erro ao tentar inserir os dados da TCamposhabilitadosusuarioDao.\rMotivo: "_s));
 }
 
 TEST_F(TCamposhabilitadosusuarioDaoTest, PermissaoNoCampo)
 {
-    dao.InsereColecao(TColCamposhabilitadosusuario{{campo(7, u"MARIA"_s, 1), campo(8, u"MARIA"_s, 2)}});
+    dao.InsereColecao(
+        TColCamposhabilitadosusuario{{campo(7, u"MARIA"_s, 1), campo(8, u"MARIA"_s, 2)}});
     struct Caso
     {
         int id;
         const char *usuario;
         bool permitido;
     };
-    const Caso casos[] = {{7, "MARIA", true}, {7, "maria", true}, {8, "MARIA", false}, {7, "JOSE", false},
+    const Caso casos[] = {{7, "MARIA", true},
+                          {7, "maria", true},
+                          {8, "MARIA", false},
+                          {7, "JOSE", false},
                           {7, "O'BRIEN", false}};
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.usuario);
-        EXPECT_EQ(dao.UsuarioTemPermissaoNoCampo(caso.id, QString::fromLatin1(caso.usuario)), caso.permitido);
+        EXPECT_EQ(dao.UsuarioTemPermissaoNoCampo(caso.id, QString::fromLatin1(caso.usuario)),
+                  caso.permitido);
     }
     banco.Executa(u"DROP TABLE CAMPOSHABILITADOSUSUARIO"_s);
-    EXPECT_TRUE(MensagemDeErro([&] { dao.UsuarioTemPermissaoNoCampo(7, u"MARIA"_s); }).endsWith(u"\rEBancoDados"_s));
+    EXPECT_TRUE(MensagemDeErro([&] {
+                    dao.UsuarioTemPermissaoNoCampo(7, u"MARIA"_s);
+                }).endsWith(u"\rEBancoDados"_s));
 }

@@ -48,8 +48,8 @@ TEST_F(TCamposobrigatoriosDAOTest, ParQueNaoExisteViraLinhaNova)
 TEST_F(TCamposobrigatoriosDAOTest, ColecaoComCondicao)
 {
     ASSERT_TRUE(dao.InsereColecao(TColCamposobrigatorios{{campo(u"PRODUTO"_s, u"GRUPO"_s, 1),
-                                                         campo(u"PRODUTO"_s, u"FAMILIA"_s, 0),
-                                                         campo(u"CLIENTE"_s, u"EMAIL"_s, 1)}}));
+                                                          campo(u"PRODUTO"_s, u"FAMILIA"_s, 0),
+                                                          campo(u"CLIENTE"_s, u"EMAIL"_s, 1)}}));
     EXPECT_TRUE(dao.InsereColecao(TColCamposobrigatorios()));
     struct Caso
     {
@@ -67,6 +67,8 @@ TEST_F(TCamposobrigatoriosDAOTest, ColecaoComCondicao)
         const auto lista = dao.RetornaColecao(caso.condicao);
         EXPECT_EQ(lista ? lista->size() : 0, caso.linhas);
     }
-    EXPECT_TRUE(MensagemDeErro([&] { dao.AlteraOuInsere(campo(u"PRODUTO"_s, u"GRUPO"_s, 0)); })
-                    .startsWith(u"Ocorreu um erro ao tentar inserir os dados da TCamposobrigatoriosDAO.\rMotivo: "_s));
+    EXPECT_TRUE(
+        MensagemDeErro([&] { dao.AlteraOuInsere(campo(u"PRODUTO"_s, u"GRUPO"_s, 0)); })
+            .startsWith(
+                u"Ocorreu um erro ao tentar inserir os dados da TCamposobrigatoriosDAO.\rMotivo: "_s));
 }

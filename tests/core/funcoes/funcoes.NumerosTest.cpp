@@ -18,8 +18,7 @@ class funcoesNumerosTest : public ::testing::TestWithParam<const char *>
 protected:
     funcoesNumerosTest()
         : m_locale(QLocale(QString::fromLatin1(GetParam())))
-    {
-    }
+    {}
 
 private:
     TLocaleDoTeste m_locale;
@@ -51,7 +50,8 @@ TEST_P(funcoesNumerosTest, ArredondamentosETruncamento)
         SCOPED_TRACE(caso.nome);
         EXPECT_DOUBLE_EQ(funcoes::ArredondaDecimais(caso.casas, caso.valor), caso.esperado);
     }
-    const Caso trunca[] = {{"corta", 2, 2.679, 2.67}, {"inteiro", 2, 3, 3}, {"negativo", 1, -1.99, -1.9}};
+    const Caso trunca[] = {
+        {"corta", 2, 2.679, 2.67}, {"inteiro", 2, 3, 3}, {"negativo", 1, -1.99, -1.9}};
     for (const Caso &caso : trunca) {
         SCOPED_TRACE(caso.nome);
         EXPECT_DOUBLE_EQ(funcoes::TruncaDecimais(caso.casas, caso.valor), caso.esperado);
@@ -100,7 +100,8 @@ TEST(funcoesTest, CriptografaIgualAoTCriptografia)
     EXPECT_EQ(funcoes::Descriptografa(cripto.encriptaString(u"Pão"_s, 32)), u"Pão"_s);
     EXPECT_EQ(funcoes::DecodificaPar(u"K"_s, 0), QChar(u'\0'));
     EXPECT_EQ(funcoes::PosicaoCaractereCodificacao(u'*'), 0);
-    EXPECT_EQ(funcoes::CaractereCodificacao(funcoes::PosicaoCaractereCodificacao(u'Q')), QChar(u'Q'));
+    EXPECT_EQ(funcoes::CaractereCodificacao(funcoes::PosicaoCaractereCodificacao(u'Q')),
+              QChar(u'Q'));
 }
 
 TEST(funcoesTest, EstadoInicialDaUnidade)

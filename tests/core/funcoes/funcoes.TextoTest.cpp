@@ -2,30 +2,11 @@
 
 #include "platform/EBase.h"
 #include "platform/EConvertError.h"
-#include "tests/support/PrintTo.h"
+#include "tests/support/ConfereTextos.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-struct CasoTexto
-{
-    const char *nome;
-    QString obtido;
-    const char *esperado;
-};
-
-void confere(std::initializer_list<CasoTexto> pCasos)
-{
-    for (const CasoTexto &caso : pCasos) {
-        SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(caso.obtido, QString::fromUtf8(caso.esperado));
-    }
-}
-
-} // namespace
 
 TEST(funcoesTest, CodigosEPreenchimento)
 {

@@ -87,7 +87,8 @@ TEST_F(TLogBOTest, LinhaComSessaoRelogiosECortes)
     EXPECT_EQ(gravado.Observacao, QString(250, u'o'));
     EXPECT_EQ(gravado.Usuario, u"JOSE"_s);
     EXPECT_EQ(gravado.Sistema, u"TRV"_s);
-    EXPECT_TRUE(QRegularExpression(u"^\\d\\d:\\d\\d:\\d\\d$"_s).match(gravado.Hora).hasMatch()) << gravado.Hora.toStdString();
+    EXPECT_TRUE(QRegularExpression(u"^\\d\\d:\\d\\d:\\d\\d$"_s).match(gravado.Hora).hasMatch())
+        << gravado.Hora.toStdString();
     EXPECT_GE(gravado.Data, antes);
     EXPECT_EQ(gravado.Data.time().msec(), 0) << "written to the second";
 
@@ -100,16 +101,19 @@ TEST_F(TLogBOTest, LinhaComSessaoRelogiosECortes)
 TEST_F(TLogBOTest, FalhaNaGravacaoChegaAoChamador)
 {
     banco.Executa(u"DROP TABLE MOVLOG"_s);
-    const QString erro = MensagemDeErro([&] { log.RegistraLog(u"PRODUTO"_s, u"1"_s, TTipoAcaoLog::tpInclusao, {}); });
-    EXPECT_TRUE(erro.startsWith(u"Falha ao registrar Log da movimentação.\r"
-                                "Ocorreu um erro ao tentar inserir os dados da TMovlogDao.\rMotivo: "_s))
+    const QString erro = MensagemDeErro(
+        [&] { log.RegistraLog(u"PRODUTO"_s, u"1"_s, TTipoAcaoLog::tpInclusao, {}); });
+    EXPECT_TRUE(
+        erro.startsWith(u"Falha ao registrar Log da movimentação.\r"
+                        "Ocorreu um erro ao tentar inserir os dados da TMovlogDao.\rMotivo: "_s))
         << erro.toStdString();
 }
 
 TEST_F(TLogBOTest, SemUsuarioNaSessaoNaoGrava)
 {
     TSessao::get().DefineUsuarioLogado(u"NINGUEM"_s);
-    EXPECT_EQ(MensagemDeErro([&] { log.RegistraLog(u"PRODUTO"_s, u"1"_s, TTipoAcaoLog::tpInclusao, {}); }),
+    EXPECT_EQ(MensagemDeErro(
+                  [&] { log.RegistraLog(u"PRODUTO"_s, u"1"_s, TTipoAcaoLog::tpInclusao, {}); }),
               u"Falha ao registrar Log da movimentação.\rUsuário logado não definido."_s);
     EXPECT_FALSE(TMovlogDao(banco.Conexao()).FRetornaColecao());
 }
@@ -122,5 +126,7 @@ TEST_F(TLogBOTest, ExisteLog)
     EXPECT_TRUE(log.ExisteLog(aviso));
     banco.Executa(u"DROP TABLE MOVLOG"_s);
     EXPECT_FALSE(log.ExisteLog(TCondicao())) << "no query for an empty condition";
-    EXPECT_TRUE(MensagemDeErro([&] { log.ExisteLog(aviso); }).startsWith(u"Falha ao verificar existência de Log.\r"_s));
+    EXPECT_TRUE(MensagemDeErro([&] {
+                    log.ExisteLog(aviso);
+                }).startsWith(u"Falha ao verificar existência de Log.\r"_s));
 }

@@ -60,8 +60,8 @@ TEST_F(TParametrosMenuTest, IdaEVolta)
     };
     for (const TColParametros &caso : casos) {
         SCOPED_TRACE(caso.Usuario.toStdString());
-        const QString parametro =
-            TParametrosMenu::FEncriptaParametros(caso.Usuario, caso.Senha, caso.CodEmpresa, caso.DataMov);
+        const QString parametro = TParametrosMenu::FEncriptaParametros(
+            caso.Usuario, caso.Senha, caso.CodEmpresa, caso.DataMov);
         EXPECT_TRUE(parametro.startsWith(u"ControlePelvora;"_s));
         EXPECT_FALSE(parametro.contains(caso.Senha));
         EXPECT_EQ(TParametrosMenu::FDecriptaParametros(parametro), caso);
@@ -71,9 +71,11 @@ TEST_F(TParametrosMenuTest, IdaEVolta)
 TEST_F(TParametrosMenuTest, FormaDoTexto)
 {
     // Fixed widths: 32, 32, 2 and 10 characters, two scrambled characters each.
-    const QString parametro = TParametrosMenu::FEncriptaParametros(u"ANA"_s, u"123"_s, u"01"_s, u"09/03/2024"_s);
-    EXPECT_EQ(parametro, u"ControlePelvora;"_s + embaralhado(u"ANA"_s, 32) + u';' + embaralhado(u"123"_s, 32) + u';'
-                             + embaralhado(u"01"_s, 2) + u';' + embaralhado(u"09/03/2024"_s, 10) + u';');
+    const QString parametro =
+        TParametrosMenu::FEncriptaParametros(u"ANA"_s, u"123"_s, u"01"_s, u"09/03/2024"_s);
+    EXPECT_EQ(parametro, u"ControlePelvora;"_s + embaralhado(u"ANA"_s, 32) + u';'
+                             + embaralhado(u"123"_s, 32) + u';' + embaralhado(u"01"_s, 2) + u';'
+                             + embaralhado(u"09/03/2024"_s, 10) + u';');
     EXPECT_EQ(parametro.size(), 16 + 64 + 1 + 64 + 1 + 4 + 1 + 20 + 1);
 }
 
@@ -92,11 +94,14 @@ TEST_F(TParametrosMenuTest, TextosEstranhos)
     const Caso casos[] = {
         {"sem prefixo", u"Outro;"_s + u + u';' + s + u';' + f + u';' + d + u';', {}},
         {"vazio", QString(), {}},
-        {"data sem ponto e virgula", u"ControlePelvora;"_s + u + u';' + s + u';' + f + u';' + d,
+        {"data sem ponto e virgula",
+         u"ControlePelvora;"_s + u + u';' + s + u';' + f + u';' + d,
          {u"ANA"_s, u"123"_s, u"01"_s, QString()}},
-        {"usuario vazio sobe a senha", u"ControlePelvora;;"_s + s + u';' + f + u';' + d + u';',
+        {"usuario vazio sobe a senha",
+         u"ControlePelvora;;"_s + s + u';' + f + u';' + d + u';',
          {u"123"_s, u"01"_s, u"09/03/2024"_s, QString()}},
-        {"campo a mais", u"ControlePelvora;"_s + u + u';' + s + u';' + f + u';' + d + u';' + u + u';',
+        {"campo a mais",
+         u"ControlePelvora;"_s + u + u';' + s + u';' + f + u';' + d + u';' + u + u';',
          {u"ANA"_s, u"123"_s, u"01"_s, u"09/03/2024"_s}},
     };
     for (const Caso &caso : casos) {
@@ -107,7 +112,8 @@ TEST_F(TParametrosMenuTest, TextosEstranhos)
 
 TEST_F(TParametrosMenuTest, SenhaQueNaoSeEmbaralhaNaoApareceNoErro)
 {
-    const QString erro = MensagemDeErro([] { TParametrosMenu::FEncriptaParametros(u"ANA"_s, u"pré€"_s, u"01"_s, {}); });
+    const QString erro = MensagemDeErro(
+        [] { TParametrosMenu::FEncriptaParametros(u"ANA"_s, u"pré€"_s, u"01"_s, {}); });
     EXPECT_EQ(erro, u"A senha contém um caractere que não pode ser criptografado."_s);
 }
 
@@ -132,6 +138,7 @@ TEST_F(TParametrosMenuTest, BotaoDoLancador)
 
 TEST(ClassParametrosMenuTest, ProcessoEmExecucao)
 {
-    EXPECT_TRUE(ClassParametrosMenu::ProcessoEmExecucao(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+    EXPECT_TRUE(ClassParametrosMenu::ProcessoEmExecucao(
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
     EXPECT_FALSE(ClassParametrosMenu::ProcessoEmExecucao(u"NAOEXISTE.EXE"_s));
 }

@@ -18,9 +18,11 @@ protected:
     void SetUp() override { CriaTabelasNucleo(banco, {u"CADUSUA"_s, u"ACESSOS"_s}); }
 
     /// A row with only the login name and the flags given: the rest takes the column defaults.
-    void usuario(const QString &pUsuario, const QString &pOutros = QString(), const QString &pValores = QString())
+    void usuario(const QString &pUsuario, const QString &pOutros = QString(),
+                 const QString &pValores = QString())
     {
-        banco.Executa(u"INSERT INTO CADUSUA (USUARIO%1) VALUES ('%2'%3)"_s.arg(pOutros, pUsuario, pValores));
+        banco.Executa(
+            u"INSERT INTO CADUSUA (USUARIO%1) VALUES ('%2'%3)"_s.arg(pOutros, pUsuario, pValores));
     }
     QVariant coluna(const QString &pUsuario, const QString &pColuna)
     {
@@ -105,7 +107,8 @@ TEST_F(TCadusuaDaoTest, ObjetoNovoGravaSeusPadroes)
     EXPECT_EQ(coluna(u"NOVO"_s, u"PERCMAXDESCCHECKOUT"_s).toDouble(), 0.0);
     EXPECT_EQ(coluna(u"NOVO"_s, u"INFORMATAXAJUROSPREVENDA"_s).toInt(), 1);
     EXPECT_EQ(coluna(u"NOVO"_s, u"IMPRIMERELOUTRASFILIAIS"_s).toInt(), 1);
-    EXPECT_EQ(coluna(u"NOVO"_s, u"VERSION"_s).toDateTime(), QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
+    EXPECT_EQ(coluna(u"NOVO"_s, u"VERSION"_s).toDateTime(),
+              QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
     // Columns the DAO never writes keep the table's defaults.
     EXPECT_EQ(coluna(u"NOVO"_s, u"PERMISSAOABAPRECO"_s).toInt(), 1);
     EXPECT_TRUE(coluna(u"NOVO"_s, u"PERMISSAOLISTACLIENTES"_s).isNull());
@@ -130,7 +133,8 @@ TEST_F(TCadusuaDaoTest, LinhaComPadroesDaTabela)
 
 TEST_F(TCadusuaDaoTest, ColunaOpcionalAusenteFicaComOValorDoObjetoNovo)
 {
-    banco.Executa({u"ALTER TABLE CADUSUA DROP IMPRIMERELOUTRASFILIAIS"_s, u"ALTER TABLE CADUSUA DROP TPLANCBANCARIO"_s,
+    banco.Executa({u"ALTER TABLE CADUSUA DROP IMPRIMERELOUTRASFILIAIS"_s,
+                   u"ALTER TABLE CADUSUA DROP TPLANCBANCARIO"_s,
                    u"ALTER TABLE CADUSUA DROP HABILITAPRECODECUSTOORDPROD"_s});
     usuario(u"ANA"_s);
     const std::optional<TCadusua> lido = dao.FRetorna(u"ANA"_s);
@@ -138,7 +142,8 @@ TEST_F(TCadusuaDaoTest, ColunaOpcionalAusenteFicaComOValorDoObjetoNovo)
     EXPECT_EQ(lido->ImprimeRelOutrasFiliais, 1);
     EXPECT_EQ(lido->TpLancBancario, QString());
     // The list read requires the production-order column.
-    EXPECT_NE(MensagemDeErro([&] { dao.FRetornaColecao(QString(), true, false); }), u"(nada levantado)"_s);
+    EXPECT_NE(MensagemDeErro([&] { dao.FRetornaColecao(QString(), true, false); }),
+              u"(nada levantado)"_s);
 }
 
 TEST_F(TCadusuaDaoTest, ColecaoDeixaADMINDeForaOndeEleEstiver)
@@ -173,10 +178,12 @@ TEST_F(TCadusuaDaoTest, ColecaoDeAtivosEOrdem)
     usuario(u"A"_s, u", NOME, ATIVO"_s, u", 'Zé', 'S'"_s);
     usuario(u"B"_s, u", NOME, ATIVO"_s, u", 'Ana', 'N'"_s);
     usuario(u"C"_s, u", NOME, ATIVO"_s, u", 'Bia', 'S'"_s);
-    EXPECT_EQ(nomes(dao.FRetornaColecao(u"NOME"_s, true, false)), (QStringList{u"B"_s, u"C"_s, u"A"_s}));
+    EXPECT_EQ(nomes(dao.FRetornaColecao(u"NOME"_s, true, false)),
+              (QStringList{u"B"_s, u"C"_s, u"A"_s}));
     EXPECT_EQ(nomes(dao.FRetornaColecao(u"NOME"_s, true, true)), (QStringList{u"C"_s, u"A"_s}));
-    EXPECT_EQ(MensagemDeErro([&] { dao.FRetornaColecao(u"NOME; DELETE FROM CADUSUA"_s, true, true); }),
-              u"Campo \"NOME; DELETE FROM CADUSUA\" não pertence à tabela CADUSUA."_s);
+    EXPECT_EQ(
+        MensagemDeErro([&] { dao.FRetornaColecao(u"NOME; DELETE FROM CADUSUA"_s, true, true); }),
+        u"Campo \"NOME; DELETE FROM CADUSUA\" não pertence à tabela CADUSUA."_s);
 }
 
 TEST_F(TCadusuaDaoTest, AtualizaSemTrocarOLoginEApaga)
@@ -196,10 +203,13 @@ TEST_F(TCadusuaDaoTest, FalhaNaGravacaoNaoMostraASenha)
     TCadusua c = usuarioCompleto();
     dao.FInsere(c);
     const QString erro = MensagemDeErro([&] { dao.FInsere(c); });
-    EXPECT_TRUE(erro.startsWith(u"Ocorreu um erro ao tentar inserir os dados da TCadusuaDao.\rMotivo: "_s)) << erro.toStdString();
+    EXPECT_TRUE(
+        erro.startsWith(u"Ocorreu um erro ao tentar inserir os dados da TCadusuaDao.\rMotivo: "_s))
+        << erro.toStdString();
     c.Senha = u"SEGREDO-MUITO-LONGO-PARA-A-COLUNA"_s;
     const QString erroUpdate = MensagemDeErro([&] { dao.FUpdate(c); });
-    EXPECT_TRUE(erroUpdate.startsWith(u"Ocorreu um erro ao tentar atualizar os dados da TCadusuaDao.\rMotivo: "_s));
+    EXPECT_TRUE(erroUpdate.startsWith(
+        u"Ocorreu um erro ao tentar atualizar os dados da TCadusuaDao.\rMotivo: "_s));
     EXPECT_FALSE(erroUpdate.contains(u"SEGREDO"_s)) << erroUpdate.toStdString();
 }
 
@@ -209,7 +219,8 @@ TEST_F(TCadusuaDaoTest, PermissaoDaListaDeClientes)
     usuario(u"B"_s, u", PERMISSAOLISTACLIENTES"_s, u", 0"_s);
     usuario(u"C"_s);
     for (const char *u : {"A", "B", "C", "NINGUEM"})
-        EXPECT_TRUE(dao.retornaPermissaoListaCliente(QString::fromLatin1(u))) << u << ": ninguém tem a permissão";
+        EXPECT_TRUE(dao.retornaPermissaoListaCliente(QString::fromLatin1(u)))
+            << u << ": ninguém tem a permissão";
     dao.concedePermissaoListaClientes(u"C"_s);
     EXPECT_FALSE(dao.retornaPermissaoListaCliente(u"A"_s)); // null
     EXPECT_FALSE(dao.retornaPermissaoListaCliente(u"B"_s)); // 0
@@ -267,9 +278,10 @@ TEST_F(TCadusuaDaoTest, NivelDeAcessoPorOpcaoDoMenu)
     usuario(u"COMUM"_s);
     usuario(u"PARADO"_s, u", ATIVO"_s, u", 'N'"_s);
     usuario(u"mestre"_s);
-    banco.Executa({u"INSERT INTO ACESSOS VALUES ('COMUM', 'TRV', 'PRODUTO', '2', 'Cadastros ->Produtos')"_s,
-                   u"INSERT INTO ACESSOS VALUES ('COMUM', 'TRV', 'CLIENTE', '4', 'Cadastros ->Clientes')"_s,
-                   u"INSERT INTO ACESSOS VALUES ('PARADO', 'TRV', 'PRODUTO', '3', 'Cadastros ->Produtos')"_s});
+    banco.Executa(
+        {u"INSERT INTO ACESSOS VALUES ('COMUM', 'TRV', 'PRODUTO', '2', 'Cadastros ->Produtos')"_s,
+         u"INSERT INTO ACESSOS VALUES ('COMUM', 'TRV', 'CLIENTE', '4', 'Cadastros ->Clientes')"_s,
+         u"INSERT INTO ACESSOS VALUES ('PARADO', 'TRV', 'PRODUTO', '3', 'Cadastros ->Produtos')"_s});
     struct Caso
     {
         const char *usuario;
@@ -277,22 +289,27 @@ TEST_F(TCadusuaDaoTest, NivelDeAcessoPorOpcaoDoMenu)
         int nivel;
     };
     const Caso casos[] = {
-        {"ADMIN", "PRODUTO", 3}, {"MESTRE", "QUALQUER", 3}, {"GER", "PRODUTO", 3}, {"TOTAL", "PRODUTO", 3},
-        {"COMUM", "PRODUTO", 2}, {"COMUM", "CLIENTE", 4},   {"COMUM", "PEDIDO", 0}, {"PARADO", "PRODUTO", 0},
-        {"NINGUEM", "PRODUTO", 0}, {"mestre", "PRODUTO", 0}, {"  ", "PRODUTO", 0},  {"COMUM", " ", 0},
+        {"ADMIN", "PRODUTO", 3},  {"MESTRE", "QUALQUER", 3}, {"GER", "PRODUTO", 3},
+        {"TOTAL", "PRODUTO", 3},  {"COMUM", "PRODUTO", 2},   {"COMUM", "CLIENTE", 4},
+        {"COMUM", "PEDIDO", 0},   {"PARADO", "PRODUTO", 0},  {"NINGUEM", "PRODUTO", 0},
+        {"mestre", "PRODUTO", 0}, {"  ", "PRODUTO", 0},      {"COMUM", " ", 0},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(std::string(caso.usuario) + "/" + caso.opcao);
-        EXPECT_EQ(dao.RetornaNivelAcesso(QString::fromLatin1(caso.usuario), QString::fromLatin1(caso.opcao)), caso.nivel);
+        EXPECT_EQ(dao.RetornaNivelAcesso(QString::fromLatin1(caso.usuario),
+                                         QString::fromLatin1(caso.opcao)),
+                  caso.nivel);
     }
 }
 
 TEST_F(TCadusuaDaoTest, NivelIlegivelDaErroDeConsulta)
 {
     usuario(u"COMUM"_s);
-    banco.Executa(u"INSERT INTO ACESSOS VALUES ('COMUM', 'TRV', 'PRODUTO', 'X', 'Cadastros ->Produtos')"_s);
+    banco.Executa(
+        u"INSERT INTO ACESSOS VALUES ('COMUM', 'TRV', 'PRODUTO', 'X', 'Cadastros ->Produtos')"_s);
     const QString erro = MensagemDeErro([&] { dao.RetornaNivelAcesso(u"COMUM"_s, u"PRODUTO"_s); });
-    EXPECT_TRUE(erro.startsWith(u"Houve um erro ao consultar o usuário.\r"_s)) << erro.toStdString();
+    EXPECT_TRUE(erro.startsWith(u"Houve um erro ao consultar o usuário.\r"_s))
+        << erro.toStdString();
     EXPECT_TRUE(erro.endsWith(u"\rEBancoDados"_s)) << erro.toStdString();
 }
 
@@ -300,8 +317,9 @@ TEST_F(TCadusuaDaoTest, MestreNaoLeATabela)
 {
     banco.Executa({u"DROP TABLE ACESSOS"_s, u"DROP TABLE CADUSUA"_s});
     EXPECT_EQ(dao.RetornaNivelAcesso(u"MESTRE"_s, u"PRODUTO"_s), 3);
-    EXPECT_TRUE(MensagemDeErro([&] { dao.RetornaNivelAcesso(u"mestre"_s, u"PRODUTO"_s); })
-                    .startsWith(u"Houve um erro ao consultar o usuário.\r"_s));
+    EXPECT_TRUE(MensagemDeErro([&] {
+                    dao.RetornaNivelAcesso(u"mestre"_s, u"PRODUTO"_s);
+                }).startsWith(u"Houve um erro ao consultar o usuário.\r"_s));
 }
 
 TEST_F(TCadusuaDaoTest, TiposDeLancamentoBancario)

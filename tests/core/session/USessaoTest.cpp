@@ -1,6 +1,7 @@
 #include "core/session/USessao.h"
-#include "core/session/UCadusuaDao.h"
 #include "core/data/Util.Conexao.h"
+#include "core/net/uThreadDataAnalyticsRest.h"
+#include "core/session/UCadusuaDao.h"
 #include "platform/EBase.h"
 #include "platform/IniFile.h"
 #include "tests/core/data/BancoCompartilhado.h"
@@ -8,6 +9,8 @@
 #include "tests/support/PrintTo.h"
 #include "tests/support/TabelasNucleo.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -28,7 +31,8 @@ TFonteFiliais fonteDeTeste()
         return TFiliais{u"01"_s, u"Matriz Ltda"_s, u"12345678000195"_s};
     };
     fonte.RetornaListaFiliais = [] {
-        return TColFiliais{{TFiliais{u"01"_s, u"Matriz Ltda"_s, {}}, TFiliais{u"02"_s, u"Filial Sul"_s, {}}}};
+        return TColFiliais{
+            {TFiliais{u"01"_s, u"Matriz Ltda"_s, {}}, TFiliais{u"02"_s, u"Filial Sul"_s, {}}}};
     };
     return fonte;
 }
@@ -70,8 +74,10 @@ TEST_F(TSessaoTest, SessaoNovaNaoTemFilialNemUsuario)
     EXPECT_FALSE(sessao.VerificaFilialLogada());
     EXPECT_EQ(MensagemDeErro([&] { sessao.Filial(); }), u"Filial Logada não definida."_s);
     EXPECT_EQ(MensagemDeErro([&] { sessao.Usuario(); }), u"Usuário logado não definido."_s);
-    EXPECT_EQ(MensagemDeErro([&] { sessao.NiveisAcesso(); }), u"Níveis de acesso do usuário não definidos."_s);
-    EXPECT_EQ(MensagemDeErro([&] { sessao.NivelDeAcesso(u"TFPRODUTO"_s, true); }), u"Usuário logado não definido."_s);
+    EXPECT_EQ(MensagemDeErro([&] { sessao.NiveisAcesso(); }),
+              u"Níveis de acesso do usuário não definidos."_s);
+    EXPECT_EQ(MensagemDeErro([&] { sessao.NivelDeAcesso(u"TFPRODUTO"_s, true); }),
+              u"Usuário logado não definido."_s);
     EXPECT_EQ(sessao.TextoMenu(), QString());
     EXPECT_EQ(sessao.ESistema(), TSistema::FAT);
     EXPECT_FALSE(sessao.ColFilial());
@@ -125,17 +131,22 @@ TEST_F(TSessaoTest, FalhasDoLoginVemComOPassoQueFalhou)
 {
     login();
     TFonteFiliais quebrada;
-    quebrada.RetornaFilial = [](const QString &) -> std::optional<TFiliais> { throw EBase(u"sem banco"_s); };
+    quebrada.RetornaFilial = [](const QString &) -> std::optional<TFiliais> {
+        throw EBase(u"sem banco"_s);
+    };
     quebrada.RetornaListaFiliais = []() -> TColFiliais { throw EBase(u"sem banco"_s); };
     TSessao::DefineFonteFiliais(quebrada);
-    EXPECT_EQ(MensagemDeErro([&] { sessao.DefineFilialLogada(u"01"_s); }), u"Falha ao definir a filial logada.\rsem banco"_s);
+    EXPECT_EQ(MensagemDeErro([&] { sessao.DefineFilialLogada(u"01"_s); }),
+              u"Falha ao definir a filial logada.\rsem banco"_s);
     EXPECT_FALSE(sessao.VerificaFilialLogada()) << "the previous branch is gone";
-    EXPECT_EQ(MensagemDeErro([&] { sessao.DefineColecaoFilial(); }), u"Falha ao definir a coleção de filial.\rsem banco"_s);
+    EXPECT_EQ(MensagemDeErro([&] { sessao.DefineColecaoFilial(); }),
+              u"Falha ao definir a coleção de filial.\rsem banco"_s);
     EXPECT_FALSE(sessao.ColFilial());
 
     banco.Executa(u"DROP TABLE CADUSUA"_s);
     const QString erro = MensagemDeErro([&] { sessao.DefineUsuarioLogado(u"MARIA"_s); });
-    EXPECT_TRUE(erro.startsWith(u"Falha ao definir usuário logado.\rFalha ao buscar dados do usuário \"MARIA\".\r"_s))
+    EXPECT_TRUE(erro.startsWith(
+        u"Falha ao definir usuário logado.\rFalha ao buscar dados do usuário \"MARIA\".\r"_s))
         << erro.toStdString();
 }
 
@@ -148,13 +159,14 @@ TEST_F(TSessaoTest, CodigosDosModulos)
         const char *retornado;
     };
     const Caso casos[] = {
-        {"FAT", 0, "FAT"},  {"BAN", 1, "BAN"},  {"CXA", 2, "CXA"},  {"REC", 3, "REC"},  {"PAG", 4, "PAG"},
-        {"LIV", 5, "LIV"},  {"LIT", 6, "LIT"},  {"MLT", 7, "MLT"},  {"TRV", 8, "TRV"},  {"COM", 9, "COM"},
-        {"CMP", 9, "COM"},  {"CTB", 10, "CTB"}, {"VD2", 11, "VD2"}, {"PST", 12, "PST"}, {"ORS", 13, "ORS"},
-        {"ECF", 14, "ECF"}, {"SPD", 15, "SPD"}, {"STG", 16, "STG"}, {"PED", 17, "PED"}, {"SCC", 18, "SCC"},
-        {"ETG", 19, "ETG"}, {"XYZ", 20, ""},    {"", 20, ""},       {"trv", 20, ""},    {"DLQ", 21, "DLQ"},
-        {"ZOQ", 22, ""},    {"PLM", 23, "PLM"}, {"NFC", 24, "NFC"}, {"CTE", 25, "CTE"}, {"ERP", 26, "ERP"},
-        {"COC", 27, "COC"}, {"WYB", 28, "WYB"},
+        {"FAT", 0, "FAT"},  {"BAN", 1, "BAN"},  {"CXA", 2, "CXA"},  {"REC", 3, "REC"},
+        {"PAG", 4, "PAG"},  {"LIV", 5, "LIV"},  {"LIT", 6, "LIT"},  {"MLT", 7, "MLT"},
+        {"TRV", 8, "TRV"},  {"COM", 9, "COM"},  {"CMP", 9, "COM"},  {"CTB", 10, "CTB"},
+        {"VD2", 11, "VD2"}, {"PST", 12, "PST"}, {"ORS", 13, "ORS"}, {"ECF", 14, "ECF"},
+        {"SPD", 15, "SPD"}, {"STG", 16, "STG"}, {"PED", 17, "PED"}, {"SCC", 18, "SCC"},
+        {"ETG", 19, "ETG"}, {"XYZ", 20, ""},    {"", 20, ""},       {"trv", 20, ""},
+        {"DLQ", 21, "DLQ"}, {"ZOQ", 22, ""},    {"PLM", 23, "PLM"}, {"NFC", 24, "NFC"},
+        {"CTE", 25, "CTE"}, {"ERP", 26, "ERP"}, {"COC", 27, "COC"}, {"WYB", 28, "WYB"},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.aceito);
@@ -176,9 +188,11 @@ TEST_F(TSessaoTest, TextosDeNivelDeAcesso)
         TTpNivelAcesso nivel;
     };
     const Caso casos[] = {
-        {"0", TTpNivelAcesso::tnNenhum},   {"1", TTpNivelAcesso::tnConsulta}, {"2", TTpNivelAcesso::tnIncAlt},
-        {"3", TTpNivelAcesso::tnTotal},    {"4", TTpNivelAcesso::tnConsulta}, {"9", TTpNivelAcesso::tnNenhum},
-        {"-1", TTpNivelAcesso::tnNenhum},  {"X", TTpNivelAcesso::tnNenhum},   {"", TTpNivelAcesso::tnNenhum},
+        {"0", TTpNivelAcesso::tnNenhum},   {"1", TTpNivelAcesso::tnConsulta},
+        {"2", TTpNivelAcesso::tnIncAlt},   {"3", TTpNivelAcesso::tnTotal},
+        {"4", TTpNivelAcesso::tnConsulta}, {"9", TTpNivelAcesso::tnNenhum},
+        {"-1", TTpNivelAcesso::tnNenhum},  {"X", TTpNivelAcesso::tnNenhum},
+        {"", TTpNivelAcesso::tnNenhum},
     };
     login();
     for (const Caso &caso : casos) {
@@ -225,12 +239,14 @@ TEST_F(TSessaoTest, AdminTemTudoSoComPermissao)
 TEST_F(TSessaoTest, IdentidadeDaEstacao)
 {
     const QString token = sessao.HashMaquina();
-    EXPECT_TRUE(QRegularExpression(u"^[0-9A-Za-z]{30}$"_s).match(token).hasMatch()) << token.toStdString();
+    EXPECT_TRUE(QRegularExpression(u"^[0-9A-Za-z]{30}$"_s).match(token).hasMatch())
+        << token.toStdString();
     EXPECT_EQ(sessao.HashMaquina(), token);
     EXPECT_NE(TSessao().HashMaquina(), token) << "a new run draws another";
     EXPECT_EQ(sessao.NomeComputador(), sessao.NomeComputador());
     EXPECT_EQ(sessao.SerialTerminalPOS(), QString());
-    TIniFile(banco.Pasta().Caminho() + u"/PreVenda.ini"_s).WriteString(u"fDavConf"_s, u"SERIALTERMINALPOS"_s, u"POS-7"_s);
+    TIniFile(banco.Pasta().Caminho() + u"/PreVenda.ini"_s)
+        .WriteString(u"fDavConf"_s, u"SERIALTERMINALPOS"_s, u"POS-7"_s);
     EXPECT_EQ(sessao.SerialTerminalPOS(), u"POS-7"_s);
 }
 
@@ -250,4 +266,22 @@ TEST_F(TSessaoTest, ProcessosGuardadosPorNome)
     EXPECT_EQ(processos.getCoreProcess(u"tfnfe"_s), 12u);
     EXPECT_EQ(processos.getCoreProcess(u"TFCTE"_s), 0u);
     EXPECT_EQ(processos.getCoreProcess(u"TFMDFE"_s), 0u);
+}
+
+TEST_F(TSessaoTest, EventoDeUsoLeAFilialDaSessao)
+{
+    TSessao &sessao = TSessao::get();
+    sessao.DefineFilialLogada(u"99"_s);
+    TThreadDataAnalyticsRest evento(TTipoEvento::Rotina);
+    EXPECT_NE(MensagemDeErro([&] { evento.GeraCorpoRotina(u"uFProduto"_s, u"Produtos"_s); }),
+              u"(nada levantado)"_s)
+        << "no branch logged";
+    sessao.DefineFilialLogada(u"01"_s);
+    sessao.DefineVersaoSoftware(u"9.03A"_s);
+    evento.GeraCorpoRotina(u"uFProduto"_s, u"Produtos"_s);
+    const QJsonObject corpo = QJsonDocument::fromJson(evento.CorpoRequisicao().toUtf8()).object();
+    EXPECT_EQ(corpo.value(u"cnpj"_s).toString(), u"12.345.678/0001-95"_s);
+    EXPECT_EQ(corpo.value(u"nomeCnpj"_s).toString(), u"Matriz Ltda"_s);
+    EXPECT_EQ(corpo.value(u"versao"_s).toString(), u"9.03A"_s);
+    sessao.DefineFilialLogada(u"99"_s);
 }

@@ -14,7 +14,10 @@ namespace {
 class TUsuarioBOTest : public TBancoCompartilhadoTest
 {
 protected:
-    void SetUp() override { CriaTabelasNucleo(banco, {u"CADUSUA"_s, u"ACESSOS"_s, u"ABERTURACAIXA"_s}); }
+    void SetUp() override
+    {
+        CriaTabelasNucleo(banco, {u"CADUSUA"_s, u"ACESSOS"_s, u"ABERTURACAIXA"_s});
+    }
     void usuario(const QString &pUsuario, const QString &pPrecos, bool pPesquisaPorCpf = false)
     {
         TCadusua c;
@@ -47,8 +50,8 @@ TEST(ProximoPrecoPermitidoTest, CicloDosPrecos)
         {"3", 9, false, false, 10},  // item 3 belongs to price 10
         {"3", 10, false, false, 10}, // passes 11, 8 and 9
         {"3", 10, false, true, 9},
-        {"4", 10, false, true, 10},  // 11 gives 10 back
-        {"1", 11, false, true, 11},  // 8 steps back to 11
+        {"4", 10, false, true, 10}, // 11 gives 10 back
+        {"1", 11, false, true, 11}, // 8 steps back to 11
         {"1/2/3/4/C/", 4, true, false, 5},
         {"2", 4, true, true, 4},
         {"C", 3, false, false, 1},
@@ -62,7 +65,8 @@ TEST(ProximoPrecoPermitidoTest, CicloDosPrecos)
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(std::string(caso.precos) + " de " + std::to_string(caso.preco));
-        EXPECT_EQ(ProximoPrecoPermitido(QString::fromLatin1(caso.precos), caso.preco, caso.promo, caso.menos1),
+        EXPECT_EQ(ProximoPrecoPermitido(QString::fromLatin1(caso.precos), caso.preco, caso.promo,
+                                        caso.menos1),
                   caso.esperado);
     }
 }
@@ -94,11 +98,14 @@ TEST_F(TUsuarioBOTest, FalhasComOTextoDaOperacao)
         QString inicio;
     };
     const Caso casos[] = {
-        {"usuario", [&] { bo.RetornaUsuario(u"ANA"_s); }, u"Falha ao buscar dados do usuário \"ANA\".\r"_s},
-        {"todos", [&] { bo.RetornaTodos(QString(), true, true); }, u"Falha ao buscar dados de todos os usuários.\r"_s},
+        {"usuario", [&] { bo.RetornaUsuario(u"ANA"_s); },
+         u"Falha ao buscar dados do usuário \"ANA\".\r"_s},
+        {"todos", [&] { bo.RetornaTodos(QString(), true, true); },
+         u"Falha ao buscar dados de todos os usuários.\r"_s},
         {"permissao", [&] { bo.VerificaPermissao(u"ANA"_s, u"GRAVARDAV"_s); },
          u"Falha ao buscar dados da permissão \"GRAVARDAV\".\r"_s},
-        {"bloqueio", [&] { bo.VerificaBloqueioPesquisaCliente(u"ANA"_s); }, u"Falha ao buscar dados de permissão.\r"_s},
+        {"bloqueio", [&] { bo.VerificaBloqueioPesquisaCliente(u"ANA"_s); },
+         u"Falha ao buscar dados de permissão.\r"_s},
         {"concede", [&] { bo.concedePermissaoListaCliente(u"ANA"_s); },
          u"Erro ao conceder permissões na lista de clientes.\rMotivo: Ocorreu um erro ao tentar atualizar os dados da TCadusuaDao.\rMotivo: "_s},
         {"retira", [&] { bo.retiraPermissaoListaCliente(u"ANA"_s); },
@@ -110,20 +117,26 @@ TEST_F(TUsuarioBOTest, FalhasComOTextoDaOperacao)
         EXPECT_TRUE(erro.startsWith(caso.inicio)) << erro.toStdString();
     }
     EXPECT_EQ(bo.RetornaNivelAcesso(u"ANA"_s, u"  "_s), 0) << "no query for a blank option";
-    const QString erroNivel = MensagemDeErro([&] { bo.RetornaNivelAcesso(u"ANA"_s, u"PRODUTO"_s); });
-    EXPECT_TRUE(erroNivel.startsWith(u"Houve um erro ao consultar o usuário.\r"_s)) << erroNivel.toStdString();
+    const QString erroNivel =
+        MensagemDeErro([&] { bo.RetornaNivelAcesso(u"ANA"_s, u"PRODUTO"_s); });
+    EXPECT_TRUE(erroNivel.startsWith(u"Houve um erro ao consultar o usuário.\r"_s))
+        << erroNivel.toStdString();
     EXPECT_TRUE(erroNivel.endsWith(u"\rEBancoDados\rEBase"_s)) << erroNivel.toStdString();
 }
 
 TEST_F(TUsuarioBOTest, TurnoDoCaixaAberto)
 {
-    banco.Executa({u"INSERT INTO ABERTURACAIXA VALUES ('01', 'ANA', '2024-03-09', 'T1', 0, NULL)"_s,
-                   u"INSERT INTO ABERTURACAIXA VALUES ('01', 'ANA', '2024-03-08', 'T9', 0, '2024-03-08')"_s,
-                   u"INSERT INTO ABERTURACAIXA VALUES ('02', 'ANA', '2024-03-09', 'T2', 0, NULL)"_s});
+    banco.Executa(
+        {u"INSERT INTO ABERTURACAIXA VALUES ('01', 'ANA', '2024-03-09', 'T1', 0, NULL)"_s,
+         u"INSERT INTO ABERTURACAIXA VALUES ('01', 'ANA', '2024-03-08', 'T9', 0, '2024-03-08')"_s,
+         u"INSERT INTO ABERTURACAIXA VALUES ('02', 'ANA', '2024-03-09', 'T2', 0, NULL)"_s});
     EXPECT_EQ(bo.RetornaTurnoUsuario(u"01"_s, u"ANA"_s, 0, QDate(2024, 3, 9)), u"T1"_s);
-    EXPECT_EQ(bo.RetornaTurnoUsuario(u"01"_s, u"ANA"_s, 0, QDate(2024, 3, 8)), QString()) << "closed";
+    EXPECT_EQ(bo.RetornaTurnoUsuario(u"01"_s, u"ANA"_s, 0, QDate(2024, 3, 8)), QString())
+        << "closed";
     EXPECT_EQ(bo.RetornaTurnoUsuario(u"01"_s, u"BIA"_s, 0, QDate(2024, 3, 9)), QString());
     banco.Executa(u"DROP TABLE ABERTURACAIXA"_s);
-    EXPECT_TRUE(MensagemDeErro([&] { bo.RetornaTurnoUsuario(u"01"_s, u"ANA"_s, 0, QDate(2024, 3, 9)); })
-                    .startsWith(u"Ocorreu um erro ao tentar consulta os dados da TAberturacaixaDao.\rMotivo: "_s));
+    EXPECT_TRUE(
+        MensagemDeErro([&] { bo.RetornaTurnoUsuario(u"01"_s, u"ANA"_s, 0, QDate(2024, 3, 9)); })
+            .startsWith(
+                u"Ocorreu um erro ao tentar consulta os dados da TAberturacaixaDao.\rMotivo: "_s));
 }

@@ -17,8 +17,7 @@ class TArredondamentoTest : public ::testing::TestWithParam<const char *>
 protected:
     TArredondamentoTest()
         : m_locale(QLocale(QString::fromLatin1(GetParam())))
-    {
-    }
+    {}
 
 private:
     TLocaleDoTeste m_locale;

@@ -1,31 +1,12 @@
 #include "core/util/UClassFuncoes.Texto.h"
 
 #include "platform/EBase.h"
-#include "tests/support/PrintTo.h"
+#include "tests/support/ConfereTextos.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 namespace UClass = UClassFuncoes::TFuncoes;
-
-namespace {
-
-struct CasoTexto
-{
-    const char *nome;
-    QString obtido;
-    const char *esperado;
-};
-
-void confere(std::initializer_list<CasoTexto> pCasos)
-{
-    for (const CasoTexto &caso : pCasos) {
-        SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(caso.obtido, QString::fromUtf8(caso.esperado));
-    }
-}
-
-} // namespace
 
 TEST(UClassFuncoesTest, PreenchimentoAteALargura)
 {
@@ -63,9 +44,8 @@ TEST(UClassFuncoesTest, DigitosENumeros)
         bool inteiro; // IsNumero
     };
     const Caso casos[] = {
-        {"", true, false},     {"123", true, true},   {" 12", false, true},
-        {"-5", false, true},   {"$1F", false, true},  {"0x1f", false, true},
-        {"12a", false, false}, {"1,5", false, false},
+        {"", true, false},    {"123", true, true},   {" 12", false, true},  {"-5", false, true},
+        {"$1F", false, true}, {"0x1f", false, true}, {"12a", false, false}, {"1,5", false, false},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.texto);
@@ -84,8 +64,7 @@ TEST(UClassFuncoesTest, MascaraDeTelefone)
         {"celular sem DDD", UClass::AplicaMascaraTelefone(u"98765-4321"_s), "98765-4321"},
         {"fixo com DDD", UClass::AplicaMascaraTelefone(u"(11) 3333-4444"_s), "(11)3333-4444"},
         {"celular com DDD", UClass::AplicaMascaraTelefone(u"11987654321"_s), "(11)98765-4321"},
-        {"com operadora", UClass::AplicaMascaraTelefone(u"01511987654321"_s),
-         "015(11)98765-4321"},
+        {"com operadora", UClass::AplicaMascaraTelefone(u"01511987654321"_s), "015(11)98765-4321"},
         {"cortado em 16", UClass::AplicaMascaraTelefone(u"015 11 98765-4321"_s),
          "015(11)9876-5432"},
         {"0800 fica", UClass::AplicaMascaraTelefone(u"0800 123 4567"_s), "08001234567"},
@@ -100,7 +79,7 @@ TEST(UClassFuncoesTest, CodigosDeLetras)
         qint64 numero;
         const char *esperado;
     };
-    const Caso casos[] = {{1, "A"},   {26, "Z"},   {27, "AA"},  {52, "AZ"},  {53, "BA"},
+    const Caso casos[] = {{1, "A"},    {26, "Z"},   {27, "AA"},  {52, "AZ"},   {53, "BA"},
                           {676, "YZ"}, {677, "ZA"}, {702, "ZZ"}, {703, "AAA"}, {0, ""}};
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.numero);

@@ -12,8 +12,8 @@ TEST(TRegioesUtilTest, RegiaoDeCadaCodigo)
         TRegioes esperada;
     };
     const Caso casos[] = {
-        {"sp", tpSudeste},      {"ES", tpSudeste}, {"DF", tpCentroOeste}, {"PR", tpSul},
-        {"AM", tpNorte},        {"ba", tpNordeste}, {"EX", tpSul},        {"", tpSul},
+        {"sp", tpSudeste}, {"ES", tpSudeste},  {"DF", tpCentroOeste}, {"PR", tpSul},
+        {"AM", tpNorte},   {"ba", tpNordeste}, {"EX", tpSul},         {"", tpSul},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.estado);
@@ -30,7 +30,7 @@ TEST(TCasasDecimaisUtilTest, CasasDepoisDoUltimoPonto)
         const char *mascara;
         int esperado;
     };
-    const Caso casos[] = {{"#,##0.000", 3}, {"0.00", 2}, {"#,##0", 0},
+    const Caso casos[] = {{"#,##0.000", 3}, {"0.00", 2},  {"#,##0", 0},
                           {"0.", 0},        {".0000", 4}, {"0.00-", 3}};
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.mascara);

@@ -170,6 +170,7 @@ TEST(TManipulaMD5Test, ArquivoEArquivoQueFalta)
         TManipulaMD5::getMd5(falta);
         FAIL() << "no error";
     } catch (const EBase &e) {
-        EXPECT_EQ(e.Message(), u"Erro ao gerar MD5 do arquivo \""_s + falta + u"\"\rArquivo inexiste."_s);
+        EXPECT_EQ(e.Message(),
+                  u"Erro ao gerar MD5 do arquivo \""_s + falta + u"\"\rArquivo inexiste."_s);
     }
 }

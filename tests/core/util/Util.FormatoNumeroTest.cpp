@@ -57,9 +57,9 @@ TEST(TFormatoNumeroTest, StrToFloatComSeparadorDoLocale)
         double esperado;
     };
     const Caso casos[] = {
-        {"virgula", "1234,56", 1234.56},   {"brancos", " 12 ", 12},
-        {"expoente", "1,5E-5", 1.5e-5},    {"sinal", "-0,5", -0.5},
-        {"separador no fim", "10,", 10},   {"infinito", "INF", infinito},
+        {"virgula", "1234,56", 1234.56}, {"brancos", " 12 ", 12},
+        {"expoente", "1,5E-5", 1.5e-5},  {"sinal", "-0,5", -0.5},
+        {"separador no fim", "10,", 10}, {"infinito", "INF", infinito},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -81,10 +81,16 @@ TEST(TFormatoNumeroTest, StrToIntSintaxeDaPlataforma)
         int esperado;
     };
     const Caso casos[] = {
-        {"42", true, 42},        {" -7", true, -7},      {"$1F", true, 31},
-        {"0x10", true, 16},      {"2147483647", true, 2147483647},
-        {"2147483648", false, 0}, {"", false, 0},        {"12 ", false, 0},
-        {"1,5", false, 0},       {"abc", false, 0},
+        {"42", true, 42},
+        {" -7", true, -7},
+        {"$1F", true, 31},
+        {"0x10", true, 16},
+        {"2147483647", true, 2147483647},
+        {"2147483648", false, 0},
+        {"", false, 0},
+        {"12 ", false, 0},
+        {"1,5", false, 0},
+        {"abc", false, 0},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.texto);

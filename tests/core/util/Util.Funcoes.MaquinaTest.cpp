@@ -2,16 +2,17 @@
 
 #include "core/funcoes/funcoes.Sistema.h"
 #include "core/util/UClassFuncoes.Maquina.h"
+#include "platform/CompactadorZip.h"
 #include "platform/EBase.h"
 #include "platform/EConvertError.h"
 #include "tests/support/PastaTemporaria.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TLocaleDoTeste.h"
+#include "tests/support/TMensagensGravadas.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -92,8 +93,7 @@ TEST(TFuncoesTest, TamanhosDeArquivoEmTexto)
         {"binario GB", util().TamanhoArquivoFromBytesToString(1'073'741'824, false), "1,00 GB"},
         {"KB fica", util().TamanhoArquivoFromKilobytesToString(500, true), "500,00 KB"},
         {"KB vira MB", util().TamanhoArquivoFromKilobytesToString(1000, true), "1,00 MB"},
-        {"KB binario vira MB", util().TamanhoArquivoFromKilobytesToString(1536, false),
-         "1,50 MB"},
+        {"KB binario vira MB", util().TamanhoArquivoFromKilobytesToString(1536, false), "1,50 MB"},
         {"KB zero", util().TamanhoArquivoFromKilobytesToString(0, false), "Nenhum"},
         {"MB fica", util().TamanhoArquivoFromMegabytesToString(512, true), "512,00 MB"},
         {"MB vira GB", util().TamanhoArquivoFromMegabytesToString(1024, false), "1,00 GB"},
@@ -166,6 +166,9 @@ TEST(TFuncoesTest, FatosDaMaquina)
     EXPECT_LE(util().NomeComputador().size(), 15);
     EXPECT_FALSE(util().RetornaSistemaOperacionalMaquina().isEmpty());
     EXPECT_EQ(util().PathSystem(), QString());
+    const QString ip = util().RetornaIPLocalMaquina();
+    EXPECT_TRUE(ip.isEmpty() || QHostAddress(ip).protocol() == QAbstractSocket::IPv4Protocol)
+        << ip.toStdString();
     EXPECT_TRUE(util().RetornaCaminhoAplicacaoAtual().endsWith(u'/'));
     EXPECT_THROW(UClass::VerificaBuildWindows(19041), EConvertError);
 }
@@ -207,14 +210,9 @@ TEST(TFuncoesTest, RecursoEZip)
         EXPECT_EQ(e.Message(), u"Resource FALTA not found"_s);
     }
 
-    if (QStandardPaths::findExecutable(u"zip"_s).isEmpty())
-        GTEST_SKIP() << "zip is not installed";
-    pasta.Escreve(u"um.xml"_s, "<a/>");
-    pasta.Escreve(u"dois.txt"_s, "2");
-    QProcess zip;
-    zip.setWorkingDirectory(pasta.Caminho());
-    zip.start(u"zip"_s, {u"-q"_s, u"pacote.zip"_s, u"um.xml"_s, u"dois.txt"_s});
-    ASSERT_TRUE(zip.waitForFinished());
+    const QString zip = pasta.Arquivo(u"pacote.zip"_s);
+    CompactadorZip::AdicionaArquivo(zip, pasta.Escreve(u"um.xml"_s, "<a/>"));
+    CompactadorZip::AdicionaArquivo(zip, pasta.Escreve(u"dois.txt"_s, "2"));
     const QString destino = pasta.Arquivo(u"destino"_s);
     QDir().mkdir(destino);
     EXPECT_TRUE(UClass::ShellUnzip(pasta.Arquivo(u"pacote.zip"_s), destino, u"*.xml"_s));
@@ -228,4 +226,20 @@ TEST(funcoesTest, IndiceDaImpressoraContadoDoFim)
     EXPECT_EQ(funcoes::indiceImpressora(u"laser"_s, impressoras), 2);
     EXPECT_EQ(funcoes::indiceImpressora(u"PDF"_s, impressoras), 0);
     EXPECT_EQ(funcoes::indiceImpressora(u"Outra"_s, impressoras), -1);
+}
+
+TEST(funcoesTest, CriaDiretorioOuAvisa)
+{
+    TPastaTemporaria pasta;
+    TMensagensGravadas mensagens;
+    const QString nova = pasta.Arquivo(u"a/b/c"_s);
+    EXPECT_TRUE(funcoes::CriaDiretorio(nova));
+    EXPECT_TRUE(QDir(nova).exists());
+    EXPECT_TRUE(funcoes::CriaDiretorio(nova));
+
+    const QString arquivo = pasta.Escreve(u"arquivo"_s, "x");
+    EXPECT_FALSE(funcoes::CriaDiretorio(arquivo + u"/dentro"_s));
+    ASSERT_EQ(mensagens.alertas().size(), 1);
+    EXPECT_TRUE(mensagens.alertas().first().startsWith(u"Erro ao criar diretório.\r"_s));
+    EXPECT_GT(mensagens.alertas().first().size(), 25);
 }

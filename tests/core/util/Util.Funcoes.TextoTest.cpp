@@ -1,7 +1,7 @@
 #include "core/util/Util.Funcoes.h"
 
 #include "platform/EConvertError.h"
-#include "tests/support/PrintTo.h"
+#include "tests/support/ConfereTextos.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +14,6 @@ namespace {
 const Util::Funcoes::TFuncoes &funcoes()
 {
     return Util::Funcoes::TFuncoes::get();
-}
-
-struct CasoTexto
-{
-    const char *nome;
-    QString obtido;
-    const char *esperado;
-};
-
-void confere(std::initializer_list<CasoTexto> pCasos)
-{
-    for (const CasoTexto &caso : pCasos) {
-        SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(caso.obtido, QString::fromUtf8(caso.esperado));
-    }
 }
 
 } // namespace
@@ -49,6 +34,8 @@ TEST(TFuncoesTest, ConversoesDeTexto)
     EXPECT_EQ(funcoes().CharToInt(u'7'), 7);
     EXPECT_EQ(funcoes().CharToInt(u'A'), 17);
     EXPECT_EQ(funcoes().IntToChar(7), QChar(u'7'));
+    EXPECT_EQ(funcoes().StrToAnsiChar(u"Ação €1 ✓"_s), QByteArray("A\xe7\xe3o \x80"
+                                                                  "1 ?"));
     EXPECT_TRUE(funcoes().isNumero(QString()));
     EXPECT_FALSE(funcoes().isNumero(u"-1"_s));
 }
@@ -61,9 +48,9 @@ TEST(TFuncoesTest, VersaoEmNumero)
         int esperado;
     };
     const Caso casos[] = {
-        {"2.3.15.12", 2315120}, {"", 0},           {"   ", 0},         {"1.0.0.0 (beta)", 1000},
-        {"9.03A", 9031},        {"1.2.3.4.5.6", 1234560}, {"1.2.3.4.5.6.7.8", 1234567},
-        {"...", 0},             {"G1", 1},
+        {"2.3.15.12", 2315120},       {"", 0},         {"   ", 0},
+        {"1.0.0.0 (beta)", 1000},     {"9.03A", 9031}, {"1.2.3.4.5.6", 1234560},
+        {"1.2.3.4.5.6.7.8", 1234567}, {"...", 0},      {"G1", 1},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.versao);
@@ -76,10 +63,10 @@ TEST(TFuncoesTest, BuscaETroca)
     confere({
         {"troca da esquerda", funcoes().Troca(u"aaa"_s, u"aa"_s, u"b"_s), "ba"},
         {"troca vazio", funcoes().Troca(u"abc"_s, QString(), u"x"_s), "abc"},
-        {"entre sem marcas", funcoes().RetornarConteudoEntre(u"um [dois] tres"_s, u"["_s, u"]"_s, false),
-         "dois"},
-        {"entre com marcas", funcoes().RetornarConteudoEntre(u"um [dois] tres"_s, u"["_s, u"]"_s, true),
-         "[dois]"},
+        {"entre sem marcas",
+         funcoes().RetornarConteudoEntre(u"um [dois] tres"_s, u"["_s, u"]"_s, false), "dois"},
+        {"entre com marcas",
+         funcoes().RetornarConteudoEntre(u"um [dois] tres"_s, u"["_s, u"]"_s, true), "[dois]"},
         {"sem fim", funcoes().RetornarConteudoEntre(u"um [dois"_s, u"["_s, u"]"_s, false), ""},
         {"sem inicio", funcoes().RetornarConteudoEntre(u"abc"_s, u"["_s, u"]"_s, false), ""},
         {"direita", funcoes().CopyRight(u"abcdef"_s, 2), "ef"},
@@ -119,6 +106,7 @@ TEST(TFuncoesTest, CodigosEEmbaralhadores)
     EXPECT_EQ(embaralhado[0], char('t' ^ 'c'));
     EXPECT_EQ(embaralhado[4], char('o' ^ 'e')); // position 5 mod 5 = 0: the key's last byte
     EXPECT_EQ(funcoes().StrCrypt(embaralhado, "chave"), QByteArray("texto"));
-    EXPECT_EQ(funcoes().StrCrypt("aba", "a"), QByteArray("a\x03" "a")); // equal bytes stay
+    EXPECT_EQ(funcoes().StrCrypt("aba", "a"), QByteArray("a\x03"
+                                                         "a")); // equal bytes stay
     EXPECT_EQ(funcoes().StrCrypt("texto", ""), QByteArray("texto"));
 }

@@ -84,7 +84,8 @@ TEST(TRegistroPropriedadesTest, TipoConhecidoSoEmExecucao)
 
     EXPECT_EQ(TRegistroPropriedades::tipo(QMetaType::fromType<int>()), nullptr);
     EXPECT_EQ(TRegistroPropriedades::tipo(QMetaType::fromType<QString>()), nullptr);
-    const TTipoModelo *lista = TRegistroPropriedades::tipo(QMetaType::fromType<QList<TItemExemplo>>());
+    const TTipoModelo *lista =
+        TRegistroPropriedades::tipo(QMetaType::fromType<QList<TItemExemplo>>());
     ASSERT_NE(lista, nullptr);
     EXPECT_TRUE(lista->ehLista());
     EXPECT_EQ(lista->tipoElemento(), QMetaType::fromType<TItemExemplo>());
@@ -158,16 +159,17 @@ TEST(TFuncoesTest, PreenchePropriedadeConverteOuDeixaComoEstava)
 TEST(TFuncoesTest, ListasDePropriedadesPorUnidade)
 {
     const TPedidoExemplo pedido;
-    const QStringList todas = {u"Codcli"_s, u"Dtalteracao"_s, u"Dtemissao"_s, u"Entrega"_s,
-                               u"Entregue"_s, u"Idlanc"_s, u"Itens"_s, u"Numped"_s, u"Resumo"_s,
-                               u"Situacao"_s, u"Tipo"_s, u"Valor"_s};
+    const QStringList todas = {u"Codcli"_s,   u"Dtalteracao"_s, u"Dtemissao"_s, u"Entrega"_s,
+                               u"Entregue"_s, u"Idlanc"_s,      u"Itens"_s,     u"Numped"_s,
+                               u"Resumo"_s,   u"Situacao"_s,    u"Tipo"_s,      u"Valor"_s};
     EXPECT_EQ(UClass::RetornaListaPropriedades(pedido), todas);
     QStringList simples = todas;
     simples.removeAll(u"Entrega"_s);
     simples.removeAll(u"Itens"_s);
     EXPECT_EQ(funcoes().RetornaListaPropriedades(pedido), simples);
 
-    const Util::Funcoes::TPropriedades divididas = funcoes().RetornaListaPropriedadesDivididas(pedido);
+    const Util::Funcoes::TPropriedades divididas =
+        funcoes().RetornaListaPropriedadesDivididas(pedido);
     EXPECT_EQ(divididas.Simples, simples);
     EXPECT_EQ(divididas.Classes, (QStringList{u"Entrega"_s, u"Itens"_s}));
 
@@ -271,8 +273,8 @@ TEST(TFuncoesTest, ComparaObjetosLogCortaValoresEm200)
     TItemExemplo novo{QString(250, u'b'), 1};
     const auto diferencas = funcoes().ComparaObjetos(antigo, novo, mlLog);
     ASSERT_TRUE(diferencas.has_value());
-    EXPECT_EQ(linhas(*diferencas),
-              QStringList{u"Codprod: De "_s + QString(200, u'a') + u" para "_s + QString(200, u'b')});
+    EXPECT_EQ(linhas(*diferencas), QStringList{u"Codprod: De "_s + QString(200, u'a') + u" para "_s
+                                               + QString(200, u'b')});
 }
 
 TEST(TFuncoesTest, ComparaObjetosListaParaTratar)
@@ -293,4 +295,35 @@ TEST(TFuncoesTest, ComparaObjetosListaParaTratar)
     EXPECT_EQ((*diferencas)[1].Texto, u"Idlanc"_s);
     EXPECT_EQ((*diferencas)[1].Anterior, u"9000000000"_s);
     EXPECT_EQ((*diferencas)[1].Novo, u"7"_s);
+}
+
+TEST(TRegistroPropriedadesTest, ColecaoConhecidaEmExecucaoDepoisDoTemplate)
+{
+    TColItemExemplo itens;
+    itens.append({u"000001"_s, 1.0});
+    const TTipoModelo &tipo = TRegistroPropriedades::tipo<TColItemExemplo>();
+    EXPECT_TRUE(tipo.ehLista());
+    const QVariant variante = QVariant::fromValue(itens);
+    EXPECT_EQ(TRegistroPropriedades::tipo(variante.metaType()), &tipo);
+    EXPECT_TRUE(UClass::ComparaObjetos(variante, itens)); // run-time and compile-time views agree
+    EXPECT_EQ(UClass::CopiaObjeto(variante).value<TColItemExemplo>(), itens);
+}
+
+TEST(TFuncoesTest, SubObjetoEListaPorNome)
+{
+    TPedidoExemplo pedido = pedidoExemplo();
+    EXPECT_EQ(UClass::ValorPropriedade(pedido, u"entrega"_s).value<TEnderecoExemplo>(),
+              pedido.Entrega);
+    EXPECT_EQ(UClass::ValorPropriedade(pedido, u"ITENS"_s).value<QList<TItemExemplo>>(),
+              pedido.Itens);
+
+    const TEnderecoExemplo novoEndereco{u"Joinville"_s, u"SC"_s};
+    const QList<TItemExemplo> novosItens{{u"000003"_s, 4.0}};
+    UClass::PreenchePropriedade(pedido, u"Entrega"_s, QVariant::fromValue(novoEndereco));
+    UClass::PreenchePropriedade(pedido, u"itens"_s, QVariant::fromValue(novosItens));
+    EXPECT_EQ(pedido.Entrega, novoEndereco);
+    EXPECT_EQ(pedido.Itens, novosItens);
+
+    UClass::PreenchePropriedade(pedido, u"Itens"_s, QVariant(u"não é lista"_s));
+    EXPECT_EQ(pedido.Itens, novosItens); // a value that does not convert leaves it as it was
 }

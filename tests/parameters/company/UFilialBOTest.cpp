@@ -48,18 +48,24 @@ TEST_F(TFilialBOTest, FilialPorCodigo)
 
 TEST_F(TFilialBOTest, ListaComCondicaoEOrdem)
 {
-    EXPECT_EQ(codigos(bo.RetornaListaFiliais(TCondicao(), u"NOMEEMPRESA"_s)), (QStringList{u"02"_s, u"03"_s, u"01"_s}));
-    EXPECT_EQ(codigos(bo.RetornaListaFiliais(TCondicao(u"CODEMPRESA <> :C"_s).Valor(u"C"_s, u"02"_s), u"CODEMPRESA"_s)),
+    EXPECT_EQ(codigos(bo.RetornaListaFiliais(TCondicao(), u"NOMEEMPRESA"_s)),
+              (QStringList{u"02"_s, u"03"_s, u"01"_s}));
+    EXPECT_EQ(codigos(bo.RetornaListaFiliais(
+                  TCondicao(u"CODEMPRESA <> :C"_s).Valor(u"C"_s, u"02"_s), u"CODEMPRESA"_s)),
               (QStringList{u"01"_s, u"03"_s}));
-    EXPECT_TRUE(bo.RetornaListaFiliais(TCondicao(u"CODEMPRESA = :C"_s).Valor(u"C"_s, u"99"_s), {}).isEmpty());
+    EXPECT_TRUE(bo.RetornaListaFiliais(TCondicao(u"CODEMPRESA = :C"_s).Valor(u"C"_s, u"99"_s), {})
+                    .isEmpty());
 }
 
 TEST_F(TFilialBOTest, FalhasComOTextoDaOperacao)
 {
-    EXPECT_TRUE(MensagemDeErro([&] { bo.RetornaListaFiliais(TCondicao(), u"NOMEEMPRESA; DELETE FROM FILIAIS"_s); })
-                    .startsWith(u"Falha ao buscar lista de filiais.\r"_s));
+    EXPECT_TRUE(MensagemDeErro([&] {
+                    bo.RetornaListaFiliais(TCondicao(), u"NOMEEMPRESA; DELETE FROM FILIAIS"_s);
+                }).startsWith(u"Falha ao buscar lista de filiais.\r"_s));
     banco.Executa(u"DROP TABLE FILIAIS"_s);
-    EXPECT_TRUE(MensagemDeErro([&] { bo.RetornaFilial(u"01"_s); }).startsWith(u"Falha ao buscar dados da Filial \"01\".\r"_s));
+    EXPECT_TRUE(MensagemDeErro([&] {
+                    bo.RetornaFilial(u"01"_s);
+                }).startsWith(u"Falha ao buscar dados da Filial \"01\".\r"_s));
 }
 
 TEST_F(TFilialBOTest, SessaoLeAsFiliaisPeloObjetoDeNegocio)
