@@ -1,14 +1,17 @@
 // Entry routine of the program.
+#include "catalog/ServicosProduto.h"
 #include "core/data/Util.Conexao.h"
 #include "core/log/Util.LogArquivo.h"
 #include "core/util/Util.Enum.h"
 #include "core/util/Util.GlobalVAR.h"
 #include "database/upgrade/UNovoBanco.h"
 #include "parameters/company/UFilialBO.h"
+#include "parameters/company/UParametrosBO.h"
 #include "platform/EBase.h"
 #include "platform/IniFile.h"
 #include "platform/PastaAplicacao.h"
 #include "platform/db/FbConexao.h"
+#include "tax/ServicosTributarios.h"
 
 #include <QApplication>
 #include <QFile>
@@ -97,6 +100,9 @@ int main(int argc, char **argv)
     Util::GlobalVAR::DefineModuloSistemaAtual(Util::Enum::TModuloSistema::TRV);
     Util::GlobalVAR::DefineVersaoSoftware(QStringLiteral(TK_VERSAO));
     TFilialBO::RegistraNaSessao();
+    TParametrosBO::RegistraServicosFuncoes();
+    RegistraServicosProduto();
+    RegistraServicosTributarios();
     QTextStream saida(stdout);
     saida << "Tarnovelisk: pasta da aplicação " << PastaAplicacao::Caminho() << Qt::endl;
     try {

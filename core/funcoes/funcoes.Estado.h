@@ -57,7 +57,6 @@ struct TDadosPisCofins
     double AliqCofins = 0.0;
     QString cstCofins;
     bool CofinsST = false;
-    friend bool operator==(const TDadosPisCofins &, const TDadosPisCofins &) = default;
 };
 
 struct TListaServicosNfe
@@ -69,7 +68,6 @@ struct TListaServicosNfe
     QString DescListaServico;
     double Aliquota = 0.0;
     bool Isento = false;
-    friend bool operator==(const TListaServicosNfe &, const TListaServicosNfe &) = default;
 };
 
 struct TArquivoIni
@@ -79,7 +77,6 @@ struct TArquivoIni
     QString ufSigla;
     QString ufIbge;
     QString tipoAmbiente;
-    friend bool operator==(const TArquivoIni &, const TArquivoIni &) = default;
 };
 
 struct TArquivoXml

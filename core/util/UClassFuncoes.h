@@ -3,6 +3,7 @@
 #include "core/util/UClassFuncoes.Arredondamento.h"
 #include "core/util/UClassFuncoes.Caracteres.h"
 #include "core/util/UClassFuncoes.Datas.h"
+#include "core/util/UClassFuncoes.Fiscal.h"
 #include "core/util/UClassFuncoes.Grid.h"
 #include "core/util/UClassFuncoes.Maquina.h"
 #include "core/util/UClassFuncoes.Processos.h"

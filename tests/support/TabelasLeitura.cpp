@@ -2,6 +2,7 @@
 
 #include "platform/EBase.h"
 #include "tests/support/BancoDeTeste.h"
+#include "tests/support/TabelasNucleo.h"
 
 #include <QHash>
 
@@ -78,6 +79,31 @@ const QHash<QString, QString> &definicoes()
         {u"CDOPERC_CADUSUA"_s, u"USUARIO VARCHAR(10) NOT NULL, CODOPER VARCHAR(4) NOT NULL"_s},
         {u"PARAMECF"_s, u"CODEMPRESA VARCHAR(2) NOT NULL, USACONCILIACAOCARTAO VARCHAR(1)"_s},
         {u"CARTCON"_s, u"CODIGO VARCHAR(4) NOT NULL, TIPO INTEGER"_s},
+        {u"PARAFAT"_s, u"CONTROLAPRODUTOFRACIONADO VARCHAR(1), CONTROLEGRADE VARCHAR(1)"_s},
+        {u"CSOSN_PROD"_s, u"CODPROD VARCHAR(6) NOT NULL, CODCSOSN VARCHAR(4) NOT NULL, PADRAO INTEGER"_s},
+        {u"PRODGRADE"_s, u"CODPROD VARCHAR(6) NOT NULL, CODGRADE VARCHAR(4), CODBARRA VARCHAR(20)"_s},
+        {u"PARAPESQ"_s, u"CHAVE1 VARCHAR(24), CHAVE2 VARCHAR(24), CHAVE3 VARCHAR(24)"_s},
+        {u"LISTASERVICOSNFSE"_s,
+         u"CODMUNICIPIO VARCHAR(7), CODIGOATIVIDADE VARCHAR(20), DESCRICAOATIVIDADE VARCHAR(100), "
+         "CODIGOLISTASERVICO VARCHAR(10), DESCRICAOLISTASERVICO VARCHAR(100), ALIQUOTAISS DOUBLE PRECISION, "
+         "ISENTO VARCHAR(1)"_s},
+        {u"SERVICO_CODATIVIDADE"_s,
+         u"CODPROD VARCHAR(6), CODMUNICIPIO VARCHAR(7), CODIGOATIVIDADE VARCHAR(20), CODIGOLISTASERVICO VARCHAR(10)"_s},
+        {u"CIDADES"_s, u"CODCIDADE VARCHAR(7) NOT NULL, CODMUNICIPIO VARCHAR(7)"_s},
+        {u"ECOM_PRODUTO_FILHO"_s, u"ID INTEGER"_s},
+        {u"ECOM_RELACIONA_PEDIDO"_s, u"CODIGOERP VARCHAR(8), CODEMPRESA VARCHAR(2), CODIGOECOM VARCHAR(30)"_s},
+        {u"OS_OSCABECALHO"_s,
+         u"IDOS_OSCABECALHO INTEGER, TIPOPEDIDO VARCHAR(2), CODCLIENTE VARCHAR(8), CODEMPRESA VARCHAR(2)"_s},
+        {u"OS_OSENCERRAMENTO"_s, u"IDOS_OSCABECALHO INTEGER, CODPEDIDO VARCHAR(8)"_s},
+        {u"NFSAIDC"_s, u"CODEMPRESA VARCHAR(2), NUMNF VARCHAR(9), DT_EMISSAO DATE"_s},
+        {u"PARADIV"_s, u"ID_DESCRICAO VARCHAR(60) NOT NULL, CAMPOINTEGER INTEGER, CAMPOSTRING VARCHAR(250)"_s},
+        {u"CST_CFOP"_s, u"CODTRIBUT VARCHAR(3) NOT NULL, CFOP VARCHAR(4) NOT NULL, "
+                        "CONSTRAINT PK_CST_CFOP PRIMARY KEY (CODTRIBUT, CFOP)"_s},
+        {u"CST_IPI"_s, u"CODCSTIPI VARCHAR(2) NOT NULL, DESCRICAO VARCHAR(40), "
+                       "CONSTRAINT PK_CodCstIpi PRIMARY KEY (CODCSTIPI)"_s},
+        {u"GRADE"_s, u"CODGRADE VARCHAR(4) NOT NULL, DESCRICAO VARCHAR(30)"_s},
+        {u"SUBGRADE"_s, u"CODSUBGRADE VARCHAR(2) NOT NULL, DESCSUBGRADE VARCHAR(20), TIPODIVISAO INTEGER NOT NULL"_s},
+        {u"PARACAD"_s, u"USARLOG VARCHAR(1), CODEMPRESAPROD VARCHAR(1)"_s},
         {u"ORDEMPRODUCAO"_s, u"IDORDEMPRODUCAO INTEGER, IDFICHATECNICA INTEGER, DTCONCLUSAO DATE"_s},
     };
     return tabelas;
@@ -89,6 +115,12 @@ void CriaTabelasLeitura(TBancoDeTeste &pBanco, const QStringList &pTabelas)
 {
     QStringList comandos;
     for (const QString &tabela : pTabelas) {
+        // The branches of the session's tables, with the address columns these routines read.
+        if (tabela == u"FILIAIS"_s) {
+            CriaTabelasNucleo(pBanco, {tabela});
+            comandos << u"ALTER TABLE FILIAIS ADD ESTADO VARCHAR(2), ADD CODCIDADE VARCHAR(7)"_s;
+            continue;
+        }
         const auto definicao = definicoes().constFind(tabela);
         if (definicao == definicoes().cend())
             throw EBase(u"Tabela sem definição de teste: "_s + tabela);

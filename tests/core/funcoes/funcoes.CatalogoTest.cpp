@@ -2,6 +2,7 @@
 
 #include "core/data/TCondicao.h"
 #include "platform/EBase.h"
+#include "tests/core/data/BancoCompartilhado.h"
 #include "tests/support/BancoDeTeste.h"
 #include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
@@ -109,6 +110,27 @@ TEST_F(CatalogoTest, Gerente)
         SCOPED_TRACE(caso.usuario);
         EXPECT_EQ(funcoes::UsuarioGerente(conexao, QString::fromUtf8(caso.usuario)), caso.gerente);
     }
+}
+
+} // namespace
+
+namespace {
+
+class CatalogoConexaoPrincipalTest : public TBancoCompartilhadoTest
+{
+};
+
+TEST_F(CatalogoConexaoPrincipalTest, NossoNumeroEContextoNaConexaoPrincipal)
+{
+    banco.Executa({u"CREATE GENERATOR G_NOSSONUMERO"_s, u"SET GENERATOR G_NOSSONUMERO TO 99"_s,
+                   u"CREATE TABLE CONTEXTO (USUARIO VARCHAR(20), CODEMPRESA VARCHAR(2), TITULO VARCHAR(60))"_s,
+                   u"CREATE PROCEDURE PALTERA_CONTEXTO (PUSUARIO VARCHAR(20), PCODEMPRESA VARCHAR(2), "
+                   "PTITULO VARCHAR(60)) AS BEGIN INSERT INTO CONTEXTO VALUES (:PUSUARIO, :PCODEMPRESA, "
+                   ":PTITULO); END"_s});
+    EXPECT_EQ(funcoes::ProximoNossoNumero(), 100);
+    EXPECT_TRUE(funcoes::ExisteProcedure(u"paltera_contexto"_s, banco.Conexao()));
+    funcoes::AlteraContexto(u"O'HARA"_s, u"01"_s, u"Tarnovelisk - Matriz"_s);
+    EXPECT_EQ(conta(u"CONTEXTO"_s, u"USUARIO = 'O''HARA' AND TITULO = 'Tarnovelisk - Matriz'"_s), 1);
 }
 
 } // namespace
