@@ -77,14 +77,15 @@ void preparaPrimeiraExecucao(TConexao &pConexao, QTextStream &pSaida)
     progresso.setWindowTitle(u"Tarnovelisk"_s);
     progresso.setMinimumDuration(0);
     progresso.show();
-    const QStringList erros = TNovoBanco::Cria(parametros, TOpcoesNovoBanco(), [&](const QString &pTexto, int pPainel) {
-        if (pPainel != 0 || pTexto.isEmpty())
-            return;
-        progresso.setLabelText(pTexto);
-        if (!pTexto.startsWith(u"Validando Estrutura"_s))
-            pSaida << pTexto << Qt::endl;
-        QApplication::processEvents();
-    });
+    const QStringList erros =
+        TNovoBanco::Cria(parametros, TOpcoesNovoBanco(), [&](const QString &pTexto, int pPainel) {
+            if (pPainel != 0 || pTexto.isEmpty())
+                return;
+            progresso.setLabelText(pTexto);
+            if (!pTexto.startsWith(u"Validando Estrutura"_s))
+                pSaida << pTexto << Qt::endl;
+            QApplication::processEvents();
+        });
     progresso.close();
     pSaida << "Criado o banco de dados " << caminho << Qt::endl;
     for (const QString &erro : erros)

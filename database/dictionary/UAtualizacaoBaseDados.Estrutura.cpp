@@ -56,14 +56,15 @@ template <class F> void porLinha(TFbConexao &pConexao, const QString &pSql, F &&
     for (; !comando.Eof(); comando.Proximo()) {
         QStringList colunas;
         for (int i = 0; i < comando.QuantidadeCampos(); ++i)
-            colunas << (comando.Campo(i).IsNull() ? QString() : comando.Campo(i).AsString().trimmed());
+            colunas << (comando.Campo(i).IsNull() ? QString()
+                                                  : comando.Campo(i).AsString().trimmed());
         pLinha(colunas);
     }
 }
 
-const QString g_segmentos =
-    u"(SELECT LIST(TRIM(S.RDB$FIELD_NAME), ',') FROM (SELECT S2.RDB$FIELD_NAME FROM RDB$INDEX_SEGMENTS S2 "
-    u"WHERE S2.RDB$INDEX_NAME = %1 ORDER BY S2.RDB$FIELD_POSITION) S)"_s;
+const QString g_segmentos = u"(SELECT LIST(TRIM(S.RDB$FIELD_NAME), ',') FROM (SELECT "
+                            u"S2.RDB$FIELD_NAME FROM RDB$INDEX_SEGMENTS S2 "
+                            u"WHERE S2.RDB$INDEX_NAME = %1 ORDER BY S2.RDB$FIELD_POSITION) S)"_s;
 
 /// A name given by the dictionary or the database unless it is empty or the standard one, in
 /// which case the standard one in upper case.
@@ -88,20 +89,23 @@ struct TAtualizacaoBaseDados::TCatalogo
                  u"SELECT RDB$RELATION_NAME, RDB$DESCRIPTION FROM RDB$RELATIONS "
                  u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"_s,
                  [&](const QStringList &c) { Tabelas[c[0]].Descricao = c[1]; });
-        porLinha(pConexao,
-                 u"SELECT RF.RDB$RELATION_NAME, RF.RDB$FIELD_NAME, RF.RDB$FIELD_SOURCE, COALESCE(RF.RDB$NULL_FLAG, 0), "
-                 u"RF.RDB$DESCRIPTION FROM RDB$RELATION_FIELDS RF JOIN RDB$RELATIONS R "
-                 u"ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0"_s,
-                 [&](const QStringList &c) {
-                     Tabelas[c[0]].Colunas[c[1]] = {c[2], c[3] == u"1"_s, c[4]};
-                 });
+        porLinha(
+            pConexao,
+            u"SELECT RF.RDB$RELATION_NAME, RF.RDB$FIELD_NAME, RF.RDB$FIELD_SOURCE, "
+            u"COALESCE(RF.RDB$NULL_FLAG, 0), "
+            u"RF.RDB$DESCRIPTION FROM RDB$RELATION_FIELDS RF JOIN RDB$RELATIONS R "
+            u"ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0"_s,
+            [&](const QStringList &c) {
+                Tabelas[c[0]].Colunas[c[1]] = {c[2], c[3] == u"1"_s, c[4]};
+            });
         porLinha(pConexao,
                  u"SELECT RDB$FIELD_NAME FROM RDB$FIELDS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
                  u"AND RDB$FIELD_NAME NOT STARTING WITH 'RDB$'"_s,
                  [&](const QStringList &c) { Dominios.insert(c[0]); });
         porLinha(pConexao,
                  u"SELECT RC.RDB$CONSTRAINT_NAME, RC.RDB$CONSTRAINT_TYPE, RC.RDB$RELATION_NAME, "_s
-                     + g_segmentos.arg(u"RC.RDB$INDEX_NAME"_s) + u" FROM RDB$RELATION_CONSTRAINTS RC"_s,
+                     + g_segmentos.arg(u"RC.RDB$INDEX_NAME"_s)
+                     + u" FROM RDB$RELATION_CONSTRAINTS RC"_s,
                  [&](const QStringList &c) {
                      Restricoes.insert(c[0]);
                      if (c[1] == u"PRIMARY KEY"_s) {
@@ -120,15 +124,27 @@ struct TAtualizacaoBaseDados::TCatalogo
 
 struct TAtualizacaoBaseDados::TAcaoEstrutura
 {
-    enum class TTipo { CriaTabela, Campo, DescricaoTabela, DescricaoCampo, PK, UNQ, FK, Indice };
+    enum class TTipo {
+        Tabela,
+        CriaTabela,
+        Campo,
+        DescricaoTabela,
+        DescricaoCampo,
+        PK,
+        UNQ,
+        FK,
+        Indice
+    };
     TAcaoEstrutura(TTipo pTipo, QString pTabela, QString pNome = {}, QString pCampos = {})
-        : Tipo(pTipo), Tabela(std::move(pTabela)), Nome(std::move(pNome)), Campos(std::move(pCampos))
-    {
-    }
+        : Tipo(pTipo)
+        , Tabela(std::move(pTabela))
+        , Nome(std::move(pNome))
+        , Campos(std::move(pCampos))
+    {}
     /// A column: added, corrected, or one of a table created whole.
-    static TAcaoEstrutura Coluna(const QString &pTabela, const QString &pDescricaoTabela, const QString &pNome,
-                                 const QString &pDominio, bool pNotNull, const QString &pDefault,
-                                 const QString &pDescricao)
+    static TAcaoEstrutura Coluna(const QString &pTabela, const QString &pDescricaoTabela,
+                                 const QString &pNome, const QString &pDominio, bool pNotNull,
+                                 const QString &pDefault, const QString &pDescricao)
     {
         TAcaoEstrutura acao(TTipo::Campo, pTabela, pNome);
         acao.DescricaoTabela = pDescricaoTabela;
@@ -155,8 +171,15 @@ struct TAtualizacaoBaseDados::TAcaoEstrutura
 
     QString Texto() const
     {
-        static const char *const tipos[] = {"tabela", "coluna", "descrição da tabela", "descrição da coluna",
-                                            "chave primária", "chave única", "chave estrangeira", "índice"};
+        static const char *const tipos[] = {"",
+                                            "tabela",
+                                            "coluna",
+                                            "descrição da tabela",
+                                            "descrição da coluna",
+                                            "chave primária",
+                                            "chave única",
+                                            "chave estrangeira",
+                                            "índice"};
         QString texto = QString::fromUtf8(tipos[int(Tipo)]) + u" "_s + Tabela;
         if (!Nome.isEmpty())
             texto += u"."_s + Nome;
@@ -182,7 +205,54 @@ QString TAtualizacaoBaseDados::PExtraiMetadataXML()
     return arquivo.fileName();
 }
 
-std::vector<TAtualizacaoBaseDados::TAcaoEstrutura> TAtualizacaoBaseDados::planejaEstrutura(const QString &pArquivo)
+// A table the database lacks: one statement with every column whose domain exists (and the key
+// when all its columns are among them), then the others alone. True when the key goes along.
+bool TAtualizacaoBaseDados::planejaTabelaNova(const TXMLTabelaType &tabela,
+                                              const QStringList &camposPK,
+                                              const std::set<QString> &pDominios,
+                                              std::vector<TAcaoEstrutura> &acoes)
+{
+    using TTipo = TAcaoEstrutura::TTipo;
+    const QString nome = tabela.Nome();
+    const IXMLCamposType campos = tabela.Campos();
+    bool pkNaCriacao = false;
+    TAcaoEstrutura cria(TTipo::CriaTabela, nome);
+    cria.DescricaoTabela = tabela.Descricao().trimmed();
+    std::vector<TAcaoEstrutura> semDominio;
+    for (int i = 0; i < campos.Count(); ++i) {
+        const IXMLCampoType campo = campos.Campo(i);
+        const QString nomeCampo = campo.Nome().trimmed().toUpper();
+        const QString dominio = campo.Dominio().trimmed().toUpper();
+        const bool notNull = campo.Obrigatorio() == u"S"_s || camposPK.contains(nomeCampo);
+        TAcaoEstrutura coluna =
+            TAcaoEstrutura::Coluna(nome, {}, nomeCampo, dominio, notNull, campo.Valor_Defaut(),
+                                   campo.Descricao().trimmed());
+        // A column of a missing domain goes alone, so that only it is reported.
+        (pDominios.count(dominio) ? cria.Colunas : semDominio).push_back(std::move(coluna));
+    }
+    // The key goes into the new table's statement: a table made now has no integration
+    // triggers to rewrite, and one statement is cheaper than two.
+    const bool pkCompleta =
+        std::all_of(camposPK.begin(), camposPK.end(), [&](const QString &pCampo) {
+            return std::any_of(
+                cria.Colunas.begin(), cria.Colunas.end(),
+                [&](const TAcaoEstrutura &pColuna) { return pColuna.Nome == pCampo; });
+        });
+    if (!cria.Colunas.empty()) {
+        if (!camposPK.isEmpty() && pkCompleta) {
+            cria.Nome = (u"PK_"_s + nome).toUpper();
+            cria.Campos = camposPK.join(u',');
+            pkNaCriacao = true;
+        }
+        acoes.push_back(std::move(cria));
+    }
+    for (TAcaoEstrutura &coluna : semDominio)
+        acoes.push_back(std::move(coluna));
+    return pkNaCriacao;
+}
+
+std::vector<TAtualizacaoBaseDados::TAcaoEstrutura>
+TAtualizacaoBaseDados::planejaEstrutura(const QString &pArquivo)
 {
     const TCatalogo catalogo(vConexao);
     const IXMLDicionarioDeDadosType dicionario = uMetaDataReader::LoadDicionarioDeDados(pArquivo);
@@ -195,7 +265,8 @@ std::vector<TAtualizacaoBaseDados::TAcaoEstrutura> TAtualizacaoBaseDados::planej
         const QString nomeCatalogo = nome.toUpper();
         const auto existente = catalogo.Tabelas.find(nomeCatalogo);
         const TTabelaCatalogo vazia;
-        const TTabelaCatalogo &cat = existente == catalogo.Tabelas.end() ? vazia : existente->second;
+        const TTabelaCatalogo &cat =
+            existente == catalogo.Tabelas.end() ? vazia : existente->second;
 
         QStringList camposPK;
         const IXMLPKType pk = tabela.PK();
@@ -210,37 +281,13 @@ std::vector<TAtualizacaoBaseDados::TAcaoEstrutura> TAtualizacaoBaseDados::planej
         const bool temUnica = !camposUnicos.isEmpty() && !cat.NomeUnica.isEmpty();
 
         const IXMLCamposType campos = tabela.Campos();
+        bool pkNaCriacao = false;
+        acoes.emplace_back(TTipo::Tabela, nome); // only shows the table in the progress
         if (existente == catalogo.Tabelas.end()) {
-            TAcaoEstrutura cria(TTipo::CriaTabela, nome);
-            cria.DescricaoTabela = tabela.Descricao().trimmed();
-            std::vector<TAcaoEstrutura> semDominio;
-            for (int i = 0; i < campos.Count(); ++i) {
-                const IXMLCampoType campo = campos.Campo(i);
-                const QString nomeCampo = campo.Nome().trimmed().toUpper();
-                const QString dominio = campo.Dominio().trimmed().toUpper();
-                const bool notNull = campo.Obrigatorio() == u"S"_s || camposPK.contains(nomeCampo);
-                TAcaoEstrutura coluna = TAcaoEstrutura::Coluna(nome, {}, nomeCampo, dominio, notNull,
-                                                               campo.Valor_Defaut(), campo.Descricao().trimmed());
-                // A column of a missing domain goes alone, so that only it is reported.
-                (catalogo.Dominios.count(dominio) ? cria.Colunas : semDominio).push_back(std::move(coluna));
-            }
-            // The key goes into the new table's statement: a table made now has no integration
-            // triggers to rewrite, and one statement is cheaper than two.
-            const bool pkCompleta = std::all_of(camposPK.begin(), camposPK.end(), [&](const QString &pCampo) {
-                return std::any_of(cria.Colunas.begin(), cria.Colunas.end(),
-                                   [&](const TAcaoEstrutura &pColuna) { return pColuna.Nome == pCampo; });
-            });
-            if (!camposPK.isEmpty() && pkCompleta) {
-                cria.Nome = (u"PK_"_s + nome).toUpper();
-                cria.Campos = camposPK.join(u',');
-            }
-            if (!cria.Colunas.empty())
-                acoes.push_back(std::move(cria));
-            for (TAcaoEstrutura &coluna : semDominio)
-                acoes.push_back(std::move(coluna));
+            pkNaCriacao = planejaTabelaNova(tabela, camposPK, catalogo.Dominios, acoes);
         } else {
-            if (!tabela.Descricao().trimmed().isEmpty() && tabela.Descricao().trimmed() != cat.Descricao)
-            {
+            if (!tabela.Descricao().trimmed().isEmpty()
+                && tabela.Descricao().trimmed() != cat.Descricao) {
                 TAcaoEstrutura descricao(TTipo::DescricaoTabela, nome);
                 descricao.DescricaoTabela = tabela.Descricao().trimmed();
                 acoes.push_back(std::move(descricao));
@@ -253,12 +300,15 @@ std::vector<TAtualizacaoBaseDados::TAcaoEstrutura> TAtualizacaoBaseDados::planej
                 const auto coluna = cat.Colunas.find(nomeCampo);
                 const bool existe = coluna != cat.Colunas.end();
                 const bool protegida = existe
-                    && ((temPK && camposPK.contains(nomeCampo)) || (temUnica && camposUnicos.contains(nomeCampo)));
+                                       && ((temPK && camposPK.contains(nomeCampo))
+                                           || (temUnica && camposUnicos.contains(nomeCampo)));
                 const bool difere = !existe || coluna->second.Dominio != dominio
-                    || !catalogo.Dominios.count(dominio) || coluna->second.NotNull != notNull;
+                                    || !catalogo.Dominios.count(dominio)
+                                    || coluna->second.NotNull != notNull;
                 if (!protegida && difere) {
-                    acoes.push_back(TAcaoEstrutura::Coluna(nome, tabela.Descricao().trimmed(), nomeCampo, dominio,
-                                                           notNull, campo.Valor_Defaut(), campo.Descricao().trimmed()));
+                    acoes.push_back(TAcaoEstrutura::Coluna(
+                        nome, tabela.Descricao().trimmed(), nomeCampo, dominio, notNull,
+                        campo.Valor_Defaut(), campo.Descricao().trimmed()));
                 } else if (!campo.Descricao().trimmed().isEmpty()
                            && campo.Descricao().trimmed() != coluna->second.Descricao) {
                     TAcaoEstrutura descricao(TTipo::DescricaoCampo, nome, nomeCampo);
@@ -268,8 +318,6 @@ std::vector<TAtualizacaoBaseDados::TAcaoEstrutura> TAtualizacaoBaseDados::planej
             }
         }
 
-        const bool pkNaCriacao = !acoes.empty() && acoes.back().Tipo == TTipo::CriaTabela
-                                 && acoes.back().Tabela == nome && !acoes.back().Campos.isEmpty();
         if (!camposPK.isEmpty() && !pkNaCriacao) {
             const QString nomePK = nomeRestricao(cat.NomePK, u"PK_"_s, nome);
             if (cat.NomePK != nomePK || cat.CamposPK != camposPK)
@@ -304,7 +352,8 @@ std::vector<TAtualizacaoBaseDados::TAcaoEstrutura> TAtualizacaoBaseDados::planej
 }
 
 namespace {
-QString definicaoColuna(const QString &pNome, const QString &pDominio, const QString &pDefault, bool pNotNull)
+QString definicaoColuna(const QString &pNome, const QString &pDominio, const QString &pDefault,
+                        bool pNotNull)
 {
     QString definicao = identificadorSql(pNome) + u" "_s + identificadorSql(pDominio);
     if (!pDefault.trimmed().isEmpty())
@@ -320,7 +369,8 @@ void TAtualizacaoBaseDados::criaTabela(const TAcaoEstrutura &pAcao)
     const QString tabela = identificadorSql(pAcao.Tabela);
     QStringList colunas;
     for (const TAcaoEstrutura &coluna : pAcao.Colunas)
-        colunas << definicaoColuna(coluna.Nome, coluna.Dominio, coluna.Default, !coluna.NotNull.isEmpty());
+        colunas << definicaoColuna(coluna.Nome, coluna.Dominio, coluna.Default,
+                                   !coluna.NotNull.isEmpty());
     QString chave;
     if (!pAcao.Campos.isEmpty())
         chave = u", CONSTRAINT "_s + identificadorSql(pAcao.Nome) + u" PRIMARY KEY ("_s
@@ -331,14 +381,15 @@ void TAtualizacaoBaseDados::criaTabela(const TAcaoEstrutura &pAcao)
         qry.SQL(u"CREATE TABLE "_s + tabela + u" ("_s + colunas.join(u", "_s) + chave + u")"_s);
         qry.ExecSql();
         if (!pAcao.DescricaoTabela.isEmpty()) {
-            qry.SQL(u"COMMENT ON TABLE "_s + tabela + u" IS "_s + literalSql(pAcao.DescricaoTabela));
+            qry.SQL(u"COMMENT ON TABLE "_s + tabela + u" IS "_s
+                    + literalSql(pAcao.DescricaoTabela));
             qry.ExecSql();
         }
         for (const TAcaoEstrutura &coluna : pAcao.Colunas) {
             if (coluna.Descricao.isEmpty())
                 continue;
-            qry.SQL(u"COMMENT ON COLUMN "_s + tabela + u"."_s + identificadorSql(coluna.Nome) + u" IS "_s
-                    + literalSql(coluna.Descricao));
+            qry.SQL(u"COMMENT ON COLUMN "_s + tabela + u"."_s + identificadorSql(coluna.Nome)
+                    + u" IS "_s + literalSql(coluna.Descricao));
             qry.ExecSql();
         }
         ConfirmaTransacao(1);
@@ -354,15 +405,18 @@ void TAtualizacaoBaseDados::criaTabela(const TAcaoEstrutura &pAcao)
             if (!criada) {
                 // The first column with its default and flag, which a table made from a bare
                 // column would lose.
-                registrando(u"fbAtualizaEstruturaTabela TAB:"_s + pAcao.Tabela + u" CAMP:"_s + coluna.Nome, [&] {
-                    executaNaTransacao(u"CREATE TABLE "_s + tabela + u" ("_s + colunas.first() + u")"_s);
-                });
+                registrando(u"fbAtualizaEstruturaTabela TAB:"_s + pAcao.Tabela + u" CAMP:"_s
+                                + coluna.Nome,
+                            [&] {
+                                executaNaTransacao(u"CREATE TABLE "_s + tabela + u" ("_s
+                                                   + colunas.first() + u")"_s);
+                            });
                 criada = true;
                 VerificaDescricaoTabela(pAcao.Tabela, pAcao.DescricaoTabela);
                 VerificaDescricaoCampo(coluna.Nome, pAcao.Tabela, coluna.Descricao);
             } else {
-                fbAtualizaCampo(pAcao.Tabela, coluna.Nome, coluna.Dominio, coluna.NotNull, coluna.Default,
-                                pAcao.DescricaoTabela, coluna.Descricao);
+                fbAtualizaCampo(pAcao.Tabela, coluna.Nome, coluna.Dominio, coluna.NotNull,
+                                coluna.Default, pAcao.DescricaoTabela, coluna.Descricao);
             }
         } catch (const std::exception &) {
             // Reported by the operation; the next column goes on.
@@ -370,19 +424,23 @@ void TAtualizacaoBaseDados::criaTabela(const TAcaoEstrutura &pAcao)
         colunas.removeFirst();
     }
     if (criada && !pAcao.Campos.isEmpty())
-        fbAtualizaEstruturaConstraint(u"PK"_s, pAcao.Nome, pAcao.Campos, pAcao.Tabela, QString(), QString(), true);
+        fbAtualizaEstruturaConstraint(u"PK"_s, pAcao.Nome, pAcao.Campos, pAcao.Tabela, QString(),
+                                      QString(), true);
 }
 
 void TAtualizacaoBaseDados::aplica(const TAcaoEstrutura &pAcao)
 {
     using TTipo = TAcaoEstrutura::TTipo;
     switch (pAcao.Tipo) {
+    case TTipo::Tabela:
+        InformaProgresso(u"Validando Estrutura: "_s + pAcao.Tabela, 0);
+        break;
     case TTipo::CriaTabela:
         criaTabela(pAcao);
         break;
     case TTipo::Campo:
-        fbAtualizaCampo(pAcao.Tabela, pAcao.Nome, pAcao.Dominio, pAcao.NotNull, pAcao.Default, pAcao.DescricaoTabela,
-                        pAcao.Descricao);
+        fbAtualizaCampo(pAcao.Tabela, pAcao.Nome, pAcao.Dominio, pAcao.NotNull, pAcao.Default,
+                        pAcao.DescricaoTabela, pAcao.Descricao);
         break;
     case TTipo::DescricaoTabela:
         VerificaDescricaoTabela(pAcao.Tabela, pAcao.DescricaoTabela);
@@ -391,14 +449,16 @@ void TAtualizacaoBaseDados::aplica(const TAcaoEstrutura &pAcao)
         VerificaDescricaoCampo(pAcao.Nome, pAcao.Tabela, pAcao.Descricao);
         break;
     case TTipo::PK:
-        fbAtualizaEstruturaConstraint(u"PK"_s, pAcao.Nome, pAcao.Campos, pAcao.Tabela, QString(), QString(), true);
+        fbAtualizaEstruturaConstraint(u"PK"_s, pAcao.Nome, pAcao.Campos, pAcao.Tabela, QString(),
+                                      QString(), true);
         break;
     case TTipo::UNQ:
-        fbAtualizaEstruturaConstraint(u"UNQ"_s, pAcao.Nome, pAcao.Campos, pAcao.Tabela, QString(), QString(), true);
+        fbAtualizaEstruturaConstraint(u"UNQ"_s, pAcao.Nome, pAcao.Campos, pAcao.Tabela, QString(),
+                                      QString(), true);
         break;
     case TTipo::FK:
-        fbAtualizaEstruturaConstraint(u"FK"_s, pAcao.Nome, pAcao.Campos, pAcao.Tabela, pAcao.CamposReferencia,
-                                      pAcao.TabelaReferencia, true);
+        fbAtualizaEstruturaConstraint(u"FK"_s, pAcao.Nome, pAcao.Campos, pAcao.Tabela,
+                                      pAcao.CamposReferencia, pAcao.TabelaReferencia, true);
         break;
     case TTipo::Indice:
         fbAtualizaEstruturaIndex(pAcao.Nome, pAcao.Tabela, pAcao.Campos, false, false);
@@ -415,8 +475,7 @@ public:
     TArquivoDicionario(const QString &pDado, const std::function<QString()> &pExtrai)
         : m_temporario(pDado.isEmpty())
         , m_caminho(m_temporario ? pExtrai() : pDado)
-    {
-    }
+    {}
     ~TArquivoDicionario()
     {
         if (m_temporario)
@@ -435,16 +494,12 @@ private:
 void TAtualizacaoBaseDados::PValidaEstruturaMetadata()
 {
     try {
-        const TArquivoDicionario arquivo(m_arquivoDicionario, [this] { return PExtraiMetadataXML(); });
-        QString tabelaAtual;
+        const TArquivoDicionario arquivo(m_arquivoDicionario,
+                                         [this] { return PExtraiMetadataXML(); });
         QString tabelaComFalha;
         for (const TAcaoEstrutura &acao : planejaEstrutura(arquivo.Caminho())) {
             if (acao.Tabela == tabelaComFalha)
                 continue;
-            if (acao.Tabela != tabelaAtual) {
-                tabelaAtual = acao.Tabela;
-                InformaProgresso(u"Validando Estrutura: "_s + tabelaAtual, 0);
-            }
             // A table that fails keeps its report and is left for the next try; the other tables
             // are not held back by it.
             try {
@@ -464,6 +519,7 @@ QStringList TAtualizacaoBaseDados::DiferencasEstrutura()
     const TArquivoDicionario arquivo(m_arquivoDicionario, [this] { return PExtraiMetadataXML(); });
     QStringList diferencas;
     for (const TAcaoEstrutura &acao : planejaEstrutura(arquivo.Caminho()))
-        diferencas << acao.Texto();
+        if (acao.Tipo != TAcaoEstrutura::TTipo::Tabela)
+            diferencas << acao.Texto();
     return diferencas;
 }

@@ -15,9 +15,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString g_outrasConexoes =
-    u"Outros usuários estão conectados ao banco de dados. A atualização da base de dados só pode ser "
-    u"executada quando nenhuma outra conexão estiver aberta."_s;
+const QString g_outrasConexoes = u"Outros usuários estão conectados ao banco de dados. A "
+                                 u"atualização da base de dados só pode ser "
+                                 u"executada quando nenhuma outra conexão estiver aberta."_s;
 
 /// The class name a failure carries when a step that ends the run raises it again.
 QString nomeClasse(const std::exception &e)
@@ -35,8 +35,7 @@ TAtualizacaoBaseDados::TAtualizacaoBaseDados(TFbConexao &PConexao, TCallBack pCa
                                              TCallBackErro pCallBackErro, bool pSysIntegracao)
     : TUtilsAtualizaBD(PConexao, std::move(pCallBack), std::move(pCallBackErro), pSysIntegracao)
     , m_passos(PassosPadrao())
-{
-}
+{}
 
 TAtualizacaoBaseDados::~TAtualizacaoBaseDados() = default;
 
@@ -44,7 +43,8 @@ void TAtualizacaoBaseDados::ProcessaAtualizacao(TFbConexao &PConexao, TCallBack 
                                                 TCallBackErro pCallBackErro, bool pSysIntegracao,
                                                 const QString &pEmpresa)
 {
-    TAtualizacaoBaseDados atualizacao(PConexao, std::move(pCallBack), std::move(pCallBackErro), pSysIntegracao);
+    TAtualizacaoBaseDados atualizacao(PConexao, std::move(pCallBack), std::move(pCallBackErro),
+                                      pSysIntegracao);
     atualizacao.vEmpresa = pEmpresa;
     atualizacao.ExecutaAtualizacao();
 }
@@ -136,8 +136,9 @@ void TAtualizacaoBaseDados::executaAteMarcaLimpa()
 
 void TAtualizacaoBaseDados::PMarcaAtualizacaoEmAndamento(bool pTermino)
 {
-    const QString sql = u"UPDATE OR INSERT INTO PARADIV (ID_DESCRICAO, TIPO, %1) VALUES (:PID, :PTIPO, :PVALOR) "
-                        u"MATCHING (ID_DESCRICAO)"_s;
+    const QString sql =
+        u"UPDATE OR INSERT INTO PARADIV (ID_DESCRICAO, TIPO, %1) VALUES (:PID, :PTIPO, :PVALOR) "
+        u"MATCHING (ID_DESCRICAO)"_s;
     try {
         IniciaTransacao(1);
         TQueryBdeDbExpress qry(vConexao);
@@ -167,19 +168,23 @@ void TAtualizacaoBaseDados::PAtualizaDominios()
         const char16_t *tipo;
     };
     static const TDominio dominios[] = {
-        {u"VARCHAR13", u"VARCHAR(13)"},   {u"VARCHAR256", u"VARCHAR(256)"},
-        {u"VARCHAR1600", u"VARCHAR(1600)"}, {u"VARCHAR300", u"VARCHAR(300)"},
+        {u"VARCHAR13", u"VARCHAR(13)"},
+        {u"VARCHAR256", u"VARCHAR(256)"},
+        {u"VARCHAR1600", u"VARCHAR(1600)"},
+        {u"VARCHAR300", u"VARCHAR(300)"},
         {u"WIN1252", u"VARCHAR(500) CHARACTER SET WIN1252"},
     };
     try {
         for (const TDominio &dominio : dominios)
-            fbAtualizaEstruturaDominio(QString::fromUtf16(dominio.nome), QString::fromUtf16(dominio.tipo), QString());
+            fbAtualizaEstruturaDominio(QString::fromUtf16(dominio.nome),
+                                       QString::fromUtf16(dominio.tipo), QString());
     } catch (const std::exception &e) {
         RegistraErro(u"Estrutura Dominios"_s, u"Exceção: "_s + textoErro(e));
     }
 }
 
-void TAtualizacaoBaseDados::guardaParametro(const QString &pTabela, const QString &pCampo, QString &pValor)
+void TAtualizacaoBaseDados::guardaParametro(const QString &pTabela, const QString &pCampo,
+                                            QString &pValor)
 {
     // An older database may lack the column until the structure check adds it: nothing to keep.
     if (!VerificaExistencia(pCampo, pTabela, 2))
@@ -188,9 +193,11 @@ void TAtualizacaoBaseDados::guardaParametro(const QString &pTabela, const QStrin
     fbAtualizaDados(u"A"_s, pTabela, pCampo + u"=NULL"_s, TCondicao());
 }
 
-void TAtualizacaoBaseDados::devolveParametro(const QString &pTabela, const QString &pCampo, const QString &pValor)
+void TAtualizacaoBaseDados::devolveParametro(const QString &pTabela, const QString &pCampo,
+                                             const QString &pValor)
 {
-    fbAtualizaDados(u"A"_s, pTabela, pCampo + u"=:PVALOR"_s, TCondicao().Valor(u"PVALOR"_s, pValor));
+    fbAtualizaDados(u"A"_s, pTabela, pCampo + u"=:PVALOR"_s,
+                    TCondicao().Valor(u"PVALOR"_s, pValor));
 }
 
 void TAtualizacaoBaseDados::validaEstruturaComRetentativas()
@@ -216,8 +223,10 @@ void TAtualizacaoBaseDados::executaPassosRotulados()
     }
 }
 
-void TAtualizacaoBaseDados::ExecutaPasso(const QString &pScript, bool pGravar, const QString &pContexto,
-                                         const std::function<void()> &pAlteracoes, TAposFalha pAposFalha)
+void TAtualizacaoBaseDados::ExecutaPasso(const QString &pScript, bool pGravar,
+                                         const QString &pContexto,
+                                         const std::function<void()> &pAlteracoes,
+                                         TAposFalha pAposFalha)
 {
     InformaProgresso(pScript, 0);
     try {
@@ -235,8 +244,12 @@ void TAtualizacaoBaseDados::ExecutaPasso(const QString &pScript, bool pGravar, c
 
 std::vector<TAtualizacaoBaseDados::TPassoRotulado> TAtualizacaoBaseDados::PassosPadrao()
 {
-    const auto limiteVenda = [](TAtualizacaoBaseDados &a, const QString &, bool) { a.rotinaLimiteVendaEstado(); };
-    const auto layoutSped18 = [](TAtualizacaoBaseDados &a, const QString &, bool) { a.rotinaLayoutSped(18, 2024); };
+    const auto limiteVenda = [](TAtualizacaoBaseDados &a, const QString &, bool) {
+        a.rotinaLimiteVendaEstado();
+    };
+    const auto layoutSped18 = [](TAtualizacaoBaseDados &a, const QString &, bool) {
+        a.rotinaLayoutSped(18, 2024);
+    };
     // Keys with no method yet are steps still to be built: they run nothing and stay pending.
     return {
         {u"ATUALIZANDO BANCO NOVA NFCE"_s, {}},

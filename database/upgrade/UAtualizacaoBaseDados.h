@@ -8,9 +8,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <set>
 #include <vector>
 
 class TFbConexao;
+class TXMLTabelaType;
 
 class TAtualizacaoBaseDados : public TUtilsAtualizaBD
 {
@@ -26,11 +28,13 @@ public:
     /// not built yet: it runs nothing and records nothing, so it stays pending.
     struct TPassoRotulado
     {
-        using TMetodo = std::function<void(TAtualizacaoBaseDados &, const QString &pScript, bool pGravar)>;
+        using TMetodo =
+            std::function<void(TAtualizacaoBaseDados &, const QString &pScript, bool pGravar)>;
         TPassoRotulado(QString pChave, TMetodo pMetodo = {}, bool pGravar = true)
-            : Chave(std::move(pChave)), Metodo(std::move(pMetodo)), Gravar(pGravar)
-        {
-        }
+            : Chave(std::move(pChave))
+            , Metodo(std::move(pMetodo))
+            , Gravar(pGravar)
+        {}
         QString Chave;
         TMetodo Metodo;
         bool Gravar; ///< false: the step runs at every upgrade
@@ -42,8 +46,9 @@ public:
 
     /// One whole run on a new upgrader. Raises "ends the run" failures and the refusal of a
     /// second upgrade; the in-progress mark is cleared in every case.
-    static void ProcessaAtualizacao(TFbConexao &PConexao, TCallBack pCallBack, TCallBackErro pCallBackErro,
-                                    bool pSysIntegracao, const QString &pEmpresa);
+    static void ProcessaAtualizacao(TFbConexao &PConexao, TCallBack pCallBack,
+                                    TCallBackErro pCallBackErro, bool pSysIntegracao,
+                                    const QString &pEmpresa);
     void ExecutaAtualizacao();
 
     /// pTermino false sets the mark (1 and this machine's name), true clears it.
@@ -75,7 +80,8 @@ public:
     /// is reported under pContexto with "Exceção: " and its text; with EncerraExecucao it is
     /// raised again as the message, a carriage return and the failure's class name.
     void ExecutaPasso(const QString &pScript, bool pGravar, const QString &pContexto,
-                      const std::function<void()> &pAlteracoes, TAposFalha pAposFalha = TAposFalha::NaoGrava);
+                      const std::function<void()> &pAlteracoes,
+                      TAposFalha pAposFalha = TAposFalha::NaoGrava);
 
     // Always-run maintenance (first and last groups); filled by the work that builds them.
     void PCorrigePRODAPLIC();
@@ -109,6 +115,9 @@ private:
     void rotinaTipoDocPedidoCompra();
 
     std::vector<TAcaoEstrutura> planejaEstrutura(const QString &pArquivo);
+    static bool planejaTabelaNova(const TXMLTabelaType &pTabela, const QStringList &pCamposPK,
+                                  const std::set<QString> &pDominios,
+                                  std::vector<TAcaoEstrutura> &pAcoes);
     void aplica(const TAcaoEstrutura &pAcao);
     void criaTabela(const TAcaoEstrutura &pAcao);
 

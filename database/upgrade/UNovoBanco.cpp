@@ -34,14 +34,15 @@ const std::pair<const char16_t *, const char16_t *> g_dominiosFixos[] = {
 };
 
 const char16_t *const g_dominiosTexto[] = {
-    u"VARCHAR1",   u"VARCHAR2",   u"VARCHAR3",  u"VARCHAR4",    u"VARCHAR5",   u"VARCHAR6",   u"VARCHAR7",
-    u"VARCHAR8",   u"VARCHAR9",   u"VARCHAR10", u"VARCHAR11",   u"VARCHAR12",  u"VARCHAR13",  u"VARCHAR14",
-    u"VARCHAR15",  u"VARCHAR16",  u"VARCHAR18", u"VARCHAR20",   u"VARCHAR24",  u"VARCHAR25",  u"VARCHAR30",
-    u"VARCHAR32",  u"VARCHAR40",  u"VARCHAR44", u"VARCHAR50",   u"VARCHAR60",  u"VARCHAR70",  u"VARCHAR80",
-    u"VARCHAR100", u"VARCHAR128", u"VARCHAR160", u"VARCHAR200", u"VARCHAR250", u"VARCHAR256", u"VARCHAR300",
-    u"VARCHAR500", u"VARCHAR1600", u"CHAR1",    u"CHAR2",       u"CHAR3",      u"CHAR4",      u"CHAR5",
-    u"CHAR6",      u"CHAR7",      u"CHAR8",     u"CHAR9",       u"CHAR10",     u"CHAR12",     u"CHAR14",
-    u"CHAR15",     u"CHAR20",     u"CHAR30",
+    u"VARCHAR1",    u"VARCHAR2",   u"VARCHAR3",   u"VARCHAR4",   u"VARCHAR5",   u"VARCHAR6",
+    u"VARCHAR7",    u"VARCHAR8",   u"VARCHAR9",   u"VARCHAR10",  u"VARCHAR11",  u"VARCHAR12",
+    u"VARCHAR13",   u"VARCHAR14",  u"VARCHAR15",  u"VARCHAR16",  u"VARCHAR18",  u"VARCHAR20",
+    u"VARCHAR24",   u"VARCHAR25",  u"VARCHAR30",  u"VARCHAR32",  u"VARCHAR40",  u"VARCHAR44",
+    u"VARCHAR50",   u"VARCHAR60",  u"VARCHAR70",  u"VARCHAR80",  u"VARCHAR100", u"VARCHAR128",
+    u"VARCHAR160",  u"VARCHAR200", u"VARCHAR250", u"VARCHAR256", u"VARCHAR300", u"VARCHAR500",
+    u"VARCHAR1600", u"CHAR1",      u"CHAR2",      u"CHAR3",      u"CHAR4",      u"CHAR5",
+    u"CHAR6",       u"CHAR7",      u"CHAR8",      u"CHAR9",      u"CHAR10",     u"CHAR12",
+    u"CHAR14",      u"CHAR15",     u"CHAR20",     u"CHAR30",
 };
 
 /// CHAR(n) or VARCHAR(n) for a name CHARn or VARCHARn; empty for any other name.
@@ -82,8 +83,8 @@ void executaEmUmaTransacao(TFbConexao &pConexao, const QStringList &pComandos)
         throw;
     }
 }
-void criaEstrutura(TFbConexao &conexao, const TOpcoesNovoBanco &pOpcoes, const TCallBack &pProgresso,
-                  const TCallBackErro &erro)
+void criaEstrutura(TFbConexao &conexao, const TOpcoesNovoBanco &pOpcoes,
+                   const TCallBack &pProgresso, const TCallBackErro &erro)
 {
     const auto progresso = [&](const QString &pTexto) {
         if (pProgresso)
@@ -114,7 +115,8 @@ void criaEstrutura(TFbConexao &conexao, const TOpcoesNovoBanco &pOpcoes, const T
     TQueryBdeDbExpress qry(conexao);
     conexao.IniciaTransacao();
     qry.SQL(u"INSERT INTO CADUSUA (USUARIO, SENHA) VALUES ('ADMIN', :SENHA)"_s);
-    const QString senha = pOpcoes.SenhaAdmin.isEmpty() ? TNovoBanco::SenhaAdminPadrao() : pOpcoes.SenhaAdmin;
+    const QString senha =
+        pOpcoes.SenhaAdmin.isEmpty() ? TNovoBanco::SenhaAdminPadrao() : pOpcoes.SenhaAdmin;
     qry.ParamByName(u"SENHA"_s).AsString(funcoes::CodificaSenha(senha, 8));
     qry.ExecSql();
     qry.SQL(u"INSERT INTO SCRIPTS (SCRIPT) VALUES (:SCRIPT)"_s);

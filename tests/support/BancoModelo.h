@@ -1,6 +1,6 @@
 #pragma once
-// A test's own copy of a fully upgraded database: the template is made once per test program
-// (new database, data dictionary, full upgrade, forced writes off) and copied for each test.
+// A test's own copy of a fully upgraded database: the template is made once per test run (new
+// database, data dictionary, full upgrade, forced writes off) and copied for each test.
 // A test program that uses it links the database library.
 //
 //     TBancoModelo banco;                      // fresh copy, attached

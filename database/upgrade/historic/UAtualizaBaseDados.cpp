@@ -20,27 +20,28 @@ QString &DataMovimento()
 }
 } // namespace UAtualizaBaseDados
 
-TAtualizaBaseDados::TAtualizaBaseDados(TFbConexao &PConexao, TCallBack pCallBack, TCallBackErro pCallBackErro,
-                                       bool pSysIntegracao)
+TAtualizaBaseDados::TAtualizaBaseDados(TFbConexao &PConexao, TCallBack pCallBack,
+                                       TCallBackErro pCallBackErro, bool pSysIntegracao)
     : TUtilsAtualizaBD(
-          PConexao, std::move(pCallBack),
-          // Counted, so that a step's frame knows whether its failure was already reported.
-          [this, erro = std::move(pCallBackErro)](const QString &pFuncao, const QString &pErro) {
-              ++m_errosRelatados;
-              if (erro)
-                  erro(pFuncao, pErro);
-          },
-          pSysIntegracao)
+        PConexao, std::move(pCallBack),
+        // Counted, so that a step's frame knows whether its failure was already reported.
+        [this, erro = std::move(pCallBackErro)](const QString &pFuncao, const QString &pErro) {
+            ++m_errosRelatados;
+            if (erro)
+                erro(pFuncao, pErro);
+        },
+        pSysIntegracao)
     , m_passos(PassosPadrao())
-{
-}
+{}
 
 TAtualizaBaseDados::~TAtualizaBaseDados() = default;
 
-void AtualizaBaseDados(TFbConexao &PConexao, bool pSysIntegracao, TCallBack pCallBack, TCallBackErro pCallBackErro)
+void AtualizaBaseDados(TFbConexao &PConexao, bool pSysIntegracao, TCallBack pCallBack,
+                       TCallBackErro pCallBackErro)
 {
     // The program keeps one shared connection: there are no other components to close first.
-    TAtualizaBaseDados atualizacao(PConexao, std::move(pCallBack), std::move(pCallBackErro), pSysIntegracao);
+    TAtualizaBaseDados atualizacao(PConexao, std::move(pCallBack), std::move(pCallBackErro),
+                                   pSysIntegracao);
     atualizacao.AtualizaScripts();
 }
 
@@ -48,7 +49,8 @@ void TAtualizaBaseDados::AtualizaScripts()
 {
     try {
         if (!FScriptBaseExecutado()) {
-            TMessageUtil::Alerta(u"Existem atualizações anteriores para serem rodadas. Entre em contato com o suporte"_s);
+            TMessageUtil::Alerta(
+                u"Existem atualizações anteriores para serem rodadas. Entre em contato com o suporte"_s);
             return;
         }
         if (UAtualizaBaseDados::DataMovimento().isEmpty())
@@ -56,11 +58,12 @@ void TAtualizaBaseDados::AtualizaScripts()
         qryAtualizacao = std::make_unique<TQueryBdeDbExpress>(vConexao);
         executaPassos();
         if (!MFiliaisNaoConfiguradas_RegTribut.isEmpty())
-            TMessageUtil::Alerta(
-                u"ATENÇÃO. Na tela de CADASTRO DE FILIAIS foi criada uma configuração de REGIME TRIBUTÁRIO e não foi "
-                u"\rpossível configurá-la automaticamente. É imprescindível que as seguintes filiais sejam "
-                u"configuradas:\r"_s
-                + MFiliaisNaoConfiguradas_RegTribut.chopped(2) + u"."_s);
+            TMessageUtil::Alerta(u"ATENÇÃO. Na tela de CADASTRO DE FILIAIS foi criada uma "
+                                 u"configuração de REGIME TRIBUTÁRIO e não foi "
+                                 u"\rpossível configurá-la automaticamente. É imprescindível que "
+                                 u"as seguintes filiais sejam "
+                                 u"configuradas:\r"_s
+                                 + MFiliaisNaoConfiguradas_RegTribut.chopped(2) + u"."_s);
         if (vConexao.EmTransacao())
             vConexao.ConfirmaTransacao();
     } catch (const EBase &e) {
@@ -96,8 +99,9 @@ void TAtualizaBaseDados::executaPassos()
     }
 }
 
-void TAtualizaBaseDados::ExecutaPassoHistorico(const QString &pScript, bool pGravar, const QString &pContexto,
-                                               TFormaErro pForma, const std::function<void()> &pAlteracoes,
+void TAtualizaBaseDados::ExecutaPassoHistorico(const QString &pScript, bool pGravar,
+                                               const QString &pContexto, TFormaErro pForma,
+                                               const std::function<void()> &pAlteracoes,
                                                bool pIniciaTransacao)
 {
     InformaProgresso(pScript, 0);
@@ -135,16 +139,20 @@ void TAtualizaBaseDados::pAtivaDesativaTriggersOffline(bool pAtiva)
             nomes.swap(m_triggersDesligados);
         } else {
             TQueryBdeDbExpress qry(vConexao);
-            qry.SQL(u"SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
-                    u"AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0 AND (TRIM(RDB$TRIGGER_NAME) LIKE '%INC' "
-                    u"OR TRIM(RDB$TRIGGER_NAME) LIKE '%ALT' OR TRIM(RDB$TRIGGER_NAME) LIKE '%EXC')"_s);
+            qry.SQL(
+                u"SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS WHERE COALESCE(RDB$SYSTEM_FLAG, "
+                u"0) = 0 "
+                u"AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0 AND (TRIM(RDB$TRIGGER_NAME) LIKE "
+                u"'%INC' "
+                u"OR TRIM(RDB$TRIGGER_NAME) LIKE '%ALT' OR TRIM(RDB$TRIGGER_NAME) LIKE '%EXC')"_s);
             for (qry.Open(); !qry.Eof(); qry.Next())
                 nomes.push_back(qry.Fields(0).AsString());
         }
         for (const QString &nome : nomes) {
             IniciaTransacao(1);
             TQueryBdeDbExpress qry(vConexao);
-            qry.SQL(u"ALTER TRIGGER "_s + identificadorSql(nome) + (pAtiva ? u" ACTIVE"_s : u" INACTIVE"_s));
+            qry.SQL(u"ALTER TRIGGER "_s + identificadorSql(nome)
+                    + (pAtiva ? u" ACTIVE"_s : u" INACTIVE"_s));
             qry.ExecSql();
             ConfirmaTransacao(1);
             if (!pAtiva)

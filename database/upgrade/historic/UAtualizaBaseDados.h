@@ -25,11 +25,13 @@ public:
     /// the module code the step needs.
     struct TPassoHistorico
     {
-        using TMetodo = std::function<void(TAtualizaBaseDados &, const QString &pScript, bool pGravar)>;
+        using TMetodo =
+            std::function<void(TAtualizaBaseDados &, const QString &pScript, bool pGravar)>;
         TPassoHistorico(QString pChave, TMetodo pMetodo = {}, QString pModulo = {})
-            : Chave(std::move(pChave)), Metodo(std::move(pMetodo)), Modulo(std::move(pModulo))
-        {
-        }
+            : Chave(std::move(pChave))
+            , Metodo(std::move(pMetodo))
+            , Modulo(std::move(pModulo))
+        {}
         QString Chave;
         TMetodo Metodo;
         QString Modulo;
@@ -44,8 +46,9 @@ public:
 
     /// The frame of a step: progress, a transaction when pIniciaTransacao, the changes, and the
     /// key recorded only when they succeeded.
-    void ExecutaPassoHistorico(const QString &pScript, bool pGravar, const QString &pContexto, TFormaErro pForma,
-                               const std::function<void()> &pAlteracoes, bool pIniciaTransacao = true);
+    void ExecutaPassoHistorico(const QString &pScript, bool pGravar, const QString &pContexto,
+                               TFormaErro pForma, const std::function<void()> &pAlteracoes,
+                               bool pIniciaTransacao = true);
 
     /// Makes the offline-integration triggers (names ending in INC, ALT or EXC) inactive, or
     /// active again: only those this object made inactive, so one inactive before stays so.
@@ -63,7 +66,8 @@ private:
 };
 
 /// The entry of the historic upgrade: one upgrader on the connection, one run.
-void AtualizaBaseDados(TFbConexao &PConexao, bool pSysIntegracao, TCallBack pCallBack, TCallBackErro pCallBackErro);
+void AtualizaBaseDados(TFbConexao &PConexao, bool pSysIntegracao, TCallBack pCallBack,
+                       TCallBackErro pCallBackErro);
 
 namespace UAtualizaBaseDados {
 /// The movement date "dd/mm/yyyy" the login sets for the rest of the run; the driver sets today's

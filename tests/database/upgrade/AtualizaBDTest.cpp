@@ -1,0 +1,106 @@
+#include "database/upgrade/AtualizaBD.h"
+
+#include "core/data/QueryBdeDbExpress.h"
+#include "tests/support/BancoModelo.h"
+#include "tests/support/PrintTo.h"
+#include "tests/support/TMensagensGravadas.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+class TFrmAtualizaBDTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TFrmAtualizaBD::FinalizaPrograma() = [this] { ++finalizacoes; };
+    }
+    void TearDown() override { TFrmAtualizaBD::FinalizaPrograma() = {}; }
+
+    TBancoModelo banco;
+    TMensagensGravadas mensagens;
+    int finalizacoes = 0;
+};
+} // namespace
+
+TEST_F(TFrmAtualizaBDTest, ListaDeErrosCortaEm100Caracteres)
+{
+    TFrmAtualizaBD tela(banco.Conexao());
+    tela.RegistraErroTela(QString(120, u'R'), QString(130, u'D'));
+    tela.MostraProgresso(u"ATUALIZANDO BANCO 22.08"_s, 0);
+    ASSERT_EQ(tela.TabErro->rowCount(), 1);
+    EXPECT_EQ(tela.TabErro->item(0, 0)->text(), QString(100, u'R'));
+    EXPECT_EQ(tela.TabErro->item(0, 1)->text(), QString(100, u'D'));
+    EXPECT_EQ(tela.TextoPainel(0), u"ATUALIZANDO BANCO 22.08"_s);
+    EXPECT_EQ(tela.TabErro->headerData(1, Qt::Horizontal).toString(), u"Descrição do Erro"_s);
+}
+
+TEST_F(TFrmAtualizaBDTest, AtualizacaoSemErrosTerminaEFechaATela)
+{
+    TFrmAtualizaBD tela(banco.Conexao());
+    tela.show();
+    EXPECT_FALSE(tela.LabelMensagem->isVisible());
+    tela.findChild<QPushButton *>(u"BtOk"_s)->click();
+    EXPECT_EQ(tela.TabErro->rowCount(), 0);
+    EXPECT_EQ(tela.TextoPainel(0), u"Fim das atualizações"_s);
+    EXPECT_EQ(mensagens.informacoes(), QStringList{u"Fim das atualizações"_s});
+    // The primary-key warning, if any, names gaps of the dictionary; the last word is the end.
+    ASSERT_FALSE(mensagens.alertas().isEmpty());
+    EXPECT_EQ(mensagens.alertas().last(),
+              u"O sistema será finalizado para que as alterações façam efeito."_s);
+    EXPECT_FALSE(tela.isVisible());
+    EXPECT_EQ(finalizacoes, 1);
+}
+
+TEST_F(TFrmAtualizaBDTest, OutroUsuarioConectadoAvisaERecusa)
+{
+    TFbConexao outra;
+    outra.Abre(banco.Parametros());
+    TFrmAtualizaBD tela(banco.Conexao());
+    tela.show();
+    EXPECT_TRUE(tela.LabelMensagem->isVisible());
+    tela.BtOk->click();
+    EXPECT_EQ(mensagens.alertas(),
+              QStringList{u"Outros usuários estão conectados ao banco de dados. A atualização da "
+                          u"base de dados só "
+                          u"pode ser executada quando nenhuma outra conexão estiver aberta."_s});
+    EXPECT_FALSE(tela.MAtualizou);
+    EXPECT_TRUE(tela.BtOk->isEnabled());
+    EXPECT_TRUE(tela.isVisible());
+}
+
+TEST_F(TFrmAtualizaBDTest, ErrosDaAtualizacaoFicamNaListaETelaAberta)
+{
+    // A table the dictionary wants with a key, made here with rows that make the key impossible.
+    banco.Executa({u"ALTER TABLE CADUSUA DROP CONSTRAINT PK_CADUSUA"_s,
+                   u"INSERT INTO CADUSUA (USUARIO) VALUES ('ADMIN')"_s});
+    TFrmAtualizaBD tela(banco.Conexao());
+    tela.show();
+    tela.BtOk->click();
+    ASSERT_GT(tela.TabErro->rowCount(), 0);
+    EXPECT_EQ(tela.TabErro->item(0, 0)->text(),
+              u"fbAtualizaEstruturaConstraint TAB:CADUSUA CAMP:PK_CADUSUA"_s);
+    EXPECT_TRUE(tela.isVisible());
+    EXPECT_TRUE(tela.MAtualizou);
+    tela.BtCancelar->click();
+    EXPECT_EQ(finalizacoes, 1); // closing after a completed run still ends the program
+}
+
+TEST_F(TFrmAtualizaBDTest, SairDuranteAAtualizacaoERecusado)
+{
+    TFrmAtualizaBD tela(banco.Conexao());
+    tela.show();
+    tela.MEmAtualizacao = true;
+    tela.BtCancelar->click();
+    EXPECT_EQ(
+        mensagens.alertas(),
+        QStringList{u"O Processo de atualização está em execução e não poderá ser finalizado."_s});
+    EXPECT_TRUE(tela.isVisible());
+    tela.MEmAtualizacao = false;
+}

@@ -1,0 +1,142 @@
+#include "database/upgrade/historic/UAtualizaBaseDados.h"
+
+#include "platform/EBase.h"
+#include "tests/support/BancoModelo.h"
+#include "tests/support/ConsultaDeTeste.h"
+#include "tests/support/PrintTo.h"
+#include "tests/support/TMensagensGravadas.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+using TForma = TAtualizaBaseDados::TFormaErro;
+
+class TAtualizaBaseDadosTest : public ::testing::Test
+{
+protected:
+    TAtualizaBaseDados::TPassoHistorico
+    passo(const QString &pChave, TForma pForma = TForma::Relatorio, const QString &pFalha = {})
+    {
+        return {pChave, [this, pForma, pFalha](TAtualizaBaseDados &a, const QString &pScript,
+                                               bool pGravar) {
+                    a.ExecutaPassoHistorico(pScript, pGravar, u"Script "_s + pScript, pForma, [&] {
+                        executados << pScript;
+                        if (!pFalha.isEmpty())
+                            throw EBase(pFalha);
+                    });
+                }};
+    }
+
+    void executa(std::vector<TAtualizaBaseDados::TPassoHistorico> pPassos)
+    {
+        TAtualizaBaseDados atualizacao(
+            banco.Conexao(), {},
+            [this](const QString &f, const QString &e) { erros << f + u" | "_s + e; }, false);
+        atualizacao.DefinePassos(std::move(pPassos));
+        atualizacao.AtualizaScripts();
+    }
+
+    QStringList consulta(const QString &pSql) { return linhasDe(banco.Conexao(), pSql); }
+
+    TBancoModelo banco;
+    TMensagensGravadas mensagens;
+    QStringList executados;
+    QStringList erros;
+};
+} // namespace
+
+TEST_F(TAtualizaBaseDadosTest, SemOPassoBaseSoAvisa)
+{
+    banco.Executa(u"DELETE FROM SCRIPTS"_s);
+    executa({passo(u"ATUALIZANDO BANCO 10.05d"_s)});
+    EXPECT_EQ(
+        mensagens.alertas(),
+        QStringList{
+            u"Existem atualizações anteriores para serem rodadas. Entre em contato com o suporte"_s});
+    EXPECT_EQ(executados, QStringList());
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS"_s), QStringList{u"0"_s});
+}
+
+TEST_F(TAtualizaBaseDadosTest, PassoFalhoEmQualquerFormaRelatadoENaoGravado)
+{
+    struct Caso
+    {
+        const char *nome;
+        TForma forma;
+        QStringList caixas;
+    };
+    const Caso casos[] = {
+        {"silenciosa", TForma::Silenciosa, {}},
+        {"mensagem", TForma::Mensagem, {u"Erro :tabela travada"_s}},
+        {"relatorio", TForma::Relatorio, {}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        erros.clear();
+        mensagens.limpa();
+        const QString chave = u"PASSO "_s + QString::fromUtf8(caso.nome);
+        executa({passo(chave, caso.forma, u"tabela travada"_s), passo(u"SEGUINTE"_s)});
+        EXPECT_EQ(erros, QStringList{u"Script "_s + chave + u" | Exceção: tabela travada"_s});
+        EXPECT_EQ(mensagens.informacoes(), caso.caixas);
+        EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '"_s + chave + u"'"_s),
+                  QStringList{u"0"_s});
+    }
+    // The step after a failed one runs, once, and is recorded.
+    EXPECT_EQ(executados.count(u"SEGUINTE"_s), 1);
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = 'SEGUINTE'"_s),
+              QStringList{u"1"_s});
+}
+
+TEST_F(TAtualizaBaseDadosTest, PassoDeOutroModuloNuncaRoda)
+{
+    std::vector<TAtualizaBaseDados::TPassoHistorico> passos{passo(u"ATUALIZANDO VORTALIM"_s)};
+    passos.front().Modulo = u"PED"_s;
+    executa(passos);
+    EXPECT_EQ(executados, QStringList());
+}
+
+TEST_F(TAtualizaBaseDadosTest, DataDeMovimentoVaziaRecebeHoje)
+{
+    UAtualizaBaseDados::DataMovimento().clear();
+    executa({});
+    EXPECT_EQ(UAtualizaBaseDados::DataMovimento(), QDate::currentDate().toString(u"dd/MM/yyyy"_s));
+    UAtualizaBaseDados::DataMovimento() = u"01/02/2020"_s;
+    executa({});
+    EXPECT_EQ(UAtualizaBaseDados::DataMovimento(), u"01/02/2020"_s);
+}
+
+TEST_F(TAtualizaBaseDadosTest, TriggersOfflineVoltamAtivosQuandoUmPassoEncerraAExecucao)
+{
+    banco.Executa(
+        {u"CREATE TRIGGER CADUSUA_INC FOR CADUSUA ACTIVE AFTER INSERT POSITION 0 AS BEGIN END"_s,
+         u"CREATE TRIGGER CADUSUA_ALT FOR CADUSUA INACTIVE AFTER UPDATE POSITION 0 AS BEGIN END"_s});
+    const QString ativos =
+        u"SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME STARTING WITH "
+        u"'CADUSUA_' AND RDB$TRIGGER_INACTIVE = 0"_s;
+    QStringList duranteOPasso;
+    const auto desliga = [](TAtualizaBaseDados &a, const QString &, bool) {
+        a.pAtivaDesativaTriggersOffline(false);
+    };
+    const auto liga = [](TAtualizaBaseDados &a, const QString &, bool) {
+        a.pAtivaDesativaTriggersOffline(true);
+    };
+    executa({{QString(), desliga},
+             {u"ATUALIZANDO BANCO NOVO DAV"_s,
+              [&](TAtualizaBaseDados &, const QString &, bool) {
+                  duranteOPasso = consulta(ativos);
+                  throw EBase(u"Erro ao preparar banco de dados para o DAV."_s);
+              }},
+             {QString(), liga}});
+    EXPECT_EQ(duranteOPasso, QStringList());
+    // Back on, and the one that was inactive before stays so.
+    EXPECT_EQ(consulta(ativos), QStringList{u"CADUSUA_INC"_s});
+    EXPECT_EQ(
+        erros,
+        QStringList{
+            u"Erro na atualização do banco de dados. | Exceção: Erro ao preparar banco de dados "
+            u"para o DAV."_s});
+}
