@@ -4,6 +4,7 @@
 #include "core/funcoes/funcoes.Senha.h"
 #include "core/log/Util.LogArquivo.h"
 #include "database/dictionary/uMetaDataReader.h"
+#include "database/procedures/UProceduresBanco.h"
 #include "database/upgrade/UAtualizacaoBaseDados.h"
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 #include "platform/EBase.h"
@@ -110,6 +111,8 @@ void criaEstrutura(TFbConexao &conexao, const TOpcoesNovoBanco &pOpcoes,
 
     progresso(u"Criando as tabelas"_s);
     estrutura.PValidaEstruturaMetadata();
+    progresso(u"Criando os objetos da base"_s);
+    TProceduresBanco::Instala(estrutura, TProceduresBanco::ObjetosBase());
 
     progresso(u"Gravando os dados iniciais"_s);
     TQueryBdeDbExpress qry(conexao);
@@ -128,6 +131,10 @@ void criaEstrutura(TFbConexao &conexao, const TOpcoesNovoBanco &pOpcoes,
     TAtualizacaoBaseDados atualizacao(conexao, pProgresso, erro, false);
     atualizacao.DefineDicionario(dicionario);
     atualizacao.ExecutaAtualizacao();
+    // Until the upgrade steps that write the historic versions of these procedures and
+    // triggers exist, a new database gets their current versions here, after the upgrade.
+    progresso(u"Gravando procedures e triggers"_s);
+    TProceduresBanco::Instala(atualizacao, TProceduresBanco::ObjetosAtuais());
 }
 } // namespace
 

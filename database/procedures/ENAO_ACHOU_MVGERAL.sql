@@ -1,0 +1,1 @@
+CREATE OR ALTER EXCEPTION ENAO_ACHOU_MVGERAL 'Exceção MvGeral01: Não encontrou a movimentação na MvGeral !'

@@ -1,0 +1,8 @@
+CREATE OR ALTER TRIGGER MVGERAL_BI0 FOR MVGERAL ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+  /* Orders the movements of one date: a later insert always comes after. */
+  NEW.SEQUENCIA = GEN_ID(G_SEQUENCIA, 1);
+  IF (NEW.ID_ITEM IS NULL) THEN
+    NEW.ID_ITEM = 0;
+END

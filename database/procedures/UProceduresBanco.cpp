@@ -1,0 +1,104 @@
+#include "database/procedures/UProceduresBanco.h"
+
+#include "database/upgrade/UUtilsAtualizaBD.h"
+#include "platform/EBase.h"
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// Generators, created only when missing (a second run must not restart them).
+const char16_t *const g_geradores[] = {u"G_SEQUENCIA", u"GEN_RESERVASC_ID"};
+
+bool ehGerador(const QString &pNome)
+{
+    for (const char16_t *gerador : g_geradores)
+        if (pNome == QString::fromUtf16(gerador))
+            return true;
+    return false;
+}
+} // namespace
+
+QString TProceduresBanco::Texto(const QString &pNome)
+{
+    QFile arquivo(u":/procedures/"_s + pNome + u".sql"_s);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw EBase(u"Objeto de banco de dados desconhecido: "_s + pNome);
+    return QString::fromUtf8(arquivo.readAll()).trimmed();
+}
+
+QStringList TProceduresBanco::ObjetosBase()
+{
+    return {u"ENAO_ACHOU_MVGERAL"_s,          u"G_SEQUENCIA"_s,
+            u"GEN_RESERVASC_ID"_s,            u"PATUALPRECOVENDA"_s,
+            u"PCONV_BAIXA_QUANT_PRECO_DESC"_s, u"PFILTRO_REPROCESSA_MVGERAL"_s,
+            u"PCALC_ESTA_PC_PMA_MVGERAL"_s};
+}
+
+QStringList TProceduresBanco::ObjetosAtuais()
+{
+    return {u"PTIPO_MOV"_s,
+            u"PGRAVA_EST_PC_PM_COMPPROD"_s,
+            u"PREPROCESSA_MVGERAL"_s,
+            u"PGRAVA_MVGERAL"_s,
+            u"PGRAVA_MVGERAL_COM_ID"_s,
+            u"MVGERAL_BI0"_s,
+            u"MVGERAL_AI0"_s,
+            u"MVGERAL_AU0"_s,
+            u"MVGERAL_AD0"_s,
+            u"PKARDEX_PREENCHIMENTO"_s,
+            u"PKARDEX"_s,
+            u"PRETORNANUMNF"_s,
+            u"LOTEMOVBAIXA_AI0"_s,
+            u"LOTEMOVBAIXA_AD0"_s,
+            u"LOTEMOVBAIXA_AU0"_s,
+            u"RESERVALOTE_AI0"_s,
+            u"REMOVERESERVA_AD0"_s,
+            u"RESERVASC_BI"_s,
+            u"RESERVASC_BD1"_s,
+            u"ATUALOCITENS_A"_s,
+            u"ATUALOCITENS_E"_s};
+}
+
+QStringList TProceduresBanco::Requisitos(const QString &pNome)
+{
+    // The stock card names the inventory causes, the older transfer table and the kind of an
+    // entry-exit movement, which the dictionary does not hold yet.
+    if (pNome == u"PKARDEX_PREENCHIMENTO"_s || pNome == u"PKARDEX"_s)
+        return {u"CAUSINV"_s, u"TRANSFESTOQUE"_s, u"MVENTSAI.TIPOMOV"_s};
+    return {};
+}
+
+QStringList TProceduresBanco::ObjetosQueFaltam(TUtilsAtualizaBD &pUtils, const QString &pNome)
+{
+    QStringList faltam;
+    for (const QString &requisito : Requisitos(pNome)) {
+        const QStringList partes = requisito.split(u'.');
+        const bool existe = partes.size() == 1
+                                ? pUtils.VerificaExistencia({}, partes[0], 1)
+                                : pUtils.VerificaExistencia(partes[1], partes[0], 2);
+        if (!existe)
+            faltam << requisito;
+    }
+    return faltam;
+}
+
+void TProceduresBanco::Instala(TUtilsAtualizaBD &pUtils, const QStringList &pNomes)
+{
+    for (const QString &nome : pNomes) {
+        if (!ObjetosQueFaltam(pUtils, nome).isEmpty())
+            continue;
+        if (ehGerador(nome)) {
+            if (pUtils.VerificaExistencia(nome, {}, 7))
+                continue;
+        }
+        const QString sql = ehGerador(nome) ? u"CREATE SEQUENCE "_s + nome : Texto(nome);
+        try {
+            pUtils.ExecutaSQL(sql, u"Erro ao atualizar "_s + nome, false);
+        } catch (const std::exception &) {
+            // Already reported through the error callback by ExecutaSQL; the next object
+            // follows, as the upgrade steps do with their procedure writers.
+        }
+    }
+}

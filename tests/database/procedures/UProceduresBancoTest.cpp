@@ -1,0 +1,273 @@
+#include "database/procedures/UProceduresBanco.h"
+#include "tests/database/procedures/EstoqueDeTeste.h"
+#include "tests/support/MensagemDeErro.h"
+#include "tests/support/PrintTo.h"
+
+#include "core/data/QueryBdeDbExpress.h"
+#include "core/data/uProceduresBD.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+struct CasoCustoMedio
+{
+    const char *nome;
+    std::vector<TMovimentoDeTeste> movimentos;
+    const char *documento; // the row checked
+    TLinhaKardex linha;
+    TSaldoDeTeste saldo;
+};
+
+// Weighted average of entries; exits keep the running cost and average.
+const CasoCustoMedio casosCustoMedio[] = {
+    {"entrada sobre saldo com media",
+     {{"01", 1, 10, 5, "NF1"}, {"01", 2, 10, 7, "NF2"}},
+     "NF2",
+     {10, 5, 7, 6, 10},
+     {20, 7, 6}},
+    {"duas entradas e uma saida",
+     {{"01", 1, 10, 2, "NF1"}, {"01", 2, 10, 4, "NF2"}, {"51", 3, 5, 0, "S1"}},
+     "S1",
+     {20, 3, 4, 3, 5},
+     {15, 4, 3}},
+    {"entrada de 10 a 5 sobre 10 a 4",
+     {{"01", 1, 10, 4, "NF1"}, {"01", 2, 10, 5, "NF2"}},
+     "NF2",
+     {10, 4, 5, 4.5, 10},
+     {20, 5, 4.5}},
+    {"saldo anterior negativo mantem a media",
+     {{"01", 1, 10, 5, "NF1"}, {"51", 2, 12, 0, "S1"}, {"01", 3, 10, 7, "NF2"}},
+     "NF2",
+     {-2, 5, 7, 5, 10},
+     {8, 7, 5}},
+    {"saldo que chega a zero zera a media",
+     {{"01", 1, 10, 5, "NF1"}, {"51", 2, 15, 0, "S1"}, {"01", 3, 5, 6, "NF2"}},
+     "NF2",
+     {-5, 5, 6, 0, 5},
+     {0, 6, 0}},
+    {"entrada datada antes das outras reprocessa as seguintes",
+     {{"01", 5, 10, 7, "NF2"}, {"01", 1, 10, 5, "NF1"}},
+     "NF2",
+     {10, 5, 7, 6, 10},
+     {20, 7, 6}},
+    {"transferencia entra a custo zero",
+     {{"01", 1, 10, 5, "NF1"}, {"12", 2, 10, 8, "TR1"}},
+     "TR1",
+     {10, 5, 0, 2.5, 10},
+     {20, 5, 2.5}},
+};
+} // namespace
+
+TEST(TProceduresBancoTest, CustoMedioDasEntradasESaidas)
+{
+    for (const CasoCustoMedio &caso : casosCustoMedio) {
+        SCOPED_TRACE(caso.nome);
+        TEstoqueDeTeste banco;
+        for (const TMovimentoDeTeste &movimento : caso.movimentos)
+            banco.Move(movimento);
+        const auto linha = banco.Linha(QString::fromUtf8(caso.documento));
+        ASSERT_TRUE(linha);
+        EXPECT_DOUBLE_EQ(linha->estoqant, caso.linha.estoqant);
+        EXPECT_DOUBLE_EQ(linha->precmedant, caso.linha.precmedant);
+        EXPECT_DOUBLE_EQ(linha->precocusto, caso.linha.precocusto);
+        EXPECT_DOUBLE_EQ(linha->precomedio, caso.linha.precomedio);
+        const auto saldo = banco.Saldo();
+        ASSERT_TRUE(saldo);
+        EXPECT_DOUBLE_EQ(saldo->estoque, caso.saldo.estoque);
+        EXPECT_DOUBLE_EQ(saldo->precocusto, caso.saldo.precocusto);
+        EXPECT_DOUBLE_EQ(saldo->precomedio, caso.saldo.precomedio);
+    }
+}
+
+TEST(TProceduresBancoTest, ReprocessamentoDevolveOTurno)
+{
+    TEstoqueDeTeste banco;
+    banco.Move({"01", 2, 10, 7, "NF2"});
+    banco.Executa(u"UPDATE MVGERAL SET TURNO = 'M' WHERE DOCUMENTO = 'NF2'"_s);
+    banco.Move({"01", 1, 4, 5, "NF1"}); // dated before NF2, so NF2 is reprocessed
+    EXPECT_EQ(banco.Valor(u"SELECT TURNO FROM MVGERAL WHERE DOCUMENTO = 'NF2'"_s), u"M"_s);
+    EXPECT_EQ(banco.Valor(u"SELECT COUNT(*) FROM MVGERAL WHERE TURNO = '%'"_s), u"0"_s);
+    EXPECT_DOUBLE_EQ(banco.Linha(u"NF2"_s)->estoqant, 4);
+    EXPECT_DOUBLE_EQ(banco.Saldo()->estoque, 14);
+}
+
+TEST(TProceduresBancoTest, ExclusaoDeMovimento)
+{
+    struct Caso
+    {
+        const char *nome;
+        double quantidadeExcluida;
+        bool linhaFica;
+        double quantidadeQueFica;
+        double estoque;
+        double medio;
+    };
+    const Caso casos[] = {
+        {"parte do movimento", 3, true, 7, 17, (10 * 5 + 7 * 7) / 17.0},
+        {"o movimento inteiro, o ultimo", 10, false, 0, 10, 5},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TEstoqueDeTeste banco;
+        banco.Move({"01", 1, 10, 5, "NF1"});
+        banco.Move({"01", 2, 10, 7, "NF2"});
+        banco.Move({"01", 2, caso.quantidadeExcluida, 7, "NF2"}, u"E"_s);
+        const auto linha = banco.Linha(u"NF2"_s);
+        ASSERT_EQ(linha.has_value(), caso.linhaFica);
+        if (linha) {
+            EXPECT_DOUBLE_EQ(linha->quantidade, caso.quantidadeQueFica);
+        }
+        EXPECT_DOUBLE_EQ(banco.Saldo()->estoque, caso.estoque);
+        EXPECT_DOUBLE_EQ(banco.Saldo()->precomedio, caso.medio);
+        // the cost price of an existing balance stays when the last movement goes
+        EXPECT_DOUBLE_EQ(banco.Saldo()->precocusto, 7);
+    }
+}
+
+TEST(TProceduresBancoTest, ExcluirMovimentoInexistenteLevantaENaoAchouMvGeral)
+{
+    TEstoqueDeTeste banco;
+    const QString mensagem = MensagemDeErro([&] { banco.Move({"01", 1, 10, 5, "NF9"}, u"E"_s); });
+    EXPECT_TRUE(mensagem.contains(u"Exceção MvGeral01: Não encontrou a movimentação na MvGeral !"_s))
+        << mensagem.toStdString();
+    EXPECT_EQ(banco.Valor(u"SELECT COUNT(*) FROM MVGERAL"_s), u"0"_s);
+}
+
+TEST(TProceduresBancoTest, OperacaoDesconhecidaNaoMudaNada)
+{
+    TEstoqueDeTeste banco;
+    banco.Move({"01", 1, 10, 5, "NF1"}, u"X"_s);
+    EXPECT_EQ(banco.Valor(u"SELECT COUNT(*) FROM MVGERAL"_s), u"0"_s);
+    EXPECT_FALSE(banco.Saldo());
+}
+
+TEST(TProceduresBancoTest, AlteracaoDeMovimentoInexistenteRegistraNoMovLog)
+{
+    TEstoqueDeTeste banco;
+    banco.Move({"01", 3, 10, 5, "NF1"}, u"A"_s);
+    EXPECT_DOUBLE_EQ(banco.Linha(u"NF1"_s)->quantidade, 10);
+    TQueryBdeDbExpress qry(banco.Conexao());
+    qry.SQL(u"SELECT NOMETAB, CHAVE, ACAO, USUARIO, HORA, SISTEMA, OBSERVACAO FROM MOVLOG"_s);
+    qry.Open();
+    ASSERT_FALSE(qry.Eof());
+    EXPECT_EQ(qry.FieldByName(u"NOMETAB"_s).AsString(), u"MVGeral"_s);
+    EXPECT_EQ(qry.FieldByName(u"CHAVE"_s).AsString(), u"01000001000020240103F00000101NF10"_s);
+    EXPECT_EQ(qry.FieldByName(u"ACAO"_s).AsString(), u"Alteração"_s);
+    EXPECT_EQ(qry.FieldByName(u"USUARIO"_s).AsString(), u"ERRO"_s);
+    EXPECT_EQ(qry.FieldByName(u"HORA"_s).AsString(), u"00:00"_s);
+    EXPECT_EQ(qry.FieldByName(u"SISTEMA"_s).AsString(), u"FAT"_s);
+    EXPECT_EQ(qry.FieldByName(u"OBSERVACAO"_s).AsString(), u"Registro não localizado !"_s);
+}
+
+TEST(TProceduresBancoTest, DevolucaoDeVendaMantemCustoEMedia)
+{
+    TEstoqueDeTeste banco;
+    banco.Executa(u"UPDATE PARACAD SET DEVOLUCAOMANTERPRECOCUSTOMEDIO = 'S'"_s);
+    banco.Move({"01", 1, 10, 5, "NF1"});
+    banco.Move({"06", 2, 5, 9, "DV1"});
+    const auto linha = banco.Linha(u"DV1"_s);
+    EXPECT_DOUBLE_EQ(linha->precocusto, 5);
+    EXPECT_DOUBLE_EQ(linha->precomedio, 5);
+    EXPECT_DOUBLE_EQ(banco.Saldo()->estoque, 15);
+}
+
+TEST(TProceduresBancoTest, ReprocessarProdutoSemMovimentoZeraOSaldo)
+{
+    TEstoqueDeTeste banco;
+    banco.Executa(u"EXECUTE PROCEDURE PREPROCESSA_MVGERAL('01', '000001', '0000', NULL, NULL, "
+                  "NULL, NULL, NULL, NULL, 'R')"_s);
+    const auto saldo = banco.Saldo();
+    ASSERT_TRUE(saldo);
+    EXPECT_DOUBLE_EQ(saldo->estoque, 0);
+    EXPECT_DOUBLE_EQ(saldo->precocusto, 0);
+    EXPECT_DOUBLE_EQ(saldo->precomedio, 0);
+}
+
+TEST(TProceduresBancoTest, TiposDeMovimento)
+{
+    struct Caso
+    {
+        const char *codigo;
+        QString nome; // null: no name
+    };
+    const Caso casos[] = {
+        {"01", u"Entrada"_s},      {"51", u"Saida "_s},         {"54", u"Saida "_s},
+        {"55", u"Saída PDV"_s},    {"17", u"Ent. Subdivisão."_s}, {"72", u"Saída Desmontagem"_s},
+        {"96", u"Saída Encerrante"_s}, {"03", QString()},
+    };
+    TEstoqueDeTeste banco;
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.codigo);
+        TQueryBdeDbExpress qry(banco.Conexao());
+        qry.SQL(u"SELECT MRETORNO FROM PTIPO_MOV(:TIPO)"_s);
+        qry.ParamByName(u"TIPO"_s).AsString(QString::fromUtf8(caso.codigo));
+        qry.Open();
+        ASSERT_FALSE(qry.Eof());
+        EXPECT_EQ(qry.FieldByName(u"MRETORNO"_s).IsNull(), caso.nome.isNull());
+        EXPECT_EQ(qry.FieldByName(u"MRETORNO"_s).AsString(), caso.nome);
+    }
+}
+
+TEST(TProceduresBancoTest, ConversaoDeUnidadeNaSaida)
+{
+    TEstoqueDeTeste banco;
+    banco.Executa({u"UPDATE PRODUTO SET UNIDADESAIDA = 'UN' WHERE CODPROD = '000001'"_s,
+                   u"INSERT INTO UNIDADES (UNIDADE, FATORCONVERSAO, MULTDIVIDE) VALUES ('CX', 12, 'M')"_s});
+    banco.Move({"01", 1, 100, 5, "NF1"});
+    TProceduresBD::get().Grava_MvGeral_Com_Id(u"01"_s, u"000001"_s, u"0000"_s, u"C"_s,
+                                              u"000001"_s, u"51"_s, u"S1"_s,
+                                              TEstoqueDeTeste::Dia(2), 0, 2, 0, 60, 0, QString(),
+                                              u"CX"_s, u"S"_s, u"N"_s, u"I"_s, &banco.Conexao());
+    EXPECT_DOUBLE_EQ(banco.Linha(u"S1"_s)->quantidade, 24);
+    EXPECT_EQ(banco.Valor(u"SELECT PRECOVENDA FROM MVGERAL WHERE DOCUMENTO = 'S1'"_s), u"5"_s);
+    EXPECT_DOUBLE_EQ(banco.Saldo()->estoque, 76);
+}
+
+TEST(TProceduresBancoTest, ObjetosInstaladosNoBancoNovo)
+{
+    TBancoModelo banco;
+    QStringList esperados = TProceduresBanco::ObjetosBase() + TProceduresBanco::ObjetosAtuais();
+    TQueryBdeDbExpress qry(banco.Conexao());
+    qry.SQL(u"SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES UNION "
+            "SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS UNION "
+            "SELECT TRIM(RDB$EXCEPTION_NAME) FROM RDB$EXCEPTIONS UNION "
+            "SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS"_s);
+    qry.Open();
+    QStringList presentes;
+    for (; !qry.Eof(); qry.Next())
+        presentes << qry.Fields(0).AsString();
+    QStringList faltam;
+    for (const QString &nome : esperados)
+        if (!presentes.contains(nome) && TProceduresBanco::Requisitos(nome).isEmpty())
+            faltam << nome;
+    EXPECT_EQ(faltam, QStringList());
+}
+
+TEST(TProceduresBancoTest, PosicaoDeEstoqueNumaDataPassada)
+{
+    struct Caso
+    {
+        int dia;
+        double estoque;
+    };
+    const Caso casos[] = {{1, 10}, {2, 10}, {3, 6}, {4, 6}, {5, 12}};
+    TEstoqueDeTeste banco;
+    banco.Move({"01", 1, 10, 5, "NF1"});
+    banco.Move({"51", 3, 4, 0, "S1"});
+    banco.Move({"01", 5, 6, 5, "NF2"});
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.dia);
+        TQueryBdeDbExpress qry(banco.Conexao());
+        qry.SQL(u"SELECT C.CODPROD, P.PSESTANTERIOR FROM COMPPROD C "
+                "LEFT JOIN PCALC_ESTA_PC_PMA_MVGERAL(C.CODEMPRESA, C.CODPROD, C.CODGRADE, :DIA, "
+                "NULL) P ON 1 = 1"_s);
+        qry.ParamByName(u"DIA"_s).AsDate(TEstoqueDeTeste::Dia(caso.dia));
+        qry.Open();
+        ASSERT_FALSE(qry.Eof());
+        EXPECT_DOUBLE_EQ(qry.FieldByName(u"PSESTANTERIOR"_s).AsFloat(), caso.estoque);
+    }
+}
