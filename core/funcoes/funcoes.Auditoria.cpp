@@ -100,6 +100,29 @@ void gravaDestino(TQueryBdeDbExpress &pDestino, const QDateTime &pData, const QS
     pDestino.ExecSql();
 }
 
+// One MOVLOG row through pQry: the parameters carry pPrefixo, the date is pData (a parameter
+// that gets pDia, or the server's clock).
+void insereMovLog(TQueryBdeDbExpress &pQry, const QString &pPrefixo, const QString &pData,
+                  const QString &pNomeTab, const QString &pChave, const QString &pAcao,
+                  const QString &pObservacao, const QDate &pDia = QDate())
+{
+    const QString p = u":"_s + pPrefixo;
+    pQry.SQL(u"Insert Into MovLog (NomeTab, Chave, Acao, Usuario, Data, Hora, Sistema, Observacao)"_s);
+    pQry.SQL() << u"Values (%1NomeTab, %1Chave, %1Acao, %1Usuario, %2, %1Hora, %1Sistema, "
+                  "%1Observacao)"_s.arg(p, pData);
+    pQry.ParamByName(pPrefixo + u"NomeTab"_s).AsString(pNomeTab.toUpper());
+    pQry.ParamByName(pPrefixo + u"Chave"_s).AsString(pChave);
+    pQry.ParamByName(pPrefixo + u"Acao"_s).AsString(pAcao);
+    pQry.ParamByName(pPrefixo + u"Usuario"_s).AsString(UsuarioAtual);
+    if (pDia.isValid())
+        pQry.ParamByName(pPrefixo + u"Data"_s).AsDate(pDia);
+    pQry.ParamByName(pPrefixo + u"Hora"_s).AsString(QTime::currentTime().toString(u"hh:mm:ss"_s));
+    pQry.ParamByName(pPrefixo + u"Sistema"_s)
+        .AsString(Util::Enum::SiglaSistema(Util::GlobalVAR::ModuloSistemaAtual()));
+    pQry.ParamByName(pPrefixo + u"Observacao"_s).AsString(pObservacao);
+    pQry.ExecSql();
+}
+
 } // namespace
 
 QString TextoAcaoMovLog(const QString &Acao, bool Completa)
@@ -126,18 +149,8 @@ void GravaMovLog(TFbConexao &Conexao, const QString &NomeTab, const QString &Cha
                  const QString &Acao, const QString &Observacao)
 {
     TQueryBdeDbExpress qry(Conexao);
-    qry.SQL(u"Insert Into MovLog (NomeTab, Chave, Acao, Usuario, Data, Hora, Sistema, Observacao)"_s);
-    qry.SQL() << u"Values (:NomeTab, :Chave, :Acao, :Usuario, CURRENT_TIMESTAMP, :Hora, :Sistema, "
-                 ":Observacao)"_s;
-    qry.ParamByName(u"NomeTab"_s).AsString(NomeTab.toUpper());
-    qry.ParamByName(u"Chave"_s).AsString(Chave);
-    qry.ParamByName(u"Acao"_s).AsString(TextoAcaoMovLog(Acao, false));
-    qry.ParamByName(u"Usuario"_s).AsString(UsuarioAtual);
-    qry.ParamByName(u"Hora"_s).AsString(QTime::currentTime().toString(u"hh:mm:ss"_s));
-    qry.ParamByName(u"Sistema"_s)
-        .AsString(Util::Enum::SiglaSistema(Util::GlobalVAR::ModuloSistemaAtual()));
-    qry.ParamByName(u"Observacao"_s).AsString(Observacao);
-    qry.ExecSql();
+    insereMovLog(qry, QString(), u"CURRENT_TIMESTAMP"_s, NomeTab, Chave,
+                 TextoAcaoMovLog(Acao, false), Observacao);
 }
 
 bool UsaLogMovimentacao(TFbConexao &Conexao)
@@ -154,19 +167,8 @@ void GravaMovLogQuery(const QString &NomeTab, const QString &Chave, const QStrin
     if (!UsaLogMovimentacao(Consulta.Conexao()))
         return;
     Consulta.Close();
-    Consulta.SQL(u"Insert Into MovLog (NomeTab, Chave, Acao, Usuario, Data, Hora, Sistema, Observacao)"_s);
-    Consulta.SQL() << u"Values (:PNomeTab, :PChave, :PAcao, :PUsuario, :PData, :PHora, :PSistema, "
-                      ":PObservacao)"_s;
-    Consulta.ParamByName(u"PNomeTab"_s).AsString(NomeTab.toUpper());
-    Consulta.ParamByName(u"PChave"_s).AsString(Chave);
-    Consulta.ParamByName(u"PAcao"_s).AsString(TextoAcaoMovLog(Acao, true));
-    Consulta.ParamByName(u"PUsuario"_s).AsString(UsuarioAtual);
-    Consulta.ParamByName(u"PData"_s).AsDate(QDate::currentDate());
-    Consulta.ParamByName(u"PHora"_s).AsString(QTime::currentTime().toString(u"hh:mm:ss"_s));
-    Consulta.ParamByName(u"PSistema"_s)
-        .AsString(Util::Enum::SiglaSistema(Util::GlobalVAR::ModuloSistemaAtual()));
-    Consulta.ParamByName(u"PObservacao"_s).AsString(Observacao);
-    Consulta.ExecSql();
+    insereMovLog(Consulta, u"P"_s, u":PData"_s, NomeTab, Chave, TextoAcaoMovLog(Acao, true),
+                 Observacao, QDate::currentDate());
 }
 
 bool ChaveIntegracaoValida(const QString &Chave)
