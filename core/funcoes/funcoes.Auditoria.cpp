@@ -3,6 +3,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
 #include "core/funcoes/funcoes.Estado.h"
+#include "core/funcoes/funcoes.Interno.h"
 #include "core/funcoes/funcoes.Texto.h"
 #include "core/util/Util.Enum.h"
 #include "core/util/Util.GlobalVAR.h"
@@ -63,6 +64,18 @@ QString valorCampo(const TField &pCampo, QMetaType::Type pTipo)
     default:
         return valor.toString();
     }
+}
+
+// The values of the current row, text blobs left out.
+QStringList valoresDe(TQueryBdeDbExpress &pOrigem)
+{
+    QStringList valores;
+    for (int i = 0; i < pOrigem.FieldCount(); ++i) {
+        const TFbCampo campo = pOrigem.Fields(i);
+        if (campo.Tipo() != TFbTipoCampo::Memo)
+            valores << valorCampo(campo, pOrigem.IsEmpty());
+    }
+    return valores;
 }
 
 void exigeFonte(bool pVazia, const QString &pAcao, const QString &pComponente)
@@ -221,14 +234,8 @@ void GravaMvIntegQuery(const QString &Tabela, const QString &Chave, const QStrin
     // Queries carry no component name here: the table names the source in the messages.
     exigeFonte(Origem.IsEmpty(), Acao, u"O componente TFDQuery "_s + Tabela);
     exigeChave(Chave, Tabela);
-    QStringList valores;
-    for (int i = 0; i < Origem.FieldCount(); ++i) {
-        const TFbCampo campo = Origem.Fields(i);
-        if (campo.Tipo() != TFbTipoCampo::Memo)
-            valores << valorCampo(campo, Origem.IsEmpty());
-    }
     gravaDestino(Destino, QDateTime::currentDateTime(), Acao, Tabela, Chave,
-                 EmpacotaIntegracao(valores, 5, true, 0));
+                 EmpacotaIntegracao(valoresDe(Origem), 5, true, 0));
 }
 
 void GravaMvIntegDataSet(const QString &Tabela, const QString &Chave, const QString &Acao,
@@ -249,6 +256,25 @@ void GravaMvIntegDataSet(const QString &Tabela, const QString &Chave, const QStr
     }
     gravaDestino(Destino, QDateTime(QDate::currentDate(), QTime()), Acao, Tabela, Chave,
                  EmpacotaIntegracao(valores, 5, false, g_tamanhoPeca));
+}
+
+void GravaMvIntegTabela(const QString &Tabela, const QString &Chave, const QString &Acao,
+                        TQueryBdeDbExpress &Destino, TQueryBdeDbExpress &Origem)
+{
+    exigeFonte(Origem.IsEmpty(), Acao, u"O componente TFDTable "_s + Tabela);
+    exigeChave(Chave, Tabela);
+    const TTextoIntegracao texto = EmpacotaIntegracao(valoresDe(Origem), 3, false, g_tamanhoPeca);
+    Destino.Close();
+    Destino.SQL(u"Insert Into MvInteg (Dt_Movimento, Chave, Acao, Alias, Tabela, Campo1, Campo2, "
+                "Campo3) Values (:Data, :Chave, :Acao, :Alias, :Tabela, :Campo1, :Campo2, :Campo3)"_s);
+    Destino.ParamByName(u"Data"_s).AsDateTime(interno::dataHoraDe(DataMovimentoAtual));
+    Destino.ParamByName(u"Chave"_s).AsString(Chave);
+    Destino.ParamByName(u"Acao"_s).AsString(Acao.toUpper());
+    Destino.ParamByName(u"Alias"_s).AsString(u"DBPELVORA"_s);
+    Destino.ParamByName(u"Tabela"_s).AsString(Tabela.toUpper());
+    for (int i = 0; i < 3; ++i)
+        Destino.ParamByName(u"Campo%1"_s.arg(i + 1)).AsString(texto.Pecas.at(i));
+    Destino.ExecSql();
 }
 
 } // namespace funcoes

@@ -50,4 +50,9 @@ void GravaMvIntegQuery(const QString &Tabela, const QString &Chave, const QStrin
 void GravaMvIntegDataSet(const QString &Tabela, const QString &Chave, const QString &Acao,
                          TQueryBdeDbExpress &Destino, TClientDataSet &Origem);
 
+/// The table variant: three pieces, dated with the movement date, the row inserted into MVINTEG
+/// on Destino's connection (its statement is replaced).
+void GravaMvIntegTabela(const QString &Tabela, const QString &Chave, const QString &Acao,
+                        TQueryBdeDbExpress &Destino, TQueryBdeDbExpress &Origem);
+
 } // namespace funcoes

@@ -158,4 +158,17 @@ TEST_F(AuditoriaTest, RestoNoCampoSeisPelaConsultaESoNela)
     EXPECT_EQ(conta(u"MVINTEG"_s), 1);
 }
 
+TEST_F(AuditoriaTest, TabelaDatadaPeloMovimentoEmTresPedacos)
+{
+    funcoes::DataMovimentoAtual = u"20/03/2024"_s;
+    banco.Executa(u"INSERT INTO CLIENTE VALUES ('01', 12.5, FALSE, 'longo', 7, NULL)"_s);
+    origem.Open();
+    TQueryBdeDbExpress tabela(conexao);
+    funcoes::GravaMvIntegTabela(u"cliente"_s, u"01;"_s, u"a"_s, tabela, origem);
+    funcoes::DataMovimentoAtual.clear();
+    EXPECT_EQ(campo(u"DT_MOVIMENTO"_s), u"20/03/2024"_s);
+    EXPECT_EQ(campo(u"CAMPO1"_s), uR"("01"#"0000000000125000"#"False"#"0000000000070000")"_s);
+    EXPECT_EQ(campo(u"ACAO"_s), u"A"_s);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/funcoes/funcoes.Contabil.h"
 
 #include "core/data/QueryBdeDbExpress.h"
+#include "core/data/StoredProcBdeDbExpress.h"
 #include "core/funcoes/funcoes.Estado.h"
 #include "platform/ui/TClientDataSet.h"
 #include "tests/support/BancoDeTeste.h"
@@ -140,6 +141,30 @@ TEST_F(ContabilTest, FormulaSemResolucaoLevantaComONome)
     EXPECT_EQ(resultado, u"5"_s);
     EXPECT_TRUE(MensagemDeErro([&] { funcoes::CalculaFormula(u"VALOR * 2"_s, resultado, {}); })
                     .startsWith(u"A Fórmula \"VALOR * 2\" não pôde ser calculada devido ao seguinte Erro:\r"_s));
+}
+
+TEST_F(ContabilTest, SaldoDoDiaAnteriorPeloProcedimento)
+{
+    TBancoDeTeste banco;
+    // Records what it was asked and answers 42.
+    banco.Executa({u"CREATE TABLE PEDIDOS_SALDO (CONTA VARCHAR(30), PRIMEIRO VARCHAR(10), DIA VARCHAR(10), "
+                   "ANOMES VARCHAR(6))"_s,
+                   u"CREATE PROCEDURE CALC_SALDO_ATUAL_CONTABIL (CODEMPRESAINI VARCHAR(2), CODEMPRESAFIM "
+                   "VARCHAR(2), CONTAANAL VARCHAR(30), PRIMEIRODIAMESATUAL VARCHAR(10), DIAATUAL VARCHAR(10), "
+                   "ANOMESATUAL VARCHAR(6)) RETURNS (SALDOATUAL DOUBLE PRECISION) AS BEGIN "
+                   "INSERT INTO PEDIDOS_SALDO VALUES (:CONTAANAL, :PRIMEIRODIAMESATUAL, :DIAATUAL, :ANOMESATUAL); "
+                   "SALDOATUAL = 42; SUSPEND; END"_s});
+    TStoredProcBdeDbExpress proc(banco.Conexao());
+    proc.StoredProcName(u"CALC_SALDO_ATUAL_CONTABIL"_s);
+    EXPECT_DOUBLE_EQ(funcoes::SaldoContaDiaAnterior(proc, u"01"_s, u"99"_s, u"1.1.##.###"_s, u"01/03/2024"_s), 42);
+    EXPECT_DOUBLE_EQ(funcoes::SaldoContaContabil(proc, u"01"_s, u"99"_s, u"1.1.##.###"_s, u"31/02/2024"_s), 0);
+    TQueryBdeDbExpress qry(banco.Conexao());
+    qry.SQL(u"Select * From Pedidos_Saldo"_s);
+    qry.Open();
+    EXPECT_EQ(qry.FieldByName(u"CONTA"_s).AsString(), u"1.1.%"_s);
+    EXPECT_EQ(qry.FieldByName(u"PRIMEIRO"_s).AsString(), u"02/01/2024"_s); // month first
+    EXPECT_EQ(qry.FieldByName(u"DIA"_s).AsString(), u"02/29/2024"_s);
+    EXPECT_EQ(qry.FieldByName(u"ANOMES"_s).AsString(), u"202402"_s);
 }
 
 } // namespace
