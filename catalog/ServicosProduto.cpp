@@ -7,7 +7,8 @@
 void RegistraServicosProduto()
 {
     funcoes::TServicos &servicos = funcoes::Servicos();
-    servicos.DescricaoGrade = [](TFbConexao &pConexao, const QString &pCodGrade) -> std::optional<QString> {
+    servicos.DescricaoGrade = [](TFbConexao &pConexao,
+                                 const QString &pCodGrade) -> std::optional<QString> {
         const auto grade = TGradeDaoImpl(pConexao).FRetorna(pCodGrade);
         if (!grade)
             return std::nullopt;

@@ -10,7 +10,9 @@ class TFbConexao;
 class TGradeDaoImpl
 {
 public:
-    explicit TGradeDaoImpl(TFbConexao &pConexao) : vConexao(pConexao) {}
+    explicit TGradeDaoImpl(TFbConexao &pConexao)
+        : vConexao(pConexao)
+    {}
 
     /// None when no grade has the code.
     std::optional<TGrade> FRetorna(const QString &pCodGrade) const;

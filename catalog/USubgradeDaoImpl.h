@@ -10,7 +10,9 @@ class TFbConexao;
 class TSubgradeDaoImpl
 {
 public:
-    explicit TSubgradeDaoImpl(TFbConexao &pConexao) : vConexao(pConexao) {}
+    explicit TSubgradeDaoImpl(TFbConexao &pConexao)
+        : vConexao(pConexao)
+    {}
 
     /// The first row of the code, of whichever division; none without one.
     std::optional<TSubgrade> FRetorna(const QString &pCodsubgrade) const;

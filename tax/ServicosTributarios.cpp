@@ -10,10 +10,12 @@ void RegistraServicosTributarios()
     servicos.ExisteCstIpi = [](TFbConexao &pConexao, const QString &pCodigo) {
         return TCst_ipiDaoImpl(pConexao).FRetorna(pCodigo).has_value();
     };
-    servicos.ExisteCstCfop = [](TFbConexao &pConexao, const QString &pCodtribut, const QString &pCfop) {
+    servicos.ExisteCstCfop = [](TFbConexao &pConexao, const QString &pCodtribut,
+                                const QString &pCfop) {
         return TCst_cfopDao(pConexao).FRetorna(pCodtribut, pCfop).has_value();
     };
-    servicos.InsereCstCfop = [](TFbConexao &pConexao, const QString &pCodtribut, const QString &pCfop) {
+    servicos.InsereCstCfop = [](TFbConexao &pConexao, const QString &pCodtribut,
+                                const QString &pCfop) {
         return TCst_cfopDao(pConexao).FInsere(TCst_cfop{pCodtribut, pCfop});
     };
 }

@@ -5,10 +5,12 @@
 
 using namespace Qt::StringLiterals;
 
-std::optional<TCst_cfop> TCst_cfopDao::FRetorna(const QString &pCodtribut, const QString &pCfop) const
+std::optional<TCst_cfop> TCst_cfopDao::FRetorna(const QString &pCodtribut,
+                                                const QString &pCfop) const
 {
     TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(u"SELECT CODTRIBUT, CFOP FROM CST_CFOP WHERE CODTRIBUT = :CODTRIBUT AND CFOP = :CFOP"_s);
+    qry.SQL(
+        u"SELECT CODTRIBUT, CFOP FROM CST_CFOP WHERE CODTRIBUT = :CODTRIBUT AND CFOP = :CFOP"_s);
     qry.ParamByName(u"CODTRIBUT"_s).AsString(pCodtribut);
     qry.ParamByName(u"CFOP"_s).AsString(pCfop);
     qry.Open();

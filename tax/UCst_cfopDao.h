@@ -10,7 +10,9 @@ class TFbConexao;
 class TCst_cfopDao
 {
 public:
-    explicit TCst_cfopDao(TFbConexao &pConexao) : vConexao(pConexao) {}
+    explicit TCst_cfopDao(TFbConexao &pConexao)
+        : vConexao(pConexao)
+    {}
 
     /// The link with exactly these codes; none without it.
     std::optional<TCst_cfop> FRetorna(const QString &pCodtribut, const QString &pCfop) const;

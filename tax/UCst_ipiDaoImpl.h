@@ -10,7 +10,9 @@ class TFbConexao;
 class TCst_ipiDaoImpl
 {
 public:
-    explicit TCst_ipiDaoImpl(TFbConexao &pConexao) : vConexao(pConexao) {}
+    explicit TCst_ipiDaoImpl(TFbConexao &pConexao)
+        : vConexao(pConexao)
+    {}
 
     /// None when the code is not registered.
     std::optional<TCst_ipi> FRetorna(const QString &pCodcstipi) const;

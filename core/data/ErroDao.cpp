@@ -22,6 +22,9 @@ EBase erroDao(TOperacaoDao pOperacao, const QString &pClasseDao, const std::exce
     case TOperacaoDao::Exclusao:
         verbo = u"apagar"_s;
         break;
+    case TOperacaoDao::AtualizacaoOuInsercao:
+        verbo = u"atualizar/inserir"_s;
+        break;
     }
     return EBase(
         mensagemComMotivo(u"Ocorreu um erro ao tentar %1 os dados da %2."_s.arg(verbo, pClasseDao),

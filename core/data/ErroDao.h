@@ -6,10 +6,10 @@
 
 #include <exception>
 
-enum class TOperacaoDao { Insercao, Atualizacao, Exclusao };
+enum class TOperacaoDao { Insercao, Atualizacao, Exclusao, AtualizacaoOuInsercao };
 
-/// "Ocorreu um erro ao tentar inserir os dados da " (atualizar, apagar) + the DAO's class name +
-/// "." + CR + "Motivo: " + the inner message.
+/// "Ocorreu um erro ao tentar inserir os dados da " (atualizar, apagar, atualizar/inserir) + the
+/// DAO's class name + "." + CR + "Motivo: " + the inner message.
 EBase erroDao(TOperacaoDao pOperacao, const QString &pClasseDao, const std::exception &pErro);
 /// The message of any exception: EBase's Portuguese text, else what().
 QString mensagemDe(const std::exception &pErro);

@@ -14,3 +14,8 @@ QString identificadorSql(const QString &pNome)
         throw EBase(u"Nome inválido para o banco de dados: \"%1\"."_s.arg(pNome));
     return nome;
 }
+
+bool cabeNoCatalogo(const QString &pNome)
+{
+    return pNome.trimmed().size() <= g_tamanhoMaximoNome;
+}

@@ -129,7 +129,7 @@ qsizetype TQueryBdeDbExpress::RecNo() const
     return FDataSet.Linha();
 }
 
-void TQueryBdeDbExpress::MoveTo(qsizetype pRecNo)
+void TQueryBdeDbExpress::RecNo(qsizetype pRecNo)
 {
     FDataSet.IrParaLinha(pRecNo);
 }

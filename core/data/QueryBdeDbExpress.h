@@ -40,7 +40,7 @@ public:
     bool Eof() const;
     /// Index of the current row, as a bookmark of it (0-based).
     qsizetype RecNo() const;
-    void MoveTo(qsizetype pRecNo);
+    void RecNo(qsizetype pRecNo);
     /// The query holds a result (opened and not closed since).
     bool Active() const;
     TFbConexao &Conexao() const { return *FConexao; }

@@ -31,8 +31,9 @@ QString chamada(const QString &pAcao, const QString &pTabela, const QStringList 
 QString gatilho(const QString &pTabela, const QString &pFinal, const QString &pAtivacao,
                 const QStringList &pCorpo)
 {
-    QStringList linhas{u"CREATE TRIGGER "_s + pTabela + pFinal + u" FOR "_s + pTabela, pAtivacao,
-                       u"AS"_s, u"BEGIN"_s};
+    QStringList linhas{u"CREATE TRIGGER "_s + nomeTriggerIntegracao(pTabela, pFinal) + u" FOR "_s
+                           + pTabela,
+                       pAtivacao, u"AS"_s, u"BEGIN"_s};
     linhas << pCorpo << u"END"_s;
     return linhas.join(u'\r');
 }
@@ -69,12 +70,21 @@ QStringList corpoAlteracao(const QString &pTabela, const QStringList &pNovas,
 }
 } // namespace
 
+QString nomeTriggerIntegracao(const QString &pTabela, const QString &pFinal)
+{
+    // The engine refuses longer names, so a table of 28 characters or more cannot carry the
+    // plain form; cutting the table name keeps the ending, which the switch of the whole
+    // trigger family looks for, and gives the same name on every run.
+    const QString tabela = pTabela.trimmed().toUpper();
+    return tabela.left(g_tamanhoMaximoNome - pFinal.size()) + pFinal.toUpper();
+}
+
 void TConstraintDao::atualizaIntegracaoNovosCamposPK(const QString &pNomeTabela,
                                                      const QString &pCamposPK)
 {
     const QString tabela = identificadorSql(pNomeTabela);
     for (const QString &final : {u"_INC"_s, u"_ALT"_s, u"_EXC"_s}) {
-        if (!ExisteTrigger(tabela + final, tabela))
+        if (!ExisteTrigger(nomeTriggerIntegracao(tabela, final), tabela))
             return;
     }
     const QStringList chaves = listaDeChaves(pCamposPK);
@@ -199,9 +209,9 @@ bool TConstraintDao::RecriaTriggersIntegracao(const QString &pTabela, const QStr
         for (const QString &chave : std::as_const(novas))
             antigas << QString(chave).replace(u"NEW"_s, u"OLD"_s);
         const QStringList comandos = {
-            u"DROP TRIGGER "_s + tabela + u"_INC"_s,
-            u"DROP TRIGGER "_s + tabela + u"_ALT"_s,
-            u"DROP TRIGGER "_s + tabela + u"_EXC"_s,
+            u"DROP TRIGGER "_s + nomeTriggerIntegracao(tabela, u"_INC"_s),
+            u"DROP TRIGGER "_s + nomeTriggerIntegracao(tabela, u"_ALT"_s),
+            u"DROP TRIGGER "_s + nomeTriggerIntegracao(tabela, u"_EXC"_s),
             gatilho(tabela, u"_INC"_s, u"ACTIVE AFTER INSERT POSITION 0"_s,
                     {chamada(u"I"_s, tabela, novas)}),
             gatilho(tabela, u"_ALT"_s, u"ACTIVE AFTER UPDATE POSITION 0"_s,

@@ -130,6 +130,8 @@ void TConstraintDao::Deletar(const QString &pTabela, const QString &pNomeConstra
 
 bool TConstraintDao::ExisteTrigger(const QString &pNomeTrigger, const QString &pNomeTabela)
 {
+    if (!cabeNoCatalogo(pNomeTrigger) || !cabeNoCatalogo(pNomeTabela))
+        return false;
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL(u"SELECT COUNT(*) AS Existe FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = :TRIGGER "
             "AND RDB$RELATION_NAME = :TABELA AND RDB$FLAGS = 1"_s);

@@ -15,6 +15,11 @@ enum class TpConstraint { tpPrimaryKey, tpForeingKey, tpUniqueKey, tpCheck, tpNo
 /// The DDL word of a kind; raises "Tipo de constraint não definido." for tpNenhum.
 QString palavraConstraint(TpConstraint pTipo);
 
+/// Name of an offline-integration trigger of pTabela: the table name followed by pFinal ("_INC",
+/// "_ALT" or "_EXC"), upper case. Where that would pass the catalogue's name length, the table
+/// name is cut so that the name still ends in pFinal (TROCA_ITEM_COMPLEMENTO_SERI_INC).
+QString nomeTriggerIntegracao(const QString &pTabela, const QString &pFinal);
+
 class TConstraint
 {
 public:

@@ -3,6 +3,7 @@
 #include "core/data/ErroDao.h"
 #include "core/data/IdentificadorSql.h"
 #include "core/data/QueryBdeDbExpress.h"
+#include "core/util/UClassFuncoes.Maquina.h"
 #include "core/util/Util.FormatoNumero.h"
 #include "platform/EBase.h"
 #include "platform/TDateTime.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSysInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -322,7 +322,7 @@ bool FireBirdRodando()
 
 QString NomeMaquina()
 {
-    return QSysInfo::machineHostName().left(15);
+    return UClassFuncoes::TFuncoes::NomeComputador();
 }
 
 } // namespace TFuncoesBD

@@ -2,6 +2,7 @@
 
 #include "core/data/ColecaoDao.h"
 #include "core/data/ErroDao.h"
+#include "core/data/GravaDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/log/TLogArquivoBase.h"
 #include "platform/EBase.h"
@@ -54,22 +55,18 @@ TCamposhabilitadosusuarioDao::RetornaColecao(const TCondicao &pCondicao) const
     return lista;
 }
 
-bool TCamposhabilitadosusuarioDao::grava(const QString &pSql, const QString &pVerbo,
+bool TCamposhabilitadosusuarioDao::grava(const QString &pSql, TOperacaoDao pOperacao,
                                          const TCamposhabilitadosusuario &pObjeto) const
 {
-    try {
-        TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(pSql);
-        qry.ParamByName(u"Id_CadastroCamposRotina"_s).AsInteger(pObjeto.Id_CadastroCamposRotina);
-        qry.ParamByName(u"Usuario"_s).AsString(pObjeto.Usuario);
-        qry.ParamByName(u"Permitido"_s).AsInteger(pObjeto.Permitido);
-        qry.ExecSql();
-        return true;
-    } catch (const std::exception &e) {
-        throw EBase(mensagemComMotivo(
-            u"Ocorreu um erro ao tentar %1 os dados da %2."_s.arg(pVerbo, g_classe),
-            mensagemDe(e)));
-    }
+    return gravaDao(
+        vConexao, pSql,
+        [&](TQueryBdeDbExpress &qry) {
+            qry.ParamByName(u"Id_CadastroCamposRotina"_s)
+                .AsInteger(pObjeto.Id_CadastroCamposRotina);
+            qry.ParamByName(u"Usuario"_s).AsString(pObjeto.Usuario);
+            qry.ParamByName(u"Permitido"_s).AsInteger(pObjeto.Permitido);
+        },
+        pOperacao, g_classe);
 }
 
 bool TCamposhabilitadosusuarioDao::Insere(
@@ -78,7 +75,7 @@ bool TCamposhabilitadosusuarioDao::Insere(
     return grava(
         u"INSERT INTO Camposhabilitadosusuario (Id_CadastroCamposRotina, Usuario, Permitido)\r"
         "VALUES (:Id_CadastroCamposRotina, :Usuario, :Permitido)"_s,
-        u"inserir"_s, vpObjCamposhabilitadosusuario);
+        TOperacaoDao::Insercao, vpObjCamposhabilitadosusuario);
 }
 
 bool TCamposhabilitadosusuarioDao::InsereColecao(
@@ -94,7 +91,7 @@ bool TCamposhabilitadosusuarioDao::Update(
     return grava(
         u"UPDATE Camposhabilitadosusuario SET Permitido = :Permitido\r"
         "WHERE Id_CadastroCamposRotina = :Id_CadastroCamposRotina AND Usuario = :Usuario"_s,
-        u"atualizar"_s, vpObjCamposhabilitadosusuario);
+        TOperacaoDao::Atualizacao, vpObjCamposhabilitadosusuario);
 }
 
 bool TCamposhabilitadosusuarioDao::UpdateColecao(
@@ -111,24 +108,21 @@ bool TCamposhabilitadosusuarioDao::AlteraOuInsere(
                  u"Usuario, Permitido)\r"
                  "VALUES (:Id_CadastroCamposRotina, :Usuario, :Permitido)\r"
                  "MATCHING (Id_CadastroCamposRotina, Usuario)"_s,
-                 u"atualizar/inserir"_s, vpObjCamposhabilitadosusuario);
+                 TOperacaoDao::AtualizacaoOuInsercao, vpObjCamposhabilitadosusuario);
 }
 
 bool TCamposhabilitadosusuarioDao::Deleta(int pId_CadastroCamposRotina,
                                           const QString &pUsuario) const
 {
-    try {
-        TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(
-            u"DELETE FROM Camposhabilitadosusuario\r"
-            "WHERE Id_CadastroCamposRotina = :Id_CadastroCamposRotina AND Usuario = :Usuario"_s);
-        qry.ParamByName(u"Id_CadastroCamposRotina"_s).AsInteger(pId_CadastroCamposRotina);
-        qry.ParamByName(u"Usuario"_s).AsString(pUsuario);
-        qry.ExecSql();
-        return true;
-    } catch (const std::exception &e) {
-        throw erroDao(TOperacaoDao::Exclusao, g_classe, e);
-    }
+    return gravaDao(
+        vConexao,
+        u"DELETE FROM Camposhabilitadosusuario\r"
+        "WHERE Id_CadastroCamposRotina = :Id_CadastroCamposRotina AND Usuario = :Usuario"_s,
+        [&](TQueryBdeDbExpress &qry) {
+            qry.ParamByName(u"Id_CadastroCamposRotina"_s).AsInteger(pId_CadastroCamposRotina);
+            qry.ParamByName(u"Usuario"_s).AsString(pUsuario);
+        },
+        TOperacaoDao::Exclusao, g_classe);
 }
 
 bool TCamposhabilitadosusuarioDao::UsuarioTemPermissaoNoCampo(int pId,

@@ -1,5 +1,6 @@
 #pragma once
 // Data access of CAMPOSHABILITADOSUSUARIO.
+#include "core/data/ErroDao.h"
 #include "core/data/TCondicao.h"
 #include "core/data/UCamposhabilitadosusuario.h"
 
@@ -30,8 +31,8 @@ public:
     bool UsuarioTemPermissaoNoCampo(int pId, const QString &pUsuario) const;
 
 private:
-    /// Runs a write of one row; a failure raises "Ocorreu um erro ao tentar " + pVerbo + ...
-    bool grava(const QString &pSql, const QString &pVerbo,
+    /// Runs a write of one row; a failure raises the shared DAO text of pOperacao.
+    bool grava(const QString &pSql, TOperacaoDao pOperacao,
                const TCamposhabilitadosusuario &pObjeto) const;
 
     TFbConexao &vConexao;

@@ -2,6 +2,7 @@
 
 #include "core/data/ColecaoDao.h"
 #include "core/data/ErroDao.h"
+#include "core/data/GravaDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 
 using namespace Qt::StringLiterals;
@@ -51,19 +52,17 @@ TCamposobrigatoriosDAO::RetornaColecao(const TCondicao &pCondicao) const
 
 bool TCamposobrigatoriosDAO::AlteraOuInsere(const TCamposobrigatorios &pCamposobrigatorios) const
 {
-    try {
-        TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u"UPDATE OR INSERT INTO CAMPOSOBRIGATORIOS (ID, ROTINA, CAMPO, OBRIGATORIO)\r"
-                "VALUES (:ID, :ROTINA, :CAMPO, :OBRIGATORIO)"_s);
-        qry.ParamByName(u"ID"_s).AsInteger(pCamposobrigatorios.Id);
-        qry.ParamByName(u"ROTINA"_s).AsString(pCamposobrigatorios.Rotina);
-        qry.ParamByName(u"CAMPO"_s).AsString(pCamposobrigatorios.Campo);
-        qry.ParamByName(u"OBRIGATORIO"_s).AsInteger(pCamposobrigatorios.Obrigatorio);
-        qry.ExecSql();
-        return true;
-    } catch (const std::exception &e) {
-        throw erroDao(TOperacaoDao::Insercao, g_classe, e);
-    }
+    return gravaDao(
+        vConexao,
+        u"UPDATE OR INSERT INTO CAMPOSOBRIGATORIOS (ID, ROTINA, CAMPO, OBRIGATORIO)\r"
+        "VALUES (:ID, :ROTINA, :CAMPO, :OBRIGATORIO)"_s,
+        [&](TQueryBdeDbExpress &qry) {
+            qry.ParamByName(u"ID"_s).AsInteger(pCamposobrigatorios.Id);
+            qry.ParamByName(u"ROTINA"_s).AsString(pCamposobrigatorios.Rotina);
+            qry.ParamByName(u"CAMPO"_s).AsString(pCamposobrigatorios.Campo);
+            qry.ParamByName(u"OBRIGATORIO"_s).AsInteger(pCamposobrigatorios.Obrigatorio);
+        },
+        TOperacaoDao::Insercao, g_classe);
 }
 
 bool TCamposobrigatoriosDAO::InsereColecao(const TColCamposobrigatorios &pCamposobrigatorios) const
@@ -74,13 +73,8 @@ bool TCamposobrigatoriosDAO::InsereColecao(const TColCamposobrigatorios &pCampos
 
 bool TCamposobrigatoriosDAO::Deleta(int pId) const
 {
-    try {
-        TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u"DELETE FROM CAMPOSOBRIGATORIOS WHERE ID = :ID"_s);
-        qry.ParamByName(u"ID"_s).AsInteger(pId);
-        qry.ExecSql();
-        return true;
-    } catch (const std::exception &e) {
-        throw erroDao(TOperacaoDao::Exclusao, g_classe, e);
-    }
+    return gravaDao(
+        vConexao, u"DELETE FROM CAMPOSOBRIGATORIOS WHERE ID = :ID"_s,
+        [&](TQueryBdeDbExpress &qry) { qry.ParamByName(u"ID"_s).AsInteger(pId); },
+        TOperacaoDao::Exclusao, g_classe);
 }

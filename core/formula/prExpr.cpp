@@ -1,10 +1,9 @@
 #include "core/formula/prExpr.h"
 
-#include <QLocale>
+#include "core/util/Util.FormatoNumero.h"
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 using namespace Qt::StringLiterals;
@@ -177,46 +176,6 @@ QString NomeConversao(TExprType aTipo)
     return QLatin1StringView(nomesConversao[static_cast<size_t>(aTipo)]);
 }
 
-QString FormataFloat(double aValor)
-{
-    if (std::isnan(aValor))
-        return u"NAN"_s;
-    if (std::isinf(aValor))
-        return aValor > 0 ? u"INF"_s : u"-INF"_s;
-    if (aValor == 0)
-        return u"0"_s;
-
-    // 15 significant digits, correctly rounded: "-d.ddddddddddddddde+XX".
-    char bruto[32];
-    std::snprintf(bruto, sizeof bruto, "%.14e", aValor);
-    const QByteArray texto(bruto);
-    const bool negativo = texto.startsWith('-');
-    const qsizetype inicio = negativo ? 1 : 0;
-    const qsizetype marca = texto.indexOf('e');
-    QByteArray digitos = texto.mid(inicio, 1) + texto.mid(inicio + 2, marca - inicio - 2);
-    const int expoente = texto.mid(marca + 1).toInt();
-    while (digitos.size() > 1 && digitos.endsWith('0'))
-        digitos.chop(1);
-
-    const QString separador = QLocale().decimalPoint();
-    QString resultado = negativo ? u"-"_s : QString();
-    if (expoente > 14 || expoente < -4) { // as the general format of the old runtime
-        resultado += QLatin1Char(digitos[0]);
-        if (digitos.size() > 1)
-            resultado += separador + QString::fromLatin1(digitos.mid(1));
-        return resultado + u"E"_s + QString::number(expoente);
-    }
-    if (expoente < 0) {
-        return resultado + u"0"_s + separador + QString(-expoente - 1, u'0')
-               + QString::fromLatin1(digitos);
-    }
-    const qsizetype inteiros = expoente + 1;
-    if (digitos.size() <= inteiros)
-        return resultado + QString::fromLatin1(digitos) + QString(inteiros - digitos.size(), u'0');
-    return resultado + QString::fromLatin1(digitos.left(inteiros)) + separador
-           + QString::fromLatin1(digitos.mid(inteiros));
-}
-
 } // namespace prExpr
 
 // ---- TExpression: the readers by type, for the nodes that have none of their own
@@ -225,7 +184,7 @@ QString TExpression::AsString() const
 {
     switch (ExprType()) {
     case TExprType::ttFloat:
-        return prExpr::FormataFloat(AsFloat());
+        return TFormatoNumero::FloatToStr(AsFloat());
     case TExprType::ttInteger:
         return QString::number(AsInteger());
     case TExprType::ttBoolean:
@@ -322,7 +281,7 @@ TFloatLiteral::TFloatLiteral(double aAsFloat)
 
 QString TFloatLiteral::AsString() const
 {
-    return prExpr::FormataFloat(FAsFloat);
+    return TFormatoNumero::FloatToStr(FAsFloat);
 }
 
 double TFloatLiteral::AsFloat() const

@@ -311,10 +311,6 @@ QString NomeFuncao(TMF aFuncao);           // "TRUNC", ...
 QString NomeFuncao(TSF aFuncao);           // "UPPER", ...
 QString NomeConversao(TExprType aTipo);    // "STRING", "FLOAT", ...
 
-/// A double as the language writes it: 15 significant digits in the general format, the
-/// current decimal separator, "INF", "-INF" and "NAN".
-QString FormataFloat(double aValor);
-
 /// Answers a name the language does not know: the upper-cased identifier and its parameters
 /// (none when the name had no "("); a node, or nothing when the name is unknown. The list is
 /// the callback's in either case.

@@ -51,8 +51,8 @@ TFiltro sempre(const QString &pCondicao, const QString &pParametro = QString(),
     return {pCondicao, pParametro, pParametro.isEmpty() ? QVariant(true) : pValor};
 }
 
-bool abre(TQueryBdeDbExpress &pQuery, const QStringList &pCabeca, const std::vector<TFiltro> &pFiltros,
-          const QString &pPrimeiro, const QString &pDemais)
+bool abre(TQueryBdeDbExpress &pQuery, const QStringList &pCabeca,
+          const std::vector<TFiltro> &pFiltros, const QString &pPrimeiro, const QString &pDemais)
 {
     pQuery.Close();
     pQuery.SQL().clear();
@@ -78,19 +78,20 @@ bool abre(TQueryBdeDbExpress &pQuery, const QStringList &pCabeca, const std::vec
 
 } // namespace
 
-bool AbreLoteMovBaixa(TQueryBdeDbExpress &pQuery, const QString &pCodEmpresa, const QString &pTipoMov,
-                      const QString &pDocumento, const QString &pCodProd, const QString &pCodLote,
-                      const QString &pDtMovimento, int pIdItem)
+bool AbreLoteMovBaixa(TQueryBdeDbExpress &pQuery, const QString &pCodEmpresa,
+                      const QString &pTipoMov, const QString &pDocumento, const QString &pCodProd,
+                      const QString &pCodLote, const QString &pDtMovimento, int pIdItem)
 {
-    return abre(pQuery, {u"SELECT * FROM LOTEMOVBAIXA"_s},
-                {texto(u"CODEMPRESA = :PCODEMPRESA"_s, u"PCODEMPRESA"_s, pCodEmpresa),
-                 texto(u"TIPOMOV = :PTIPOMOV"_s, u"PTIPOMOV"_s, pTipoMov),
-                 texto(u"DOCUMENTO = :PDOCUMENTO"_s, u"PDOCUMENTO"_s, pDocumento),
-                 texto(u"CODPROD = :PCODPROD"_s, u"PCODPROD"_s, pCodProd),
-                 texto(u"CODLOTE = :PCODLOTE"_s, u"PCODLOTE"_s, pCodLote),
-                 data(u"Dt_Movimento = :PDt_Movimento"_s, u"PDt_Movimento"_s, pDtMovimento),
-                 {u"ID_ITEM = :PID_ITEM"_s, u"PID_ITEM"_s, pIdItem > 0 ? QVariant(pIdItem) : QVariant()}},
-                u"WHERE "_s, u"AND "_s);
+    return abre(
+        pQuery, {u"SELECT * FROM LOTEMOVBAIXA"_s},
+        {texto(u"CODEMPRESA = :PCODEMPRESA"_s, u"PCODEMPRESA"_s, pCodEmpresa),
+         texto(u"TIPOMOV = :PTIPOMOV"_s, u"PTIPOMOV"_s, pTipoMov),
+         texto(u"DOCUMENTO = :PDOCUMENTO"_s, u"PDOCUMENTO"_s, pDocumento),
+         texto(u"CODPROD = :PCODPROD"_s, u"PCODPROD"_s, pCodProd),
+         texto(u"CODLOTE = :PCODLOTE"_s, u"PCODLOTE"_s, pCodLote),
+         data(u"Dt_Movimento = :PDt_Movimento"_s, u"PDt_Movimento"_s, pDtMovimento),
+         {u"ID_ITEM = :PID_ITEM"_s, u"PID_ITEM"_s, pIdItem > 0 ? QVariant(pIdItem) : QVariant()}},
+        u"WHERE "_s, u"AND "_s);
 }
 
 bool AbreLotes(TQueryBdeDbExpress &pQuery, const QString &pCodEmpresa, const QString &pTipoMov,
@@ -124,15 +125,16 @@ bool AbrePedidoi(TQueryBdeDbExpress &pQuery, const QString &pCodEmpresa, const Q
                  const QString &pCodPedido, const QString &pCodCliente, const QString &pCodProd,
                  const QString &pCodGrade)
 {
-    return abre(pQuery, {u"SELECT * FROM PEDIDOI"_s},
-                {sempre(u"(CODEMPRESA = :PCODEMPRESA)"_s, u"PCODEMPRESA"_s, StrZero(pCodEmpresa, 2)),
-                 sempre(u"(COALESCE(CANCELADO, \"N\") = \"N\")"_s),
-                 texto(u"(TIPOPEDIDO = :PTIPOPEDIDO)"_s, u"PTIPOPEDIDO"_s, pTipoPedido),
-                 texto(u"(CODPEDIDO = :PCODPEDIDO)"_s, u"PCODPEDIDO"_s, pCodPedido),
-                 texto(u"(CODCLIENTE = :PCODCLIENTE)"_s, u"PCODCLIENTE"_s, pCodCliente),
-                 texto(u"(CODPROD = :PCODPROD)"_s, u"PCODPROD"_s, pCodProd),
-                 texto(u"(CODGRADE = :PCODGRADE)"_s, u"PCODGRADE"_s, pCodGrade)},
-                u"WHERE "_s, u"AND "_s);
+    return abre(
+        pQuery, {u"SELECT * FROM PEDIDOI"_s},
+        {sempre(u"(CODEMPRESA = :PCODEMPRESA)"_s, u"PCODEMPRESA"_s, StrZero(pCodEmpresa, 2)),
+         sempre(u"(COALESCE(CANCELADO, \"N\") = \"N\")"_s),
+         texto(u"(TIPOPEDIDO = :PTIPOPEDIDO)"_s, u"PTIPOPEDIDO"_s, pTipoPedido),
+         texto(u"(CODPEDIDO = :PCODPEDIDO)"_s, u"PCODPEDIDO"_s, pCodPedido),
+         texto(u"(CODCLIENTE = :PCODCLIENTE)"_s, u"PCODCLIENTE"_s, pCodCliente),
+         texto(u"(CODPROD = :PCODPROD)"_s, u"PCODPROD"_s, pCodProd),
+         texto(u"(CODGRADE = :PCODGRADE)"_s, u"PCODGRADE"_s, pCodGrade)},
+        u"WHERE "_s, u"AND "_s);
 }
 
 bool AbreMoviPag(TQueryBdeDbExpress &pQuery, const QString &pCodEmpresa, const QString &pTipoDocto,
@@ -165,24 +167,26 @@ bool AbreCliente(TQueryBdeDbExpress &pQuery, const QString &pCodCliente)
 }
 
 bool AbreConsignacao(TQueryBdeDbExpress &pQuery, const QString &pTabela, const QString &pCodEmpresa,
-                     const QString &pCodigoAgente, const QString &pTipoAgente, const QString &pDocumento,
-                     const QString &pTipoMovConsig, const QString &pCodProd, const QString &pSequencia,
+                     const QString &pCodigoAgente, const QString &pTipoAgente,
+                     const QString &pDocumento, const QString &pTipoMovConsig,
+                     const QString &pCodProd, const QString &pSequencia,
                      const QString &pDocumentoBaixado)
 {
     // The table name reaches the text: it must be a table of the catalogue.
     const QString tabela = identificadorSql(pTabela);
     if (!VerificaTabelaExiste(pQuery.Conexao(), tabela))
         throw EBase(u"Tabela "_s + tabela + u" não encontrada no banco de dados."_s);
-    return abre(pQuery, {u"Select * From "_s + tabela},
-                {texto(u"(CodEmpresa = :PCodEmpresa)"_s, u"PCodEmpresa"_s, pCodEmpresa),
-                 texto(u"(CodigoAgente = :PCodAgente)"_s, u"PCodAgente"_s, pCodigoAgente),
-                 texto(u"(TipoAgente = :PTipoAgente)"_s, u"PTipoAgente"_s, pTipoAgente),
-                 texto(u"(Documento = :PDocumento)"_s, u"PDocumento"_s, pDocumento),
-                 texto(u"(TipoMovConsig = :PTipoMovConsig)"_s, u"PTipoMovConsig"_s, pTipoMovConsig),
-                 texto(u"(CodProd = :PCodProd)"_s, u"PCodProd"_s, pCodProd),
-                 texto(u"(Sequencia = :PSequencia)"_s, u"PSequencia"_s, pSequencia),
-                 texto(u"(DocumentoBaixado = :PDocBaixado)"_s, u"PDocBaixado"_s, pDocumentoBaixado)},
-                u"Where "_s, u"And "_s);
+    return abre(
+        pQuery, {u"Select * From "_s + tabela},
+        {texto(u"(CodEmpresa = :PCodEmpresa)"_s, u"PCodEmpresa"_s, pCodEmpresa),
+         texto(u"(CodigoAgente = :PCodAgente)"_s, u"PCodAgente"_s, pCodigoAgente),
+         texto(u"(TipoAgente = :PTipoAgente)"_s, u"PTipoAgente"_s, pTipoAgente),
+         texto(u"(Documento = :PDocumento)"_s, u"PDocumento"_s, pDocumento),
+         texto(u"(TipoMovConsig = :PTipoMovConsig)"_s, u"PTipoMovConsig"_s, pTipoMovConsig),
+         texto(u"(CodProd = :PCodProd)"_s, u"PCodProd"_s, pCodProd),
+         texto(u"(Sequencia = :PSequencia)"_s, u"PSequencia"_s, pSequencia),
+         texto(u"(DocumentoBaixado = :PDocBaixado)"_s, u"PDocBaixado"_s, pDocumentoBaixado)},
+        u"Where "_s, u"And "_s);
 }
 
 bool AbreMoviBan(TQueryBdeDbExpress &pQuery, const QString &pCodEmpresa, const QString &pCodBanco,
@@ -208,13 +212,15 @@ bool AbreMoviBan(TQueryBdeDbExpress &pQuery, const QString &pCodEmpresa, const Q
 }
 
 bool AbreMvGeralProduto(TQueryBdeDbExpress &pConsulta, const QString &pCodEmpresa,
-                        const QString &pTipoAgente, const QString &pCodigoAgente, const QString &pDocumento,
-                        const QString &pCodProd, const QString &pCodGrade, const QString &pDtMovimento,
+                        const QString &pTipoAgente, const QString &pCodigoAgente,
+                        const QString &pDocumento, const QString &pCodProd,
+                        const QString &pCodGrade, const QString &pDtMovimento,
                         const QString &pTipoMov)
 {
     return abre(pConsulta, {u"Select *"_s, u"From MvGeral"_s},
                 {sempre(u"CodEmpresa = :PCodEmpresa"_s, u"PCodEmpresa"_s, StrZero(pCodEmpresa, 2)),
-                 texto(u"CodProd = :PCodProd"_s, u"PCodProd"_s, pCodProd.isEmpty() ? QString() : StrZero(pCodProd, 6)),
+                 texto(u"CodProd = :PCodProd"_s, u"PCodProd"_s,
+                       pCodProd.isEmpty() ? QString() : StrZero(pCodProd, 6)),
                  texto(u"CodGrade = :PCodGrade"_s, u"PCodGrade"_s, pCodGrade),
                  texto(u"TipoAgente = :PTipoAgente"_s, u"PTipoAgente"_s, pTipoAgente),
                  texto(u"CodigoAgente = :PCodigoAgente"_s, u"PCodigoAgente"_s, pCodigoAgente),
@@ -224,9 +230,9 @@ bool AbreMvGeralProduto(TQueryBdeDbExpress &pConsulta, const QString &pCodEmpres
                 u"Where "_s, u"And "_s);
 }
 
-bool AbreDocuRec(TQueryBdeDbExpress &pConsulta, const QString &pCodEmpresa, const QString &pCodCliente,
-                 const QString &pTipoDocto, const QString &pCodDocto, const QString &pDtEmissao,
-                 const QString &pNossoNumero, const QString &pNumDocOrig)
+bool AbreDocuRec(TQueryBdeDbExpress &pConsulta, const QString &pCodEmpresa,
+                 const QString &pCodCliente, const QString &pTipoDocto, const QString &pCodDocto,
+                 const QString &pDtEmissao, const QString &pNossoNumero, const QString &pNumDocOrig)
 {
     // A document made by invoicing carries the number inside a longer code.
     const bool fatura = pTipoDocto == u"FT"_s;
@@ -244,9 +250,9 @@ bool AbreDocuRec(TQueryBdeDbExpress &pConsulta, const QString &pCodEmpresa, cons
                 u"WHERE "_s, u"AND "_s);
 }
 
-bool AbreMoviRec(TQueryBdeDbExpress &pConsulta, const QString &pCodEmpresa, const QString &pCodCliente,
-                 const QString &pTipoDocto, const QString &pCodDocto, const QString &pTipoMov,
-                 const QString &pDtMovimento, const QString &pNumOrd)
+bool AbreMoviRec(TQueryBdeDbExpress &pConsulta, const QString &pCodEmpresa,
+                 const QString &pCodCliente, const QString &pTipoDocto, const QString &pCodDocto,
+                 const QString &pTipoMov, const QString &pDtMovimento, const QString &pNumOrd)
 {
     return abre(pConsulta, {u"Select * From MoviRec"_s},
                 {texto(u"(CodEmpresa = :PCodEmpresa)"_s, u"PCodEmpresa"_s, pCodEmpresa),
@@ -260,9 +266,9 @@ bool AbreMoviRec(TQueryBdeDbExpress &pConsulta, const QString &pCodEmpresa, cons
 }
 
 bool AbreDocuRecLiquidacao(TQueryBdeDbExpress &pConsulta, const QString &pCodEmpresa,
-                           const QString &pCodCliente, const QString &pTipoDocto, const QString &pCodDocto,
-                           const QString &pDtEmissao, const QString &pNossoNumero,
-                           const QString &pNumDocOrig)
+                           const QString &pCodCliente, const QString &pTipoDocto,
+                           const QString &pCodDocto, const QString &pDtEmissao,
+                           const QString &pNossoNumero, const QString &pNumDocOrig)
 {
     return abre(pConsulta, {u" Select DocuRec.*"_s, u" From   DocuRec"_s},
                 {texto(u"(DocuRec.CodEmpresa = :PCodEmpresa)"_s, u"PCodEmpresa"_s, pCodEmpresa),
@@ -293,7 +299,8 @@ QString MensagemCampoInexistente(const QString &pErro)
         const qsizetype fim = pErro.indexOf(u" NOT "_s, depois, Qt::CaseInsensitive);
         campo = fim < 0 ? pErro.mid(depois) : pErro.mid(depois, fim - depois);
     }
-    QString mensagem = u"Atenção a Tabela "_s + tabela + u" está sem o seguinte campo -> "_s + campo;
+    QString mensagem =
+        u"Atenção a Tabela "_s + tabela + u" está sem o seguinte campo -> "_s + campo;
     return mensagem.remove(u'\'');
 }
 
@@ -322,10 +329,11 @@ void SalvaEstadoQuery(TQueryBdeDbExpress &pQuery, QString &pSQL, QStringList &pP
             else if (valor.typeId() == QMetaType::QDateTime) {
                 // Month first: the engine reads a slashed date text as month/day/year.
                 const QDateTime momento = valor.toDateTime();
-                pParametros << momento.toString(momento.time() == QTime(0, 0) ? u"MM/dd/yyyy"_s
-                                                                              : u"MM/dd/yyyy hh:mm:ss.zzz"_s);
+                pParametros << momento.toString(
+                    momento.time() == QTime(0, 0) ? u"MM/dd/yyyy"_s : u"MM/dd/yyyy hh:mm:ss.zzz"_s);
             } else if (valor.typeId() == QMetaType::Double)
-                pParametros << QString::number(valor.toDouble(), 'g', 17); // "." as the engine reads it
+                pParametros << QString::number(valor.toDouble(), 'g',
+                                               17); // "." as the engine reads it
             else
                 pParametros << valor.toString();
         }
@@ -355,7 +363,7 @@ void RestauraEstadoQuery(TQueryBdeDbExpress &pQuery, const QString &pSQL, QStrin
             if (pAtivo) {
                 pQuery.Open();
                 if (pPosicao)
-                    pQuery.MoveTo(*pPosicao);
+                    pQuery.RecNo(*pPosicao);
             }
         }
     } catch (const std::exception &e) {

@@ -14,9 +14,9 @@ class TQueryBdeDbExpress;
 
 namespace funcoes {
 
-bool AbreLoteMovBaixa(TQueryBdeDbExpress &pQuery, const QString &pCodEmpresa, const QString &pTipoMov,
-                      const QString &pDocumento, const QString &pCodProd, const QString &pCodLote,
-                      const QString &pDtMovimento, int pIdItem);
+bool AbreLoteMovBaixa(TQueryBdeDbExpress &pQuery, const QString &pCodEmpresa,
+                      const QString &pTipoMov, const QString &pDocumento, const QString &pCodProd,
+                      const QString &pCodLote, const QString &pDtMovimento, int pIdItem);
 bool AbreLotes(TQueryBdeDbExpress &pQuery, const QString &pCodEmpresa, const QString &pTipoMov,
                const QString &pCodFornec, const QString &pDocumento, const QString &pCodProd,
                const QString &pCodLote, const QString &pDtEntrada);
@@ -34,8 +34,9 @@ bool AbreProduto(TQueryBdeDbExpress &pQuery, const QString &pCodProd);
 bool AbreCliente(TQueryBdeDbExpress &pQuery, const QString &pCodCliente);
 /// pTabela: "EspeCon" or "MercCon"; any other name raises before the query is touched.
 bool AbreConsignacao(TQueryBdeDbExpress &pQuery, const QString &pTabela, const QString &pCodEmpresa,
-                     const QString &pCodigoAgente, const QString &pTipoAgente, const QString &pDocumento,
-                     const QString &pTipoMovConsig, const QString &pCodProd, const QString &pSequencia,
+                     const QString &pCodigoAgente, const QString &pTipoAgente,
+                     const QString &pDocumento, const QString &pTipoMovConsig,
+                     const QString &pCodProd, const QString &pSequencia,
                      const QString &pDocumentoBaixado);
 /// Movements of the account; false also when the statement fails.
 bool AbreMoviBan(TQueryBdeDbExpress &pQuery, const QString &pCodEmpresa, const QString &pCodBanco,
@@ -44,28 +45,31 @@ bool AbreMoviBan(TQueryBdeDbExpress &pQuery, const QString &pCodEmpresa, const Q
 
 /// Branch zero-filled to 2, product to 6; the date may carry a time.
 bool AbreMvGeralProduto(TQueryBdeDbExpress &pConsulta, const QString &pCodEmpresa,
-                        const QString &pTipoAgente, const QString &pCodigoAgente, const QString &pDocumento,
-                        const QString &pCodProd, const QString &pCodGrade, const QString &pDtMovimento,
+                        const QString &pTipoAgente, const QString &pCodigoAgente,
+                        const QString &pDocumento, const QString &pCodProd,
+                        const QString &pCodGrade, const QString &pDtMovimento,
                         const QString &pTipoMov);
 /// Type "FT" finds every document code containing pCodDocto; others the trimmed code.
-bool AbreDocuRec(TQueryBdeDbExpress &pConsulta, const QString &pCodEmpresa, const QString &pCodCliente,
-                 const QString &pTipoDocto, const QString &pCodDocto, const QString &pDtEmissao,
-                 const QString &pNossoNumero, const QString &pNumDocOrig);
-bool AbreMoviRec(TQueryBdeDbExpress &pConsulta, const QString &pCodEmpresa, const QString &pCodCliente,
-                 const QString &pTipoDocto, const QString &pCodDocto, const QString &pTipoMov,
-                 const QString &pDtMovimento, const QString &pNumOrd);
+bool AbreDocuRec(TQueryBdeDbExpress &pConsulta, const QString &pCodEmpresa,
+                 const QString &pCodCliente, const QString &pTipoDocto, const QString &pCodDocto,
+                 const QString &pDtEmissao, const QString &pNossoNumero,
+                 const QString &pNumDocOrig);
+bool AbreMoviRec(TQueryBdeDbExpress &pConsulta, const QString &pCodEmpresa,
+                 const QString &pCodCliente, const QString &pTipoDocto, const QString &pCodDocto,
+                 const QString &pTipoMov, const QString &pDtMovimento, const QString &pNumOrd);
 /// The document code exactly as given, blanks included.
 bool AbreDocuRecLiquidacao(TQueryBdeDbExpress &pConsulta, const QString &pCodEmpresa,
-                           const QString &pCodCliente, const QString &pTipoDocto, const QString &pCodDocto,
-                           const QString &pDtEmissao, const QString &pNossoNumero,
-                           const QString &pNumDocOrig);
+                           const QString &pCodCliente, const QString &pTipoDocto,
+                           const QString &pCodDocto, const QString &pDtEmissao,
+                           const QString &pNossoNumero, const QString &pNumDocOrig);
 
 QDateTime DataHoraServidor(TFbConexao &pConexao);
 /// "Atenção a Tabela <T> está sem o seguinte campo -> <C>" from a missing-column error text.
 QString MensagemCampoInexistente(const QString &pErro);
 
 /// Marks a null parameter in a saved list.
-inline const QString MarcadorParametroNulo = QStringLiteral("!@#$%¨&*()_+IsNullIsNullIsNull+_)(*&¨%$#@!");
+inline const QString MarcadorParametroNulo =
+    QStringLiteral("!@#$%¨&*()_+IsNullIsNullIsNull+_)(*&¨%$#@!");
 /// Bookmark of a row: its index, none when the query was not open.
 using TPosicaoQuery = std::optional<qsizetype>;
 

@@ -22,11 +22,13 @@ namespace {
 const QString g_secao = u"NFe"_s;
 
 // The computer's own row, else the branch's first; none without a row.
-std::optional<QString> textoCertificado(TFbConexao &pConexao, const QString &pCodEmpresa, bool pToleraErro)
+std::optional<QString> textoCertificado(TFbConexao &pConexao, const QString &pCodEmpresa,
+                                        bool pToleraErro)
 {
     try {
         TQueryBdeDbExpress qry(pConexao);
-        qry.SQL(u"SELECT TEXTOCERTIFICADO FROM NFECERT WHERE CODEMPRESA = :PCODEMPRESA AND SERIALHD = :PSERIALHD"_s);
+        qry.SQL(
+            u"SELECT TEXTOCERTIFICADO FROM NFECERT WHERE CODEMPRESA = :PCODEMPRESA AND SERIALHD = :PSERIALHD"_s);
         qry.ParamByName(u"PCODEMPRESA"_s).AsString(pCodEmpresa);
         qry.ParamByName(u"PSERIALHD"_s).AsString(TSessao::getInstancia().SerialHD());
         qry.Open();
@@ -57,7 +59,8 @@ void gravaTexto(const QString &pArquivo, const QString &pTexto)
         linhas.removeLast();
     QSaveFile arquivo(pArquivo);
     const QByteArray bytes = CodePage1252::Codifica(linhas.join(u"\r\n"_s) + u"\r\n"_s);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size()
+        || !arquivo.commit())
         throw EBase(u"Não foi possível gravar o arquivo "_s + pArquivo + u'.');
 }
 
@@ -107,14 +110,16 @@ void GeraArquivoIniNFe(TFbConexao &pConexao, const QString &pNumeroLote, const Q
     ini.WriteString(g_secao, u"EnvioSincrono"_s, campo(u"USAENVIOSINCRONO"_s));
 
     TQueryBdeDbExpress ws(pConexao);
-    ws.SQL(u"SELECT URLWS, VERSAOXML FROM PARANFEWS WHERE UFWS = \"AN\" AND TIPOWS = \"D\" AND TIPOAMB = :PTIPOAMB"_s);
+    ws.SQL(
+        u"SELECT URLWS, VERSAOXML FROM PARANFEWS WHERE UFWS = \"AN\" AND TIPOWS = \"D\" AND TIPOAMB = :PTIPOAMB"_s);
     ws.ParamByName(u"PTIPOAMB"_s).AsString(ambiente);
     ws.Open();
     const QString url = ws.Eof() ? QString() : ws.FieldByName(u"URLWS"_s).AsString();
     ini.WriteString(g_secao, u"StatusURL"_s, url);
     ini.WriteString(g_secao, u"EnviaURL"_s, url);
     ini.WriteString(g_secao, u"ResultadoURL"_s, url);
-    ini.WriteString(g_secao, u"arquivosXSD.NFe"_s, u"leiauteDownloadNFe_v1.00.xsd;retDownloadNFe_v1.00.xsd"_s);
+    ini.WriteString(g_secao, u"arquivosXSD.NFe"_s,
+                    u"leiauteDownloadNFe_v1.00.xsd;retDownloadNFe_v1.00.xsd"_s);
 
     pArquivoIni.urlws = url;
     pArquivoIni.versao = ws.Eof() ? QString() : ws.FieldByName(u"VERSAOXML"_s).AsString();

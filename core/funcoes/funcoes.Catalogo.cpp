@@ -20,6 +20,13 @@ namespace {
 
 using interno::textoDe;
 
+// Longer names cannot be in the catalogue (its name columns hold 63 characters), and binding
+// them would fail on the column's size instead of answering false.
+bool nomeCabe(const QString &pNome)
+{
+    return pNome.size() <= 63;
+}
+
 bool contaMaiorQueZero(TQueryBdeDbExpress &pQry)
 {
     pQry.Open();
@@ -35,6 +42,8 @@ QString NomeClasseErro(const std::exception &pErro)
 
 bool VerificaTabelaExiste(TFbConexao &pConexao, const QString &pTabela)
 {
+    if (!nomeCabe(pTabela))
+        return false;
     TQueryBdeDbExpress qry(pConexao);
     qry.SQL(u"SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :TABELA"_s);
     qry.ParamByName(u"TABELA"_s).AsString(pTabela.toUpper());
@@ -43,11 +52,15 @@ bool VerificaTabelaExiste(TFbConexao &pConexao, const QString &pTabela)
 
 bool VerificaCampoExiste(TFbConexao &pConexao, const QString &pTabela, const QString &pCampo)
 {
+    if (!nomeCabe(pTabela) || !nomeCabe(pCampo))
+        return false;
     return TFuncoesBD::ExisteCampo(pConexao, pTabela, pCampo);
 }
 
 bool ExisteProcedure(const QString &pProcedure, TFbConexao &pConexao)
 {
+    if (!nomeCabe(pProcedure))
+        return false;
     TQueryBdeDbExpress qry(pConexao);
     qry.SQL(u"SELECT COUNT(*) FROM RDB$PROCEDURES WHERE UPPER(RDB$PROCEDURE_NAME) = :NOME"_s);
     qry.ParamByName(u"NOME"_s).AsString(pProcedure.toUpper());
@@ -56,6 +69,8 @@ bool ExisteProcedure(const QString &pProcedure, TFbConexao &pConexao)
 
 bool ExisteGenerator(TFbConexao &pConexao, const QString &pGenerator)
 {
+    if (!nomeCabe(pGenerator))
+        return false;
     try {
         TQueryBdeDbExpress qry(pConexao);
         qry.SQL(u"SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :NOME"_s);
@@ -71,16 +86,17 @@ int ProximoValorGenerator(TFbConexao &pConexao, const QString &pGenerator)
 {
     const QString nome = pGenerator.toUpper();
     if (!ExisteGenerator(pConexao, nome)) {
-        TMessageUtil::Alerta(u"O generator \""_s + nome
-                             + u"\" usado nessa rotina não existe na base de dados.\r"
-                               "Executar a rotina de atualização de banco de dados pode resolver o problema. "_s);
+        TMessageUtil::Alerta(
+            u"O generator \""_s + nome
+            + u"\" usado nessa rotina não existe na base de dados.\r"
+              "Executar a rotina de atualização de banco de dados pode resolver o problema. "_s);
         return 0;
     }
     try {
         return TFuncoesBD::RetornaValorGenerator(pConexao, nome, false);
     } catch (const std::exception &e) {
-        throw EBase(u"Houve um problema ao consultar o código do generator.\r"_s + textoDe(e) + u'\r'
-                    + NomeClasseErro(e));
+        throw EBase(u"Houve um problema ao consultar o código do generator.\r"_s + textoDe(e)
+                    + u'\r' + NomeClasseErro(e));
     }
 }
 
@@ -95,6 +111,9 @@ int ProximoNossoNumero()
 void RetornaTipoCampo(TFbConexao &pConexao, const QString &pTabela, const QString &pCampo,
                       QString &pTipo)
 {
+    pTipo.clear();
+    if (!nomeCabe(pTabela) || !nomeCabe(pCampo))
+        return;
     TQueryBdeDbExpress qry(pConexao);
     qry.SQL(u"SELECT F.RDB$FIELD_TYPE AS TIPO FROM RDB$RELATION_FIELDS R "
             "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
@@ -105,26 +124,54 @@ void RetornaTipoCampo(TFbConexao &pConexao, const QString &pTabela, const QStrin
     qry.ParamByName(u"TABELA"_s).AsString(pTabela.toUpper());
     qry.ParamByName(u"CAMPO"_s).AsString(pCampo.toUpper());
     qry.Open();
-    if (qry.Eof()) {
-        pTipo.clear();
+    if (qry.Eof())
         return;
-    }
     switch (qry.FieldByName(u"TIPO"_s).AsInteger()) {
-    case 261: pTipo = u"BLOB"_s; break;
-    case 14: pTipo = u"CHAR"_s; break;
-    case 40: pTipo = u"CSTRING"_s; break;
-    case 11: pTipo = u"D_FLOAT"_s; break;
-    case 27: pTipo = u"DOUBLE"_s; break;
-    case 10: pTipo = u"FLOAT"_s; break;
-    case 16: pTipo = u"INT64"_s; break;
-    case 8: pTipo = u"INTEGER"_s; break;
-    case 9: pTipo = u"QUAD"_s; break;
-    case 7: pTipo = u"SMALLINT"_s; break;
-    case 12: pTipo = u"DATE"_s; break;
-    case 13: pTipo = u"TIME"_s; break;
-    case 35: pTipo = u"TIMESTAMP"_s; break;
-    case 37: pTipo = u"VARCHAR"_s; break;
-    default: pTipo = u"UNKNOWN"_s; break;
+    case 261:
+        pTipo = u"BLOB"_s;
+        break;
+    case 14:
+        pTipo = u"CHAR"_s;
+        break;
+    case 40:
+        pTipo = u"CSTRING"_s;
+        break;
+    case 11:
+        pTipo = u"D_FLOAT"_s;
+        break;
+    case 27:
+        pTipo = u"DOUBLE"_s;
+        break;
+    case 10:
+        pTipo = u"FLOAT"_s;
+        break;
+    case 16:
+        pTipo = u"INT64"_s;
+        break;
+    case 8:
+        pTipo = u"INTEGER"_s;
+        break;
+    case 9:
+        pTipo = u"QUAD"_s;
+        break;
+    case 7:
+        pTipo = u"SMALLINT"_s;
+        break;
+    case 12:
+        pTipo = u"DATE"_s;
+        break;
+    case 13:
+        pTipo = u"TIME"_s;
+        break;
+    case 35:
+        pTipo = u"TIMESTAMP"_s;
+        break;
+    case 37:
+        pTipo = u"VARCHAR"_s;
+        break;
+    default:
+        pTipo = u"UNKNOWN"_s;
+        break;
     }
 }
 

@@ -4,9 +4,8 @@
 #include "core/funcoes/funcoes.Catalogo.h"
 #include "core/funcoes/funcoes.Estado.h"
 #include "core/funcoes/funcoes.Interno.h"
+#include "core/util/Util.Funcoes.h"
 #include "platform/EBase.h"
-
-#include <QHash>
 
 using namespace Qt::StringLiterals;
 
@@ -16,7 +15,8 @@ namespace {
 
 bool tabelaPorFilial(TFbConexao &pConexao, const QString &pTabela)
 {
-    return VerificaTabelaExiste(pConexao, pTabela) && VerificaCampoExiste(pConexao, pTabela, u"CODEMPRESA"_s);
+    return VerificaTabelaExiste(pConexao, pTabela)
+           && VerificaCampoExiste(pConexao, pTabela, u"CODEMPRESA"_s);
 }
 
 // TIPOAMBIENTE of the branch's row in a parameter table known to exist.
@@ -74,12 +74,14 @@ bool UtilizaREDF(TFbConexao &pConexao)
 
 bool UtilizaIntegracaoG2KA(TFbConexao &pConexao)
 {
-    for (const QString &campo : {u"CODEMPRESA"_s, u"INTEGG2KA"_s, u"TIPOAMBIENTE"_s, u"UTILIZAOFFLINEG2KA"_s}) {
+    for (const QString &campo :
+         {u"CODEMPRESA"_s, u"INTEGG2KA"_s, u"TIPOAMBIENTE"_s, u"UTILIZAOFFLINEG2KA"_s}) {
         if (!VerificaCampoExiste(pConexao, u"PARANFSE"_s, campo))
             return false;
     }
     TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(u"SELECT INTEGG2KA, TIPOAMBIENTE, UTILIZAOFFLINEG2KA FROM PARANFSE WHERE CODEMPRESA = :PCodEmpresa"_s);
+    qry.SQL(
+        u"SELECT INTEGG2KA, TIPOAMBIENTE, UTILIZAOFFLINEG2KA FROM PARANFSE WHERE CODEMPRESA = :PCodEmpresa"_s);
     qry.ParamByName(u"PCodEmpresa"_s).AsString(CodEmpresaAtual);
     qry.Open();
     if (qry.Eof())
@@ -88,7 +90,7 @@ bool UtilizaIntegracaoG2KA(TFbConexao &pConexao)
     if (ambiente != u"1"_s && ambiente != u"2"_s)
         return false;
     return qry.FieldByName(u"INTEGG2KA"_s).AsString() == u"S"_s
-        && qry.FieldByName(u"UTILIZAOFFLINEG2KA"_s).AsString() == u"S"_s;
+           && qry.FieldByName(u"UTILIZAOFFLINEG2KA"_s).AsString() == u"S"_s;
 }
 
 int RetornaTipoAmbienteNFe(TFbConexao &pConexao, const QString &pCodEmpresa)
@@ -100,7 +102,8 @@ int RetornaTipoAmbienteNFe(TFbConexao &pConexao, const QString &pCodEmpresa)
         qry.Open();
         return qry.Eof() || qry.Fields(0).IsNull() ? 0 : qry.Fields(0).AsInteger();
     } catch (const std::exception &e) {
-        throw EBase(u"Não foi possível consultar tipo de ambiente eletrônico.\r"_s + interno::textoDe(e));
+        throw EBase(u"Não foi possível consultar tipo de ambiente eletrônico.\r"_s
+                    + interno::textoDe(e));
     }
 }
 
@@ -121,25 +124,15 @@ void RetornaTipoContingenciaSVC(const QString &pCodEmpresa, TFbConexao &pConexao
 void RetornaEstadoFilial(TFbConexao &pConexao, const QString &pCodEmpresa, QString &pEstado)
 {
     pEstado.clear();
-    TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(u"SELECT ESTADO FROM FILIAIS WHERE CODEMPRESA = :PCodEmpresa"_s);
-    qry.ParamByName(u"PCodEmpresa"_s).AsString(pCodEmpresa);
-    qry.Open();
-    if (!qry.Eof())
-        pEstado = qry.Fields(0).AsString();
+    pEstado = interno::primeiroValor(
+        pConexao, u"SELECT ESTADO FROM FILIAIS WHERE CODEMPRESA = :PCodEmpresa"_s, u"PCodEmpresa"_s,
+        pCodEmpresa);
 }
 
 int CodigoIBGEEstado(const QString &pEstado)
 {
-    // Codes of the federative units published by IBGE.
-    static const QHash<QString, int> codigos = {
-        {u"RO"_s, 11}, {u"AC"_s, 12}, {u"AM"_s, 13}, {u"RR"_s, 14}, {u"PA"_s, 15}, {u"AP"_s, 16},
-        {u"TO"_s, 17}, {u"MA"_s, 21}, {u"PI"_s, 22}, {u"CE"_s, 23}, {u"RN"_s, 24}, {u"PB"_s, 25},
-        {u"PE"_s, 26}, {u"AL"_s, 27}, {u"SE"_s, 28}, {u"BA"_s, 29}, {u"MG"_s, 31}, {u"ES"_s, 32},
-        {u"RJ"_s, 33}, {u"SP"_s, 35}, {u"PR"_s, 41}, {u"SC"_s, 42}, {u"RS"_s, 43}, {u"MS"_s, 50},
-        {u"MT"_s, 51}, {u"GO"_s, 52}, {u"DF"_s, 53},
-    };
-    return codigos.value(pEstado, 0);
+    // The utility class keeps the IBGE codes of the 27 federative units.
+    return Util::Funcoes::TFuncoes::get().RetornaSiglaOuCodigoUF(pEstado, QString()).toInt();
 }
 
 void RetornaStatusProcNFe(const QString &pCodEmpresa, const QString &pNumNF, const QString &pSerie,
@@ -149,7 +142,8 @@ void RetornaStatusProcNFe(const QString &pCodEmpresa, const QString &pNumNF, con
     TQueryBdeDbExpress qry(pConexao);
     qry.SQL(u"SELECT STATUSPROC FROM COMPLNFE WHERE STATUS = \"D\" AND CODEMPRESA = :PCODEMPRESA "
             "AND NUMNF = :PNUMNF AND "_s
-            + (pSerieArquivoEletronico ? u"SERIEARQUIVOELETRONICO"_s : u"SERIE"_s) + u" = :PSERIE"_s);
+            + (pSerieArquivoEletronico ? u"SERIEARQUIVOELETRONICO"_s : u"SERIE"_s)
+            + u" = :PSERIE"_s);
     qry.ParamByName(u"PCODEMPRESA"_s).AsString(pCodEmpresa);
     qry.ParamByName(u"PNUMNF"_s).AsString(pNumNF);
     qry.ParamByName(u"PSERIE"_s).AsString(pSerie);
@@ -159,15 +153,15 @@ void RetornaStatusProcNFe(const QString &pCodEmpresa, const QString &pNumNF, con
     switch (status) {
     case 301:
         pTexto = inicio + (pUsoDenegado ? u"Irregularidade "_s : u"irregularidade "_s)
-            + u"fiscal do emitente junto à SEFAZ."_s;
+                 + u"fiscal do emitente junto à SEFAZ."_s;
         break;
     case 302:
         pTexto = inicio + (pUsoDenegado ? u"Irregularidade "_s : u"irregularidade "_s)
-            + u"fiscal do destinatário junto à SEFAZ."_s;
+                 + u"fiscal do destinatário junto à SEFAZ."_s;
         break;
     case 303:
         pTexto = inicio + (pUsoDenegado ? u"Destinatário "_s : u"destinatário "_s)
-            + u"não habilitado a operar na UF."_s;
+                 + u"não habilitado a operar na UF."_s;
         break;
     default:
         pTexto.clear();

@@ -181,6 +181,7 @@ void FormataTelefone(const QString &pTexto, QString &pTelefone)
         uR"(((0|)([1-9]{2})|)(\(|)(0|)([1-9]{2})(\)|)(\d{4,5})(|-)(\d{4})\b)"_s);
     if (numero.match(digitos).hasMatch())
         pTelefone = QString(digitos).replace(numero, u"\\1-\\3"_s);
+    // A replacement, not AplicaMascaraTelefone's template alone: digits before the match stay.
     if (comArea.match(digitos).hasMatch())
         pTelefone = QString(digitos).replace(comArea, u"\\2\\3(\\6)\\8-\\10"_s);
 }

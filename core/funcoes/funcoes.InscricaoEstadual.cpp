@@ -1,5 +1,7 @@
 #include "core/funcoes/funcoes.InscricaoEstadual.h"
 
+#include "core/funcoes/funcoes.Estado.h"
+
 #include <QStringView>
 
 #include <initializer_list>
@@ -335,23 +337,14 @@ bool ValidaIETO(const QString &pIE)
 
 TValidadorIE ValidadorIEDoEstado(const QString &pUF)
 {
-    struct Estado
-    {
-        const char16_t *sigla;
-        TValidadorIE validador;
-    };
-    static constexpr Estado estados[] = {
-        {u"AC", ValidaIEAC}, {u"AL", ValidaIEAL}, {u"AP", ValidaIEAP}, {u"AM", ValidaIEAM},
-        {u"BA", ValidaIEBA}, {u"CE", ValidaIECE}, {u"DF", ValidaIEDF}, {u"ES", ValidaIEES},
-        {u"GO", ValidaIEGO}, {u"MA", ValidaIEMA}, {u"MG", ValidaIEMG}, {u"MT", ValidaIEMT},
-        {u"MS", ValidaIEMS}, {u"PA", ValidaIEPA}, {u"PB", ValidaIEPB}, {u"PR", ValidaIEPR},
-        {u"PE", ValidaIEPE}, {u"PI", ValidaIEPI}, {u"RJ", ValidaIERJ}, {u"RN", ValidaIERN},
-        {u"RS", ValidaIERS}, {u"RO", ValidaIERO}, {u"RR", ValidaIERR}, {u"SC", ValidaIESC},
-        {u"SP", ValidaIESP}, {u"SE", ValidaIESE}, {u"TO", ValidaIETO}};
-    for (const Estado &estado : estados)
-        if (pUF == QStringView(estado.sigla))
-            return estado.validador;
-    return nullptr;
+    // Position by position beside SiglasEstados.
+    static constexpr TValidadorIE validadores[] = {
+        ValidaIEAC, ValidaIEAL, ValidaIEAP, ValidaIEAM, ValidaIEBA, ValidaIECE, ValidaIEDF,
+        ValidaIEES, ValidaIEGO, ValidaIEMA, ValidaIEMG, ValidaIEMT, ValidaIEMS, ValidaIEPA,
+        ValidaIEPB, ValidaIEPR, ValidaIEPE, ValidaIEPI, ValidaIERJ, ValidaIERN, ValidaIERS,
+        ValidaIERO, ValidaIERR, ValidaIESC, ValidaIESP, ValidaIESE, ValidaIETO};
+    const qsizetype posicao = SiglasEstados.indexOf(pUF);
+    return posicao < 0 ? nullptr : validadores[posicao];
 }
 
 } // namespace funcoes

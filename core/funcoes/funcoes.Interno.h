@@ -6,11 +6,19 @@
 
 #include <exception>
 
+class TFbConexao;
+
 namespace funcoes::interno {
 
 /// A "dd/mm/yyyy" text (optionally with a time); raises EConvertError for anything else.
 QDateTime dataHoraDe(const QString &pTexto);
-inline QDate dataDe(const QString &pTexto) { return dataHoraDe(pTexto).date(); }
+inline QDate dataDe(const QString &pTexto)
+{
+    return dataHoraDe(pTexto).date();
+}
+/// The first column of the first row of a statement with one parameter; empty without a row.
+QString primeiroValor(TFbConexao &pConexao, const QString &pSQL, const QString &pParametro,
+                      const QString &pValor);
 /// The message of an exception (EBase's text, or what()).
 QString textoDe(const std::exception &pErro);
 

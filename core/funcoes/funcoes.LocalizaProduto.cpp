@@ -20,12 +20,14 @@ enum class TBusca { Codigo, Referencia, Fabricante };
 class TLocalizador
 {
 public:
-    TLocalizador(QString &pChave, TQueryBdeDbExpress &pProdutos, quint16 pTecla, QString &pChaveUsada,
-                 bool pSomenteAtivos)
-        : m_chave(pChave), m_produtos(pProdutos), m_tecla(pTecla), m_chaveUsada(pChaveUsada),
-          m_somenteAtivos(pSomenteAtivos)
-    {
-    }
+    TLocalizador(QString &pChave, TQueryBdeDbExpress &pProdutos, quint16 pTecla,
+                 QString &pChaveUsada, bool pSomenteAtivos)
+        : m_chave(pChave)
+        , m_produtos(pProdutos)
+        , m_tecla(pTecla)
+        , m_chaveUsada(pChaveUsada)
+        , m_somenteAtivos(pSomenteAtivos)
+    {}
 
     /// Runs one search; true on a match (which sets the key used).
     bool busca(TBusca pBusca, bool pPreencheCodigo = true)
@@ -56,7 +58,8 @@ public:
     /// The code search on the key as it is, whatever the key pressed and its length.
     bool buscaCodigoLivre()
     {
-        abre(u"Where CodProd = :PCodProd"_s, u"PCodProd"_s, UClassFuncoes::TFuncoes::StrZero(m_chave.left(6), 6));
+        abre(u"Where CodProd = :PCodProd"_s, u"PCodProd"_s,
+             UClassFuncoes::TFuncoes::StrZero(m_chave.left(6), 6));
         return !m_produtos.Eof();
     }
 
@@ -101,15 +104,16 @@ std::optional<TBusca> buscaDoNome(const QString &pNome)
     return std::nullopt;
 }
 
-bool gradePorCodigoDeBarras(QString &pChave, TQueryBdeDbExpress &pProdutos, TLocalizador &pLocalizador,
-                            QString &pChaveUsada)
+bool gradePorCodigoDeBarras(QString &pChave, TQueryBdeDbExpress &pProdutos,
+                            TLocalizador &pLocalizador, QString &pChaveUsada)
 {
     TQueryBdeDbExpress parametro(pProdutos.Conexao());
     parametro.SQL(u"Select parafat.controlegrade from parafat"_s);
     parametro.Open();
     if (!parametro.Eof() && parametro.Fields(0).AsString() == u"S"_s) {
         TQueryBdeDbExpress grade(pProdutos.Conexao());
-        grade.SQL(u"select ProdGrade.codprod from prodgrade where prodgrade.codbarra = :CodBarra"_s);
+        grade.SQL(
+            u"select ProdGrade.codprod from prodgrade where prodgrade.codbarra = :CodBarra"_s);
         grade.ParamByName(u"CodBarra"_s).AsString(pChave);
         grade.Open();
         pChave = grade.Eof() ? QString() : grade.Fields(0).AsString();
@@ -122,8 +126,9 @@ bool gradePorCodigoDeBarras(QString &pChave, TQueryBdeDbExpress &pProdutos, TLoc
 
 } // namespace
 
-bool LocalizaProduto(QString &pChave, TQueryBdeDbExpress &pProdutos, const TQueryBdeDbExpress &pParametrosPesquisa,
-                     quint16 pTecla, QString &pChaveUsada, bool pSomenteAtivos)
+bool LocalizaProduto(QString &pChave, TQueryBdeDbExpress &pProdutos,
+                     const TQueryBdeDbExpress &pParametrosPesquisa, quint16 pTecla,
+                     QString &pChaveUsada, bool pSomenteAtivos)
 {
     pChave = pChave.toUpper();
     if (pChave.isEmpty())

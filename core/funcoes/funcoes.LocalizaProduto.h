@@ -11,7 +11,8 @@ namespace funcoes {
 /// ("Código Produto", "Referência", "Referência Fabricante" or "Cód.Barra Grade"). pChave comes
 /// back in capitals (zero-filled after most code matches). pParametrosPesquisa stands on the
 /// PARAPESQ row (columns Chave1 to Chave3). pTecla 13 (Enter) enables the code search.
-bool LocalizaProduto(QString &pChave, TQueryBdeDbExpress &pProdutos, const TQueryBdeDbExpress &pParametrosPesquisa,
-                     quint16 pTecla, QString &pChaveUsada, bool pSomenteAtivos);
+bool LocalizaProduto(QString &pChave, TQueryBdeDbExpress &pProdutos,
+                     const TQueryBdeDbExpress &pParametrosPesquisa, quint16 pTecla,
+                     QString &pChaveUsada, bool pSomenteAtivos);
 
 } // namespace funcoes

@@ -33,7 +33,7 @@ bool OperacaoEntradaExportacao(TFbConexao &pConexao, const QString &pCodOper)
 {
     const auto operacao = AbreOperacao(pConexao, pCodOper);
     return !operacao->Eof() && operacao->FieldByName(u"TPOPERACAO"_s).AsString() == u"A"_s
-        && OperacaoExportacao(pConexao, pCodOper) > 0;
+           && OperacaoExportacao(pConexao, pCodOper) > 0;
 }
 
 std::unique_ptr<TQueryBdeDbExpress> AbreOperacao(TFbConexao &pConexao, const QString &pCodOper)
@@ -104,7 +104,8 @@ bool ParametroConciliacaoCartao(TFbConexao &pConexao, const QString &pCodEmpresa
             qry.ExecSql();
             return qry.RowsAffected() > 0;
         } catch (const std::exception &e) {
-            throw EBase(u"Erro ao atualizar parâmetro de conciliação de cartões. "_s + interno::textoDe(e));
+            throw EBase(u"Erro ao atualizar parâmetro de conciliação de cartões. "_s
+                        + interno::textoDe(e));
         }
     }
     if (pModo != 0)
@@ -120,7 +121,8 @@ bool ParametroConciliacaoCartao(TFbConexao &pConexao, const QString &pCodEmpresa
         const auto campo = qry.FindField(u"USACONCILIACAOCARTAO"_s);
         return campo && !qry.Eof() && campo->AsString() == u"S"_s;
     } catch (const std::exception &e) {
-        throw EBase(u"Erro ao verificar parâmetro de conciliação de cartões. "_s + interno::textoDe(e));
+        throw EBase(u"Erro ao verificar parâmetro de conciliação de cartões. "_s
+                    + interno::textoDe(e));
     }
 }
 
@@ -156,10 +158,12 @@ void CodigoCarteiraBanco(const QString &pBanco, const QString &pLayout, int pTip
 
 void MensagemForaPeriodoCaixa(QString &pMensagem)
 {
-    pMensagem = u"O movimento atual não pode ser gerado porque sua data está fora do período de lançamento "
-                "de caixa configurado.  \rUtilize a rotina de \"Cadastro de parâmetros do caixa\" caso a "
-                "configuração esteja no modo automático ou a rotina \r\"Movimento – Período de lançamentos do "
-                "caixa\" caso a configuração esteja no modo manual."_s;
+    pMensagem =
+        u"O movimento atual não pode ser gerado porque sua data está fora do período de lançamento "
+        "de caixa configurado.  \rUtilize a rotina de \"Cadastro de parâmetros do caixa\" caso a "
+        "configuração esteja no modo automático ou a rotina \r\"Movimento – Período de lançamentos "
+        "do "
+        "caixa\" caso a configuração esteja no modo manual."_s;
 }
 
 void ExibeForaPeriodoCaixa(const QString &pTexto)
@@ -177,11 +181,12 @@ bool DataPosteriorSaldoInicial(TQueryBdeDbExpress &pContas, const QString &pData
             && pContas.FieldByName(u"SALDOINICIAL"_s).AsString() == u"S"_s)
             return interno::dataDe(pData) > pContas.FieldByName(u"DATASALDO"_s).AsDate();
     }
-    pContas.MoveTo(posicao);
+    pContas.RecNo(posicao);
     return false;
 }
 
-bool ExisteOrdemProducaoFicha(const QString &pIdFichaTecnica, TFbConexao &pConexao, bool pSomenteAbertas)
+bool ExisteOrdemProducaoFicha(const QString &pIdFichaTecnica, TFbConexao &pConexao,
+                              bool pSomenteAbertas)
 {
     try {
         TQueryBdeDbExpress qry(pConexao);

@@ -30,12 +30,14 @@ void SQLParamEcfEmpresa(QString &pSQL);
 void SQLAtualizaConciliacaoCartao(QString &pSQL);
 bool TipoConvenio(TFbConexao &pConexao, const QString &pCodigo, int pTipo);
 /// An unknown bank or type leaves pCodigo as given.
-void CodigoCarteiraBanco(const QString &pBanco, const QString &pLayout, int pTipo, QString &pCodigo);
+void CodigoCarteiraBanco(const QString &pBanco, const QString &pLayout, int pTipo,
+                         QString &pCodigo);
 void MensagemForaPeriodoCaixa(QString &pMensagem);
 void ExibeForaPeriodoCaixa(const QString &pTexto);
 /// Whether the date lies after the DATASALDO of the row of funcoes::CodEmpresaAtual with
 /// SALDOINICIAL "S"; false without such a row. Leaves the query on that row when found.
 bool DataPosteriorSaldoInicial(TQueryBdeDbExpress &pContas, const QString &pData);
-bool ExisteOrdemProducaoFicha(const QString &pIdFichaTecnica, TFbConexao &pConexao, bool pSomenteAbertas);
+bool ExisteOrdemProducaoFicha(const QString &pIdFichaTecnica, TFbConexao &pConexao,
+                              bool pSomenteAbertas);
 
 } // namespace funcoes

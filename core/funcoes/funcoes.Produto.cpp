@@ -23,18 +23,17 @@ namespace {
 // One column of the product's row; empty for an unknown product.
 QString colunaProduto(TFbConexao &pConexao, const QString &pCodProd, const QString &pColuna)
 {
-    TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(u"SELECT "_s + pColuna + u" FROM PRODUTO WHERE CODPROD = :PCODPROD"_s);
-    qry.ParamByName(u"PCODPROD"_s).AsString(pCodProd);
-    qry.Open();
-    return qry.Eof() ? QString() : qry.Fields(0).AsString();
+    return interno::primeiroValor(
+        pConexao, u"SELECT "_s + pColuna + u" FROM PRODUTO WHERE CODPROD = :PCODPROD"_s,
+        u"PCODPROD"_s, pCodProd);
 }
 
 QString descricaoGrade(const QString &pCodGrade, int pTipoGrade, TFbConexao &pConexao)
 {
     const QString padrao = u"GRADE PADRÃO"_s;
     if (pTipoGrade == 3 || pTipoGrade == 4) {
-        const auto descricao = servico(Servicos().DescricaoGrade, "DescricaoGrade")(pConexao, pCodGrade);
+        const auto descricao =
+            servico(Servicos().DescricaoGrade, "DescricaoGrade")(pConexao, pCodGrade);
         return descricao.value_or(padrao);
     }
     if (pTipoGrade != 5)
@@ -59,7 +58,8 @@ bool ValidaQuantidadeFracionada(const QString &pCodProd, const QString &pQuantid
     return ValidaQuantidadeFracionada(pCodProd, pQuantidade, TConexao::get().getConn());
 }
 
-bool ValidaQuantidadeFracionada(const QString &pCodProd, const QString &pQuantidade, TFbConexao &pConexao)
+bool ValidaQuantidadeFracionada(const QString &pCodProd, const QString &pQuantidade,
+                                TFbConexao &pConexao)
 {
     const double quantidade = TFormatoNumero::StrToFloat(QString(pQuantidade).remove(u'.'));
     if (quantidade == std::trunc(quantidade))
@@ -70,7 +70,8 @@ bool ValidaQuantidadeFracionada(const QString &pCodProd, const QString &pQuantid
     if (parametro.Eof() || parametro.Fields(0).AsString() != u"S"_s)
         return true;
     const QString baixa = colunaProduto(pConexao, pCodProd, u"CODPRODBAIXA"_s);
-    const QString fracionado = colunaProduto(pConexao, baixa.isEmpty() ? pCodProd : baixa, u"FRACIONADO"_s);
+    const QString fracionado =
+        colunaProduto(pConexao, baixa.isEmpty() ? pCodProd : baixa, u"FRACIONADO"_s);
     if (fracionado == u"S"_s)
         return true;
     TMessageUtil::Alerta(u"Esse produto não pode ser fracionado."_s);
@@ -86,7 +87,8 @@ void RetornaCFOPProduto(const QString &pCodProd, const QString &pEstado1, const 
                         TFbConexao &pConexao, QString &pCFOP)
 {
     pCFOP = colunaProduto(pConexao, pCodProd,
-                          pEstado1.trimmed() == pEstado2.trimmed() ? u"CFOPDENTROUF"_s : u"CFOPFORAUF"_s);
+                          pEstado1.trimmed() == pEstado2.trimmed() ? u"CFOPDENTROUF"_s
+                                                                   : u"CFOPFORAUF"_s);
 }
 
 void RetornaCSOSNPadrao(const QString &pCodProd, TFbConexao &pConexao, QString &pCSOSN)
@@ -107,23 +109,25 @@ void RetornaCSOSNPadrao(const QString &pCodProd, TFbConexao &pConexao, QString &
         if (!qry.Eof())
             pCSOSN = qry.Fields(0).AsString();
     } catch (const std::exception &e) {
-        throw EBase(u"Houve um problema ao consultar o CSOSN padrão do produto \"'"_s + pCodProd + u"'\".\r"_s
-                    + interno::textoDe(e) + u'\r' + NomeClasseErro(e));
+        throw EBase(u"Houve um problema ao consultar o CSOSN padrão do produto \"'"_s + pCodProd
+                    + u"'\".\r"_s + interno::textoDe(e) + u'\r' + NomeClasseErro(e));
     }
 }
 
-void RetornaDescricaoGrade(const QString &pCodGrade, int pTipoGrade, TFbConexao &pConexao, QString &pDescricao)
+void RetornaDescricaoGrade(const QString &pCodGrade, int pTipoGrade, TFbConexao &pConexao,
+                           QString &pDescricao)
 {
     try {
         pDescricao = descricaoGrade(pCodGrade, pTipoGrade, pConexao);
     } catch (const std::exception &e) {
-        throw EBase(u"Houve um problema ao consultar a descrição da grade.\r"_s + interno::textoDe(e) + u'\r'
-                    + NomeClasseErro(e));
+        throw EBase(u"Houve um problema ao consultar a descrição da grade.\r"_s
+                    + interno::textoDe(e) + u'\r' + NomeClasseErro(e));
     }
 }
 
 std::unique_ptr<TQueryBdeDbExpress> AbreLoteProduto(TFbConexao &pConexao, const QString &pCodProd,
-                                                    const QString &pCodLote, const QString &pCodAgente,
+                                                    const QString &pCodLote,
+                                                    const QString &pCodAgente,
                                                     bool pAgenteFornecedor)
 {
     auto qry = std::make_unique<TQueryBdeDbExpress>(pConexao);
@@ -137,22 +141,25 @@ std::unique_ptr<TQueryBdeDbExpress> AbreLoteProduto(TFbConexao &pConexao, const 
         qry->Open();
     } catch (const std::exception &e) {
         qry->Close();
-        TMessageUtil::Alerta(u"Atenção: Houve um erro ao consultar o fornecedor/fabricante e o lote desse produto.\r"_s
-                             + interno::textoDe(e));
+        TMessageUtil::Alerta(
+            u"Atenção: Houve um erro ao consultar o fornecedor/fabricante e o lote desse produto.\r"_s
+            + interno::textoDe(e));
     }
     return qry;
 }
 
-void MontaTextoLotes(const QString &pDocumento, const QString &pCodProd, const QString &pTipoOperacao,
-                     bool pUmaLinha, TQueryBdeDbExpress &pLotesMov, TQueryBdeDbExpress &pLotes, int pDecimais,
-                     bool pSoCodigos)
+void MontaTextoLotes(const QString &pDocumento, const QString &pCodProd,
+                     const QString &pTipoOperacao, bool pUmaLinha, TQueryBdeDbExpress &pLotesMov,
+                     TQueryBdeDbExpress &pLotes, int pDecimais, bool pSoCodigos)
 {
     ListaLotes.clear();
     const auto acrescenta = [&](const QString &pLote, double pQuantidade, const QString &pInicio) {
         if (ListaLotes.isEmpty())
             ListaLotes << pInicio;
-        ListaLotes[0] += pSoCodigos ? pLote + u" / "_s
-                                    : pLote + u'(' + TFormatoNumero::FormatFloat(u"0.00"_s, pQuantidade) + u") / "_s;
+        ListaLotes[0] +=
+            pSoCodigos
+                ? pLote + u" / "_s
+                : pLote + u'(' + TFormatoNumero::FormatFloat(u"0.00"_s, pQuantidade) + u") / "_s;
     };
     if (pTipoOperacao != u"A"_s) {
         AbreLoteMovBaixa(pLotesMov, CodEmpresaAtual, u"51"_s, pDocumento, pCodProd, {}, {}, 0);
@@ -169,14 +176,16 @@ void MontaTextoLotes(const QString &pDocumento, const QString &pCodProd, const Q
                 return pLotes.Eof() ? QString() : pLotes.FieldByName(pCampo).AsString();
             };
             ListaLotes << UClassFuncoes::TFuncoes::PadR(lote, 20) + u"  Qtde.: "_s
-                    + TFormatoNumero::FormatFloat(u"##0."_s + QString(pDecimais, u'0'), quantidade)
-                    + u"  F.: "_s + data(u"DT_FABRICACAO"_s) + u"  V.: "_s + data(u"DT_VALIDADE"_s);
+                              + TFormatoNumero::FormatFloat(u"##0."_s + QString(pDecimais, u'0'),
+                                                            quantidade)
+                              + u"  F.: "_s + data(u"DT_FABRICACAO"_s) + u"  V.: "_s
+                              + data(u"DT_VALIDADE"_s);
         }
     } else {
         AbreLotes(pLotes, CodEmpresaAtual, u"01"_s, {}, u"51"_s + pDocumento, pCodProd, {}, {});
         for (; !pLotes.Eof(); pLotes.Next())
-            acrescenta(pLotes.FieldByName(u"CODLOTE"_s).AsString(), pLotes.FieldByName(u"QUANTIDADE"_s).AsFloat(),
-                       QString());
+            acrescenta(pLotes.FieldByName(u"CODLOTE"_s).AsString(),
+                       pLotes.FieldByName(u"QUANTIDADE"_s).AsFloat(), QString());
     }
     if (pUmaLinha && !ListaLotes.isEmpty() && !ListaLotes.first().isEmpty())
         ListaLotes[0].chop(3);

@@ -23,13 +23,16 @@ struct TServicos
     /// The CST_IPI row of the code exists.
     std::function<bool(TFbConexao &, const QString &pCodigo)> ExisteCstIpi;
     /// The CST_CFOP link exists.
-    std::function<bool(TFbConexao &, const QString &pCodtribut, const QString &pCfop)> ExisteCstCfop;
+    std::function<bool(TFbConexao &, const QString &pCodtribut, const QString &pCfop)>
+        ExisteCstCfop;
     /// Inserts a CST_CFOP link: true, or raises the DAO's insert failure.
-    std::function<bool(TFbConexao &, const QString &pCodtribut, const QString &pCfop)> InsereCstCfop;
+    std::function<bool(TFbConexao &, const QString &pCodtribut, const QString &pCfop)>
+        InsereCstCfop;
     /// GRADE.Descricao of the grade code; none without a row.
     std::function<std::optional<QString>(TFbConexao &, const QString &pCodGrade)> DescricaoGrade;
     /// The SUBGRADE row of a two-character code; none without a row.
-    std::function<std::optional<TSubgradeResumo>(TFbConexao &, const QString &pCodSubgrade)> Subgrade;
+    std::function<std::optional<TSubgradeResumo>(TFbConexao &, const QString &pCodSubgrade)>
+        Subgrade;
     /// PARACAD.CODEMPRESAPROD of the parameter access object.
     std::function<QString()> CodEmpresaProd;
 };
@@ -41,8 +44,7 @@ namespace interno {
 }
 
 /// The entry, or raises when no subsystem filled it.
-template <class F>
-const F &servico(const F &pEntrada, const char *pNome)
+template <class F> const F &servico(const F &pEntrada, const char *pNome)
 {
     if (!pEntrada)
         interno::servicoAusente(pNome);

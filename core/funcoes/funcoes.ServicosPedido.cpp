@@ -24,10 +24,12 @@ void preencheLista(const TQueryBdeDbExpress &pQry, TListaServicosNfe &pLista)
 
 // Items of the order, joined with the order header, and the filter of those not cancelled.
 const QString g_itensDoPedido =
-    u" FROM PEDIDOI JOIN PEDIDOC ON PEDIDOC.CODEMPRESA = PEDIDOI.CODEMPRESA AND PEDIDOC.TIPOPEDIDO = "
+    u" FROM PEDIDOI JOIN PEDIDOC ON PEDIDOC.CODEMPRESA = PEDIDOI.CODEMPRESA AND PEDIDOC.TIPOPEDIDO "
+    u"= "
     "PEDIDOI.TIPOPEDIDO AND PEDIDOC.CODPEDIDO = PEDIDOI.CODPEDIDO AND PEDIDOC.CODCLIENTE = PEDIDOI.CODCLIENTE"_s;
 const QString g_filtroPedido =
-    u" WHERE PEDIDOI.CODPEDIDO = :PCODPEDIDO AND PEDIDOI.TIPOPEDIDO = :PTIPOPEDIDO AND PEDIDOI.CODCLIENTE = "
+    u" WHERE PEDIDOI.CODPEDIDO = :PCODPEDIDO AND PEDIDOI.TIPOPEDIDO = :PTIPOPEDIDO AND "
+    u"PEDIDOI.CODCLIENTE = "
     ":PCODCLIENTE AND PEDIDOI.CODEMPRESA = :PCODEMPRESA AND COALESCE(PEDIDOI.CANCELADO, \"N\") = \"N\""_s;
 
 void ligaPedido(TQueryBdeDbExpress &pQry, const QString &pCodEmpresa, const QString &pCodPedido,
@@ -41,22 +43,26 @@ void ligaPedido(TQueryBdeDbExpress &pQry, const QString &pCodEmpresa, const QStr
 
 } // namespace
 
-void RetornaListaServicoProduto(TFbConexao &pConexao, const QString &pCodProd, const QString &pCodEmpresa,
-                                const QString &pCodCidade, TListaServicosNfe &pLista)
+void RetornaListaServicoProduto(TFbConexao &pConexao, const QString &pCodProd,
+                                const QString &pCodEmpresa, const QString &pCodCidade,
+                                TListaServicosNfe &pLista)
 {
     const QString ligacao =
         u" JOIN LISTASERVICOSNFSE ON LISTASERVICOSNFSE.CODMUNICIPIO = CIDADES.CODMUNICIPIO "
-        "JOIN SERVICO_CODATIVIDADE ON SERVICO_CODATIVIDADE.CODIGOATIVIDADE = LISTASERVICOSNFSE.CODIGOATIVIDADE "
+        "JOIN SERVICO_CODATIVIDADE ON SERVICO_CODATIVIDADE.CODIGOATIVIDADE = "
+        "LISTASERVICOSNFSE.CODIGOATIVIDADE "
         "AND SERVICO_CODATIVIDADE.CODMUNICIPIO = LISTASERVICOSNFSE.CODMUNICIPIO "
         "AND SERVICO_CODATIVIDADE.CODIGOLISTASERVICO = LISTASERVICOSNFSE.CODIGOLISTASERVICO "
         "WHERE SERVICO_CODATIVIDADE.CODPROD = :PCODPROD AND "_s;
     TQueryBdeDbExpress qry(pConexao);
     const bool porCidade = !pCodCidade.trimmed().isEmpty();
     if (porCidade)
-        qry.SQL(u"SELECT LISTASERVICOSNFSE.* FROM CIDADES"_s + ligacao + u"CIDADES.CODCIDADE = :PCODCIDADE"_s);
+        qry.SQL(u"SELECT LISTASERVICOSNFSE.* FROM CIDADES"_s + ligacao
+                + u"CIDADES.CODCIDADE = :PCODCIDADE"_s);
     else
-        qry.SQL(u"SELECT LISTASERVICOSNFSE.* FROM FILIAIS JOIN CIDADES ON CIDADES.CODCIDADE = FILIAIS.CODCIDADE"_s
-                + ligacao + u"FILIAIS.CODEMPRESA = :PCODEMPRESA"_s);
+        qry.SQL(
+            u"SELECT LISTASERVICOSNFSE.* FROM FILIAIS JOIN CIDADES ON CIDADES.CODCIDADE = FILIAIS.CODCIDADE"_s
+            + ligacao + u"FILIAIS.CODEMPRESA = :PCODEMPRESA"_s);
     qry.ParamByName(u"PCODPROD"_s).AsString(pCodProd);
     if (porCidade)
         qry.ParamByName(u"PCODCIDADE"_s).AsString(pCodCidade);
@@ -72,12 +78,14 @@ void RetornaListaServicoProduto(TFbConexao &pConexao, const QString &pCodProd, c
 
 void SQLListaServicoNFSe(QString &pSQL)
 {
-    pSQL = u"select * from LISTASERVICOSNFSE where trim(CODMUNICIPIO) = :PCodMunicipio and "
-           "trim(CODIGOATIVIDADE) = :pCodAtividade and trim(CODIGOLISTASERVICO) = :pCodListaServico"_s;
+    pSQL =
+        u"select * from LISTASERVICOSNFSE where trim(CODMUNICIPIO) = :PCodMunicipio and "
+        "trim(CODIGOATIVIDADE) = :pCodAtividade and trim(CODIGOLISTASERVICO) = :pCodListaServico"_s;
 }
 
 void RetornaListaServicoMunicipio(const QString &pCodListaServico, const QString &pCodAtividade,
-                                  const QString &pCodMunicipio, TListaServicosNfe &pLista, TFbConexao &pConexao)
+                                  const QString &pCodMunicipio, TListaServicosNfe &pLista,
+                                  TFbConexao &pConexao)
 {
     QString sql;
     SQLListaServicoNFSe(sql);
@@ -92,7 +100,8 @@ void RetornaListaServicoMunicipio(const QString &pCodListaServico, const QString
 }
 
 bool ValidaItemICMSNFe(TFbConexao &pConexao, const QString &pCodEmpresa, const QString &pCodPedido,
-                       const QString &pTipoPedido, const QString &pCodCliente, bool pEmiteNFe, bool pEmiteNFSe)
+                       const QString &pTipoPedido, const QString &pCodCliente, bool pEmiteNFe,
+                       bool pEmiteNFSe)
 {
     TQueryBdeDbExpress qry(pConexao);
     qry.SQL(u"SELECT PEDIDOI.CODPROD, PEDIDOI.ALIQISS, CDOPERC.TPOPERACAO"_s + g_itensDoPedido
@@ -124,7 +133,8 @@ bool PossuiItemAvulso(TFbConexao &pConexao, const QString &pCodEmpresa, const QS
     const bool servicoNaNFe = !parametro.Eof() && parametro.Fields(0).AsString() == u"S"_s;
 
     TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(u"SELECT SUM(CASE WHEN PEDIDOI.CODPROD STARTING WITH \"P\" THEN 1 ELSE 0 END) AS MERCADORIAS, "
+    qry.SQL(u"SELECT SUM(CASE WHEN PEDIDOI.CODPROD STARTING WITH \"P\" THEN 1 ELSE 0 END) AS "
+            u"MERCADORIAS, "
             "SUM(CASE WHEN PEDIDOI.CODPROD STARTING WITH \"S\" THEN 1 ELSE 0 END) AS SERVICOS"_s
             + g_itensDoPedido + g_filtroPedido);
     ligaPedido(qry, pCodEmpresa, pCodPedido, pTipoPedido, pCodCliente);
@@ -138,11 +148,13 @@ bool PossuiItemAvulso(TFbConexao &pConexao, const QString &pCodEmpresa, const QS
 
 void SQLPedidoRelacionadoEcommerce(QString &pSQL)
 {
-    pSQL = u"SELECT COUNT(*) AS QTDE FROM ECOM_RELACIONA_PEDIDO WHERE CODIGOERP = :pCodPedidoErp AND "
-           "CODIGOECOM IS NOT NULL AND TRIM(CODIGOECOM) <> \"\" AND CODEMPRESA = :pCodEmpresa"_s;
+    pSQL =
+        u"SELECT COUNT(*) AS QTDE FROM ECOM_RELACIONA_PEDIDO WHERE CODIGOERP = :pCodPedidoErp AND "
+        "CODIGOECOM IS NOT NULL AND TRIM(CODIGOECOM) <> \"\" AND CODEMPRESA = :pCodEmpresa"_s;
 }
 
-bool PedidoVinculadoEcommerce(TFbConexao &pConexao, const QString &pCodPedido, const QString &pCodEmpresa)
+bool PedidoVinculadoEcommerce(TFbConexao &pConexao, const QString &pCodPedido,
+                              const QString &pCodEmpresa)
 {
     if (!VerificaTabelaExiste(pConexao, u"ECOM_PRODUTO_FILHO"_s) || pCodPedido.trimmed().isEmpty())
         return false;
@@ -156,14 +168,16 @@ bool PedidoVinculadoEcommerce(TFbConexao &pConexao, const QString &pCodPedido, c
     return qry.Fields(0).AsInteger() > 0;
 }
 
-void RetornaPedidoEcommerce(TFbConexao &pConexao, const QString &pTipoPedido, const QString &pCodPedido,
-                            const QString &pCodEmpresa, QString &pCodPedidoEcom)
+void RetornaPedidoEcommerce(TFbConexao &pConexao, const QString &pTipoPedido,
+                            const QString &pCodPedido, const QString &pCodEmpresa,
+                            QString &pCodPedidoEcom)
 {
     pCodPedidoEcom.clear();
     try {
         TQueryBdeDbExpress qry(pConexao);
-        qry.SQL(u"SELECT CODPEDIDOECOM, IDPEDIDOECOM FROM PEDIDOC WHERE CODPEDIDO = :PCODPEDIDO AND "
-                "TIPOPEDIDO = :PTIPOPEDIDO AND CODEMPRESA = :PCODEMPRESA"_s);
+        qry.SQL(
+            u"SELECT CODPEDIDOECOM, IDPEDIDOECOM FROM PEDIDOC WHERE CODPEDIDO = :PCODPEDIDO AND "
+            "TIPOPEDIDO = :PTIPOPEDIDO AND CODEMPRESA = :PCODEMPRESA"_s);
         qry.ParamByName(u"PCODPEDIDO"_s).AsString(pCodPedido);
         qry.ParamByName(u"PTIPOPEDIDO"_s).AsString(pTipoPedido);
         qry.ParamByName(u"PCODEMPRESA"_s).AsString(pCodEmpresa);
@@ -173,18 +187,22 @@ void RetornaPedidoEcommerce(TFbConexao &pConexao, const QString &pTipoPedido, co
             pCodPedidoEcom = qry.FieldByName(u"CODPEDIDOECOM"_s).AsString();
     } catch (const std::exception &e) {
         pCodPedidoEcom.clear();
-        TMessageUtil::Alerta(u"Erro ao verificar se o pedido foi emitido via Ecommerce: "_s + interno::textoDe(e));
+        TMessageUtil::Alerta(u"Erro ao verificar se o pedido foi emitido via Ecommerce: "_s
+                             + interno::textoDe(e));
     }
 }
 
-void RetornaIdOrdemServico(TFbConexao &pConexao, const QString &pTipoPedido, const QString &pCodPedido,
-                           const QString &pCodCliente, const QString &pCodEmpresa, QString &pId)
+void RetornaIdOrdemServico(TFbConexao &pConexao, const QString &pTipoPedido,
+                           const QString &pCodPedido, const QString &pCodCliente,
+                           const QString &pCodEmpresa, QString &pId)
 {
     TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(u"SELECT OS_OSCABECALHO.IDOS_OSCABECALHO FROM OS_OSCABECALHO JOIN OS_OSENCERRAMENTO ON "
-            "OS_OSENCERRAMENTO.IDOS_OSCABECALHO = OS_OSCABECALHO.IDOS_OSCABECALHO "
-            "WHERE OS_OSCABECALHO.TIPOPEDIDO = :PTIPOPEDIDO AND OS_OSENCERRAMENTO.CODPEDIDO = :PCODPEDIDO "
-            "AND OS_OSCABECALHO.CODCLIENTE = :PCODCLIENTE AND OS_OSCABECALHO.CODEMPRESA = :PCODEMPRESA"_s);
+    qry.SQL(
+        u"SELECT OS_OSCABECALHO.IDOS_OSCABECALHO FROM OS_OSCABECALHO JOIN OS_OSENCERRAMENTO ON "
+        "OS_OSENCERRAMENTO.IDOS_OSCABECALHO = OS_OSCABECALHO.IDOS_OSCABECALHO "
+        "WHERE OS_OSCABECALHO.TIPOPEDIDO = :PTIPOPEDIDO AND OS_OSENCERRAMENTO.CODPEDIDO = "
+        ":PCODPEDIDO "
+        "AND OS_OSCABECALHO.CODCLIENTE = :PCODCLIENTE AND OS_OSCABECALHO.CODEMPRESA = :PCODEMPRESA"_s);
     qry.ParamByName(u"PTIPOPEDIDO"_s).AsString(pTipoPedido);
     qry.ParamByName(u"PCODPEDIDO"_s).AsString(pCodPedido);
     qry.ParamByName(u"PCODCLIENTE"_s).AsString(pCodCliente);

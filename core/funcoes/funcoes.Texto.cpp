@@ -1,11 +1,11 @@
 #include "core/funcoes/funcoes.Texto.h"
 
+#include "core/util/UClassFuncoes.Datas.h"
 #include "core/util/UClassFuncoes.Texto.h"
 #include "core/util/Util.FormatoNumero.h"
 #include "platform/EBase.h"
 
 #include <QDate>
-#include <QStringList>
 
 using namespace Qt::StringLiterals;
 namespace UClass = UClassFuncoes::TFuncoes;
@@ -130,10 +130,7 @@ QString SubstituiTexto(const QString &Texto, const QString &Velho, const QString
 
 QString NomeMes(int Mes)
 {
-    static const QStringList meses = {u"Janeiro"_s,  u"Fevereiro"_s, u"Março"_s,    u"Abril"_s,
-                                      u"Maio"_s,     u"Junho"_s,     u"Julho"_s,    u"Agosto"_s,
-                                      u"Setembro"_s, u"Outubro"_s,   u"Novembro"_s, u"Dezembro"_s};
-    return Mes >= 1 && Mes <= 12 ? meses[Mes - 1] : QString();
+    return UClass::NomeMes(Mes);
 }
 
 QString NomeMesTexto(const QString &Mes)

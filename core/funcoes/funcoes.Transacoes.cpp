@@ -26,7 +26,7 @@ bool pertenceA(const TFbConexao &pConexao, qint32 pId)
 {
     const auto dono = donos().constFind(&pConexao);
     return pConexao.EmTransacao() && dono != donos().cend() && dono->id == pId
-        && dono->numeroTransacao == pConexao.NumeroTransacao();
+           && dono->numeroTransacao == pConexao.NumeroTransacao();
 }
 
 void marcaAtual(qint32 pId)

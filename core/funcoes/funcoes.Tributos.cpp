@@ -3,9 +3,11 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/funcoes/funcoes.Catalogo.h"
 #include "core/funcoes/funcoes.InscricaoEstadual.h"
+#include "core/funcoes/funcoes.Interno.h"
 #include "core/funcoes/funcoes.Servicos.h"
 #include "core/ui/uMessageUtil.h"
 #include "core/util/UClassFuncoes.Texto.h"
+#include "core/util/UClassFuncoes.Validacao.h"
 #include "core/util/Util.FormatoNumero.h"
 
 #include <QLineEdit>
@@ -28,11 +30,9 @@ QString tipoAmbienteNFe(TFbConexao &pConexao, const QString &pCodEmpresa)
     // An older database without the NF-e parameters counts as one without NF-e.
     if (!VerificaTabelaExiste(pConexao, u"PARANFE"_s))
         return QString();
-    TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(u"SELECT TIPOAMBIENTE FROM PARANFE WHERE CODEMPRESA = :PCodEmpresa"_s);
-    qry.ParamByName(u"PCodEmpresa"_s).AsString(pCodEmpresa);
-    qry.Open();
-    return qry.Eof() ? QString() : qry.Fields(0).AsString();
+    return interno::primeiroValor(
+        pConexao, u"SELECT TIPOAMBIENTE FROM PARANFE WHERE CODEMPRESA = :PCodEmpresa"_s,
+        u"PCodEmpresa"_s, pCodEmpresa);
 }
 
 // One tax of the item, from the detail row's columns.
@@ -95,8 +95,9 @@ void preenche(TDadosPisCofins &pDados, const TTributo &pPis, const TTributo &pCo
 
 } // namespace
 
-void RetornaDadosPisCofins(TFbConexao &pConexao, const QString &pCodEmpresa, const QString &pCodProd,
-                           const QString &pCRT, const QString &pNaoGeraPisCofins, double pAliqPisPadrao,
+void RetornaDadosPisCofins(TFbConexao &pConexao, const QString &pCodEmpresa,
+                           const QString &pCodProd, const QString &pCRT,
+                           const QString &pNaoGeraPisCofins, double pAliqPisPadrao,
                            double pAliqCofinsPadrao, bool pEntrada, TDadosPisCofins &pDados)
 {
     pDados = TDadosPisCofins();
@@ -127,13 +128,15 @@ void RetornaDadosPisCofins(TFbConexao &pConexao, const QString &pCodEmpresa, con
     }
     if (qry.Eof())
         return;
-    preenche(pDados, entrada(qry, u"ALIQPISENT"_s, u"PISENT_CST"_s, u"PISENT_ST"_s, pAliqPisPadrao),
-             entrada(qry, u"ALIQCOFINSENT"_s, u"COFINSENT_CST"_s, u"COFINSENT_ST"_s, pAliqCofinsPadrao));
+    preenche(
+        pDados, entrada(qry, u"ALIQPISENT"_s, u"PISENT_CST"_s, u"PISENT_ST"_s, pAliqPisPadrao),
+        entrada(qry, u"ALIQCOFINSENT"_s, u"COFINSENT_CST"_s, u"COFINSENT_ST"_s, pAliqCofinsPadrao));
 }
 
-void RetornaDadosPisCofinsSaida(TFbConexao &pConexao, const QString &pCodEmpresa, const QString &pCodProd,
-                                const QString &pCRT, const QString &pNaoGeraPisCofins,
-                                double pAliqPisPadrao, double pAliqCofinsPadrao, TDadosPisCofins &pDados)
+void RetornaDadosPisCofinsSaida(TFbConexao &pConexao, const QString &pCodEmpresa,
+                                const QString &pCodProd, const QString &pCRT,
+                                const QString &pNaoGeraPisCofins, double pAliqPisPadrao,
+                                double pAliqCofinsPadrao, TDadosPisCofins &pDados)
 {
     RetornaDadosPisCofins(pConexao, pCodEmpresa, pCodProd, pCRT, pNaoGeraPisCofins, pAliqPisPadrao,
                           pAliqCofinsPadrao, false, pDados);
@@ -143,11 +146,10 @@ bool SegmentoRetemPisCofins(const QString &pCodSegmento, TFbConexao &pConexao)
 {
     if (pCodSegmento.size() > 3)
         return false;
-    TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(u"SELECT RETEMPISCOFINS FROM CADSEGM WHERE CODSEGMENTO = :PCODSEGMENTO"_s);
-    qry.ParamByName(u"PCODSEGMENTO"_s).AsString(pCodSegmento);
-    qry.Open();
-    return !qry.Eof() && qry.Fields(0).AsString() == u"S"_s;
+    return interno::primeiroValor(
+               pConexao, u"SELECT RETEMPISCOFINS FROM CADSEGM WHERE CODSEGMENTO = :PCODSEGMENTO"_s,
+               u"PCODSEGMENTO"_s, pCodSegmento)
+           == u"S"_s;
 }
 
 double AliquotaICMSEstado(const QString &pEstado, TFbConexao &pConexao)
@@ -162,12 +164,8 @@ double AliquotaICMSEstado(const QString &pEstado, TFbConexao &pConexao)
 
 bool CSTComSubstituicao(const QString &pCSOSN, const QString &pCST, bool pSimplesNacional)
 {
-    if (pSimplesNacional) {
-        const QString csosn = pCSOSN.size() == 4 ? pCSOSN.mid(1) : pCSOSN;
-        return QStringList{u"201"_s, u"202"_s, u"203"_s, u"500"_s, u"900"_s}.contains(csosn);
-    }
-    const QString cst = pCST.size() == 3 ? pCST.mid(1) : pCST;
-    return QStringList{u"10"_s, u"30"_s, u"60"_s, u"70"_s, u"90"_s}.contains(cst);
+    // The CEST check of the utility class asks the very same substitution question.
+    return UClassFuncoes::TFuncoes::VerificaUtilizacaoCEST(pCSOSN, pCST, pSimplesNacional);
 }
 
 bool ValidaCSTIPI(TFbConexao &pConexao, QLineEdit *pEdit)

@@ -13,12 +13,14 @@ namespace funcoes {
 
 /// pCRT "1" is Simples Nacional; pNaoGeraPisCofins "1" when the operation generates neither tax.
 /// An unknown product reads as one without detail.
-void RetornaDadosPisCofins(TFbConexao &pConexao, const QString &pCodEmpresa, const QString &pCodProd,
-                           const QString &pCRT, const QString &pNaoGeraPisCofins, double pAliqPisPadrao,
+void RetornaDadosPisCofins(TFbConexao &pConexao, const QString &pCodEmpresa,
+                           const QString &pCodProd, const QString &pCRT,
+                           const QString &pNaoGeraPisCofins, double pAliqPisPadrao,
                            double pAliqCofinsPadrao, bool pEntrada, TDadosPisCofins &pDados);
-void RetornaDadosPisCofinsSaida(TFbConexao &pConexao, const QString &pCodEmpresa, const QString &pCodProd,
-                                const QString &pCRT, const QString &pNaoGeraPisCofins,
-                                double pAliqPisPadrao, double pAliqCofinsPadrao, TDadosPisCofins &pDados);
+void RetornaDadosPisCofinsSaida(TFbConexao &pConexao, const QString &pCodEmpresa,
+                                const QString &pCodProd, const QString &pCRT,
+                                const QString &pNaoGeraPisCofins, double pAliqPisPadrao,
+                                double pAliqCofinsPadrao, TDadosPisCofins &pDados);
 bool SegmentoRetemPisCofins(const QString &pCodSegmento, TFbConexao &pConexao);
 /// 18 when the state has no row or a rate of 0.
 double AliquotaICMSEstado(const QString &pEstado, TFbConexao &pConexao);

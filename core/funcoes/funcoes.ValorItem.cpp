@@ -1,5 +1,6 @@
 #include "core/funcoes/funcoes.ValorItem.h"
 
+#include "core/funcoes/funcoes.Numeros.h"
 #include "core/util/Util.FormatoNumero.h"
 
 #include <cmath>
@@ -10,21 +11,13 @@ namespace funcoes {
 
 namespace {
 
-// Cuts after two decimals on the value's 15-digit text form, as the discounts always were.
+// Cut after two decimals on the 15-digit text, as the discounts always were. TruncaDecimais
+// raises on an exponent form (1.5E-5) and cuts a big one's mantissa, so those are cut as numbers.
 double truncaDuasCasas(double pValor)
 {
-    // A text with an exponent cannot be cut that way: the cut is made on the number instead.
-    const QString texto = TFormatoNumero::FloatToStr(pValor);
-    const qsizetype separador = texto.indexOf(TFormatoNumero::separadorDecimal());
-    if (texto.contains(u'E') || separador < 0)
+    if (TFormatoNumero::FloatToStr(pValor).contains(u'E'))
         return std::trunc(pValor * 100) / 100;
-    return TFormatoNumero::StrToFloat(texto.left(separador + 3));
-}
-
-// 0 for a zero divisor.
-double divide(double pDividendo, double pDivisor)
-{
-    return pDivisor == 0 ? 0 : pDividendo / pDivisor;
+    return TruncaDecimais(2, pValor);
 }
 
 double valorLiquido(double pQuantidade, double pPreco, double pDesconto, double pPercDesconto)
@@ -57,9 +50,9 @@ double CalculaValorICMSItem(const QString &TipoFisc, double Quantidade, double P
                             double AliqICMS, double PercBaseICMS)
 {
     const double liquido = valorLiquido(Quantidade, Preco, DescontoUnitario, PercDesconto);
-    const double ipi = divide(AliqIPI, 100) * (Quantidade * Preco);
+    const double ipi = AliqIPI / 100 * (Quantidade * Preco);
     const double base = TipoFisc == u"1"_s ? liquido + ipi : liquido;
-    return base * divide(PercBaseICMS, 100) * divide(AliqICMS, 100);
+    return base * (PercBaseICMS / 100) * (AliqICMS / 100);
 }
 
 } // namespace funcoes

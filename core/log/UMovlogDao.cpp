@@ -2,6 +2,7 @@
 
 #include "core/data/ColecaoDao.h"
 #include "core/data/ErroDao.h"
+#include "core/data/GravaDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 
 using namespace Qt::StringLiterals;
@@ -30,26 +31,23 @@ TMovlog leMovlog(const TQueryBdeDbExpress &pQry)
 
 bool TMovlogDao::FInsere(const TMovlog &pMovlog) const
 {
-    try {
-        TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(
-            u"INSERT INTO MOVLOG (NOMETAB, CHAVE, ACAO, USUARIO, DATA, HORA, SISTEMA, OBSERVACAO)\r"
-            "VALUES (:Nometab, :Chave, :Acao, :Usuario, :Data, :Hora, :Sistema, :Observacao)"_s);
-        qry.ParamByName(u"Nometab"_s).AsString(pMovlog.Nometab.left(30));
-        qry.ParamByName(u"Chave"_s).AsString(pMovlog.Chave.left(50));
-        qry.ParamByName(u"Acao"_s).AsString(pMovlog.Acao.left(20));
-        qry.ParamByName(u"Usuario"_s).AsString(pMovlog.Usuario.left(10));
-        const QDateTime data =
-            pMovlog.Data.isValid() ? pMovlog.Data : QDateTime(QDate(1899, 12, 30), QTime(0, 0));
-        qry.ParamByName(u"Data"_s).AsString(data.toString(u"dd.MM.yyyy hh:mm:ss"_s));
-        qry.ParamByName(u"Hora"_s).AsString(pMovlog.Hora.left(8));
-        qry.ParamByName(u"Sistema"_s).AsString(pMovlog.Sistema.left(3));
-        qry.ParamByName(u"Observacao"_s).AsString(pMovlog.Observacao.left(250));
-        qry.ExecSql();
-        return true;
-    } catch (const std::exception &e) {
-        throw erroDao(TOperacaoDao::Insercao, u"TMovlogDao"_s, e);
-    }
+    return gravaDao(
+        vConexao,
+        u"INSERT INTO MOVLOG (NOMETAB, CHAVE, ACAO, USUARIO, DATA, HORA, SISTEMA, OBSERVACAO)\r"
+        "VALUES (:Nometab, :Chave, :Acao, :Usuario, :Data, :Hora, :Sistema, :Observacao)"_s,
+        [&](TQueryBdeDbExpress &qry) {
+            qry.ParamByName(u"Nometab"_s).AsString(pMovlog.Nometab.left(30));
+            qry.ParamByName(u"Chave"_s).AsString(pMovlog.Chave.left(50));
+            qry.ParamByName(u"Acao"_s).AsString(pMovlog.Acao.left(20));
+            qry.ParamByName(u"Usuario"_s).AsString(pMovlog.Usuario.left(10));
+            const QDateTime data =
+                pMovlog.Data.isValid() ? pMovlog.Data : QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+            qry.ParamByName(u"Data"_s).AsString(data.toString(u"dd.MM.yyyy hh:mm:ss"_s));
+            qry.ParamByName(u"Hora"_s).AsString(pMovlog.Hora.left(8));
+            qry.ParamByName(u"Sistema"_s).AsString(pMovlog.Sistema.left(3));
+            qry.ParamByName(u"Observacao"_s).AsString(pMovlog.Observacao.left(250));
+        },
+        TOperacaoDao::Insercao, u"TMovlogDao"_s);
 }
 
 bool TMovlogDao::FInsereColecao(const TColMovlog &pMovlog) const

@@ -1,5 +1,6 @@
 #include "core/log/Util.LogArquivoD7.h"
 
+#include "core/util/Util.Enum.h"
 #include "platform/CompactadorZip.h"
 #include "platform/EBase.h"
 
@@ -12,23 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace Util::LogArquivoD7 {
-
-namespace {
-QString palavraDoNivel(TLogArquivoBase::TTipoLog pNivel)
-{
-    switch (pNivel) {
-    case TLogArquivoBase::TTipoLog::Debug:
-        return u"DEBUG"_s;
-    case TLogArquivoBase::TTipoLog::Info:
-        return u"INFO"_s;
-    case TLogArquivoBase::TTipoLog::Alerta:
-        return u"ALERTA"_s;
-    case TLogArquivoBase::TTipoLog::Erro:
-        break;
-    }
-    return u"ERRO"_s;
-}
-} // namespace
 
 TLogArquivo::TLogArquivo(const QString &pPrefixoLog, bool pNomeComData, TRelogio pRelogio)
     : TLogArquivoBase(pPrefixoLog, pNomeComData, std::move(pRelogio))
@@ -50,8 +34,10 @@ TLogArquivo::TPartesLinha TLogArquivo::montaLinha(TTipoLog pNivel, const QDateTi
                                                   const QString &pColuna,
                                                   const QString &pTexto) const
 {
-    return {pAgora.toString(u"yyyy-MM-dd HH:mm:ss"_s) + u' ',
-            u" %1 : [%2] %3"_s.arg(palavraDoNivel(pNivel), pColuna, pTexto)};
+    return {
+        pAgora.toString(u"yyyy-MM-dd HH:mm:ss"_s) + u' ',
+        // The same level words as the other log, without their padding.
+        u" %1 : [%2] %3"_s.arg(Util::Enum::DescricaoNivelLog(pNivel).trimmed(), pColuna, pTexto)};
 }
 
 void TLogArquivo::ValidaLogs()

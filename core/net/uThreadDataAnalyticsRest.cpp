@@ -1,6 +1,7 @@
 #include "core/net/uThreadDataAnalyticsRest.h"
 
 #include "core/net/Util.REST.h"
+#include "core/util/Util.Funcoes.h"
 #include "platform/EBase.h"
 #include "platform/net/THttpTransporte.h"
 
@@ -48,12 +49,6 @@ std::string utf8(const QString &pTexto)
     return pTexto.toStdString();
 }
 
-QString nomeUsuarioMaquina()
-{
-    const QString usuario = qEnvironmentVariable("USERNAME");
-    return usuario.isEmpty() ? qEnvironmentVariable("USER") : usuario;
-}
-
 } // namespace
 
 TThreadDataAnalyticsRest::TThreadDataAnalyticsRest(TTipoEvento pTipoEvento)
@@ -92,7 +87,7 @@ void TThreadDataAnalyticsRest::GeraCorpoRotina(const QString &pUnit, const QStri
     const TDadosEmpresaEvento empresa = fonte();
     // Built as JSON, never pasted: any quote or backslash in a name keeps the body valid.
     nlohmann::ordered_json corpo;
-    corpo["nomeUsuario"] = utf8(nomeUsuarioMaquina());
+    corpo["nomeUsuario"] = utf8(Util::Funcoes::TFuncoes::get().RetornaNomeUsuarioMaquina());
     corpo["unit"] = utf8(pUnit);
     corpo["rotina"] = utf8(pRotina);
     corpo["cnpj"] = utf8(empresa.cnpj);

@@ -2,6 +2,7 @@
 
 #include "core/data/ColecaoDao.h"
 #include "core/data/ErroDao.h"
+#include "core/data/GravaDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/log/TLogArquivoBase.h"
 #include "core/util/Util.Propriedades.h"
@@ -260,16 +261,11 @@ EBase erroConsulta(const std::exception &pErro)
 
 bool atualizaPermissaoLista(TFbConexao &pConexao, const QString &pUsuario, int pValor)
 {
-    try {
-        TQueryBdeDbExpress qry(pConexao);
-        qry.SQL(u"UPDATE CADUSUA SET PERMISSAOLISTACLIENTES = %1 WHERE USUARIO = :PUSUARIO"_s.arg(
-            pValor));
-        qry.ParamByName(u"PUSUARIO"_s).AsString(pUsuario);
-        qry.ExecSql();
-        return true;
-    } catch (const std::exception &e) {
-        throw erroDao(TOperacaoDao::Atualizacao, g_classe, e);
-    }
+    return gravaDao(
+        pConexao,
+        u"UPDATE CADUSUA SET PERMISSAOLISTACLIENTES = %1 WHERE USUARIO = :PUSUARIO"_s.arg(pValor),
+        [&](TQueryBdeDbExpress &qry) { qry.ParamByName(u"PUSUARIO"_s).AsString(pUsuario); },
+        TOperacaoDao::Atualizacao, g_classe);
 }
 
 } // namespace
@@ -340,15 +336,9 @@ std::optional<TColCadusua> TCadusuaDao::FRetornaColecao(const QString &pCampoOrd
 
 bool TCadusuaDao::FInsere(const TCadusua &pCadusua) const
 {
-    try {
-        TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(SqlInsere());
-        preencheParametros(qry, pCadusua);
-        qry.ExecSql();
-        return true;
-    } catch (const std::exception &e) {
-        throw erroDao(TOperacaoDao::Insercao, g_classe, e);
-    }
+    return gravaDao(
+        vConexao, SqlInsere(), [&](TQueryBdeDbExpress &qry) { preencheParametros(qry, pCadusua); },
+        TOperacaoDao::Insercao, g_classe);
 }
 
 bool TCadusuaDao::FInsereColecao(const TColCadusua &pCadusua) const
@@ -358,15 +348,10 @@ bool TCadusuaDao::FInsereColecao(const TColCadusua &pCadusua) const
 
 bool TCadusuaDao::FUpdate(const TCadusua &pCadusua) const
 {
-    try {
-        TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(SqlAtualiza());
-        preencheParametros(qry, pCadusua);
-        qry.ExecSql();
-        return true;
-    } catch (const std::exception &e) {
-        throw erroDao(TOperacaoDao::Atualizacao, g_classe, e);
-    }
+    return gravaDao(
+        vConexao, SqlAtualiza(),
+        [&](TQueryBdeDbExpress &qry) { preencheParametros(qry, pCadusua); },
+        TOperacaoDao::Atualizacao, g_classe);
 }
 
 bool TCadusuaDao::FUpdateColecao(const TColCadusua &pCadusua) const
@@ -376,15 +361,10 @@ bool TCadusuaDao::FUpdateColecao(const TColCadusua &pCadusua) const
 
 bool TCadusuaDao::FDeleta(const QString &pUsuario) const
 {
-    try {
-        TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u"DELETE FROM CADUSUA        WHERE USUARIO = :USUARIO "_s);
-        qry.ParamByName(u"USUARIO"_s).AsString(pUsuario);
-        qry.ExecSql();
-        return true;
-    } catch (const std::exception &e) {
-        throw erroDao(TOperacaoDao::Exclusao, g_classe, e);
-    }
+    return gravaDao(
+        vConexao, u"DELETE FROM CADUSUA        WHERE USUARIO = :USUARIO "_s,
+        [&](TQueryBdeDbExpress &qry) { qry.ParamByName(u"USUARIO"_s).AsString(pUsuario); },
+        TOperacaoDao::Exclusao, g_classe);
 }
 
 bool TCadusuaDao::concedePermissaoListaClientes(const QString &pUsuario) const

@@ -11,8 +11,6 @@
 #include "platform/IniFile.h"
 #include "platform/PastaAplicacao.h"
 
-#include <QSysInfo>
-
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -162,8 +160,7 @@ TTpNivelAcesso TSessao::NivelDeAcesso(const QString &pForm, bool pPermiteAdmin)
 
 QString TSessao::UsuarioLogadoWindows()
 {
-    const QString usuario = qEnvironmentVariable("USERNAME");
-    return usuario.isEmpty() ? qEnvironmentVariable("USER") : usuario;
+    return Util::Funcoes::TFuncoes::get().UsuarioLogadoWindows();
 }
 
 TFiliais TSessao::Filial() const
@@ -234,7 +231,7 @@ QString TSessao::NomeSistema() const
 QString TSessao::NomeComputador()
 {
     if (vNomeComputador.isEmpty())
-        vNomeComputador = QSysInfo::machineHostName();
+        vNomeComputador = Util::Funcoes::TFuncoes::get().NomeComputador();
     return vNomeComputador;
 }
 
@@ -247,9 +244,8 @@ QString TSessao::HashMaquina()
 
 QString TSessao::SerialHD()
 {
-    // No volume serial here: the machine's own id stands for it, in the same 8-digit form.
     if (vSerialHD.isEmpty())
-        vSerialHD = QString::fromLatin1(QSysInfo::machineUniqueId().left(8)).toUpper();
+        vSerialHD = Util::Funcoes::TFuncoes::get().SerialNumHd();
     return vSerialHD;
 }
 

@@ -4,6 +4,7 @@
 #include "core/ui/EscolhaArquivo.h"
 #include "core/ui/Protegido.h"
 #include "core/ui/uMessageUtil.h"
+#include "core/util/UClassFuncoes.Texto.h"
 #include "platform/CodePage1252.h"
 
 #include <QApplication>
@@ -40,14 +41,6 @@ const QColor corInformacao(153, 180, 209); // the window system's active caption
 const QColor corInformacaoSelecionada(66, 128, 177);
 const QColor corAlertaSelecionada(128, 128, 0);
 const QColor corErro(255, 159, 159);
-
-// Left-aligned in pTamanho characters: the first ones, trimmed, filled with blanks.
-QString padR(const QString &pTexto, int pTamanho)
-{
-    if (pTamanho <= 0)
-        return {};
-    return pTexto.left(pTamanho).trimmed().leftJustified(pTamanho, u' ');
-}
 
 QString tituloDaColuna(int pColuna)
 {
@@ -652,14 +645,18 @@ void TfrmListaGenerica::btnExportarClick()
     QString cabecalho;
     for (int coluna : colunas)
         cabecalho +=
-            padR(m_modelo->headerData(coluna, Qt::Horizontal).toString(), larguraExportada(coluna))
+            UClassFuncoes::TFuncoes::PadR(m_modelo->headerData(coluna, Qt::Horizontal).toString(),
+                                          larguraExportada(coluna))
             + u' ';
     linhas.append(cabecalho);
     for (int linha = 0; linha < m_modelo->rowCount(); ++linha) {
         QString texto;
         for (int coluna : colunas) {
             const QString valor = m_modelo->index(linha, coluna).data().toString();
-            texto += (coluna == colMensagem ? valor : padR(valor, larguraExportada(coluna))) + u' ';
+            texto += (coluna == colMensagem
+                          ? valor
+                          : UClassFuncoes::TFuncoes::PadR(valor, larguraExportada(coluna)))
+                     + u' ';
         }
         linhas.append(texto);
     }

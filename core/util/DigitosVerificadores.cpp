@@ -1,5 +1,6 @@
 #include "core/util/DigitosVerificadores.h"
 
+#include "core/util/UClassFuncoes.Texto.h"
 #include "core/util/Util.FormatoNumero.h"
 
 namespace DigitosVerificadores {
@@ -105,21 +106,12 @@ bool cpfCnpjSoDigitos(const QString &pTexto, bool pCnpj)
 {
     if (vazioOuRepetido(pTexto))
         return false;
-    const qsizetype digitos = soNumero(pTexto).size();
+    const qsizetype digitos = UClassFuncoes::TFuncoes::SoNumero(pTexto).size();
     if (pCnpj)
         return digitos == 14 && cnpjConfere(QStringView(pTexto).trimmed());
     // A CPF is read at positions 1 to 11 of the text as given, not trimmed.
     return digitos == 11
            && cpfConfere(QStringView(pTexto).first(qMin<qsizetype>(11, pTexto.size())));
-}
-
-QString soNumero(const QString &pTexto)
-{
-    QString digitos;
-    for (const QChar c : pTexto)
-        if (valorDigito(c))
-            digitos += c;
-    return digitos;
 }
 
 } // namespace DigitosVerificadores

@@ -34,7 +34,4 @@ bool cnpjConfere(QStringView pQuatorze, bool pAlfanumerico = false);
 /// the number must be written in digits only (a CPF from position 1, a CNPJ trimmed).
 bool cpfCnpjSoDigitos(const QString &pTexto, bool pCnpj);
 
-/// The decimal digits of the text, in order.
-QString soNumero(const QString &pTexto);
-
 } // namespace DigitosVerificadores

@@ -1,6 +1,6 @@
 #include "core/util/PalavrasExtenso.h"
 
-#include "core/util/DigitosVerificadores.h"
+#include "core/util/UClassFuncoes.Texto.h"
 #include "core/util/Util.FormatoNumero.h"
 
 #include <cmath>
@@ -38,7 +38,7 @@ std::optional<qint64> centavos(double pValor)
 {
     if (!std::isfinite(pValor) || pValor < 0 || pValor >= 1e17)
         return std::nullopt;
-    return DigitosVerificadores::soNumero(TFormatoNumero::FormatFloat(u"0.00"_s, pValor))
+    return UClassFuncoes::TFuncoes::SoNumero(TFormatoNumero::FormatFloat(u"0.00"_s, pValor))
         .toLongLong();
 }
 

@@ -31,11 +31,9 @@ std::optional<int> inteiro(const QString &pTexto)
 
 QString campoParanfe(TFbConexao &pConexao, const QString &pCodEmpresa, const QString &pCampo)
 {
-    TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(u"SELECT "_s + pCampo + u" FROM PARANFE WHERE CODEMPRESA = :PCODEMPRESA"_s);
-    qry.ParamByName(u"PCODEMPRESA"_s).AsString(pCodEmpresa);
-    qry.Open();
-    return qry.Eof() ? QString() : qry.Fields(0).AsString();
+    return funcoes::interno::primeiroValor(
+        pConexao, u"SELECT "_s + pCampo + u" FROM PARANFE WHERE CODEMPRESA = :PCODEMPRESA"_s,
+        u"PCODEMPRESA"_s, pCodEmpresa);
 }
 
 void avisoSemVinculo(const QString &pCST, const QString &pCFOP)
@@ -99,7 +97,7 @@ bool EmitirNFe(TFbConexao &pConexao)
 bool VerificaInfParaNFe(TFbConexao &pConexao, const QString &VfCodEmpresa)
 {
     return !campoParanfe(pConexao, VfCodEmpresa, u"PORTALFISCAL"_s).isEmpty()
-        && !campoParanfe(pConexao, VfCodEmpresa, u"VERSAOPROCDISTXML"_s).isEmpty();
+           && !campoParanfe(pConexao, VfCodEmpresa, u"VERSAOPROCDISTXML"_s).isEmpty();
 }
 
 int ValidaContingenciaEpec(TFbConexao &pConexao, const QString &VfCodEmpresa, QWidget *VpForm)
@@ -107,9 +105,10 @@ int ValidaContingenciaEpec(TFbConexao &pConexao, const QString &VfCodEmpresa, QW
     if (!EmitirNFe(pConexao))
         return 0;
     if (!VerificaInfParaNFe(pConexao, VfCodEmpresa)) {
-        TMessageUtil::Caixa(TTipoCaixa::Alerta, u"Aviso"_s,
-                            u"Falta informação de parâmetro da nota fiscal eletrônica, portal fiscal e/ou versão "
-                            "de distribuição do XML.\rFavor entrar em contato com a KOV Rizirivavir."_s);
+        TMessageUtil::Caixa(
+            TTipoCaixa::Alerta, u"Aviso"_s,
+            u"Falta informação de parâmetro da nota fiscal eletrônica, portal fiscal e/ou versão "
+            "de distribuição do XML.\rFavor entrar em contato com a KOV Rizirivavir."_s);
         return 0;
     }
     TQueryBdeDbExpress qry(pConexao);
@@ -121,21 +120,30 @@ int ValidaContingenciaEpec(TFbConexao &pConexao, const QString &VfCodEmpresa, QW
     if (qry.Eof() || qry.Fields(0).AsDate() >= hoje)
         return 0;
     if (VpForm)
-        VpForm->setWindowTitle(VpForm->windowTitle() + u" - EXISTE NF-E EM CONTINGÊNCIA QUE NÃO FOI TRANSMITIDA"_s);
-    const QString pergunta = u"\r\nDeseja abrir a rotina de transmissão de NF-e em contingência para realizar a "
-                             "transmissão?"_s;
+        VpForm->setWindowTitle(VpForm->windowTitle()
+                               + u" - EXISTE NF-E EM CONTINGÊNCIA QUE NÃO FOI TRANSMITIDA"_s);
+    const QString pergunta =
+        u"\r\nDeseja abrir a rotina de transmissão de NF-e em contingência para realizar a "
+        "transmissão?"_s;
     if (qry.Fields(0).AsDate().daysTo(hoje) < 3)
-        return TMessageUtil::Pergunta(u"Existe NF-e em contingência que não foi transmitida."_s + pergunta) ? 1 : 0;
+        return TMessageUtil::Pergunta(u"Existe NF-e em contingência que não foi transmitida."_s
+                                      + pergunta)
+                   ? 1
+                   : 0;
     TQueryBdeDbExpress parametro(pConexao);
-    parametro.SQL(u"SELECT CAMPOINTEGER FROM PARADIV WHERE ID_DESCRICAO = \"TRANSMISSAONFECONTIGENCIA\""_s);
+    parametro.SQL(
+        u"SELECT CAMPOINTEGER FROM PARADIV WHERE ID_DESCRICAO = \"TRANSMISSAONFECONTIGENCIA\""_s);
     parametro.Open();
     if (parametro.Eof())
         return 0;
-    const QString atraso = u"Existe NF-e em contingência que não foi transmitida há mais de 3 dias."_s;
+    const QString atraso =
+        u"Existe NF-e em contingência que não foi transmitida há mais de 3 dias."_s;
     if (parametro.Fields(0).AsInteger() != 0)
         return TMessageUtil::Pergunta(atraso + pergunta) ? 1 : 0;
-    TMessageUtil::Alerta(atraso + u"\r\nA rotina de transmissão de NF-e em contingência será aberta para realizar "
-                                  "a transmissão."_s);
+    TMessageUtil::Alerta(
+        atraso
+        + u"\r\nA rotina de transmissão de NF-e em contingência será aberta para realizar "
+          "a transmissão."_s);
     return 2;
 }
 
@@ -152,22 +160,26 @@ bool ValidaDiretorioXML(const QString &pDir, TTipoDiretorio pTipoDir, bool pMost
         QString dica;
         switch (pTipoDir) {
         case TTipoDiretorio::tDirNFe:
-            dica = u"Acesse a rotina Cadastros>Parâmetros>NF-e, na guia 'XML', \re defina um diretório válido."_s;
+            dica =
+                u"Acesse a rotina Cadastros>Parâmetros>NF-e, na guia 'XML', \re defina um diretório válido."_s;
             break;
         case TTipoDiretorio::tDirNFCe:
             dica = u"Revise o diretório definido nas configurações da NFC-e."_s;
             break;
         case TTipoDiretorio::tDirCTe:
-            dica = u"Acesse as Configurações (engrenagens) do CT-e e confira o Local\rde Armazenamento dos Arquivos XML."_s;
+            dica =
+                u"Acesse as Configurações (engrenagens) do CT-e e confira o Local\rde Armazenamento dos Arquivos XML."_s;
             break;
         case TTipoDiretorio::tDirMDFe:
-            dica = u"Acesse as Configurações (engrenagens) do MDF-e e confira o Local\rde Armazenamento dos Arquivos XML."_s;
+            dica =
+                u"Acesse as Configurações (engrenagens) do MDF-e e confira o Local\rde Armazenamento dos Arquivos XML."_s;
             break;
         case TTipoDiretorio::tDirNFSe:
             break;
         }
         TMessageUtil::Caixa(TTipoCaixa::Alerta, u"Aviso"_s,
-                            u"Diretório informado para XML "_s + pDir + problema + u"\r\r"_s + dica);
+                            u"Diretório informado para XML "_s + pDir + problema + u"\r\r"_s
+                                + dica);
     }
     return false;
 }
@@ -202,13 +214,14 @@ bool InsereCST_CFOP(TFbConexao *pConexao, const QString &pCST, const QString &pC
         }
         return resultado;
     } catch (const std::exception &e) {
-        TMessageUtil::Informacao(u"Falha ao vincular CST ao CFOP.\rMotivo: "_s + funcoes::interno::textoDe(e));
+        TMessageUtil::Informacao(u"Falha ao vincular CST ao CFOP.\rMotivo: "_s
+                                 + funcoes::interno::textoDe(e));
         return false;
     }
 }
 
-bool AssociaCSTCFOP(TFbConexao *pConexao, const QString &pCST, const QString &pCFOP, const QString &pCodProd,
-                    int pQtdeCFOP)
+bool AssociaCSTCFOP(TFbConexao *pConexao, const QString &pCST, const QString &pCFOP,
+                    const QString &pCodProd, int pQtdeCFOP)
 {
     TSessao &sessao = TSessao::getInstancia();
     if (sessao.Usuario().Usuario != u"ADMIN"_s) {
@@ -220,12 +233,14 @@ bool AssociaCSTCFOP(TFbConexao *pConexao, const QString &pCST, const QString &pC
     }
     QString pergunta;
     if (!pCodProd.isEmpty() && pQtdeCFOP == 1)
-        pergunta = u"O CFOP "_s + pCFOP + u" não está vinculado ao CST "_s + pCST + u" do produto "_s + pCodProd + u'.';
+        pergunta = u"O CFOP "_s + pCFOP + u" não está vinculado ao CST "_s + pCST
+                   + u" do produto "_s + pCodProd + u'.';
     else if (!pCodProd.isEmpty() && pQtdeCFOP > 1 && !pCFOP.isEmpty())
-        pergunta = u"Os CFOPs do tipo de operação não estão vinculados ao CST "_s + pCST + u" do produto "_s
-            + pCodProd + u'.';
+        pergunta = u"Os CFOPs do tipo de operação não estão vinculados ao CST "_s + pCST
+                   + u" do produto "_s + pCodProd + u'.';
     else if (!pCodProd.isEmpty())
-        pergunta = u"O CFOP "_s + pCFOP + u" do produto "_s + pCodProd + u" não está vinculado ao CST "_s + pCST + u'.';
+        pergunta = u"O CFOP "_s + pCFOP + u" do produto "_s + pCodProd
+                   + u" não está vinculado ao CST "_s + pCST + u'.';
     else
         pergunta = u"O CFOP "_s + pCFOP + u" não está vinculado ao CST "_s + pCST + u'.';
     if (!TMessageUtil::Pergunta(pergunta + u"\rDeseja vincular os cadastros?"_s)) {
@@ -236,15 +251,17 @@ bool AssociaCSTCFOP(TFbConexao *pConexao, const QString &pCST, const QString &pC
         TMessageUtil::Informacao(u"Cadastros vinculados."_s);
         return true;
     }
-    TMessageUtil::Alerta(u"Cadastros não vinculados.\rPara vincular um CFOP a um CST acesse: \r"_s + g_caminhoCST
-                         + u'.');
+    TMessageUtil::Alerta(u"Cadastros não vinculados.\rPara vincular um CFOP a um CST acesse: \r"_s
+                         + g_caminhoCST + u'.');
     return false;
 }
 
-bool ValidaCSTCFOP(TFbConexao *pConexao, const QString &pCST, const QString &pCFOP, const QString &pCodProd,
-                   int pQtdeCFOP)
+bool ValidaCSTCFOP(TFbConexao *pConexao, const QString &pCST, const QString &pCFOP,
+                   const QString &pCodProd, int pQtdeCFOP)
 {
-    if (pConexao && funcoes::servico(funcoes::Servicos().ExisteCstCfop, "ExisteCstCfop")(*pConexao, pCST, pCFOP))
+    if (pConexao
+        && funcoes::servico(funcoes::Servicos().ExisteCstCfop, "ExisteCstCfop")(*pConexao, pCST,
+                                                                                pCFOP))
         return true;
     return AssociaCSTCFOP(pConexao, pCST, pCFOP, pCodProd, pQtdeCFOP);
 }

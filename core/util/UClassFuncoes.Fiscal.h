@@ -28,9 +28,9 @@ void CriaPastaNoFilePath(const QString &pNomePasta);
 void DeletaTodosArquivosNoDiretorio(const QString &pPasta);
 /// pCFOP: one CFOP, or up to four at positions 1, 7, 13 and 19. Failures are shown, not raised.
 bool InsereCST_CFOP(TFbConexao *pConexao, const QString &pCST, const QString &pCFOP);
-bool AssociaCSTCFOP(TFbConexao *pConexao, const QString &pCST, const QString &pCFOP, const QString &pCodProd,
-                    int pQtdeCFOP);
-bool ValidaCSTCFOP(TFbConexao *pConexao, const QString &pCST, const QString &pCFOP, const QString &pCodProd,
-                   int pQtdeCFOP);
+bool AssociaCSTCFOP(TFbConexao *pConexao, const QString &pCST, const QString &pCFOP,
+                    const QString &pCodProd, int pQtdeCFOP);
+bool ValidaCSTCFOP(TFbConexao *pConexao, const QString &pCST, const QString &pCFOP,
+                   const QString &pCodProd, int pQtdeCFOP);
 
 } // namespace UClassFuncoes::TFuncoes

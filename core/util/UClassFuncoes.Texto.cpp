@@ -114,7 +114,11 @@ bool IntToBoolean(int pInt)
 
 QString SoNumero(const QString &pValor)
 {
-    return DigitosVerificadores::soNumero(pValor);
+    QString digitos;
+    for (const QChar c : pValor)
+        if (DigitosVerificadores::valorDigito(c))
+            digitos += c;
+    return digitos;
 }
 
 QString SoNumeroTelefone(const QString &pNumero)

@@ -1,6 +1,7 @@
 #include "core/util/UClassFuncoes.Validacao.h"
 
 #include "core/util/DigitosVerificadores.h"
+#include "core/util/UClassFuncoes.Texto.h"
 
 #include <QHash>
 #include <QStringList>
@@ -352,11 +353,7 @@ bool ValidaNumeroNaoPermitido(const QString &pCodGerado, const QString &pCodComp
         u"00000000, 11111111, 22222222, 33333333, 44444444, 55555555, 66666666, 77777777, "
         "88888888, 99999999, 12345678, 23456789, 34567890, 45678901, 56789012, 67890123, "
         "78901234, 89012345, 90123456, 01234567"_s;
-    // StrZero: the trimmed code, its last characters when too long, zeros in front.
-    QString codigo = pCodGerado.trimmed();
-    const qsizetype tamanho = qMax(0, pQtdeCaracter);
-    codigo = codigo.size() > tamanho ? codigo.right(tamanho)
-                                     : QString(tamanho - codigo.size(), u'0') + codigo;
+    const QString codigo = StrZero(pCodGerado, pQtdeCaracter);
     return !ocorreEm(codigo, proibidos) && codigo != pCodComparado;
 }
 

@@ -199,6 +199,7 @@ public:
     QString CompletaHora(const QString &pHora) const;
     /// 0 "Domingo" to 6 "Sábado"; "Indefinido" otherwise.
     QString retornaDescricaoDiaSemana(int pDia) const;
+
     // Padding, conversion and search helpers.
     QString RetornaEspaco(int pTamanho) const;
     QString PadL(const QString &pString, int pTamanho) const;

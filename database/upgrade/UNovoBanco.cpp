@@ -3,7 +3,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/funcoes/funcoes.Senha.h"
 #include "core/log/Util.LogArquivo.h"
-#include "database/dictionary/uMetaDataReader.h"
+#include "database/dicionario/uMetaDataReader.h"
 #include "database/procedures/UProceduresBanco.h"
 #include "database/upgrade/UAtualizacaoBaseDados.h"
 #include "database/upgrade/historic/UAtualizaBaseDados.h"

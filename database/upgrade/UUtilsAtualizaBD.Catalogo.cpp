@@ -19,9 +19,18 @@ QString expressaoSql(const QString &pExpressao)
     return partes.join(u"||"_s);
 }
 
+/// The name as the catalogue holds it. A name longer than the catalogue's becomes the empty text,
+/// which no catalogue row has: the question then answers "not there" instead of failing on the
+/// column's size.
 QString maiusculo(const QString &pNome)
 {
-    return pNome.trimmed().toUpper();
+    return cabeNoCatalogo(pNome) ? pNome.trimmed().toUpper() : QString();
+}
+
+/// The same guard for the questions that take a name as the caller wrote it.
+QString comoEscrito(const QString &pNome)
+{
+    return cabeNoCatalogo(pNome) ? pNome : QString();
 }
 
 /// Column names of an index in position order, trimmed.
@@ -157,7 +166,7 @@ QString TUtilsAtualizaBD::RetornaNomeChavePrimaria(const QString &pTabela)
     qry.SQL(u"SELECT FIRST 1 RC.RDB$CONSTRAINT_NAME FROM RDB$RELATION_CONSTRAINTS RC "
             u"JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME "
             u"WHERE RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND RC.RDB$RELATION_NAME = :TABELA"_s);
-    qry.ParamByName(u"TABELA"_s).AsString(pTabela);
+    qry.ParamByName(u"TABELA"_s).AsString(comoEscrito(pTabela));
     qry.Open();
     return qry.IsEmpty() ? QString() : qry.Fields(0).AsString();
 }
@@ -167,7 +176,7 @@ QString TUtilsAtualizaBD::RetornaNomeChaveUnica(const QString &pTabela)
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL(u"SELECT FIRST 1 RDB$CONSTRAINT_NAME FROM RDB$RELATION_CONSTRAINTS "
             u"WHERE RDB$CONSTRAINT_TYPE = 'UNIQUE' AND RDB$RELATION_NAME = :TABELA"_s);
-    qry.ParamByName(u"TABELA"_s).AsString(pTabela);
+    qry.ParamByName(u"TABELA"_s).AsString(comoEscrito(pTabela));
     qry.Open();
     return qry.IsEmpty() ? QString() : qry.Fields(0).AsString();
 }

@@ -55,18 +55,21 @@ bool TUtilsAtualizaBD::fbAtualizaEstruturaCampo(const QString &pTabela, const QS
         const QString campo = identificadorSql(pCampo);
         const QString dominio = identificadorSql(pDominio);
         const bool notNull = pedeNotNull(pNotNull);
-        if (!VerificaExistencia(QString(), tabela, 1)) {
-            // A new table has no rows, so there is no default to write into them.
-            fbAtualizaEstruturaTabela(tabela, campo, dominio, pNotNull);
-            return;
-        }
-        VerificaDescricaoTabela(tabela, pDescricaoTabela);
+        const bool tabelaExiste = VerificaExistencia(QString(), tabela, 1);
+        if (tabelaExiste)
+            VerificaDescricaoTabela(tabela, pDescricaoTabela);
+        // Also before a new table: its creation would otherwise fail on the missing domain.
         if (!VerificaExistencia(dominio, QString(), 0)) {
             InformaProgresso(
                 u"Dominio Não Existe \""_s + pDominio + u"\". Atualizações serão canceladas"_s, 1);
             RegistraErro(u"fbAtualizaEstruturaCampo"_s,
                          u"Exceção: Dominio não existe "_s + pDominio);
             resultado = false;
+            return;
+        }
+        if (!tabelaExiste) {
+            // A new table has no rows, so there is no default to write into them.
+            fbAtualizaEstruturaTabela(tabela, campo, dominio, pNotNull);
             return;
         }
         auto preencheNulos = [&] {
@@ -290,6 +293,8 @@ bool TUtilsAtualizaBD::fbAtualizaEstruturaIndex(const QString &pIndice, const QS
 
 void TUtilsAtualizaBD::ReCalculaIndice(const QString &pTabela)
 {
+    if (!cabeNoCatalogo(pTabela))
+        return; // no table has such a name
     QStringList indices;
     {
         TQueryBdeDbExpress qry(vConexao);
@@ -391,6 +396,8 @@ void TUtilsAtualizaBD::PExcluiConstraint(const QString &pTabela, const QString &
 void TUtilsAtualizaBD::pexcluirpk(const QString &pTabela)
 {
     const QString tabela = identificadorSql(pTabela);
+    if (!cabeNoCatalogo(tabela))
+        return;
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL(u"SELECT RDB$CONSTRAINT_NAME FROM RDB$RELATION_CONSTRAINTS "
             u"WHERE RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND RDB$RELATION_NAME = :TABELA"_s);
@@ -495,6 +502,8 @@ void TUtilsAtualizaBD::alteraAtivacaoTrigger(const QString &pTrigger, bool pAtiv
 void TUtilsAtualizaBD::PAtivaTriggers(const QString &pTabela, bool pAtiva)
 {
     const QString tabela = pTabela.trimmed().toUpper();
+    if (!cabeNoCatalogo(tabela))
+        return;
     QStringList ativos;
     QStringList inativos;
     {

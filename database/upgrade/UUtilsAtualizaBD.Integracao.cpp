@@ -123,15 +123,15 @@ void TUtilsAtualizaBD::CriaTriggersIntegracao(const QString &pTabela, const QStr
         IniciaTransacao(1);
         const QString novos = listaChaves(campos, u"NEW."_s);
         const QString antigos = listaChaves(campos, u"OLD."_s);
-        if (VerificaExistencia(tabela + u"_INC"_s, tabela, 6))
-            fbAtualizaTrigger(tabela, tabela + u"_INC"_s, 1,
-                              corpoSimples(chamadaJournal(u"I"_s, tabela, novos)));
-        if (VerificaExistencia(tabela + u"_ALT"_s, tabela, 6))
-            fbAtualizaTrigger(tabela, tabela + u"_ALT"_s, 3,
-                              corpoDeAlteracao(tabela, novos, antigos));
-        if (VerificaExistencia(tabela + u"_EXC"_s, tabela, 6))
-            fbAtualizaTrigger(tabela, tabela + u"_EXC"_s, 5,
-                              corpoSimples(chamadaJournal(u"E"_s, tabela, antigos)));
+        // Long table names give the triggers a shortened name (nomeTriggerIntegracao).
+        auto reescreve = [&](const QString &pFinal, int pTipo, const QString &pCorpo) {
+            const QString trigger = nomeTriggerIntegracao(tabela, pFinal);
+            if (VerificaExistencia(trigger, tabela, 6))
+                fbAtualizaTrigger(tabela, trigger, pTipo, pCorpo);
+        };
+        reescreve(u"_INC"_s, 1, corpoSimples(chamadaJournal(u"I"_s, tabela, novos)));
+        reescreve(u"_ALT"_s, 3, corpoDeAlteracao(tabela, novos, antigos));
+        reescreve(u"_EXC"_s, 5, corpoSimples(chamadaJournal(u"E"_s, tabela, antigos)));
         // A database without the journal has nothing to rearrange.
         if (VerificaExistencia(QString(), u"MVINTEGGERAL"_s, 1)) {
             for (const TRearranjo &rearranjo : g_rearranjos)

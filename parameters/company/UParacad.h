@@ -12,7 +12,8 @@ class TParacad
     Q_PROPERTY(QString Codempresaprod MEMBER Codempresaprod)
 public:
     QString Usarlog;        // "S": write audit rows
-    QString Codempresaprod; // "S": product codes begin with the branch code; "E": with its second character
+    QString Codempresaprod; // "S": product codes begin with the branch code; "E": with its second
+                            // character
     friend bool operator==(const TParacad &, const TParacad &) = default;
 };
 Q_DECLARE_METATYPE(TParacad)

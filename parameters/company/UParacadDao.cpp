@@ -11,5 +11,6 @@ std::optional<TParacad> TParacadDao::FRetorna() const
     qry.Open();
     if (qry.Eof())
         return std::nullopt;
-    return TParacad{qry.FieldByName(u"USARLOG"_s).AsString(), qry.FieldByName(u"CODEMPRESAPROD"_s).AsString()};
+    return TParacad{qry.FieldByName(u"USARLOG"_s).AsString(),
+                    qry.FieldByName(u"CODEMPRESAPROD"_s).AsString()};
 }

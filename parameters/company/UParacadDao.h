@@ -8,7 +8,9 @@ class TFbConexao;
 class TParacadDao
 {
 public:
-    explicit TParacadDao(TFbConexao &pConexao) : vConexao(pConexao) {}
+    explicit TParacadDao(TFbConexao &pConexao)
+        : vConexao(pConexao)
+    {}
 
     /// The table's one row; none when it is empty.
     std::optional<TParacad> FRetorna() const;

@@ -16,7 +16,9 @@ public:
     static void RegistraServicosFuncoes();
 
     TParametrosBO() = default;
-    explicit TParametrosBO(TFbConexao &pConexao) : vConexao(&pConexao) {}
+    explicit TParametrosBO(TFbConexao &pConexao)
+        : vConexao(&pConexao)
+    {}
 
     /// The PARACAD row, read on first use and kept; an empty table gives empty parameters.
     /// Raises "Falha ao buscar ParaCad." + CR + the reason.

@@ -2,6 +2,8 @@
 
 #include "platform/db/FbInterno.h"
 
+#include <atomic>
+
 #include <ibase.h>
 
 using namespace Qt::StringLiterals;
@@ -151,7 +153,10 @@ void TFbConexao::IniciaTransacao()
     if (d->transacao)
         throw EBancoDados(u"Já existe uma transação aberta nesta conexão."_s, {});
     d->transacao = NovaTransacao();
-    ++d->numeroTransacao;
+    // Unique in the process, so that a number seen on a closed connection never comes back on
+    // another one at the same address.
+    static std::atomic<quint64> ultimo{0};
+    d->numeroTransacao = ++ultimo;
 }
 
 quint64 TFbConexao::NumeroTransacao() const

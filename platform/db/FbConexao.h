@@ -48,8 +48,8 @@ public:
     void IniciaTransacao();
     void ConfirmaTransacao();
     void CancelaTransacao();
-    /// Counts the explicit transactions begun on this object: tells one transaction from the
-    /// next, so that a routine can end only the one it began.
+    /// Number of the explicit transaction last begun here, unique in the process: tells one
+    /// transaction from the next, so that a routine can end only the one it began.
     quint64 NumeroTransacao() const;
 
     /// Raised when an open attachment is closed or reopened, so that prepared statements of the

@@ -37,12 +37,15 @@ protected:
 
 TEST_F(ServicosTributariosTest, DaosDeCSTeCFOP)
 {
-    EXPECT_EQ(TCst_cfopDao(conexao).FRetorna(u"060"_s, u"5405"_s), (TCst_cfop{u"060"_s, u"5405"_s}));
+    EXPECT_EQ(TCst_cfopDao(conexao).FRetorna(u"060"_s, u"5405"_s),
+              (TCst_cfop{u"060"_s, u"5405"_s}));
     EXPECT_FALSE(TCst_cfopDao(conexao).FRetorna(u"060"_s, u"5'05"_s).has_value());
     EXPECT_EQ(TCst_ipiDaoImpl(conexao).FRetorna(u"05"_s)->Descricao, u"Entrada com suspensão"_s);
     EXPECT_FALSE(TCst_ipiDaoImpl(conexao).FRetorna(u"'5"_s).has_value());
-    EXPECT_TRUE(MensagemDeErro([&] { TCst_cfopDao(conexao).FInsere(TCst_cfop{u"060"_s, u"5405"_s}); })
-                    .startsWith(u"Ocorreu um erro ao tentar inserir os dados da TCst_cfopDao.\rMotivo: "_s));
+    EXPECT_TRUE(
+        MensagemDeErro([&] {
+            TCst_cfopDao(conexao).FInsere(TCst_cfop{u"060"_s, u"5405"_s});
+        }).startsWith(u"Ocorreu um erro ao tentar inserir os dados da TCst_cfopDao.\rMotivo: "_s));
 }
 
 TEST_F(ServicosTributariosTest, RotinasCompartilhadasUsamOsDaos)
@@ -56,8 +59,10 @@ TEST_F(ServicosTributariosTest, RotinasCompartilhadasUsamOsDaos)
 
     EXPECT_TRUE(UClassFuncoes::TFuncoes::InsereCST_CFOP(&conexao, u"060"_s, u"5102, 6102"_s));
     EXPECT_TRUE(TCst_cfopDao(conexao).FRetorna(u"060"_s, u"6102"_s).has_value());
-    EXPECT_TRUE(UClassFuncoes::TFuncoes::ValidaCSTCFOP(&conexao, u"060"_s, u"5102"_s, QString(), 1));
-    EXPECT_FALSE(UClassFuncoes::TFuncoes::InsereCST_CFOP(&conexao, u"060"_s, u"5102"_s)); // already linked
+    EXPECT_TRUE(
+        UClassFuncoes::TFuncoes::ValidaCSTCFOP(&conexao, u"060"_s, u"5102"_s, QString(), 1));
+    EXPECT_FALSE(
+        UClassFuncoes::TFuncoes::InsereCST_CFOP(&conexao, u"060"_s, u"5102"_s)); // already linked
     EXPECT_EQ(mensagens.informacoes().size(), 1);
 }
 

@@ -138,3 +138,26 @@ TEST_F(TIntegracaoTest, FalhaAoRecriarMantemOsGatilhosAntigos)
     EXPECT_TRUE(dao.ExisteTrigger(u"ITENS_ALT"_s, u"ITENS"_s));
     EXPECT_TRUE(dao.ExisteTrigger(u"ITENS_EXC"_s, u"ITENS"_s));
 }
+
+TEST(NomeTriggerIntegracaoTest, NomeCabeNosTrintaEUmCaracteres)
+{
+    struct Caso
+    {
+        const char16_t *tabela;
+        const char16_t *final;
+        const char16_t *esperado;
+    };
+    const Caso casos[] = {
+        {u"clientes", u"_INC", u"CLIENTES_INC"},
+        {u"ITENS_DE_TROCA_COMPLEMENTOS", u"_ALT", u"ITENS_DE_TROCA_COMPLEMENTOS_ALT"},
+        {u"TROCA_ITEM_COMPLEMENTO_SERIE", u"_INC", u"TROCA_ITEM_COMPLEMENTO_SERI_INC"},
+        {u"MUNICIPIODESCARREGAMENTOMDFE", u"_EXC", u"MUNICIPIODESCARREGAMENTOMDF_EXC"},
+        {u"CHAVENFEVINCULADACTE_NFENTRCMAT", u"_ALT", u"CHAVENFEVINCULADACTE_NFENTR_ALT"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(QString::fromUtf16(caso.tabela).toStdString());
+        EXPECT_EQ(
+            nomeTriggerIntegracao(QString::fromUtf16(caso.tabela), QString::fromUtf16(caso.final)),
+            QString::fromUtf16(caso.esperado));
+    }
+}

@@ -22,15 +22,18 @@ protected:
 
     void SetUp() override
     {
-        CriaTabelasLeitura(banco, {u"LOTES"_s, u"LOTEMOVBAIXA"_s, u"PEDIDOC"_s, u"PEDIDOI"_s, u"MOVIPAG"_s,
-                                   u"PRODUTO"_s, u"MOVIBAN"_s, u"MVGERAL"_s, u"DOCUREC"_s, u"MOVIREC"_s,
-                                   u"ESPECON"_s});
+        CriaTabelasLeitura(banco, {u"LOTES"_s, u"LOTEMOVBAIXA"_s, u"PEDIDOC"_s, u"PEDIDOI"_s,
+                                   u"MOVIPAG"_s, u"PRODUTO"_s, u"MOVIBAN"_s, u"MVGERAL"_s,
+                                   u"DOCUREC"_s, u"MOVIREC"_s, u"ESPECON"_s});
         banco.Executa({
-            u"INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, DT_ENTRADA) "
+            u"INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, "
+            u"DT_ENTRADA) "
             "VALUES ('01', '01', 'F1', 'D1', '000001', 'L1', '2024-03-05')"_s,
-            u"INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, DT_ENTRADA) "
+            u"INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, "
+            u"DT_ENTRADA) "
             "VALUES ('01', '01', 'F2', 'D2', '000001', 'L2', '2024-03-06')"_s,
-            u"INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, DT_ENTRADA) "
+            u"INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, "
+            u"DT_ENTRADA) "
             "VALUES ('02', '51', 'F1', 'D1', '000002', 'L1', '2024-03-05')"_s,
             u"INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, ID_ITEM) "
             "VALUES ('01', '51', 'D9', '000001', 'L1', 7)"_s,
@@ -83,26 +86,68 @@ struct CasoAbertura
 TEST_F(AberturaTest, FiltramSoPelosValoresDados)
 {
     const CasoAbertura casos[] = {
-        {"lotes sem filtro", [](auto &q) { return funcoes::AbreLotes(q, {}, {}, {}, {}, {}, {}, {}); }, 3},
-        {"lotes da filial", [](auto &q) { return funcoes::AbreLotes(q, u"01"_s, {}, {}, {}, {}, {}, {}); }, 2},
-        {"lotes por data", [](auto &q) { return funcoes::AbreLotes(q, {}, {}, {}, {}, u"000001"_s, {}, u"06/03/2024"_s); }, 1},
-        {"lote com aspa", [](auto &q) { return funcoes::AbreLotes(q, {}, {}, u"F'1"_s, {}, {}, {}, {}); }, 0},
-        {"baixa item 0", [](auto &q) { return funcoes::AbreLoteMovBaixa(q, u"01"_s, {}, u"D9"_s, {}, {}, {}, 0); }, 2},
-        {"baixa item 7", [](auto &q) { return funcoes::AbreLoteMovBaixa(q, u"01"_s, {}, u"D9"_s, {}, {}, {}, 7); }, 1},
-        {"pedido filial 1 sem X", [](auto &q) { return funcoes::AbrePedidoC(q, u"1"_s, {}, {}, u"C1"_s); }, 1},
-        {"pedido marcado X", [](auto &q) { return funcoes::AbrePedidoC(q, u"01"_s, u"51"_s, u"P2"_s, {}); }, 0},
-        {"itens nao cancelados", [](auto &q) { return funcoes::AbrePedidoi(q, u"1"_s, u"51"_s, u"P1"_s, {}, {}, {}); }, 1},
-        {"pagar por vencimento", [](auto &q) { return funcoes::AbreMoviPag(q, u"01"_s, {}, {}, {}, {}, {}, {}, u"10/05/2024"_s); }, 1},
+        {"lotes sem filtro",
+         [](auto &q) { return funcoes::AbreLotes(q, {}, {}, {}, {}, {}, {}, {}); }, 3},
+        {"lotes da filial",
+         [](auto &q) { return funcoes::AbreLotes(q, u"01"_s, {}, {}, {}, {}, {}, {}); }, 2},
+        {"lotes por data",
+         [](auto &q) {
+             return funcoes::AbreLotes(q, {}, {}, {}, {}, u"000001"_s, {}, u"06/03/2024"_s);
+         },
+         1},
+        {"lote com aspa",
+         [](auto &q) { return funcoes::AbreLotes(q, {}, {}, u"F'1"_s, {}, {}, {}, {}); }, 0},
+        {"baixa item 0",
+         [](auto &q) { return funcoes::AbreLoteMovBaixa(q, u"01"_s, {}, u"D9"_s, {}, {}, {}, 0); },
+         2},
+        {"baixa item 7",
+         [](auto &q) { return funcoes::AbreLoteMovBaixa(q, u"01"_s, {}, u"D9"_s, {}, {}, {}, 7); },
+         1},
+        {"pedido filial 1 sem X",
+         [](auto &q) { return funcoes::AbrePedidoC(q, u"1"_s, {}, {}, u"C1"_s); }, 1},
+        {"pedido marcado X",
+         [](auto &q) { return funcoes::AbrePedidoC(q, u"01"_s, u"51"_s, u"P2"_s, {}); }, 0},
+        {"itens nao cancelados",
+         [](auto &q) { return funcoes::AbrePedidoi(q, u"1"_s, u"51"_s, u"P1"_s, {}, {}, {}); }, 1},
+        {"pagar por vencimento",
+         [](auto &q) {
+             return funcoes::AbreMoviPag(q, u"01"_s, {}, {}, {}, {}, {}, {}, u"10/05/2024"_s);
+         },
+         1},
         {"todos os produtos", [](auto &q) { return funcoes::AbreProduto(q, {}); }, 2},
         {"produto com aspa", [](auto &q) { return funcoes::AbreProduto(q, u"0'1"_s); }, 0},
-        {"conta bancaria", [](auto &q) { return funcoes::AbreMoviBan(q, {}, u"0001"_s, u"1"_s, u"9"_s, {}, {}, {}, {}); }, 2},
-        {"consignacao", [](auto &q) { return funcoes::AbreConsignacao(q, u"EspeCon"_s, u"01"_s, u"A1"_s, {}, {}, {}, {}, {}, u"B1"_s); }, 1},
-        {"movimento 1/123", [](auto &q) { return funcoes::AbreMvGeralProduto(q, u"1"_s, {}, {}, {}, u"123"_s, {}, u"05/03/2024 10:30:00"_s, {}); }, 1},
-        {"fatura contem numero", [](auto &q) { return funcoes::AbreDocuRec(q, {}, {}, u"FT"_s, u"1234"_s, {}, {}, {}); }, 2},
-        {"receber sem filtro", [](auto &q) { return funcoes::AbreDocuRec(q, {}, {}, {}, {}, {}, {}, {}); }, 4},
-        {"duplicata aparada", [](auto &q) { return funcoes::AbreDocuRec(q, {}, {}, u"DP"_s, u" 77 "_s, {}, {}, {}); }, 1},
-        {"liquidacao exata", [](auto &q) { return funcoes::AbreDocuRecLiquidacao(q, {}, {}, u"DP"_s, u" 77 "_s, {}, {}, {}); }, 0},
-        {"movimento a receber", [](auto &q) { return funcoes::AbreMoviRec(q, u"01"_s, u"C1"_s, {}, {}, {}, {}, {}); }, 1},
+        {"conta bancaria",
+         [](auto &q) {
+             return funcoes::AbreMoviBan(q, {}, u"0001"_s, u"1"_s, u"9"_s, {}, {}, {}, {});
+         },
+         2},
+        {"consignacao",
+         [](auto &q) {
+             return funcoes::AbreConsignacao(q, u"EspeCon"_s, u"01"_s, u"A1"_s, {}, {}, {}, {}, {},
+                                             u"B1"_s);
+         },
+         1},
+        {"movimento 1/123",
+         [](auto &q) {
+             return funcoes::AbreMvGeralProduto(q, u"1"_s, {}, {}, {}, u"123"_s, {},
+                                                u"05/03/2024 10:30:00"_s, {});
+         },
+         1},
+        {"fatura contem numero",
+         [](auto &q) { return funcoes::AbreDocuRec(q, {}, {}, u"FT"_s, u"1234"_s, {}, {}, {}); },
+         2},
+        {"receber sem filtro",
+         [](auto &q) { return funcoes::AbreDocuRec(q, {}, {}, {}, {}, {}, {}, {}); }, 4},
+        {"duplicata aparada",
+         [](auto &q) { return funcoes::AbreDocuRec(q, {}, {}, u"DP"_s, u" 77 "_s, {}, {}, {}); },
+         1},
+        {"liquidacao exata",
+         [](auto &q) {
+             return funcoes::AbreDocuRecLiquidacao(q, {}, {}, u"DP"_s, u" 77 "_s, {}, {}, {});
+         },
+         0},
+        {"movimento a receber",
+         [](auto &q) { return funcoes::AbreMoviRec(q, u"01"_s, u"C1"_s, {}, {}, {}, {}, {}); }, 1},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -141,8 +186,10 @@ TEST_F(AberturaTest, DataInvalidaLevantaErroDeConversao)
 
 TEST_F(AberturaTest, TabelaDeConsignacaoComAspaNaoChegaAoSQL)
 {
-    EXPECT_THROW(funcoes::AbreConsignacao(qry, u"EspeCon' x"_s, {}, {}, {}, {}, {}, {}, {}, {}), EBase);
-    EXPECT_THROW(funcoes::AbreConsignacao(qry, u"NAOEXISTE"_s, {}, {}, {}, {}, {}, {}, {}, {}), EBase);
+    EXPECT_THROW(funcoes::AbreConsignacao(qry, u"EspeCon' x"_s, {}, {}, {}, {}, {}, {}, {}, {}),
+                 EBase);
+    EXPECT_THROW(funcoes::AbreConsignacao(qry, u"NAOEXISTE"_s, {}, {}, {}, {}, {}, {}, {}, {}),
+                 EBase);
 }
 
 TEST_F(AberturaTest, EstadoSalvoVoltaComFiltroEPosicao)

@@ -3,6 +3,7 @@
 #include "core/ui/CampoData.h"
 #include "platform/EBase.h"
 #include "platform/ui/TClientDataSet.h"
+#include "tests/support/AnosDigitados.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
 #include "tests/support/TRelogioFixo.h"
@@ -41,15 +42,14 @@ TEST_F(FuncoesDatasDigitadasTest, CompletaDataDigitada)
     } casos[] = {
         {u"5 /  /    "_s, u"05/08/2024"_s}, {u"5"_s, u"05/08/2024"_s},
         {u"05/"_s, u"05/08/2024"_s},        {u"05/  /    "_s, u"05/08/2024"_s},
-        {u"05/03/    "_s, u"05/03/2024"_s}, {u"05/03/24  "_s, u"05/03/2024"_s},
-        {u"05/03/49  "_s, u"05/03/2049"_s}, {u"05/03/50  "_s, u"05/03/1950"_s},
-        {u"05/03/87  "_s, u"05/03/1987"_s}, {u"05/03/024 "_s, u"05/03/2024"_s},
-        {u"05/03/2024"_s, u"05/03/2024"_s}, {u"  /  /    "_s, u"  /  /    "_s},
+        {u"05/03/    "_s, u"05/03/2024"_s},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.digitado.toStdString());
         EXPECT_EQ(funcoes::CompletaDataDigitada(caso.digitado, hoje), caso.esperado);
     }
+    confereAnosBase50(
+        [this](const QString &pTexto) { return funcoes::CompletaDataDigitada(pTexto, hoje); });
     EXPECT_TRUE(mensagens.todas().isEmpty());
 }
 

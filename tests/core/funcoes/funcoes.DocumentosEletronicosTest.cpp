@@ -43,12 +43,14 @@ TEST_F(DocumentosEletronicosTest, BancoAntigoSemTabelasRespondeFalso)
 
 TEST_F(DocumentosEletronicosTest, UsoPelaLinhaDaFilial)
 {
-    CriaTabelasLeitura(banco, {u"PARANFE"_s, u"PARANFCE"_s, u"PARANFSE"_s, u"PARASAT"_s, u"PARANF"_s});
-    banco.Executa({u"INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE) VALUES ('02', '1')"_s,
-                   u"INSERT INTO PARANFCE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2')"_s,
-                   u"INSERT INTO PARANFSE (CODEMPRESA, TIPOAMBIENTE, INTEGG2KA, UTILIZAOFFLINEG2KA) "
-                   "VALUES ('01', '1', 'S', 'S')"_s,
-                   u"INSERT INTO PARANF (UTILIZAREDF) VALUES ('S')"_s});
+    CriaTabelasLeitura(banco,
+                       {u"PARANFE"_s, u"PARANFCE"_s, u"PARANFSE"_s, u"PARASAT"_s, u"PARANF"_s});
+    banco.Executa(
+        {u"INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE) VALUES ('02', '1')"_s,
+         u"INSERT INTO PARANFCE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2')"_s,
+         u"INSERT INTO PARANFSE (CODEMPRESA, TIPOAMBIENTE, INTEGG2KA, UTILIZAOFFLINEG2KA) "
+         "VALUES ('01', '1', 'S', 'S')"_s,
+         u"INSERT INTO PARANF (UTILIZAREDF) VALUES ('S')"_s});
     EXPECT_FALSE(funcoes::UtilizaNFe(conexao)); // a row of another branch only
     EXPECT_TRUE(funcoes::UtilizaNFCe(conexao));
     EXPECT_TRUE(funcoes::UtilizaNFSe(conexao));
@@ -67,8 +69,13 @@ TEST_F(DocumentosEletronicosTest, UsoPelaLinhaDaFilial)
 
 TEST_F(DocumentosEletronicosTest, ContingenciaSVCPeloEstado)
 {
-    struct Caso { const char *filial; const char *codigo; };
-    const Caso casos[] = {{"01", "VA"}, {"02", "VA"}, {"03", "VR"}, {"04", ""}, {"05", ""}, {"99", ""}};
+    struct Caso
+    {
+        const char *filial;
+        const char *codigo;
+    };
+    const Caso casos[] = {{"01", "VA"}, {"02", "VA"}, {"03", "VR"},
+                          {"04", ""},   {"05", ""},   {"99", ""}};
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.filial);
         QString codigo = u"antes"_s;
@@ -79,8 +86,13 @@ TEST_F(DocumentosEletronicosTest, ContingenciaSVCPeloEstado)
 
 TEST(CodigoIBGEEstadoTest, CodigosDasUnidades)
 {
-    struct Caso { const char *uf; int codigo; };
-    const Caso casos[] = {{"DF", 53}, {"SP", 35}, {"RO", 11}, {"GO", 52}, {"XX", 0}, {"sp", 0}, {"", 0}};
+    struct Caso
+    {
+        const char *uf;
+        int codigo;
+    };
+    const Caso casos[] = {{"DF", 53}, {"SP", 35}, {"RO", 11}, {"GO", 52},
+                          {"XX", 0},  {"sp", 0},  {"", 0}};
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.uf);
         EXPECT_EQ(funcoes::CodigoIBGEEstado(QString::fromUtf8(caso.uf)), caso.codigo);
@@ -105,8 +117,9 @@ TEST_F(DocumentosEletronicosTest, AmbienteEStatusDeDenegacao)
     funcoes::RetornaStatusProcNFe(u"01"_s, u"11"_s, u"1"_s, conexao, true, false, texto);
     EXPECT_EQ(texto, QString());
     banco.Executa(u"DROP TABLE PARANFE"_s);
-    EXPECT_TRUE(MensagemDeErro([&] { funcoes::RetornaTipoAmbienteNFe(conexao, u"01"_s); })
-                    .startsWith(u"Não foi possível consultar tipo de ambiente eletrônico.\r"_s));
+    EXPECT_TRUE(MensagemDeErro([&] {
+                    funcoes::RetornaTipoAmbienteNFe(conexao, u"01"_s);
+                }).startsWith(u"Não foi possível consultar tipo de ambiente eletrônico.\r"_s));
 }
 
 } // namespace

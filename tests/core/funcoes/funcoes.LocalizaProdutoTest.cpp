@@ -53,42 +53,46 @@ struct CasoLocaliza
 TEST_F(LocalizaProdutoTest, OrdemConfiguradaEGrade)
 {
     const CasoLocaliza casos[] = {
-        {"codigo com Enter", "Código Produto", "Referência", "Referência Fabricante", "123", 13, false, true,
-         "000123", "Código Produto", "000123"},
-        {"referencia minuscula", "Código Produto", "Referência", "Referência Fabricante", "ref1", 0, false, true,
-         "REF1", "Referência", "000200"},
-        {"codigo sem Enter nao conta", "Código Produto", "Referência Fabricante", "Referência", "123", 0, false,
-         true, "123", "Referência Fabricante", "000200"},
-        {"fabricante antes do codigo", "Referência Fabricante", "Código Produto", "Referência", "F9", 13, false,
-         true, "F9", "Referência Fabricante", "000123"},
-        {"codigo depois do fabricante fica como digitado", "Referência Fabricante", "Código Produto",
-         "Referência", "200", 13, false, true, "200", "Código Produto", "000200"},
+        {"codigo com Enter", "Código Produto", "Referência", "Referência Fabricante", "123", 13,
+         false, true, "000123", "Código Produto", "000123"},
+        {"referencia minuscula", "Código Produto", "Referência", "Referência Fabricante", "ref1", 0,
+         false, true, "REF1", "Referência", "000200"},
+        {"codigo sem Enter nao conta", "Código Produto", "Referência Fabricante", "Referência",
+         "123", 0, false, true, "123", "Referência Fabricante", "000200"},
+        {"fabricante antes do codigo", "Referência Fabricante", "Código Produto", "Referência",
+         "F9", 13, false, true, "F9", "Referência Fabricante", "000123"},
+        {"codigo depois do fabricante fica como digitado", "Referência Fabricante",
+         "Código Produto", "Referência", "200", 13, false, true, "200", "Código Produto", "000200"},
         {"sem achar na ordem codigo-ref-fab nao tenta a grade", "Código Produto", "Referência",
          "Referência Fabricante", "7890001", 13, false, false, "7890001", "antes", ""},
-        {"codigo de barras da grade", "Referência", "Referência Fabricante", "Código Produto", "7890001", 13,
-         false, true, "000300", "Cód.Barra Grade", "000300"},
-        {"inativo fica de fora", "Referência", "Código Produto", "Referência Fabricante", "VELHO", 13, true,
-         false, "", "antes", ""},
-        {"sem ordem configurada", "", "", "", "123", 13, false, true, "000123", "Código Produto", "000123"},
-        {"chave com aspa", "Referência", "Referência Fabricante", "Código Produto", "R'9", 13, false, false, "",
-         "antes", ""},
+        {"codigo de barras da grade", "Referência", "Referência Fabricante", "Código Produto",
+         "7890001", 13, false, true, "000300", "Cód.Barra Grade", "000300"},
+        {"inativo fica de fora", "Referência", "Código Produto", "Referência Fabricante", "VELHO",
+         13, true, false, "", "antes", ""},
+        {"sem ordem configurada", "", "", "", "123", 13, false, true, "000123", "Código Produto",
+         "000123"},
+        {"chave com aspa", "Referência", "Referência Fabricante", "Código Produto", "R'9", 13,
+         false, false, "", "antes", ""},
         {"chave vazia", "Referência", "", "", "", 13, false, false, "", "antes", ""},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
-        ordem(QString::fromUtf8(caso.chave1), QString::fromUtf8(caso.chave2), QString::fromUtf8(caso.chave3));
+        ordem(QString::fromUtf8(caso.chave1), QString::fromUtf8(caso.chave2),
+              QString::fromUtf8(caso.chave3));
         TQueryBdeDbExpress parametros(banco.Conexao());
         parametros.SQL(u"SELECT * FROM PARAPESQ"_s);
         parametros.Open();
         TQueryBdeDbExpress produtos(banco.Conexao());
         QString chave = QString::fromUtf8(caso.chave);
         QString usada = u"antes"_s;
-        EXPECT_EQ(funcoes::LocalizaProduto(chave, produtos, parametros, caso.tecla, usada, caso.somenteAtivos),
+        EXPECT_EQ(funcoes::LocalizaProduto(chave, produtos, parametros, caso.tecla, usada,
+                                           caso.somenteAtivos),
                   caso.achou);
         EXPECT_EQ(chave, QString::fromUtf8(caso.chaveFinal));
         EXPECT_EQ(usada, QString::fromUtf8(caso.chaveUsada));
         if (caso.achou) {
-            EXPECT_EQ(produtos.FieldByName(u"CODPROD"_s).AsString(), QString::fromUtf8(caso.codprod));
+            EXPECT_EQ(produtos.FieldByName(u"CODPROD"_s).AsString(),
+                      QString::fromUtf8(caso.codprod));
         }
     }
 }

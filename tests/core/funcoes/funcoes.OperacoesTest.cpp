@@ -48,12 +48,20 @@ protected:
 
 TEST_F(OperacoesTest, OperacaoDeExportacao)
 {
-    struct Caso { const char *codigo; int exportacao; bool entrada; };
-    const Caso casos[] = {{"1", 2, true}, {"2", 0, false}, {"3", 0, false}, {"5", 1, false}, {"9'", 0, false}};
+    struct Caso
+    {
+        const char *codigo;
+        int exportacao;
+        bool entrada;
+    };
+    const Caso casos[] = {
+        {"1", 2, true}, {"2", 0, false}, {"3", 0, false}, {"5", 1, false}, {"9'", 0, false}};
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.codigo);
-        EXPECT_EQ(funcoes::OperacaoExportacao(conexao, QString::fromUtf8(caso.codigo)), caso.exportacao);
-        EXPECT_EQ(funcoes::OperacaoEntradaExportacao(conexao, QString::fromUtf8(caso.codigo)), caso.entrada);
+        EXPECT_EQ(funcoes::OperacaoExportacao(conexao, QString::fromUtf8(caso.codigo)),
+                  caso.exportacao);
+        EXPECT_EQ(funcoes::OperacaoEntradaExportacao(conexao, QString::fromUtf8(caso.codigo)),
+                  caso.entrada);
     }
     EXPECT_TRUE(funcoes::AbreOperacao(conexao, u"99"_s)->Eof());
 }
@@ -63,9 +71,11 @@ TEST_F(OperacoesTest, FiltroDasOperacoesDoUsuario)
     funcoes::UsuarioAtual = u"ANA"_s;
     TCondicao filtro;
     funcoes::FiltroOperacoesUsuario(conexao, filtro);
-    EXPECT_EQ(filtro.Fragmento(), u" And CdOperC.CodOper In (:PCODOPERUSUARIO1,:PCODOPERUSUARIO2)"_s);
+    EXPECT_EQ(filtro.Fragmento(),
+              u" And CdOperC.CodOper In (:PCODOPERUSUARIO1,:PCODOPERUSUARIO2)"_s);
     TQueryBdeDbExpress qry(conexao);
-    qry.SQL(u"SELECT CODOPER FROM CDOPERC WHERE 1 = 1"_s + filtro.Fragmento() + u" ORDER BY CODOPER"_s);
+    qry.SQL(u"SELECT CODOPER FROM CDOPERC WHERE 1 = 1"_s + filtro.Fragmento()
+            + u" ORDER BY CODOPER"_s);
     filtro.Aplica(qry);
     qry.Open();
     QStringList codigos;
@@ -82,7 +92,8 @@ TEST_F(OperacoesTest, ConciliacaoDeCartao)
 {
     EXPECT_TRUE(funcoes::ParametroConciliacaoCartao(conexao, u"02"_s, 0, {}));
     EXPECT_FALSE(funcoes::ParametroConciliacaoCartao(conexao, u"03"_s, 0, {}));
-    EXPECT_TRUE(funcoes::ParametroConciliacaoCartao(conexao, u" "_s, 0, {})); // the first row of any branch
+    EXPECT_TRUE(
+        funcoes::ParametroConciliacaoCartao(conexao, u" "_s, 0, {})); // the first row of any branch
     EXPECT_FALSE(funcoes::ParametroConciliacaoCartao(conexao, u"'9"_s, 0, {}));
     EXPECT_TRUE(funcoes::ParametroConciliacaoCartao(conexao, u"03"_s, 1, u"S"_s));
     EXPECT_TRUE(funcoes::ParametroConciliacaoCartao(conexao, u"03"_s, 0, {}));
@@ -90,8 +101,9 @@ TEST_F(OperacoesTest, ConciliacaoDeCartao)
     EXPECT_FALSE(funcoes::ParametroConciliacaoCartao(conexao, u"02"_s, 2, {}));
     banco.Executa(u"ALTER TABLE PARAMECF DROP USACONCILIACAOCARTAO"_s);
     EXPECT_FALSE(funcoes::ParametroConciliacaoCartao(conexao, u"02"_s, 0, {}));
-    EXPECT_TRUE(MensagemDeErro([&] { funcoes::ParametroConciliacaoCartao(conexao, u"02"_s, 1, u"S"_s); })
-                    .startsWith(u"Erro ao atualizar parâmetro de conciliação de cartões. "_s));
+    EXPECT_TRUE(MensagemDeErro([&] {
+                    funcoes::ParametroConciliacaoCartao(conexao, u"02"_s, 1, u"S"_s);
+                }).startsWith(u"Erro ao atualizar parâmetro de conciliação de cartões. "_s));
 }
 
 TEST_F(OperacoesTest, ConvenioPermiteEOrdens)
@@ -101,34 +113,45 @@ TEST_F(OperacoesTest, ConvenioPermiteEOrdens)
     EXPECT_FALSE(funcoes::TipoConvenio(conexao, u"X'"_s, 2));
     EXPECT_TRUE(funcoes::PermiteDataReceberRetroativa(conexao));
     EXPECT_TRUE(funcoes::ExisteOrdemProducaoFicha(u"10"_s, conexao, false));
-    EXPECT_FALSE(funcoes::ExisteOrdemProducaoFicha(u"10"_s, conexao, true)); // only concluded orders
+    EXPECT_FALSE(
+        funcoes::ExisteOrdemProducaoFicha(u"10"_s, conexao, true)); // only concluded orders
     EXPECT_FALSE(funcoes::ExisteOrdemProducaoFicha(u"11"_s, conexao, false));
 }
 
 TEST(CodigoCarteiraBancoTest, CodigosPorBancoETipo)
 {
-    struct Caso { const char *banco; const char *layout; int tipo; const char *codigo; };
+    struct Caso
+    {
+        const char *banco;
+        const char *layout;
+        int tipo;
+        const char *codigo;
+    };
     const Caso casos[] = {
-        {"0001", "", 4, "7"},    {"0033", "", 2, "4"},    {"0021", "", 5, "7"},  {"0389", "", 5, "8"},
-        {"0399", "", 3, "98"},   {"0399", "", 4, "antes"}, {"0004", "", 2, "4"}, {"0104", "", 3, "4"},
-        {"0422", "", 2, "antes"}, {"0756", "240", 1, "1"}, {"0756", "400", 1, "02"},
-        {"0756", "", 0, "antes"}, {"9999", "", 0, "antes"}, {"0001", "", 5, "antes"}, {"0001", "", -1, "antes"},
+        {"0001", "", 4, "7"},     {"0033", "", 2, "4"},     {"0021", "", 5, "7"},
+        {"0389", "", 5, "8"},     {"0399", "", 3, "98"},    {"0399", "", 4, "antes"},
+        {"0004", "", 2, "4"},     {"0104", "", 3, "4"},     {"0422", "", 2, "antes"},
+        {"0756", "240", 1, "1"},  {"0756", "400", 1, "02"}, {"0756", "", 0, "antes"},
+        {"9999", "", 0, "antes"}, {"0001", "", 5, "antes"}, {"0001", "", -1, "antes"},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(std::string(caso.banco) + "/" + caso.layout + "/" + std::to_string(caso.tipo));
         QString codigo = u"antes"_s;
-        funcoes::CodigoCarteiraBanco(QString::fromUtf8(caso.banco), QString::fromUtf8(caso.layout), caso.tipo, codigo);
+        funcoes::CodigoCarteiraBanco(QString::fromUtf8(caso.banco), QString::fromUtf8(caso.layout),
+                                     caso.tipo, codigo);
         EXPECT_EQ(codigo, QString::fromUtf8(caso.codigo));
     }
 }
 
 TEST(ForaPeriodoCaixaTest, TextoComOuSemIntroducao)
 {
-    const QString aviso =
-        u"O movimento atual não pode ser gerado porque sua data está fora do período de lançamento de caixa "
-        "configurado.  \rUtilize a rotina de \"Cadastro de parâmetros do caixa\" caso a configuração esteja no "
-        "modo automático ou a rotina \r\"Movimento – Período de lançamentos do caixa\" caso a configuração "
-        "esteja no modo manual."_s;
+    const QString aviso = u"O movimento atual não pode ser gerado porque sua data está fora do "
+                          u"período de lançamento de caixa "
+                          "configurado.  \rUtilize a rotina de \"Cadastro de parâmetros do caixa\" "
+                          "caso a configuração esteja no "
+                          "modo automático ou a rotina \r\"Movimento – Período de lançamentos do "
+                          "caixa\" caso a configuração "
+                          "esteja no modo manual."_s;
     TMensagensGravadas mensagens;
     funcoes::ExibeForaPeriodoCaixa(u"  "_s);
     funcoes::ExibeForaPeriodoCaixa(u"Venda 12."_s);
@@ -137,9 +160,10 @@ TEST(ForaPeriodoCaixaTest, TextoComOuSemIntroducao)
 
 TEST_F(OperacoesTest, SaldoInicialDaFilial)
 {
-    banco.Executa({u"CREATE TABLE CONTAS (CODEMPRESA VARCHAR(2), SALDOINICIAL VARCHAR(1), DATASALDO DATE)"_s,
-                   u"INSERT INTO CONTAS VALUES ('01', 'N', '2024-06-01')"_s,
-                   u"INSERT INTO CONTAS VALUES ('01', 'S', '2024-01-31')"_s});
+    banco.Executa(
+        {u"CREATE TABLE CONTAS (CODEMPRESA VARCHAR(2), SALDOINICIAL VARCHAR(1), DATASALDO DATE)"_s,
+         u"INSERT INTO CONTAS VALUES ('01', 'N', '2024-06-01')"_s,
+         u"INSERT INTO CONTAS VALUES ('01', 'S', '2024-01-31')"_s});
     TQueryBdeDbExpress contas(conexao);
     contas.SQL(u"SELECT * FROM CONTAS"_s);
     contas.Open();

@@ -53,9 +53,15 @@ protected:
 
 TEST_F(ProdutoTest, QuantidadeFracionada)
 {
-    struct Caso { const char *produto; const char *quantidade; bool aceita; };
-    const Caso casos[] = {{"000001", "1.000", true}, {"000001", "2,5", false}, {"000002", "2,5", true},
-                          {"000003", "2,5", true}, {"999999", "2,5", false}, {"0'1", "3", true}};
+    struct Caso
+    {
+        const char *produto;
+        const char *quantidade;
+        bool aceita;
+    };
+    const Caso casos[] = {{"000001", "1.000", true}, {"000001", "2,5", false},
+                          {"000002", "2,5", true},   {"000003", "2,5", true},
+                          {"999999", "2,5", false},  {"0'1", "3", true}};
     for (const auto &caso : casos) {
         SCOPED_TRACE(std::string(caso.produto) + " " + caso.quantidade);
         TMensagensGravadas mensagens;
@@ -63,11 +69,13 @@ TEST_F(ProdutoTest, QuantidadeFracionada)
                                                       QString::fromUtf8(caso.quantidade), conexao),
                   caso.aceita);
         EXPECT_EQ(mensagens.alertas(),
-                  caso.aceita ? QStringList() : QStringList{u"Esse produto não pode ser fracionado."_s});
+                  caso.aceita ? QStringList()
+                              : QStringList{u"Esse produto não pode ser fracionado."_s});
     }
     banco.Executa(u"UPDATE PARAFAT SET CONTROLAPRODUTOFRACIONADO = 'N'"_s);
     EXPECT_TRUE(funcoes::ValidaQuantidadeFracionada(u"000001"_s, u"2,5"_s, conexao));
-    EXPECT_THROW(funcoes::ValidaQuantidadeFracionada(u"000001"_s, u"dois"_s, conexao), EConvertError);
+    EXPECT_THROW(funcoes::ValidaQuantidadeFracionada(u"000001"_s, u"dois"_s, conexao),
+                 EConvertError);
 }
 
 TEST_F(ProdutoTest, TipoCFOPECSOSN)
@@ -91,37 +99,49 @@ TEST_F(ProdutoTest, TipoCFOPECSOSN)
         EXPECT_EQ(texto, QString());
     }
     banco.Executa(u"DROP TABLE CSOSN_PROD"_s);
-    EXPECT_TRUE(MensagemDeErro([&] { funcoes::RetornaCSOSNPadrao(u"000001"_s, conexao, texto); })
-                    .startsWith(u"Houve um problema ao consultar o CSOSN padrão do produto \"'000001'\".\r"_s));
+    EXPECT_TRUE(
+        MensagemDeErro([&] { funcoes::RetornaCSOSNPadrao(u"000001"_s, conexao, texto); })
+            .startsWith(
+                u"Houve um problema ao consultar o CSOSN padrão do produto \"'000001'\".\r"_s));
 }
 
 TEST_F(ProdutoTest, DescricaoDaGradePeloTipo)
 {
-    funcoes::Servicos().DescricaoGrade = [](TFbConexao &, const QString &pCodigo) -> std::optional<QString> {
+    funcoes::Servicos().DescricaoGrade = [](TFbConexao &,
+                                            const QString &pCodigo) -> std::optional<QString> {
         if (pCodigo == u"0001"_s)
             return u"AZUL"_s;
         return std::nullopt;
     };
-    funcoes::Servicos().Subgrade = [](TFbConexao &, const QString &pCodigo) -> std::optional<funcoes::TSubgradeResumo> {
+    funcoes::Servicos().Subgrade =
+        [](TFbConexao &, const QString &pCodigo) -> std::optional<funcoes::TSubgradeResumo> {
         if (pCodigo == u"01"_s)
             return funcoes::TSubgradeResumo{2, u"P"_s};
         if (pCodigo == u"02"_s)
             return funcoes::TSubgradeResumo{1, u"VERDE"_s};
         return std::nullopt;
     };
-    struct Caso { const char *codigo; int tipo; const char *descricao; };
-    const Caso casos[] = {{"0001", 2, "GRADE PADRÃO"}, {"0001", 3, "AZUL"}, {"0000", 4, "GRADE PADRÃO"},
-                          {"0009", 3, "GRADE PADRÃO"}, {"0102", 5, "VERDE P"}, {"0201", 5, "VERDE P"},
+    struct Caso
+    {
+        const char *codigo;
+        int tipo;
+        const char *descricao;
+    };
+    const Caso casos[] = {{"0001", 2, "GRADE PADRÃO"}, {"0001", 3, "AZUL"},
+                          {"0000", 4, "GRADE PADRÃO"}, {"0009", 3, "GRADE PADRÃO"},
+                          {"0102", 5, "VERDE P"},      {"0201", 5, "VERDE P"},
                           {"0001", 9, "GRADE PADRÃO"}};
     for (const auto &caso : casos) {
         SCOPED_TRACE(std::string(caso.codigo) + "/" + std::to_string(caso.tipo));
         QString descricao;
-        funcoes::RetornaDescricaoGrade(QString::fromUtf8(caso.codigo), caso.tipo, conexao, descricao);
+        funcoes::RetornaDescricaoGrade(QString::fromUtf8(caso.codigo), caso.tipo, conexao,
+                                       descricao);
         EXPECT_EQ(descricao, QString::fromUtf8(caso.descricao));
     }
     QString descricao;
-    EXPECT_TRUE(MensagemDeErro([&] { funcoes::RetornaDescricaoGrade(u"0109"_s, 5, conexao, descricao); })
-                    .startsWith(u"Houve um problema ao consultar a descrição da grade.\r"_s));
+    EXPECT_TRUE(MensagemDeErro([&] {
+                    funcoes::RetornaDescricaoGrade(u"0109"_s, 5, conexao, descricao);
+                }).startsWith(u"Houve um problema ao consultar a descrição da grade.\r"_s));
 }
 
 TEST_F(ProdutoTest, LotesDoItem)
@@ -132,7 +152,8 @@ TEST_F(ProdutoTest, LotesDoItem)
         "VALUES ('01', '51', 'PED1', '000001', 'L1', 2)"_s,
         u"INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, QUANTIDADE) "
         "VALUES ('01', '51', 'PED1', '000001', 'L2', 3.5)"_s,
-        u"INSERT INTO LOTES (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, QUANTIDADE, DT_FABRICACAO, "
+        u"INSERT INTO LOTES (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, QUANTIDADE, "
+        u"DT_FABRICACAO, "
         "DT_VALIDADE) VALUES ('01', '01', '51PED1', '000001', 'L1', 2, '2024-01-02', '2025-01-02')"_s,
     });
     TQueryBdeDbExpress movimentos(conexao);

@@ -44,20 +44,23 @@ protected:
         funcoes::CodEmpresaAtual = u"02"_s;
         TCondicao sql;
         funcoes::MontaSelectProduto(u"S"_s, sql);
-        banco.Executa({u"CREATE TABLE PRODUTO ("_s + colunasDe(sql.Fragmento(), u"PRODUTO"_s).join(u", "_s)
-                           + u", HORAINICPROMOCAO VARCHAR(20)"_s
-                           + u", LUCRO VARCHAR(20), LUCRO2 VARCHAR(20), LUCRO3 VARCHAR(20), LUCRO4 VARCHAR(20)"_s
-                           + u", PRECO VARCHAR(20), PRECO2 VARCHAR(20), PRECO3 VARCHAR(20), PRECO4 VARCHAR(20)"_s
-                           + u", DESCRICAOPRECO VARCHAR(20), DESCRICAOPRECO2 VARCHAR(20), DESCRICAOPRECO3 VARCHAR(20)"_s
-                           + u", DESCRICAOPRECO4 VARCHAR(20), PRECOPROMO VARCHAR(20), DATAINIPROMO VARCHAR(20)"_s
-                           + u", DATAFIMPROMO VARCHAR(20), MARKUPPRECO1 VARCHAR(20), MARKUPPRECO2 VARCHAR(20)"_s
-                           + u", MARKUPPRECO3 VARCHAR(20), MARKUPPRECO4 VARCHAR(20))"_s,
-                       u"CREATE TABLE PRECOFILIAL ("_s
-                           + colunasDe(sql.Fragmento(), u"PRECOFILIAL"_s).join(u", "_s) + u')'});
+        banco.Executa(
+            {u"CREATE TABLE PRODUTO ("_s + colunasDe(sql.Fragmento(), u"PRODUTO"_s).join(u", "_s)
+                 + u", HORAINICPROMOCAO VARCHAR(20)"_s
+                 + u", LUCRO VARCHAR(20), LUCRO2 VARCHAR(20), LUCRO3 VARCHAR(20), LUCRO4 VARCHAR(20)"_s
+                 + u", PRECO VARCHAR(20), PRECO2 VARCHAR(20), PRECO3 VARCHAR(20), PRECO4 VARCHAR(20)"_s
+                 + u", DESCRICAOPRECO VARCHAR(20), DESCRICAOPRECO2 VARCHAR(20), DESCRICAOPRECO3 VARCHAR(20)"_s
+                 + u", DESCRICAOPRECO4 VARCHAR(20), PRECOPROMO VARCHAR(20), DATAINIPROMO VARCHAR(20)"_s
+                 + u", DATAFIMPROMO VARCHAR(20), MARKUPPRECO1 VARCHAR(20), MARKUPPRECO2 VARCHAR(20)"_s
+                 + u", MARKUPPRECO3 VARCHAR(20), MARKUPPRECO4 VARCHAR(20))"_s,
+             u"CREATE TABLE PRECOFILIAL ("_s
+                 + colunasDe(sql.Fragmento(), u"PRECOFILIAL"_s).join(u", "_s) + u')'});
         for (const char *codigo : {"0", "020001", "200001", "010001"})
-            banco.Executa(u"INSERT INTO PRODUTO (CODPROD, PRECO) VALUES ('%1', '5')"_s.arg(QString::fromUtf8(codigo)));
-        banco.Executa({u"INSERT INTO PRECOFILIAL (CODEMPRESA, CODPROD, PRECO) VALUES ('02', '020001', '7')"_s,
-                       u"INSERT INTO PRECOFILIAL (CODEMPRESA, CODPROD, PRECO) VALUES ('01', '200001', '9')"_s});
+            banco.Executa(u"INSERT INTO PRODUTO (CODPROD, PRECO) VALUES ('%1', '5')"_s.arg(
+                QString::fromUtf8(codigo)));
+        banco.Executa(
+            {u"INSERT INTO PRECOFILIAL (CODEMPRESA, CODPROD, PRECO) VALUES ('02', '020001', '7')"_s,
+             u"INSERT INTO PRECOFILIAL (CODEMPRESA, CODPROD, PRECO) VALUES ('01', '200001', '9')"_s});
     }
     void TearDown() override
     {
@@ -75,14 +78,20 @@ protected:
         qry.Open();
         QStringList linhas;
         for (; !qry.Eof(); qry.Next())
-            linhas << qry.FieldByName(u"CODPROD"_s).AsString() + u'=' + qry.FieldByName(u"PRECO"_s).AsString();
+            linhas << qry.FieldByName(u"CODPROD"_s).AsString() + u'='
+                          + qry.FieldByName(u"PRECO"_s).AsString();
         return linhas;
     }
 };
 
 TEST_F(SelectProdutoTest, ProdutosEPrecosPorFilial)
 {
-    struct Caso { const char *numeracao; const char *precoFilial; QStringList esperado; };
+    struct Caso
+    {
+        const char *numeracao;
+        const char *precoFilial;
+        QStringList esperado;
+    };
     const Caso casos[] = {
         {"", "N", {u"010001=5"_s, u"020001=5"_s, u"200001=5"_s}},
         {"", "S", {u"010001="_s, u"020001=7"_s, u"200001="_s}},
@@ -109,8 +118,10 @@ TEST(TrocaCamposPrecoFilialTest, PrecosDaFilialOutrosDoProduto)
     funcoes::TrocaCamposPrecoFilial(
         u"select produto.PRECO2, PRODUTO.PrecoDolar, Produto.LucroPrevisto, Produto.Lucro, Produto.Descricao"_s,
         novo);
-    EXPECT_EQ(novo, u"select PrecoFilial.Preco2, produto.precodolar, produto.lucroprevisto, PrecoFilial.Lucro, "
-                    "Produto.Descricao"_s);
+    EXPECT_EQ(
+        novo,
+        u"select PrecoFilial.Preco2, produto.precodolar, produto.lucroprevisto, PrecoFilial.Lucro, "
+        "Produto.Descricao"_s);
 }
 
 TEST(MontaCamposProdutoEstoqueTest, ColunasDePrecoDaTabelaEscolhida)

@@ -3,6 +3,7 @@
 #include "platform/EBase.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TServidorHttpTeste.h"
+#include "tests/support/TVariavelAmbiente.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -35,22 +36,16 @@ bool aguardaEnvios()
 class TThreadDataAnalyticsRestTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_usuario = qgetenv("USERNAME");
-        qputenv("USERNAME", "maria");
-        TThreadDataAnalyticsRest::DefineFonteEmpresa(fonteDeTeste);
-    }
+    void SetUp() override { TThreadDataAnalyticsRest::DefineFonteEmpresa(fonteDeTeste); }
     void TearDown() override
     {
         EXPECT_TRUE(aguardaEnvios());
         TThreadDataAnalyticsRest::DefineServico(QString(), QString());
         TThreadDataAnalyticsRest::DefineFonteEmpresa(nullptr);
-        qputenv("USERNAME", m_usuario);
     }
 
 private:
-    QByteArray m_usuario;
+    TVariavelAmbiente m_usuario{"USERNAME", "maria"};
 };
 
 // The body with the branch of SetUp, as the service reads it.

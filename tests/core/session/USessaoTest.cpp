@@ -7,6 +7,7 @@
 #include "tests/core/data/BancoCompartilhado.h"
 #include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
+#include "tests/support/TVariavelAmbiente.h"
 #include "tests/support/TabelasNucleo.h"
 
 #include <QJsonDocument>
@@ -244,6 +245,10 @@ TEST_F(TSessaoTest, IdentidadeDaEstacao)
     EXPECT_EQ(sessao.HashMaquina(), token);
     EXPECT_NE(TSessao().HashMaquina(), token) << "a new run draws another";
     EXPECT_EQ(sessao.NomeComputador(), sessao.NomeComputador());
+    EXPECT_LE(sessao.NomeComputador().size(), 15);
+    // The certificate settings bind to this serial: it must be the one TFuncoes gives.
+    const TVariavelAmbiente id("TARNOVELISK_ID_MAQUINA", "3d1219c7c4c5404aaa1f6d2a48adfda4");
+    EXPECT_EQ(TSessao().SerialHD(), u"3D1219C7"_s);
     EXPECT_EQ(sessao.SerialTerminalPOS(), QString());
     TIniFile(banco.Pasta().Caminho() + u"/PreVenda.ini"_s)
         .WriteString(u"fDavConf"_s, u"SERIALTERMINALPOS"_s, u"POS-7"_s);

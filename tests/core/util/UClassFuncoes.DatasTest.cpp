@@ -2,6 +2,8 @@
 
 #include "core/ui/CampoData.h"
 #include "platform/EBase.h"
+#include "tests/support/AnosDigitados.h"
+#include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
 #include "tests/support/TRelogioFixo.h"
@@ -33,26 +35,22 @@ TEST_F(UClassFuncoesDatasTest, MontaAnoCompletaDoDiaDeHoje)
         QString digitado;
         QString esperado;
     } casos[] = {
-        {u"05/  /    "_s, u"05/03/2024"_s}, {u"05/__/____"_s, u"05/03/2024"_s},
-        {u"5_/__/____"_s, u"05/03/2024"_s}, {u"05/04/    "_s, u"05/04/2024"_s},
-        {u"05/04/23  "_s, u"05/04/2023"_s}, {u"05/04/51  "_s, u"05/04/1951"_s},
-        {u"05/04/023 "_s, u"05/04/2023"_s}, {u"05/04/2023"_s, u"05/04/2023"_s},
-        {u"  /  /    "_s, u"  /  /    "_s},
+        {u"05/  /    "_s, u"05/03/2024"_s},
+        {u"05/__/____"_s, u"05/03/2024"_s},
+        {u"5_/__/____"_s, u"05/03/2024"_s},
+        {u"05/04/    "_s, u"05/04/2024"_s},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.digitado.toStdString());
         EXPECT_EQ(MontaAno(caso.digitado, 50), caso.esperado);
     }
+    confereAnosBase50([](const QString &pTexto) { return MontaAno(pTexto, 50); });
 }
 
 TEST_F(UClassFuncoesDatasTest, MontaAnoRecusaAnoIncompleto)
 {
-    try {
-        MontaAno(u"05/03/2 4 "_s, 50);
-        FAIL() << "no error";
-    } catch (const EBase &e) {
-        EXPECT_EQ(e.Message(), u"Período inválido.\r05/03/224"_s);
-    }
+    EXPECT_EQ(MensagemDeErro([] { MontaAno(u"05/03/2 4 "_s, 50); }),
+              u"Período inválido.\r05/03/224"_s);
     EXPECT_THROW(MontaAno(u"05/03/ab  "_s, 50), EBase);
 }
 

@@ -24,25 +24,39 @@ namespace {
 
 TEST(SerieContingenciaTest, VerificaEConverte)
 {
-    struct Caso { const char *serie; bool contingencia; };
+    struct Caso
+    {
+        const char *serie;
+        bool contingencia;
+    };
     const Caso casos[] = {{"910", true}, {"909", false}, {"B0", true}, {"b0", false}, {"1", false}};
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.serie);
         EXPECT_EQ(F::VerificaSerieContingencia(QString::fromUtf8(caso.serie)), caso.contingencia);
     }
-    struct Conversao { const char *serie; bool codigo; bool normalizada; const char *resultado; };
+    struct Conversao
+    {
+        const char *serie;
+        bool codigo;
+        bool normalizada;
+        const char *resultado;
+    };
     const Conversao conversoes[] = {
-        {"1", true, false, "01"},   {"1", false, false, "01"},   {"001", false, false, "01"},
-        {"12", true, false, "12"},  {"910", true, false, "A0"},  {"910", false, false, "910"},
-        {"920", true, false, "B0"}, {"123", true, false, "123"}, {"A0", false, false, "910"},
-        {"A0", false, true, "10"},  {"a0", false, false, "910"}, {"B0", false, true, "20"},
-        {"X", false, false, "X"},   {"XY", false, false, "000"}, {" 1234", true, false, " 1234"},
-        {"12 34", false, false, "12 34"},
+        {"1", true, false, "01"},        {"1", false, false, "01"},
+        {"001", false, false, "01"},     {"12", true, false, "12"},
+        {"910", true, false, "A0"},      {"910", false, false, "910"},
+        {"920", true, false, "B0"},      {"123", true, false, "123"},
+        {"A0", false, false, "910"},     {"A0", false, true, "10"},
+        {"a0", false, false, "910"},     {"B0", false, true, "20"},
+        {"X", false, false, "X"},        {"XY", false, false, "000"},
+        {" 1234", true, false, " 1234"}, {"12 34", false, false, "12 34"},
     };
     for (const auto &caso : conversoes) {
-        SCOPED_TRACE(std::string(caso.serie) + (caso.codigo ? " codigo" : "") + (caso.normalizada ? " norm" : ""));
-        EXPECT_EQ(F::RetornaSerieConvertida(QString::fromUtf8(caso.serie), caso.codigo, caso.normalizada),
-                  QString::fromUtf8(caso.resultado));
+        SCOPED_TRACE(std::string(caso.serie) + (caso.codigo ? " codigo" : "")
+                     + (caso.normalizada ? " norm" : ""));
+        EXPECT_EQ(
+            F::RetornaSerieConvertida(QString::fromUtf8(caso.serie), caso.codigo, caso.normalizada),
+            QString::fromUtf8(caso.resultado));
     }
 }
 
@@ -50,12 +64,13 @@ TEST(DiretorioXMLTest, ProblemaEDicaPorTipo)
 {
     TMensagensGravadas mensagens;
     EXPECT_FALSE(F::ValidaDiretorioXML(u"  "_s, TTipoDiretorio::tDirNFSe, true));
-    EXPECT_EQ(mensagens.textos(TTipoCaixa::Alerta), QStringList{u"Diretório informado para XML    está vazio.\r\r"_s});
+    EXPECT_EQ(mensagens.textos(TTipoCaixa::Alerta),
+              QStringList{u"Diretório informado para XML    está vazio.\r\r"_s});
     mensagens.limpa();
     EXPECT_FALSE(F::ValidaDiretorioXML(u"/nao/existe"_s, TTipoDiretorio::tDirNFCe, true));
-    EXPECT_EQ(mensagens.alertas(),
-              QStringList{u"Diretório informado para XML /nao/existe não existe.\r\rRevise o diretório definido nas "
-                          "configurações da NFC-e."_s});
+    EXPECT_EQ(mensagens.alertas(), QStringList{u"Diretório informado para XML /nao/existe não "
+                                               u"existe.\r\rRevise o diretório definido nas "
+                                               "configurações da NFC-e."_s});
     mensagens.limpa();
     EXPECT_TRUE(F::ValidaDiretorioXML(QDir::tempPath(), TTipoDiretorio::tDirNFe, true));
     EXPECT_FALSE(F::ValidaDiretorioXML(u""_s, TTipoDiretorio::tDirNFe, false));
@@ -75,7 +90,8 @@ TEST(PastasTest, CriaEApagaSoArquivos)
         ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
     }
     F::DeletaTodosArquivosNoDiretorio(pasta);
-    EXPECT_EQ(QDir(pasta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"sub"_s});
+    EXPECT_EQ(QDir(pasta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{u"sub"_s});
     F::DeletaTodosArquivosNoDiretorio(pasta + u"/falta"_s);
     PastaAplicacao::DefineCaminho(QString());
 }
@@ -103,12 +119,15 @@ protected:
                                      {}});
         TSessao::get().DefineFilialLogada(u"01"_s);
         TSessao::get().limpaAcessos();
-        funcoes::Servicos().ExisteCstCfop = [this](TFbConexao &, const QString &pCst, const QString &pCfop) {
+        funcoes::Servicos().ExisteCstCfop = [this](TFbConexao &, const QString &pCst,
+                                                   const QString &pCfop) {
             return existentes.contains(pCst + u'/' + pCfop);
         };
-        funcoes::Servicos().InsereCstCfop = [this](TFbConexao &, const QString &pCst, const QString &pCfop) {
+        funcoes::Servicos().InsereCstCfop = [this](TFbConexao &, const QString &pCst,
+                                                   const QString &pCfop) {
             if (pCfop == u"9999"_s)
-                throw EBase(u"Ocorreu um erro ao tentar inserir os dados da TCst_cfopDao.\rMotivo: chave"_s);
+                throw EBase(
+                    u"Ocorreu um erro ao tentar inserir os dados da TCst_cfopDao.\rMotivo: chave"_s);
             vinculos << pCst + u'/' + pCfop;
             return true;
         };
@@ -123,11 +142,12 @@ protected:
 
     void contingenciaHa(int pDias, std::optional<int> pParadiv)
     {
-        banco.Executa({u"INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE, PORTALFISCAL, VERSAOPROCDISTXML) "
-                       "VALUES ('01', '1', 'SVRS', '1.00')"_s,
-                       u"INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, STATUS) VALUES ('01', '7', 'T')"_s,
-                       u"INSERT INTO NFSAIDC VALUES ('01', '7', '%1')"_s.arg(
-                           QDate::currentDate().addDays(-pDias).toString(u"yyyy-MM-dd"_s))});
+        banco.Executa(
+            {u"INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE, PORTALFISCAL, VERSAOPROCDISTXML) "
+             "VALUES ('01', '1', 'SVRS', '1.00')"_s,
+             u"INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, STATUS) VALUES ('01', '7', 'T')"_s,
+             u"INSERT INTO NFSAIDC VALUES ('01', '7', '%1')"_s.arg(
+                 QDate::currentDate().addDays(-pDias).toString(u"yyyy-MM-dd"_s))});
         if (pParadiv)
             banco.Executa(u"INSERT INTO PARADIV (ID_DESCRICAO, CAMPOINTEGER) VALUES "
                           "('TRANSMISSAONFECONTIGENCIA', %1)"_s.arg(*pParadiv));
@@ -136,25 +156,32 @@ protected:
 
 TEST_F(FiscalSessaoTest, ContingenciaPelaIdade)
 {
-    const QString pergunta = u"\r\nDeseja abrir a rotina de transmissão de NF-e em contingência para realizar a "
-                             "transmissão?"_s;
+    const QString pergunta =
+        u"\r\nDeseja abrir a rotina de transmissão de NF-e em contingência para realizar a "
+        "transmissão?"_s;
     contingenciaHa(2, std::nullopt);
     TMensagensGravadas mensagens;
     mensagens.respondePerguntas({true});
     QWidget tela;
     tela.setWindowTitle(u"Nota"_s);
     EXPECT_EQ(F::ValidaContingenciaEpec(banco.Conexao(), u"01"_s, &tela), 1);
-    EXPECT_EQ(mensagens.perguntas(), QStringList{u"Existe NF-e em contingência que não foi transmitida."_s + pergunta});
+    EXPECT_EQ(mensagens.perguntas(),
+              QStringList{u"Existe NF-e em contingência que não foi transmitida."_s + pergunta});
     EXPECT_EQ(tela.windowTitle(), u"Nota - EXISTE NF-E EM CONTINGÊNCIA QUE NÃO FOI TRANSMITIDA"_s);
 
     banco.Executa(u"UPDATE NFSAIDC SET DT_EMISSAO = DT_EMISSAO - 1"_s);
-    EXPECT_EQ(F::ValidaContingenciaEpec(banco.Conexao(), u"01"_s, nullptr), 0); // three days, no PARADIV row
-    banco.Executa(u"INSERT INTO PARADIV (ID_DESCRICAO, CAMPOINTEGER) VALUES ('TRANSMISSAONFECONTIGENCIA', 0)"_s);
+    EXPECT_EQ(F::ValidaContingenciaEpec(banco.Conexao(), u"01"_s, nullptr),
+              0); // three days, no PARADIV row
+    banco.Executa(
+        u"INSERT INTO PARADIV (ID_DESCRICAO, CAMPOINTEGER) VALUES ('TRANSMISSAONFECONTIGENCIA', 0)"_s);
     mensagens.limpa();
     EXPECT_EQ(F::ValidaContingenciaEpec(banco.Conexao(), u"01"_s, nullptr), 2);
-    EXPECT_EQ(mensagens.alertas(),
-              QStringList{u"Existe NF-e em contingência que não foi transmitida há mais de 3 dias.\r\nA rotina de "
-                          "transmissão de NF-e em contingência será aberta para realizar a transmissão."_s});
+    EXPECT_EQ(
+        mensagens.alertas(),
+        QStringList{
+            u"Existe NF-e em contingência que não foi transmitida há mais de 3 dias.\r\nA rotina "
+            u"de "
+            "transmissão de NF-e em contingência será aberta para realizar a transmissão."_s});
 }
 
 TEST_F(FiscalSessaoTest, SemNFeOuSemParametrosNadaAFazer)
@@ -179,16 +206,17 @@ TEST_F(FiscalSessaoTest, InsereOsCFOPsDaLista)
     EXPECT_FALSE(F::InsereCST_CFOP(&conexao, u" "_s, u"5102"_s));
     TMensagensGravadas mensagens;
     EXPECT_FALSE(F::InsereCST_CFOP(&conexao, u"060"_s, u"9999"_s));
-    EXPECT_EQ(mensagens.informacoes(),
-              QStringList{u"Falha ao vincular CST ao CFOP.\rMotivo: Ocorreu um erro ao tentar inserir os dados da "
-                          "TCst_cfopDao.\rMotivo: chave"_s});
+    EXPECT_EQ(mensagens.informacoes(), QStringList{u"Falha ao vincular CST ao CFOP.\rMotivo: "
+                                                   u"Ocorreu um erro ao tentar inserir os dados da "
+                                                   "TCst_cfopDao.\rMotivo: chave"_s});
 }
 
 TEST_F(FiscalSessaoTest, VinculoPorNivelDeAcesso)
 {
     TFbConexao &conexao = banco.Conexao();
-    const QString semVinculo = u"O CST 060 não está vinculado ao(s) CFOP(s) 5102.\rPara vincular um CFOP a um CST "
-                               "acesse: \r'Cadastros > Produtos > Dados Tributários > CST'."_s;
+    const QString semVinculo =
+        u"O CST 060 não está vinculado ao(s) CFOP(s) 5102.\rPara vincular um CFOP a um CST "
+        "acesse: \r'Cadastros > Produtos > Dados Tributários > CST'."_s;
     existentes << u"060/5405"_s;
     EXPECT_TRUE(F::ValidaCSTCFOP(&conexao, u"060"_s, u"5405"_s, u"000001"_s, 1));
 
@@ -205,9 +233,11 @@ TEST_F(FiscalSessaoTest, VinculoPorNivelDeAcesso)
         TMensagensGravadas mensagens;
         mensagens.respondePerguntas({true});
         EXPECT_TRUE(F::ValidaCSTCFOP(&conexao, u"060"_s, u"5102"_s, u"000001"_s, 1));
-        EXPECT_EQ(mensagens.perguntas(),
-                  QStringList{u"O CFOP 5102 não está vinculado ao CST 060 do produto 000001.\rDeseja vincular os "
-                              "cadastros?"_s});
+        EXPECT_EQ(
+            mensagens.perguntas(),
+            QStringList{
+                u"O CFOP 5102 não está vinculado ao CST 060 do produto 000001.\rDeseja vincular os "
+                "cadastros?"_s});
         EXPECT_EQ(mensagens.informacoes(), QStringList{u"Cadastros vinculados."_s});
     }
     TSessao::get().limpaAcessos();
@@ -217,8 +247,10 @@ TEST_F(FiscalSessaoTest, VinculoPorNivelDeAcesso)
         TMensagensGravadas mensagens;
         mensagens.respondePerguntas({false});
         EXPECT_FALSE(F::ValidaCSTCFOP(&conexao, u"060"_s, u"5102"_s, QString(), 1));
-        EXPECT_EQ(mensagens.perguntas(),
-                  QStringList{u"O CFOP 5102 não está vinculado ao CST 060.\rDeseja vincular os cadastros?"_s});
+        EXPECT_EQ(
+            mensagens.perguntas(),
+            QStringList{
+                u"O CFOP 5102 não está vinculado ao CST 060.\rDeseja vincular os cadastros?"_s});
         EXPECT_EQ(mensagens.alertas(), QStringList{semVinculo});
     }
 }

@@ -1,8 +1,8 @@
 #include "core/util/UClassFuncoes.Grid.h"
 
-#include "platform/EBase.h"
 #include "platform/ui/TClientDataSet.h"
 #include "tests/core/ui/GridSelecaoTeste.h"
+#include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
 
@@ -129,12 +129,10 @@ TEST_F(TGridMarcadorTextoTest, DesenhaNoGridEmbrulhaOErro)
     grid.Canvas() = TCanvas(&pintor);
     EXPECT_NO_THROW(DesenhaNoGrid(grid, grid.Columns(1), QRect(0, 0, 20, 20), vazia, u"MARCADOR"_s,
                                   0)); // another column: nothing drawn
-    try {
-        DesenhaNoGrid(grid, grid.Columns(0), QRect(0, 0, 20, 20), vazia, u"marcador"_s, 3);
-        FAIL() << "no error";
-    } catch (const EBase &e) {
-        EXPECT_TRUE(e.Message().startsWith(u"Erro ao inserir imagem no grid.\r"_s));
-    }
+    EXPECT_TRUE(MensagemDeErro([&] {
+                    DesenhaNoGrid(grid, grid.Columns(0), QRect(0, 0, 20, 20), vazia, u"marcador"_s,
+                                  3);
+                }).startsWith(u"Erro ao inserir imagem no grid.\r"_s));
 }
 
 TEST(UClassFuncoesGridTest, StringToStyleLeOsNomesDoConjunto)

@@ -1,7 +1,7 @@
 #include "core/util/UClassFuncoes.Texto.h"
 
-#include "platform/EBase.h"
 #include "tests/support/ConfereTextos.h"
+#include "tests/support/MensagemDeErro.h"
 
 #include <gtest/gtest.h>
 
@@ -91,12 +91,7 @@ TEST(UClassFuncoesTest, CodigosDeLetras)
         {"Base36 zeros", UClass::Base36(0, 3), "000"},
         {"Base36 grande", UClass::Base36(36 * 36 * 36 - 1, 3), "ZZZ"},
     });
-    try {
-        UClass::Base36(36, 1);
-        FAIL() << "no error";
-    } catch (const EBase &e) {
-        EXPECT_EQ(e.Message(), u"Limite excedido."_s);
-    }
+    EXPECT_EQ(MensagemDeErro([] { UClass::Base36(36, 1); }), u"Limite excedido."_s);
 }
 
 TEST(UClassFuncoesTest, TrocaEBusca)

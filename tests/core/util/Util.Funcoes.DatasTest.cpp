@@ -1,6 +1,7 @@
 #include "core/util/Util.Funcoes.h"
 
-#include "platform/EBase.h"
+#include "tests/support/AnosDigitados.h"
+#include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
 #include "tests/support/TRelogioFixo.h"
@@ -19,16 +20,6 @@ protected:
     TFuncoes &funcoes = TFuncoes::get();
 };
 
-void esperaErro(const std::function<void()> &pAcao, const QString &pMensagem)
-{
-    try {
-        pAcao();
-        ADD_FAILURE() << "no error";
-    } catch (const EBase &e) {
-        EXPECT_EQ(e.Message(), pMensagem);
-    }
-}
-
 } // namespace
 
 TEST_F(TFuncoesDatasTest, CompletaDataAceitaSoOsDigitos)
@@ -38,21 +29,23 @@ TEST_F(TFuncoesDatasTest, CompletaDataAceitaSoOsDigitos)
         QString digitado;
         QString esperado;
     } casos[] = {
-        {u"05042023"_s, u"05/04/2023"_s},   {u"0504"_s, u"05/04/2024"_s},
-        {u"05"_s, u"05/03/2024"_s},         {u"05/04/23  "_s, u"05/04/2023"_s},
-        {u"05/04/87  "_s, u"05/04/1987"_s}, {u"  /  /    "_s, u"  /  /    "_s},
+        {u"05042023"_s, u"05/04/2023"_s},
+        {u"0504"_s, u"05/04/2024"_s},
+        {u"05"_s, u"05/03/2024"_s},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.digitado.toStdString());
         EXPECT_EQ(funcoes.CompletaData(caso.digitado, 50), caso.esperado);
     }
+    confereAnosBase50([this](const QString &pTexto) { return funcoes.CompletaData(pTexto, 50); });
 }
 
 TEST_F(TFuncoesDatasTest, CompletaDataRecusaDataInexistenteEAnoIncompleto)
 {
-    esperaErro([&] { funcoes.CompletaData(u"31/02/2023"_s, 50); }, u"Data inválida."_s);
-    esperaErro([&] { funcoes.CompletaData(u"05/03/2 4 "_s, 50); },
-               u"Período inválido.\r\n05/03/224"_s);
+    EXPECT_EQ(MensagemDeErro([&] { funcoes.CompletaData(u"31/02/2023"_s, 50); }),
+              u"Data inválida."_s);
+    EXPECT_EQ(MensagemDeErro([&] { funcoes.CompletaData(u"05/03/2 4 "_s, 50); }),
+              u"Período inválido.\r\n05/03/224"_s);
 }
 
 TEST_F(TFuncoesDatasTest, CompletaHoraComMinutoESegundoAtuais)
@@ -69,7 +62,7 @@ TEST_F(TFuncoesDatasTest, CompletaHoraComMinutoESegundoAtuais)
         SCOPED_TRACE(caso.digitado.toStdString());
         EXPECT_EQ(funcoes.CompletaHora(caso.digitado), caso.esperado);
     }
-    esperaErro([&] { funcoes.CompletaHora(u"25:00:00"_s); }, u"Hora inválida."_s);
+    EXPECT_EQ(MensagemDeErro([&] { funcoes.CompletaHora(u"25:00:00"_s); }), u"Hora inválida."_s);
 }
 
 TEST_F(TFuncoesDatasTest, DiasDaSemana)

@@ -5,10 +5,12 @@
 #include "platform/CompactadorZip.h"
 #include "platform/EBase.h"
 #include "platform/EConvertError.h"
+#include "tests/support/MensagemDeErro.h"
 #include "tests/support/PastaTemporaria.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TLocaleDoTeste.h"
 #include "tests/support/TMensagensGravadas.h"
+#include "tests/support/TVariavelAmbiente.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,20 +57,6 @@ public:
 private:
     QTcpServer m_servidor;
     QByteArray m_pedido;
-};
-
-class TVariavelAmbiente
-{
-public:
-    TVariavelAmbiente(const char *pNome, const QByteArray &pValor)
-        : m_nome(pNome)
-    {
-        qputenv(m_nome, pValor);
-    }
-    ~TVariavelAmbiente() { qunsetenv(m_nome); }
-
-private:
-    const char *m_nome;
 };
 
 } // namespace
@@ -203,12 +191,11 @@ TEST(TFuncoesTest, RecursoEZip)
     QFile arquivo(existente);
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     EXPECT_EQ(arquivo.readAll(), QByteArray("meu"));
-    try {
-        UClass::ExtraiRecurso(u"FALTA"_s, u"novo.txt"_s, UClass::tpOUTROS, pasta.Caminho());
-        FAIL() << "no error";
-    } catch (const EBase &e) {
-        EXPECT_EQ(e.Message(), u"Resource FALTA not found"_s);
-    }
+    EXPECT_EQ(MensagemDeErro([&] {
+                  UClass::ExtraiRecurso(u"FALTA"_s, u"novo.txt"_s, UClass::tpOUTROS,
+                                        pasta.Caminho());
+              }),
+              u"Resource FALTA not found"_s);
 
     const QString zip = pasta.Arquivo(u"pacote.zip"_s);
     CompactadorZip::AdicionaArquivo(zip, pasta.Escreve(u"um.xml"_s, "<a/>"));

@@ -5,6 +5,7 @@
 #include "platform/Processo.h"
 #include "tests/support/PastaTemporaria.h"
 #include "tests/support/PrintTo.h"
+#include "tests/support/TVariavelAmbiente.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -167,14 +168,11 @@ start:ligado:|stop:ligado:) exit 0 ;;
 esac
 )");
         QFile::setPermissions(script, QFile::ReadOwner | QFile::ExeOwner);
-        m_pathAnterior = qgetenv("PATH");
-        qputenv("PATH", m_pasta.Caminho().toLocal8Bit() + ':' + m_pathAnterior);
     }
-    ~TSystemctlFalso() { qputenv("PATH", m_pathAnterior); }
 
 private:
     TPastaTemporaria m_pasta;
-    QByteArray m_pathAnterior;
+    TVariavelAmbiente m_path{"PATH", m_pasta.Caminho().toLocal8Bit() + ':' + qgetenv("PATH")};
 };
 
 struct CasoServico
@@ -207,9 +205,9 @@ TEST(TFuncoesProcessosTest, ServicosSaoUnidadesDoSystemd)
 
 TEST(TFuncoesProcessosTest, SemSystemctlOEstadoEIndefinido)
 {
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", "/nao/existe");
-    const TStatusServico status = TFuncoes::get().VerificaServico(u"qualquer"_s);
-    qputenv("PATH", path);
+    const TStatusServico status = [] {
+        const TVariavelAmbiente path("PATH", "/nao/existe");
+        return TFuncoes::get().VerificaServico(u"qualquer"_s);
+    }();
     EXPECT_EQ(status, TStatusServico::ssIndefinido);
 }

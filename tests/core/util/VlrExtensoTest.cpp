@@ -1,6 +1,7 @@
 #include "core/util/VlrExtenso.h"
 
 #include "platform/EBase.h"
+#include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
 
 #include <QLabel>
@@ -65,12 +66,8 @@ TEST(TVlrExtensoTest, ValorNegativoERecusadoEMantemOAnterior)
 {
     TVlrExtenso extenso;
     extenso.SetValor(5);
-    try {
-        extenso.SetValor(-1);
-        FAIL() << "aceitou valor negativo";
-    } catch (const EBase &e) {
-        EXPECT_EQ(e.Message(), u"o Valor Deve ser maior ou igual a 0.00"_s);
-    }
+    EXPECT_EQ(MensagemDeErro([&] { extenso.SetValor(-1); }),
+              u"o Valor Deve ser maior ou igual a 0.00"_s);
     EXPECT_EQ(extenso.Valor(), 5);
     EXPECT_EQ(extenso.Texto(), u"CINCO REAIS "_s);
     EXPECT_THROW(extenso.SetValor(1e12), EBase);

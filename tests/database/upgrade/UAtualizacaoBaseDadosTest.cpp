@@ -155,7 +155,7 @@ TEST_F(TAtualizacaoBaseDadosTest, VerificacaoComFalhaTentadaTresVezesEOsPassosRo
     executa({passo(u"PASSO A"_s)}, dicionario);
     // Each try reports the column again: the error flag makes the runner check three times.
     const auto tentativas = std::count_if(erros.begin(), erros.end(), [](const QString &pErro) {
-        return pErro.startsWith(u"fbAtualizaEstruturaTabela TAB:ESQUISITA CAMP:A |"_s);
+        return pErro == u"fbAtualizaEstruturaCampo | Exceção: Dominio não existe INEXISTENTE"_s;
     });
     EXPECT_EQ(tentativas, 3) << erros.join(u'\n').toStdString();
     EXPECT_EQ(execucoes[u"PASSO A"_s], 1);

@@ -80,6 +80,40 @@ TEST_F(TUtilsAtualizaBDCatalogoTest, VerificaExistenciaDeCadaTipo)
                  EBase);
 }
 
+TEST_F(TUtilsAtualizaBDCatalogoTest, NomeMaiorQueOCatalogoNaoExiste)
+{
+    // Firebird 3 keeps names of up to 31 characters; 32 can never be there.
+    const QString longo = u"TROCA_ITEM_COMPLEMENTO_SERIE_INC"_s;
+    const CasoExistencia casos[] = {
+        {"dominio", longo, {}, 0, {}, false},
+        {"tabela", {}, longo, 1, {}, false},
+        {"coluna", longo, u"CLIENTES"_s, 2, {}, false},
+        {"coluna de tabela longa", u"NOME"_s, longo, 2, {}, false},
+        {"indice", longo, u"CLIENTES"_s, 3, {}, false},
+        {"restricao", longo, u"CLIENTES"_s, 4, {}, false},
+        {"procedure", longo, {}, 5, {}, false},
+        {"trigger", longo, longo.left(28), 6, {}, false},
+        {"generator", longo, {}, 7, {}, false},
+        {"not null", longo, u"CLIENTES"_s, 8, {}, false},
+        {"excecao", longo, {}, 9, {}, false},
+        {"excecao achada pelo outro nome", longo, u"E_CLIENTE"_s, 9, {}, true},
+        {"descricao da tabela", {}, longo, 11, u"Clientes"_s, false},
+        {"descricao da coluna", longo, u"CLIENTES"_s, 12, u"Nome do cliente"_s, false},
+    };
+    for (const CasoExistencia &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_EQ(utils().VerificaExistencia(caso.pNome, caso.pTabela, caso.pTipo, caso.pConteudo),
+                  caso.esperado);
+    }
+    EXPECT_EQ(utils().RetornaTipoCampo(longo, u"NOME"_s), QString());
+    EXPECT_EQ(utils().RetornaNomeChavePrimaria(longo), QString());
+    EXPECT_EQ(utils().RetornaNomeChaveUnica(longo), QString());
+    EXPECT_FALSE(utils().ComparaChavePrimaria(u"PK_"_s + longo, u"CODEMPRESA"_s));
+    EXPECT_FALSE(utils().RetornaCamposIndice(longo, u"NOME"_s));
+    EXPECT_TRUE(utils().RetornaListaCamposIndice(longo).isEmpty());
+    EXPECT_TRUE(m_erros.empty());
+}
+
 TEST_F(TUtilsAtualizaBDCatalogoTest, DominioENomesDasChaves)
 {
     EXPECT_EQ(utils().RetornaTipoCampo(u"clientes"_s, u"nome"_s), u"VARCHAR50"_s);

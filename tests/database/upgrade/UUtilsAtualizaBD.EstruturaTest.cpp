@@ -127,16 +127,35 @@ TEST_F(TUtilsAtualizaBDEstruturaTest, SemAtualizarNotNullNadaMuda)
 
 TEST_F(TUtilsAtualizaBDEstruturaTest, DominioAusenteRegistraSemLevantar)
 {
+    // Also for a table still to be made: the table is not created without its column.
+    for (const char16_t *tabela : {u"PRODUTO", u"PRODUTOPESO"}) {
+        SCOPED_TRACE(QString::fromUtf16(tabela).toStdString());
+        m_erros.clear();
+        esperaSemMudanca([&] {
+            EXPECT_FALSE(utils().fbAtualizaCampo(QString::fromUtf16(tabela), u"PESO"_s,
+                                                 u"NUMERICO15"_s, u"NOT NULL"_s, u"0"_s));
+        });
+        EXPECT_EQ(m_erros,
+                  (std::vector<TErroRecebido>{{u"fbAtualizaEstruturaCampo"_s,
+                                               u"Exceção: Dominio não existe NUMERICO15"_s}}));
+        EXPECT_EQ(m_progresso.back(),
+                  std::make_pair(
+                      1, u"Dominio Não Existe \"NUMERICO15\". Atualizações serão canceladas"_s));
+        EXPECT_TRUE(utils().vPossuiErro);
+    }
+}
+
+TEST_F(TUtilsAtualizaBDEstruturaTest, TabelaDeNomeMaiorQueOCatalogoNaoTemOQueMudar)
+{
+    const QString longo = u"TABELA_DE_NOME_MAIOR_QUE_O_CATALOGO"_s;
     esperaSemMudanca([&] {
-        EXPECT_FALSE(utils().fbAtualizaCampo(u"PRODUTO"_s, u"PESO"_s, u"NUMERICO15"_s, QString(),
-                                             QString()));
+        utils().ReCalculaIndice(longo);
+        utils().pexcluirpk(longo);
+        utils().PAtivaTriggers(longo, false);
+        utils().PAtivaTriggers(longo, true);
+        EXPECT_TRUE(utils().fbAtualizaTrigger(longo, u"T_BI"_s, 6, QString()));
     });
-    EXPECT_EQ(m_erros, (std::vector<TErroRecebido>{{u"fbAtualizaEstruturaCampo"_s,
-                                                    u"Exceção: Dominio não existe NUMERICO15"_s}}));
-    EXPECT_EQ(
-        m_progresso.back(),
-        std::make_pair(1, u"Dominio Não Existe \"NUMERICO15\". Atualizações serão canceladas"_s));
-    EXPECT_TRUE(utils().vPossuiErro);
+    EXPECT_TRUE(m_erros.empty());
 }
 
 TEST_F(TUtilsAtualizaBDEstruturaTest, NotNullRecusadoPeloBancoChegaAoCallback)

@@ -34,19 +34,21 @@ protected:
                    u":CHAVE0, :CHAVE1, :CHAVE2, :CHAVE3, :CHAVE4, :CHAVE5, :CHAVE6, :CHAVE7, :CHAVE8, :CHAVE9); END"_s});
     }
 
-    /// Three integration triggers of an older key: they journal only the first column.
-    void criaTriggersAntigas(const QString &pTabela, const QString &pColuna)
+    /// Three integration triggers of an older key: they journal only the first column. Their
+    /// names are pNome (the table's by default) and the ending.
+    void criaTriggersAntigas(const QString &pTabela, const QString &pColuna,
+                             const QString &pNome = {})
     {
         const QString vazias = u", '', '', '', '', '', '', '', '', ''"_s;
         const std::pair<const char16_t *, const char16_t *> triggers[] = {
             {u"_INC", u"AFTER INSERT"}, {u"_ALT", u"AFTER UPDATE"}, {u"_EXC", u"AFTER DELETE"}};
         for (const auto &[fim, evento] : triggers)
-            executa(u"CREATE TRIGGER "_s + pTabela + QString::fromUtf16(fim) + u" FOR "_s + pTabela
-                    + u" ACTIVE "_s + QString::fromUtf16(evento)
-                    + u" POSITION 0 AS BEGIN EXECUTE PROCEDURE PGRAVA_MVINTEGGERAL('X', '"_s
-                    + pTabela + u"', "_s
-                    + (QString::fromUtf16(fim) == u"_EXC"_s ? u"OLD."_s : u"NEW."_s) + pColuna
-                    + vazias + u"); END"_s);
+            executa(
+                u"CREATE TRIGGER "_s + (pNome.isEmpty() ? pTabela : pNome) + QString::fromUtf16(fim)
+                + u" FOR "_s + pTabela + u" ACTIVE "_s + QString::fromUtf16(evento)
+                + u" POSITION 0 AS BEGIN EXECUTE PROCEDURE PGRAVA_MVINTEGGERAL('X', '"_s + pTabela
+                + u"', "_s + (QString::fromUtf16(fim) == u"_EXC"_s ? u"OLD."_s : u"NEW."_s)
+                + pColuna + vazias + u"); END"_s);
     }
 
     QString journal()
@@ -201,6 +203,60 @@ TEST_F(TUtilsAtualizaBDIntegracaoTest, ChaveAlargadaCompletaOJournalPendente)
         u"INSERT INTO MVINTEGGERAL VALUES (0, 'I', 'CLIENTES', 'C1', '', '', '', '', '', '', '', '', '')"_s);
     utils().fbCriaConstraint(u"PK"_s, u"PK_CLIENTES"_s, u"CODCLIENTE, CODEMPRESA"_s, u"CLIENTES"_s);
     EXPECT_EQ(journal(), u"I:CLIENTES:C1,07,,"_s);
+    EXPECT_TRUE(m_erros.empty());
+}
+
+struct CasoNomeLongo
+{
+    const char16_t *tabela;
+    const char16_t *triggers; // the name the triggers carry before their ending
+    const char16_t *chave;
+};
+
+TEST_F(TUtilsAtualizaBDIntegracaoTest, TabelaDeNomeLongoTemTriggersDeNomeEncurtado)
+{
+    // Names hold 31 characters: from 28 on, the table's name is cut to 27 before the ending.
+    const CasoNomeLongo casos[] = {
+        {u"ITENS_DE_TROCA_COMPLEMENTOS", u"ITENS_DE_TROCA_COMPLEMENTOS", u"PK_ITENS_TROCA"},
+        {u"TROCA_ITEM_COMPLEMENTO_SERIE", u"TROCA_ITEM_COMPLEMENTO_SERI", u"PK_TROCA_ITEM"},
+        {u"CHAVENFEVINCULADACTE_NFENTRCMAT", u"CHAVENFEVINCULADACTE_NFENTR",
+         u"PK_CHAVENFEVINCULADACTE"},
+    };
+    for (const CasoNomeLongo &caso : casos) {
+        const QString tabela = QString::fromUtf16(caso.tabela);
+        const QString chave = QString::fromUtf16(caso.chave);
+        SCOPED_TRACE(tabela.toStdString());
+        executa(u"CREATE TABLE "_s + tabela
+                + u" (CODEMPRESA CHAR2 NOT NULL, CODIGO VARCHAR10 NOT NULL, CONSTRAINT "_s + chave
+                + u" PRIMARY KEY (CODIGO))"_s);
+        criaTriggersAntigas(tabela, u"CODIGO"_s, QString::fromUtf16(caso.triggers));
+        auto chamada = [&] {
+            utils().fbCriaConstraint(u"PK"_s, chave, u"CODEMPRESA, CODIGO"_s, tabela);
+        };
+        chamada();
+        EXPECT_TRUE(m_erros.empty()) << m_erros.front().second.toStdString();
+        esperaSemMudanca(chamada);
+        esperaSemMudanca([&] { utils().CriaTriggersIntegracao(tabela, u"CODEMPRESA, CODIGO"_s); });
+        executa(
+            {u"INSERT INTO "_s + tabela + u" VALUES ('01', 'X')"_s, u"DELETE FROM "_s + tabela});
+        EXPECT_EQ(journal(), u"I:"_s + tabela + u":01,X,,;E:"_s + tabela + u":01,X,,"_s);
+        executa({u"DELETE FROM MVINTEGGERAL"_s, u"DROP TABLE "_s + tabela});
+    }
+}
+
+TEST_F(TUtilsAtualizaBDIntegracaoTest, ChavePrimariaDeTabelaLongaSemTriggers)
+{
+    executa(u"CREATE TABLE MUNICIPIODESCARREGAMENTOMDFE (CODIGO VARCHAR10 NOT NULL)"_s);
+    auto chamada = [&] {
+        utils().fbCriaConstraint(u"PK"_s, u"PK_MUNICIPIODESCARREGAMENTOMDFE"_s, u"CODIGO"_s,
+                                 u"MUNICIPIODESCARREGAMENTOMDFE"_s);
+    };
+    chamada();
+    EXPECT_TRUE(retrato().Contem(u"RESTRICAO PK_MUNICIPIODESCARREGAMENTOMDFE"_s));
+    EXPECT_EQ(valor(u"SELECT COUNT(*) FROM RDB$TRIGGERS "
+                    u"WHERE RDB$RELATION_NAME = 'MUNICIPIODESCARREGAMENTOMDFE'"_s),
+              u"0"_s);
+    esperaSemMudanca(chamada);
     EXPECT_TRUE(m_erros.empty());
 }
 

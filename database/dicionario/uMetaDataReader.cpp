@@ -1,4 +1,4 @@
-#include "database/dictionary/uMetaDataReader.h"
+#include "database/dicionario/uMetaDataReader.h"
 
 #include "platform/EBase.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/data/IdentificadorSql.h"
 #include "core/data/QueryBdeDbExpress.h"
-#include "database/dictionary/uMetaDataReader.h"
+#include "database/dicionario/uMetaDataReader.h"
 #include "platform/EBase.h"
 #include "platform/db/FbComando.h"
 #include "platform/db/FbConexao.h"
