@@ -9,7 +9,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 // Generators, created only when missing (a second run must not restart them).
-const char16_t *const g_geradores[] = {u"G_SEQUENCIA", u"GEN_RESERVASC_ID"};
+const char16_t *const g_geradores[] = {u"G_SEQUENCIA", u"GEN_RESERVASC_ID",
+                                       u"G_SEQUENCIA_MOVESTOQUELOCAL"};
 
 bool ehGerador(const QString &pNome)
 {
@@ -30,43 +31,84 @@ QString TProceduresBanco::Texto(const QString &pNome)
 
 QStringList TProceduresBanco::ObjetosBase()
 {
-    return {u"ENAO_ACHOU_MVGERAL"_s,          u"G_SEQUENCIA"_s,
-            u"GEN_RESERVASC_ID"_s,            u"PATUALPRECOVENDA"_s,
-            u"PCONV_BAIXA_QUANT_PRECO_DESC"_s, u"PFILTRO_REPROCESSA_MVGERAL"_s,
+    return {u"ENAO_ACHOU_MVGERAL"_s,
+            u"G_SEQUENCIA"_s,
+            u"GEN_RESERVASC_ID"_s,
+            u"PATUALPRECOVENDA"_s,
+            u"PCONV_BAIXA_QUANT_PRECO_DESC"_s,
+            u"PFILTRO_REPROCESSA_MVGERAL"_s,
             u"PCALC_ESTA_PC_PMA_MVGERAL"_s};
 }
 
 QStringList TProceduresBanco::ObjetosAtuais()
 {
-    return {u"PTIPO_MOV"_s,
-            u"PGRAVA_EST_PC_PM_COMPPROD"_s,
-            u"PREPROCESSA_MVGERAL"_s,
-            u"PGRAVA_MVGERAL"_s,
-            u"PGRAVA_MVGERAL_COM_ID"_s,
-            u"MVGERAL_BI0"_s,
-            u"MVGERAL_AI0"_s,
-            u"MVGERAL_AU0"_s,
-            u"MVGERAL_AD0"_s,
-            u"PKARDEX_PREENCHIMENTO"_s,
-            u"PKARDEX"_s,
-            u"PRETORNANUMNF"_s,
-            u"LOTEMOVBAIXA_AI0"_s,
-            u"LOTEMOVBAIXA_AD0"_s,
-            u"LOTEMOVBAIXA_AU0"_s,
-            u"RESERVALOTE_AI0"_s,
-            u"REMOVERESERVA_AD0"_s,
-            u"RESERVASC_BI"_s,
-            u"RESERVASC_BD1"_s,
-            u"ATUALOCITENS_A"_s,
-            u"ATUALOCITENS_E"_s};
+    return QStringList{u"PTIPO_MOV"_s,
+                       u"PGRAVA_EST_PC_PM_COMPPROD"_s,
+                       u"PREPROCESSA_MVGERAL"_s,
+                       u"PGRAVA_MVGERAL"_s,
+                       u"PGRAVA_MVGERAL_COM_ID"_s,
+                       u"MVGERAL_BI0"_s,
+                       u"MVGERAL_AI0"_s,
+                       u"MVGERAL_AU0"_s,
+                       u"MVGERAL_AD0"_s,
+                       u"PKARDEX_PREENCHIMENTO"_s,
+                       u"PKARDEX"_s,
+                       u"PRETORNANUMNF"_s,
+                       u"LOTEMOVBAIXA_AI0"_s,
+                       u"LOTEMOVBAIXA_AD0"_s,
+                       u"LOTEMOVBAIXA_AU0"_s,
+                       u"RESERVALOTE_AI0"_s,
+                       u"REMOVERESERVA_AD0"_s,
+                       u"RESERVASC_BI"_s,
+                       u"RESERVASC_BD1"_s,
+                       u"COMPPROD_BU1"_s,
+                       u"ATUALOCITENS_A"_s,
+                       u"ATUALOCITENS_E"_s,
+                       u"INSERIR_RESERVA_PRODUTO"_s,
+                       u"ATUALIZA_RESERVA_PRODUTO"_s,
+                       u"APAGAR_RESERVA_PRODUTO"_s,
+                       u"PEDIDOI_AU1"_s,
+                       u"PEDIDOI_RASTREASERIE"_s,
+                       u"PEDIDOI_AD1"_s,
+                       u"APAGA_RESERVA_PRODUTO"_s,
+                       u"INSERE_RESERVA_PRODUTO"_s,
+                       u"PTOTALIZA_PEDIDOCI"_s,
+                       u"PRATEIA_DESC_NFSAIDI"_s,
+                       u"COMPCLIE_AI0"_s,
+                       u"COMPCLIE_AU0"_s,
+                       u"NFENTRC_BI_DT_CONHECFRETE"_s}
+           + ObjetosEstoqueLocal();
+}
+
+QStringList TProceduresBanco::ObjetosEstoqueLocal()
+{
+    return {u"G_SEQUENCIA_MOVESTOQUELOCAL"_s, u"PRETORNAESTOQUELOCALANTERIOR"_s,
+            u"PREPROCESSAMOVESTOQUELOCAL"_s,  u"PMOVIMENTAINVENTESTOQUELOCAL"_s,
+            u"PINICIAALTERAESTOQUELOCAL"_s,   u"PMOVIMENTAESTOQUELOCAL"_s,
+            u"MVGERAL_BI_MOVESTOQUELOCAL"_s,  u"MVGERAL_BU_MOVESTOQUELOCAL"_s,
+            u"MVGERAL_BD_MOVESTOQUELOCAL"_s};
 }
 
 QStringList TProceduresBanco::Requisitos(const QString &pNome)
 {
-    // The stock card names the inventory causes, the older transfer table and the kind of an
-    // entry-exit movement, which the dictionary does not hold yet.
+    // Tables and columns the dictionary does not hold yet. The stock card names the inventory
+    // causes, the older transfer table and the kind of an entry-exit movement.
     if (pNome == u"PKARDEX_PREENCHIMENTO"_s || pNome == u"PKARDEX"_s)
         return {u"CAUSINV"_s, u"TRANSFESTOQUE"_s, u"MVENTSAI.TIPOMOV"_s};
+    // The reservations of order items, their technical reports and the serial-number trail.
+    if (pNome == u"APAGA_RESERVA_PRODUTO"_s || pNome == u"INSERE_RESERVA_PRODUTO"_s)
+        return {u"RESERVAPROD"_s, u"PEDSUSI"_s, u"FORMULAI"_s};
+    if (pNome.endsWith(u"RESERVA_PRODUTO"_s))
+        return {u"RESERVAPROD"_s};
+    if (pNome == u"PEDIDOI_AD1"_s)
+        return {u"LAUDO"_s};
+    if (pNome == u"PEDIDOI_RASTREASERIE"_s)
+        return {u"RASTREASERIE"_s};
+    // The settings of stock by location and its inventory counts.
+    if (pNome == u"PMOVIMENTAINVENTESTOQUELOCAL"_s)
+        return {u"INVENTARIOESTOQUELOCAL"_s};
+    if (pNome == u"PMOVIMENTAESTOQUELOCAL"_s || pNome.endsWith(u"_MOVESTOQUELOCAL"_s))
+        return {u"INVENTARIOESTOQUELOCAL"_s, u"CONFIGESTOQUELOCAL"_s, u"CONFIGMOVESTOQUELOCAL"_s};
     return {};
 }
 
@@ -75,9 +117,8 @@ QStringList TProceduresBanco::ObjetosQueFaltam(TUtilsAtualizaBD &pUtils, const Q
     QStringList faltam;
     for (const QString &requisito : Requisitos(pNome)) {
         const QStringList partes = requisito.split(u'.');
-        const bool existe = partes.size() == 1
-                                ? pUtils.VerificaExistencia({}, partes[0], 1)
-                                : pUtils.VerificaExistencia(partes[1], partes[0], 2);
+        const bool existe = partes.size() == 1 ? pUtils.VerificaExistencia({}, partes[0], 1)
+                                               : pUtils.VerificaExistencia(partes[1], partes[0], 2);
         if (!existe)
             faltam << requisito;
     }
@@ -86,8 +127,12 @@ QStringList TProceduresBanco::ObjetosQueFaltam(TUtilsAtualizaBD &pUtils, const Q
 
 void TProceduresBanco::Instala(TUtilsAtualizaBD &pUtils, const QStringList &pNomes)
 {
+    const QStringList estoqueLocal = ObjetosEstoqueLocal();
+    const bool usaEstoqueLocal = pUtils.UsaEstoqueLocal();
     for (const QString &nome : pNomes) {
         if (!ObjetosQueFaltam(pUtils, nome).isEmpty())
+            continue;
+        if (!usaEstoqueLocal && estoqueLocal.contains(nome))
             continue;
         if (ehGerador(nome)) {
             if (pUtils.VerificaExistencia(nome, {}, 7))

@@ -18,6 +18,8 @@ public:
     /// The current bodies of the stock ledger, kardex, lot, reservation and invoice-number
     /// objects, in an order where each object exists before the ones that call it.
     static QStringList ObjetosAtuais();
+    /// Those of them that keep the stock by location: written only where PARATLM switches it on.
+    static QStringList ObjetosEstoqueLocal();
     /// Writes each object of pNomes that the database can take: one whose tables or columns
     /// the database lacks is left out (it names them in ObjetosQueFaltam). A failing statement
     /// is reported through pUtils' error callback and the next one follows.

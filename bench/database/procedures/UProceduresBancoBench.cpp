@@ -7,8 +7,8 @@
 #include "bench/support/Comparacoes.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "database/procedures/UProceduresBanco.h"
-#include "database/upgrade/UUtilsAtualizaBD.h"
 #include "database/upgrade/UNovoBanco.h"
+#include "database/upgrade/UUtilsAtualizaBD.h"
 #include "platform/db/FbConexao.h"
 
 #include <QCoreApplication>
@@ -91,12 +91,16 @@ TFbConexao &conexao()
         conexao.Abre(parametros);
         // The stock card's tables that the dictionary does not hold yet, then the card itself.
         executa(conexao, u"CREATE TABLE CAUSINV (CODCAUSA VARCHAR(3), DESCRICAO VARCHAR(40))"_s);
-        executa(conexao, u"CREATE TABLE TRANSFESTOQUE (EMPRESAORIGEM VARCHAR(2), EMPRESADESTINO "
-                         "VARCHAR(2), DOCUMENTO VARCHAR(10), CODPROD VARCHAR(6), CODGRADE VARCHAR(4))"_s);
+        executa(conexao,
+                u"CREATE TABLE TRANSFESTOQUE (EMPRESAORIGEM VARCHAR(2), EMPRESADESTINO "
+                "VARCHAR(2), DOCUMENTO VARCHAR(10), CODPROD VARCHAR(6), CODGRADE VARCHAR(4))"_s);
         executa(conexao, u"ALTER TABLE MVENTSAI ADD TIPOMOV VARCHAR(1)"_s);
-        TUtilsAtualizaBD utils(conexao, {}, [](const QString &, const QString &pErro) {
-            throw std::runtime_error(pErro.toStdString());
-        }, false);
+        TUtilsAtualizaBD utils(
+            conexao, {},
+            [](const QString &, const QString &pErro) {
+                throw std::runtime_error(pErro.toStdString());
+            },
+            false);
         TProceduresBanco::Instala(utils, {u"PKARDEX_PREENCHIMENTO"_s, u"PKARDEX"_s});
         for (const QString &gatilho : {u"MVGERAL_BI0"_s, u"MVGERAL_AI0"_s})
             executa(conexao, u"ALTER TRIGGER "_s + gatilho + u" INACTIVE"_s);

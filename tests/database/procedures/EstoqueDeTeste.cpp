@@ -2,6 +2,7 @@
 
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/uProceduresBD.h"
+#include "tests/support/ConsultaDeTeste.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,11 +33,10 @@ std::optional<TLinhaKardex> TEstoqueDeTeste::Linha(const QString &pDocumento)
     qry.Open();
     if (qry.Eof())
         return std::nullopt;
-    return TLinhaKardex{qry.FieldByName(u"ESTOQANT"_s).AsFloat(),
-                        qry.FieldByName(u"PRECMEDANT"_s).AsFloat(),
-                        qry.FieldByName(u"PRECOCUSTO"_s).AsFloat(),
-                        qry.FieldByName(u"PRECOMEDIO"_s).AsFloat(),
-                        qry.FieldByName(u"QUANTIDADE"_s).AsFloat()};
+    return TLinhaKardex{
+        qry.FieldByName(u"ESTOQANT"_s).AsFloat(), qry.FieldByName(u"PRECMEDANT"_s).AsFloat(),
+        qry.FieldByName(u"PRECOCUSTO"_s).AsFloat(), qry.FieldByName(u"PRECOMEDIO"_s).AsFloat(),
+        qry.FieldByName(u"QUANTIDADE"_s).AsFloat()};
 }
 
 std::optional<TSaldoDeTeste> TEstoqueDeTeste::Saldo()
@@ -54,8 +54,5 @@ std::optional<TSaldoDeTeste> TEstoqueDeTeste::Saldo()
 
 QString TEstoqueDeTeste::Valor(const QString &pSql)
 {
-    TQueryBdeDbExpress qry(Conexao());
-    qry.SQL(pSql);
-    qry.Open();
-    return qry.Eof() ? QString() : qry.Fields(0).AsString();
+    return linhasDe(Conexao(), pSql).value(0);
 }

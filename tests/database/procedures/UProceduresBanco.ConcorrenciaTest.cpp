@@ -27,6 +27,24 @@ void entrada(TFbConexao &pConexao, const QString &pDocumento, double pQuantidade
     qry.ParamByName(u"QUANTIDADE"_s).AsFloat(pQuantidade);
     qry.ExecSql();
 }
+/// Waits until another attachment runs a statement (here: the second posting, waiting for the
+/// first one's lock). The monitoring tables are read by a third connection, one snapshot per
+/// query.
+void esperaOutraConexaoBloqueada(TBancoDeTeste &pBanco)
+{
+    TFbConexao monitor;
+    monitor.Abre(pBanco.Parametros());
+    TQueryBdeDbExpress qry(monitor);
+    qry.SQL(u"SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 "
+            "AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION"_s);
+    for (int tentativa = 0; tentativa < 500; ++tentativa) {
+        qry.Open();
+        if (qry.Fields(0).AsInteger() > 0)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ADD_FAILURE() << "the second posting never started";
+}
 } // namespace
 
 // Two workstations post the same product at once: the second waits for the first, is told of
@@ -56,7 +74,7 @@ TEST(TProceduresBancoConcorrenciaTest, DuasConexoesNaoPerdemMovimento)
         }
         outra.ConfirmaTransacao();
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // the second one now waits
+    esperaOutraConexaoBloqueada(banco);
     banco.Conexao().ConfirmaTransacao();
     segunda.join();
 

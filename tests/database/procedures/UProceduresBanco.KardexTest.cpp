@@ -1,6 +1,6 @@
 #include "tests/database/procedures/EstoqueDeTeste.h"
 #include "tests/support/PrintTo.h"
-#include "tests/support/TabelasDoKardex.h"
+#include "tests/support/TabelasAusentes.h"
 
 #include "core/data/QueryBdeDbExpress.h"
 

@@ -1,4 +1,5 @@
 #include "tests/support/BancoModelo.h"
+#include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/PrintTo.h"
 
 #include "core/data/QueryBdeDbExpress.h"
@@ -109,13 +110,8 @@ TEST(TProceduresBancoLotesTest, ReservaNumeradaPeloGeradorEItensApagadosComOCabe
     banco.Executa({u"INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA) VALUES (0, '01')"_s,
                    u"INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA) VALUES (NULL, '01')"_s,
                    u"INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA) VALUES (55, '01')"_s});
-    TQueryBdeDbExpress qry(banco.Conexao());
-    qry.SQL(u"SELECT CODRESERVA FROM RESERVASC ORDER BY CODRESERVA"_s);
-    qry.Open();
-    QList<int> codigos;
-    for (; !qry.Eof(); qry.Next())
-        codigos << qry.Fields(0).AsInteger();
-    EXPECT_EQ(codigos, (QList<int>{1, 2, 55}));
+    EXPECT_EQ(linhasDe(banco.Conexao(), u"SELECT CODRESERVA FROM RESERVASC ORDER BY 1"_s),
+              (QStringList{u"1"_s, u"2"_s, u"55"_s}));
 
     banco.Executa({u"INSERT INTO RESERVASI (CODRESERVA, CODPROD, SEQUENCIA, QUANTIDADE) "
                    "VALUES (1, '000001', 1, 2)"_s,
@@ -124,12 +120,8 @@ TEST(TProceduresBancoLotesTest, ReservaNumeradaPeloGeradorEItensApagadosComOCabe
                    u"INSERT INTO RESERVASI (CODRESERVA, CODPROD, SEQUENCIA, QUANTIDADE) "
                    "VALUES (2, '000001', 1, 1)"_s,
                    u"DELETE FROM RESERVASC WHERE CODRESERVA = 1"_s});
-    qry.SQL(u"SELECT CODRESERVA FROM RESERVASI"_s);
-    qry.Open();
-    ASSERT_FALSE(qry.Eof());
-    EXPECT_EQ(qry.Fields(0).AsInteger(), 2);
-    qry.Next();
-    EXPECT_TRUE(qry.Eof());
+    EXPECT_EQ(linhasDe(banco.Conexao(), u"SELECT CODRESERVA FROM RESERVASI"_s),
+              QStringList{u"2"_s});
 }
 
 TEST(TProceduresBancoLotesTest, QuantidadeEntregueDaOrdemDeCompra)
@@ -168,4 +160,27 @@ TEST(TProceduresBancoLotesTest, QuantidadeEntregueDaOrdemDeCompra)
         qry.Open();
         EXPECT_DOUBLE_EQ(qry.Fields(0).AsFloat(), caso.depoisDaExclusao);
     }
+}
+
+// Written switched off; once switched on, a change of the blocked quantity takes the reserved
+// quantity of the items not yet written off instead.
+TEST(TProceduresBancoLotesTest, QuantidadeBloqueadaVemDasReservasQuandoAtivo)
+{
+    TBancoModelo banco;
+    banco.Executa({u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, QUANTBLOQUEADA) "
+                   "VALUES ('000001', '01', '0000', 0)"_s,
+                   u"INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA) VALUES (1, '01')"_s,
+                   u"INSERT INTO RESERVASI (CODRESERVA, CODPROD, SEQUENCIA, QUANTIDADE, BAIXADO) "
+                   "VALUES (1, '000001', 1, 2, 'N')"_s,
+                   u"INSERT INTO RESERVASI (CODRESERVA, CODPROD, SEQUENCIA, QUANTIDADE, BAIXADO) "
+                   "VALUES (1, '000001', 2, 5, 'S')"_s,
+                   u"UPDATE COMPPROD SET QUANTBLOQUEADA = 9"_s});
+    TQueryBdeDbExpress qry(banco.Conexao());
+    qry.SQL(u"SELECT QUANTBLOQUEADA FROM COMPPROD"_s);
+    qry.Open();
+    EXPECT_DOUBLE_EQ(qry.Fields(0).AsFloat(), 9);
+    banco.Executa(
+        {u"ALTER TRIGGER COMPPROD_BU1 ACTIVE"_s, u"UPDATE COMPPROD SET QUANTBLOQUEADA = 8"_s});
+    qry.Open();
+    EXPECT_DOUBLE_EQ(qry.Fields(0).AsFloat(), 2);
 }

@@ -1,5 +1,6 @@
 #include "database/procedures/UProceduresBanco.h"
 #include "tests/database/procedures/EstoqueDeTeste.h"
+#include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
 
@@ -132,7 +133,8 @@ TEST(TProceduresBancoTest, ExcluirMovimentoInexistenteLevantaENaoAchouMvGeral)
 {
     TEstoqueDeTeste banco;
     const QString mensagem = MensagemDeErro([&] { banco.Move({"01", 1, 10, 5, "NF9"}, u"E"_s); });
-    EXPECT_TRUE(mensagem.contains(u"Exceção MvGeral01: Não encontrou a movimentação na MvGeral !"_s))
+    EXPECT_TRUE(
+        mensagem.contains(u"Exceção MvGeral01: Não encontrou a movimentação na MvGeral !"_s))
         << mensagem.toStdString();
     EXPECT_EQ(banco.Valor(u"SELECT COUNT(*) FROM MVGERAL"_s), u"0"_s);
 }
@@ -195,8 +197,9 @@ TEST(TProceduresBancoTest, TiposDeMovimento)
         QString nome; // null: no name
     };
     const Caso casos[] = {
-        {"01", u"Entrada"_s},      {"51", u"Saida "_s},         {"54", u"Saida "_s},
-        {"55", u"Saída PDV"_s},    {"17", u"Ent. Subdivisão."_s}, {"72", u"Saída Desmontagem"_s},
+        {"01", u"Entrada"_s},          {"51", u"Saida "_s},
+        {"54", u"Saida "_s},           {"55", u"Saída PDV"_s},
+        {"17", u"Ent. Subdivisão."_s}, {"72", u"Saída Desmontagem"_s},
         {"96", u"Saída Encerrante"_s}, {"03", QString()},
     };
     TEstoqueDeTeste banco;
@@ -215,13 +218,14 @@ TEST(TProceduresBancoTest, TiposDeMovimento)
 TEST(TProceduresBancoTest, ConversaoDeUnidadeNaSaida)
 {
     TEstoqueDeTeste banco;
-    banco.Executa({u"UPDATE PRODUTO SET UNIDADESAIDA = 'UN' WHERE CODPROD = '000001'"_s,
-                   u"INSERT INTO UNIDADES (UNIDADE, FATORCONVERSAO, MULTDIVIDE) VALUES ('CX', 12, 'M')"_s});
+    banco.Executa(
+        {u"UPDATE PRODUTO SET UNIDADESAIDA = 'UN' WHERE CODPROD = '000001'"_s,
+         u"INSERT INTO UNIDADES (UNIDADE, FATORCONVERSAO, MULTDIVIDE) VALUES ('CX', 12, 'M')"_s});
     banco.Move({"01", 1, 100, 5, "NF1"});
-    TProceduresBD::get().Grava_MvGeral_Com_Id(u"01"_s, u"000001"_s, u"0000"_s, u"C"_s,
-                                              u"000001"_s, u"51"_s, u"S1"_s,
-                                              TEstoqueDeTeste::Dia(2), 0, 2, 0, 60, 0, QString(),
-                                              u"CX"_s, u"S"_s, u"N"_s, u"I"_s, &banco.Conexao());
+    TProceduresBD::get().Grava_MvGeral_Com_Id(u"01"_s, u"000001"_s, u"0000"_s, u"C"_s, u"000001"_s,
+                                              u"51"_s, u"S1"_s, TEstoqueDeTeste::Dia(2), 0, 2, 0,
+                                              60, 0, QString(), u"CX"_s, u"S"_s, u"N"_s, u"I"_s,
+                                              &banco.Conexao());
     EXPECT_DOUBLE_EQ(banco.Linha(u"S1"_s)->quantidade, 24);
     EXPECT_EQ(banco.Valor(u"SELECT PRECOVENDA FROM MVGERAL WHERE DOCUMENTO = 'S1'"_s), u"5"_s);
     EXPECT_DOUBLE_EQ(banco.Saldo()->estoque, 76);
@@ -231,20 +235,20 @@ TEST(TProceduresBancoTest, ObjetosInstaladosNoBancoNovo)
 {
     TBancoModelo banco;
     QStringList esperados = TProceduresBanco::ObjetosBase() + TProceduresBanco::ObjetosAtuais();
-    TQueryBdeDbExpress qry(banco.Conexao());
-    qry.SQL(u"SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES UNION "
-            "SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS UNION "
-            "SELECT TRIM(RDB$EXCEPTION_NAME) FROM RDB$EXCEPTIONS UNION "
-            "SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS"_s);
-    qry.Open();
-    QStringList presentes;
-    for (; !qry.Eof(); qry.Next())
-        presentes << qry.Fields(0).AsString();
+    const QStringList presentes =
+        linhasDe(banco.Conexao(), u"SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES UNION "
+                                  "SELECT RDB$TRIGGER_NAME FROM RDB$TRIGGERS UNION "
+                                  "SELECT RDB$EXCEPTION_NAME FROM RDB$EXCEPTIONS UNION "
+                                  "SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS"_s);
     QStringList faltam;
     for (const QString &nome : esperados)
-        if (!presentes.contains(nome) && TProceduresBanco::Requisitos(nome).isEmpty())
+        if (!presentes.contains(nome) && TProceduresBanco::Requisitos(nome).isEmpty()
+            && !TProceduresBanco::ObjetosEstoqueLocal().contains(nome))
             faltam << nome;
     EXPECT_EQ(faltam, QStringList());
+    // stock by location is off in a new database: none of its objects is written
+    for (const QString &nome : TProceduresBanco::ObjetosEstoqueLocal())
+        EXPECT_FALSE(presentes.contains(nome)) << nome.toStdString();
 }
 
 TEST(TProceduresBancoTest, PosicaoDeEstoqueNumaDataPassada)
@@ -270,4 +274,65 @@ TEST(TProceduresBancoTest, PosicaoDeEstoqueNumaDataPassada)
         ASSERT_FALSE(qry.Eof());
         EXPECT_DOUBLE_EQ(qry.FieldByName(u"PSESTANTERIOR"_s).AsFloat(), caso.estoque);
     }
+}
+
+TEST(TProceduresBancoTest, ConversaoDaQuantidadeAntesDeGravar)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *produto; // UPDATE PRODUTO SET ... of product 000001
+        const char *tipo;
+        const char *unidade;
+        const char *converter;
+        const char *outroProduto;
+        const char *produtoGravado;
+        double quantidadeGravada;
+    };
+    const Caso casos[] = {
+        {"entrada dividida pelo fator", "FATORCONVERSAO = 6, MULTDIVIDE = 'D'", "01", "UN", "S",
+         "N", "000001", 2},
+        {"entrada sem conversao pedida", "FATORCONVERSAO = 6, MULTDIVIDE = 'D'", "01", "UN", "N",
+         "N", "000001", 12},
+        {"entrada com perda", "PERCPERDA = 25", "01", "UN", "S", "N", "000001", 9},
+        {"servico nunca converte", "FATORCONVERSAO = 6, MULTDIVIDE = 'D', TIPOPROD = 'S'", "01",
+         "UN", "S", "N", "000001", 12},
+        {"baixa como outro produto",
+         "CODPRODBAIXA = '000002', FATORCONVBAIXA = 3, MULTDIVBAIXA = 'M'", "51", "", "N", "S",
+         "000002", 36},
+        {"outro produto sem fator fica no proprio", "CODPRODBAIXA = '000002'", "51", "", "N", "S",
+         "000001", 12},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TEstoqueDeTeste banco;
+        banco.Executa({u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA) "
+                       "VALUES ('000002', 'PARAFUSO AVULSO', 'UN')"_s,
+                       u"UPDATE PRODUTO SET UNIDADESAIDA = 'UN', %1 WHERE CODPROD = '000001'"_s.arg(
+                           QString::fromUtf8(caso.produto))});
+        TProceduresBD::get().Grava_MvGeral_Com_Id(
+            u"01"_s, u"000001"_s, u"0000"_s, u"F"_s, u"000001"_s, QString::fromUtf8(caso.tipo),
+            u"D1"_s, TEstoqueDeTeste::Dia(1), 0, 12, 5, 0, 5, QString(),
+            QString::fromUtf8(caso.unidade), QString::fromUtf8(caso.converter),
+            QString::fromUtf8(caso.outroProduto), u"I"_s, &banco.Conexao());
+        TQueryBdeDbExpress qry(banco.Conexao());
+        qry.SQL(u"SELECT CODPROD, QUANTIDADE FROM MVGERAL"_s);
+        qry.Open();
+        ASSERT_FALSE(qry.Eof());
+        EXPECT_EQ(qry.Fields(0).AsString(), QString::fromUtf8(caso.produtoGravado));
+        EXPECT_DOUBLE_EQ(qry.Fields(1).AsFloat(), caso.quantidadeGravada);
+    }
+}
+
+TEST(TProceduresBancoTest, ProdutoInexistenteLevantaENaoAchouCodProd)
+{
+    TEstoqueDeTeste banco;
+    const QString mensagem = MensagemDeErro([&] {
+        TProceduresBD::get().Grava_MvGeral_Com_Id(
+            u"01"_s, u"999999"_s, u"0000"_s, u"F"_s, u"000001"_s, u"01"_s, u"D1"_s,
+            TEstoqueDeTeste::Dia(1), 0, 1, 5, 0, 5, QString(), u"UN"_s, u"S"_s, u"N"_s, u"I"_s,
+            &banco.Conexao());
+    });
+    EXPECT_TRUE(mensagem.contains(u"ENAO_ACHOU_CODPROD"_s)) << mensagem.toStdString();
+    EXPECT_EQ(banco.Valor(u"SELECT COUNT(*) FROM MVGERAL"_s), u"0"_s);
 }

@@ -1,0 +1,71 @@
+#include "tests/support/TabelasAusentes.h"
+
+#include "database/procedures/UProceduresBanco.h"
+#include "database/upgrade/UUtilsAtualizaBD.h"
+#include "tests/support/BancoDeTeste.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+void instala(TBancoDeTeste &pBanco, const QStringList &pNomes)
+{
+    QStringList erros;
+    TUtilsAtualizaBD utils(
+        pBanco.Conexao(), {},
+        [&](const QString &pFuncao, const QString &pErro) { erros << pFuncao + u": "_s + pErro; },
+        false);
+    TProceduresBanco::Instala(utils, pNomes);
+    EXPECT_EQ(erros, QStringList());
+}
+} // namespace
+
+void criaTabelasDoKardex(TBancoDeTeste &pBanco)
+{
+    pBanco.Executa({u"CREATE TABLE CAUSINV (CODCAUSA VARCHAR(3) NOT NULL PRIMARY KEY, "
+                    "DESCRICAO VARCHAR(40))"_s,
+                    u"CREATE TABLE TRANSFESTOQUE (EMPRESAORIGEM VARCHAR(2), EMPRESADESTINO "
+                    "VARCHAR(2), DOCUMENTO VARCHAR(10), CODPROD VARCHAR(6), CODGRADE VARCHAR(4))"_s,
+                    u"ALTER TABLE MVENTSAI ADD TIPOMOV VARCHAR(1)"_s});
+    instala(pBanco, {u"PKARDEX_PREENCHIMENTO"_s, u"PKARDEX"_s});
+}
+
+void criaTabelasDaReserva(TBancoDeTeste &pBanco)
+{
+    pBanco.Executa(
+        {u"CREATE TABLE RESERVAPROD (CODEMPRESA VARCHAR(2) NOT NULL, TIPOPEDIDO "
+         "VARCHAR(2) NOT NULL, CODPEDIDO VARCHAR(8) NOT NULL, CODCLIENTE VARCHAR(8) NOT "
+         "NULL, CODPROD VARCHAR(6) NOT NULL, CODGRADE VARCHAR(4) NOT NULL, PRODRESERVADO "
+         "VARCHAR(6) NOT NULL, QUANTIDADE DOUBLE PRECISION, SEQUENCIA INTEGER NOT NULL, "
+         "CONSTRAINT PK_RESERVAPROD PRIMARY KEY (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, "
+         "CODCLIENTE, CODPROD, CODGRADE, PRODRESERVADO, SEQUENCIA))"_s,
+         u"CREATE TABLE LAUDO (CODEMPRESA VARCHAR(2), TIPOPEDIDO VARCHAR(2), CODPEDIDO "
+         "VARCHAR(8), CODPROD VARCHAR(6), CODLAUDO VARCHAR(10))"_s,
+         u"CREATE TABLE RASTREASERIE (DATAHORA TIMESTAMP, CODEMPRESA VARCHAR(2), "
+         "TIPOPEDIDO VARCHAR(2), CODPEDIDO VARCHAR(8), CODLAUDO VARCHAR(10), CODPRODUTO "
+         "VARCHAR(6), NUMEROSERIE VARCHAR(60), STATUS VARCHAR(2))"_s,
+         u"CREATE TABLE PEDSUSI (CODEMPRESA VARCHAR(2), TIPOPEDIDO VARCHAR(2), "
+         "CODPEDIDO VARCHAR(8), CODCLIENTE VARCHAR(8), CODPROD VARCHAR(6), CODGRADE "
+         "VARCHAR(4), SEQUENCIA INTEGER, QUANTIDADE DOUBLE PRECISION, FORMULA "
+         "VARCHAR(6))"_s,
+         u"CREATE TABLE FORMULAI (CODIGO VARCHAR(6), CODITEM VARCHAR(6), CONSUMO "
+         "DOUBLE PRECISION)"_s});
+    instala(pBanco, {u"INSERIR_RESERVA_PRODUTO"_s, u"ATUALIZA_RESERVA_PRODUTO"_s,
+                     u"APAGAR_RESERVA_PRODUTO"_s, u"PEDIDOI_RASTREASERIE"_s, u"PEDIDOI_AD1"_s,
+                     u"APAGA_RESERVA_PRODUTO"_s, u"INSERE_RESERVA_PRODUTO"_s});
+}
+
+void criaTabelasDoEstoqueLocal(TBancoDeTeste &pBanco)
+{
+    pBanco.Executa({u"CREATE TABLE CONFIGESTOQUELOCAL (CODEMPRESA VARCHAR(2) NOT NULL PRIMARY KEY, "
+                    "DT_INICIOESTLOCAL DATE)"_s,
+                    u"CREATE TABLE CONFIGMOVESTOQUELOCAL (CODEMPRESA VARCHAR(2), CODTIPOMOV "
+                    "VARCHAR(2), CODLOCALIZACAO VARCHAR(8))"_s,
+                    u"CREATE TABLE INVENTARIOESTOQUELOCAL (CODEMPRESA VARCHAR(2), DOCUMENTO "
+                    "VARCHAR(10), CODPROD VARCHAR(6), CODGRADE VARCHAR(4), DT_INVENTARIO DATE, "
+                    "CODLOCALIZACAO VARCHAR(8), QUANTIDADE DOUBLE PRECISION, PROCESSADO INTEGER)"_s,
+                    u"INSERT INTO PARATLM (CONTESTOQUELOCAL, IMP_PADRAO_BOL_MANUAL, "
+                    "UN_SAIDA_PROD_FATOR_CONVERSAO) VALUES (1, 'N', 'N')"_s});
+    instala(pBanco, TProceduresBanco::ObjetosEstoqueLocal());
+}
