@@ -195,7 +195,7 @@ void RestauraPosicaoQuery(TQueryBdeDbExpress &Consulta, const QString &Texto, bo
     Consulta.Open();
     try {
         if (ComPosicao && Posicao)
-            Consulta.MoveTo(*Posicao);
+            Consulta.RecNo(*Posicao);
         else
             Consulta.First();
     } catch (const std::exception &) {
