@@ -39,6 +39,7 @@ public:
     {}
 
     const QString &StoredProcName() const { return FStoredProcName; }
+    TFbConexao &Conexao() const { return *FConexao; }
     /// Only stores the name; parameters are read from the catalogue when first needed.
     void StoredProcName(const QString &pNome);
 

@@ -13,7 +13,9 @@ protected:
     ~TBancoCompartilhadoTest() override;
 
     /// Minimal stand-ins of the stock-movement schema whose real bodies come with the upgrade:
-    /// MVGERAL, PGRAVA_MVGERAL(_COM_ID), PCONV_BAIXA_QUANT_PRECO_DESC, GETNUMEROOC, G_NUMORD,
+    /// MVGERAL, COMPPROD and PRODUTO, PGRAVA_MVGERAL(_COM_ID) (stock, sequence and previous
+    /// stock kept; operation "X" raises; turn "DL" deadlocks while G_DEADLOCKS_TESTE is above 0),
+    /// PCONV_BAIXA_QUANT_PRECO_DESC, GETNUMEROOC, G_NUMORD,
     /// G_NLANCCTB.
     void criaEsquemaDeMovimento();
     /// A minimal PEDIDOC for the point-of-sale generators.
