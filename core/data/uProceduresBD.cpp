@@ -1,8 +1,10 @@
 #include "core/data/uProceduresBD.h"
 
+#include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/StoredProcBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
+#include "platform/db/EBancoDados.h"
 
 using namespace Qt::StringLiterals;
 
@@ -45,12 +47,26 @@ const QString g_parametrosMovimento =
     ":PUNIDADESAIDA, "
     ":PCONVERTER_QUANT_PRECO, :PBAIXAR_OUTRO_PRODUTO, :POPERACAO"_s;
 
-int numeroDoGerador(const QString &pSql, const QString &pColuna)
+// The step's sentence, a CR and the inner message. A database error keeps its status codes, so
+// that the caller's transaction can still tell a deadlock and try the work again.
+[[noreturn]] void relanca(const QString &pFalha, const std::exception &pErro)
 {
-    TQueryBdeDbExpress qry(TConexao::get().getConn());
-    qry.SQL(pSql);
-    qry.Open();
-    return qry.FieldByName(pColuna).AsInteger();
+    const QString mensagem = pFalha + u'\r' + mensagemDe(pErro);
+    if (const auto *banco = dynamic_cast<const EBancoDados *>(&pErro))
+        throw EBancoDados(mensagem, banco->Codigos());
+    throw EBase(mensagem);
+}
+
+int numeroDoGerador(const QString &pSql, const QString &pColuna, const QString &pFalha)
+{
+    try {
+        TQueryBdeDbExpress qry(TConexao::get().getConn());
+        qry.SQL(pSql);
+        qry.Open();
+        return qry.FieldByName(pColuna).AsInteger();
+    } catch (const std::exception &e) {
+        relanca(pFalha, e);
+    }
 }
 } // namespace
 
@@ -87,23 +103,27 @@ bool TProceduresBD::Grava_MvGeral_Com_Id(
                          pOperacao};
     // The removal of a type-17 movement runs on the same connection as the call, so that it
     // belongs to the caller's transaction (and thread) like every other movement.
-    TFbConexao &conexao = pConexao ? *pConexao : TConexao::get().getConn();
-    TQueryBdeDbExpress qry(conexao);
-    if (pTipoMov == u"17"_s && pOperacao == u"E"_s) {
-        qry.SQL(u"DELETE FROM MvGeral"_s);
-        qry.SQL()
-            << u" WHERE CodEmpresa = :PCODEMPRESA AND CodProd = :PCODPROD AND CodGrade = :PCODGRADE"_s
-            << u"   AND Dt_Movimento = :PDT_MOVIMENTO AND TipoAgente = :PTIPOAGENTE"_s
-            << u"   AND CodigoAgente = :PCODIGOAGENTE AND TipoMov = :PTIPOMOV"_s
-            << u"   AND Documento = :PDOCUMENTO AND Id_Item = :PID_ITEM"_s;
-    } else {
-        qry.SQL(u"Execute procedure PGRAVA_MVGERAL_COM_ID ("_s + g_parametrosMovimento
-                + u", :PID_ITEM)"_s);
+    try {
+        TFbConexao &conexao = pConexao ? *pConexao : TConexao::get().getConn();
+        TQueryBdeDbExpress qry(conexao);
+        if (pTipoMov == u"17"_s && pOperacao == u"E"_s) {
+            qry.SQL(u"DELETE FROM MvGeral"_s);
+            qry.SQL()
+                << u" WHERE CodEmpresa = :PCODEMPRESA AND CodProd = :PCODPROD AND CodGrade = :PCODGRADE"_s
+                << u"   AND Dt_Movimento = :PDT_MOVIMENTO AND TipoAgente = :PTIPOAGENTE"_s
+                << u"   AND CodigoAgente = :PCODIGOAGENTE AND TipoMov = :PTIPOMOV"_s
+                << u"   AND Documento = :PDOCUMENTO AND Id_Item = :PID_ITEM"_s;
+        } else {
+            qry.SQL(u"Execute procedure PGRAVA_MVGERAL_COM_ID ("_s + g_parametrosMovimento
+                    + u", :PID_ITEM)"_s);
+        }
+        // The DELETE of a type-17 removal has no amounts.
+        vinculaMovimento(qry, mov, !(pTipoMov == u"17"_s && pOperacao == u"E"_s));
+        qry.ParamByName(u"PID_ITEM"_s).AsInteger(pID_Item);
+        qry.ExecSql();
+    } catch (const std::exception &e) {
+        relanca(u"Falha ao executar procedure PGrava_MvGeral_com_ID."_s, e);
     }
-    // The DELETE of a type-17 removal has no amounts.
-    vinculaMovimento(qry, mov, !(pTipoMov == u"17"_s && pOperacao == u"E"_s));
-    qry.ParamByName(u"PID_ITEM"_s).AsInteger(pID_Item);
-    qry.ExecSql();
     return true;
 }
 
@@ -134,10 +154,14 @@ bool TProceduresBD::Grava_MvGeral(const QString &pCodEmpresa, const QString &pCo
                          pConverter_Quant_Preco,
                          pBaixar_Outro_Produto,
                          pOperacao};
-    TQueryBdeDbExpress qry(TConexao::get().getConn());
-    qry.SQL(u"Execute procedure PGRAVA_MVGERAL ("_s + g_parametrosMovimento + u")"_s);
-    vinculaMovimento(qry, mov, true);
-    qry.ExecSql();
+    try {
+        TQueryBdeDbExpress qry(TConexao::get().getConn());
+        qry.SQL(u"Execute procedure PGRAVA_MVGERAL ("_s + g_parametrosMovimento + u")"_s);
+        vinculaMovimento(qry, mov, true);
+        qry.ExecSql();
+    } catch (const std::exception &e) {
+        relanca(u"Falha ao executar procedure PGrava_MvGeral."_s, e);
+    }
     return true;
 }
 
@@ -149,41 +173,53 @@ bool TProceduresBD::Conv_Baixa_Quant_Preco_Desc(const QString &pCodProd, double 
                                                 const QString &pConverter_Quant_Preco_Desc,
                                                 const QString &pBaixar_Outro_Produto)
 {
-    TStoredProcBdeDbExpress proc(TConexao::get().getConn());
-    proc.StoredProcName(u"PCONV_BAIXA_QUANT_PRECO_DESC"_s);
-    proc.ParamByName(u"pCodProd"_s).AsString(pCodProd);
-    proc.ParamByName(u"pQuantidade"_s).AsFloat(pQuantidade);
-    proc.ParamByName(u"pPreco"_s).AsFloat(pPreco);
-    proc.ParamByName(u"pDesconto"_s).AsFloat(pDesconto);
-    proc.ParamByName(u"pUnidadeSaida"_s).AsString(pUndEnt);
-    proc.ParamByName(u"pTipoMov"_s).AsString(pTipoMov);
-    proc.ParamByName(u"pConverter_Quant_Preco_Desc"_s).AsString(pConverter_Quant_Preco_Desc);
-    proc.ParamByName(u"pBaixar_Outro_Produto"_s).AsString(pBaixar_Outro_Produto);
-    proc.ExecProc();
-    pCodProdBx = proc.ParamByName(u"psCodProd"_s).AsString();
-    pQtdBx = proc.ParamByName(u"psQuantidade"_s).AsFloat();
-    pPrecoBx = proc.ParamByName(u"psPreco"_s).AsFloat();
-    pDescBx = proc.ParamByName(u"psDesconto"_s).AsFloat();
-    pUndBx = proc.ParamByName(u"psUnidadeSaida"_s).AsString();
+    try {
+        TStoredProcBdeDbExpress proc(TConexao::get().getConn());
+        proc.StoredProcName(u"PCONV_BAIXA_QUANT_PRECO_DESC"_s);
+        proc.ParamByName(u"pCodProd"_s).AsString(pCodProd);
+        proc.ParamByName(u"pQuantidade"_s).AsFloat(pQuantidade);
+        proc.ParamByName(u"pPreco"_s).AsFloat(pPreco);
+        proc.ParamByName(u"pDesconto"_s).AsFloat(pDesconto);
+        proc.ParamByName(u"pUnidadeSaida"_s).AsString(pUndEnt);
+        proc.ParamByName(u"pTipoMov"_s).AsString(pTipoMov);
+        proc.ParamByName(u"pConverter_Quant_Preco_Desc"_s).AsString(pConverter_Quant_Preco_Desc);
+        proc.ParamByName(u"pBaixar_Outro_Produto"_s).AsString(pBaixar_Outro_Produto);
+        proc.ExecProc();
+        pCodProdBx = proc.ParamByName(u"psCodProd"_s).AsString();
+        pQtdBx = proc.ParamByName(u"psQuantidade"_s).AsFloat();
+        pPrecoBx = proc.ParamByName(u"psPreco"_s).AsFloat();
+        pDescBx = proc.ParamByName(u"psDesconto"_s).AsFloat();
+        pUndBx = proc.ParamByName(u"psUnidadeSaida"_s).AsString();
+    } catch (const std::exception &e) {
+        relanca(u"Ocorreu o seguinte erro ao tentar converter a quantidade do produto \""_s + pCodProd
+                    + u"\":"_s,
+                e);
+    }
     return true;
 }
 
 int TProceduresBD::GeraNumOrd()
 {
     return numeroDoGerador(u"SELECT GEN_ID(G_NUMORD, 1) as NUMORD from RDB$DATABASE"_s,
-                           u"NUMORD"_s);
+                           u"NUMORD"_s,
+                           u"Ocorreu o seguinte erro ao tentar obter o numord :"_s);
 }
 
 int TProceduresBD::GeraNumeroLancCTB()
 {
-    return numeroDoGerador(u"SELECT GEN_ID(G_NLANCCTB,1) AS NLANCCTB FROM RDB$DATABASE"_s,
-                           u"NLANCCTB"_s);
+    return numeroDoGerador(
+        u"SELECT GEN_ID(G_NLANCCTB,1) AS NLANCCTB FROM RDB$DATABASE"_s, u"NLANCCTB"_s,
+        u"Ocorreu o seguinte erro ao tentar obter o número do lançamento contábil:"_s);
 }
 
 int TProceduresBD::GeraNumeroOC()
 {
-    TStoredProcBdeDbExpress proc(TConexao::get().getConn());
-    proc.StoredProcName(u"GETNUMEROOC"_s);
-    proc.ExecProc();
-    return proc.ParamByName(u"NUM"_s).AsInteger();
+    try {
+        TStoredProcBdeDbExpress proc(TConexao::get().getConn());
+        proc.StoredProcName(u"GETNUMEROOC"_s);
+        proc.ExecProc();
+        return proc.ParamByName(u"NUM"_s).AsInteger();
+    } catch (const std::exception &e) {
+        relanca(u"Ocorreu o seguinte erro ao tentar obter o numero da ordem de compra:"_s, e);
+    }
 }

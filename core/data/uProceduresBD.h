@@ -5,6 +5,8 @@
 
 class TFbConexao;
 
+/// Every failure is raised as the operation's sentence, a CR and the inner message; a database
+/// error stays an EBancoDados with the engine's status codes, so that a deadlock can be told.
 class TProceduresBD
 {
 public:

@@ -334,49 +334,67 @@ bool ValidaPeriodoContabilLiq(TQueryBdeDbExpress &Filiais, const QString &CodEmp
     return ValidaPeriodoContabil(Filiais, CodEmpresa, Data, Mensagem);
 }
 
-void AtualizaSaldosContabeis(TStoredProcBdeDbExpress &Proc, TQueryBdeDbExpress &Lancamento,
-                             const QString &Operacao)
+TValoresLancamentoCtb ValoresLancamentoCtb(const TQueryBdeDbExpress &Lancamento)
 {
-    // The entry query holds the row as written; its old values are those of the row before the
-    // change, which the caller keeps in OLD_ columns when it has them.
-    struct TValores
-    {
-        QString natureza, anoMes, contaAnal;
-        double valor = 0.0;
-    };
-    const auto le = [&](const QString &pPrefixo, QString &pEmpresa, int &pContaRedu) {
-        const auto campo = [&](const QString &pNome) {
-            const auto comPrefixo = Lancamento.FindField(pPrefixo + pNome);
-            return comPrefixo ? *comPrefixo : Lancamento.FieldByName(pNome);
+    return {Lancamento.FieldByName(u"CodEmpresa"_s).AsString(),
+            Lancamento.FieldByName(u"Natureza"_s).AsString(),
+            Lancamento.FieldByName(u"Dt_Lanc"_s).AsDate(),
+            Lancamento.FieldByName(u"ContaAnal"_s).AsString(),
+            Lancamento.FieldByName(u"ContaRedu"_s).AsInteger(),
+            Lancamento.FieldByName(u"ValorLanc"_s).AsFloat()};
+}
+
+void AtualizaSaldosContabeis(TStoredProcBdeDbExpress &Proc, TQueryBdeDbExpress &Lancamento,
+                             const QString &Operacao,
+                             const std::optional<TValoresLancamentoCtb> &Antigos)
+{
+    // Our queries keep no old values: a change must be told what the row held before, or the
+    // old balances would never be taken out.
+    if (Operacao == u"A"_s && !Antigos)
+        throw EBase(u"Os valores anteriores do lançamento contábil não foram informados."_s);
+    const double numeroLanc = Lancamento.FieldByName(u"NumeroLanc"_s).AsFloat();
+    const int sequencia = Lancamento.FieldByName(u"Sequencia"_s).AsInteger();
+    const std::optional<TValoresLancamentoCtb> antigos =
+        Operacao == u"I"_s ? std::nullopt
+                           : (Antigos ? Antigos : std::optional(ValoresLancamentoCtb(Lancamento)));
+    const std::optional<TValoresLancamentoCtb> novos =
+        Operacao == u"E"_s ? std::nullopt : std::optional(ValoresLancamentoCtb(Lancamento));
+
+    const auto executa = [&](const QString &pOperacao, const TValoresLancamentoCtb *pAntigos,
+                             const TValoresLancamentoCtb *pNovos) {
+        // The new branch and reduced account win over the old ones.
+        const TValoresLancamentoCtb &chave = pNovos ? *pNovos : *pAntigos;
+        const auto anoMes = [](const TValoresLancamentoCtb *pValores) {
+            return pValores && pValores->Dt_Lanc.isValid()
+                       ? pValores->Dt_Lanc.toString(u"yyyyMM"_s)
+                       : QString();
         };
-        pEmpresa = campo(u"CodEmpresa"_s).AsString().left(2);
-        pContaRedu = campo(u"ContaRedu"_s).AsInteger();
-        const QDate data = campo(u"Dt_Lanc"_s).AsDate();
-        return TValores{campo(u"Natureza"_s).AsString().left(1),
-                        data.isValid() ? data.toString(u"yyyyMM"_s) : QString(),
-                        campo(u"ContaAnal"_s).AsString().left(20), campo(u"ValorLanc"_s).AsFloat()};
+        Proc.ParamByName(u"CodEmpresa"_s).AsString(chave.CodEmpresa.left(2));
+        Proc.ParamByName(u"NumeroLanc"_s).AsFloat(numeroLanc);
+        Proc.ParamByName(u"Sequencia"_s).AsInteger(sequencia);
+        Proc.ParamByName(u"OldNatureza"_s).AsString(pAntigos ? pAntigos->Natureza.left(1) : QString());
+        Proc.ParamByName(u"NewNatureza"_s).AsString(pNovos ? pNovos->Natureza.left(1) : QString());
+        Proc.ParamByName(u"OldAnoMes"_s).AsString(anoMes(pAntigos));
+        Proc.ParamByName(u"NewAnoMes"_s).AsString(anoMes(pNovos));
+        Proc.ParamByName(u"OldContaAnal"_s).AsString(pAntigos ? pAntigos->ContaAnal.left(20) : QString());
+        Proc.ParamByName(u"NewContaAnal"_s).AsString(pNovos ? pNovos->ContaAnal.left(20) : QString());
+        Proc.ParamByName(u"ContaRedu"_s).AsInteger(chave.ContaRedu);
+        Proc.ParamByName(u"OldValorLanc"_s).AsFloat(pAntigos ? pAntigos->ValorLanc : 0.0);
+        Proc.ParamByName(u"NewValorLanc"_s).AsFloat(pNovos ? pNovos->ValorLanc : 0.0);
+        Proc.ParamByName(u"Operacao"_s).AsString(pOperacao);
+        Proc.ExecProc();
     };
-    QString empresa;
-    int contaRedu = 0;
-    TValores antigos, novos;
-    if (Operacao != u"I"_s)
-        antigos = le(u"OLD_"_s, empresa, contaRedu);
-    if (Operacao != u"E"_s)
-        novos = le(QString(), empresa, contaRedu);
-    Proc.ParamByName(u"CodEmpresa"_s).AsString(empresa);
-    Proc.ParamByName(u"NumeroLanc"_s).AsFloat(Lancamento.FieldByName(u"NumeroLanc"_s).AsFloat());
-    Proc.ParamByName(u"Sequencia"_s).AsInteger(Lancamento.FieldByName(u"Sequencia"_s).AsInteger());
-    Proc.ParamByName(u"OldNatureza"_s).AsString(antigos.natureza);
-    Proc.ParamByName(u"NewNatureza"_s).AsString(novos.natureza);
-    Proc.ParamByName(u"OldAnoMes"_s).AsString(antigos.anoMes);
-    Proc.ParamByName(u"NewAnoMes"_s).AsString(novos.anoMes);
-    Proc.ParamByName(u"OldContaAnal"_s).AsString(antigos.contaAnal);
-    Proc.ParamByName(u"NewContaAnal"_s).AsString(novos.contaAnal);
-    Proc.ParamByName(u"ContaRedu"_s).AsInteger(contaRedu);
-    Proc.ParamByName(u"OldValorLanc"_s).AsFloat(antigos.valor);
-    Proc.ParamByName(u"NewValorLanc"_s).AsFloat(novos.valor);
-    Proc.ParamByName(u"Operacao"_s).AsString(Operacao);
-    Proc.ExecProc();
+    // The procedure takes one branch and one reduced account, which give the old amount's
+    // sign too: an entry moved to another branch or account is taken out of the old one and
+    // posted to the new one, so that neither balance keeps a wrong amount.
+    if (antigos && novos
+        && (antigos->CodEmpresa.left(2) != novos->CodEmpresa.left(2)
+            || antigos->ContaRedu != novos->ContaRedu)) {
+        executa(u"E"_s, &*antigos, nullptr);
+        executa(u"I"_s, nullptr, &*novos);
+        return;
+    }
+    executa(Operacao, antigos ? &*antigos : nullptr, novos ? &*novos : nullptr);
 }
 
 double SaldoContaContabil(TStoredProcBdeDbExpress &Proc, const QString &CodEmpresaIni,

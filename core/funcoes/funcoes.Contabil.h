@@ -3,6 +3,7 @@
 // integration accounts, the posting period, entry numbers, monthly balances and entry formulas.
 #include "core/formula/prExpr.h"
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -81,10 +82,26 @@ bool ValidaPeriodoContabil(TQueryBdeDbExpress &Filiais, const QString &CodEmpres
 bool ValidaPeriodoContabilLiq(TQueryBdeDbExpress &Filiais, const QString &CodEmpresa,
                               const QString &Data, const QString &Mensagem);
 
-/// Runs ATUALIZA_SALDOSCB for the entry row the LANCCTB query holds. Errors reach the caller,
-/// whose transaction covers the entry.
+/// The values of an entry row that its balances depend on.
+struct TValoresLancamentoCtb
+{
+    QString CodEmpresa;
+    QString Natureza;
+    QDate Dt_Lanc;
+    QString ContaAnal;
+    int ContaRedu = 0;
+    double ValorLanc = 0.0;
+};
+/// The values of the current row of a LANCCTB query.
+TValoresLancamentoCtb ValoresLancamentoCtb(const TQueryBdeDbExpress &Lancamento);
+
+/// Runs ATUALIZA_SALDOSCB for the entry row the LANCCTB query holds: "I" posts the row, "E"
+/// takes it out (the query holds it as stored, or Antigos gives it), "A" takes Antigos out and
+/// posts the row; a change needs Antigos, read before the row was written. Errors reach the
+/// caller, whose transaction covers the entry.
 void AtualizaSaldosContabeis(TStoredProcBdeDbExpress &Proc, TQueryBdeDbExpress &Lancamento,
-                             const QString &Operacao);
+                             const QString &Operacao,
+                             const std::optional<TValoresLancamentoCtb> &Antigos = std::nullopt);
 /// Balance up to the date through CALC_SALDO_ATUAL_CONTABIL; 0 when it is no date.
 double SaldoContaContabil(TStoredProcBdeDbExpress &Proc, const QString &CodEmpresaIni,
                           const QString &CodEmpresaFim, const QString &ContaAnal,

@@ -167,4 +167,111 @@ TEST_F(ContabilTest, SaldoDoDiaAnteriorPeloProcedimento)
     EXPECT_EQ(qry.FieldByName(u"ANOMES"_s).AsString(), u"202402"_s);
 }
 
+// The balance procedure posts each amount, signed by the account's balance nature, to the month
+// of its branch and account: enough to see that a change takes the old amount out exactly.
+class SaldosContabeisTest : public ContabilTest
+{
+protected:
+    void SetUp() override
+    {
+        ContabilTest::SetUp();
+        CriaTabelasEscrita(banco, {u"CONTACT"_s});
+        banco.Executa(
+            {u"INSERT INTO CONTACT (CONTAREDU, CONTAANAL, CODEMPRESA, NATSALDO) "
+             "VALUES (1, '1.1.01.001', '01', 'D')"_s,
+             u"INSERT INTO CONTACT (CONTAREDU, CONTAANAL, CODEMPRESA, NATSALDO) "
+             "VALUES (2, '2.1.01.001', '01', 'C')"_s,
+             u"CREATE TABLE LANCCTB (CODEMPRESA VARCHAR(2), NUMEROLANC DOUBLE PRECISION, "
+             "SEQUENCIA INTEGER, NATUREZA VARCHAR(1), DT_LANC DATE, CONTAANAL VARCHAR(20), "
+             "CONTAREDU INTEGER, VALORLANC DOUBLE PRECISION)"_s,
+             u"CREATE TABLE MOVSALDO (CODEMPRESA VARCHAR(2), CONTAANAL VARCHAR(20), "
+             "ANOMES VARCHAR(6), VALOR DOUBLE PRECISION)"_s,
+             u"CREATE PROCEDURE ATUALIZA_SALDOSCB (CODEMPRESA VARCHAR(2), NUMEROLANC DOUBLE "
+             "PRECISION, SEQUENCIA INTEGER, OLDNATUREZA VARCHAR(1), NEWNATUREZA VARCHAR(1), "
+             "OLDANOMES VARCHAR(6), NEWANOMES VARCHAR(6), OLDCONTAANAL VARCHAR(20), NEWCONTAANAL "
+             "VARCHAR(20), CONTAREDU INTEGER, OLDVALORLANC DOUBLE PRECISION, NEWVALORLANC DOUBLE "
+             "PRECISION, OPERACAO VARCHAR(1)) AS DECLARE VARIABLE NATSALDO VARCHAR(1); BEGIN "
+             "SELECT NATSALDO FROM CONTACT WHERE CONTAREDU = :CONTAREDU INTO :NATSALDO; "
+             "IF (:OPERACAO IN ('A', 'E')) THEN INSERT INTO MOVSALDO VALUES (:CODEMPRESA, "
+             ":OLDCONTAANAL, :OLDANOMES, -IIF(:OLDNATUREZA = :NATSALDO, 1, -1) * :OLDVALORLANC); "
+             "IF (:OPERACAO IN ('I', 'A')) THEN INSERT INTO MOVSALDO VALUES (:CODEMPRESA, "
+             ":NEWCONTAANAL, :NEWANOMES, IIF(:NEWNATUREZA = :NATSALDO, 1, -1) * :NEWVALORLANC); "
+             "END"_s});
+        proc.StoredProcName(u"ATUALIZA_SALDOSCB"_s);
+        lancamento.SQL(u"Select * From LancCtb Where CodEmpresa = '01' And NumeroLanc = 1 "
+                       "And Sequencia = 1"_s);
+    }
+
+    void abre()
+    {
+        lancamento.Close();
+        lancamento.Open();
+    }
+
+    /// "branch account yyyymm balance" of every month whose balance is not zero.
+    QStringList saldos()
+    {
+        TQueryBdeDbExpress qry(banco.Conexao());
+        qry.SQL(u"Select CodEmpresa, ContaAnal, AnoMes, Sum(Valor) From MovSaldo "
+                "Group By 1, 2, 3 Having Sum(Valor) <> 0 Order By 1, 2, 3"_s);
+        qry.Open();
+        QStringList linhas;
+        for (; !qry.Eof(); qry.Next())
+            linhas << u"%1 %2 %3 %4"_s.arg(qry.Fields(0).AsString(), qry.Fields(1).AsString(),
+                                           qry.Fields(2).AsString())
+                          .arg(qry.Fields(3).AsFloat());
+        return linhas;
+    }
+
+    TBancoDeTeste banco;
+    TStoredProcBdeDbExpress proc{banco.Conexao()};
+    TQueryBdeDbExpress lancamento{banco.Conexao()};
+};
+
+TEST_F(SaldosContabeisTest, AlteracaoTiraOValorAntigoEPoeONovo)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *alteracao; // SET clause of the entry's UPDATE
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {"valor", "VALORLANC = 80", {u"01 1.1.01.001 202403 80"_s}},
+        {"data", "DT_LANC = '2024-05-10'", {u"01 1.1.01.001 202405 100"_s}},
+        // The credit account takes the debit as a negative balance.
+        {"conta", "CONTAREDU = 2, CONTAANAL = '2.1.01.001'", {u"01 2.1.01.001 202403 -100"_s}},
+        {"conta, data e valor",
+         "CONTAREDU = 2, CONTAANAL = '2.1.01.001', DT_LANC = '2024-05-10', VALORLANC = 80",
+         {u"01 2.1.01.001 202405 -80"_s}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        banco.Executa({u"DELETE FROM LANCCTB"_s, u"DELETE FROM MOVSALDO"_s,
+                       u"INSERT INTO LANCCTB VALUES ('01', 1, 1, 'D', '2024-03-15', '1.1.01.001', "
+                       "1, 100)"_s});
+        abre();
+        funcoes::AtualizaSaldosContabeis(proc, lancamento, u"I"_s);
+        ASSERT_EQ(saldos(), QStringList{u"01 1.1.01.001 202403 100"_s});
+
+        const funcoes::TValoresLancamentoCtb antigos = funcoes::ValoresLancamentoCtb(lancamento);
+        banco.Executa(u"UPDATE LANCCTB SET %1"_s.arg(QString::fromUtf8(caso.alteracao)));
+        abre();
+        funcoes::AtualizaSaldosContabeis(proc, lancamento, u"A"_s, antigos);
+        EXPECT_EQ(saldos(), caso.esperado);
+
+        funcoes::AtualizaSaldosContabeis(proc, lancamento, u"E"_s);
+        EXPECT_EQ(saldos(), QStringList());
+    }
+}
+
+TEST_F(SaldosContabeisTest, AlteracaoSemOsValoresAntigosNaoMexeNosSaldos)
+{
+    banco.Executa(u"INSERT INTO LANCCTB VALUES ('01', 1, 1, 'D', '2024-03-15', '1.1.01.001', 1, 100)"_s);
+    abre();
+    EXPECT_EQ(MensagemDeErro([&] { funcoes::AtualizaSaldosContabeis(proc, lancamento, u"A"_s); }),
+              u"Os valores anteriores do lançamento contábil não foram informados."_s);
+    EXPECT_EQ(saldos(), QStringList());
+}
+
 } // namespace

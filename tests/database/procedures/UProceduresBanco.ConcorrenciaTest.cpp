@@ -2,7 +2,12 @@
 #include "tests/support/PrintTo.h"
 
 #include "core/data/QueryBdeDbExpress.h"
+#include "core/data/StoredProcBdeDbExpress.h"
+#include "core/data/uProceduresBD.h"
+#include "core/funcoes/funcoes.Estado.h"
+#include "core/funcoes/funcoes.Estoque.h"
 #include "platform/db/EBancoDados.h"
+#include "tests/support/TMensagensGravadas.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +25,11 @@ constexpr long g_isc_update_conflict = 335544451L;
 
 void entrada(TFbConexao &pConexao, const QString &pDocumento, double pQuantidade)
 {
-    TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(u"EXECUTE PROCEDURE PGRAVA_MVGERAL_COM_ID('01', '000001', '0000', :DIA, 'F', "
-            "'000001', '01', :DOCUMENTO, :QUANTIDADE, 5, 0, 5, '', 'UN', 'N', 'N', 'I', 0)"_s);
-    qry.ParamByName(u"DIA"_s).AsDate(TEstoqueDeTeste::Dia(2));
-    qry.ParamByName(u"DOCUMENTO"_s).AsString(pDocumento);
-    qry.ParamByName(u"QUANTIDADE"_s).AsFloat(pQuantidade);
-    qry.ExecSql();
+    TProceduresBD::get().Grava_MvGeral_Com_Id(u"01"_s, u"000001"_s, u"0000"_s, u"F"_s,
+                                              u"000001"_s, u"01"_s, pDocumento,
+                                              TEstoqueDeTeste::Dia(2), 0, pQuantidade, 5, 0, 5,
+                                              QString(), u"UN"_s, u"N"_s, u"N"_s, u"I"_s,
+                                              &pConexao);
 }
 
 /// Waits until another attachment runs a statement (here: the second posting, waiting for the
@@ -55,6 +58,7 @@ struct TResultadoConcorrente
 {
     int conflitos = 0;         // failures the second posting was told of
     std::vector<long> codigos; // status codes of the last one
+    QString mensagem;          // and its text
 };
 
 /// The test's connection posts pPrimeiro without committing; a second connection posts
@@ -79,6 +83,7 @@ TResultadoConcorrente postaAoMesmoTempo(TEstoqueDeTeste &pBanco, const QString &
                 if (e.ConflitoDeAtualizacao())
                     ++resultado.conflitos;
                 resultado.codigos = e.Codigos();
+                resultado.mensagem = e.Message();
             }
         }
         outra.ConfirmaTransacao();
@@ -118,6 +123,44 @@ TEST(TProceduresBancoConcorrenciaTest, ConflitoNoMesmoMovimentoInformadoPeloCodi
     EXPECT_EQ(resultado.conflitos, 1);
     EXPECT_TRUE(contem(resultado.codigos, g_isc_update_conflict)
                 || contem(resultado.codigos, g_isc_deadlock));
+    EXPECT_TRUE(resultado.mensagem.startsWith(u"Falha ao executar procedure PGrava_MvGeral_com_ID.\r"_s))
+        << resultado.mensagem.toStdString();
+    EXPECT_DOUBLE_EQ(banco.Linha(u"NF1"_s)->quantidade, 25);
+    EXPECT_DOUBLE_EQ(banco.Saldo()->estoque, 25);
+}
+
+// A stock posting that meets another workstation's uncommitted posting of the same movement is
+// told of the conflict by the engine once that one commits, tries again and posts on its result.
+TEST(TProceduresBancoConcorrenciaTest, GravacaoDeEstoqueTentaDeNovoAposConflitoReal)
+{
+    TEstoqueDeTeste banco;
+    banco.Move({"01", 2, 10, 5, "NF1"});
+    funcoes::DataMovimentoAtual = u"15/01/2024"_s;
+    const auto esperaAnterior = funcoes::EsperaDeadlock;
+    int esperas = 0;
+    funcoes::EsperaDeadlock = [&](int) { ++esperas; };
+    TMensagensGravadas mensagens;
+
+    TFbConexao outra;
+    outra.Abre(banco.Parametros());
+    TStoredProcBdeDbExpress proc(outra);
+    proc.StoredProcName(u"PGRAVA_MVGERAL"_s);
+    banco.Conexao().IniciaTransacao();
+    entrada(banco.Conexao(), u"NF1"_s, 10);
+    std::thread primeira([&] {
+        esperaOutraConexaoBloqueada(banco);
+        banco.Conexao().ConfirmaTransacao();
+    });
+    const bool gravou = funcoes::FGrava_MvGeral(
+        proc, u"01"_s, u"000001"_s, u"0000"_s, u"02/01/2024"_s, u"F"_s, u"000001"_s, u"01"_s,
+        u"NF1"_s, 5, 5, 0, 5, QString(), u"UN"_s, u"N"_s, u"N"_s, u"I"_s);
+    primeira.join();
+    funcoes::EsperaDeadlock = esperaAnterior;
+    funcoes::DataMovimentoAtual.clear();
+
+    EXPECT_TRUE(gravou);
+    EXPECT_EQ(esperas, 1);
+    EXPECT_TRUE(mensagens.informacoes().isEmpty());
     EXPECT_DOUBLE_EQ(banco.Linha(u"NF1"_s)->quantidade, 25);
     EXPECT_DOUBLE_EQ(banco.Saldo()->estoque, 25);
 }
