@@ -89,6 +89,28 @@ TEST_F(FGrava_MvGeralTest, TransacaoCanceladaNaoDeixaMovimento)
     EXPECT_EQ(banco.Valor(u"SELECT COUNT(*) FROM COMPPROD WHERE ESTOQUE <> 0"_s), u"0"_s);
 }
 
+TEST_F(FGrava_MvGeralTest, FalhaNoMeioDoLancamentoNaoDeixaLinha)
+{
+    // The movement and the stock its triggers write go in; the mirror written after them is
+    // refused, so the caller cancels and nothing of the posting stays.
+    banco.Executa({u"CREATE EXCEPTION E_ESPELHO 'espelho recusado'"_s,
+                   u"CREATE TRIGGER COMPPROD_RECUSA FOR COMPPROD BEFORE UPDATE AS BEGIN "
+                   "IF (NEW.ESPELHOESTOQUE IS NOT NULL) THEN EXCEPTION E_ESPELHO; END"_s});
+    TMensagensGravadas mensagens;
+    {
+        TEscopoTransacao transacao(banco.Conexao());
+        if (grava(u"10/01/2024"_s, u"01"_s, 10, u"E1"_s))
+            transacao.Confirma();
+        else
+            transacao.Cancela();
+    }
+    ASSERT_EQ(mensagens.informacoes().size(), 1);
+    EXPECT_TRUE(mensagens.informacoes().first().contains(
+        u"Erro ao inserir o MD5 da relação das mercadorias em estoque."_s));
+    EXPECT_EQ(banco.Valor(u"SELECT COUNT(*) FROM MVGERAL"_s), u"0"_s);
+    EXPECT_EQ(banco.Valor(u"SELECT COUNT(*) FROM COMPPROD WHERE ESTOQUE <> 0"_s), u"0"_s);
+}
+
 TEST_F(FGrava_MvGeralTest, ReprocessamentoDoProduto)
 {
     ASSERT_TRUE(grava(u"10/01/2024"_s, u"01"_s, 10, u"E1"_s));
