@@ -38,6 +38,27 @@ protected:
                                      u"TFRetornoBanco"_s);
     }
 
+    struct TColuna
+    {
+        const char *coluna;
+        const char *valor;
+    };
+    void confere(std::initializer_list<TColuna> pColunas)
+    {
+        for (const auto &c : pColunas) {
+            SCOPED_TRACE(c.coluna);
+            EXPECT_EQ(coluna(QString::fromUtf8(c.coluna)), QString::fromUtf8(c.valor));
+        }
+    }
+
+    double valor()
+    {
+        TQueryBdeDbExpress qry(banco.Conexao());
+        qry.SQL(u"Select ValorMov From MoviBan"_s);
+        qry.Open();
+        return qry.FieldByName(u"VALORMOV"_s).AsFloat();
+    }
+
     QString coluna(const QString &pColuna)
     {
         TQueryBdeDbExpress qry(banco.Conexao());
@@ -54,18 +75,15 @@ protected:
 TEST_F(BancoTest, LinhaDoConjuntoComFilialDoLogin)
 {
     grava(u"  /  /    "_s, u"321"_s);
-    const struct { const char *coluna; const char *valor; } colunas[] = {
+    confere({
         {"CODEMPRESA", "01"}, {"CODBANCO", "0341"}, {"CODAGEN", "1234"}, {"CONTA", "55555-5"},
         {"DATAMOV", "20/03/2024"}, {"NUMORD", "000000000001"}, {"TIPOLANC", "DEP"},
         {"NUMDOC", "DOC1"}, {"DC", "C"}, {"CONCILIADO", "N"}, {"LANCAVULSO", "S"},
         {"CODMOEDA", "01"}, {"CC", "CC"}, {"NUMBORD", "B1"}, {"NUMORD2", "O2"}, {"CTCONTAB", "321"},
         {"HISTORICO", "Deposito"}, {"DATAHORA", "20/03/2024 14:05:59"}, {"CENTROCUSTO", "CC7"},
         {"NUMDOCORIG", "NF1"}, {"CODEMPRESAORIGEM", "03"}, {"REFDEPOSITO", "1"},
-        {"ROTINADEORIGEM", "TFRetornoBanco"}};
-    for (const auto &c : colunas) {
-        SCOPED_TRACE(c.coluna);
-        EXPECT_EQ(coluna(QString::fromUtf8(c.coluna)), QString::fromUtf8(c.valor));
-    }
+        {"ROTINADEORIGEM", "TFRetornoBanco"}});
+    EXPECT_DOUBLE_EQ(valor(), 99.9);
 }
 
 TEST_F(BancoTest, ContaContabilQueNaoEInteiroFicaVazia)
@@ -85,9 +103,13 @@ TEST_F(BancoTest, InsercaoPeloComandoAteOMinuto)
                                u"TFLiquidacao"_s);
     };
     insere(QString());
-    EXPECT_EQ(coluna(u"DATAHORA"_s), u"20/03/2024 14:05:00"_s);
-    EXPECT_EQ(coluna(u"CTCONTAB"_s), u"0"_s);
-    EXPECT_EQ(coluna(u"CODEMPRESAORIGEM"_s), u"05"_s);
+    // Each parameter in its own column.
+    confere({{"CODEMPRESA", "01"}, {"CODBANCO", "0341"}, {"CODAGEN", "1234"}, {"CONTA", "1"},
+             {"DATAMOV", "20/03/2024"}, {"NUMORD", "2"}, {"TIPOLANC", "TAR"}, {"NUMDOC", "D1"},
+             {"DC", "D"}, {"CONCILIADO", "N"}, {"LANCAVULSO", "N"}, {"CODMOEDA", "01"},
+             {"CTCONTAB", "0"}, {"HISTORICO", "Tarifa"}, {"DATAHORA", "20/03/2024 14:05:00"},
+             {"CODEMPRESAORIGEM", "05"}, {"ROTINADEORIGEM", "TFLiquidacao"}});
+    EXPECT_DOUBLE_EQ(valor(), 3.5);
     EXPECT_THROW(insere(u"abc"_s), EConvertError);
 }
 

@@ -47,6 +47,25 @@ protected:
                                      u"N"_s, u"CC1"_s);
     }
 
+    struct TColuna
+    {
+        const char *coluna;
+        const char *valor;
+    };
+    /// The one cash movement written: its text columns and its value.
+    void confereMovimento(std::initializer_list<TColuna> pColunas, double pValor)
+    {
+        TQueryBdeDbExpress qry(conexao);
+        qry.SQL(u"Select * From Movimen"_s);
+        qry.Open();
+        for (const auto &coluna : pColunas) {
+            SCOPED_TRACE(coluna.coluna);
+            EXPECT_EQ(qry.FieldByName(QString::fromUtf8(coluna.coluna)).AsString(),
+                      QString::fromUtf8(coluna.valor));
+        }
+        EXPECT_DOUBLE_EQ(qry.FieldByName(u"VALORMOV"_s).AsFloat(), pValor);
+    }
+
     TFbConexao &conexao = TConexao::get().getConn();
     TQueryBdeDbExpress saldos{conexao};
     TQueryBdeDbExpress movimentos{conexao};
@@ -55,20 +74,14 @@ protected:
 TEST_F(CaixaTest, LinhaDoMovimentoESuaAuditoria)
 {
     lanca(u"  /  /    "_s);
-    TQueryBdeDbExpress qry(conexao);
-    qry.SQL(u"Select * From Movimen"_s);
-    qry.Open();
-    const struct { const char *coluna; const char *valor; } colunas[] = {
-        {"CODEMPRESA", "01"}, {"CONTACX", "1001"}, {"DC", "C"}, {"DT_MOVIMENTO", "20/03/2024"},
-        {"HISTORICO", "NF 789"}, {"NUMORD", "000000000123"}, {"NUMDOCORIG", "456"},
-        {"LANCAVULSO", "N"}, {"CODTURNO", ""}, {"CODEMPRESADESPESA", "01"}, {"SIMULADO", "N"},
-        {"CENTROCUSTO", "CC1"}, {"USUARIO", "OPER1"}};
-    for (const auto &coluna : colunas) {
-        SCOPED_TRACE(coluna.coluna);
-        EXPECT_EQ(qry.FieldByName(QString::fromUtf8(coluna.coluna)).AsString(), QString::fromUtf8(coluna.valor));
-    }
-    EXPECT_DOUBLE_EQ(qry.FieldByName(u"VALORMOV"_s).AsFloat(), 150.25);
+    confereMovimento(
+        {{"CODEMPRESA", "01"}, {"CONTACX", "1001"}, {"DC", "C"}, {"DT_MOVIMENTO", "20/03/2024"},
+         {"HISTORICO", "NF 789"}, {"NUMORD", "000000000123"}, {"NUMDOCORIG", "456"},
+         {"LANCAVULSO", "N"}, {"CODTURNO", ""}, {"CODEMPRESADESPESA", "01"}, {"SIMULADO", "N"},
+         {"CENTROCUSTO", "CC1"}, {"USUARIO", "OPER1"}},
+        150.25);
 
+    TQueryBdeDbExpress qry(conexao);
     qry.SQL(u"Select * From MovLog"_s);
     qry.Open();
     EXPECT_EQ(qry.FieldByName(u"NOMETAB"_s).AsString(), u"MOVIMEN"_s);
@@ -89,6 +102,22 @@ TEST_F(CaixaTest, DataDoInicioDoSaldoRecusadaSoPeloLancamentoComConjunto)
                                          u"D"_s, {}, u"S"_s, 10, comando, saldos, u"02"_s, u"N"_s,
                                          {}, u"T1"_s);
     EXPECT_EQ(conta(u"MOVIMEN"_s, u"CODTURNO = 'T1' AND CODEMPRESADESPESA = '02'"_s), 1);
+}
+
+TEST_F(CaixaTest, LancamentoPeloComandoColocaCadaValorNaSuaColuna)
+{
+    TQueryBdeDbExpress comando(conexao);
+    funcoes::LancaMovimentoCaixaSQLTurno(u"01"_s, u"21/03/2024"_s, u"2002"_s, u"Troco 12"_s,
+                                         u"000000000777"_s, u"D"_s, u"DOC9"_s, u"S"_s, 42.5,
+                                         comando, saldos, {}, u"N"_s, u"CC2"_s, u"T3"_s);
+    confereMovimento(
+        {{"CODEMPRESA", "01"}, {"CONTACX", "2002"}, {"DC", "D"}, {"DT_MOVIMENTO", "21/03/2024"},
+         {"HISTORICO", "Troco 12"}, {"NUMORD", "000000000777"}, {"NUMDOCORIG", "DOC9"},
+         {"LANCAVULSO", "S"}, {"CODTURNO", "T3"}, {"CODEMPRESADESPESA", "01"}, {"SIMULADO", "N"},
+         {"CENTROCUSTO", "CC2"}, {"USUARIO", "OPER1"}},
+        42.5);
+    // branch + order + document + digits of the description + user
+    EXPECT_EQ(conta(u"MOVLOG"_s, u"CHAVE = '01000000000777DOC912OPER1'"_s), 1);
 }
 
 TEST_F(CaixaTest, FilialSemSaldoLevantaSemGravar)
@@ -132,6 +161,13 @@ TEST_F(CaixaTest, EstornoDaOrdem)
     EXPECT_EQ(MensagemDeErro([&] { funcoes::EstornaMovimentoCaixa(periodos, movimentos, u"999"_s); }),
               u"Ao estornar o movimento de caixa de ordem no. 999\ro mesmo não foi localizado! Chamar suporte!"_s);
     EXPECT_EQ(conta(u"MOVIMEN"_s), 1);
+    banco.Executa(u"DELETE FROM PERIODOCX"_s);
+    EXPECT_EQ(MensagemDeErro([&] { funcoes::EstornaMovimentoCaixa(periodos, movimentos, u"000000000123"_s); }),
+              u"Tabela de períodos de caixa sem nenhum registro! \rUsar a opção (no sistema de Caixa) "
+              "Movimento -> Inicia Saldo Filiais.\rMovimento de caixa não excluído!"_s);
+    EXPECT_EQ(conta(u"MOVIMEN"_s), 1);
+    banco.Executa(u"INSERT INTO PERIODOCX VALUES ('01', '2024-03-01')"_s);
+    periodos.Close();
     funcoes::EstornaMovimentoCaixa(periodos, movimentos, u"000000000123"_s);
     EXPECT_EQ(conta(u"MOVIMEN"_s), 0);
 }

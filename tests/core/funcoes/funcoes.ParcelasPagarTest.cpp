@@ -1,6 +1,7 @@
 #include "core/funcoes/funcoes.ParcelasPagar.h"
 
 #include "core/data/QueryBdeDbExpress.h"
+#include "core/funcoes/funcoes.Estado.h"
 #include "platform/ui/TClientDataSet.h"
 #include "tests/support/BancoDeTeste.h"
 #include "tests/support/MensagemDeErro.h"
@@ -116,6 +117,36 @@ TEST_F(ParcelasPagarTest, ListaDigitadaAteOPrimeiroValorZero)
     funcoes::GeraParcelasPagar(prazos, destino, u"5"_s, 81.0, 0.0, u"10/01/2024"_s, {},
                                {primeira, segunda, fim, depois});
     confere({{"5-A", QDate(2024, 2, 10), 50.0}, {"5-B", QDate(2024, 3, 10), 31.0}});
+}
+
+TEST_F(ParcelasPagarTest, VencimentoNoDiaFixoDaCondicao)
+{
+    banco.Executa({
+        // 3 instalments due on day 5, counted from the base date of each
+        u"INSERT INTO CONDPAG (CODPRAZO, NUMPARCELAS, VENCERNODIA, CARENCIA) VALUES ('D5', 3, 5, 0)"_s,
+        // three offsets on day 20: all due on the same date, counted from the movement date,
+        // equal split whatever the percentages say
+        u"INSERT INTO CONDPAG (CODPRAZO, NUMPARCELAS, VENCERNODIA, CARENCIA, PRAZO1, PRAZO2, "
+        "PRAZO3, PERCENT1, PERCENT2, PERCENT3) VALUES ('D20', 0, 20, 0, 30, 60, 90, 50, 25, 25)"_s,
+    });
+    prazos.SQL(u"Select * From CondPag"_s);
+    prazos.Open();
+    funcoes::DataMovimentoAtual = u"15/01/2024"_s;
+    funcoes::GeraParcelasPagar(prazos, destino, u"8"_s, 90.0, 0.0, u"10/01/2024"_s, u"D5"_s,
+                               {funcoes::Registro{}});
+    // base dates 10/01, 09/02 and 10/03: each on the next day 5
+    confere({{"8-A", QDate(2024, 2, 5), 30.0},
+             {"8-B", QDate(2024, 3, 5), 30.0},
+             {"8-C", QDate(2024, 4, 5), 30.0}});
+
+    destino.Close();
+    destino.CreateDataSet();
+    funcoes::GeraParcelasPagar(prazos, destino, u"8"_s, 100.0, 0.0, u"10/01/2024"_s, u"D20"_s, {});
+    funcoes::DataMovimentoAtual.clear();
+    confere({{"8-A", QDate(2024, 1, 20), 33.33},
+             {"8-B", QDate(2024, 1, 20), 33.33},
+             {"8-C", QDate(2024, 1, 20), 33.34}});
+    EXPECT_DOUBLE_EQ(destinoSoma, 100.0);
 }
 
 TEST_F(ParcelasPagarTest, PrazoInexistenteLevantaSemGravar)

@@ -6,6 +6,7 @@
 #include "core/data/Util.Conexao.h"
 #include "core/funcoes/funcoes.Estado.h"
 #include "tests/database/procedures/EstoqueDeTeste.h"
+#include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
 
@@ -50,10 +51,31 @@ TEST_F(FGrava_MvGeralTest, EstoqueNaDataPeloMovimentoGeral)
     funcoes::SaldoAnteriorMvGeral(qry, u"01"_s, u"000001"_s, u"0000"_s, u"12/01/2024"_s, medio, estoque, custo);
     EXPECT_DOUBLE_EQ(estoque, 107);
 
-    // The mirror of 107 units of PARAFUSO on the movement date, hashed as the fiscal rules ask.
-    QString esperado;
-    funcoes::GeraEspelhoEstoque(u"000001"_s, u"PARAFUSO"_s, u"15/01/2024"_s, 107, esperado);
-    EXPECT_EQ(banco.Valor(u"SELECT ESPELHOESTOQUE FROM COMPPROD WHERE CODPROD = '000001'"_s), esperado);
+    // The mirror of 107 units of PARAFUSO on the movement date (MD5 of its nine lines, worked
+    // out apart from this code).
+    EXPECT_EQ(banco.Valor(u"SELECT ESPELHOESTOQUE FROM COMPPROD WHERE CODPROD = '000001'"_s),
+              u"96F924E74E357242A401B3C6D6611401"_s);
+}
+
+TEST_F(FGrava_MvGeralTest, NovoBancoTrazOsProcedimentosEGravaOMovimento)
+{
+    // The database comes from the program's own new-database routine: no procedure of the test.
+    for (const QString &procedimento :
+         {u"PGRAVA_MVGERAL"_s, u"PGRAVA_MVGERAL_COM_ID"_s, u"PREPROCESSA_MVGERAL"_s}) {
+        SCOPED_TRACE(procedimento.toStdString());
+        EXPECT_EQ(banco.Valor(u"SELECT COUNT(*) FROM RDB$PROCEDURES "
+                              "WHERE RDB$PROCEDURE_NAME = '%1' AND RDB$PROCEDURE_SOURCE IS NOT NULL"_s
+                                  .arg(procedimento)),
+                  u"1"_s);
+    }
+    ASSERT_TRUE(grava(u"10/01/2024"_s, u"01"_s, 10, u"E1"_s));
+    ASSERT_TRUE(grava(u"11/01/2024"_s, u"51"_s, 4, u"S1"_s));
+    EXPECT_EQ(linhasDe(banco.Conexao(),
+                       u"SELECT TRIM(DOCUMENTO) || ' ' || TIPOMOV || ' ' || CAST(QUANTIDADE AS INTEGER) "
+                       "FROM MVGERAL WHERE CODPROD = '000001' ORDER BY DOCUMENTO"_s),
+              (QStringList{u"E1 01 10"_s, u"S1 51 4"_s}));
+    ASSERT_TRUE(banco.Saldo());
+    EXPECT_DOUBLE_EQ(banco.Saldo()->estoque, 6);
 }
 
 TEST_F(FGrava_MvGeralTest, TransacaoCanceladaNaoDeixaMovimento)
@@ -63,6 +85,28 @@ TEST_F(FGrava_MvGeralTest, TransacaoCanceladaNaoDeixaMovimento)
         ASSERT_TRUE(grava(u"10/01/2024"_s, u"01"_s, 10, u"E1"_s));
         transacao.Cancela();
     }
+    EXPECT_EQ(banco.Valor(u"SELECT COUNT(*) FROM MVGERAL"_s), u"0"_s);
+    EXPECT_EQ(banco.Valor(u"SELECT COUNT(*) FROM COMPPROD WHERE ESTOQUE <> 0"_s), u"0"_s);
+}
+
+TEST_F(FGrava_MvGeralTest, FalhaNoMeioDoLancamentoNaoDeixaLinha)
+{
+    // The movement and the stock its triggers write go in; the mirror written after them is
+    // refused, so the caller cancels and nothing of the posting stays.
+    banco.Executa({u"CREATE EXCEPTION E_ESPELHO 'espelho recusado'"_s,
+                   u"CREATE TRIGGER COMPPROD_RECUSA FOR COMPPROD BEFORE UPDATE AS BEGIN "
+                   "IF (NEW.ESPELHOESTOQUE IS NOT NULL) THEN EXCEPTION E_ESPELHO; END"_s});
+    TMensagensGravadas mensagens;
+    {
+        TEscopoTransacao transacao(banco.Conexao());
+        if (grava(u"10/01/2024"_s, u"01"_s, 10, u"E1"_s))
+            transacao.Confirma();
+        else
+            transacao.Cancela();
+    }
+    ASSERT_EQ(mensagens.informacoes().size(), 1);
+    EXPECT_TRUE(mensagens.informacoes().first().contains(
+        u"Erro ao inserir o MD5 da relação das mercadorias em estoque."_s));
     EXPECT_EQ(banco.Valor(u"SELECT COUNT(*) FROM MVGERAL"_s), u"0"_s);
     EXPECT_EQ(banco.Valor(u"SELECT COUNT(*) FROM COMPPROD WHERE ESTOQUE <> 0"_s), u"0"_s);
 }
