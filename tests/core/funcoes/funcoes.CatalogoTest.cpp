@@ -119,7 +119,7 @@ TEST_F(CatalogoTest, ValorDoCampoComCondicaoLigada)
 TEST_F(CatalogoTest, NomeForaDoCatalogoNaoChegaAoSQL)
 {
     QString valor;
-    EXPECT_EQ(MensagemDeErro([&] {
+    EXPECT_EQ(mensagemDe([&] {
                   funcoes::RetornaValorCampo(u"TIPOS"_s, u"FALTA"_s, conexao, TCondicao(), valor);
               }),
               u"Campo FALTA não encontrado na tabela TIPOS."_s);

@@ -139,7 +139,7 @@ TEST_F(ContabilTest, FormulaSemResolucaoLevantaComONome)
     QString resultado;
     ASSERT_TRUE(funcoes::CalculaFormula(u"2 + 3"_s, resultado, {}));
     EXPECT_EQ(resultado, u"5"_s);
-    EXPECT_TRUE(MensagemDeErro([&] { funcoes::CalculaFormula(u"VALOR * 2"_s, resultado, {}); })
+    EXPECT_TRUE(mensagemDe([&] { funcoes::CalculaFormula(u"VALOR * 2"_s, resultado, {}); })
                     .startsWith(u"A Fórmula \"VALOR * 2\" não pôde ser calculada devido ao seguinte Erro:\r"_s));
 }
 

@@ -26,7 +26,7 @@ TEST(TParametrosBOTest, TabelaVaziaOuAusente)
 {
     TBancoDeTeste banco;
     EXPECT_EQ(
-        MensagemDeErro([&] { TParametrosBO(banco.Conexao()).ParaCad(); }).section(u'\r', 0, 0),
+        mensagemDe([&] { TParametrosBO(banco.Conexao()).ParaCad(); }).section(u'\r', 0, 0),
         u"Falha ao buscar ParaCad."_s);
     CriaTabelasLeitura(banco, {u"PARACAD"_s});
     EXPECT_EQ(TParametrosBO(banco.Conexao()).ParaCad(), TParacad());
