@@ -45,38 +45,26 @@ const QHash<QString, QStringList> &definicoes()
         {u"VIDEOS_TREINAMENTO"_s,
          {u"CREATE TABLE VIDEOS_TREINAMENTO (NOME_FORM VARCHAR(50) NOT NULL, "
           "URL_VIDEO VARCHAR(200), CONSTRAINT PK_VIDEOS_TREINAMENTO PRIMARY KEY (NOME_FORM))"_s}},
-        {u"FERIADOS"_s,
-         {u"CREATE TABLE FERIADOS (DATA VARCHAR(5) NOT NULL, DESCRICAO VARCHAR(40))"_s}},
-        {u"CIDADES"_s,
-         {u"CREATE TABLE CIDADES (CODCIDADE VARCHAR(5) NOT NULL, CIDADE VARCHAR(40), "
-          "ESTADO VARCHAR(2))"_s}},
-        {u"PARADIV"_s,
-         {u"CREATE TABLE PARADIV (ID_DESCRICAO VARCHAR(50) NOT NULL, TIPO VARCHAR(1), "
-          "CAMPOSTRING VARCHAR(500), CAMPOCHAR VARCHAR(1), CAMPODATE DATE, "
-          "CAMPOINTEGER NUMERIC(15,2), CAMPOFLOAT NUMERIC(15,2), CAMPOBLOB BLOB SUB_TYPE 1, "
-          "CONSTRAINT PK_PARADIV PRIMARY KEY (ID_DESCRICAO))"_s}},
-        {u"PARACAD"_s,
-         {u"CREATE TABLE PARACAD (CODEMPRESA VARCHAR(2), ANOBASE INTEGER, "
-          "CONFIGIMPRESSORAPORFILIAL VARCHAR(1) DEFAULT 'N')"_s}},
-        {u"PARAFAT"_s,
-         {u"CREATE TABLE PARAFAT (CODEMPRESA VARCHAR(2), USARPREVIEWFASTREPORT VARCHAR(1))"_s}},
-        {u"CLIENTE"_s,
-         {u"ALTER TABLE CLIENTE ADD CLIBLOQUEADO VARCHAR(1), ADD ATIVO VARCHAR(1), "
-          "ADD CODCIDADE VARCHAR(5)"_s}},
     };
     return tabelas;
 }
+
+// Read by the other routines too: one definition serves both.
+const QStringList g_daLeitura = {u"FERIADOS"_s, u"CIDADES"_s, u"PARADIV"_s,
+                                 u"PARACAD"_s,  u"PARAFAT"_s, u"CLIENTE"_s};
 
 } // namespace
 
 void CriaTabelasTelas(TBancoDeTeste &pBanco, const QStringList &pTabelas)
 {
     for (const QString &tabela : pTabelas) {
+        if (g_daLeitura.contains(tabela)) {
+            CriaTabelasLeitura(pBanco, {tabela});
+            continue;
+        }
         const auto definicao = definicoes().constFind(tabela);
         if (definicao == definicoes().cend())
             throw EBase(u"Tabela sem definição de teste: "_s + tabela);
-        if (tabela == u"CLIENTE"_s)
-            CriaTabelasLeitura(pBanco, {tabela});
         pBanco.Executa(*definicao);
     }
 }

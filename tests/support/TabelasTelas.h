@@ -6,6 +6,7 @@
 
 class TBancoDeTeste;
 
-/// Creates the named tables on the test database; raises for a name it does not know. CLIENTE
-/// is the read-side table with the blocking, activity and city columns added.
+/// Creates the named tables on the test database; raises for a name it does not know. Those
+/// the read-side routines share (CLIENTE, CIDADES, FERIADOS, PARADIV, PARACAD, PARAFAT) are
+/// the read-side definitions.
 void CriaTabelasTelas(TBancoDeTeste &pBanco, const QStringList &pTabelas);

@@ -29,7 +29,7 @@ protected:
     {
         CriaTabelasNucleo(banco, {u"MOVLOG"_s});
         CriaTabelasEscrita(banco, {u"PARACAD"_s, u"MVINTEG"_s});
-        banco.Executa({u"INSERT INTO PARACAD VALUES ('S')"_s,
+        banco.Executa({u"INSERT INTO PARACAD (USARLOG) VALUES ('S')"_s,
                        u"CREATE TABLE CLIENTE (CODEMPRESA VARCHAR(2), VALOR DOUBLE PRECISION, "
                        "ATIVO BOOLEAN, OBS BLOB SUB_TYPE 1, QTD INTEGER, NOME VARCHAR(250))"_s});
         funcoes::UsuarioAtual = u"ANA"_s;

@@ -25,7 +25,7 @@ protected:
         CriaTabelasNucleo(banco, {u"MOVLOG"_s});
         CriaTabelasEscrita(banco, {u"MOVIMEN"_s, u"SALDOST"_s, u"PARACAD"_s, u"PERIODOCX"_s});
         banco.Executa({u"INSERT INTO SALDOST (CODEMPRESA, DATASALDO) VALUES ('01', '2024-03-01')"_s,
-                       u"INSERT INTO PARACAD VALUES ('S')"_s,
+                       u"INSERT INTO PARACAD (USARLOG) VALUES ('S')"_s,
                        u"INSERT INTO PERIODOCX VALUES ('01', '2024-03-01')"_s});
         saldos.SQL(u"Select * From SaldoSt"_s);
         saldos.Open();

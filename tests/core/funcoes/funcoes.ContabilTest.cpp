@@ -85,7 +85,7 @@ TEST_F(ContabilTest, PeriodoDeLancamentosDaFilial)
 {
     TBancoDeTeste banco;
     CriaTabelasEscrita(banco, {u"FILIAIS"_s});
-    banco.Executa(u"INSERT INTO FILIAIS VALUES ('01', '2024-01-01', '2024-01-31')"_s);
+    banco.Executa(u"INSERT INTO FILIAIS (CODEMPRESA, LANCINICIO, LANCFIM) VALUES ('01', '2024-01-01', '2024-01-31')"_s);
     TQueryBdeDbExpress filiais(banco.Conexao());
     filiais.SQL(u"Select * From Filiais Where CodEmpresa = :CodEmpresa"_s);
     TMensagensGravadas mensagens;

@@ -15,7 +15,7 @@ TEST(TParametrosBOTest, ParaCadLidoUmaVez)
 {
     TBancoDeTeste banco;
     CriaTabelasLeitura(banco, {u"PARACAD"_s});
-    banco.Executa(u"INSERT INTO PARACAD VALUES ('S', 'E')"_s);
+    banco.Executa(u"INSERT INTO PARACAD (USARLOG, CODEMPRESAPROD) VALUES ('S', 'E')"_s);
     TParametrosBO parametros(banco.Conexao());
     EXPECT_EQ(parametros.ParaCad(), (TParacad{u"S"_s, u"E"_s}));
     banco.Executa(u"UPDATE PARACAD SET CODEMPRESAPROD = 'S'"_s);
