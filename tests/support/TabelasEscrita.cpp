@@ -1,9 +1,7 @@
 #include "tests/support/TabelasEscrita.h"
 
-#include "platform/EBase.h"
 #include "tests/support/BancoDeTeste.h"
 #include "tests/support/TabelasLeitura.h"
-#include "tests/support/TabelasNucleo.h"
 
 #include <QHash>
 
@@ -65,29 +63,19 @@ const QHash<QString, QString> &definicoes()
     return tabelas;
 }
 
-// Read by the other routines too: one definition serves both.
-const QStringList g_daLeitura = {u"PARACAD"_s, u"FERIADOS"_s, u"MOVIREC"_s};
-
 } // namespace
 
 void CriaTabelasEscrita(TBancoDeTeste &pBanco, const QStringList &pTabelas)
 {
-    QStringList comandos;
+    QStringList comandos, daLeitura;
     for (const QString &tabela : pTabelas) {
-        // The branches of the session's tables, with the posting period.
-        if (tabela == u"FILIAIS"_s) {
-            CriaTabelasNucleo(pBanco, {tabela});
-            comandos << u"ALTER TABLE FILIAIS ADD LANCINICIO DATE, ADD LANCFIM DATE"_s;
-            continue;
-        }
-        if (g_daLeitura.contains(tabela)) {
-            CriaTabelasLeitura(pBanco, {tabela});
-            continue;
-        }
         const auto definicao = definicoes().constFind(tabela);
         if (definicao == definicoes().cend())
-            throw EBase(u"Tabela sem definição de teste: "_s + tabela);
-        comandos << u"CREATE TABLE "_s + tabela + u" ("_s + *definicao + u')';
+            daLeitura << tabela; // shared with the read side, which raises for an unknown one
+        else
+            comandos << u"CREATE TABLE "_s + tabela + u" ("_s + *definicao + u')';
     }
+    if (!daLeitura.isEmpty())
+        CriaTabelasLeitura(pBanco, daLeitura);
     pBanco.Executa(comandos);
 }

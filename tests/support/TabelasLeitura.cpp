@@ -142,10 +142,11 @@ void CriaTabelasLeitura(TBancoDeTeste &pBanco, const QStringList &pTabelas)
 {
     QStringList comandos;
     for (const QString &tabela : pTabelas) {
-        // The branches of the session's tables, with the address columns these routines read.
+        // The branches of the session's tables, with the address and posting-period columns.
         if (tabela == u"FILIAIS"_s) {
             CriaTabelasNucleo(pBanco, {tabela});
-            comandos << u"ALTER TABLE FILIAIS ADD ESTADO VARCHAR(2), ADD CODCIDADE VARCHAR(7)"_s;
+            comandos << u"ALTER TABLE FILIAIS ADD ESTADO VARCHAR(2), ADD CODCIDADE VARCHAR(7), "
+                        "ADD LANCINICIO DATE, ADD LANCFIM DATE"_s;
             continue;
         }
         const auto definicao = definicoes().constFind(tabela);

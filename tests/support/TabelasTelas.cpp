@@ -1,6 +1,5 @@
 #include "tests/support/TabelasTelas.h"
 
-#include "platform/EBase.h"
 #include "tests/support/BancoDeTeste.h"
 #include "tests/support/TabelasLeitura.h"
 
@@ -49,22 +48,19 @@ const QHash<QString, QStringList> &definicoes()
     return tabelas;
 }
 
-// Read by the other routines too: one definition serves both.
-const QStringList g_daLeitura = {u"FERIADOS"_s, u"CIDADES"_s, u"PARADIV"_s,
-                                 u"PARACAD"_s,  u"PARAFAT"_s, u"CLIENTE"_s};
-
 } // namespace
 
 void CriaTabelasTelas(TBancoDeTeste &pBanco, const QStringList &pTabelas)
 {
+    QStringList comandos, daLeitura;
     for (const QString &tabela : pTabelas) {
-        if (g_daLeitura.contains(tabela)) {
-            CriaTabelasLeitura(pBanco, {tabela});
-            continue;
-        }
         const auto definicao = definicoes().constFind(tabela);
         if (definicao == definicoes().cend())
-            throw EBase(u"Tabela sem definição de teste: "_s + tabela);
-        pBanco.Executa(*definicao);
+            daLeitura << tabela; // shared with the read side, which raises for an unknown one
+        else
+            comandos << *definicao;
     }
+    if (!daLeitura.isEmpty())
+        CriaTabelasLeitura(pBanco, daLeitura);
+    pBanco.Executa(comandos);
 }

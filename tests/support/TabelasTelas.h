@@ -6,7 +6,6 @@
 
 class TBancoDeTeste;
 
-/// Creates the named tables on the test database; raises for a name it does not know. Those
-/// the read-side routines share (CLIENTE, CIDADES, FERIADOS, PARADIV, PARACAD, PARAFAT) are
-/// the read-side definitions.
+/// Creates the named tables on the test database. A name not held here (CLIENTE, CIDADES,
+/// PARADIV, ...) is the read-side table, which raises for a name it does not know either.
 void CriaTabelasTelas(TBancoDeTeste &pBanco, const QStringList &pTabelas);
