@@ -310,9 +310,8 @@ void SalvaEstadoQuery(TQueryBdeDbExpress &pQuery, QString &pSQL, QStringList &pP
 {
     pSalvouAtivo = pSalvouParametros = pSalvouSQL = false;
     pPosicao.reset();
-    pSQL.clear();
-    for (const QString &linha : pQuery.SQL())
-        pSQL += linha + u' ';
+    // The lines as they stand: a blank added per line would grow the text at every save.
+    pSQL = pQuery.Texto();
     pSalvouSQL = true;
     try {
         const int quantidade = pQuery.ParamCount();

@@ -114,6 +114,7 @@ void LancaMovimentoCaixaTurno(const QString &CodEmpresa, const QString &DataMovi
     const QString data = DataMovimento == g_dataVazia ? DataMovimentoAtual : DataMovimento;
     exigeSaldo(Saldos, CodEmpresa,
                u"Saldo desta empresa não foi inicializado!\rO movimento de caixa não será realizado!"_s);
+    // Not DataPosteriorSaldoInicial: it reads the current branch's SALDOINICIAL row, not CodEmpresa's.
     const QDate inicio = Saldos.FieldByName(u"DataSaldo"_s).AsDate();
     if (!(interno::dataDe(data) > inicio))
         throw EBase(u"A data do lançamento do caixa deve ser maior que a data de inicio do saldo da filial ("_s

@@ -20,13 +20,6 @@ namespace {
 
 using interno::textoDe;
 
-// Longer names cannot be in the catalogue (its name columns hold 63 characters), and binding
-// them would fail on the column's size instead of answering false.
-bool nomeCabe(const QString &pNome)
-{
-    return pNome.size() <= 63;
-}
-
 bool contaMaiorQueZero(TQueryBdeDbExpress &pQry)
 {
     pQry.Open();
@@ -42,7 +35,7 @@ QString NomeClasseErro(const std::exception &pErro)
 
 bool VerificaTabelaExiste(TFbConexao &pConexao, const QString &pTabela)
 {
-    if (!nomeCabe(pTabela))
+    if (!cabeNoCatalogo(pTabela))
         return false;
     TQueryBdeDbExpress qry(pConexao);
     qry.SQL(u"SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :TABELA"_s);
@@ -52,14 +45,14 @@ bool VerificaTabelaExiste(TFbConexao &pConexao, const QString &pTabela)
 
 bool VerificaCampoExiste(TFbConexao &pConexao, const QString &pTabela, const QString &pCampo)
 {
-    if (!nomeCabe(pTabela) || !nomeCabe(pCampo))
+    if (!cabeNoCatalogo(pTabela) || !cabeNoCatalogo(pCampo))
         return false;
     return TFuncoesBD::ExisteCampo(pConexao, pTabela, pCampo);
 }
 
 bool ExisteProcedure(const QString &pProcedure, TFbConexao &pConexao)
 {
-    if (!nomeCabe(pProcedure))
+    if (!cabeNoCatalogo(pProcedure))
         return false;
     TQueryBdeDbExpress qry(pConexao);
     qry.SQL(u"SELECT COUNT(*) FROM RDB$PROCEDURES WHERE UPPER(RDB$PROCEDURE_NAME) = :NOME"_s);
@@ -69,7 +62,7 @@ bool ExisteProcedure(const QString &pProcedure, TFbConexao &pConexao)
 
 bool ExisteGenerator(TFbConexao &pConexao, const QString &pGenerator)
 {
-    if (!nomeCabe(pGenerator))
+    if (!cabeNoCatalogo(pGenerator))
         return false;
     try {
         TQueryBdeDbExpress qry(pConexao);
@@ -112,7 +105,7 @@ void RetornaTipoCampo(TFbConexao &pConexao, const QString &pTabela, const QStrin
                       QString &pTipo)
 {
     pTipo.clear();
-    if (!nomeCabe(pTabela) || !nomeCabe(pCampo))
+    if (!cabeNoCatalogo(pTabela) || !cabeNoCatalogo(pCampo))
         return;
     TQueryBdeDbExpress qry(pConexao);
     qry.SQL(u"SELECT F.RDB$FIELD_TYPE AS TIPO FROM RDB$RELATION_FIELDS R "

@@ -6,4 +6,3 @@
 
 /// The message of the EBase pAcao raises; "(nada levantado)" when it raises nothing.
 QString mensagemDe(const std::function<void()> &pAcao);
-inline QString MensagemDeErro(const std::function<void()> &pAcao) { return mensagemDe(pAcao); }

@@ -1,7 +1,7 @@
 #include "tests/support/TabelasEscrita.h"
 
-#include "platform/EBase.h"
 #include "tests/support/BancoDeTeste.h"
+#include "tests/support/TabelasLeitura.h"
 
 #include <QHash>
 
@@ -21,7 +21,6 @@ const QHash<QString, QString> &definicoes()
          u"CODEMPRESA VARCHAR(2), DATASALDO DATE, DATASDINICIAL DATE, SALDO DOUBLE PRECISION, "
          "SALDOINICIAL DOUBLE PRECISION"_s},
         {u"PERIODOCX"_s, u"CODEMPRESA VARCHAR(2), DATAINICIO DATE"_s},
-        {u"PARACAD"_s, u"USARLOG VARCHAR(1)"_s},
         {u"MOVIBAN"_s,
          u"CODEMPRESA VARCHAR(2) NOT NULL, CODBANCO VARCHAR(4) NOT NULL, CODAGEN VARCHAR(5) NOT NULL, "
          "CONTA VARCHAR(15) NOT NULL, DATAMOV DATE NOT NULL, NUMORD VARCHAR(12) NOT NULL, "
@@ -45,10 +44,6 @@ const QHash<QString, QString> &definicoes()
         {u"PARAREC"_s,
          u"TIPODIASJUROS VARCHAR(1), TAXAJUROS DOUBLE PRECISION, CARENCIAJUROS INTEGER, "
          "JUROSVMDOLAR DOUBLE PRECISION, TIPOJUROS VARCHAR(1), USARDTMOV VARCHAR(1), SUGEREJUROS VARCHAR(1)"_s},
-        {u"FERIADOS"_s, u"DATA VARCHAR(5), DESCRICAO VARCHAR(40)"_s},
-        {u"MOVIREC"_s,
-         u"CODEMPRESA VARCHAR(2), CODCLIENTE VARCHAR(8), TIPODOCTO VARCHAR(2), CODDOCTO VARCHAR(15), "
-         "TIPOMOV VARCHAR(2), DT_MOVIMENTO DATE, NUMORD VARCHAR(3), ESTORNADO VARCHAR(1)"_s},
         {u"MVINTEG"_s,
          u"DT_MOVIMENTO TIMESTAMP, ACAO VARCHAR(1), TABELA VARCHAR(30), ALIAS VARCHAR(30), "
          "CHAVE VARCHAR(100), CAMPO1 VARCHAR(250), CAMPO2 VARCHAR(250), CAMPO3 VARCHAR(250), "
@@ -64,7 +59,6 @@ const QHash<QString, QString> &definicoes()
          u"NUMSERIE VARCHAR(35), CODPROD VARCHAR(6), CODEMPRESA VARCHAR(2), TIPOMOV VARCHAR(2), "
          "DOCUMENTO VARCHAR(20), CODIGOAGENTE VARCHAR(8), ULTIMOMOV INTEGER, MOVATUAL VARCHAR(1), "
          "ID_ITEM INTEGER"_s},
-        {u"FILIAIS"_s, u"CODEMPRESA VARCHAR(2) NOT NULL, LANCINICIO DATE, LANCFIM DATE"_s},
     };
     return tabelas;
 }
@@ -73,12 +67,15 @@ const QHash<QString, QString> &definicoes()
 
 void CriaTabelasEscrita(TBancoDeTeste &pBanco, const QStringList &pTabelas)
 {
-    QStringList comandos;
+    QStringList comandos, daLeitura;
     for (const QString &tabela : pTabelas) {
         const auto definicao = definicoes().constFind(tabela);
         if (definicao == definicoes().cend())
-            throw EBase(u"Tabela sem definição de teste: "_s + tabela);
-        comandos << u"CREATE TABLE "_s + tabela + u" ("_s + *definicao + u')';
+            daLeitura << tabela; // shared with the read side, which raises for an unknown one
+        else
+            comandos << u"CREATE TABLE "_s + tabela + u" ("_s + *definicao + u')';
     }
+    if (!daLeitura.isEmpty())
+        CriaTabelasLeitura(pBanco, daLeitura);
     pBanco.Executa(comandos);
 }

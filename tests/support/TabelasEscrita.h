@@ -6,5 +6,6 @@
 
 class TBancoDeTeste;
 
-/// Creates the named tables on the test database; raises for a name it does not know.
+/// Creates the named tables on the test database. A name not held here (PARACAD, MOVIREC,
+/// FILIAIS, ...) is the read-side table, which raises for a name it does not know either.
 void CriaTabelasEscrita(TBancoDeTeste &pBanco, const QStringList &pTabelas);

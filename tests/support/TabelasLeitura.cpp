@@ -37,7 +37,9 @@ const QHash<QString, QString> &definicoes()
          "REFFABRICANTE VARCHAR(20), ATIVO VARCHAR(1), FRACIONADO VARCHAR(1), CODPRODBAIXA "
          "VARCHAR(6), "
          "TIPOPROD VARCHAR(2), CFOPDENTROUF VARCHAR(4), CFOPFORAUF VARCHAR(4), PRECO DOUBLE PRECISION"_s},
-        {u"CLIENTE"_s, u"CODCLIENTE VARCHAR(8) NOT NULL, NOME VARCHAR(60)"_s},
+        {u"CLIENTE"_s,
+         u"CODCLIENTE VARCHAR(8) NOT NULL, NOME VARCHAR(60), CLIBLOQUEADO VARCHAR(1), "
+         "ATIVO VARCHAR(1), CODCIDADE VARCHAR(5)"_s},
         {u"ESPECON"_s,
          u"CODEMPRESA VARCHAR(2), CODIGOAGENTE VARCHAR(8), TIPOAGENTE VARCHAR(1), DOCUMENTO "
          u"VARCHAR(20), "
@@ -54,7 +56,8 @@ const QHash<QString, QString> &definicoes()
                        "DT_EMISSAO DATE, NOSSONUMERO VARCHAR(20), NUMDOCORIG VARCHAR(15)"_s},
         {u"MOVIREC"_s, u"CODEMPRESA VARCHAR(2), CODCLIENTE VARCHAR(8), TIPODOCTO VARCHAR(2), "
                        u"CODDOCTO VARCHAR(15), "
-                       "TIPOMOV VARCHAR(2), DT_MOVIMENTO DATE, NUMORD VARCHAR(3)"_s},
+                       "TIPOMOV VARCHAR(2), DT_MOVIMENTO DATE, NUMORD VARCHAR(3), "
+                       "ESTORNADO VARCHAR(1)"_s},
         {u"PRODUTODETALHE"_s,
          u"CODPROD VARCHAR(6) NOT NULL, CODCSOSN VARCHAR(4), ALIQPIS DOUBLE PRECISION, PIS_CST "
          u"VARCHAR(2), "
@@ -89,7 +92,8 @@ const QHash<QString, QString> &definicoes()
         {u"CDOPERC_CADUSUA"_s, u"USUARIO VARCHAR(10) NOT NULL, CODOPER VARCHAR(4) NOT NULL"_s},
         {u"PARAMECF"_s, u"CODEMPRESA VARCHAR(2) NOT NULL, USACONCILIACAOCARTAO VARCHAR(1)"_s},
         {u"CARTCON"_s, u"CODIGO VARCHAR(4) NOT NULL, TIPO INTEGER"_s},
-        {u"PARAFAT"_s, u"CONTROLAPRODUTOFRACIONADO VARCHAR(1), CONTROLEGRADE VARCHAR(1)"_s},
+        {u"PARAFAT"_s, u"CODEMPRESA VARCHAR(2), CONTROLAPRODUTOFRACIONADO VARCHAR(1), "
+                       "CONTROLEGRADE VARCHAR(1), USARPREVIEWFASTREPORT VARCHAR(1)"_s},
         {u"CSOSN_PROD"_s,
          u"CODPROD VARCHAR(6) NOT NULL, CODCSOSN VARCHAR(4) NOT NULL, PADRAO INTEGER"_s},
         {u"PRODGRADE"_s,
@@ -102,7 +106,8 @@ const QHash<QString, QString> &definicoes()
          "ISENTO VARCHAR(1)"_s},
         {u"SERVICO_CODATIVIDADE"_s,
          u"CODPROD VARCHAR(6), CODMUNICIPIO VARCHAR(7), CODIGOATIVIDADE VARCHAR(20), CODIGOLISTASERVICO VARCHAR(10)"_s},
-        {u"CIDADES"_s, u"CODCIDADE VARCHAR(7) NOT NULL, CODMUNICIPIO VARCHAR(7)"_s},
+        {u"CIDADES"_s, u"CODCIDADE VARCHAR(7) NOT NULL, CODMUNICIPIO VARCHAR(7), "
+                       "CIDADE VARCHAR(40), ESTADO VARCHAR(2)"_s},
         {u"ECOM_PRODUTO_FILHO"_s, u"ID INTEGER"_s},
         {u"ECOM_RELACIONA_PEDIDO"_s,
          u"CODIGOERP VARCHAR(8), CODEMPRESA VARCHAR(2), CODIGOECOM VARCHAR(30)"_s},
@@ -111,7 +116,10 @@ const QHash<QString, QString> &definicoes()
         {u"OS_OSENCERRAMENTO"_s, u"IDOS_OSCABECALHO INTEGER, CODPEDIDO VARCHAR(8)"_s},
         {u"NFSAIDC"_s, u"CODEMPRESA VARCHAR(2), NUMNF VARCHAR(9), DT_EMISSAO DATE"_s},
         {u"PARADIV"_s,
-         u"ID_DESCRICAO VARCHAR(60) NOT NULL, CAMPOINTEGER INTEGER, CAMPOSTRING VARCHAR(250)"_s},
+         u"ID_DESCRICAO VARCHAR(60) NOT NULL, TIPO VARCHAR(1), CAMPOSTRING VARCHAR(500), "
+         "CAMPOCHAR VARCHAR(1), CAMPODATE DATE, CAMPOINTEGER NUMERIC(15,2), "
+         "CAMPOFLOAT NUMERIC(15,2), CAMPOBLOB BLOB SUB_TYPE 1, "
+         "CONSTRAINT PK_PARADIV PRIMARY KEY (ID_DESCRICAO)"_s},
         {u"CST_CFOP"_s, u"CODTRIBUT VARCHAR(3) NOT NULL, CFOP VARCHAR(4) NOT NULL, "
                         "CONSTRAINT PK_CST_CFOP PRIMARY KEY (CODTRIBUT, CFOP)"_s},
         {u"CST_IPI"_s, u"CODCSTIPI VARCHAR(2) NOT NULL, DESCRICAO VARCHAR(40), "
@@ -119,7 +127,9 @@ const QHash<QString, QString> &definicoes()
         {u"GRADE"_s, u"CODGRADE VARCHAR(4) NOT NULL, DESCRICAO VARCHAR(30)"_s},
         {u"SUBGRADE"_s,
          u"CODSUBGRADE VARCHAR(2) NOT NULL, DESCSUBGRADE VARCHAR(20), TIPODIVISAO INTEGER NOT NULL"_s},
-        {u"PARACAD"_s, u"USARLOG VARCHAR(1), CODEMPRESAPROD VARCHAR(1)"_s},
+        {u"PARACAD"_s, u"USARLOG VARCHAR(1), CODEMPRESAPROD VARCHAR(1), CODEMPRESA VARCHAR(2), "
+                       "ANOBASE INTEGER, CONFIGIMPRESSORAPORFILIAL VARCHAR(1) DEFAULT 'N'"_s},
+        {u"FERIADOS"_s, u"DATA VARCHAR(5) NOT NULL, DESCRICAO VARCHAR(40)"_s},
         {u"ORDEMPRODUCAO"_s,
          u"IDORDEMPRODUCAO INTEGER, IDFICHATECNICA INTEGER, DTCONCLUSAO DATE"_s},
     };
@@ -132,10 +142,11 @@ void CriaTabelasLeitura(TBancoDeTeste &pBanco, const QStringList &pTabelas)
 {
     QStringList comandos;
     for (const QString &tabela : pTabelas) {
-        // The branches of the session's tables, with the address columns these routines read.
+        // The branches of the session's tables, with the address and posting-period columns.
         if (tabela == u"FILIAIS"_s) {
             CriaTabelasNucleo(pBanco, {tabela});
-            comandos << u"ALTER TABLE FILIAIS ADD ESTADO VARCHAR(2), ADD CODCIDADE VARCHAR(7)"_s;
+            comandos << u"ALTER TABLE FILIAIS ADD ESTADO VARCHAR(2), ADD CODCIDADE VARCHAR(7), "
+                        "ADD LANCINICIO DATE, ADD LANCFIM DATE"_s;
             continue;
         }
         const auto definicao = definicoes().constFind(tabela);

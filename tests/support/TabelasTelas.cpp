@@ -1,6 +1,5 @@
 #include "tests/support/TabelasTelas.h"
 
-#include "platform/EBase.h"
 #include "tests/support/BancoDeTeste.h"
 #include "tests/support/TabelasLeitura.h"
 
@@ -45,24 +44,6 @@ const QHash<QString, QStringList> &definicoes()
         {u"VIDEOS_TREINAMENTO"_s,
          {u"CREATE TABLE VIDEOS_TREINAMENTO (NOME_FORM VARCHAR(50) NOT NULL, "
           "URL_VIDEO VARCHAR(200), CONSTRAINT PK_VIDEOS_TREINAMENTO PRIMARY KEY (NOME_FORM))"_s}},
-        {u"FERIADOS"_s,
-         {u"CREATE TABLE FERIADOS (DATA VARCHAR(5) NOT NULL, DESCRICAO VARCHAR(40))"_s}},
-        {u"CIDADES"_s,
-         {u"CREATE TABLE CIDADES (CODCIDADE VARCHAR(5) NOT NULL, CIDADE VARCHAR(40), "
-          "ESTADO VARCHAR(2))"_s}},
-        {u"PARADIV"_s,
-         {u"CREATE TABLE PARADIV (ID_DESCRICAO VARCHAR(50) NOT NULL, TIPO VARCHAR(1), "
-          "CAMPOSTRING VARCHAR(500), CAMPOCHAR VARCHAR(1), CAMPODATE DATE, "
-          "CAMPOINTEGER NUMERIC(15,2), CAMPOFLOAT NUMERIC(15,2), CAMPOBLOB BLOB SUB_TYPE 1, "
-          "CONSTRAINT PK_PARADIV PRIMARY KEY (ID_DESCRICAO))"_s}},
-        {u"PARACAD"_s,
-         {u"CREATE TABLE PARACAD (CODEMPRESA VARCHAR(2), ANOBASE INTEGER, "
-          "CONFIGIMPRESSORAPORFILIAL VARCHAR(1) DEFAULT 'N')"_s}},
-        {u"PARAFAT"_s,
-         {u"CREATE TABLE PARAFAT (CODEMPRESA VARCHAR(2), USARPREVIEWFASTREPORT VARCHAR(1))"_s}},
-        {u"CLIENTE"_s,
-         {u"ALTER TABLE CLIENTE ADD CLIBLOQUEADO VARCHAR(1), ADD ATIVO VARCHAR(1), "
-          "ADD CODCIDADE VARCHAR(5)"_s}},
     };
     return tabelas;
 }
@@ -71,12 +52,15 @@ const QHash<QString, QStringList> &definicoes()
 
 void CriaTabelasTelas(TBancoDeTeste &pBanco, const QStringList &pTabelas)
 {
+    QStringList comandos, daLeitura;
     for (const QString &tabela : pTabelas) {
         const auto definicao = definicoes().constFind(tabela);
         if (definicao == definicoes().cend())
-            throw EBase(u"Tabela sem definição de teste: "_s + tabela);
-        if (tabela == u"CLIENTE"_s)
-            CriaTabelasLeitura(pBanco, {tabela});
-        pBanco.Executa(*definicao);
+            daLeitura << tabela; // shared with the read side, which raises for an unknown one
+        else
+            comandos << *definicao;
     }
+    if (!daLeitura.isEmpty())
+        CriaTabelasLeitura(pBanco, daLeitura);
+    pBanco.Executa(comandos);
 }

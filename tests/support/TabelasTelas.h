@@ -6,6 +6,6 @@
 
 class TBancoDeTeste;
 
-/// Creates the named tables on the test database; raises for a name it does not know. CLIENTE
-/// is the read-side table with the blocking, activity and city columns added.
+/// Creates the named tables on the test database. A name not held here (CLIENTE, CIDADES,
+/// PARADIV, ...) is the read-side table, which raises for a name it does not know either.
 void CriaTabelasTelas(TBancoDeTeste &pBanco, const QStringList &pTabelas);

@@ -43,7 +43,7 @@ TEST_F(ServicosTributariosTest, DaosDeCSTeCFOP)
     EXPECT_EQ(TCst_ipiDaoImpl(conexao).FRetorna(u"05"_s)->Descricao, u"Entrada com suspensão"_s);
     EXPECT_FALSE(TCst_ipiDaoImpl(conexao).FRetorna(u"'5"_s).has_value());
     EXPECT_TRUE(
-        MensagemDeErro([&] {
+        mensagemDe([&] {
             TCst_cfopDao(conexao).FInsere(TCst_cfop{u"060"_s, u"5405"_s});
         }).startsWith(u"Ocorreu um erro ao tentar inserir os dados da TCst_cfopDao.\rMotivo: "_s));
 }

@@ -73,7 +73,7 @@ TEST_F(TTratamentoOfflineTest, BancoAntigoSemColunasNovas)
     banco.Executa(u"DROP TABLE PARAWEB"_s);
     EXPECT_FALSE(offline.FClienteUsaOffline());
     EXPECT_FALSE(offline.FClienteUsaOfflineLogin());
-    EXPECT_NE(MensagemDeErro([&] { offline.FFilialServidor(); }), u"(nada levantado)"_s);
+    EXPECT_NE(mensagemDe([&] { offline.FFilialServidor(); }), u"(nada levantado)"_s);
 }
 
 TEST_F(TTratamentoOfflineTest, FiliaisPermitidas)
@@ -125,7 +125,7 @@ TEST(ClassTratamentoOfflineTest, MD5ComoPublicado)
     f.write("abc");
     f.close();
     EXPECT_EQ(ClassTratamentoOffline::MD5Arquivo(arquivo), u"900150983CD24FB0D6963F7D28E17F72"_s);
-    EXPECT_NE(MensagemDeErro(
-                  [&] { ClassTratamentoOffline::MD5Arquivo(pasta.Caminho() + u"/falta.txt"_s); }),
-              u"(nada levantado)"_s);
+    EXPECT_NE(
+        mensagemDe([&] { ClassTratamentoOffline::MD5Arquivo(pasta.Caminho() + u"/falta.txt"_s); }),
+        u"(nada levantado)"_s);
 }

@@ -3,6 +3,7 @@
 #include "platform/EBase.h"
 #include "platform/db/EBancoDados.h"
 #include "tests/support/BancoDeTeste.h"
+#include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
 
 #include <gtest/gtest.h>
@@ -133,18 +134,12 @@ TEST_F(QueryBdeDbExpressTest, OpenDeNovoRodaOComandoOutraVez)
 
 TEST_F(QueryBdeDbExpressTest, ErrosDeEntrada)
 {
-    try {
-        TQueryBdeDbExpress semConexao(static_cast<TFbConexao *>(nullptr));
-        FAIL();
-    } catch (const EBase &e) {
-        EXPECT_EQ(e.Message(), u"Objeto de conexão não informado"_s);
-    }
-    try {
-        TStoredProcBdeDbExpress semConexao(static_cast<TFbConexao *>(nullptr));
-        FAIL();
-    } catch (const EBase &e) {
-        EXPECT_EQ(e.Message(), u"Objeto de conexão inválido"_s);
-    }
+    EXPECT_EQ(
+        mensagemDe([&] { TQueryBdeDbExpress semConexao(static_cast<TFbConexao *>(nullptr)); }),
+        u"Objeto de conexão não informado"_s);
+    EXPECT_EQ(
+        mensagemDe([&] { TStoredProcBdeDbExpress semConexao(static_cast<TFbConexao *>(nullptr)); }),
+        u"Objeto de conexão inválido"_s);
     TQueryBdeDbExpress qry(banco.Conexao());
     qry.SQL(u"SELECT * FROM TABELA_QUE_NAO_EXISTE"_s);
     try {
@@ -172,10 +167,6 @@ TEST_F(QueryBdeDbExpressTest, ProcedimentoComParametrosDoCatalogo)
 
     TStoredProcBdeDbExpress inexistente(banco.Conexao());
     inexistente.StoredProcName(u"NAO_EXISTE"_s);
-    try {
-        inexistente.ExecProc();
-        FAIL();
-    } catch (const EBase &e) {
-        EXPECT_EQ(e.Message(), u"O procedimento \"NAO_EXISTE\" não existe no banco de dados."_s);
-    }
+    EXPECT_EQ(mensagemDe([&] { inexistente.ExecProc(); }),
+              u"O procedimento \"NAO_EXISTE\" não existe no banco de dados."_s);
 }

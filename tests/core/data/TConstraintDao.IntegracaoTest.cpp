@@ -2,6 +2,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "platform/EBase.h"
 #include "tests/support/BancoDeTeste.h"
+#include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
 
 #include <gtest/gtest.h>
@@ -124,14 +125,14 @@ TEST_F(TIntegracaoTest, TextoDoGatilhoDeAlteracaoDoPedido)
 
 TEST_F(TIntegracaoTest, FalhaAoRecriarMantemOsGatilhosAntigos)
 {
-    try {
-        TConstraintDao(banco.Conexao())
-            .RecriaTriggersIntegracao(u"ITENS"_s, {u"CODEMPRESA"_s, u"NAO_EXISTE"_s});
-        FAIL();
-    } catch (const EBase &e) {
-        EXPECT_TRUE(e.Message().startsWith(
-            u"Falha ao atualizar as triggers do offline para a tabela ITENS:\r"_s))
-            << e.what();
+    {
+        const QString erro = mensagemDe([&] {
+            TConstraintDao(banco.Conexao())
+                .RecriaTriggersIntegracao(u"ITENS"_s, {u"CODEMPRESA"_s, u"NAO_EXISTE"_s});
+        });
+        EXPECT_TRUE(
+            erro.startsWith(u"Falha ao atualizar as triggers do offline para a tabela ITENS:\r"_s))
+            << erro.toStdString();
     }
     TConstraintDao dao(banco.Conexao());
     EXPECT_TRUE(dao.ExisteTrigger(u"ITENS_INC"_s, u"ITENS"_s));

@@ -3,6 +3,7 @@
 #include "core/data/TCampoUtil.h"
 #include "platform/EBase.h"
 #include "tests/support/BancoDeTeste.h"
+#include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
 
 #include <gtest/gtest.h>
@@ -67,22 +68,21 @@ TEST_F(TConstraintDaoTest, ChavePrimariaCriadaLidaEApagada)
 TEST_F(TConstraintDaoTest, FalhasComAsMensagensDaOperacao)
 {
     TConstraintDao dao(banco.Conexao());
-    try {
-        dao.criaConstraint(u"PEDIDO"_s, u"FK_X"_s, u"CODEMPRESA"_s, TpConstraint::tpForeingKey);
-        FAIL();
-    } catch (const EBase &e) {
-        EXPECT_TRUE(
-            e.Message().startsWith(u"Erro ao adicionar FOREIGN KEY FK_X na tabela PEDIDO\r"_s))
-            << e.what();
+    {
+        const QString erro = mensagemDe([&] {
+            dao.criaConstraint(u"PEDIDO"_s, u"FK_X"_s, u"CODEMPRESA"_s, TpConstraint::tpForeingKey);
+        });
+        EXPECT_TRUE(erro.startsWith(u"Erro ao adicionar FOREIGN KEY FK_X na tabela PEDIDO\r"_s))
+            << erro.toStdString();
     }
-    try {
-        // The engine refuses a key over a column that accepts NULL: reported, never forced.
-        dao.criaConstraint(u"SEMCHAVE"_s, u"PK_SEMCHAVE"_s, u"A"_s, TpConstraint::tpPrimaryKey);
-        FAIL();
-    } catch (const EBase &e) {
-        EXPECT_TRUE(e.Message().startsWith(
-            u"Erro ao adicionar PRIMARY KEY PK_SEMCHAVE na tabela SEMCHAVE\r"_s))
-            << e.what();
+    // The engine refuses a key over a column that accepts NULL: reported, never forced.
+    {
+        const QString erro = mensagemDe([&] {
+            dao.criaConstraint(u"SEMCHAVE"_s, u"PK_SEMCHAVE"_s, u"A"_s, TpConstraint::tpPrimaryKey);
+        });
+        EXPECT_TRUE(
+            erro.startsWith(u"Erro ao adicionar PRIMARY KEY PK_SEMCHAVE na tabela SEMCHAVE\r"_s))
+            << erro.toStdString();
     }
     EXPECT_THROW(dao.criaConstraint(u"PEDIDO"_s, u"PK; DROP"_s, u"A"_s, TpConstraint::tpPrimaryKey),
                  EBase);
@@ -145,12 +145,11 @@ TEST_F(TConstraintDaoTest, AlteraCampoTipoEDepoisNotNull)
         u"1"_s);
     TCampoUtil::DefineNotNull(banco.Conexao(), u"SEMCHAVE"_s, u"A"_s, false);
     banco.Executa(u"INSERT INTO SEMCHAVE VALUES (NULL)"_s);
-    try {
-        TCampoUtil::DefineNotNull(banco.Conexao(), u"SEMCHAVE"_s, u"A"_s, true);
-        FAIL();
-    } catch (const EBase &e) {
-        EXPECT_TRUE(e.Message().startsWith(u"Erro ao definir campo como NOT NULL.\r"_s))
-            << e.what();
+    {
+        const QString erro = mensagemDe(
+            [&] { TCampoUtil::DefineNotNull(banco.Conexao(), u"SEMCHAVE"_s, u"A"_s, true); });
+        EXPECT_TRUE(erro.startsWith(u"Erro ao definir campo como NOT NULL.\r"_s))
+            << erro.toStdString();
     }
 }
 

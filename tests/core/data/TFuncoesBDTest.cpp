@@ -2,6 +2,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "platform/EBase.h"
 #include "tests/support/BancoDeTeste.h"
+#include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
 
 #include <QLocale>
@@ -28,16 +29,6 @@ protected:
              u"CREATE GENERATOR G_TESTE"_s, u"SET GENERATOR G_TESTE TO 5"_s});
     }
 };
-
-QString mensagem(const std::function<void()> &pAcao)
-{
-    try {
-        pAcao();
-    } catch (const EBase &e) {
-        return e.Message();
-    }
-    return QString();
-}
 } // namespace
 
 TEST(TResultTest, Conversoes)
@@ -88,7 +79,7 @@ TEST_F(TFuncoesBDTest, ValorDeUmaColuna)
                                              {u"P1"_s}, {u'S'})
                   .AsDate(),
               QDate(2024, 3, 10));
-    EXPECT_EQ(mensagem([&] {
+    EXPECT_EQ(mensagemDe([&] {
                   TFuncoesBD::RetornaValorTabela(c, u"PRODUTO"_s, u"CODPROD"_s, {u"A"_s, u"B"_s},
                                                  {1, 2}, {u'I'});
               }),
@@ -96,7 +87,7 @@ TEST_F(TFuncoesBDTest, ValorDeUmaColuna)
     // An unknown type leaves the parameter NULL: nothing matches.
     EXPECT_FALSE(TFuncoesBD::ExisteRegistro(c, u"PRODUTO"_s, {u"CODPROD"_s}, {u"P1"_s}, {u'X'}));
     EXPECT_TRUE(TFuncoesBD::ExisteRegistro(c, u"PRODUTO"_s, {u"CODPROD"_s}, {u"P1"_s}, {u'S'}));
-    EXPECT_EQ(mensagem([&] { TFuncoesBD::ExisteRegistro(c, u"PRODUTO"_s, {}, {}, {}); }),
+    EXPECT_EQ(mensagemDe([&] { TFuncoesBD::ExisteRegistro(c, u"PRODUTO"_s, {}, {}, {}); }),
               u"Deve ser informado no mínimo um parâmetro."_s);
 }
 
@@ -106,7 +97,7 @@ TEST_F(TFuncoesBDTest, GeradorTabelaCampoEScript)
     EXPECT_EQ(TFuncoesBD::RetornaValorGenerator(c, u"G_TESTE"_s, true), 5);
     EXPECT_EQ(TFuncoesBD::RetornaValorGenerator(c, u"G_TESTE"_s, true), 5);
     EXPECT_EQ(TFuncoesBD::RetornaValorGenerator(c, u"G_TESTE"_s, false), 6);
-    EXPECT_EQ(mensagem([&] { TFuncoesBD::RetornaValorGenerator(c, QString(), false); }),
+    EXPECT_EQ(mensagemDe([&] { TFuncoesBD::RetornaValorGenerator(c, QString(), false); }),
               u"Informe o nome do Genarator."_s);
     EXPECT_TRUE(TFuncoesBD::ExisteTabela(c, u"produto"_s));
     EXPECT_FALSE(TFuncoesBD::ExisteTabela(c, u"produtos"_s));
@@ -169,13 +160,13 @@ TEST_F(TFuncoesBDTest, VersoesDoFirebird)
         {"ODS 11.1 e servidor local 2.5", u"11.1"_s, u"2.5.9.0"_s, u"3.0.10"_s, local},
         {"ODS 11.1 e motor 2.5", u"11.1"_s, QString(), u"2.5.9"_s, servidor},
         {"motor anterior ao 3", u"12.0"_s, QString(), u"2.5.9"_s, antigo},
-        {"Firebird 3 serve", u"12.0"_s, QString(), u"3.0.11"_s, QString()},
-        {"Firebird 4 serve", u"13.0"_s, QString(), u"4.0.2"_s, QString()},
+        {"Firebird 3 serve", u"12.0"_s, QString(), u"3.0.11"_s, u"(nada levantado)"_s},
+        {"Firebird 4 serve", u"13.0"_s, QString(), u"4.0.2"_s, u"(nada levantado)"_s},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
         EXPECT_EQ(
-            mensagem([&] { TFuncoesBD::verificaVersoes(caso.ods, caso.local, caso.servidor); }),
+            mensagemDe([&] { TFuncoesBD::verificaVersoes(caso.ods, caso.local, caso.servidor); }),
             caso.esperado);
     }
     EXPECT_EQ(TFuncoesBD::RetornaVersaoFB(), QString());

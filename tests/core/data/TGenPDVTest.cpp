@@ -3,6 +3,7 @@
 #include "platform/EBase.h"
 #include "platform/db/FbComando.h"
 #include "tests/core/data/BancoCompartilhado.h"
+#include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
 
 #include <gtest/gtest.h>
@@ -77,12 +78,10 @@ TEST_F(TGenPDVTest, CriaAtualizaEExclui)
     EXPECT_EQ(valor(u"GENPDV01"_s), 10);
     EXPECT_TRUE(gen.FDropGenerator(u"GEN_DAV01"_s));
     EXPECT_FALSE(gen.FDropGenerator(u"GEN_DAV01"_s));
-    try {
-        gen.PAtualizaGenerator(u"NAO_EXISTE"_s, 1, true);
-        FAIL();
-    } catch (const EBase &e) {
-        EXPECT_TRUE(e.Message().startsWith(u"Problemas ao atualizar generator.\rMotivo: "_s))
-            << e.what();
+    {
+        const QString erro = mensagemDe([&] { gen.PAtualizaGenerator(u"NAO_EXISTE"_s, 1, true); });
+        EXPECT_TRUE(erro.startsWith(u"Problemas ao atualizar generator.\rMotivo: "_s))
+            << erro.toStdString();
     }
     EXPECT_THROW(gen.FCriaGenerator(u"X; DROP TABLE PEDIDOC"_s), EBase);
 }

@@ -39,7 +39,7 @@ TEST_F(TCamposhabilitadosusuarioDaoTest, GravaLeEAtualiza)
     ASSERT_TRUE(dao.Deleta(3, u"MARIA"_s));
     EXPECT_FALSE(dao.Retorna(3, u"MARIA"_s));
     EXPECT_TRUE(
-        MensagemDeErro([&] { dao.Insere(campo(1, u"JOSE"_s, 0)); })
+        mensagemDe([&] { dao.Insere(campo(1, u"JOSE"_s, 0)); })
             .startsWith(
                 u"Ocorreu um erro ao tentar inserir os dados da TCamposhabilitadosusuarioDao.\rMotivo: "_s));
 }
@@ -65,7 +65,7 @@ TEST_F(TCamposhabilitadosusuarioDaoTest, PermissaoNoCampo)
                   caso.permitido);
     }
     banco.Executa(u"DROP TABLE CAMPOSHABILITADOSUSUARIO"_s);
-    EXPECT_TRUE(MensagemDeErro([&] {
+    EXPECT_TRUE(mensagemDe([&] {
                     dao.UsuarioTemPermissaoNoCampo(7, u"MARIA"_s);
                 }).endsWith(u"\rEBancoDados"_s));
 }

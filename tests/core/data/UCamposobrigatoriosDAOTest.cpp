@@ -68,7 +68,7 @@ TEST_F(TCamposobrigatoriosDAOTest, ColecaoComCondicao)
         EXPECT_EQ(lista ? lista->size() : 0, caso.linhas);
     }
     EXPECT_TRUE(
-        MensagemDeErro([&] { dao.AlteraOuInsere(campo(u"PRODUTO"_s, u"GRUPO"_s, 0)); })
+        mensagemDe([&] { dao.AlteraOuInsere(campo(u"PRODUTO"_s, u"GRUPO"_s, 0)); })
             .startsWith(
                 u"Ocorreu um erro ao tentar inserir os dados da TCamposobrigatoriosDAO.\rMotivo: "_s));
 }

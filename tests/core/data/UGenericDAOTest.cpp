@@ -6,6 +6,7 @@
 #include "platform/ui/TClientDataSet.h"
 #include "tests/core/data/BancoCompartilhado.h"
 #include "tests/core/data/ClienteTeste.h"
+#include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
 
 #include <gtest/gtest.h>
@@ -121,43 +122,30 @@ TEST_F(TGenericDAOTest, FalhasComAsMensagensDaTabela)
 {
     TClienteTeste c = cliente(u"C1"_s, u"A"_s);
     dao.Insere(c);
-    try {
-        dao.Insere(c);
-        FAIL();
-    } catch (const EBase &e) {
-        EXPECT_TRUE(
-            e.Message().startsWith(u"Não foi possível inserir o registro da tabela CLIENTETESTE. "
-                                   "Já existe um registro com a mesma chave."_s))
-            << e.what();
+    {
+        const QString erro = mensagemDe([&] { dao.Insere(c); });
+        EXPECT_TRUE(erro.startsWith(u"Não foi possível inserir o registro da tabela CLIENTETESTE. "
+                                    "Já existe um registro com a mesma chave."_s))
+            << erro.toStdString();
     }
     TClienteTeste estranho = cliente(u"C9"_s, u"Preço em ₽"_s);
-    try {
-        dao.Insere(estranho);
-        FAIL();
-    } catch (const EBase &e) {
-        EXPECT_TRUE(e.Message().startsWith(
+    {
+        const QString erro = mensagemDe([&] { dao.Insere(estranho); });
+        EXPECT_TRUE(erro.startsWith(
             u"Não foi possível inserir o registro da tabela CLIENTETESTE. O caractere"_s))
-            << e.what();
+            << erro.toStdString();
     }
     EXPECT_EQ(conta(u"CLIENTETESTE"_s), 1);
     EXPECT_THROW(dao.Atualiza(c, TCondicao(u"COLUNA_INEXISTENTE = 1"_s)), EBase);
 
     TClienteDAO semTabela(TConexao::get().getConn(), QString());
-    try {
-        semTabela.Retorna(TCondicao());
-        FAIL();
-    } catch (const EBase &e) {
-        EXPECT_EQ(e.Message(), u"Entidade não definida."_s);
-    }
+    EXPECT_EQ(mensagemDe([&] { semTabela.Retorna(TCondicao()); }), u"Entidade não definida."_s);
     TClienteDAO tabelaInexistente(TConexao::get().getConn(), u"NAO_EXISTE"_s);
-    try {
-        tabelaInexistente.RetornaLista(TCondicao());
-        FAIL();
-    } catch (const EBase &e) {
-        EXPECT_TRUE(
-            e.Message().startsWith(u"Não foi possível retornar os registros da tabela NAO_EXISTE. "
-                                   "Tabela ou visão inexistente"_s))
-            << e.what();
+    {
+        const QString erro = mensagemDe([&] { tabelaInexistente.RetornaLista(TCondicao()); });
+        EXPECT_TRUE(erro.startsWith(u"Não foi possível retornar os registros da tabela NAO_EXISTE. "
+                                    "Tabela ou visão inexistente"_s))
+            << erro.toStdString();
     }
 }
 
@@ -207,8 +195,8 @@ TEST_F(TGenericDAOTest, CarregaListaRefazCamposELinhasDoConjunto)
     dados.CreateDataSet();
     dao.CarregaLista(dados, TCondicao(u"VALOR > :VALOR"_s).Valor(u"VALOR"_s, 1));
     EXPECT_TRUE(dados.Active());
-    EXPECT_EQ(dados.FieldNames(), (QStringList{u"ID"_s, u"CODIGO"_s, u"NOME"_s, u"VALOR"_s,
-                                               u"DATACAD"_s, u"ATIVO"_s}));
+    EXPECT_EQ(dados.FieldNames(),
+              (QStringList{u"ID"_s, u"CODIGO"_s, u"NOME"_s, u"VALOR"_s, u"DATACAD"_s, u"ATIVO"_s}));
     ASSERT_EQ(dados.RecordCount(), 2);
     dados.setIndexFieldNames(u"VALOR"_s);
     dados.First();

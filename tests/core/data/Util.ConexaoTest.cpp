@@ -8,6 +8,7 @@
 #include "platform/EBase.h"
 #include "platform/PastaAplicacao.h"
 #include "tests/support/BancoDeTeste.h"
+#include "tests/support/MensagemDeErro.h"
 #include "tests/support/PastaTemporaria.h"
 #include "tests/support/PrintTo.h"
 
@@ -268,12 +269,10 @@ TEST(TConexaoTest, SemCaminhoGetConnAvisaECreateConnectionNaoDaConexao)
     TConexao conexao;
     EXPECT_EQ(conexao.CreateConnection(), nullptr);
     EXPECT_EQ(conexao.CreateConnection(QString(), u"SYSDBA"_s, u"x"_s), nullptr);
-    try {
-        conexao.getConn();
-        FAIL();
-    } catch (const EBase &e) {
-        EXPECT_TRUE(e.Message().startsWith(u"Não foi possível conectar ao banco de dados. \r\n"_s))
-            << e.what();
+    {
+        const QString erro = mensagemDe([&] { conexao.getConn(); });
+        EXPECT_TRUE(erro.startsWith(u"Não foi possível conectar ao banco de dados. \r\n"_s))
+            << erro.toStdString();
     }
 }
 
@@ -282,21 +281,17 @@ TEST(TConexaoTest, CaminhoInalcancavelDaMensagemDaParte)
     TAmbiente ambiente;
     TConexao conexao;
     const QString inexistente = ambiente.pasta.Arquivo(u"nao/ha/BANCO.FDB"_s);
-    try {
-        conexao.CreateConnection(inexistente, QString(), QString());
-        FAIL();
-    } catch (const EBase &e) {
-        EXPECT_TRUE(e.Message().startsWith(
-            u"Ocorreu um erro ao ao tentar comunicar com o banco de dados.\r\n"
-            "Motivo: Não foi possível abrir o arquivo do banco de dados."_s))
-            << e.what();
+    {
+        const QString erro =
+            mensagemDe([&] { conexao.CreateConnection(inexistente, QString(), QString()); });
+        EXPECT_TRUE(
+            erro.startsWith(u"Ocorreu um erro ao ao tentar comunicar com o banco de dados.\r\n"
+                            "Motivo: Não foi possível abrir o arquivo do banco de dados."_s))
+            << erro.toStdString();
     }
-    try {
-        conexao.DefineParametrosConexaoTemp(inexistente, u"SYSDBA"_s, u"x"_s);
-        FAIL();
-    } catch (const EBase &e) {
-        EXPECT_EQ(e.Message(), u"Não foi possível estabelecer a conexão com o banco de dados."_s);
-    }
+    EXPECT_EQ(
+        mensagemDe([&] { conexao.DefineParametrosConexaoTemp(inexistente, u"SYSDBA"_s, u"x"_s); }),
+        u"Não foi possível estabelecer a conexão com o banco de dados."_s);
     EXPECT_EQ(conexao.CaminhoBD(), inexistente); // the values tried stay in use
     EXPECT_FALSE(conexao.TestaConexao());
 }

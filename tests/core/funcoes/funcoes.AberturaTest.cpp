@@ -215,6 +215,25 @@ TEST_F(AberturaTest, EstadoSalvoVoltaComFiltroEPosicao)
     EXPECT_TRUE(parametros.isEmpty());
 }
 
+TEST_F(AberturaTest, SalvarERestaurarDuasVezesMantemOTextoDoSQL)
+{
+    const QString texto = u"SELECT CODLOTE FROM LOTES -- lote\r\nWHERE CODEMPRESA = :PCODEMPRESA"_s;
+    qry.SQL() = texto.split(u"\r\n"_s);
+    qry.ParamByName(u"PCODEMPRESA"_s).AsString(u"01"_s);
+    qry.Open();
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        QString sql;
+        QStringList parametros;
+        bool ativo = false, comParametros = false, comSQL = false;
+        funcoes::TPosicaoQuery posicao;
+        funcoes::SalvaEstadoQuery(qry, sql, parametros, ativo, comParametros, comSQL, posicao);
+        funcoes::RestauraEstadoQuery(qry, sql, parametros, ativo, comParametros, comSQL, posicao);
+        EXPECT_EQ(qry.Texto(), texto);
+        EXPECT_EQ(linhas(), 2); // the comment ends its own line, the filter still applies
+    }
+}
+
 TEST_F(AberturaTest, ParametroNuloSoSalvaOSQL)
 {
     qry.SQL(u"SELECT * FROM LOTES WHERE CODEMPRESA = :PCODEMPRESA"_s);

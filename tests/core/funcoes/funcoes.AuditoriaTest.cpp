@@ -29,7 +29,7 @@ protected:
     {
         CriaTabelasNucleo(banco, {u"MOVLOG"_s});
         CriaTabelasEscrita(banco, {u"PARACAD"_s, u"MVINTEG"_s});
-        banco.Executa({u"INSERT INTO PARACAD VALUES ('S')"_s,
+        banco.Executa({u"INSERT INTO PARACAD (USARLOG) VALUES ('S')"_s,
                        u"CREATE TABLE CLIENTE (CODEMPRESA VARCHAR(2), VALOR DOUBLE PRECISION, "
                        "ATIVO BOOLEAN, OBS BLOB SUB_TYPE 1, QTD INTEGER, NOME VARCHAR(250))"_s});
         funcoes::UsuarioAtual = u"ANA"_s;
@@ -101,9 +101,9 @@ TEST_F(AuditoriaTest, ValoresEmpacotadosSemOMemo)
 TEST_F(AuditoriaTest, FonteVaziaEChaveInvalidaLevantamAntes)
 {
     origem.Open();
-    EXPECT_EQ(MensagemDeErro([&] { funcoes::GravaMvIntegQuery(u"CLIENTE"_s, u"01;"_s, u"I"_s, destino, origem); }),
+    EXPECT_EQ(mensagemDe([&] { funcoes::GravaMvIntegQuery(u"CLIENTE"_s, u"01;"_s, u"I"_s, destino, origem); }),
               u"O componente TFDQuery CLIENTE está vazio!\rNão será gerada a integração para este movimento.\rEntre em contado com o suporte."_s);
-    EXPECT_EQ(MensagemDeErro([&] { funcoes::GravaMvIntegQuery(u"CLIENTE"_s, u"01;;"_s, u"E"_s, destino, origem); }),
+    EXPECT_EQ(mensagemDe([&] { funcoes::GravaMvIntegQuery(u"CLIENTE"_s, u"01;;"_s, u"E"_s, destino, origem); }),
               u"Componente CLIENTE:\rChave inválida para o MvInteg\r01;;\rNão será gerada a integração para este movimento.\rEntre em contado com o suporte."_s);
     EXPECT_EQ(conta(u"MVINTEG"_s), 0);
     // Deleting from an empty source still writes the values an empty record gives.

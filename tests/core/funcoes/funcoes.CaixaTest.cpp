@@ -25,7 +25,7 @@ protected:
         CriaTabelasNucleo(banco, {u"MOVLOG"_s});
         CriaTabelasEscrita(banco, {u"MOVIMEN"_s, u"SALDOST"_s, u"PARACAD"_s, u"PERIODOCX"_s});
         banco.Executa({u"INSERT INTO SALDOST (CODEMPRESA, DATASALDO) VALUES ('01', '2024-03-01')"_s,
-                       u"INSERT INTO PARACAD VALUES ('S')"_s,
+                       u"INSERT INTO PARACAD (USARLOG) VALUES ('S')"_s,
                        u"INSERT INTO PERIODOCX VALUES ('01', '2024-03-01')"_s});
         saldos.SQL(u"Select * From SaldoSt"_s);
         saldos.Open();
@@ -94,7 +94,7 @@ TEST_F(CaixaTest, LinhaDoMovimentoESuaAuditoria)
 
 TEST_F(CaixaTest, DataDoInicioDoSaldoRecusadaSoPeloLancamentoComConjunto)
 {
-    EXPECT_EQ(MensagemDeErro([&] { lanca(u"01/03/2024"_s); }),
+    EXPECT_EQ(mensagemDe([&] { lanca(u"01/03/2024"_s); }),
               u"A data do lançamento do caixa deve ser maior que a data de inicio do saldo da filial (01/03/2024)."_s);
     EXPECT_EQ(conta(u"MOVIMEN"_s), 0);
     TQueryBdeDbExpress comando(conexao);
@@ -139,7 +139,7 @@ TEST_F(CaixaTest, FilialSemSaldoLevantaSemGravar)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(MensagemDeErro(caso.acao), QString::fromUtf8(caso.mensagem));
+        EXPECT_EQ(mensagemDe(caso.acao), QString::fromUtf8(caso.mensagem));
     }
     EXPECT_EQ(conta(u"MOVIMEN"_s) + conta(u"MOVLOG"_s), 0);
 }
@@ -158,7 +158,7 @@ TEST_F(CaixaTest, EstornoDaOrdem)
     lanca(u"20/03/2024"_s);
     TQueryBdeDbExpress periodos(conexao);
     periodos.SQL(u"Select * From PeriodoCx"_s);
-    EXPECT_EQ(MensagemDeErro([&] { funcoes::EstornaMovimentoCaixa(periodos, movimentos, u"999"_s); }),
+    EXPECT_EQ(mensagemDe([&] { funcoes::EstornaMovimentoCaixa(periodos, movimentos, u"999"_s); }),
               u"Ao estornar o movimento de caixa de ordem no. 999\ro mesmo não foi localizado! Chamar suporte!"_s);
     EXPECT_EQ(conta(u"MOVIMEN"_s), 1);
     banco.Executa(u"DELETE FROM PERIODOCX"_s);

@@ -56,6 +56,18 @@ TEST_F(CatalogoTest, ExistenciaPorNomeEmQualquerCaixa)
          true},
         {"nome maior que o catalogo",
          [](TFbConexao &c) { return funcoes::VerificaTabelaExiste(c, QString(70, u'T')); }, false},
+        // Firebird 3 keeps 31 characters: one more cannot be there and must not raise.
+        {"tabela de 32 caracteres",
+         [](TFbConexao &c) { return funcoes::VerificaTabelaExiste(c, QString(32, u'T')); }, false},
+        {"campo de 32 caracteres",
+         [](TFbConexao &c) {
+             return funcoes::VerificaCampoExiste(c, u"TIPOS"_s, QString(32, u'C'));
+         },
+         false},
+        {"procedure de 32 caracteres",
+         [](TFbConexao &c) { return funcoes::ExisteProcedure(QString(32, u'P'), c); }, false},
+        {"generator de 32 caracteres",
+         [](TFbConexao &c) { return funcoes::ExisteGenerator(c, QString(32, u'G')); }, false},
         {"campo inexistente",
          [](TFbConexao &c) { return funcoes::VerificaCampoExiste(c, u"TIPOS"_s, u"X"_s); }, false},
         {"procedure", [](TFbConexao &c) { return funcoes::ExisteProcedure(u"pteste"_s, c); }, true},
@@ -91,11 +103,9 @@ TEST_F(CatalogoTest, TipoDoCampo)
         const char *campo;
         const char *tipo;
     };
-    const Caso casos[] = {{"GRANDE", "SMALLINT"},
-                          {"MOMENTO", "TIMESTAMP"},
-                          {"NOME", "VARCHAR"},
-                          {"VALOR", "DOUBLE"},
-                          {"FALTA", ""}};
+    const Caso casos[] = {{"GRANDE", "SMALLINT"}, {"MOMENTO", "TIMESTAMP"},
+                          {"NOME", "VARCHAR"},    {"VALOR", "DOUBLE"},
+                          {"FALTA", ""},          {"CAMPO_COM_TRINTA_E_DOIS_CARACTER", ""}};
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.campo);
         QString tipo = u"antes"_s;
@@ -119,7 +129,7 @@ TEST_F(CatalogoTest, ValorDoCampoComCondicaoLigada)
 TEST_F(CatalogoTest, NomeForaDoCatalogoNaoChegaAoSQL)
 {
     QString valor;
-    EXPECT_EQ(MensagemDeErro([&] {
+    EXPECT_EQ(mensagemDe([&] {
                   funcoes::RetornaValorCampo(u"TIPOS"_s, u"FALTA"_s, conexao, TCondicao(), valor);
               }),
               u"Campo FALTA não encontrado na tabela TIPOS."_s);

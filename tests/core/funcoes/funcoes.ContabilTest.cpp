@@ -85,7 +85,7 @@ TEST_F(ContabilTest, PeriodoDeLancamentosDaFilial)
 {
     TBancoDeTeste banco;
     CriaTabelasEscrita(banco, {u"FILIAIS"_s});
-    banco.Executa(u"INSERT INTO FILIAIS VALUES ('01', '2024-01-01', '2024-01-31')"_s);
+    banco.Executa(u"INSERT INTO FILIAIS (CODEMPRESA, LANCINICIO, LANCFIM) VALUES ('01', '2024-01-01', '2024-01-31')"_s);
     TQueryBdeDbExpress filiais(banco.Conexao());
     filiais.SQL(u"Select * From Filiais Where CodEmpresa = :CodEmpresa"_s);
     TMensagensGravadas mensagens;
@@ -139,7 +139,7 @@ TEST_F(ContabilTest, FormulaSemResolucaoLevantaComONome)
     QString resultado;
     ASSERT_TRUE(funcoes::CalculaFormula(u"2 + 3"_s, resultado, {}));
     EXPECT_EQ(resultado, u"5"_s);
-    EXPECT_TRUE(MensagemDeErro([&] { funcoes::CalculaFormula(u"VALOR * 2"_s, resultado, {}); })
+    EXPECT_TRUE(mensagemDe([&] { funcoes::CalculaFormula(u"VALOR * 2"_s, resultado, {}); })
                     .startsWith(u"A Fórmula \"VALOR * 2\" não pôde ser calculada devido ao seguinte Erro:\r"_s));
 }
 

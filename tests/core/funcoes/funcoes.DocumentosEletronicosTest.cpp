@@ -117,7 +117,7 @@ TEST_F(DocumentosEletronicosTest, AmbienteEStatusDeDenegacao)
     funcoes::RetornaStatusProcNFe(u"01"_s, u"11"_s, u"1"_s, conexao, true, false, texto);
     EXPECT_EQ(texto, QString());
     banco.Executa(u"DROP TABLE PARANFE"_s);
-    EXPECT_TRUE(MensagemDeErro([&] {
+    EXPECT_TRUE(mensagemDe([&] {
                     funcoes::RetornaTipoAmbienteNFe(conexao, u"01"_s);
                 }).startsWith(u"Não foi possível consultar tipo de ambiente eletrônico.\r"_s));
 }

@@ -179,7 +179,7 @@ TEST_F(EstoqueTest, FalhaNoMeioDoLancamentoNaoDeixaLinha)
     CriaTabelasNucleo(banco, {u"MOVLOG"_s});
     CriaTabelasEscrita(banco, {u"MOVIMEN"_s, u"SALDOST"_s, u"PARACAD"_s});
     banco.Executa({u"INSERT INTO SALDOST (CODEMPRESA, DATASALDO) VALUES ('01', '2024-01-01')"_s,
-                   u"INSERT INTO PARACAD VALUES ('S')"_s,
+                   u"INSERT INTO PARACAD (USARLOG) VALUES ('S')"_s,
                    u"CREATE EXCEPTION E_ESPELHO 'espelho recusado'"_s,
                    u"CREATE TRIGGER COMPPROD_RECUSA FOR COMPPROD BEFORE UPDATE AS BEGIN "
                    "IF (NEW.ESPELHOESTOQUE IS NOT NULL) THEN EXCEPTION E_ESPELHO; END"_s});

@@ -58,9 +58,9 @@ TEST_F(MoedaTest, ConversaoPelaCotacaoDaData)
 TEST_F(MoedaTest, SemCotacaoUsavelLevantaEmVezDeUmParaUm)
 {
     // Before the first quote, and a quote that rounds to 0 at four decimals.
-    EXPECT_EQ(MensagemDeErro([] { funcoes::ConverteMoeda(u"02"_s, u"01"_s, u"31/12/2023"_s, 10); }),
+    EXPECT_EQ(mensagemDe([] { funcoes::ConverteMoeda(u"02"_s, u"01"_s, u"31/12/2023"_s, 10); }),
               u"Moeda 02 sem cotação até 31/12/2023."_s);
-    EXPECT_EQ(MensagemDeErro([] { funcoes::ConverteMoeda(u"01"_s, u"04"_s, u"10/02/2024"_s, 10); }),
+    EXPECT_EQ(mensagemDe([] { funcoes::ConverteMoeda(u"01"_s, u"04"_s, u"10/02/2024"_s, 10); }),
               u"Moeda 04 sem cotação até 10/02/2024."_s);
     QString multDiv = u"x"_s;
     funcoes::MultDivMoeda(u"99"_s, multDiv);

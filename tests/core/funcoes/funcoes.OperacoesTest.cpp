@@ -101,7 +101,7 @@ TEST_F(OperacoesTest, ConciliacaoDeCartao)
     EXPECT_FALSE(funcoes::ParametroConciliacaoCartao(conexao, u"02"_s, 2, {}));
     banco.Executa(u"ALTER TABLE PARAMECF DROP USACONCILIACAOCARTAO"_s);
     EXPECT_FALSE(funcoes::ParametroConciliacaoCartao(conexao, u"02"_s, 0, {}));
-    EXPECT_TRUE(MensagemDeErro([&] {
+    EXPECT_TRUE(mensagemDe([&] {
                     funcoes::ParametroConciliacaoCartao(conexao, u"02"_s, 1, u"S"_s);
                 }).startsWith(u"Erro ao atualizar parâmetro de conciliação de cartões. "_s));
 }

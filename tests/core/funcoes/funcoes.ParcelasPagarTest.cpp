@@ -151,7 +151,7 @@ TEST_F(ParcelasPagarTest, VencimentoNoDiaFixoDaCondicao)
 
 TEST_F(ParcelasPagarTest, PrazoInexistenteLevantaSemGravar)
 {
-    EXPECT_EQ(MensagemDeErro([&] {
+    EXPECT_EQ(mensagemDe([&] {
                   funcoes::GeraParcelasPagar(prazos, destino, u"1"_s, 10.0, 0.0, u"10/01/2024"_s,
                                              u"ZZ"_s, {});
               }),

@@ -100,7 +100,7 @@ TEST_F(ProdutoTest, TipoCFOPECSOSN)
     }
     banco.Executa(u"DROP TABLE CSOSN_PROD"_s);
     EXPECT_TRUE(
-        MensagemDeErro([&] { funcoes::RetornaCSOSNPadrao(u"000001"_s, conexao, texto); })
+        mensagemDe([&] { funcoes::RetornaCSOSNPadrao(u"000001"_s, conexao, texto); })
             .startsWith(
                 u"Houve um problema ao consultar o CSOSN padrão do produto \"'000001'\".\r"_s));
 }
@@ -139,7 +139,7 @@ TEST_F(ProdutoTest, DescricaoDaGradePeloTipo)
         EXPECT_EQ(descricao, QString::fromUtf8(caso.descricao));
     }
     QString descricao;
-    EXPECT_TRUE(MensagemDeErro([&] {
+    EXPECT_TRUE(mensagemDe([&] {
                     funcoes::RetornaDescricaoGrade(u"0109"_s, 5, conexao, descricao);
                 }).startsWith(u"Houve um problema ao consultar a descrição da grade.\r"_s));
 }

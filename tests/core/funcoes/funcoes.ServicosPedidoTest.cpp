@@ -38,8 +38,8 @@ protected:
         banco.Executa({
             u"INSERT INTO FILIAIS (CODEMPRESA, ESTADO, CODCIDADE) VALUES ('01', 'MG', 'BH')"_s,
             u"INSERT INTO FILIAIS (CODEMPRESA, ESTADO, CODCIDADE) VALUES ('02', 'SP', 'SAO')"_s,
-            u"INSERT INTO CIDADES VALUES ('BH', '3106200')"_s,
-            u"INSERT INTO CIDADES VALUES ('SAO', '3550308')"_s,
+            u"INSERT INTO CIDADES (CODCIDADE, CODMUNICIPIO) VALUES ('BH', '3106200')"_s,
+            u"INSERT INTO CIDADES (CODCIDADE, CODMUNICIPIO) VALUES ('SAO', '3550308')"_s,
             u"INSERT INTO LISTASERVICOSNFSE VALUES ('3106200', 'A1', 'Conserto', '14.01', 'Lubrificacao', 5, 'N')"_s,
             u"INSERT INTO LISTASERVICOSNFSE VALUES ('3550308', 'A1', 'Conserto SP', '14.01', 'Lubrificacao', 2, 'S')"_s,
             u"INSERT INTO SERVICO_CODATIVIDADE VALUES ('S00001', '3106200', 'A1', '14.01')"_s,

@@ -101,7 +101,7 @@ TEST_F(TLogBOTest, LinhaComSessaoRelogiosECortes)
 TEST_F(TLogBOTest, FalhaNaGravacaoChegaAoChamador)
 {
     banco.Executa(u"DROP TABLE MOVLOG"_s);
-    const QString erro = MensagemDeErro(
+    const QString erro = mensagemDe(
         [&] { log.RegistraLog(u"PRODUTO"_s, u"1"_s, TTipoAcaoLog::tpInclusao, {}); });
     EXPECT_TRUE(
         erro.startsWith(u"Falha ao registrar Log da movimentação.\r"
@@ -112,7 +112,7 @@ TEST_F(TLogBOTest, FalhaNaGravacaoChegaAoChamador)
 TEST_F(TLogBOTest, SemUsuarioNaSessaoNaoGrava)
 {
     TSessao::get().DefineUsuarioLogado(u"NINGUEM"_s);
-    EXPECT_EQ(MensagemDeErro(
+    EXPECT_EQ(mensagemDe(
                   [&] { log.RegistraLog(u"PRODUTO"_s, u"1"_s, TTipoAcaoLog::tpInclusao, {}); }),
               u"Falha ao registrar Log da movimentação.\rUsuário logado não definido."_s);
     EXPECT_FALSE(TMovlogDao(banco.Conexao()).FRetornaColecao());
@@ -126,7 +126,7 @@ TEST_F(TLogBOTest, ExisteLog)
     EXPECT_TRUE(log.ExisteLog(aviso));
     banco.Executa(u"DROP TABLE MOVLOG"_s);
     EXPECT_FALSE(log.ExisteLog(TCondicao())) << "no query for an empty condition";
-    EXPECT_TRUE(MensagemDeErro([&] {
+    EXPECT_TRUE(mensagemDe([&] {
                     log.ExisteLog(aviso);
                 }).startsWith(u"Falha ao verificar existência de Log.\r"_s));
 }

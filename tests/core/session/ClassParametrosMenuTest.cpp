@@ -112,7 +112,7 @@ TEST_F(TParametrosMenuTest, TextosEstranhos)
 
 TEST_F(TParametrosMenuTest, SenhaQueNaoSeEmbaralhaNaoApareceNoErro)
 {
-    const QString erro = MensagemDeErro(
+    const QString erro = mensagemDe(
         [] { TParametrosMenu::FEncriptaParametros(u"ANA"_s, u"pré€"_s, u"01"_s, {}); });
     EXPECT_EQ(erro, u"A senha contém um caractere que não pode ser criptografado."_s);
 }
@@ -120,17 +120,17 @@ TEST_F(TParametrosMenuTest, SenhaQueNaoSeEmbaralhaNaoApareceNoErro)
 TEST_F(TParametrosMenuTest, BotaoDoLancador)
 {
     TParametrosMenu::DefinePrimeiroParametro(u"-x"_s);
-    EXPECT_EQ(MensagemDeErro([] { TParametrosMenu::PAtivaMenuPelvora(false); }),
+    EXPECT_EQ(mensagemDe([] { TParametrosMenu::PAtivaMenuPelvora(false); }),
               u"Este módulo não foi aberto pelo Menu Pelvora."_s);
     TParametrosMenu::DefinePrimeiroParametro(u"ControlePelvora;"_s);
     EXPECT_FALSE(TParametrosMenu::FMenuAberto()) << "launcher closed";
-    EXPECT_EQ(MensagemDeErro([] { TParametrosMenu::PAtivaMenuPelvora(true); }),
+    EXPECT_EQ(mensagemDe([] { TParametrosMenu::PAtivaMenuPelvora(true); }),
               u"O Menu Pelvora não está sendo executado."_s);
 
     TLancadorDeTeste lancador;
     EXPECT_TRUE(ClassParametrosMenu::ProcessoEmExecucao(u"menupelvora.exe"_s));
     EXPECT_TRUE(TParametrosMenu::FMenuAberto());
-    EXPECT_EQ(MensagemDeErro([] { TParametrosMenu::PAtivaMenuPelvora(true); }),
+    EXPECT_EQ(mensagemDe([] { TParametrosMenu::PAtivaMenuPelvora(true); }),
               u"O Menu Pelvora não pode ser aberto pois o usuário foi trocado."_s);
     TParametrosMenu::DefinePrimeiroParametro(u"-x"_s);
     EXPECT_FALSE(TParametrosMenu::FMenuAberto()) << "not started by the launcher";

@@ -142,7 +142,7 @@ TEST_F(TCadusuaDaoTest, ColunaOpcionalAusenteFicaComOValorDoObjetoNovo)
     EXPECT_EQ(lido->ImprimeRelOutrasFiliais, 1);
     EXPECT_EQ(lido->TpLancBancario, QString());
     // The list read requires the production-order column.
-    EXPECT_NE(MensagemDeErro([&] { dao.FRetornaColecao(QString(), true, false); }),
+    EXPECT_NE(mensagemDe([&] { dao.FRetornaColecao(QString(), true, false); }),
               u"(nada levantado)"_s);
 }
 
@@ -182,7 +182,7 @@ TEST_F(TCadusuaDaoTest, ColecaoDeAtivosEOrdem)
               (QStringList{u"B"_s, u"C"_s, u"A"_s}));
     EXPECT_EQ(nomes(dao.FRetornaColecao(u"NOME"_s, true, true)), (QStringList{u"C"_s, u"A"_s}));
     EXPECT_EQ(
-        MensagemDeErro([&] { dao.FRetornaColecao(u"NOME; DELETE FROM CADUSUA"_s, true, true); }),
+        mensagemDe([&] { dao.FRetornaColecao(u"NOME; DELETE FROM CADUSUA"_s, true, true); }),
         u"Campo \"NOME; DELETE FROM CADUSUA\" não pertence à tabela CADUSUA."_s);
 }
 
@@ -202,12 +202,12 @@ TEST_F(TCadusuaDaoTest, FalhaNaGravacaoNaoMostraASenha)
 {
     TCadusua c = usuarioCompleto();
     dao.FInsere(c);
-    const QString erro = MensagemDeErro([&] { dao.FInsere(c); });
+    const QString erro = mensagemDe([&] { dao.FInsere(c); });
     EXPECT_TRUE(
         erro.startsWith(u"Ocorreu um erro ao tentar inserir os dados da TCadusuaDao.\rMotivo: "_s))
         << erro.toStdString();
     c.Senha = u"SEGREDO-MUITO-LONGO-PARA-A-COLUNA"_s;
-    const QString erroUpdate = MensagemDeErro([&] { dao.FUpdate(c); });
+    const QString erroUpdate = mensagemDe([&] { dao.FUpdate(c); });
     EXPECT_TRUE(erroUpdate.startsWith(
         u"Ocorreu um erro ao tentar atualizar os dados da TCadusuaDao.\rMotivo: "_s));
     EXPECT_FALSE(erroUpdate.contains(u"SEGREDO"_s)) << erroUpdate.toStdString();
@@ -256,7 +256,7 @@ TEST_F(TCadusuaDaoTest, PermissoesPorColunaDeMuitosUsuarios)
     EXPECT_TRUE(dao.VerificaPermissao(u"B"_s, u"PERMISSAOABAPRECO"_s));
     EXPECT_TRUE(dao.VerificaPermissao(u"A"_s, u"LIBERANFDEVOLUCAOCOMDIFERENCA"_s));
     EXPECT_FALSE(dao.VerificaPermissao(u"NINGUEM"_s, u"PERMISSAOABAPRECO"_s));
-    EXPECT_EQ(MensagemDeErro([&] { dao.VerificaPermissao(u"A"_s, u"SENHA FROM CADUSUA --"_s); }),
+    EXPECT_EQ(mensagemDe([&] { dao.VerificaPermissao(u"A"_s, u"SENHA FROM CADUSUA --"_s); }),
               u"Campo \"SENHA FROM CADUSUA --\" não pertence à tabela CADUSUA."_s);
 }
 
@@ -307,7 +307,7 @@ TEST_F(TCadusuaDaoTest, NivelIlegivelDaErroDeConsulta)
     usuario(u"COMUM"_s);
     banco.Executa(
         u"INSERT INTO ACESSOS VALUES ('COMUM', 'TRV', 'PRODUTO', 'X', 'Cadastros ->Produtos')"_s);
-    const QString erro = MensagemDeErro([&] { dao.RetornaNivelAcesso(u"COMUM"_s, u"PRODUTO"_s); });
+    const QString erro = mensagemDe([&] { dao.RetornaNivelAcesso(u"COMUM"_s, u"PRODUTO"_s); });
     EXPECT_TRUE(erro.startsWith(u"Houve um erro ao consultar o usuário.\r"_s))
         << erro.toStdString();
     EXPECT_TRUE(erro.endsWith(u"\rEBancoDados"_s)) << erro.toStdString();
@@ -317,7 +317,7 @@ TEST_F(TCadusuaDaoTest, MestreNaoLeATabela)
 {
     banco.Executa({u"DROP TABLE ACESSOS"_s, u"DROP TABLE CADUSUA"_s});
     EXPECT_EQ(dao.RetornaNivelAcesso(u"MESTRE"_s, u"PRODUTO"_s), 3);
-    EXPECT_TRUE(MensagemDeErro([&] {
+    EXPECT_TRUE(mensagemDe([&] {
                     dao.RetornaNivelAcesso(u"mestre"_s, u"PRODUTO"_s);
                 }).startsWith(u"Houve um erro ao consultar o usuário.\r"_s));
 }

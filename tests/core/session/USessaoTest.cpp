@@ -73,11 +73,11 @@ protected:
 TEST_F(TSessaoTest, SessaoNovaNaoTemFilialNemUsuario)
 {
     EXPECT_FALSE(sessao.VerificaFilialLogada());
-    EXPECT_EQ(MensagemDeErro([&] { sessao.Filial(); }), u"Filial Logada não definida."_s);
-    EXPECT_EQ(MensagemDeErro([&] { sessao.Usuario(); }), u"Usuário logado não definido."_s);
-    EXPECT_EQ(MensagemDeErro([&] { sessao.NiveisAcesso(); }),
+    EXPECT_EQ(mensagemDe([&] { sessao.Filial(); }), u"Filial Logada não definida."_s);
+    EXPECT_EQ(mensagemDe([&] { sessao.Usuario(); }), u"Usuário logado não definido."_s);
+    EXPECT_EQ(mensagemDe([&] { sessao.NiveisAcesso(); }),
               u"Níveis de acesso do usuário não definidos."_s);
-    EXPECT_EQ(MensagemDeErro([&] { sessao.NivelDeAcesso(u"TFPRODUTO"_s, true); }),
+    EXPECT_EQ(mensagemDe([&] { sessao.NivelDeAcesso(u"TFPRODUTO"_s, true); }),
               u"Usuário logado não definido."_s);
     EXPECT_EQ(sessao.TextoMenu(), QString());
     EXPECT_EQ(sessao.ESistema(), TSistema::FAT);
@@ -125,7 +125,7 @@ TEST_F(TSessaoTest, CodigoSemFilialOuUsuarioDeixaASessaoSemEle)
     EXPECT_FALSE(sessao.VerificaFilialLogada());
     EXPECT_EQ(sessao.TextoMenu(), QString());
     sessao.DefineUsuarioLogado(u"NINGUEM"_s);
-    EXPECT_EQ(MensagemDeErro([&] { sessao.Usuario(); }), u"Usuário logado não definido."_s);
+    EXPECT_EQ(mensagemDe([&] { sessao.Usuario(); }), u"Usuário logado não definido."_s);
 }
 
 TEST_F(TSessaoTest, FalhasDoLoginVemComOPassoQueFalhou)
@@ -137,15 +137,15 @@ TEST_F(TSessaoTest, FalhasDoLoginVemComOPassoQueFalhou)
     };
     quebrada.RetornaListaFiliais = []() -> TColFiliais { throw EBase(u"sem banco"_s); };
     TSessao::DefineFonteFiliais(quebrada);
-    EXPECT_EQ(MensagemDeErro([&] { sessao.DefineFilialLogada(u"01"_s); }),
+    EXPECT_EQ(mensagemDe([&] { sessao.DefineFilialLogada(u"01"_s); }),
               u"Falha ao definir a filial logada.\rsem banco"_s);
     EXPECT_FALSE(sessao.VerificaFilialLogada()) << "the previous branch is gone";
-    EXPECT_EQ(MensagemDeErro([&] { sessao.DefineColecaoFilial(); }),
+    EXPECT_EQ(mensagemDe([&] { sessao.DefineColecaoFilial(); }),
               u"Falha ao definir a coleção de filial.\rsem banco"_s);
     EXPECT_FALSE(sessao.ColFilial());
 
     banco.Executa(u"DROP TABLE CADUSUA"_s);
-    const QString erro = MensagemDeErro([&] { sessao.DefineUsuarioLogado(u"MARIA"_s); });
+    const QString erro = mensagemDe([&] { sessao.DefineUsuarioLogado(u"MARIA"_s); });
     EXPECT_TRUE(erro.startsWith(
         u"Falha ao definir usuário logado.\rFalha ao buscar dados do usuário \"MARIA\".\r"_s))
         << erro.toStdString();
@@ -217,7 +217,7 @@ TEST_F(TSessaoTest, MesmaTelaComOutraGrafiaVaiParaOFim)
     EXPECT_EQ(sessao.NivelDeAcesso(u"tfcliente"_s, false), TTpNivelAcesso::tnIncAlt);
     EXPECT_EQ(sessao.NivelDeAcesso(u"TFPEDIDO"_s, false), TTpNivelAcesso::tnNenhum);
     sessao.limpaAcessos();
-    EXPECT_EQ(MensagemDeErro([&] { sessao.NivelDeAcesso(u"TFPRODUTO"_s, false); }),
+    EXPECT_EQ(mensagemDe([&] { sessao.NivelDeAcesso(u"TFPRODUTO"_s, false); }),
               u"Níveis de acesso do usuário não definidos."_s);
 }
 
@@ -278,7 +278,7 @@ TEST_F(TSessaoTest, EventoDeUsoLeAFilialDaSessao)
     TSessao &sessao = TSessao::get();
     sessao.DefineFilialLogada(u"99"_s);
     TThreadDataAnalyticsRest evento(TTipoEvento::Rotina);
-    EXPECT_NE(MensagemDeErro([&] { evento.GeraCorpoRotina(u"uFProduto"_s, u"Produtos"_s); }),
+    EXPECT_NE(mensagemDe([&] { evento.GeraCorpoRotina(u"uFProduto"_s, u"Produtos"_s); }),
               u"(nada levantado)"_s)
         << "no branch logged";
     sessao.DefineFilialLogada(u"01"_s);

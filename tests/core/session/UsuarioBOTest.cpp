@@ -113,12 +113,12 @@ TEST_F(TUsuarioBOTest, FalhasComOTextoDaOperacao)
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
-        const QString erro = MensagemDeErro(caso.acao);
+        const QString erro = mensagemDe(caso.acao);
         EXPECT_TRUE(erro.startsWith(caso.inicio)) << erro.toStdString();
     }
     EXPECT_EQ(bo.RetornaNivelAcesso(u"ANA"_s, u"  "_s), 0) << "no query for a blank option";
     const QString erroNivel =
-        MensagemDeErro([&] { bo.RetornaNivelAcesso(u"ANA"_s, u"PRODUTO"_s); });
+        mensagemDe([&] { bo.RetornaNivelAcesso(u"ANA"_s, u"PRODUTO"_s); });
     EXPECT_TRUE(erroNivel.startsWith(u"Houve um erro ao consultar o usuário.\r"_s))
         << erroNivel.toStdString();
     EXPECT_TRUE(erroNivel.endsWith(u"\rEBancoDados\rEBase"_s)) << erroNivel.toStdString();
@@ -136,7 +136,7 @@ TEST_F(TUsuarioBOTest, TurnoDoCaixaAberto)
     EXPECT_EQ(bo.RetornaTurnoUsuario(u"01"_s, u"BIA"_s, 0, QDate(2024, 3, 9)), QString());
     banco.Executa(u"DROP TABLE ABERTURACAIXA"_s);
     EXPECT_TRUE(
-        MensagemDeErro([&] { bo.RetornaTurnoUsuario(u"01"_s, u"ANA"_s, 0, QDate(2024, 3, 9)); })
+        mensagemDe([&] { bo.RetornaTurnoUsuario(u"01"_s, u"ANA"_s, 0, QDate(2024, 3, 9)); })
             .startsWith(
                 u"Ocorreu um erro ao tentar consulta os dados da TAberturacaixaDao.\rMotivo: "_s));
 }

@@ -54,7 +54,7 @@ TEST(DateUtilTest, ValidaDataEMensagens)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.data.toStdString());
-        EXPECT_EQ(MensagemDeErro([&] { TDateUtil::ValidaData(caso.data, caso.descricao); }),
+        EXPECT_EQ(mensagemDe([&] { TDateUtil::ValidaData(caso.data, caso.descricao); }),
                   caso.mensagem);
     }
 }
@@ -87,7 +87,7 @@ TEST(DateUtilTest, ValidaPeriodoPelaDataDigitada)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(MensagemDeErro([&] {
+        EXPECT_EQ(mensagemDe([&] {
                       TDateUtil::ValidaPeriodo(caso.ini, caso.fim, u"Data Inicial"_s,
                                                u"Data Final"_s, caso.ativa, caso.permiteIgual);
                   }),
@@ -100,11 +100,11 @@ TEST(DateUtilTest, ValidaHoraEHorario)
     EXPECT_TRUE(TDateUtil::ValidaHora(u"08:30"_s, u"Hora"_s));
     EXPECT_TRUE(TDateUtil::ValidaHora(u"23:59:59"_s, u"Hora"_s));
     EXPECT_TRUE(TDateUtil::ValidaHora(u""_s, u"Hora"_s));
-    EXPECT_EQ(MensagemDeErro([] { TDateUtil::ValidaHora(u"24:00"_s, u"HORA DE SAÍDA"_s); }),
+    EXPECT_EQ(mensagemDe([] { TDateUtil::ValidaHora(u"24:00"_s, u"HORA DE SAÍDA"_s); }),
               u"Hora de saÍda inválida.  "_s);
-    EXPECT_EQ(MensagemDeErro([] { TDateUtil::ValidaHora(u"  :  "_s, u"hora"_s); }),
+    EXPECT_EQ(mensagemDe([] { TDateUtil::ValidaHora(u"  :  "_s, u"hora"_s); }),
               u"Hora inválida.  "_s);
-    EXPECT_EQ(MensagemDeErro([] {
+    EXPECT_EQ(mensagemDe([] {
                   TDateUtil::ValidaHorario(u"10:00"_s, u"09:00"_s, u"Hora inicial"_s,
                                            u"Hora Final"_s, u"Ini"_s, true);
               }),
@@ -124,7 +124,7 @@ TEST(DateUtilTest, StrToDateFormatComOutrosSeparadores)
               QDateTime(QDate(2024, 3, 10), QTime(0, 0)));
     EXPECT_THROW(TDateUtil::StrToDateFormat(u"2024-03-10"_s, QChar(), QChar(), u""_s, u""_s),
                  EConvertError);
-    EXPECT_EQ(MensagemDeErro([] { TDateUtil::StrToDateFormat(u"x"_s, u'-', u':', u""_s, u""_s); }),
+    EXPECT_EQ(mensagemDe([] { TDateUtil::StrToDateFormat(u"x"_s, u'-', u':', u""_s, u""_s); }),
               u"'x' não é uma data e hora válida"_s);
 }
 

@@ -31,7 +31,7 @@ TEST_F(TFuncoesBancoDadosTest, DataDoServidor)
 TEST_F(TFuncoesBancoDadosTest, DataDoServidorSemConexaoLevantaComOPasso)
 {
     TFbConexao fechada; // never attached
-    const QString mensagem = MensagemDeErro([&] { TFuncoes::DataCorrenteSrvDados(fechada); });
+    const QString mensagem = mensagemDe([&] { TFuncoes::DataCorrenteSrvDados(fechada); });
     EXPECT_TRUE(mensagem.startsWith(u"Não foi possível buscar a data do servidor de Dados.\r"_s))
         << mensagem.toStdString();
 }

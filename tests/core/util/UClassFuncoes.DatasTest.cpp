@@ -49,7 +49,7 @@ TEST_F(UClassFuncoesDatasTest, MontaAnoCompletaDoDiaDeHoje)
 
 TEST_F(UClassFuncoesDatasTest, MontaAnoRecusaAnoIncompleto)
 {
-    EXPECT_EQ(MensagemDeErro([] { MontaAno(u"05/03/2 4 "_s, 50); }),
+    EXPECT_EQ(mensagemDe([] { MontaAno(u"05/03/2 4 "_s, 50); }),
               u"Período inválido.\r05/03/224"_s);
     EXPECT_THROW(MontaAno(u"05/03/ab  "_s, 50), EBase);
 }

@@ -129,7 +129,7 @@ TEST_F(TGridMarcadorTextoTest, DesenhaNoGridEmbrulhaOErro)
     grid.Canvas() = TCanvas(&pintor);
     EXPECT_NO_THROW(DesenhaNoGrid(grid, grid.Columns(1), QRect(0, 0, 20, 20), vazia, u"MARCADOR"_s,
                                   0)); // another column: nothing drawn
-    EXPECT_TRUE(MensagemDeErro([&] {
+    EXPECT_TRUE(mensagemDe([&] {
                     DesenhaNoGrid(grid, grid.Columns(0), QRect(0, 0, 20, 20), vazia, u"marcador"_s,
                                   3);
                 }).startsWith(u"Erro ao inserir imagem no grid.\r"_s));

@@ -91,7 +91,7 @@ TEST(UClassFuncoesTest, CodigosDeLetras)
         {"Base36 zeros", UClass::Base36(0, 3), "000"},
         {"Base36 grande", UClass::Base36(36 * 36 * 36 - 1, 3), "ZZZ"},
     });
-    EXPECT_EQ(MensagemDeErro([] { UClass::Base36(36, 1); }), u"Limite excedido."_s);
+    EXPECT_EQ(mensagemDe([] { UClass::Base36(36, 1); }), u"Limite excedido."_s);
 }
 
 TEST(UClassFuncoesTest, TrocaEBusca)

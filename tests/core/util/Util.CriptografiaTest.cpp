@@ -167,6 +167,6 @@ TEST(TManipulaMD5Test, ArquivoEArquivoQueFalta)
     const QString arquivo = pasta.Escreve(u"espelho.txt"_s, "abc");
     EXPECT_EQ(TManipulaMD5::getMd5(arquivo), u"900150983CD24FB0D6963F7D28E17F72"_s);
     const QString falta = pasta.Arquivo(u"falta.txt"_s);
-    EXPECT_EQ(MensagemDeErro([&] { TManipulaMD5::getMd5(falta); }),
+    EXPECT_EQ(mensagemDe([&] { TManipulaMD5::getMd5(falta); }),
               u"Erro ao gerar MD5 do arquivo \""_s + falta + u"\"\rArquivo inexiste."_s);
 }

@@ -42,9 +42,9 @@ TEST_F(TFuncoesDatasTest, CompletaDataAceitaSoOsDigitos)
 
 TEST_F(TFuncoesDatasTest, CompletaDataRecusaDataInexistenteEAnoIncompleto)
 {
-    EXPECT_EQ(MensagemDeErro([&] { funcoes.CompletaData(u"31/02/2023"_s, 50); }),
+    EXPECT_EQ(mensagemDe([&] { funcoes.CompletaData(u"31/02/2023"_s, 50); }),
               u"Data inválida."_s);
-    EXPECT_EQ(MensagemDeErro([&] { funcoes.CompletaData(u"05/03/2 4 "_s, 50); }),
+    EXPECT_EQ(mensagemDe([&] { funcoes.CompletaData(u"05/03/2 4 "_s, 50); }),
               u"Período inválido.\r\n05/03/224"_s);
 }
 
@@ -62,7 +62,7 @@ TEST_F(TFuncoesDatasTest, CompletaHoraComMinutoESegundoAtuais)
         SCOPED_TRACE(caso.digitado.toStdString());
         EXPECT_EQ(funcoes.CompletaHora(caso.digitado), caso.esperado);
     }
-    EXPECT_EQ(MensagemDeErro([&] { funcoes.CompletaHora(u"25:00:00"_s); }), u"Hora inválida."_s);
+    EXPECT_EQ(mensagemDe([&] { funcoes.CompletaHora(u"25:00:00"_s); }), u"Hora inválida."_s);
 }
 
 TEST_F(TFuncoesDatasTest, DiasDaSemana)

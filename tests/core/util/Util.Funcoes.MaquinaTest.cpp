@@ -191,7 +191,7 @@ TEST(TFuncoesTest, RecursoEZip)
     QFile arquivo(existente);
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     EXPECT_EQ(arquivo.readAll(), QByteArray("meu"));
-    EXPECT_EQ(MensagemDeErro([&] {
+    EXPECT_EQ(mensagemDe([&] {
                   UClass::ExtraiRecurso(u"FALTA"_s, u"novo.txt"_s, UClass::tpOUTROS,
                                         pasta.Caminho());
               }),

@@ -72,9 +72,9 @@ TEST_F(WindowsRegistryTest, ChaveOuValorAusenteNaLeitura)
 {
     reg.WriteString(u"Pelvora"_s, u"UsuarioBD"_s, u"x"_s);
     EXPECT_EQ(
-        MensagemDeErro([&] { reg.ReadString(u"Pelvora"_s, u"CaminhoBD"_s); }),
+        mensagemDe([&] { reg.ReadString(u"Pelvora"_s, u"CaminhoBD"_s); }),
         u"O valor \"CaminhoBD\" não existe na chave \"SOFTWARE\\KOV Dozudirudor\\Pelvora\"."_s);
-    EXPECT_EQ(MensagemDeErro([&] { reg.ReadInteger(u"Outra"_s, u"Porta"_s); }),
+    EXPECT_EQ(mensagemDe([&] { reg.ReadInteger(u"Outra"_s, u"Porta"_s); }),
               u"A chave \"SOFTWARE\\KOV Dozudirudor\\Outra\" não pôde ser aberta."_s);
     EXPECT_FALSE(reg.ValueExists(u"Outra"_s, u"Porta"_s)); // no raise for a missing key
     EXPECT_FALSE(reg.KeyExists(u"Outra"_s));
@@ -166,7 +166,7 @@ TEST_F(WindowsRegistryTest, ArmazenamentoSemEscrita)
     // A file where the storage folder should be: nothing can be created.
     const QString bloqueio = pasta.Escreve(u"bloqueio"_s, "x");
     qputenv("TARNOVELISK_REGISTRO", bloqueio.toLocal8Bit());
-    EXPECT_EQ(MensagemDeErro([&] { reg.WriteString(u"Pelvora"_s, u"CaminhoBD"_s, u"x"_s); }),
+    EXPECT_EQ(mensagemDe([&] { reg.WriteString(u"Pelvora"_s, u"CaminhoBD"_s, u"x"_s); }),
               u"A chave \"SOFTWARE\\KOV Dozudirudor\\Pelvora\" não pôde ser criada/aberta."_s);
     EXPECT_FALSE(reg.CreateKey(u"Pelvora"_s));
     EXPECT_FALSE(reg.DeleteValue(u"Pelvora"_s, u"CaminhoBD"_s));

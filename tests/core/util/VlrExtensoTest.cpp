@@ -66,7 +66,7 @@ TEST(TVlrExtensoTest, ValorNegativoERecusadoEMantemOAnterior)
 {
     TVlrExtenso extenso;
     extenso.SetValor(5);
-    EXPECT_EQ(MensagemDeErro([&] { extenso.SetValor(-1); }),
+    EXPECT_EQ(mensagemDe([&] { extenso.SetValor(-1); }),
               u"o Valor Deve ser maior ou igual a 0.00"_s);
     EXPECT_EQ(extenso.Valor(), 5);
     EXPECT_EQ(extenso.Texto(), u"CINCO REAIS "_s);

@@ -132,7 +132,7 @@ TEST(TProceduresBancoTest, ExclusaoDeMovimento)
 TEST(TProceduresBancoTest, ExcluirMovimentoInexistenteLevantaENaoAchouMvGeral)
 {
     TEstoqueDeTeste banco;
-    const QString mensagem = MensagemDeErro([&] { banco.Move({"01", 1, 10, 5, "NF9"}, u"E"_s); });
+    const QString mensagem = mensagemDe([&] { banco.Move({"01", 1, 10, 5, "NF9"}, u"E"_s); });
     EXPECT_TRUE(
         mensagem.contains(u"Exceção MvGeral01: Não encontrou a movimentação na MvGeral !"_s))
         << mensagem.toStdString();
@@ -327,7 +327,7 @@ TEST(TProceduresBancoTest, ConversaoDaQuantidadeAntesDeGravar)
 TEST(TProceduresBancoTest, ProdutoInexistenteLevantaENaoAchouCodProd)
 {
     TEstoqueDeTeste banco;
-    const QString mensagem = MensagemDeErro([&] {
+    const QString mensagem = mensagemDe([&] {
         TProceduresBD::get().Grava_MvGeral_Com_Id(
             u"01"_s, u"999999"_s, u"0000"_s, u"F"_s, u"000001"_s, u"01"_s, u"D1"_s,
             TEstoqueDeTeste::Dia(1), 0, 1, 5, 0, 5, QString(), u"UN"_s, u"S"_s, u"N"_s, u"I"_s,

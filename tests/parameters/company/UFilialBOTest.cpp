@@ -59,11 +59,11 @@ TEST_F(TFilialBOTest, ListaComCondicaoEOrdem)
 
 TEST_F(TFilialBOTest, FalhasComOTextoDaOperacao)
 {
-    EXPECT_TRUE(MensagemDeErro([&] {
+    EXPECT_TRUE(mensagemDe([&] {
                     bo.RetornaListaFiliais(TCondicao(), u"NOMEEMPRESA; DELETE FROM FILIAIS"_s);
                 }).startsWith(u"Falha ao buscar lista de filiais.\r"_s));
     banco.Executa(u"DROP TABLE FILIAIS"_s);
-    EXPECT_TRUE(MensagemDeErro([&] {
+    EXPECT_TRUE(mensagemDe([&] {
                     bo.RetornaFilial(u"01"_s);
                 }).startsWith(u"Falha ao buscar dados da Filial \"01\".\r"_s));
 }

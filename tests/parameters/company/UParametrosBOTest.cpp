@@ -15,7 +15,7 @@ TEST(TParametrosBOTest, ParaCadLidoUmaVez)
 {
     TBancoDeTeste banco;
     CriaTabelasLeitura(banco, {u"PARACAD"_s});
-    banco.Executa(u"INSERT INTO PARACAD VALUES ('S', 'E')"_s);
+    banco.Executa(u"INSERT INTO PARACAD (USARLOG, CODEMPRESAPROD) VALUES ('S', 'E')"_s);
     TParametrosBO parametros(banco.Conexao());
     EXPECT_EQ(parametros.ParaCad(), (TParacad{u"S"_s, u"E"_s}));
     banco.Executa(u"UPDATE PARACAD SET CODEMPRESAPROD = 'S'"_s);
@@ -26,7 +26,7 @@ TEST(TParametrosBOTest, TabelaVaziaOuAusente)
 {
     TBancoDeTeste banco;
     EXPECT_EQ(
-        MensagemDeErro([&] { TParametrosBO(banco.Conexao()).ParaCad(); }).section(u'\r', 0, 0),
+        mensagemDe([&] { TParametrosBO(banco.Conexao()).ParaCad(); }).section(u'\r', 0, 0),
         u"Falha ao buscar ParaCad."_s);
     CriaTabelasLeitura(banco, {u"PARACAD"_s});
     EXPECT_EQ(TParametrosBO(banco.Conexao()).ParaCad(), TParacad());
