@@ -134,7 +134,7 @@ TEST_F(TProceduresBDTest, FalhaTrazOTextoDaOperacaoEAMensagemDoBanco)
         SCOPED_TRACE(caso.nome);
         if (caso.remove)
             banco.Executa(QString::fromUtf8(caso.remove));
-        const QString mensagem = MensagemDeErro(caso.acao);
+        const QString mensagem = mensagemDe(caso.acao);
         EXPECT_TRUE(mensagem.startsWith(caso.texto + u'\r')) << mensagem.toStdString();
         EXPECT_TRUE(mensagem.mid(caso.texto.size() + 1).contains(QString::fromUtf8(caso.noMotivo)))
             << mensagem.toStdString();

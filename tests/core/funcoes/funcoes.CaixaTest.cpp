@@ -162,7 +162,7 @@ TEST_F(CaixaTest, EstornoDaOrdem)
               u"Ao estornar o movimento de caixa de ordem no. 999\ro mesmo não foi localizado! Chamar suporte!"_s);
     EXPECT_EQ(conta(u"MOVIMEN"_s), 1);
     banco.Executa(u"DELETE FROM PERIODOCX"_s);
-    EXPECT_EQ(MensagemDeErro([&] { funcoes::EstornaMovimentoCaixa(periodos, movimentos, u"000000000123"_s); }),
+    EXPECT_EQ(mensagemDe([&] { funcoes::EstornaMovimentoCaixa(periodos, movimentos, u"000000000123"_s); }),
               u"Tabela de períodos de caixa sem nenhum registro! \rUsar a opção (no sistema de Caixa) "
               "Movimento -> Inicia Saldo Filiais.\rMovimento de caixa não excluído!"_s);
     EXPECT_EQ(conta(u"MOVIMEN"_s), 1);

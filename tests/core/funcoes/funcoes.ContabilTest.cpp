@@ -269,7 +269,7 @@ TEST_F(SaldosContabeisTest, AlteracaoSemOsValoresAntigosNaoMexeNosSaldos)
 {
     banco.Executa(u"INSERT INTO LANCCTB VALUES ('01', 1, 1, 'D', '2024-03-15', '1.1.01.001', 1, 100)"_s);
     abre();
-    EXPECT_EQ(MensagemDeErro([&] { funcoes::AtualizaSaldosContabeis(proc, lancamento, u"A"_s); }),
+    EXPECT_EQ(mensagemDe([&] { funcoes::AtualizaSaldosContabeis(proc, lancamento, u"A"_s); }),
               u"Os valores anteriores do lançamento contábil não foram informados."_s);
     EXPECT_EQ(saldos(), QStringList());
 }
