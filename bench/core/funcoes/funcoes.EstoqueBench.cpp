@@ -2,12 +2,12 @@
 // the product's stock mirror) against the same rows inserted straight into MVGERAL with one
 // prepared statement: 100,000 movements of 1,000 products in one branch, two entries for every
 // exit, over 100 days, each run in one transaction that is rolled back afterwards.
+#include "bench/support/BancoNovo.h"
 #include "bench/support/Razao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/StoredProcBdeDbExpress.h"
 #include "core/funcoes/funcoes.Estado.h"
 #include "core/funcoes/funcoes.Estoque.h"
-#include "database/upgrade/UNovoBanco.h"
 #include "platform/PastaAplicacao.h"
 #include "platform/db/FbConexao.h"
 
@@ -34,27 +34,14 @@ QTemporaryDir &pasta()
     return p;
 }
 
-void executa(TFbConexao &pConexao, const QString &pSql)
-{
-    TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(pSql);
-    qry.ExecSql();
-}
+using BancoNovo::executa;
 
 TFbConexao &conexao()
 {
     static TFbConexao conexao;
     static std::once_flag pronto;
     std::call_once(pronto, [] {
-        TFbParametros parametros;
-        parametros.Banco = pasta().filePath(u"ESTOQUE.FDB"_s);
-        parametros.Usuario = u"SYSDBA"_s;
-        parametros.Senha = u"masterkey"_s;
-        TOpcoesNovoBanco opcoes;
-        opcoes.EscritaForcada = false;
-        if (!TNovoBanco::Cria(parametros, opcoes).isEmpty())
-            throw std::runtime_error("a new database reported failures");
-        conexao.Abre(parametros);
+        BancoNovo::abre(conexao, pasta());
         executa(conexao, u"INSERT INTO PARAFAT (ATUALIZARPC) VALUES ('S')"_s);
         executa(conexao, u"INSERT INTO PARACAD (DEVOLUCAOMANTERPRECOCUSTOMEDIO) VALUES ('N')"_s);
         executa(conexao, u"EXECUTE BLOCK AS DECLARE P INTEGER = 0; BEGIN WHILE (P < %1) DO BEGIN "

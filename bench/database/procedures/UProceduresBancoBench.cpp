@@ -4,10 +4,10 @@
 //    party's name;
 //  - position: the stock of every product at a past date through PCALC_ESTA_PC_PMA_MVGERAL
 //    against SUM(quantity) GROUP BY product up to that date.
+#include "bench/support/BancoNovo.h"
 #include "bench/support/Razao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "database/procedures/UProceduresBanco.h"
-#include "database/upgrade/UNovoBanco.h"
 #include "database/upgrade/UUtilsAtualizaBD.h"
 #include "platform/db/FbConexao.h"
 
@@ -68,27 +68,14 @@ BEGIN
   END
 END)"_s;
 
-void executa(TFbConexao &pConexao, const QString &pSql)
-{
-    TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(pSql);
-    qry.ExecSql();
-}
+using BancoNovo::executa;
 
 TFbConexao &conexao()
 {
     static TFbConexao conexao;
     static std::once_flag carregado;
     std::call_once(carregado, [] {
-        TFbParametros parametros;
-        parametros.Banco = pasta().filePath(u"ESTOQUE.FDB"_s);
-        parametros.Usuario = u"SYSDBA"_s;
-        parametros.Senha = u"masterkey"_s;
-        TOpcoesNovoBanco opcoes;
-        opcoes.EscritaForcada = false;
-        if (!TNovoBanco::Cria(parametros, opcoes).isEmpty())
-            throw std::runtime_error("a new database reported failures");
-        conexao.Abre(parametros);
+        BancoNovo::abre(conexao, pasta());
         // The stock card's tables that the dictionary does not hold yet, then the card itself.
         executa(conexao, u"CREATE TABLE CAUSINV (CODCAUSA VARCHAR(3), DESCRICAO VARCHAR(40))"_s);
         executa(conexao,
