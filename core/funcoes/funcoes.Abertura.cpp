@@ -30,25 +30,43 @@ struct TFiltro
     QVariant valor;
 };
 
-TFiltro texto(const QString &pCondicao, const QString &pParametro, const QString &pValor)
+// The parameter a condition names after its ':' (none when it has no ':').
+QString parametroDe(const QString &pCondicao)
 {
-    return {pCondicao, pParametro, pValor.isEmpty() ? QVariant() : QVariant(pValor)};
+    const qsizetype inicio = pCondicao.indexOf(u':');
+    if (inicio < 0)
+        return QString();
+    qsizetype fim = inicio + 1;
+    while (fim < pCondicao.size()
+           && (pCondicao.at(fim).isLetterOrNumber() || pCondicao.at(fim) == u'_'))
+        ++fim;
+    return pCondicao.mid(inicio + 1, fim - inicio - 1);
 }
 
-TFiltro data(const QString &pCondicao, const QString &pParametro, const QString &pValor)
+TFiltro filtro(const QString &pCondicao, const QVariant &pValor)
 {
-    return {pCondicao, pParametro, pValor.isEmpty() ? QVariant() : QVariant(dataDe(pValor))};
+    return {pCondicao, parametroDe(pCondicao), pValor};
 }
 
-TFiltro dataHora(const QString &pCondicao, const QString &pParametro, const QString &pValor)
+TFiltro texto(const QString &pCondicao, const QString &pValor)
 {
-    return {pCondicao, pParametro, pValor.isEmpty() ? QVariant() : QVariant(dataHoraDe(pValor))};
+    return filtro(pCondicao, pValor.isEmpty() ? QVariant() : QVariant(pValor));
 }
 
-TFiltro sempre(const QString &pCondicao, const QString &pParametro = QString(),
-               const QVariant &pValor = QVariant())
+TFiltro data(const QString &pCondicao, const QString &pValor)
 {
-    return {pCondicao, pParametro, pParametro.isEmpty() ? QVariant(true) : pValor};
+    return filtro(pCondicao, pValor.isEmpty() ? QVariant() : QVariant(dataDe(pValor)));
+}
+
+TFiltro dataHora(const QString &pCondicao, const QString &pValor)
+{
+    return filtro(pCondicao, pValor.isEmpty() ? QVariant() : QVariant(dataHoraDe(pValor)));
+}
+
+// A condition written whatever the values; its parameter, if any, takes pValor.
+TFiltro sempre(const QString &pCondicao, const QVariant &pValor = QVariant(true))
+{
+    return filtro(pCondicao, pValor);
 }
 
 bool abre(TQueryBdeDbExpress &pQuery, const QStringList &pCabeca,
@@ -84,13 +102,11 @@ bool AbreLoteMovBaixa(TQueryBdeDbExpress &pQuery, const QString &pCodEmpresa,
 {
     return abre(
         pQuery, {u"SELECT * FROM LOTEMOVBAIXA"_s},
-        {texto(u"CODEMPRESA = :PCODEMPRESA"_s, u"PCODEMPRESA"_s, pCodEmpresa),
-         texto(u"TIPOMOV = :PTIPOMOV"_s, u"PTIPOMOV"_s, pTipoMov),
-         texto(u"DOCUMENTO = :PDOCUMENTO"_s, u"PDOCUMENTO"_s, pDocumento),
-         texto(u"CODPROD = :PCODPROD"_s, u"PCODPROD"_s, pCodProd),
-         texto(u"CODLOTE = :PCODLOTE"_s, u"PCODLOTE"_s, pCodLote),
-         data(u"Dt_Movimento = :PDt_Movimento"_s, u"PDt_Movimento"_s, pDtMovimento),
-         {u"ID_ITEM = :PID_ITEM"_s, u"PID_ITEM"_s, pIdItem > 0 ? QVariant(pIdItem) : QVariant()}},
+        {texto(u"CODEMPRESA = :PCODEMPRESA"_s, pCodEmpresa),
+         texto(u"TIPOMOV = :PTIPOMOV"_s, pTipoMov), texto(u"DOCUMENTO = :PDOCUMENTO"_s, pDocumento),
+         texto(u"CODPROD = :PCODPROD"_s, pCodProd), texto(u"CODLOTE = :PCODLOTE"_s, pCodLote),
+         data(u"Dt_Movimento = :PDt_Movimento"_s, pDtMovimento),
+         filtro(u"ID_ITEM = :PID_ITEM"_s, pIdItem > 0 ? QVariant(pIdItem) : QVariant())},
         u"WHERE "_s, u"AND "_s);
 }
 
@@ -98,26 +114,25 @@ bool AbreLotes(TQueryBdeDbExpress &pQuery, const QString &pCodEmpresa, const QSt
                const QString &pCodFornec, const QString &pDocumento, const QString &pCodProd,
                const QString &pCodLote, const QString &pDtEntrada)
 {
-    return abre(pQuery, {u"SELECT * FROM LOTES"_s},
-                {texto(u"CODEMPRESA = :PCODEMPRESA"_s, u"PCODEMPRESA"_s, pCodEmpresa),
-                 texto(u"TIPOMOV = :PTIPOMOV"_s, u"PTIPOMOV"_s, pTipoMov),
-                 texto(u"CODFORNEC = :PCODFORNEC"_s, u"PCODFORNEC"_s, pCodFornec),
-                 texto(u"DOCUMENTO = :PDOCUMENTO"_s, u"PDOCUMENTO"_s, pDocumento),
-                 texto(u"CODPROD = :PCODPROD"_s, u"PCODPROD"_s, pCodProd),
-                 texto(u"CODLOTE = :PCODLOTE"_s, u"PCODLOTE"_s, pCodLote),
-                 data(u"Dt_Entrada = :PDt_Entrada"_s, u"PDt_Entrada"_s, pDtEntrada)},
-                u"WHERE "_s, u"AND "_s);
+    return abre(
+        pQuery, {u"SELECT * FROM LOTES"_s},
+        {texto(u"CODEMPRESA = :PCODEMPRESA"_s, pCodEmpresa),
+         texto(u"TIPOMOV = :PTIPOMOV"_s, pTipoMov), texto(u"CODFORNEC = :PCODFORNEC"_s, pCodFornec),
+         texto(u"DOCUMENTO = :PDOCUMENTO"_s, pDocumento), texto(u"CODPROD = :PCODPROD"_s, pCodProd),
+         texto(u"CODLOTE = :PCODLOTE"_s, pCodLote),
+         data(u"Dt_Entrada = :PDt_Entrada"_s, pDtEntrada)},
+        u"WHERE "_s, u"AND "_s);
 }
 
 bool AbrePedidoC(TQueryBdeDbExpress &pQuery, const QString &pCodEmpresa, const QString &pTipoPedido,
                  const QString &pCodPedido, const QString &pCodCliente)
 {
     return abre(pQuery, {u"Select * From PedidoC"_s},
-                {sempre(u"CodEmpresa =:PCodEmpresa"_s, u"PCodEmpresa"_s, StrZero(pCodEmpresa, 2)),
+                {sempre(u"CodEmpresa =:PCodEmpresa"_s, StrZero(pCodEmpresa, 2)),
                  sempre(u"Coalesce(Faturado, \"N\") <> \"X\""_s),
-                 texto(u"TipoPedido = :PTipoPedido"_s, u"PTipoPedido"_s, pTipoPedido),
-                 texto(u"CodPedido = :PCodPedido"_s, u"PCodPedido"_s, pCodPedido),
-                 texto(u"CodCliente = :PCodCliente"_s, u"PCodCliente"_s, pCodCliente)},
+                 texto(u"TipoPedido = :PTipoPedido"_s, pTipoPedido),
+                 texto(u"CodPedido = :PCodPedido"_s, pCodPedido),
+                 texto(u"CodCliente = :PCodCliente"_s, pCodCliente)},
                 u"Where "_s, u"And "_s);
 }
 
@@ -125,16 +140,15 @@ bool AbrePedidoi(TQueryBdeDbExpress &pQuery, const QString &pCodEmpresa, const Q
                  const QString &pCodPedido, const QString &pCodCliente, const QString &pCodProd,
                  const QString &pCodGrade)
 {
-    return abre(
-        pQuery, {u"SELECT * FROM PEDIDOI"_s},
-        {sempre(u"(CODEMPRESA = :PCODEMPRESA)"_s, u"PCODEMPRESA"_s, StrZero(pCodEmpresa, 2)),
-         sempre(u"(COALESCE(CANCELADO, \"N\") = \"N\")"_s),
-         texto(u"(TIPOPEDIDO = :PTIPOPEDIDO)"_s, u"PTIPOPEDIDO"_s, pTipoPedido),
-         texto(u"(CODPEDIDO = :PCODPEDIDO)"_s, u"PCODPEDIDO"_s, pCodPedido),
-         texto(u"(CODCLIENTE = :PCODCLIENTE)"_s, u"PCODCLIENTE"_s, pCodCliente),
-         texto(u"(CODPROD = :PCODPROD)"_s, u"PCODPROD"_s, pCodProd),
-         texto(u"(CODGRADE = :PCODGRADE)"_s, u"PCODGRADE"_s, pCodGrade)},
-        u"WHERE "_s, u"AND "_s);
+    return abre(pQuery, {u"SELECT * FROM PEDIDOI"_s},
+                {sempre(u"(CODEMPRESA = :PCODEMPRESA)"_s, StrZero(pCodEmpresa, 2)),
+                 sempre(u"(COALESCE(CANCELADO, \"N\") = \"N\")"_s),
+                 texto(u"(TIPOPEDIDO = :PTIPOPEDIDO)"_s, pTipoPedido),
+                 texto(u"(CODPEDIDO = :PCODPEDIDO)"_s, pCodPedido),
+                 texto(u"(CODCLIENTE = :PCODCLIENTE)"_s, pCodCliente),
+                 texto(u"(CODPROD = :PCODPROD)"_s, pCodProd),
+                 texto(u"(CODGRADE = :PCODGRADE)"_s, pCodGrade)},
+                u"WHERE "_s, u"AND "_s);
 }
 
 bool AbreMoviPag(TQueryBdeDbExpress &pQuery, const QString &pCodEmpresa, const QString &pTipoDocto,
@@ -142,28 +156,27 @@ bool AbreMoviPag(TQueryBdeDbExpress &pQuery, const QString &pCodEmpresa, const Q
                  const QString &pNumOrd, const QString &pDtMovimento, const QString &pDtVencimento)
 {
     return abre(pQuery, {u"Select * From MoviPag"_s},
-                {texto(u"(CodEmpresa = :PCodEmpresa)"_s, u"PCodEmpresa"_s, pCodEmpresa),
-                 texto(u"(TipoDocto = :PTipoDocto)"_s, u"PTipoDocto"_s, pTipoDocto),
-                 texto(u"(CodDocto = :PCodDocto)"_s, u"PCodDocto"_s, pCodDocto),
-                 texto(u"(CodFornec = :PCodFornec)"_s, u"PCodFornec"_s, pCodFornec),
-                 texto(u"(TipoMov = :PTipoMov)"_s, u"PTipoMov"_s, pTipoMov),
-                 texto(u"(NumOrd = :PNumOrd)"_s, u"PNumOrd"_s, pNumOrd),
-                 data(u"(Dt_Movimento = :PDt_Movimento)"_s, u"PDt_Movimento"_s, pDtMovimento),
-                 data(u"(Dt_Vencimento = :PDt_Vencimento)"_s, u"PDt_Vencimento"_s, pDtVencimento)},
+                {texto(u"(CodEmpresa = :PCodEmpresa)"_s, pCodEmpresa),
+                 texto(u"(TipoDocto = :PTipoDocto)"_s, pTipoDocto),
+                 texto(u"(CodDocto = :PCodDocto)"_s, pCodDocto),
+                 texto(u"(CodFornec = :PCodFornec)"_s, pCodFornec),
+                 texto(u"(TipoMov = :PTipoMov)"_s, pTipoMov),
+                 texto(u"(NumOrd = :PNumOrd)"_s, pNumOrd),
+                 data(u"(Dt_Movimento = :PDt_Movimento)"_s, pDtMovimento),
+                 data(u"(Dt_Vencimento = :PDt_Vencimento)"_s, pDtVencimento)},
                 u"Where "_s, u"And "_s);
 }
 
 bool AbreProduto(TQueryBdeDbExpress &pQuery, const QString &pCodProd)
 {
-    return abre(pQuery, {u"Select * From Produto"_s},
-                {texto(u"CodProd = :PCodProd"_s, u"PCodProd"_s, pCodProd)}, u"Where "_s, u"And "_s);
+    return abre(pQuery, {u"Select * From Produto"_s}, {texto(u"CodProd = :PCodProd"_s, pCodProd)},
+                u"Where "_s, u"And "_s);
 }
 
 bool AbreCliente(TQueryBdeDbExpress &pQuery, const QString &pCodCliente)
 {
     return abre(pQuery, {u"Select * From Cliente"_s},
-                {texto(u"CodCliente = :PCodCliente"_s, u"PCodCliente"_s, pCodCliente)}, u"Where "_s,
-                u"And "_s);
+                {texto(u"CodCliente = :PCodCliente"_s, pCodCliente)}, u"Where "_s, u"And "_s);
 }
 
 bool AbreConsignacao(TQueryBdeDbExpress &pQuery, const QString &pTabela, const QString &pCodEmpresa,
@@ -176,17 +189,16 @@ bool AbreConsignacao(TQueryBdeDbExpress &pQuery, const QString &pTabela, const Q
     const QString tabela = identificadorSql(pTabela);
     if (!VerificaTabelaExiste(pQuery.Conexao(), tabela))
         throw EBase(u"Tabela "_s + tabela + u" não encontrada no banco de dados."_s);
-    return abre(
-        pQuery, {u"Select * From "_s + tabela},
-        {texto(u"(CodEmpresa = :PCodEmpresa)"_s, u"PCodEmpresa"_s, pCodEmpresa),
-         texto(u"(CodigoAgente = :PCodAgente)"_s, u"PCodAgente"_s, pCodigoAgente),
-         texto(u"(TipoAgente = :PTipoAgente)"_s, u"PTipoAgente"_s, pTipoAgente),
-         texto(u"(Documento = :PDocumento)"_s, u"PDocumento"_s, pDocumento),
-         texto(u"(TipoMovConsig = :PTipoMovConsig)"_s, u"PTipoMovConsig"_s, pTipoMovConsig),
-         texto(u"(CodProd = :PCodProd)"_s, u"PCodProd"_s, pCodProd),
-         texto(u"(Sequencia = :PSequencia)"_s, u"PSequencia"_s, pSequencia),
-         texto(u"(DocumentoBaixado = :PDocBaixado)"_s, u"PDocBaixado"_s, pDocumentoBaixado)},
-        u"Where "_s, u"And "_s);
+    return abre(pQuery, {u"Select * From "_s + tabela},
+                {texto(u"(CodEmpresa = :PCodEmpresa)"_s, pCodEmpresa),
+                 texto(u"(CodigoAgente = :PCodAgente)"_s, pCodigoAgente),
+                 texto(u"(TipoAgente = :PTipoAgente)"_s, pTipoAgente),
+                 texto(u"(Documento = :PDocumento)"_s, pDocumento),
+                 texto(u"(TipoMovConsig = :PTipoMovConsig)"_s, pTipoMovConsig),
+                 texto(u"(CodProd = :PCodProd)"_s, pCodProd),
+                 texto(u"(Sequencia = :PSequencia)"_s, pSequencia),
+                 texto(u"(DocumentoBaixado = :PDocBaixado)"_s, pDocumentoBaixado)},
+                u"Where "_s, u"And "_s);
 }
 
 bool AbreMoviBan(TQueryBdeDbExpress &pQuery, const QString &pCodEmpresa, const QString &pCodBanco,
@@ -194,16 +206,14 @@ bool AbreMoviBan(TQueryBdeDbExpress &pQuery, const QString &pCodEmpresa, const Q
                  const QString &pNumOrd, const QString &pTipoLanc, const QString &pNumDoc)
 {
     try {
-        return abre(pQuery, {u"Select * From MoviBan"_s},
-                    {sempre(u" CodBanco = :PCodBanco "_s, u"PCodBanco"_s, pCodBanco),
-                     sempre(u" CodAgen = :PCodAgen "_s, u"PCodAgen"_s, pCodAgen),
-                     sempre(u" Conta = :PConta "_s, u"PConta"_s, pConta),
-                     texto(u"CodEmpresa = :PCodEmpresa"_s, u"PCodEmpresa"_s, pCodEmpresa),
-                     data(u"DataMov = :PDataMov"_s, u"PDataMov"_s, pDataMov),
-                     texto(u"NumOrd = :PNumOrd"_s, u"PNumOrd"_s, pNumOrd),
-                     texto(u"TipoLanc = :PTipoLanc"_s, u"PTipoLanc"_s, pTipoLanc),
-                     texto(u"NumDoc = :PNumDoc"_s, u"PNumDoc"_s, pNumDoc)},
-                    u" Where "_s, u"And "_s);
+        return abre(
+            pQuery, {u"Select * From MoviBan"_s},
+            {sempre(u" CodBanco = :PCodBanco "_s, pCodBanco),
+             sempre(u" CodAgen = :PCodAgen "_s, pCodAgen), sempre(u" Conta = :PConta "_s, pConta),
+             texto(u"CodEmpresa = :PCodEmpresa"_s, pCodEmpresa),
+             data(u"DataMov = :PDataMov"_s, pDataMov), texto(u"NumOrd = :PNumOrd"_s, pNumOrd),
+             texto(u"TipoLanc = :PTipoLanc"_s, pTipoLanc), texto(u"NumDoc = :PNumDoc"_s, pNumDoc)},
+            u" Where "_s, u"And "_s);
     } catch (const std::exception &e) {
         // The callers read false as "no movement"; the reason goes to the log.
         Util::LogArquivo::Log().ErroExcecao(nullptr, e);
@@ -217,17 +227,17 @@ bool AbreMvGeralProduto(TQueryBdeDbExpress &pConsulta, const QString &pCodEmpres
                         const QString &pCodGrade, const QString &pDtMovimento,
                         const QString &pTipoMov)
 {
-    return abre(pConsulta, {u"Select *"_s, u"From MvGeral"_s},
-                {sempre(u"CodEmpresa = :PCodEmpresa"_s, u"PCodEmpresa"_s, StrZero(pCodEmpresa, 2)),
-                 texto(u"CodProd = :PCodProd"_s, u"PCodProd"_s,
-                       pCodProd.isEmpty() ? QString() : StrZero(pCodProd, 6)),
-                 texto(u"CodGrade = :PCodGrade"_s, u"PCodGrade"_s, pCodGrade),
-                 texto(u"TipoAgente = :PTipoAgente"_s, u"PTipoAgente"_s, pTipoAgente),
-                 texto(u"CodigoAgente = :PCodigoAgente"_s, u"PCodigoAgente"_s, pCodigoAgente),
-                 texto(u"Documento = :PDocumento"_s, u"PDocumento"_s, pDocumento),
-                 dataHora(u"Dt_Movimento = :PDt_Movimento"_s, u"PDt_Movimento"_s, pDtMovimento),
-                 texto(u"TipoMov = :PTipoMov"_s, u"PTipoMov"_s, pTipoMov)},
-                u"Where "_s, u"And "_s);
+    return abre(
+        pConsulta, {u"Select *"_s, u"From MvGeral"_s},
+        {sempre(u"CodEmpresa = :PCodEmpresa"_s, StrZero(pCodEmpresa, 2)),
+         texto(u"CodProd = :PCodProd"_s, pCodProd.isEmpty() ? QString() : StrZero(pCodProd, 6)),
+         texto(u"CodGrade = :PCodGrade"_s, pCodGrade),
+         texto(u"TipoAgente = :PTipoAgente"_s, pTipoAgente),
+         texto(u"CodigoAgente = :PCodigoAgente"_s, pCodigoAgente),
+         texto(u"Documento = :PDocumento"_s, pDocumento),
+         dataHora(u"Dt_Movimento = :PDt_Movimento"_s, pDtMovimento),
+         texto(u"TipoMov = :PTipoMov"_s, pTipoMov)},
+        u"Where "_s, u"And "_s);
 }
 
 bool AbreDocuRec(TQueryBdeDbExpress &pConsulta, const QString &pCodEmpresa,
@@ -236,17 +246,17 @@ bool AbreDocuRec(TQueryBdeDbExpress &pConsulta, const QString &pCodEmpresa,
 {
     // A document made by invoicing carries the number inside a longer code.
     const bool fatura = pTipoDocto == u"FT"_s;
-    const TFiltro documento =
-        fatura ? texto(u"(CODDOCTO LIKE :PCODDOCTO)"_s, u"PCODDOCTO"_s,
-                       pCodDocto.isEmpty() ? QString() : u'%' + pCodDocto + u'%')
-               : texto(u"(CODDOCTO = :PCODDOCTO)"_s, u"PCODDOCTO"_s, pCodDocto.trimmed());
+    const TFiltro documento = fatura
+                                  ? texto(u"(CODDOCTO LIKE :PCODDOCTO)"_s,
+                                          pCodDocto.isEmpty() ? QString() : u'%' + pCodDocto + u'%')
+                                  : texto(u"(CODDOCTO = :PCODDOCTO)"_s, pCodDocto.trimmed());
     return abre(pConsulta, {u"SELECT * FROM DOCUREC"_s},
-                {texto(u"(CODEMPRESA = :PCODEMPRESA)"_s, u"PCODEMPRESA"_s, pCodEmpresa),
-                 texto(u"(CODCLIENTE = :PCODCLIENTE)"_s, u"PCODCLIENTE"_s, pCodCliente),
-                 texto(u"(TIPODOCTO = :PTIPODOCTO)"_s, u"PTIPODOCTO"_s, pTipoDocto), documento,
-                 texto(u"(NOSSONUMERO = :PNOSSONUMERO)"_s, u"PNOSSONUMERO"_s, pNossoNumero),
-                 data(u"(DT_EMISSAO = :PDT_MOVIMENTO)"_s, u"PDT_MOVIMENTO"_s, pDtEmissao),
-                 texto(u"(NUMDOCORIG = :PNUMDOCORIG)"_s, u"PNUMDOCORIG"_s, pNumDocOrig)},
+                {texto(u"(CODEMPRESA = :PCODEMPRESA)"_s, pCodEmpresa),
+                 texto(u"(CODCLIENTE = :PCODCLIENTE)"_s, pCodCliente),
+                 texto(u"(TIPODOCTO = :PTIPODOCTO)"_s, pTipoDocto), documento,
+                 texto(u"(NOSSONUMERO = :PNOSSONUMERO)"_s, pNossoNumero),
+                 data(u"(DT_EMISSAO = :PDT_MOVIMENTO)"_s, pDtEmissao),
+                 texto(u"(NUMDOCORIG = :PNUMDOCORIG)"_s, pNumDocOrig)},
                 u"WHERE "_s, u"AND "_s);
 }
 
@@ -255,13 +265,13 @@ bool AbreMoviRec(TQueryBdeDbExpress &pConsulta, const QString &pCodEmpresa,
                  const QString &pTipoMov, const QString &pDtMovimento, const QString &pNumOrd)
 {
     return abre(pConsulta, {u"Select * From MoviRec"_s},
-                {texto(u"(CodEmpresa = :PCodEmpresa)"_s, u"PCodEmpresa"_s, pCodEmpresa),
-                 texto(u"(CodCliente = :PCodCliente)"_s, u"PCodCliente"_s, pCodCliente),
-                 texto(u"(TipoDocto = :PTipoDocto)"_s, u"PTipoDocto"_s, pTipoDocto),
-                 texto(u"(CodDocto = :PCodDocto)"_s, u"PCodDocto"_s, pCodDocto),
-                 texto(u"(TipoMov = :PTipoMov)"_s, u"PTipoMov"_s, pTipoMov),
-                 data(u"(Dt_Movimento = :PDt_Movimento)"_s, u"PDt_Movimento"_s, pDtMovimento),
-                 texto(u"(NumOrd = :PNumOrd)"_s, u"PNumOrd"_s, pNumOrd)},
+                {texto(u"(CodEmpresa = :PCodEmpresa)"_s, pCodEmpresa),
+                 texto(u"(CodCliente = :PCodCliente)"_s, pCodCliente),
+                 texto(u"(TipoDocto = :PTipoDocto)"_s, pTipoDocto),
+                 texto(u"(CodDocto = :PCodDocto)"_s, pCodDocto),
+                 texto(u"(TipoMov = :PTipoMov)"_s, pTipoMov),
+                 data(u"(Dt_Movimento = :PDt_Movimento)"_s, pDtMovimento),
+                 texto(u"(NumOrd = :PNumOrd)"_s, pNumOrd)},
                 u"Where "_s, u"And "_s);
 }
 
@@ -271,13 +281,13 @@ bool AbreDocuRecLiquidacao(TQueryBdeDbExpress &pConsulta, const QString &pCodEmp
                            const QString &pNossoNumero, const QString &pNumDocOrig)
 {
     return abre(pConsulta, {u" Select DocuRec.*"_s, u" From   DocuRec"_s},
-                {texto(u"(DocuRec.CodEmpresa = :PCodEmpresa)"_s, u"PCodEmpresa"_s, pCodEmpresa),
-                 texto(u"(DocuRec.CodCliente = :PCodCliente)"_s, u"PCodCliente"_s, pCodCliente),
-                 texto(u"(DocuRec.TipoDocto = :PTipoDocto)"_s, u"PTipoDocto"_s, pTipoDocto),
-                 texto(u"(DocuRec.CodDocto = :PCodDocto)"_s, u"PCodDocto"_s, pCodDocto),
-                 texto(u"(DocuRec.NossoNumero = :PNossoNumero)"_s, u"PNossoNumero"_s, pNossoNumero),
-                 data(u"(DocuRec.DT_Emissao = :PDT_Movimento)"_s, u"PDT_Movimento"_s, pDtEmissao),
-                 texto(u"(DocuRec.NumDocOrig = :PNumDocOrig)"_s, u"PNumDocOrig"_s, pNumDocOrig)},
+                {texto(u"(DocuRec.CodEmpresa = :PCodEmpresa)"_s, pCodEmpresa),
+                 texto(u"(DocuRec.CodCliente = :PCodCliente)"_s, pCodCliente),
+                 texto(u"(DocuRec.TipoDocto = :PTipoDocto)"_s, pTipoDocto),
+                 texto(u"(DocuRec.CodDocto = :PCodDocto)"_s, pCodDocto),
+                 texto(u"(DocuRec.NossoNumero = :PNossoNumero)"_s, pNossoNumero),
+                 data(u"(DocuRec.DT_Emissao = :PDT_Movimento)"_s, pDtEmissao),
+                 texto(u"(DocuRec.NumDocOrig = :PNumDocOrig)"_s, pNumDocOrig)},
                 u"Where "_s, u"And "_s);
 }
 
