@@ -4,7 +4,8 @@
 // long double, and results are doubles.
 namespace UClassFuncoes::TFuncoes {
 
-enum TTipoComparacao { tcIgual = 0, tcMaior = 1, tcMenor = 2 };
+// A fixed type, so that an ordinal outside the three (stored or passed along) stays defined.
+enum TTipoComparacao : int { tcIgual = 0, tcMaior = 1, tcMenor = 2 };
 
 /// Half away from zero on the scaled value cleaned to 15 significant digits (2.675 -> 2.68).
 /// Raises EConvertError when the intermediate text does not read back.

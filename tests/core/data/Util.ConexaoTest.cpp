@@ -1,5 +1,6 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
+#include "core/log/Util.LogArquivo.h"
 #include "core/util/Util.Criptografia.h"
 #include "core/util/Util.Enum.h"
 #include "core/util/Util.GlobalVAR.h"
@@ -11,6 +12,10 @@
 #include "tests/support/MensagemDeErro.h"
 #include "tests/support/PastaTemporaria.h"
 #include "tests/support/PrintTo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -294,6 +299,30 @@ TEST(TConexaoTest, CaminhoInalcancavelDaMensagemDaParte)
         u"Não foi possível estabelecer a conexão com o banco de dados."_s);
     EXPECT_EQ(conexao.CaminhoBD(), inexistente); // the values tried stay in use
     EXPECT_FALSE(conexao.TestaConexao());
+}
+
+TEST(TConexaoTest, FalhaDeConexaoNaoLevaASenhaAoLog)
+{
+    TAmbiente ambiente;
+    // The shared log keeps the folder of its first use; in a run of many tests that may be the
+    // removed folder of an earlier one.
+    const QString arquivo = Util::LogArquivo::Log().NomeLog();
+    const QString pastaLog = QFileInfo(arquivo).path();
+    const bool pastaCriada = !QFileInfo::exists(pastaLog) && QDir().mkpath(pastaLog);
+    const QString senha = u"Senha#Secreta77"_s;
+    const QString inexistente = ambiente.pasta.Arquivo(u"nao/ha/BANCO.FDB"_s);
+    TConexao conexao;
+    EXPECT_THROW(conexao.DefineParametrosConexaoTemp(inexistente, u"SYSDBA"_s, senha), EBase);
+    EXPECT_THROW(conexao.CreateConnection(inexistente, u"SYSDBA"_s, senha), EBase);
+    Util::LogArquivo::TLogArquivo::AguardaEscrita();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray log = f.readAll();
+    f.close();
+    if (pastaCriada)
+        QDir(pastaLog).removeRecursively();
+    EXPECT_TRUE(log.contains("nao/ha/BANCO.FDB")); // the failures were logged, here
+    EXPECT_FALSE(log.contains(senha.toUtf8()));
 }
 
 namespace {

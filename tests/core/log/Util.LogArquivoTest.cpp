@@ -200,3 +200,20 @@ TEST_F(LogArquivoTest, LogCompartilhadoUsaONomeDoExecutavel)
     EXPECT_TRUE(Util::LogArquivo::Log().NomeLog().startsWith(pastaLog() + u"Log"_s
                                                              + PastaAplicacao::NomeExecutavel()));
 }
+
+namespace {
+class TThreadIntegracaoParceiroTributario
+{
+public:
+    virtual ~TThreadIntegracaoParceiroTributario() = default;
+};
+} // namespace
+
+TEST(LogArquivoColunaTest, NomeLongoSaiInteiro)
+{
+    const TConexao conexao;
+    const TThreadIntegracaoParceiroTributario longo; // 35 characters
+    EXPECT_EQ(TLogArquivo::coluna(&conexao), kObjetoConexao);
+    EXPECT_EQ(TLogArquivo::coluna(&longo), u"TThreadIntegracaoParceiroTributario"_s);
+    EXPECT_EQ(TLogArquivo::coluna(static_cast<const TConexao *>(nullptr)), u"*"_s);
+}

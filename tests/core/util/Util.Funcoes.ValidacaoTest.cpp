@@ -59,6 +59,10 @@ constexpr CasoChave casosChave[] = {
      "O digito verificador da chave de acesso é inválido"},
     {"cte real com digito errado", "43120178408960000182570010000000041000000047",
      "O digito verificador da chave de acesso é inválido"},
+    {"todos os digitos iguais", "11111111111111111111111111111111111111111111",
+     "O CNPJ/CPF da chave de acesso é inválido."},
+    {"letra no codigo numerico", "15231207933914000154550010006643501427A15088",
+     "'A' is not a valid integer value"},
 };
 
 TEST(TFuncoesValidacaoTest, ValidaChaveAcesso)

@@ -3,6 +3,8 @@
 #include "tests/support/PastaTemporaria.h"
 #include "tests/support/PrintTo.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -171,4 +173,32 @@ TEST_F(WindowsRegistryTest, ArmazenamentoSemEscrita)
     EXPECT_FALSE(reg.CreateKey(u"Pelvora"_s));
     EXPECT_FALSE(reg.DeleteValue(u"Pelvora"_s, u"CaminhoBD"_s));
     EXPECT_FALSE(reg.KeyExists(u"Pelvora"_s));
+}
+
+TEST_F(WindowsRegistryTest, ArquivoEstragadoNaoDerruba)
+{
+    // Edited by hand or cut short: lines without a type, a bad number, junk bytes.
+    pasta.Escreve(u"HKEY_LOCAL_MACHINE.ini"_s,
+                  QByteArray("\x00\xFF\xFE", 3)
+                      + "lixo\r\n[SOFTWARE\\KOV Dozudirudor\\Pelvora]\r\n"
+                        "CaminhoBD=C:\\dados\r\nPorta=dword:zz\r\nUsuarioBD=sz:SYSDBA\r\n"
+                        "[SOFTWARE\\KOV Dozudirudor\\Cortada");
+    EXPECT_EQ(reg.ReadString(u"Pelvora"_s, u"UsuarioBD"_s), u"SYSDBA"_s);
+    for (const QString &nome : {u"CaminhoBD"_s, u"Porta"_s}) {
+        SCOPED_TRACE(nome.toStdString());
+        EXPECT_EQ(mensagemDe([&] { reg.ReadString(u"Pelvora"_s, nome); }),
+                  u"Tipo de dado inválido para '%1'"_s.arg(nome));
+        EXPECT_EQ(mensagemDe([&] { reg.ReadInteger(u"Pelvora"_s, nome); }),
+                  u"Tipo de dado inválido para '%1'"_s.arg(nome));
+    }
+    EXPECT_FALSE(reg.ValueExists(u"Pelvora"_s, u"Senha"_s));
+}
+
+TEST_F(WindowsRegistryTest, PastaNoLugarDoArquivoLeComoVazio)
+{
+    QDir(pasta.Caminho()).mkdir(u"HKEY_LOCAL_MACHINE.ini"_s);
+    EXPECT_FALSE(reg.KeyExists(u"Pelvora"_s));
+    EXPECT_FALSE(reg.ValueExists(u"Pelvora"_s, u"CaminhoBD"_s));
+    EXPECT_EQ(mensagemDe([&] { reg.ReadString(u"Pelvora"_s, u"CaminhoBD"_s); }),
+              u"A chave \"SOFTWARE\\KOV Dozudirudor\\Pelvora\" não pôde ser aberta."_s);
 }

@@ -269,3 +269,36 @@ TEST(FbComandoDialeto3Test, InteiroDe64BitsIntegro)
     }
     conexao.ApagaBanco();
 }
+
+TEST_F(FbComandoTest, ConexaoImpossivelDizOMotivo)
+{
+    struct Caso
+    {
+        const char *nome;
+        QString banco;
+        QString motivo;
+    };
+    const QString naoEBanco = banco.Pasta().Escreve(u"texto.fdb"_s, QByteArray(8192, 'x'));
+    const Caso casos[] = {
+        {"arquivo inexistente", banco.Pasta().Arquivo(u"nao/existe.fdb"_s),
+         u"Não foi possível abrir o arquivo do banco de dados."_s},
+        {"arquivo que nao e banco", naoEBanco,
+         u"O arquivo informado não é um banco de dados válido."_s},
+        // Port 1 on this machine: nothing listens, the refusal comes at once.
+        {"servidor fora do ar", u"127.0.0.1/1:"_s + banco.Caminho(),
+         u"Não foi possível comunicar com o servidor do banco de dados."_s},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TFbConexao conexao;
+        TFbParametros p = banco.Parametros();
+        p.Banco = caso.banco;
+        try {
+            conexao.Abre(p);
+            ADD_FAILURE() << "abriu";
+        } catch (const EBancoDados &e) {
+            EXPECT_TRUE(e.Message().startsWith(caso.motivo)) << e.what();
+        }
+        EXPECT_FALSE(conexao.Aberta());
+    }
+}
