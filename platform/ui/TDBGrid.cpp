@@ -64,7 +64,7 @@ std::optional<TField> TColumn::Field() const
 
 namespace {
 
-std::function<void(const std::exception &)> &tratadorErroDesenho()
+std::function<void(const std::exception &)> &tratadorErroEvento()
 {
     static std::function<void(const std::exception &)> tratador;
     return tratador;
@@ -72,17 +72,17 @@ std::function<void(const std::exception &)> &tratadorErroDesenho()
 
 } // namespace
 
-void TDBGrid::trataErroDesenho(const std::exception &pErro)
+void TDBGrid::trataErroEvento(const std::exception &pErro)
 {
-    if (tratadorErroDesenho())
-        tratadorErroDesenho()(pErro);
+    if (tratadorErroEvento())
+        tratadorErroEvento()(pErro);
     else
         qWarning("%s", pErro.what());
 }
 
-void TDBGrid::defineTratadorErroDesenho(std::function<void(const std::exception &)> pTratador)
+void TDBGrid::defineTratadorErroEvento(std::function<void(const std::exception &)> pTratador)
 {
-    tratadorErroDesenho() = std::move(pTratador);
+    tratadorErroEvento() = std::move(pTratador);
 }
 
 class TDBGrid::TModelo : public QAbstractTableModel
@@ -152,7 +152,7 @@ public:
         try {
             m_grid.desenhaCelula(pPainter, pOpcao.rect, pIndice.row(), pIndice.column(), estado);
         } catch (const std::exception &e) {
-            trataErroDesenho(e);
+            trataErroEvento(e);
         }
     }
 
@@ -173,8 +173,13 @@ TDBGrid::TDBGrid(QWidget *pParent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->hide();
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int pSecao) {
-        if (OnTitleClick && pSecao >= 0 && pSecao < ColumnCount())
+        if (!OnTitleClick || pSecao < 0 || pSecao >= ColumnCount())
+            return;
+        try {
             OnTitleClick(Columns(pSecao));
+        } catch (const std::exception &e) {
+            trataErroEvento(e);
+        }
     });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &pAtual) { aoMudarAtual(pAtual); });

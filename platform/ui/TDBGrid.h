@@ -130,11 +130,11 @@ public:
     void desenhaCelula(QPainter *pPainter, const QRect &pRect, int pLinha, int pColuna,
                        TGridDrawState pEstado);
 
-    /// Who is told of an error a handler raised while the grid painted (an exception may not
-    /// cross the event loop); without one, it goes to Qt's warning output.
-    static void defineTratadorErroDesenho(std::function<void(const std::exception &)> pTratador);
-    /// Hands a painting error to that handler (the string grids use it too).
-    static void trataErroDesenho(const std::exception &pErro);
+    /// Who is told of an error a handler raised while the grid painted or answered a click (an
+    /// exception may not cross the event loop); without one, it goes to Qt's warning output.
+    static void defineTratadorErroEvento(std::function<void(const std::exception &)> pTratador);
+    /// Hands a handler's error to that handler (the string grids use it too).
+    static void trataErroEvento(const std::exception &pErro);
 
 private:
     class TModelo;

@@ -31,7 +31,7 @@ public:
             m_grid.desenhaCelula(pPainter, pOpcao.rect, pIndice.column(), pIndice.row(), estado);
         } catch (const std::exception &e) {
             // A painter's failure may not cross the event loop: reported, default look kept.
-            TDBGrid::trataErroDesenho(e);
+            TDBGrid::trataErroEvento(e);
             QStyledItemDelegate::paint(pPainter, pOpcao, pIndice);
         }
     }

@@ -1,5 +1,6 @@
 #include "platform/ui/TDBGrid.h"
 
+#include "platform/EBase.h"
 #include "platform/ui/TClientDataSet.h"
 #include "tests/support/PrintTo.h"
 
@@ -75,4 +76,15 @@ TEST_F(TDBGridTest, CliqueNoTituloChamaOEvento)
     grid.OnTitleClick = [&](TColumn &pColuna) { clicada = pColuna.FieldName; };
     emit grid.horizontalHeader()->sectionClicked(0);
     EXPECT_EQ(clicada, u"NOME"_s);
+}
+
+TEST_F(TDBGridTest, ErroNoCliqueDoTituloNaoAtravessaOLacoDeEventos)
+{
+    grid.OnTitleClick = [](TColumn &) { throw EBase(u"falhou ao ordenar"_s); };
+    QStringList erros;
+    TDBGrid::defineTratadorErroEvento(
+        [&erros](const std::exception &e) { erros << QString::fromUtf8(e.what()); });
+    emit grid.horizontalHeader()->sectionClicked(0);
+    TDBGrid::defineTratadorErroEvento(nullptr);
+    EXPECT_EQ(erros, QStringList{u"falhou ao ordenar"_s});
 }

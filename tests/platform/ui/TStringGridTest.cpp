@@ -45,11 +45,11 @@ TEST(TStringGridTest, ErroDoPintorNaoAtravessaOLacoDeEventos)
         throw EBase(u"falhou ao pintar"_s);
     };
     QStringList erros;
-    TDBGrid::defineTratadorErroDesenho(
+    TDBGrid::defineTratadorErroEvento(
         [&erros](const std::exception &e) { erros << QString::fromUtf8(e.what()); });
     grade.resize(200, 100);
     grade.grab(); // paints every visible cell
-    TDBGrid::defineTratadorErroDesenho(nullptr);
+    TDBGrid::defineTratadorErroEvento(nullptr);
     EXPECT_FALSE(erros.isEmpty());
 }
 
