@@ -1,6 +1,7 @@
 #include "core/funcoes/funcoes.Juros.h"
 
 #include "core/data/QueryBdeDbExpress.h"
+#include "core/funcoes/funcoes.Abertura.h"
 #include "core/funcoes/funcoes.Interno.h"
 
 #include <cmath>
@@ -113,41 +114,8 @@ bool AbreMoviRecLiquidacao(TQueryBdeDbExpress &Consulta, const QString &CodEmpre
                            const QString &CodDocto, const QString &TipoMov,
                            const QString &DtMovimento, const QString &NumOrd)
 {
-    struct TFiltro
-    {
-        const char *coluna;
-        const char *parametro;
-        const QString &valor;
-    };
-    const TFiltro filtros[] = {{"CodEmpresa", "PCodEmpresa", CodEmpresa},
-                               {"CodCliente", "PCodCliente", CodCliente},
-                               {"TipoDocto", "PTipoDocto", TipoDocto},
-                               {"CodDocto", "PCodDocto", CodDocto},
-                               {"TipoMov", "PTipoMov", TipoMov},
-                               {"Dt_Movimento", "PDt_Movimento", DtMovimento},
-                               {"NumOrd", "PNumOrd", NumOrd}};
-    Consulta.Close();
-    Consulta.SQL(u"Select * From MoviRec"_s);
-    bool primeiro = true;
-    for (const TFiltro &filtro : filtros) {
-        if (filtro.valor.isEmpty())
-            continue;
-        Consulta.SQL() << u"%1 %2 = :%3"_s.arg(primeiro ? u"Where"_s : u"And"_s,
-                                               QLatin1StringView(filtro.coluna),
-                                               QLatin1StringView(filtro.parametro));
-        primeiro = false;
-    }
-    for (const TFiltro &filtro : filtros) {
-        if (filtro.valor.isEmpty())
-            continue;
-        auto parametro = Consulta.ParamByName(QLatin1StringView(filtro.parametro));
-        if (QLatin1StringView(filtro.parametro) == "PDt_Movimento"_L1)
-            parametro.AsDate(interno::dataDe(filtro.valor));
-        else
-            parametro.AsString(filtro.valor);
-    }
-    Consulta.Open();
-    return !Consulta.IsEmpty();
+    return AbreMoviRec(Consulta, CodEmpresa, CodCliente, TipoDocto, CodDocto, TipoMov,
+                       DtMovimento, NumOrd);
 }
 
 QDate DataVencimentoDiaFixo(int Dia, int Dias, const QString &Base)
