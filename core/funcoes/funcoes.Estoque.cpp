@@ -353,11 +353,9 @@ double EstoqueProdutoGrade(TFbConexao &Conexao, const QString &CodProd, const QS
 
 void DescricaoProduto(TFbConexao &Conexao, const QString &CodProd, QString &Descricao)
 {
-    TQueryBdeDbExpress qry(Conexao);
-    qry.SQL(u"Select Descricao From Produto Where CodProd = :PCodProd"_s);
-    qry.ParamByName(u"PCodProd"_s).AsString(CodProd);
-    qry.Open();
-    Descricao = qry.IsEmpty() ? QString() : qry.FieldByName(u"Descricao"_s).AsString();
+    Descricao = interno::primeiroValor(Conexao,
+                                       u"Select Descricao From Produto Where CodProd = :PCodProd"_s,
+                                       u"PCodProd"_s, CodProd);
 }
 
 void AtualizaEspelhoEstoque(TFbConexao &Conexao, const QString &CodProd, const QString &CodGrade,

@@ -1,6 +1,6 @@
 #include "core/funcoes/funcoes.Formularios.h"
 
-#include "core/data/QueryBdeDbExpress.h"
+#include "core/funcoes/funcoes.Interno.h"
 #include "core/ui/uMessageUtil.h"
 #include "core/util/UClassFuncoes.Arredondamento.h"
 #include "core/util/UClassFuncoes.Texto.h"
@@ -189,11 +189,9 @@ void FormataTelefone(const QString &pTexto, QString &pTelefone)
 
 void RetornaUrlVideoTreinamento(TFbConexao &pConexao, const QString &pNomeForm, QString &pUrl)
 {
-    TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(u"SELECT URL_VIDEO FROM VIDEOS_TREINAMENTO WHERE NOME_FORM = :PNOMEFORM"_s);
-    qry.ParamByName(u"PNOMEFORM"_s).AsString(pNomeForm);
-    qry.Open();
-    pUrl = qry.IsEmpty() ? QString() : qry.FieldByName(u"URL_VIDEO"_s).AsString();
+    pUrl = interno::primeiroValor(
+        pConexao, u"SELECT URL_VIDEO FROM VIDEOS_TREINAMENTO WHERE NOME_FORM = :PNOMEFORM"_s,
+        u"PNOMEFORM"_s, pNomeForm);
 }
 
 } // namespace funcoes

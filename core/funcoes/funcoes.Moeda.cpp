@@ -49,11 +49,9 @@ double CotacaoMoeda(const QString &CodMoeda, const QString &Data)
 
 void MultDivMoeda(const QString &CodMoeda, QString &MultDiv)
 {
-    TQueryBdeDbExpress qry(TConexao::get().getConn());
-    qry.SQL(u"Select MultDiv From IdenMoe Where CodMoeda = :PCodMoeda"_s);
-    qry.ParamByName(u"PCodMoeda"_s).AsString(CodMoeda);
-    qry.Open();
-    MultDiv = qry.IsEmpty() ? QString() : qry.FieldByName(u"MultDiv"_s).AsString();
+    MultDiv = interno::primeiroValor(TConexao::get().getConn(),
+                                     u"Select MultDiv From IdenMoe Where CodMoeda = :PCodMoeda"_s,
+                                     u"PCodMoeda"_s, CodMoeda);
 }
 
 double ConverteMoeda(const QString &De, const QString &Para, const QString &Data, double Valor)
