@@ -5,17 +5,13 @@
 #include "platform/EBase.h"
 #include "platform/EConvertError.h"
 #include "platform/PastaAplicacao.h"
+#include "platform/net/THttpTransporte.h"
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QHostInfo>
-#include <QNetworkAccessManager>
 #include <QNetworkInterface>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -66,28 +62,18 @@ bool redeConfigurada()
 
 QString statusHttp(const QString &pUrl, int pTempoLimiteMs, bool pSeguirRedirecionamento)
 {
-    QNetworkAccessManager gerente;
-    QNetworkRequest pedido{QUrl(pUrl)};
-    pedido.setHeader(QNetworkRequest::UserAgentHeader, u"InetURL:/1.0"_s);
-    pedido.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                        pSeguirRedirecionamento ? QNetworkRequest::NoLessSafeRedirectPolicy
-                                                : QNetworkRequest::ManualRedirectPolicy);
-    pedido.setTransferTimeout(pTempoLimiteMs);
-    std::unique_ptr<QNetworkReply> resposta(gerente.get(pedido));
-    QEventLoop laco;
-    QTimer limite;
-    limite.setSingleShot(true);
-    QObject::connect(resposta.get(), &QNetworkReply::finished, &laco, &QEventLoop::quit);
-    QObject::connect(&limite, &QTimer::timeout, &laco, &QEventLoop::quit);
-    limite.start(pTempoLimiteMs * 2); // connect plus read, as the original's two time-outs
-    laco.exec();
-    if (!resposta->isFinished()) {
-        resposta->abort();
+    TConfiguracaoHttp configuracao;
+    configuracao.tempoLimiteMs = pTempoLimiteMs * 2; // connect plus read, the two time-outs
+    if (!pSeguirRedirecionamento)
+        configuracao.maxRedirecionamentos = 0;
+    TRequisicaoHttp pedido;
+    pedido.url = QUrl(pUrl);
+    pedido.cabecalhos = {{"User-Agent", "InetURL:/1.0"}};
+    try {
+        return QString::number(THttpTransporte(configuracao).Executa(pedido).status);
+    } catch (const EHttp &) {
         return {};
     }
-    const QVariant codigo = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    return codigo.isValid() ? QString::number(codigo.toInt()) : QString();
 }
 
 namespace UClassFuncoes::TFuncoes {
