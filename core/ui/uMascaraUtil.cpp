@@ -1,5 +1,7 @@
 #include "core/ui/uMascaraUtil.h"
 
+#include "core/util/ModeloSubstituicao.h"
+
 #include <QRegularExpression>
 
 #include <optional>
@@ -7,25 +9,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The template with every "$n" (n of any number of digits) replaced by group n of the match.
-QString preencheModelo(const QRegularExpressionMatch &pMatch, const QString &pModelo)
-{
-    QString resultado;
-    for (qsizetype i = 0; i < pModelo.size(); ++i) {
-        qsizetype fim = i + 1;
-        while (pModelo[i] == u'$' && fim < pModelo.size() && pModelo[fim].isDigit()
-               && pModelo[fim].unicode() < 128)
-            ++fim;
-        if (fim == i + 1) {
-            resultado += pModelo[i];
-            continue;
-        }
-        resultado += pMatch.captured(pModelo.mid(i + 1, fim - i - 1).toInt());
-        i = fim - 1;
-    }
-    return resultado;
-}
 
 // The filled template when the expression matches the text, else none.
 std::optional<QString> substitui(const QString &pTexto, const QString &pExpressao,
@@ -35,7 +18,7 @@ std::optional<QString> substitui(const QString &pTexto, const QString &pExpressa
     const QRegularExpressionMatch match = expressao.match(pTexto);
     if (!expressao.isValid() || !match.hasMatch())
         return std::nullopt;
-    return preencheModelo(match, pModelo);
+    return preencheModelo(pModelo, match);
 }
 
 } // namespace

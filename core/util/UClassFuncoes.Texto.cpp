@@ -1,6 +1,7 @@
 #include "core/util/UClassFuncoes.Texto.h"
 
 #include "core/util/DigitosVerificadores.h"
+#include "core/util/ModeloSubstituicao.h"
 #include "core/util/Util.FormatoNumero.h"
 #include "platform/EBase.h"
 
@@ -28,25 +29,6 @@ namespace {
 bool ehDigito(QChar c)
 {
     return c >= u'0' && c <= u'9';
-}
-
-// Fills a substitution template: "$" takes every digit after it as the group number, and a
-// group that took no part in the match gives the empty text.
-QString preencheModelo(const QString &pModelo, const QRegularExpressionMatch &pAchado)
-{
-    QString resultado;
-    for (qsizetype i = 0; i < pModelo.size(); ++i) {
-        if (pModelo[i] != u'$' || i + 1 >= pModelo.size() || !ehDigito(pModelo[i + 1])) {
-            resultado += pModelo[i];
-            continue;
-        }
-        qsizetype fim = i + 1;
-        while (fim < pModelo.size() && ehDigito(pModelo[fim]))
-            ++fim;
-        resultado += pAchado.captured(pModelo.mid(i + 1, fim - i - 1).toInt());
-        i = fim - 1;
-    }
-    return resultado;
 }
 
 } // namespace
