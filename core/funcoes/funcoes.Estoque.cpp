@@ -22,10 +22,11 @@ using namespace Qt::StringLiterals;
 namespace funcoes {
 
 std::function<void(int)> EsperaDeadlock = [](int pMilissegundos) {
-    // The screens keep painting while the other transaction finishes.
+    // The screens keep painting while the other transaction finishes, but take no input: a click
+    // now could start another write on the shared connection inside this posting's transaction.
     QEventLoop espera;
     QTimer::singleShot(pMilissegundos, &espera, &QEventLoop::quit);
-    espera.exec();
+    espera.exec(QEventLoop::ExcludeUserInputEvents);
 };
 
 namespace {
