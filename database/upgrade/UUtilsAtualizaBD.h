@@ -248,7 +248,6 @@ private:
     void atualizaWebServiceNfe(const QString &pTabela, const QString &pContexto, const QString &pUF,
                                const QString &pTipoWS, const QString &pTipoAmbiente,
                                const QString &pURL, const std::optional<QString> &pVersao);
-    void atualizaOuInsere(const QString &pSql, const QString &pContexto, const TCondicao &pValores);
     std::optional<QVariant> valorIntegracao();
     void restauraIntegracao(const std::optional<QVariant> &pValor);
 
