@@ -483,20 +483,11 @@ bool TUtilsAtualizaBD::fbAtualizaException(const QString &pNome, const QString &
 
 void TUtilsAtualizaBD::alteraAtivacaoTrigger(const QString &pTrigger, bool pAtiva)
 {
-    try {
-        if (!vConexao.EmTransacao())
-            vConexao.IniciaTransacao();
-        TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u" Alter Trigger "_s + identificadorSql(pTrigger)
-                + (pAtiva ? u" Active "_s : u" Inactive "_s));
-        qry.ExecSql();
-        vConexao.ConfirmaTransacao();
-    } catch (const std::exception &e) {
-        if (vConexao.EmTransacao())
-            vConexao.CancelaTransacao();
-        RegistraErro(u"PAtivaTriggers TAB:"_s + pTrigger, u"Exceção: "_s + textoErro(e));
-        throw;
-    }
+    // Through the upgrader's own transaction: a step's open work is not committed by this.
+    registrando(u"PAtivaTriggers TAB:"_s + pTrigger, [&] {
+        executaNaTransacao(u" Alter Trigger "_s + identificadorSql(pTrigger)
+                           + (pAtiva ? u" Active "_s : u" Inactive "_s));
+    });
 }
 
 void TUtilsAtualizaBD::PAtivaTriggers(const QString &pTabela, bool pAtiva)
