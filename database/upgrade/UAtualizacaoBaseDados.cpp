@@ -166,7 +166,7 @@ void TAtualizacaoBaseDados::PAtualizaDominios()
             fbAtualizaEstruturaDominio(QString::fromUtf16(dominio.nome),
                                        QString::fromUtf16(dominio.tipo), QString());
     } catch (const std::exception &e) {
-        RegistraErro(u"Estrutura Dominios"_s, u"Exceção: "_s + textoErro(e));
+        RegistraErro(u"Estrutura Dominios"_s, u"Exceção: "_s + mensagemDe(e));
     }
 }
 
@@ -219,7 +219,7 @@ void TAtualizacaoBaseDados::ExecutaPasso(const QString &pScript, bool pGravar,
     try {
         pAlteracoes();
     } catch (const std::exception &e) {
-        const QString mensagem = textoErro(e);
+        const QString mensagem = mensagemDe(e);
         RegistraErro(pContexto, u"Exceção: "_s + mensagem);
         if (pAposFalha == TAposFalha::EncerraExecucao)
             throw EBase(mensagem + u"\r"_s + NomeClasse(typeid(e)));

@@ -112,7 +112,7 @@ void TAtualizaBaseDados::ExecutaPassoHistorico(const QString &pScript, bool pGra
     try {
         pAlteracoes();
     } catch (const std::exception &e) {
-        const QString mensagem = textoErro(e);
+        const QString mensagem = mensagemDe(e);
         // A failed step is not recorded, so the next upgrade tries it again; and it is always
         // reported, so the failure never passes for success.
         if (pForma == TFormaErro::Mensagem)
@@ -160,7 +160,7 @@ void TAtualizaBaseDados::pAtivaDesativaTriggersOffline(bool pAtiva)
         }
     } catch (const std::exception &e) {
         RegistraErro(u"pAtivaDesativaTriggersOffline"_s,
-                     u"Erro ao ativar/desativar triggers o Offline: "_s + textoErro(e));
+                     u"Erro ao ativar/desativar triggers o Offline: "_s + mensagemDe(e));
     }
 }
 
