@@ -248,6 +248,7 @@ private:
                                const QString &pURL, const std::optional<QString> &pVersao);
     std::optional<QVariant> valorIntegracao();
     void restauraIntegracao(const std::optional<QVariant> &pValor);
+    void gravaIntegracao(const QVariant &pValor);
 
     int m_idTransacao = 0;
     int m_niveisSalvos = 0; ///< save points the object opened inside a step's transaction
