@@ -149,12 +149,8 @@ void TAtualizaBaseDados::pAtivaDesativaTriggersOffline(bool pAtiva)
                 nomes.push_back(qry.Fields(0).AsString());
         }
         for (const QString &nome : nomes) {
-            IniciaTransacao(1);
-            TQueryBdeDbExpress qry(vConexao);
-            qry.SQL(u"ALTER TRIGGER "_s + identificadorSql(nome)
-                    + (pAtiva ? u" ACTIVE"_s : u" INACTIVE"_s));
-            qry.ExecSql();
-            ConfirmaTransacao(1);
+            executaNaTransacao(u"ALTER TRIGGER "_s + identificadorSql(nome)
+                               + (pAtiva ? u" ACTIVE"_s : u" INACTIVE"_s));
             if (!pAtiva)
                 m_triggersDesligados.push_back(nome);
         }
