@@ -1,6 +1,7 @@
 #include "database/upgrade/AtualizaBD.h"
 
 #include "core/data/QueryBdeDbExpress.h"
+#include "core/funcoes/funcoes.Catalogo.h"
 #include "core/log/Util.LogArquivo.h"
 #include "core/ui/Protegido.h"
 #include "core/ui/uMessageUtil.h"
@@ -83,31 +84,10 @@ const char16_t *const g_tabelasComChave[] = {
     u"CONTROLEENTREGACABEC",
 };
 
-bool existe(TFbConexao &pConexao, const QString &pSql, const QString &pTabela,
-            const QString &pCampo = {})
-{
-    TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(pSql);
-    qry.ParamByName(u"TABELA"_s).AsString(pTabela);
-    if (!pCampo.isEmpty())
-        qry.ParamByName(u"CAMPO"_s).AsString(pCampo);
-    qry.Open();
-    return !qry.IsEmpty();
-}
-
-bool tabelaExiste(TFbConexao &pConexao, const QString &pTabela)
-{
-    return existe(pConexao, u"SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :TABELA"_s,
-                  pTabela);
-}
-
 /// The column's value in the first row, trimmed; empty when the table or the column is missing.
 QString valorPrimeiraLinha(TFbConexao &pConexao, const QString &pTabela, const QString &pCampo)
 {
-    if (!existe(
-            pConexao,
-            u"SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :TABELA AND RDB$FIELD_NAME = :CAMPO"_s,
-            pTabela, pCampo))
+    if (!funcoes::VerificaCampoExiste(pConexao, pTabela, pCampo))
         return {};
     TQueryBdeDbExpress qry(pConexao);
     qry.SQL(u"SELECT FIRST 1 "_s + pCampo + u" FROM "_s
@@ -297,15 +277,17 @@ bool TFrmAtualizaBD::VerificaChavesPrimarias()
         QStringList semChave;
         for (const char16_t *nome : g_tabelasComChave) {
             const QString tabela = QString::fromUtf16(nome);
-            if (!tabelaExiste(vConexao, tabela))
+            if (!funcoes::VerificaTabelaExiste(vConexao, tabela))
                 continue;
-            if (!existe(vConexao,
-                        u"SELECT S.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS C, "
-                        u"RDB$INDEX_SEGMENTS S "
-                        u"WHERE C.RDB$RELATION_NAME = :TABELA AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY "
-                        u"KEY' "
-                        u"AND S.RDB$INDEX_NAME = C.RDB$INDEX_NAME ORDER BY S.RDB$FIELD_POSITION"_s,
-                        tabela))
+            TQueryBdeDbExpress qry(vConexao);
+            qry.SQL(u"SELECT S.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS C, "
+                    u"RDB$INDEX_SEGMENTS S "
+                    u"WHERE C.RDB$RELATION_NAME = :TABELA AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY "
+                    u"KEY' "
+                    u"AND S.RDB$INDEX_NAME = C.RDB$INDEX_NAME ORDER BY S.RDB$FIELD_POSITION"_s);
+            qry.ParamByName(u"TABELA"_s).AsString(tabela);
+            qry.Open();
+            if (qry.IsEmpty())
                 semChave << tabela;
         }
         if (!semChave.isEmpty())

@@ -505,12 +505,12 @@ void TAtualizacaoBaseDados::PValidaEstruturaMetadata()
             try {
                 aplica(acao);
             } catch (const std::exception &e) {
-                RegistraErro(u"Validação Estrutura"_s, u"Falha na validação: "_s + textoErro(e));
+                RegistraErro(u"Validação Estrutura"_s, u"Falha na validação: "_s + mensagemDe(e));
                 tabelaComFalha = acao.Tabela;
             }
         }
     } catch (const std::exception &e) {
-        RegistraErro(u"Validação Estrutura"_s, u"Falha na validação: "_s + textoErro(e));
+        RegistraErro(u"Validação Estrutura"_s, u"Falha na validação: "_s + mensagemDe(e));
     }
 }
 

@@ -1,15 +1,13 @@
 #include "database/upgrade/UAtualizacaoBaseDados.h"
 
 #include "core/data/QueryBdeDbExpress.h"
+#include "core/log/TLogArquivoBase.h"
 #include "core/log/Util.LogArquivo.h"
 #include "platform/EBase.h"
 #include "platform/db/FbConexao.h"
 
 #include <QSysInfo>
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <typeinfo>
 
 using namespace Qt::StringLiterals;
@@ -18,17 +16,6 @@ namespace {
 const QString g_outrasConexoes = u"Outros usuários estão conectados ao banco de dados. A "
                                  u"atualização da base de dados só pode ser "
                                  u"executada quando nenhuma outra conexão estiver aberta."_s;
-
-/// The class name a failure carries when a step that ends the run raises it again.
-QString nomeClasse(const std::exception &e)
-{
-    const char *nome = typeid(e).name();
-    int estado = 0;
-    char *legivel = abi::__cxa_demangle(nome, nullptr, nullptr, &estado);
-    const QString texto = QString::fromLatin1(estado == 0 && legivel ? legivel : nome);
-    std::free(legivel);
-    return texto;
-}
 } // namespace
 
 TAtualizacaoBaseDados::TAtualizacaoBaseDados(TFbConexao &PConexao, TCallBack pCallBack,
@@ -179,7 +166,7 @@ void TAtualizacaoBaseDados::PAtualizaDominios()
             fbAtualizaEstruturaDominio(QString::fromUtf16(dominio.nome),
                                        QString::fromUtf16(dominio.tipo), QString());
     } catch (const std::exception &e) {
-        RegistraErro(u"Estrutura Dominios"_s, u"Exceção: "_s + textoErro(e));
+        RegistraErro(u"Estrutura Dominios"_s, u"Exceção: "_s + mensagemDe(e));
     }
 }
 
@@ -232,10 +219,10 @@ void TAtualizacaoBaseDados::ExecutaPasso(const QString &pScript, bool pGravar,
     try {
         pAlteracoes();
     } catch (const std::exception &e) {
-        const QString mensagem = textoErro(e);
+        const QString mensagem = mensagemDe(e);
         RegistraErro(pContexto, u"Exceção: "_s + mensagem);
         if (pAposFalha == TAposFalha::EncerraExecucao)
-            throw EBase(mensagem + u"\r"_s + nomeClasse(e));
+            throw EBase(mensagem + u"\r"_s + NomeClasse(typeid(e)));
         return;
     }
     // Outside the handler: a key that cannot be recorded ends the run (reported by PGravaScript).

@@ -97,16 +97,18 @@ void TUtilsAtualizaBD::restauraIntegracao(const std::optional<QVariant> &pValor)
         PTrataIntegracao(0);
         return;
     }
-    registrando(u"PTrataIntegracao TAB: ParaTlm"_s, [&] {
-        executaNaTransacao(u"UPDATE PARATLM SET INTEGGERAL = :VALOR"_s,
-                           TCondicao().Valor(u"VALOR"_s, *pValor));
-    });
+    gravaIntegracao(*pValor);
 }
 
 void TUtilsAtualizaBD::PTrataIntegracao(int pValor)
 {
     if (!VerificaExistencia(u"INTEGGERAL"_s, u"PARATLM"_s, 2))
         return;
+    gravaIntegracao(pValor);
+}
+
+void TUtilsAtualizaBD::gravaIntegracao(const QVariant &pValor)
+{
     registrando(u"PTrataIntegracao TAB: ParaTlm"_s, [&] {
         executaNaTransacao(u"UPDATE PARATLM SET INTEGGERAL = :VALOR"_s,
                            TCondicao().Valor(u"VALOR"_s, pValor));

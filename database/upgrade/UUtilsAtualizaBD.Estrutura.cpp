@@ -138,7 +138,7 @@ bool TUtilsAtualizaBD::fbAtualizaEstruturaTabela(const QString &pTabela, const Q
         ConfirmaTransacao(1);
     } catch (const std::exception &e) {
         CancelaTransacao(1);
-        const QString erro = textoErro(e);
+        const QString erro = mensagemDe(e);
         if (!erro.contains(u"already exists"_s))
             RegistraErro(u"fbAtualizaEstruturaTabela TAB:"_s + pTabela + u" CAMP:"_s + pCampo,
                          erro);
@@ -361,7 +361,7 @@ bool TUtilsAtualizaBD::fbAtualizaEstruturaConstraint(const QString &pTipo, const
         }
     } catch (const std::exception &e) {
         CancelaTransacao(1);
-        const QString erro = textoErro(e);
+        const QString erro = mensagemDe(e);
         if (pRegistraErro && !erro.toUpper().contains(u"ALREADY EXIST"_s))
             RegistraErro(contexto, u"Exceção: "_s + erro);
         throw;
@@ -474,7 +474,7 @@ bool TUtilsAtualizaBD::fbAtualizaException(const QString &pNome, const QString &
             executaNaTransacao(sql + nome + literalSql(pMensagem));
         } catch (const std::exception &e) {
             RegistraErro(u"fbAtualizaException EXCEPTION:"_s + pNome,
-                         u" Exceção: "_s + textoErro(e));
+                         u" Exceção: "_s + mensagemDe(e));
             throw;
         }
     });
@@ -483,20 +483,11 @@ bool TUtilsAtualizaBD::fbAtualizaException(const QString &pNome, const QString &
 
 void TUtilsAtualizaBD::alteraAtivacaoTrigger(const QString &pTrigger, bool pAtiva)
 {
-    try {
-        if (!vConexao.EmTransacao())
-            vConexao.IniciaTransacao();
-        TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u" Alter Trigger "_s + identificadorSql(pTrigger)
-                + (pAtiva ? u" Active "_s : u" Inactive "_s));
-        qry.ExecSql();
-        vConexao.ConfirmaTransacao();
-    } catch (const std::exception &e) {
-        if (vConexao.EmTransacao())
-            vConexao.CancelaTransacao();
-        RegistraErro(u"PAtivaTriggers TAB:"_s + pTrigger, u"Exceção: "_s + textoErro(e));
-        throw;
-    }
+    // Through the upgrader's own transaction: a step's open work is not committed by this.
+    registrando(u"PAtivaTriggers TAB:"_s + pTrigger, [&] {
+        executaNaTransacao(u" Alter Trigger "_s + identificadorSql(pTrigger)
+                           + (pAtiva ? u" Active "_s : u" Inactive "_s));
+    });
 }
 
 void TUtilsAtualizaBD::PAtivaTriggers(const QString &pTabela, bool pAtiva)

@@ -142,7 +142,7 @@ void TUtilsAtualizaBD::CriaTriggersIntegracao(const QString &pTabela, const QStr
     } catch (const std::exception &e) {
         CancelaTransacao(1);
         RegistraErro(u"AtualizaTriggersOffline"_s,
-                     u"Erro ao atualizar triggers o Offline: "_s + textoErro(e));
+                     u"Erro ao atualizar triggers o Offline: "_s + mensagemDe(e));
         throw;
     }
 }
@@ -176,7 +176,7 @@ bool TUtilsAtualizaBD::criaChavePrimaria(const QString &pNome, const QString &pC
         ConfirmaTransacao(1);
     } catch (const std::exception &e) {
         CancelaTransacao(1);
-        const QString erro = textoErro(e);
+        const QString erro = mensagemDe(e);
         if (pRegistraErro && !erro.toUpper().contains(u"ALREADY EXIST"_s))
             RegistraErro(u"fbAtualizaEstruturaConstraint TAB:"_s + pTabela + u" CAMP:"_s + pNome,
                          TraduzErroChavePrimaria(pTabela, erro));
@@ -297,7 +297,7 @@ void TUtilsAtualizaBD::AtualizaChavePrimariaLIQRECEBERCONV()
         }
     } catch (const std::exception &e) {
         CancelaTransacao(1);
-        RegistraErro(u"Atualização Tabela LIQRECEBERCONV"_s, u"Exceção: "_s + textoErro(e));
+        RegistraErro(u"Atualização Tabela LIQRECEBERCONV"_s, u"Exceção: "_s + mensagemDe(e));
         throw;
     }
 }
@@ -309,7 +309,7 @@ void TUtilsAtualizaBD::AtualizaChavePrimariaSUBGRADE()
                          QString(), QString());
     } catch (const std::exception &e) {
         CancelaTransacao(1);
-        throw EBase(g_erroAtualizacao + u"\r"_s + textoErro(e));
+        throw EBase(g_erroAtualizacao + u"\r"_s + mensagemDe(e));
     }
 }
 
@@ -348,7 +348,7 @@ void TUtilsAtualizaBD::AtualizaChavePrimariaLOCALIZACAOESTOQUEFILIAL()
             });
     } catch (const std::exception &e) {
         CancelaTransacao(1);
-        throw EBase(g_erroAtualizacao + u"\r"_s + textoErro(e));
+        throw EBase(g_erroAtualizacao + u"\r"_s + mensagemDe(e));
     }
 }
 

@@ -17,17 +17,6 @@ bool existeLinha(TFbConexao &pConexao, const QString &pSql, const TCondicao &pCh
 }
 } // namespace
 
-void TUtilsAtualizaBD::atualizaOuInsere(const QString &pSql, const QString &pContexto,
-                                        const TCondicao &pValores)
-{
-    try {
-        executaNaTransacao(pSql, pValores);
-    } catch (const std::exception &e) {
-        RegistraErro(pContexto, u"Exceção: "_s + textoErro(e));
-        throw;
-    }
-}
-
 void TUtilsAtualizaBD::atualizaWebServiceNfe(const QString &pTabela, const QString &pContexto,
                                              const QString &pUF, const QString &pTipoWS,
                                              const QString &pTipoAmbiente, const QString &pURL,
@@ -45,18 +34,18 @@ void TUtilsAtualizaBD::atualizaWebServiceNfe(const QString &pTabela, const QStri
         existeLinha(vConexao, u"SELECT URLWS FROM "_s + pTabela + u" WHERE "_s + chave, valores);
     valores.Valor(u"URL"_s, pURL);
     if (existe)
-        atualizaOuInsere(u"UPDATE "_s + pTabela + u" SET URLWS = :URL WHERE "_s + chave, pContexto,
-                         valores);
+        ExecutaSQL(u"UPDATE "_s + pTabela + u" SET URLWS = :URL WHERE "_s + chave, pContexto, true,
+                   valores);
     else if (pVersao)
-        atualizaOuInsere(u"INSERT INTO "_s + pTabela
-                             + u" (UFWS, TIPOWS, TIPOAMB, URLWS, VERSAOXML) "
-                               u"VALUES (:UF, :TIPOWS, :TIPOAMB, :URL, :VERSAO)"_s,
-                         pContexto, valores);
+        ExecutaSQL(u"INSERT INTO "_s + pTabela
+                       + u" (UFWS, TIPOWS, TIPOAMB, URLWS, VERSAOXML) "
+                         u"VALUES (:UF, :TIPOWS, :TIPOAMB, :URL, :VERSAO)"_s,
+                   pContexto, true, valores);
     else
-        atualizaOuInsere(u"INSERT INTO "_s + pTabela
-                             + u" (UFWS, TIPOWS, TIPOAMB, URLWS) "
-                               u"VALUES (:UF, :TIPOWS, :TIPOAMB, :URL)"_s,
-                         pContexto, valores);
+        ExecutaSQL(u"INSERT INTO "_s + pTabela
+                       + u" (UFWS, TIPOWS, TIPOAMB, URLWS) "
+                         u"VALUES (:UF, :TIPOWS, :TIPOAMB, :URL)"_s,
+                   pContexto, true, valores);
 }
 
 void TUtilsAtualizaBD::PAlterarWebServiceVersao(const QString &pUF, const QString &pTipoWS,
@@ -93,14 +82,14 @@ void TUtilsAtualizaBD::PAlterarWebServiceNFSE(int pIdPrefeitura, const QString &
     valores.Valor(u"PORTALFISCAL"_s, pPortalFiscal)
         .Valor(u"URLWSPRODUCAO"_s, pUrlProducao)
         .Valor(u"URLWSHOMOLOGACAO"_s, pUrlHomologacao);
-    atualizaOuInsere(
-        existe ? u"UPDATE PARANFSEWS SET PORTALFISCAL = :PORTALFISCAL, URLWSPRODUCAO = "
-                 u":URLWSPRODUCAO, "
-                 u"URLWSHOMOLOGACAO = :URLWSHOMOLOGACAO WHERE ID_PREFEITURA = :ID_PREFEITURA"_s
-               : u"INSERT INTO PARANFSEWS (ID_PREFEITURA, PORTALFISCAL, URLWSPRODUCAO, "
-                 u"URLWSHOMOLOGACAO) "
-                 u"VALUES (:ID_PREFEITURA, :PORTALFISCAL, :URLWSPRODUCAO, :URLWSHOMOLOGACAO)"_s,
-        u"PAlterarWebServiceNFSE "_s, valores);
+    ExecutaSQL(existe
+                   ? u"UPDATE PARANFSEWS SET PORTALFISCAL = :PORTALFISCAL, URLWSPRODUCAO = "
+                     u":URLWSPRODUCAO, "
+                     u"URLWSHOMOLOGACAO = :URLWSHOMOLOGACAO WHERE ID_PREFEITURA = :ID_PREFEITURA"_s
+                   : u"INSERT INTO PARANFSEWS (ID_PREFEITURA, PORTALFISCAL, URLWSPRODUCAO, "
+                     u"URLWSHOMOLOGACAO) "
+                     u"VALUES (:ID_PREFEITURA, :PORTALFISCAL, :URLWSPRODUCAO, :URLWSHOMOLOGACAO)"_s,
+               u"PAlterarWebServiceNFSE "_s, true, valores);
 }
 
 void TUtilsAtualizaBD::PAlterarWebServicePARANFSEWS(int pIdPrefeitura, int pTipoWebService,
@@ -120,7 +109,7 @@ void TUtilsAtualizaBD::PAlterarWebServicePARANFSEWS(int pIdPrefeitura, int pTipo
         .Valor(u"PORTALFISCALHOMOLOGACAO"_s, pPortalFiscalHomologacao)
         .Valor(u"URLWSPRODUCAO"_s, pUrlProducao)
         .Valor(u"URLWSHOMOLOGACAO"_s, pUrlHomologacao);
-    atualizaOuInsere(
+    ExecutaSQL(
         existe ? u"UPDATE PARANFSEWS SET PORTALFISCAL = :PORTALFISCAL, PORTALFISCALHOMOLOGACAO = "
                  u":PORTALFISCALHOMOLOGACAO, URLWSPRODUCAO = :URLWSPRODUCAO, URLWSHOMOLOGACAO = "
                  u":URLWSHOMOLOGACAO "
@@ -130,7 +119,7 @@ void TUtilsAtualizaBD::PAlterarWebServicePARANFSEWS(int pIdPrefeitura, int pTipo
                  u"URLWSPRODUCAO, URLWSHOMOLOGACAO) VALUES (:ID_PREFEITURA, :TIPOWEBSERVICE, "
                  u":PORTALFISCAL, "
                  u":PORTALFISCALHOMOLOGACAO, :URLWSPRODUCAO, :URLWSHOMOLOGACAO)"_s,
-        u"PAlterarWebServicePARANFSEWS "_s, valores);
+        u"PAlterarWebServicePARANFSEWS "_s, true, valores);
 }
 
 void TUtilsAtualizaBD::atualizaWebServiceDocumento(const QString &pTabela, const QString &pContexto,
@@ -139,16 +128,16 @@ void TUtilsAtualizaBD::atualizaWebServiceDocumento(const QString &pTabela, const
                                                    const QString &pVersao)
 {
     // pTabela is one of the two constant table names of the callers.
-    atualizaOuInsere(u"UPDATE OR INSERT INTO "_s + pTabela
-                         + u" (UF, AMBIENTE, TIPO, URL, VERSAO) VALUES (:UF, :AMBIENTE, :TIPO, "
-                           u":URL, :VERSAO) MATCHING (UF, AMBIENTE, TIPO, VERSAO)"_s,
-                     pContexto,
-                     TCondicao()
-                         .Valor(u"UF"_s, pUF)
-                         .Valor(u"AMBIENTE"_s, pAmbiente)
-                         .Valor(u"TIPO"_s, pTipo)
-                         .Valor(u"URL"_s, pURL)
-                         .Valor(u"VERSAO"_s, pVersao));
+    ExecutaSQL(u"UPDATE OR INSERT INTO "_s + pTabela
+                   + u" (UF, AMBIENTE, TIPO, URL, VERSAO) VALUES (:UF, :AMBIENTE, :TIPO, "
+                     u":URL, :VERSAO) MATCHING (UF, AMBIENTE, TIPO, VERSAO)"_s,
+               pContexto, true,
+               TCondicao()
+                   .Valor(u"UF"_s, pUF)
+                   .Valor(u"AMBIENTE"_s, pAmbiente)
+                   .Valor(u"TIPO"_s, pTipo)
+                   .Valor(u"URL"_s, pURL)
+                   .Valor(u"VERSAO"_s, pVersao));
 }
 
 void TUtilsAtualizaBD::AlterarWebServiceCTe(const QString &pUF, const QString &pAmbiente,
@@ -171,15 +160,15 @@ void TUtilsAtualizaBD::AlterarWebServiceMDFe(const QString &pUF, const QString &
 void TUtilsAtualizaBD::atualizaXsd(const QString &pTabela, const QString &pContexto, int pId,
                                    int pOrdem, const QString &pNomeArquivo, const QString &pVersao)
 {
-    atualizaOuInsere(u"UPDATE OR INSERT INTO "_s + pTabela
-                         + u" (ID, ORDEM, NOMEARQUIVO, VERSAO) VALUES (:ID, :ORDEM, :NOMEARQUIVO, "
-                           u":VERSAO) MATCHING (ID)"_s,
-                     pContexto,
-                     TCondicao()
-                         .Valor(u"ID"_s, pId)
-                         .Valor(u"ORDEM"_s, pOrdem)
-                         .Valor(u"NOMEARQUIVO"_s, pNomeArquivo)
-                         .Valor(u"VERSAO"_s, pVersao));
+    ExecutaSQL(u"UPDATE OR INSERT INTO "_s + pTabela
+                   + u" (ID, ORDEM, NOMEARQUIVO, VERSAO) VALUES (:ID, :ORDEM, :NOMEARQUIVO, "
+                     u":VERSAO) MATCHING (ID)"_s,
+               pContexto, true,
+               TCondicao()
+                   .Valor(u"ID"_s, pId)
+                   .Valor(u"ORDEM"_s, pOrdem)
+                   .Valor(u"NOMEARQUIVO"_s, pNomeArquivo)
+                   .Valor(u"VERSAO"_s, pVersao));
 }
 
 void TUtilsAtualizaBD::AlteraCTeXSD(int pId, int pOrdem, const QString &pNomeArquivo,
@@ -198,12 +187,12 @@ void TUtilsAtualizaBD::AlteraMDFeXSD(int pId, int pOrdem, const QString &pNomeAr
 void TUtilsAtualizaBD::AlteraTraducaoExcecoes(int pId, const QString &pCodigo,
                                               const QString &pExcecao, const QString &pRetorno)
 {
-    atualizaOuInsere(u"UPDATE OR INSERT INTO TRADUCAOEXCECOES (ID, CODIGO, EXCECAO, RETORNO) "
-                     u"VALUES (:ID, :CODIGO, :EXCECAO, :RETORNO) MATCHING (ID)"_s,
-                     u"AlteraTraducaoExcecoes TAB: TRADUCAOEXCECOES "_s,
-                     TCondicao()
-                         .Valor(u"ID"_s, pId)
-                         .Valor(u"CODIGO"_s, pCodigo)
-                         .Valor(u"EXCECAO"_s, pExcecao)
-                         .Valor(u"RETORNO"_s, pRetorno));
+    ExecutaSQL(u"UPDATE OR INSERT INTO TRADUCAOEXCECOES (ID, CODIGO, EXCECAO, RETORNO) "
+               u"VALUES (:ID, :CODIGO, :EXCECAO, :RETORNO) MATCHING (ID)"_s,
+               u"AlteraTraducaoExcecoes TAB: TRADUCAOEXCECOES "_s, true,
+               TCondicao()
+                   .Valor(u"ID"_s, pId)
+                   .Valor(u"CODIGO"_s, pCodigo)
+                   .Valor(u"EXCECAO"_s, pExcecao)
+                   .Valor(u"RETORNO"_s, pRetorno));
 }

@@ -18,16 +18,9 @@ QString nomeSavepoint(int pNivel)
 
 [[noreturn]] void relancaTransacao(const QString &pAcao, const std::exception &e)
 {
-    throw EBase(pAcao + u"\r"_s + textoErro(e));
+    throw EBase(pAcao + u"\r"_s + mensagemDe(e));
 }
 } // namespace
-
-QString textoErro(const std::exception &e)
-{
-    if (const auto *base = dynamic_cast<const EBase *>(&e))
-        return base->Message();
-    return QString::fromUtf8(e.what());
-}
 
 QStringList camposDaLista(const QString &pCampos)
 {
@@ -181,7 +174,7 @@ void TUtilsAtualizaBD::PGravaScript(const QString &pScript, bool pGrava)
         ConfirmaTransacao(1);
     } catch (const std::exception &e) {
         CancelaTransacao(1);
-        RegistraErro(u"Grava Script. REGISTRO:"_s + pScript, textoErro(e));
+        RegistraErro(u"Grava Script. REGISTRO:"_s + pScript, mensagemDe(e));
         throw;
     }
 }
@@ -202,7 +195,7 @@ void TUtilsAtualizaBD::ExecutaSQL(const QString &pSQL, const QString &pContexto,
     try {
         executaNaTransacao(pSQL, pValores);
     } catch (const std::exception &e) {
-        RegistraErro(pContexto, u"Exceção: "_s + textoErro(e));
+        RegistraErro(pContexto, u"Exceção: "_s + mensagemDe(e));
         throw;
     }
 }

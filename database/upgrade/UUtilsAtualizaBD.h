@@ -2,6 +2,7 @@
 // Base of both database upgraders: idempotent operations on the Firebird catalogue, seed rows,
 // the record of executed steps in SCRIPTS, and the progress and error callbacks towards the
 // upgrade screen.
+#include "core/data/ErroDao.h"
 #include "core/data/TCondicao.h"
 
 #include <QString>
@@ -21,9 +22,6 @@ class TQueryBdeDbExpress;
 using TCallBack = std::function<void(const QString &pMensagem, int pPainel)>;
 /// Receives an error context (operation and object) and the error text.
 using TCallBackErro = std::function<void(const QString &pFuncao, const QString &pErro)>;
-
-/// The text of a failure: an EBase's Portuguese message, else what().
-QString textoErro(const std::exception &e);
 
 class TUtilsAtualizaBD
 {
@@ -223,7 +221,7 @@ protected:
         try {
             pPasso();
         } catch (const std::exception &e) {
-            RegistraErro(pContexto, QStringLiteral("Exceção: ") + textoErro(e));
+            RegistraErro(pContexto, QStringLiteral("Exceção: ") + mensagemDe(e));
             throw;
         }
     }
@@ -248,9 +246,9 @@ private:
     void atualizaWebServiceNfe(const QString &pTabela, const QString &pContexto, const QString &pUF,
                                const QString &pTipoWS, const QString &pTipoAmbiente,
                                const QString &pURL, const std::optional<QString> &pVersao);
-    void atualizaOuInsere(const QString &pSql, const QString &pContexto, const TCondicao &pValores);
     std::optional<QVariant> valorIntegracao();
     void restauraIntegracao(const std::optional<QVariant> &pValor);
+    void gravaIntegracao(const QVariant &pValor);
 
     int m_idTransacao = 0;
     int m_niveisSalvos = 0; ///< save points the object opened inside a step's transaction

@@ -12,11 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TFbParametros parametrosDe(const QString &pCaminho)
-{
-    return TBancoDeTeste::ParametrosDe(pCaminho);
-}
-
 // Made once per test program; removed with its folder at exit.
 QString modelo()
 {
@@ -24,7 +19,8 @@ QString modelo()
     static std::once_flag feito;
     std::call_once(feito, [] {
         TFbConexao conexao;
-        conexao.CriaBanco(parametrosDe(pasta.filePath(u"MODELO.FDB"_s)), 8192, false);
+        conexao.CriaBanco(TBancoDeTeste::ParametrosDe(pasta.filePath(u"MODELO.FDB"_s)), 8192,
+                          false);
         conexao.Fecha();
     });
     return pasta.filePath(u"MODELO.FDB"_s);
@@ -68,7 +64,7 @@ TFbParametros TBancoDeTeste::ParametrosDe(const QString &pCaminho)
 
 TFbParametros TBancoDeTeste::Parametros() const
 {
-    return parametrosDe(m_caminho);
+    return ParametrosDe(m_caminho);
 }
 
 void TBancoDeTeste::Executa(const QStringList &pComandos)

@@ -112,7 +112,7 @@ void TAtualizaBaseDados::ExecutaPassoHistorico(const QString &pScript, bool pGra
     try {
         pAlteracoes();
     } catch (const std::exception &e) {
-        const QString mensagem = textoErro(e);
+        const QString mensagem = mensagemDe(e);
         // A failed step is not recorded, so the next upgrade tries it again; and it is always
         // reported, so the failure never passes for success.
         if (pForma == TFormaErro::Mensagem)
@@ -149,18 +149,14 @@ void TAtualizaBaseDados::pAtivaDesativaTriggersOffline(bool pAtiva)
                 nomes.push_back(qry.Fields(0).AsString());
         }
         for (const QString &nome : nomes) {
-            IniciaTransacao(1);
-            TQueryBdeDbExpress qry(vConexao);
-            qry.SQL(u"ALTER TRIGGER "_s + identificadorSql(nome)
-                    + (pAtiva ? u" ACTIVE"_s : u" INACTIVE"_s));
-            qry.ExecSql();
-            ConfirmaTransacao(1);
+            executaNaTransacao(u"ALTER TRIGGER "_s + identificadorSql(nome)
+                               + (pAtiva ? u" ACTIVE"_s : u" INACTIVE"_s));
             if (!pAtiva)
                 m_triggersDesligados.push_back(nome);
         }
     } catch (const std::exception &e) {
         RegistraErro(u"pAtivaDesativaTriggersOffline"_s,
-                     u"Erro ao ativar/desativar triggers o Offline: "_s + textoErro(e));
+                     u"Erro ao ativar/desativar triggers o Offline: "_s + mensagemDe(e));
     }
 }
 

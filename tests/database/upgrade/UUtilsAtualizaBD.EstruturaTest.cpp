@@ -434,6 +434,18 @@ TEST_F(TUtilsAtualizaBDEstruturaTest, TriggersVoltamAoEstadoDeAntes)
     EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
 }
 
+TEST_F(TUtilsAtualizaBDEstruturaTest, DesligarTriggersDentroDoPassoNaoConfirmaOPasso)
+{
+    executa(u"CREATE TRIGGER PRODUTO_A FOR PRODUTO ACTIVE BEFORE UPDATE POSITION 0 AS BEGIN END"_s);
+    conexao().IniciaTransacao();
+    executa(u"INSERT INTO PRODUTO VALUES ('3', 'C')"_s);
+    utils().PAtivaTriggers(u"PRODUTO"_s, false);
+    ASSERT_TRUE(conexao().EmTransacao()); // the step's transaction is still the step's
+    conexao().CancelaTransacao();
+    EXPECT_EQ(valor(u"SELECT COUNT(*) FROM PRODUTO"_s), u"2"_s);
+    EXPECT_TRUE(m_erros.empty());
+}
+
 struct CasoFalha
 {
     const char *nome;
