@@ -1,6 +1,7 @@
 #include "platform/db/FbComando.h"
 
 #include "platform/CodePage1252.h"
+#include "platform/TDateTime.h"
 #include "platform/db/FbConexao.h"
 #include "platform/db/FbInterno.h"
 #include "platform/db/ParametrosNomeados.h"
@@ -961,12 +962,8 @@ double TFbCampo::AsFloat() const
     case SQL_D_FLOAT:
         return le<double>(l.p);
     case SQL_TIMESTAMP:
-    case SQL_TYPE_DATE: {
-        // TDateTime: days since 30/12/1899 and the fraction of the day.
-        const QDateTime dh = AsDateTime();
-        return double(QDate(1899, 12, 30).daysTo(dh.date()))
-               + dh.time().msecsSinceStartOfDay() / 86400000.0;
-    }
+    case SQL_TYPE_DATE:
+        return DataHora::DeDataHora(AsDateTime());
     case SQL_BOOLEAN:
         return *l.p ? 1.0 : 0.0;
     default: {
