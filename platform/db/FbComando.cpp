@@ -551,17 +551,24 @@ struct TFbComando::Impl
     void leCursor(TStatus &pStatus, Firebird::ITransaction *pTransacao,
                   Firebird::IResultSet *pCursor)
     {
-        for (;;) {
-            const size_t inicio = linhas.size();
-            linhas.resize(inicio + passoLinha);
-            const int r = pCursor->fetchNext(&pStatus, linhas.data() + inicio);
-            if (r != Firebird::IStatus::RESULT_OK) {
-                linhas.resize(inicio);
-                break;
+        try {
+            for (;;) {
+                const size_t inicio = linhas.size();
+                linhas.resize(inicio + passoLinha);
+                const int r = pCursor->fetchNext(&pStatus, linhas.data() + inicio);
+                if (r != Firebird::IStatus::RESULT_OK) {
+                    linhas.resize(inicio);
+                    break;
+                }
+                ++quantidadeLinhas;
+                if (quantidadeBlobs > 0)
+                    leBlobsDaLinha(pStatus, pTransacao, linhas.data() + inicio);
             }
-            ++quantidadeLinhas;
-            if (quantidadeBlobs > 0)
-                leBlobsDaLinha(pStatus, pTransacao, linhas.data() + inicio);
+        } catch (...) {
+            // A blob that cannot be read: the cursor goes with the half-read result.
+            pCursor->release();
+            fecha();
+            throw;
         }
         if (pStatus.Falhou()) {
             pCursor->release();
