@@ -10,10 +10,16 @@ using namespace Qt::StringLiterals;
 using namespace FbInterno;
 
 namespace {
-Firebird::IXpbBuilder *dpb(TStatus &pStatus, const TFbParametros &pParametros)
+struct TDescartaConstrutor
 {
-    Firebird::IXpbBuilder *b =
-        util()->getXpbBuilder(&pStatus, Firebird::IXpbBuilder::DPB, nullptr, 0);
+    void operator()(Firebird::IXpbBuilder *pConstrutor) const { pConstrutor->dispose(); }
+};
+/// Disposed on every path, a failed insertion included.
+using TConstrutorDpb = std::unique_ptr<Firebird::IXpbBuilder, TDescartaConstrutor>;
+
+TConstrutorDpb dpb(TStatus &pStatus, const TFbParametros &pParametros)
+{
+    TConstrutorDpb b(util()->getXpbBuilder(&pStatus, Firebird::IXpbBuilder::DPB, nullptr, 0));
     pStatus.Verifica();
     b->insertString(&pStatus, isc_dpb_user_name, pParametros.Usuario.toUtf8().constData());
     b->insertString(&pStatus, isc_dpb_password, pParametros.Senha.toUtf8().constData());
@@ -77,11 +83,10 @@ void TFbConexao::Abre(const TFbParametros &pParametros)
     d->solta();
     d->parametros = pParametros;
     TStatus status;
-    Firebird::IXpbBuilder *b = dpb(status, pParametros);
+    const TConstrutorDpb b = dpb(status, pParametros);
     Firebird::IProvider *provedor = mestre()->getDispatcher();
     d->anexo = provedor->attachDatabase(&status, caminhoDoBanco(pParametros.Banco).constData(),
                                         b->getBufferLength(&status), b->getBuffer(&status));
-    b->dispose();
     provedor->release();
     d->anexo = status.Falhou() ? nullptr : d->anexo;
     status.Verifica();
@@ -93,7 +98,7 @@ void TFbConexao::CriaBanco(const TFbParametros &pParametros, int pTamanhoPagina,
     d->solta();
     d->parametros = pParametros;
     TStatus status;
-    Firebird::IXpbBuilder *b = dpb(status, pParametros);
+    const TConstrutorDpb b = dpb(status, pParametros);
     b->insertInt(&status, isc_dpb_page_size, pTamanhoPagina);
     b->insertString(&status, isc_dpb_set_db_charset, pParametros.CharSet.toLatin1().constData());
     b->insertInt(&status, isc_dpb_set_db_sql_dialect, pParametros.Dialeto);
@@ -102,7 +107,6 @@ void TFbConexao::CriaBanco(const TFbParametros &pParametros, int pTamanhoPagina,
     Firebird::IProvider *provedor = mestre()->getDispatcher();
     d->anexo = provedor->createDatabase(&status, caminhoDoBanco(pParametros.Banco).constData(),
                                         b->getBufferLength(&status), b->getBuffer(&status));
-    b->dispose();
     provedor->release();
     d->anexo = status.Falhou() ? nullptr : d->anexo;
     status.Verifica();
