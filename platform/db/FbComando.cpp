@@ -159,9 +159,7 @@ public:
     {
         if (m_propria && m_transacao) {
             TStatus status;
-            m_transacao->rollback(&status);
-            if (status.Falhou())
-                m_transacao->release();
+            desfaz(m_transacao, status);
         }
     }
     Firebird::ITransaction *get() const { return m_transacao; }

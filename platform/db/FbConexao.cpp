@@ -3,6 +3,7 @@
 #include "platform/db/FbInterno.h"
 
 #include <atomic>
+#include <utility>
 
 #include <ibase.h>
 
@@ -46,12 +47,8 @@ struct TFbConexao::Impl
     void solta() noexcept
     {
         TStatus status;
-        if (transacao) {
-            transacao->rollback(&status);
-            if (status.Falhou())
-                transacao->release();
-            transacao = nullptr;
-        }
+        if (transacao)
+            desfaz(std::exchange(transacao, nullptr), status);
         if (anexo) {
             anexo->detach(&status);
             if (status.Falhou())
@@ -184,13 +181,8 @@ void TFbConexao::CancelaTransacao()
     if (!d->transacao)
         return;
     TStatus status;
-    d->transacao->rollback(&status);
-    if (status.Falhou()) {
-        d->transacao->release();
-        d->transacao = nullptr;
-        status.Verifica();
-    }
-    d->transacao = nullptr;
+    desfaz(std::exchange(d->transacao, nullptr), status);
+    status.Verifica();
 }
 
 quint64 TFbConexao::Geracao() const
