@@ -266,9 +266,12 @@ struct TFbComando::Impl
         temCursor = (comando->getFlags(&status) & Firebird::IStatement::FLAG_HAS_CURSOR) != 0;
         entradaOriginal = comando->getInputMetadata(&status);
         status.Verifica();
-        if (entradaOriginal->getCount(&status) != unsigned(marcaParaNome.size()))
+        if (entradaOriginal->getCount(&status) != unsigned(marcaParaNome.size())) {
+            // Not kept as prepared: the next execution would skip this check and run it.
+            soltaComando();
             throw EBancoDados(
                 u"O comando SQL tem parâmetros sem nome, que não podem ser informados."_s, {});
+        }
         saida = comando->getOutputMetadata(&status);
         status.Verifica();
         descreveSaida(status);

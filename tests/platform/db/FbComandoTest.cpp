@@ -123,6 +123,22 @@ TEST_F(FbComandoTest, DataComoNumeroDeDias)
     }
 }
 
+TEST_F(FbComandoTest, MarcaSemNomeRecusadaEmCadaExecucao)
+{
+    TFbComando c(banco.Conexao());
+    c.DefineSql(u"SELECT 1 AS N FROM RDB$DATABASE WHERE 1 = ?"_s);
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        try {
+            c.Executa();
+            ADD_FAILURE() << "a marca sem nome foi aceita";
+        } catch (const EBancoDados &e) {
+            EXPECT_EQ(e.Message(),
+                      u"O comando SQL tem parâmetros sem nome, que não podem ser informados."_s);
+        }
+    }
+}
+
 TEST_F(FbComandoTest, NuloIdaEVolta)
 {
     criaTabelaTipos();
