@@ -142,8 +142,8 @@ void TCampoUtil::AlteraCampo(TFbConexao &pConexao, const QString &pNomeDaTabela,
         qry.SQL(
             u"SELECT RDB$NULL_FLAG AS FLAG FROM RDB$RELATION_FIELDS WHERE RDB$FIELD_NAME = :CAMPO "
             "AND RDB$RELATION_NAME = :TABELA"_s);
-        qry.ParamByName(u"CAMPO"_s).AsString(pNomeDoCampo);
-        qry.ParamByName(u"TABELA"_s).AsString(pNomeDaTabela);
+        qry.ParamByName(u"CAMPO"_s).AsString(campo);
+        qry.ParamByName(u"TABELA"_s).AsString(tabela);
         qry.Open();
         if (!qry.Eof())
             notNull = qry.FieldByName(u"FLAG"_s).AsInteger();

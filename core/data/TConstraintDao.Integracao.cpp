@@ -195,19 +195,18 @@ bool TConstraintDao::RecriaTriggersIntegracao(const QString &pTabela, const QStr
     try {
         identificadorSql(tabela);
         QStringList novas;
-        QStringList antigasExclusao;
+        // Built from the columns, not by replacing "NEW" in the new-key list, which would also
+        // change a column whose name holds those letters.
+        QStringList antigas;
         bool algumaChave = false;
         for (int i = 0; i < g_maximoChaves; ++i) {
             const QString campo = i < pCamposPK.size() ? pCamposPK[i].trimmed() : QString();
             algumaChave = algumaChave || !campo.isEmpty();
             novas << (campo.isEmpty() ? g_vazio : u"NEW."_s + identificadorSql(campo));
-            antigasExclusao << (campo.isEmpty() ? g_vazio : u"OLD."_s + identificadorSql(campo));
+            antigas << (campo.isEmpty() ? g_vazio : u"OLD."_s + identificadorSql(campo));
         }
         if (!algumaChave)
             return false;
-        QStringList antigas;
-        for (const QString &chave : std::as_const(novas))
-            antigas << QString(chave).replace(u"NEW"_s, u"OLD"_s);
         const QStringList comandos = {
             u"DROP TRIGGER "_s + nomeTriggerIntegracao(tabela, u"_INC"_s),
             u"DROP TRIGGER "_s + nomeTriggerIntegracao(tabela, u"_ALT"_s),
@@ -217,7 +216,7 @@ bool TConstraintDao::RecriaTriggersIntegracao(const QString &pTabela, const QStr
             gatilho(tabela, u"_ALT"_s, u"ACTIVE AFTER UPDATE POSITION 0"_s,
                     corpoAlteracao(tabela, novas, antigas)),
             gatilho(tabela, u"_EXC"_s, u"ACTIVE AFTER DELETE POSITION 0"_s,
-                    {chamada(u"E"_s, tabela, antigasExclusao)}),
+                    {chamada(u"E"_s, tabela, antigas)}),
         };
         TEscopoTransacao transacao(vConexao);
         for (const QString &sql : comandos) {

@@ -450,13 +450,13 @@ TEscopoTransacao::TEscopoTransacao(TFbConexao &pConexao)
 {
     if (!m_conexao.EmTransacao()) {
         iniciaEm(m_conexao);
-        m_propria = true;
+        m_numero = m_conexao.NumeroTransacao();
     }
 }
 
 TEscopoTransacao::~TEscopoTransacao()
 {
-    if (!m_propria || !m_conexao.EmTransacao())
+    if (!aberta())
         return;
     try {
         m_conexao.CancelaTransacao();
@@ -466,14 +466,19 @@ TEscopoTransacao::~TEscopoTransacao()
     }
 }
 
+bool TEscopoTransacao::aberta() const
+{
+    return m_numero != 0 && m_conexao.EmTransacao() && m_conexao.NumeroTransacao() == m_numero;
+}
+
 void TEscopoTransacao::Confirma()
 {
-    if (m_propria)
+    if (aberta())
         confirmaEm(m_conexao);
 }
 
 void TEscopoTransacao::Cancela()
 {
-    if (m_propria)
+    if (aberta())
         cancelaEm(m_conexao);
 }

@@ -103,8 +103,9 @@ private:
 };
 
 /// Transaction of a routine that may run inside its caller's: begins one only when none is open,
-/// and confirms or cancels only the one it began. Inside a caller's transaction it leaves the
-/// ending to the caller; the destructor cancels an own transaction not confirmed.
+/// and confirms or cancels only the one it began (told by its number, so that one a callee began
+/// after ending ours is left alone). Inside a caller's transaction it leaves the ending to the
+/// caller; the destructor cancels an own transaction not confirmed.
 class TEscopoTransacao
 {
 public:
@@ -115,9 +116,12 @@ public:
 
     void Confirma();
     void Cancela();
-    bool Propria() const { return m_propria; }
+    bool Propria() const { return m_numero != 0; }
 
 private:
+    /// Our own transaction is still the open one.
+    bool aberta() const;
+
     TFbConexao &m_conexao;
-    bool m_propria = false;
+    quint64 m_numero = 0; ///< of the transaction begun here; 0 inside a caller's
 };

@@ -1,6 +1,7 @@
 #include "platform/db/FbComando.h"
 
 #include "platform/CodePage1252.h"
+#include "platform/TDateTime.h"
 #include "platform/db/FbConexao.h"
 #include "platform/db/FbInterno.h"
 #include "platform/db/ParametrosNomeados.h"
@@ -158,9 +159,7 @@ public:
     {
         if (m_propria && m_transacao) {
             TStatus status;
-            m_transacao->rollback(&status);
-            if (status.Falhou())
-                m_transacao->release();
+            desfaz(m_transacao, status);
         }
     }
     Firebird::ITransaction *get() const { return m_transacao; }
@@ -267,9 +266,12 @@ struct TFbComando::Impl
         temCursor = (comando->getFlags(&status) & Firebird::IStatement::FLAG_HAS_CURSOR) != 0;
         entradaOriginal = comando->getInputMetadata(&status);
         status.Verifica();
-        if (entradaOriginal->getCount(&status) != unsigned(marcaParaNome.size()))
+        if (entradaOriginal->getCount(&status) != unsigned(marcaParaNome.size())) {
+            // Not kept as prepared: the next execution would skip this check and run it.
+            soltaComando();
             throw EBancoDados(
                 u"O comando SQL tem parâmetros sem nome, que não podem ser informados."_s, {});
+        }
         saida = comando->getOutputMetadata(&status);
         status.Verifica();
         descreveSaida(status);
@@ -550,17 +552,24 @@ struct TFbComando::Impl
     void leCursor(TStatus &pStatus, Firebird::ITransaction *pTransacao,
                   Firebird::IResultSet *pCursor)
     {
-        for (;;) {
-            const size_t inicio = linhas.size();
-            linhas.resize(inicio + passoLinha);
-            const int r = pCursor->fetchNext(&pStatus, linhas.data() + inicio);
-            if (r != Firebird::IStatus::RESULT_OK) {
-                linhas.resize(inicio);
-                break;
+        try {
+            for (;;) {
+                const size_t inicio = linhas.size();
+                linhas.resize(inicio + passoLinha);
+                const int r = pCursor->fetchNext(&pStatus, linhas.data() + inicio);
+                if (r != Firebird::IStatus::RESULT_OK) {
+                    linhas.resize(inicio);
+                    break;
+                }
+                ++quantidadeLinhas;
+                if (quantidadeBlobs > 0)
+                    leBlobsDaLinha(pStatus, pTransacao, linhas.data() + inicio);
             }
-            ++quantidadeLinhas;
-            if (quantidadeBlobs > 0)
-                leBlobsDaLinha(pStatus, pTransacao, linhas.data() + inicio);
+        } catch (...) {
+            // A blob that cannot be read: the cursor goes with the half-read result.
+            pCursor->release();
+            fecha();
+            throw;
         }
         if (pStatus.Falhou()) {
             pCursor->release();
@@ -961,12 +970,8 @@ double TFbCampo::AsFloat() const
     case SQL_D_FLOAT:
         return le<double>(l.p);
     case SQL_TIMESTAMP:
-    case SQL_TYPE_DATE: {
-        // TDateTime: days since 30/12/1899 and the fraction of the day.
-        const QDateTime dh = AsDateTime();
-        return double(QDate(1899, 12, 30).daysTo(dh.date()))
-               + dh.time().msecsSinceStartOfDay() / 86400000.0;
-    }
+    case SQL_TYPE_DATE:
+        return DataHora::DeDataHora(AsDateTime());
     case SQL_BOOLEAN:
         return *l.p ? 1.0 : 0.0;
     default: {

@@ -3,6 +3,7 @@
 #include "platform/db/FbInterno.h"
 
 #include <atomic>
+#include <utility>
 
 #include <ibase.h>
 
@@ -10,10 +11,16 @@ using namespace Qt::StringLiterals;
 using namespace FbInterno;
 
 namespace {
-Firebird::IXpbBuilder *dpb(TStatus &pStatus, const TFbParametros &pParametros)
+struct TDescartaConstrutor
 {
-    Firebird::IXpbBuilder *b =
-        util()->getXpbBuilder(&pStatus, Firebird::IXpbBuilder::DPB, nullptr, 0);
+    void operator()(Firebird::IXpbBuilder *pConstrutor) const { pConstrutor->dispose(); }
+};
+/// Disposed on every path, a failed insertion included.
+using TConstrutorDpb = std::unique_ptr<Firebird::IXpbBuilder, TDescartaConstrutor>;
+
+TConstrutorDpb dpb(TStatus &pStatus, const TFbParametros &pParametros)
+{
+    TConstrutorDpb b(util()->getXpbBuilder(&pStatus, Firebird::IXpbBuilder::DPB, nullptr, 0));
     pStatus.Verifica();
     b->insertString(&pStatus, isc_dpb_user_name, pParametros.Usuario.toUtf8().constData());
     b->insertString(&pStatus, isc_dpb_password, pParametros.Senha.toUtf8().constData());
@@ -40,12 +47,8 @@ struct TFbConexao::Impl
     void solta() noexcept
     {
         TStatus status;
-        if (transacao) {
-            transacao->rollback(&status);
-            if (status.Falhou())
-                transacao->release();
-            transacao = nullptr;
-        }
+        if (transacao)
+            desfaz(std::exchange(transacao, nullptr), status);
         if (anexo) {
             anexo->detach(&status);
             if (status.Falhou())
@@ -77,11 +80,10 @@ void TFbConexao::Abre(const TFbParametros &pParametros)
     d->solta();
     d->parametros = pParametros;
     TStatus status;
-    Firebird::IXpbBuilder *b = dpb(status, pParametros);
+    const TConstrutorDpb b = dpb(status, pParametros);
     Firebird::IProvider *provedor = mestre()->getDispatcher();
     d->anexo = provedor->attachDatabase(&status, caminhoDoBanco(pParametros.Banco).constData(),
                                         b->getBufferLength(&status), b->getBuffer(&status));
-    b->dispose();
     provedor->release();
     d->anexo = status.Falhou() ? nullptr : d->anexo;
     status.Verifica();
@@ -93,7 +95,7 @@ void TFbConexao::CriaBanco(const TFbParametros &pParametros, int pTamanhoPagina,
     d->solta();
     d->parametros = pParametros;
     TStatus status;
-    Firebird::IXpbBuilder *b = dpb(status, pParametros);
+    const TConstrutorDpb b = dpb(status, pParametros);
     b->insertInt(&status, isc_dpb_page_size, pTamanhoPagina);
     b->insertString(&status, isc_dpb_set_db_charset, pParametros.CharSet.toLatin1().constData());
     b->insertInt(&status, isc_dpb_set_db_sql_dialect, pParametros.Dialeto);
@@ -102,7 +104,6 @@ void TFbConexao::CriaBanco(const TFbParametros &pParametros, int pTamanhoPagina,
     Firebird::IProvider *provedor = mestre()->getDispatcher();
     d->anexo = provedor->createDatabase(&status, caminhoDoBanco(pParametros.Banco).constData(),
                                         b->getBufferLength(&status), b->getBuffer(&status));
-    b->dispose();
     provedor->release();
     d->anexo = status.Falhou() ? nullptr : d->anexo;
     status.Verifica();
@@ -180,13 +181,8 @@ void TFbConexao::CancelaTransacao()
     if (!d->transacao)
         return;
     TStatus status;
-    d->transacao->rollback(&status);
-    if (status.Falhou()) {
-        d->transacao->release();
-        d->transacao = nullptr;
-        status.Verifica();
-    }
-    d->transacao = nullptr;
+    desfaz(std::exchange(d->transacao, nullptr), status);
+    status.Verifica();
 }
 
 quint64 TFbConexao::Geracao() const

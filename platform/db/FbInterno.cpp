@@ -110,4 +110,11 @@ EBancoDados erroDe(const Firebird::IStatus *pStatus)
     return EBancoDados(descricao(lista) + u"\r\n"_s + detalhe, lista);
 }
 
+void desfaz(Firebird::ITransaction *pTransacao, TStatus &pStatus) noexcept
+{
+    pTransacao->rollback(&pStatus);
+    if (pStatus.Falhou())
+        pTransacao->release();
+}
+
 } // namespace FbInterno

@@ -31,4 +31,8 @@ private:
 
 EBancoDados erroDe(const Firebird::IStatus *pStatus);
 
+/// Rolls the transaction back; one the engine cannot roll back is released all the same, so that
+/// it is gone either way. A failure stays in pStatus.
+void desfaz(Firebird::ITransaction *pTransacao, TStatus &pStatus) noexcept;
+
 } // namespace FbInterno

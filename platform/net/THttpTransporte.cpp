@@ -82,7 +82,9 @@ THttpTransporte::THttpTransporte(TConfiguracaoHttp pConfiguracao)
 TRespostaHttp THttpTransporte::Executa(const TRequisicaoHttp &pRequisicao) const
 {
     if (!pRequisicao.url.isValid() || pRequisicao.url.host().isEmpty())
-        throw EHttp(u"Endereço inválido (%1)"_s.arg(pRequisicao.url.toString()));
+        // Without user and password, which the message must not show.
+        throw EHttp(
+            u"Endereço inválido (%1)"_s.arg(pRequisicao.url.toString(QUrl::RemoveUserInfo)));
 
     QNetworkAccessManager gerente;
     if (m_configuracao.proxy) {

@@ -123,6 +123,18 @@ TEST_F(TIntegracaoTest, TextoDoGatilhoDeAlteracaoDoPedido)
         u"IF ((OLD.FLAGINTEGRACAO <> \"%\") AND (NEW.FLAGINTEGRACAO <> \"%\")) THEN"_s));
 }
 
+TEST_F(TIntegracaoTest, ChaveComNewNoNomeChegaIntactaAoGatilhoDeAlteracao)
+{
+    banco.Executa(u"CREATE TABLE PEDIDOI (CODEMPRESA VARCHAR(3), RENEWID VARCHAR(10), "
+                  "CODCLIENTE VARCHAR(10), FLAGINTEGRACAO VARCHAR(1))"_s);
+    criaGatilhosVazios(u"PEDIDOI"_s);
+    TConstraintDao(banco.Conexao())
+        .RecriaTriggersIntegracao(u"PEDIDOI"_s, {u"CODEMPRESA"_s, u"RENEWID"_s});
+    banco.Executa({u"INSERT INTO PEDIDOI VALUES ('01', 'R1', 'C1', 'N')"_s,
+                   u"UPDATE PEDIDOI SET CODCLIENTE = 'C2'"_s});
+    EXPECT_EQ(fila(), (QStringList{u"I|01|R1|"_s, u"E|01|R1|"_s, u"A|01|R1|"_s}));
+}
+
 TEST_F(TIntegracaoTest, FalhaAoRecriarMantemOsGatilhosAntigos)
 {
     {

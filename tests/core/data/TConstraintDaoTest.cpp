@@ -153,6 +153,16 @@ TEST_F(TConstraintDaoTest, AlteraCampoTipoEDepoisNotNull)
     }
 }
 
+TEST_F(TConstraintDaoTest, AlteraCampoEmMinusculasLeONotNullAtual)
+{
+    // The catalogue keeps names in upper case: the current NOT NULL must be found all the same.
+    TCampoUtil::AlteraCampo(banco.Conexao(), u"pedido"_s, u"codpedido"_s, TpDominio::tdVarchar, 20,
+                            true, QString());
+    EXPECT_EQ(valorDe(u"SELECT COALESCE(RDB$NULL_FLAG, 0) FROM RDB$RELATION_FIELDS WHERE "
+                      "RDB$RELATION_NAME = 'PEDIDO' AND RDB$FIELD_NAME = 'CODPEDIDO'"_s),
+              u"0"_s);
+}
+
 TEST_F(TConstraintDaoTest, CampoNaQuery)
 {
     TQueryBdeDbExpress qry(banco.Conexao());

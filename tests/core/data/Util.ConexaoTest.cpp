@@ -407,6 +407,21 @@ TEST_F(TConexaoBancoTest, EscopoDentroDaTransacaoDoChamadorNaoAEncerra)
     EXPECT_EQ(contaDeFora(u"A"_s), 2);
 }
 
+TEST_F(TConexaoBancoTest, EscopoNaoEncerraATransacaoQueOutroAbriuDepoisDaSua)
+{
+    {
+        TEscopoTransacao transacao(conexao.getConn());
+        insere(u"A"_s, 1);
+        conexao.confirmaTransacao(); // a callee ends ours...
+        conexao.iniciaTransacao();   // ...and begins one of its own
+        insere(u"A"_s, 2);
+        transacao.Cancela();
+    } // nor does the destructor cancel it
+    EXPECT_TRUE(conexao.getConn().EmTransacao());
+    conexao.confirmaTransacao();
+    EXPECT_EQ(contaDeFora(u"A"_s), 2);
+}
+
 TEST_F(TConexaoBancoTest, RelogioDoServidorEUsuariosConectados)
 {
     const QDateTime antes = QDateTime::currentDateTime().addSecs(-2);

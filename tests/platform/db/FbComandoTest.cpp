@@ -100,6 +100,45 @@ TEST_F(FbComandoTest, TiposVoltamComoForamGravados)
     EXPECT_EQ(le.Campo(u"BINARIO"_s).AsBytes(), binario);
 }
 
+TEST_F(FbComandoTest, DataComoNumeroDeDias)
+{
+    // Days since 30/12/1899 and the fraction of the day; before it, the fraction still counts
+    // forward within the day.
+    const struct
+    {
+        const char16_t *literal;
+        double esperado;
+    } casos[] = {
+        {u"30.12.1899 00:00:00", 0.0},
+        {u"01.01.1900 12:00:00", 2.5},
+        {u"29.12.1899 06:00:00", -1.25},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(QString::fromUtf16(caso.literal).toStdString());
+        TFbComando c(banco.Conexao());
+        c.DefineSql(u"SELECT CAST('%1' AS TIMESTAMP) AS D FROM RDB$DATABASE"_s.arg(
+            QString::fromUtf16(caso.literal)));
+        c.Executa();
+        EXPECT_DOUBLE_EQ(c.Campo(u"D"_s).AsFloat(), caso.esperado);
+    }
+}
+
+TEST_F(FbComandoTest, MarcaSemNomeRecusadaEmCadaExecucao)
+{
+    TFbComando c(banco.Conexao());
+    c.DefineSql(u"SELECT 1 AS N FROM RDB$DATABASE WHERE 1 = ?"_s);
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        try {
+            c.Executa();
+            ADD_FAILURE() << "a marca sem nome foi aceita";
+        } catch (const EBancoDados &e) {
+            EXPECT_EQ(e.Message(),
+                      u"O comando SQL tem parâmetros sem nome, que não podem ser informados."_s);
+        }
+    }
+}
+
 TEST_F(FbComandoTest, NuloIdaEVolta)
 {
     criaTabelaTipos();

@@ -135,6 +135,17 @@ TEST(THttpTransporteTest, EnderecoSemServidorFalhaSemRede)
     EXPECT_THROW(THttpTransporte().Executa(requisicao(QUrl(u"/rotina"_s))), EHttp);
 }
 
+TEST(THttpTransporteTest, EnderecoInvalidoNaoMostraASenha)
+{
+    try {
+        THttpTransporte().Executa(requisicao(QUrl(u"http://usuario:segredo@/rotina"_s)));
+        ADD_FAILURE() << "um endereço sem servidor foi aceito";
+    } catch (const EHttp &e) {
+        EXPECT_TRUE(e.Message().startsWith(u"Endereço inválido ("_s)) << e.what();
+        EXPECT_FALSE(e.Message().contains(u"segredo"_s)) << e.what();
+    }
+}
+
 namespace {
 
 class THttpTransporteTlsTest : public ::testing::Test
