@@ -359,6 +359,7 @@ bool TUtilsAtualizaBD::fbAtualizaEstruturaConstraint(const QString &pTipo, const
                                + identificadorSql(pTabelaReferencia) + u" ("_s
                                + camposDaLista(pCamposReferencia).join(u',') + u")"_s);
         }
+        ConfirmaTransacao(1);
     } catch (const std::exception &e) {
         CancelaTransacao(1);
         const QString erro = mensagemDe(e);

@@ -54,24 +54,28 @@ void TUtilsAtualizaBD::InformaProgresso(const QString &pMensagem, int pPainel)
         vCallback(pMensagem, pPainel);
 }
 
-void TUtilsAtualizaBD::IniciaTransacao(int pId)
+void TUtilsAtualizaBD::IniciaTransacao(int)
 {
-    if (!vConexao.EmTransacao())
-        m_niveisSalvos = 0;
-    if (pId == m_idTransacao && vConexao.EmTransacao())
-        return;
-    m_idTransacao = 1;
+    m_transacaoDesfeita = 0;
     try {
-        if (vConexao.EmTransacao()) {
-            // The step holds the connection's transaction: nest, so that this begin does not
-            // end the step's work; the matching confirm releases the level.
-            TQueryBdeDbExpress qry(vConexao);
-            qry.SQL(u"SAVEPOINT "_s + nomeSavepoint(m_niveisSalvos + 1));
-            qry.ExecSql();
-            ++m_niveisSalvos;
-        } else {
+        if (!vConexao.EmTransacao()) {
             vConexao.IniciaTransacao();
+            m_transacaoPropria = vConexao.NumeroTransacao();
+            return;
         }
+        const quint64 numero = vConexao.NumeroTransacao();
+        if (numero == m_transacaoPropria)
+            return; // joins the transaction this object began
+        // Someone else's transaction: every begin nests as a save point, so that no end of ours
+        // ever commits or rolls back the owner's work.
+        if (numero != m_transacaoDosNiveis) {
+            m_transacaoDosNiveis = numero;
+            m_niveisSalvos = 0;
+        }
+        TQueryBdeDbExpress qry(vConexao);
+        qry.SQL(u"SAVEPOINT "_s + nomeSavepoint(m_niveisSalvos + 1));
+        qry.ExecSql();
+        ++m_niveisSalvos;
     } catch (const std::exception &e) {
         relancaTransacao(u"Não foi possível iniciar a transação. "_s, e);
     }
@@ -87,30 +91,33 @@ void TUtilsAtualizaBD::CancelaTransacao(int)
     encerraTransacao(false);
 }
 
-void TUtilsAtualizaBD::encerraTransacao(bool pConfirma)
+bool TUtilsAtualizaBD::encerraTransacao(bool pConfirma)
 {
-    if (!vConexao.EmTransacao()) {
-        m_niveisSalvos = 0;
-        return;
-    }
-    m_idTransacao = 1;
+    if (!vConexao.EmTransacao())
+        return false;
+    const quint64 numero = vConexao.NumeroTransacao();
     try {
-        if (m_niveisSalvos == 0) {
-            if (pConfirma)
-                vConexao.ConfirmaTransacao();
-            else
-                vConexao.CancelaTransacao();
-            return;
-        }
-        // A nested level ends into the step's transaction, which stays open.
-        TQueryBdeDbExpress qry(vConexao);
-        if (!pConfirma) {
-            qry.SQL(u"ROLLBACK TO SAVEPOINT "_s + nomeSavepoint(m_niveisSalvos));
+        if (numero == m_transacaoDosNiveis && m_niveisSalvos > 0) {
+            // A nested level ends into the owner's transaction, which stays open.
+            TQueryBdeDbExpress qry(vConexao);
+            if (!pConfirma) {
+                qry.SQL(u"ROLLBACK TO SAVEPOINT "_s + nomeSavepoint(m_niveisSalvos));
+                qry.ExecSql();
+                m_transacaoDesfeita = numero;
+            }
+            qry.SQL(u"RELEASE SAVEPOINT "_s + nomeSavepoint(m_niveisSalvos));
             qry.ExecSql();
+            --m_niveisSalvos;
+            return true;
         }
-        qry.SQL(u"RELEASE SAVEPOINT "_s + nomeSavepoint(m_niveisSalvos));
-        qry.ExecSql();
-        --m_niveisSalvos;
+        if (numero != m_transacaoPropria)
+            return false; // not ours: its owner ends it
+        m_transacaoPropria = 0;
+        if (pConfirma)
+            vConexao.ConfirmaTransacao();
+        else
+            vConexao.CancelaTransacao();
+        return true;
     } catch (const std::exception &e) {
         relancaTransacao(pConfirma ? u"Não foi possível confirmar a transação. "_s
                                    : u"Não foi possível cancelar a transação. "_s,
@@ -121,7 +128,12 @@ void TUtilsAtualizaBD::encerraTransacao(bool pConfirma)
 bool TUtilsAtualizaBD::RegistraErro(const QString &pContexto, const QString &pErro)
 {
     try {
-        CancelaTransacao(1);
+        // Rolls back the level of ours the failure happened in; with none left, the open
+        // transaction, unless this failure already undid a level of ours inside it (a second
+        // record of the same error must not reach the owner's work).
+        if (!encerraTransacao(false) && vConexao.EmTransacao()
+            && vConexao.NumeroTransacao() != m_transacaoDesfeita)
+            vConexao.CancelaTransacao();
     } catch (const std::exception &e) {
         // The error being recorded is what the caller raises next; a failed rollback goes to the
         // log so that it is not lost.

@@ -35,8 +35,9 @@ public:
     // --- progress, transactions, errors and the step record ---
 
     void InformaProgresso(const QString &pMensagem, int pPainel);
-    /// The first begin of the object nests in a transaction a step already holds (a save point
-    /// its confirm releases); later begins happen only when none is open.
+    /// Begins when no transaction is open; inside one this object began it joins it; inside
+    /// someone else's it nests as a save point. Confirm and cancel end only what this object
+    /// began (the innermost save point, else its own transaction) and leave others' alone.
     void IniciaTransacao(int pId = 1);
     void ConfirmaTransacao(int pId = 1);
     void CancelaTransacao(int pId = 1);
@@ -230,7 +231,8 @@ protected:
 
 private:
     struct TChaveAlvo;
-    void encerraTransacao(bool pConfirma);
+    /// False when nothing of this object's was open to end.
+    bool encerraTransacao(bool pConfirma);
     void atualizaWebServiceDocumento(const QString &pTabela, const QString &pContexto,
                                      const QString &pUF, const QString &pAmbiente,
                                      const QString &pTipo, const QString &pURL,
@@ -250,8 +252,10 @@ private:
     void restauraIntegracao(const std::optional<QVariant> &pValor);
     void gravaIntegracao(const QVariant &pValor);
 
-    int m_idTransacao = 0;
-    int m_niveisSalvos = 0; ///< save points the object opened inside a step's transaction
+    quint64 m_transacaoPropria = 0;  ///< number of the open transaction this object began
+    quint64 m_transacaoDosNiveis = 0; ///< someone else's transaction holding our save points
+    int m_niveisSalvos = 0;
+    quint64 m_transacaoDesfeita = 0; ///< where the failure under way already undid a level
     std::map<QString, QStringList> m_triggersDesativados;
 };
 

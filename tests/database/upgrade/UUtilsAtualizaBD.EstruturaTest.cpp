@@ -4,6 +4,8 @@
 #include "platform/db/FbConexao.h"
 #include "tests/database/upgrade/AtualizaBDTeste.h"
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -443,6 +445,33 @@ TEST_F(TUtilsAtualizaBDEstruturaTest, DesligarTriggersDentroDoPassoNaoConfirmaOP
     ASSERT_TRUE(conexao().EmTransacao()); // the step's transaction is still the step's
     conexao().CancelaTransacao();
     EXPECT_EQ(valor(u"SELECT COUNT(*) FROM PRODUTO"_s), u"2"_s);
+    EXPECT_TRUE(m_erros.empty());
+}
+
+TEST_F(TUtilsAtualizaBDEstruturaTest, GeneratorIndiceEConstraintNaoEncerramOPasso)
+{
+    const std::pair<const char *, std::function<void(TUtilsAtualizaBD &)>> casos[] = {
+        {"generator", [](TUtilsAtualizaBD &u) { u.fbAtualizaGenerator(u"GEN_PASSO"_s, 5); }},
+        {"indice",
+         [](TUtilsAtualizaBD &u) {
+             u.fbAtualizaEstruturaIndex(u"IDX_PASSO"_s, u"PRODUTO"_s, u"CODPROD"_s);
+         }},
+        {"constraint",
+         [](TUtilsAtualizaBD &u) {
+             u.fbAtualizaEstruturaConstraint(u"UNQ"_s, u"UNQ_PASSO"_s, u"CODPROD"_s,
+                                             u"PRODUTO"_s, {}, {}, true);
+         }},
+    };
+    for (const auto &[nome, chamada] : casos) {
+        SCOPED_TRACE(nome);
+        conexao().IniciaTransacao();
+        executa(u"INSERT INTO PRODUTO VALUES ('3', 'C')"_s);
+        chamada(utils());
+        ASSERT_TRUE(conexao().EmTransacao()); // neither committed nor rolled back
+        EXPECT_EQ(valor(u"SELECT COUNT(*) FROM PRODUTO"_s), u"3"_s);
+        conexao().CancelaTransacao();
+        EXPECT_EQ(valor(u"SELECT COUNT(*) FROM PRODUTO"_s), u"2"_s);
+    }
     EXPECT_TRUE(m_erros.empty());
 }
 

@@ -4,6 +4,9 @@
 #include "platform/db/FbConexao.h"
 #include "tests/database/upgrade/AtualizaBDTeste.h"
 
+#include <functional>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -85,13 +88,60 @@ TEST_F(TUtilsAtualizaBDTest, PrimeiroInicioDentroDaTransacaoDoPassoNaoAConfirma)
     conexao().CancelaTransacao();
     EXPECT_EQ(valor(u"SELECT COUNT(*) FROM SCRIPTS"_s), u"0"_s);
 
-    // Later begins start a transaction only when none is open, and the confirm commits it.
+}
+
+TEST_F(TUtilsAtualizaBDTest, CadaInicioDentroDaTransacaoDoPassoAninha)
+{
+    // Not only the object's first begin: a confirm or cancel before must not make later begins
+    // take over the step's transaction.
+    utils().IniciaTransacao(1);
+    utils().ConfirmaTransacao(1);
     conexao().IniciaTransacao();
     executa(u"INSERT INTO SCRIPTS VALUES ('PASSO')"_s);
     utils().IniciaTransacao(1);
     utils().ConfirmaTransacao(1);
+    utils().IniciaTransacao(1);
+    utils().CancelaTransacao(1);
+    ASSERT_TRUE(conexao().EmTransacao());
+    EXPECT_EQ(valor(u"SELECT COUNT(*) FROM SCRIPTS"_s), u"1"_s);
+    conexao().CancelaTransacao();
+    EXPECT_EQ(valor(u"SELECT COUNT(*) FROM SCRIPTS"_s), u"0"_s);
+
+    // Outside any transaction a begin starts one of its own and the confirm commits it.
+    utils().IniciaTransacao(1);
+    executa(u"INSERT INTO SCRIPTS VALUES ('OPERACAO')"_s);
+    utils().ConfirmaTransacao(1);
     EXPECT_FALSE(conexao().EmTransacao());
     EXPECT_EQ(valor(u"SELECT COUNT(*) FROM SCRIPTS"_s), u"1"_s);
+}
+
+TEST_F(TUtilsAtualizaBDTest, ErroRegistradoDuasVezesDesfazSoAOperacao)
+{
+    const std::vector<std::pair<const char *, std::function<void()>>> casos{
+        {"ExecutaSQL registrado de novo", [this] {
+             utils().ExecutaSQL(u"INSERT INTO NAO_HA VALUES (1)"_s, u"interno"_s, false);
+         }},
+        {"cancela e registra", [this] {
+             utils().IniciaTransacao(1);
+             utils().CancelaTransacao(1);
+             utils().RegistraErro(u"interno"_s, u"erro"_s);
+             throw EBase(u"erro"_s);
+         }},
+    };
+    for (const auto &[nome, passo] : casos) {
+        SCOPED_TRACE(nome);
+        conexao().IniciaTransacao();
+        executa(u"INSERT INTO SCRIPTS VALUES ('PASSO')"_s);
+        try {
+            passo();
+        } catch (const std::exception &e) {
+            utils().RegistraErro(u"externo"_s, u"Exceção: "_s + mensagemDe(e));
+        }
+        ASSERT_TRUE(conexao().EmTransacao()); // the step ends its own work
+        EXPECT_EQ(valor(u"SELECT LIST(SCRIPT) FROM SCRIPTS"_s), u"PASSO"_s);
+        conexao().CancelaTransacao();
+    }
+    EXPECT_EQ(m_erros.size(), 4u);
 }
 
 TEST_F(TUtilsAtualizaBDTest, CancelaDentroDaTransacaoDoPassoVoltaAoPontoSalvo)
