@@ -1,5 +1,6 @@
 #include "core/funcoes/funcoes.Catalogo.h"
 
+#include "core/data/ErroDao.h"
 #include "core/data/IdentificadorSql.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/TCondicao.h"
@@ -17,8 +18,6 @@ using namespace Qt::StringLiterals;
 namespace funcoes {
 
 namespace {
-
-using interno::textoDe;
 
 bool contaMaiorQueZero(TQueryBdeDbExpress &pQry)
 {
@@ -71,7 +70,7 @@ bool ExisteGenerator(TFbConexao &pConexao, const QString &pGenerator)
         return contaMaiorQueZero(qry);
     } catch (const std::exception &e) {
         throw EBase(u"Houve um problema ao consultar se o generator existe no banco de dados\r"_s
-                    + textoDe(e) + u'\r' + NomeClasseErro(e));
+                    + mensagemDe(e) + u'\r' + NomeClasseErro(e));
     }
 }
 
@@ -88,7 +87,7 @@ int ProximoValorGenerator(TFbConexao &pConexao, const QString &pGenerator)
     try {
         return TFuncoesBD::RetornaValorGenerator(pConexao, nome, false);
     } catch (const std::exception &e) {
-        throw EBase(u"Houve um problema ao consultar o código do generator.\r"_s + textoDe(e)
+        throw EBase(u"Houve um problema ao consultar o código do generator.\r"_s + mensagemDe(e)
                     + u'\r' + NomeClasseErro(e));
     }
 }
@@ -193,7 +192,7 @@ void RetornaValorCampo(const QString &pTabela, const QString &pCampo, TFbConexao
         qry.Open();
         pValor = qry.Eof() ? QString() : qry.Fields(0).AsString();
     } catch (const std::exception &e) {
-        throw EBase(textoDe(e));
+        throw EBase(mensagemDe(e));
     }
 }
 

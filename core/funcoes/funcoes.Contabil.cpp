@@ -1,5 +1,6 @@
 #include "core/funcoes/funcoes.Contabil.h"
 
+#include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/StoredProcBdeDbExpress.h"
 #include "core/funcoes/funcoes.Estado.h"
@@ -437,7 +438,7 @@ bool CalculaFormula(const QString &Formula, QString &Resultado,
         return true;
     } catch (const std::exception &e) {
         throw EBase(u"A Fórmula \"%1\" não pôde ser calculada devido ao seguinte Erro:\r%2"_s.arg(
-            Formula, interno::textoDe(e)));
+            Formula, mensagemDe(e)));
     }
 }
 

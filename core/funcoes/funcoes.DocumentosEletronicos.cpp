@@ -1,5 +1,6 @@
 #include "core/funcoes/funcoes.DocumentosEletronicos.h"
 
+#include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/funcoes/funcoes.Catalogo.h"
 #include "core/funcoes/funcoes.Estado.h"
@@ -103,7 +104,7 @@ int RetornaTipoAmbienteNFe(TFbConexao &pConexao, const QString &pCodEmpresa)
         return qry.Eof() || qry.Fields(0).IsNull() ? 0 : qry.Fields(0).AsInteger();
     } catch (const std::exception &e) {
         throw EBase(u"Não foi possível consultar tipo de ambiente eletrônico.\r"_s
-                    + interno::textoDe(e));
+                    + mensagemDe(e));
     }
 }
 

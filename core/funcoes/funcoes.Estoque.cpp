@@ -1,5 +1,6 @@
 #include "core/funcoes/funcoes.Estoque.h"
 
+#include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/StoredProcBdeDbExpress.h"
 #include "core/funcoes/funcoes.Abertura.h"
@@ -95,7 +96,7 @@ void executaComTentativas(TStoredProcBdeDbExpress &pProc)
 QStringList entradasDoErro(const std::exception &pErro)
 {
     QStringList entradas;
-    for (QString linha : interno::textoDe(pErro).split(u'\n', Qt::SkipEmptyParts)) {
+    for (QString linha : mensagemDe(pErro).split(u'\n', Qt::SkipEmptyParts)) {
         linha = linha.trimmed();
         if (linha.startsWith(u'-'))
             linha.remove(0, 1);
@@ -163,7 +164,7 @@ bool FGrava_MvGeral(TStoredProcBdeDbExpress &Proc, const QString &CodEmpresa,
         AtualizaEspelhoEstoque(Proc.Conexao(), CodProd, CodGrade, CodEmpresa);
     } catch (const std::exception &e) {
         const int tipo = (u"0"_s + TipoMov.trimmed()).toInt();
-        TMessageUtil::Informacao(primeiraLinhaFalha(Operacao) + u'\r' + interno::textoDe(e)
+        TMessageUtil::Informacao(primeiraLinhaFalha(Operacao) + u'\r' + mensagemDe(e)
                                  + u'\r'
                                  + (tipo < 50 ? u"Exclua o produto e inclua novamente!"_s
                                               : u"Cancele o faturamento e fature novamente o pedido!"_s));
@@ -378,7 +379,7 @@ void AtualizaEspelhoEstoque(TFbConexao &Conexao, const QString &CodProd, const Q
         qry.ExecSql();
     } catch (const std::exception &e) {
         throw EBase(u"Erro ao inserir o MD5 da relação das mercadorias em estoque.\r"_s
-                    + interno::textoDe(e));
+                    + mensagemDe(e));
     }
 }
 

@@ -21,11 +21,5 @@ QString primeiroValor(TFbConexao &pConexao, const QString &pSQL, const QString &
     return qry.Eof() ? QString() : qry.Fields(0).AsString();
 }
 
-QString textoDe(const std::exception &pErro)
-{
-    if (const auto *base = dynamic_cast<const EBase *>(&pErro))
-        return base->Message();
-    return QString::fromUtf8(pErro.what());
-}
 
 } // namespace funcoes::interno

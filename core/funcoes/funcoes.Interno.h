@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <QString>
 
-#include <exception>
 
 class TFbConexao;
 
@@ -19,7 +18,5 @@ inline QDate dataDe(const QString &pTexto)
 /// The first column of the first row of a statement with one parameter; empty without a row.
 QString primeiroValor(TFbConexao &pConexao, const QString &pSQL, const QString &pParametro,
                       const QString &pValor);
-/// The message of an exception (EBase's text, or what()).
-QString textoDe(const std::exception &pErro);
 
 } // namespace funcoes::interno

@@ -1,5 +1,6 @@
 #include "core/funcoes/funcoes.Operacoes.h"
 
+#include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/TCondicao.h"
 #include "core/funcoes/funcoes.Catalogo.h"
@@ -105,7 +106,7 @@ bool ParametroConciliacaoCartao(TFbConexao &pConexao, const QString &pCodEmpresa
             return qry.RowsAffected() > 0;
         } catch (const std::exception &e) {
             throw EBase(u"Erro ao atualizar parâmetro de conciliação de cartões. "_s
-                        + interno::textoDe(e));
+                        + mensagemDe(e));
         }
     }
     if (pModo != 0)
@@ -122,7 +123,7 @@ bool ParametroConciliacaoCartao(TFbConexao &pConexao, const QString &pCodEmpresa
         return campo && !qry.Eof() && campo->AsString() == u"S"_s;
     } catch (const std::exception &e) {
         throw EBase(u"Erro ao verificar parâmetro de conciliação de cartões. "_s
-                    + interno::textoDe(e));
+                    + mensagemDe(e));
     }
 }
 
@@ -196,7 +197,7 @@ bool ExisteOrdemProducaoFicha(const QString &pIdFichaTecnica, TFbConexao &pConex
         qry.Open();
         return qry.Fields(0).AsInteger() > 0;
     } catch (const std::exception &e) {
-        throw EBase(interno::textoDe(e) + u'\r' + NomeClasseErro(e));
+        throw EBase(mensagemDe(e) + u'\r' + NomeClasseErro(e));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/funcoes/funcoes.Produto.h"
 
+#include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
 #include "core/funcoes/funcoes.Abertura.h"
@@ -110,7 +111,7 @@ void RetornaCSOSNPadrao(const QString &pCodProd, TFbConexao &pConexao, QString &
             pCSOSN = qry.Fields(0).AsString();
     } catch (const std::exception &e) {
         throw EBase(u"Houve um problema ao consultar o CSOSN padrão do produto \"'"_s + pCodProd
-                    + u"'\".\r"_s + interno::textoDe(e) + u'\r' + NomeClasseErro(e));
+                    + u"'\".\r"_s + mensagemDe(e) + u'\r' + NomeClasseErro(e));
     }
 }
 
@@ -121,7 +122,7 @@ void RetornaDescricaoGrade(const QString &pCodGrade, int pTipoGrade, TFbConexao 
         pDescricao = descricaoGrade(pCodGrade, pTipoGrade, pConexao);
     } catch (const std::exception &e) {
         throw EBase(u"Houve um problema ao consultar a descrição da grade.\r"_s
-                    + interno::textoDe(e) + u'\r' + NomeClasseErro(e));
+                    + mensagemDe(e) + u'\r' + NomeClasseErro(e));
     }
 }
 
@@ -143,7 +144,7 @@ std::unique_ptr<TQueryBdeDbExpress> AbreLoteProduto(TFbConexao &pConexao, const 
         qry->Close();
         TMessageUtil::Alerta(
             u"Atenção: Houve um erro ao consultar o fornecedor/fabricante e o lote desse produto.\r"_s
-            + interno::textoDe(e));
+            + mensagemDe(e));
     }
     return qry;
 }

@@ -1,5 +1,6 @@
 #include "core/funcoes/funcoes.ServicosPedido.h"
 
+#include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/funcoes/funcoes.Catalogo.h"
 #include "core/funcoes/funcoes.DocumentosEletronicos.h"
@@ -188,7 +189,7 @@ void RetornaPedidoEcommerce(TFbConexao &pConexao, const QString &pTipoPedido,
     } catch (const std::exception &e) {
         pCodPedidoEcom.clear();
         TMessageUtil::Alerta(u"Erro ao verificar se o pedido foi emitido via Ecommerce: "_s
-                             + interno::textoDe(e));
+                             + mensagemDe(e));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/funcoes/funcoes.Sistema.h"
 
+#include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/funcoes/funcoes.Interno.h"
 #include "core/ui/uMessageUtil.h"
@@ -134,7 +135,7 @@ void RetornaFusoHorario(bool pConsideraHorarioVerao, QString &pFuso)
         pFuso = (inteiras >= 0 ? u"-"_s : u"+"_s)
                 + QString::number(std::abs(inteiras)).rightJustified(2, u'0') + u":00"_s;
     } catch (const std::exception &e) {
-        throw EBase(u"Erro ao buscar fuso horário:"_s + interno::textoDe(e));
+        throw EBase(u"Erro ao buscar fuso horário:"_s + mensagemDe(e));
     }
 }
 

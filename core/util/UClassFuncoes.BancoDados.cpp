@@ -1,5 +1,6 @@
 #include "core/util/UClassFuncoes.BancoDados.h"
 
+#include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/funcoes/funcoes.Catalogo.h"
 #include "core/funcoes/funcoes.Interno.h"
@@ -21,7 +22,7 @@ QString DataCorrenteSrvDados(TFbConexao &pConexao)
         return qry.FieldByName(u"DATASERVIDOR"_s).AsDate().toString(u"dd/MM/yyyy"_s);
     } catch (const std::exception &e) {
         throw EBase(u"Não foi possível buscar a data do servidor de Dados.\r"_s
-                    + funcoes::interno::textoDe(e) + u'\r' + funcoes::NomeClasseErro(e));
+                    + mensagemDe(e) + u'\r' + funcoes::NomeClasseErro(e));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/util/UClassFuncoes.Fiscal.h"
 
+#include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/funcoes/funcoes.Catalogo.h"
 #include "core/funcoes/funcoes.Interno.h"
@@ -215,7 +216,7 @@ bool InsereCST_CFOP(TFbConexao *pConexao, const QString &pCST, const QString &pC
         return resultado;
     } catch (const std::exception &e) {
         TMessageUtil::Informacao(u"Falha ao vincular CST ao CFOP.\rMotivo: "_s
-                                 + funcoes::interno::textoDe(e));
+                                 + mensagemDe(e));
         return false;
     }
 }
