@@ -158,6 +158,9 @@ TEST(TExpressionTest, TextoDoNumeroUsaOSeparadorDoPrograma)
     const formulaTeste::TLocalePadrao locale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     EXPECT_EQ(texto(u"7 / 2"_s), u"3,5"_s);
     EXPECT_EQ(texto(u"1.5e-7"_s), u"1,5E-7"_s); // literals are read with "." all the same
+    EXPECT_EQ(texto(u"100 * 1.35"_s), u"135"_s);
+    EXPECT_EQ(texto(u"2.675"_s), u"2,675"_s);
+    EXPECT_EQ(texto(u"1e-400"_s), u"0"_s); // below the double range: 0, as before
 }
 
 TEST(TExpressionTest, ErrosDeTipoEDeParametro)
