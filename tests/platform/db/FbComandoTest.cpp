@@ -298,6 +298,17 @@ TEST_F(FbComandoTest, TextoDoMotorLidoNoCodigoDePagina)
     }
 }
 
+TEST_F(FbComandoTest, DoisPontosDentroDeLiteralQNaoEParametro)
+{
+    TFbComando c(banco.Conexao());
+    c.DefineSql(u"SELECT q'{:NAO}' AS A, Q'x:NAO'x' AS B FROM RDB$DATABASE WHERE 1 = :SIM"_s);
+    c.Parametro(u"SIM"_s).AsInteger(1);
+    c.Executa();
+    ASSERT_FALSE(c.Eof());
+    EXPECT_EQ(c.Campo(u"A"_s).AsString(), u":NAO"_s);
+    EXPECT_EQ(c.Campo(u"B"_s).AsString(), u":NAO'"_s);
+}
+
 TEST_F(FbComandoTest, ConflitoDeAtualizacaoReconhecidoPeloCodigo)
 {
     banco.Executa({u"CREATE TABLE T (ID INTEGER, N INTEGER)"_s, u"INSERT INTO T VALUES (1, 0)"_s});
