@@ -10,6 +10,8 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTK_BUILD_TES
 cmake --build "$BUILD" -j "$JOBS"
 
 export QT_QPA_PLATFORM=offscreen
+# As a Brazilian desktop runs the program.
+export LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 # A Firebird lock folder of this run's own, so parallel runs never share lock files.

@@ -4,14 +4,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr char16_t kIndefinido = 0xFFFD;
-
-// 0x80-0x9F; every other byte is the Unicode code point of the same number.
+// 0x80-0x9F; every other byte is the Unicode code point of the same number. The five bytes the
+// page leaves undefined read as the C1 control of the same number, as Windows converts them, so
+// a stored text holding one is written back unchanged.
 constexpr char16_t kFaixa80[32] = {
-    0x20AC,      kIndefinido, 0x201A, 0x0192, 0x201E, 0x2026,      0x2020, 0x2021,      // 80-87
-    0x02C6,      0x2030,      0x0160, 0x2039, 0x0152, kIndefinido, 0x017D, kIndefinido, // 88-8F
-    kIndefinido, 0x2018,      0x2019, 0x201C, 0x201D, 0x2022,      0x2013, 0x2014,      // 90-97
-    0x02DC,      0x2122,      0x0161, 0x203A, 0x0153, kIndefinido, 0x017E, 0x0178,      // 98-9F
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
 };
 
 QString descreve(const QString &pTexto, qsizetype pPosicao)
@@ -59,8 +59,6 @@ std::optional<unsigned char> Byte(QChar pCaractere)
     const char16_t u = pCaractere.unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
         return static_cast<unsigned char>(u);
-    if (u == kIndefinido)
-        return std::nullopt;
     for (int i = 0; i < 32; ++i)
         if (kFaixa80[i] == u)
             return static_cast<unsigned char>(0x80 + i);

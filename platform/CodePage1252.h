@@ -1,7 +1,8 @@
 #pragma once
 // Windows-1252, the code page of the database and of the files other programs read. It is not
-// Latin-1: 0x80-0x9F carry the euro sign, typographic quotes and the like, and five of those
-// bytes (0x81, 0x8D, 0x8F, 0x90, 0x9D) carry nothing.
+// Latin-1: 0x80-0x9F carry the euro sign, typographic quotes and the like. Five of those bytes
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) carry no character and read as U+0081, U+008D, U+008F, U+0090
+// and U+009D, so every byte reads and writes back unchanged.
 #include "platform/EBase.h"
 
 #include <QByteArray>
@@ -19,12 +20,12 @@ public:
 
 namespace CodePage1252 {
 
-/// The character of a byte; U+FFFD for the five undefined bytes.
+/// The character of a byte.
 QChar Caractere(unsigned char pByte);
 /// The byte of a character; none when the page has no such character.
 std::optional<unsigned char> Byte(QChar pCaractere);
 
-/// Bytes to text; an undefined byte becomes U+FFFD (which Codifica then refuses).
+/// Bytes to text; Codifica gives the same bytes back.
 QString Decodifica(const QByteArray &pBytes);
 /// Text to bytes; raises ECodePage1252 naming the first character that does not fit.
 QByteArray Codifica(const QString &pTexto);

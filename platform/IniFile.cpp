@@ -60,21 +60,29 @@ struct Faixa
     qsizetype fim;
 };
 
+// A line as read and the bytes it was read from: a line the write does not touch goes back
+// exactly as it came, whatever its bytes (an invalid UTF-8 sequence included).
+struct TLinha
+{
+    QString texto;
+    std::optional<QByteArray> original; // none for a line the write makes or changes
+};
+
 } // namespace
 
 struct TIniFile::Conteudo
 {
-    QStringList linhas;
+    QList<TLinha> linhas;
     bool utf8 = false;
 
     std::optional<Faixa> secao(const QString &pSecao) const
     {
         for (qsizetype i = 0; i < linhas.size(); ++i) {
-            const auto nome = nomeSecao(linhas[i]);
+            const auto nome = nomeSecao(linhas[i].texto);
             if (!nome || !mesmoNome(*nome, pSecao))
                 continue;
             qsizetype fim = i + 1;
-            while (fim < linhas.size() && !nomeSecao(linhas[fim]))
+            while (fim < linhas.size() && !nomeSecao(linhas[fim].texto))
                 ++fim;
             return Faixa{i, i + 1, fim};
         }
@@ -84,7 +92,7 @@ struct TIniFile::Conteudo
     std::optional<qsizetype> linhaDaChave(const Faixa &pFaixa, const QString &pChave) const
     {
         for (qsizetype i = pFaixa.inicio; i < pFaixa.fim; ++i) {
-            const auto par = chaveValor(linhas[i]);
+            const auto par = chaveValor(linhas[i].texto);
             if (par && mesmoNome(par->first, pChave))
                 return i;
         }
@@ -99,8 +107,14 @@ struct TIniFile::Conteudo
         const auto linha = linhaDaChave(*faixa, pChave);
         if (!linha)
             return std::nullopt;
-        return semAspas(chaveValor(linhas[*linha])->second);
+        return semAspas(chaveValor(linhas[*linha].texto)->second);
     }
+
+    void insere(qsizetype pPosicao, const QString &pTexto)
+    {
+        linhas.insert(pPosicao, TLinha{pTexto, std::nullopt});
+    }
+    void acrescenta(const QString &pTexto) { linhas.append(TLinha{pTexto, std::nullopt}); }
 };
 
 TIniFile::TIniFile(const QString &pArquivo, Codificacao pNovoArquivo)
@@ -130,38 +144,40 @@ TIniFile::Conteudo TIniFile::le() const
         conteudo.utf8 = m_novoArquivo == Codificacao::Utf8ComBom;
         return conteudo;
     }
-    const QByteArray bytes = arquivo.readAll();
-    QString texto;
-    if (bytes.startsWith(kBomUtf8)) {
-        conteudo.utf8 = true;
-        texto = QString::fromUtf8(bytes.mid(kBomUtf8.size()));
-    } else {
-        texto = CodePage1252::Decodifica(bytes);
-    }
-    conteudo.linhas = texto.split(u'\n');
-    if (!conteudo.linhas.isEmpty() && conteudo.linhas.back().isEmpty())
-        conteudo.linhas.removeLast();
-    for (QString &linha : conteudo.linhas)
-        if (linha.endsWith(u'\r'))
+    QByteArray bytes = arquivo.readAll();
+    conteudo.utf8 = bytes.startsWith(kBomUtf8);
+    if (conteudo.utf8)
+        bytes.remove(0, kBomUtf8.size());
+    QList<QByteArray> linhas = bytes.split('\n');
+    if (!linhas.isEmpty() && linhas.back().isEmpty())
+        linhas.removeLast();
+    for (QByteArray &linha : linhas) {
+        if (linha.endsWith('\r'))
             linha.chop(1);
+        const QString texto =
+            conteudo.utf8 ? QString::fromUtf8(linha) : CodePage1252::Decodifica(linha);
+        conteudo.linhas.append({texto, linha});
+    }
     return conteudo;
 }
 
 void TIniFile::grava(const Conteudo &pConteudo) const
 {
     const QString acao = u"Não foi possível gravar o arquivo \"%1\"."_s.arg(m_arquivo);
-    QString texto;
-    for (const QString &linha : pConteudo.linhas)
-        texto += linha + u"\r\n"_s;
-    QByteArray bytes;
-    if (pConteudo.utf8) {
-        bytes = kBomUtf8 + texto.toUtf8();
-    } else {
-        try {
-            bytes = CodePage1252::Codifica(texto);
-        } catch (const ECodePage1252 &e) {
-            throw EIniFile(mensagemComMotivo(acao, e.Message()));
+    QByteArray bytes = pConteudo.utf8 ? kBomUtf8 : QByteArray();
+    for (const TLinha &linha : pConteudo.linhas) {
+        if (linha.original) {
+            bytes += *linha.original;
+        } else if (pConteudo.utf8) {
+            bytes += linha.texto.toUtf8();
+        } else {
+            try {
+                bytes += CodePage1252::Codifica(linha.texto);
+            } catch (const ECodePage1252 &e) {
+                throw EIniFile(mensagemComMotivo(acao, e.Message()));
+            }
         }
+        bytes += "\r\n";
     }
     // Written beside the file and renamed over it, so a failure never leaves half a file.
     QSaveFile arquivo(m_arquivo);
@@ -210,8 +226,8 @@ bool TIniFile::ValueExists(const QString &pSecao, const QString &pChave) const
 QStringList TIniFile::ReadSections() const
 {
     QStringList secoes;
-    for (const QString &linha : le().linhas)
-        if (const auto nome = nomeSecao(linha);
+    for (const TLinha &linha : le().linhas)
+        if (const auto nome = nomeSecao(linha.texto);
             nome && std::none_of(secoes.cbegin(), secoes.cend(), [&](const QString &s) {
                 return mesmoNome(s, *nome);
             }))
@@ -227,7 +243,7 @@ QStringList TIniFile::ReadSection(const QString &pSecao) const
     if (!faixa)
         return chaves;
     for (qsizetype i = faixa->inicio; i < faixa->fim; ++i)
-        if (const auto par = chaveValor(conteudo.linhas[i]);
+        if (const auto par = chaveValor(conteudo.linhas[i].texto);
             par && std::none_of(chaves.cbegin(), chaves.cend(), [&](const QString &c) {
                 return mesmoNome(c, par->first);
             }))
@@ -243,14 +259,16 @@ void TIniFile::WriteString(const QString &pSecao, const QString &pChave, const Q
     const QString linhaNova = u"%1=%2"_s;
     const auto faixa = conteudo.secao(pSecao);
     if (!faixa) {
-        conteudo.linhas << u"[%1]"_s.arg(pSecao) << linhaNova.arg(chave, pValor);
+        conteudo.acrescenta(u"[%1]"_s.arg(pSecao));
+        conteudo.acrescenta(linhaNova.arg(chave, pValor));
     } else if (const auto linha = conteudo.linhaDaChave(*faixa, chave)) {
-        conteudo.linhas[*linha] = linhaNova.arg(chaveValor(conteudo.linhas[*linha])->first, pValor);
+        TLinha &escrita = conteudo.linhas[*linha];
+        escrita = {linhaNova.arg(chaveValor(escrita.texto)->first, pValor), std::nullopt};
     } else {
         qsizetype depois = faixa->fim; // after the section's last non-blank line
-        while (depois > faixa->inicio && conteudo.linhas[depois - 1].trimmed().isEmpty())
+        while (depois > faixa->inicio && conteudo.linhas[depois - 1].texto.trimmed().isEmpty())
             --depois;
-        conteudo.linhas.insert(depois, linhaNova.arg(chave, pValor));
+        conteudo.insere(depois, linhaNova.arg(chave, pValor));
     }
     grava(conteudo);
 }
@@ -294,6 +312,6 @@ void TIniFile::CriaSecao(const QString &pSecao)
     Conteudo conteudo = le();
     if (conteudo.secao(pSecao))
         return;
-    conteudo.linhas << u"[%1]"_s.arg(pSecao);
+    conteudo.acrescenta(u"[%1]"_s.arg(pSecao));
     grava(conteudo);
 }

@@ -3,7 +3,8 @@
 // way the Windows profile routines do: sections and keys keep their order, case and the lines
 // around them; names match without regard to case; the first of two equal names wins; a value
 // in matching quotes is read without them. Files are Windows-1252 (UTF-8 when they start with
-// its byte-order mark, which is then kept) with CR LF line ends.
+// its byte-order mark, which is then kept) with CR LF line ends; a write keeps the bytes of every
+// line it does not change.
 #include "platform/EBase.h"
 
 #include <QString>

@@ -19,17 +19,31 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     # fonts for headless screens and reports
     fonts-dejavu-core
+    # the Brazilian locale the tests run under, as a desktop here does
+    locales
 )
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
 
 missing=()
 for p in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    $SUDO apt-get update -qq
+    $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
 
-SUDO=""
-[ "$(id -u)" -ne 0 ] && SUDO="sudo"
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# pt_BR.UTF-8: number formats must not depend on it, and the tests prove that under it.
+if ! locale -a 2>/dev/null | grep -qix 'pt_BR\.utf-\?8'; then
+    echo "Generating the pt_BR.UTF-8 locale"
+    if grep -q '^# *pt_BR\.UTF-8 UTF-8' /etc/locale.gen; then
+        $SUDO sed -i 's/^# *\(pt_BR\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    elif ! grep -q '^pt_BR\.UTF-8 UTF-8' /etc/locale.gen; then
+        echo 'pt_BR.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+    fi
+    $SUDO locale-gen >/dev/null
+fi

@@ -5,8 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstdlib>
+#include <charconv>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -328,11 +327,15 @@ TNo TCompilador::numero()
             throw prExpr::EConvertError(u"'%1' is not a valid integer value"_s.arg(texto));
         return {std::make_unique<TIntegerLiteral>(valor)};
     }
-    // "." whatever the program's decimal separator is.
+    // "." whatever the program's decimal separator and the C library's locale are.
     const QByteArray latin1 = texto.toLatin1();
-    const double valor = std::strtod(latin1.constData(), nullptr);
-    if (std::isinf(valor))
-        throw prExpr::EConvertError(u"'%1' is not a valid floating point value"_s.arg(texto));
+    double valor = 0;
+    if (std::from_chars(latin1.cbegin(), latin1.cend(), valor).ec != std::errc()) {
+        // Only a magnitude beyond the double range is refused; one below it reads as 0.
+        if (!texto.contains(u"e-"_s, Qt::CaseInsensitive))
+            throw prExpr::EConvertError(u"'%1' is not a valid floating point value"_s.arg(texto));
+        valor = 0;
+    }
     return {std::make_unique<TFloatLiteral>(valor)};
 }
 

@@ -567,18 +567,20 @@ template <typename T> bool compara(TOperator pOperador, const T &pA, const T &pB
 
 bool TRelationalOp::AsBoolean() const
 {
-    switch (std::min(Operand1->ExprType(), Operand2->ExprType())) {
+    const TExpression &a = TConditional::Lido(*Operand1);
+    const TExpression &b = TConditional::Lido(*Operand2);
+    switch (std::min(a.ExprType(), b.ExprType())) {
     case TExprType::ttString:
-        return compara(Operator, Operand1->AsString(), Operand2->AsString());
+        return compara(Operator, a.AsString(), b.AsString());
     case TExprType::ttFloat:
         // IEEE order: with a NAN on either side only <> holds.
-        return compara(Operator, Operand1->AsFloat(), Operand2->AsFloat());
+        return compara(Operator, a.AsFloat(), b.AsFloat());
     case TExprType::ttInteger:
-        return compara(Operator, Operand1->AsInteger(), Operand2->AsInteger());
+        return compara(Operator, a.AsInteger(), b.AsInteger());
     case TExprType::ttBoolean:
         if (Operator != TOperator::opEq && Operator != TOperator::opNEQ)
             falha(u"cannot apply %1 to boolean operands"_s.arg(prExpr::NomeOperador(Operator)));
-        return compara(Operator, Operand1->AsBoolean(), Operand2->AsBoolean());
+        return compara(Operator, a.AsBoolean(), b.AsBoolean());
     }
     return false;
 }
@@ -647,18 +649,21 @@ TMathExpression::TMathExpression(std::unique_ptr<TParameterList> aParameterList,
     , Operator(aOperator)
 {}
 
-void TMathExpression::confereParametros() const
+// The parameters as read, checked: as many as the function takes, none of them text.
+std::array<const TExpression *, 2> TMathExpression::parametros() const
 {
-    int esperados = 1;
+    std::array<const TExpression *, 2> lidos{};
     if (Operator == TMF::mfPi)
-        return;
-    if (Operator == TMF::mfPower)
-        esperados = 2;
+        return lidos;
+    const int esperados = Operator == TMF::mfPower ? 2 : 1;
     bool valido = ParameterCount() == esperados;
-    for (int i = 0; valido && i < esperados; ++i)
-        valido = GetParam(i).ExprType() != TExprType::ttString;
+    for (int i = 0; valido && i < esperados; ++i) {
+        lidos[i] = &TConditional::Lido(GetParam(i));
+        valido = lidos[i]->ExprType() != TExprType::ttString;
+    }
     if (!valido)
         falha(u"Invalid parameter to %1"_s.arg(prExpr::NomeFuncao(Operator)));
+    return lidos;
 }
 
 TExprType TMathExpression::ExprType() const
@@ -680,10 +685,10 @@ double TMathExpression::AsFloat() const
 {
     if (Operator == TMF::mfTrunc || Operator == TMF::mfRound)
         return AsInteger();
-    confereParametros();
+    const auto lidos = parametros();
     if (Operator == TMF::mfPi)
         return std::numbers::pi; // parameters given to PI are ignored
-    const double x = GetParam(0).AsFloat();
+    const double x = lidos[0]->AsFloat();
     switch (Operator) {
     case TMF::mfAbs:
         return std::fabs(x);
@@ -706,7 +711,7 @@ double TMathExpression::AsFloat() const
     case TMF::mfSqrt:
         return std::sqrt(x);
     case TMF::mfPower:
-        return std::pow(x, GetParam(1).AsFloat()); // as ^
+        return std::pow(x, lidos[1]->AsFloat()); // as ^
     default:
         break;
     }
@@ -717,19 +722,16 @@ int32_t TMathExpression::AsInteger() const
 {
     switch (Operator) {
     case TMF::mfTrunc:
-        confereParametros();
-        return static_cast<int32_t>(inteiroDe(std::trunc(GetParam(0).AsFloat())));
+        return static_cast<int32_t>(inteiroDe(std::trunc(parametros()[0]->AsFloat())));
     case TMF::mfRound:
         // The default rounding mode takes halves to the even neighbour: 2.5 gives 2.
-        confereParametros();
-        return static_cast<int32_t>(inteiroDe(std::nearbyint(GetParam(0).AsFloat())));
+        return static_cast<int32_t>(inteiroDe(std::nearbyint(parametros()[0]->AsFloat())));
     case TMF::mfAbs: {
-        confereParametros();
-        const int32_t valor = GetParam(0).AsInteger();
+        const int32_t valor = parametros()[0]->AsInteger();
         return valor < 0 ? subtrai(0, valor) : valor;
     }
     default:
-        confereParametros();
+        parametros();
         return TExpression::AsInteger();
     }
 }
@@ -739,22 +741,26 @@ TStringExpression::TStringExpression(std::unique_ptr<TParameterList> aParameterL
     , Operator(aOperator)
 {}
 
-void TStringExpression::confereParametros() const
+// The parameters as read, checked: as many as the function takes, COPY's position and length
+// readable as integers.
+std::array<const TExpression *, 3> TStringExpression::parametros() const
 {
-    bool valido;
-    switch (Operator) {
-    case TSF::sfCopy:
-        valido = ParameterCount() == 3 && GetParam(1).CanReadAs(TExprType::ttInteger)
-                 && GetParam(2).CanReadAs(TExprType::ttInteger);
-        break;
-    case TSF::sfPos:
-        valido = ParameterCount() == 2;
-        break;
-    default:
-        valido = ParameterCount() == 1;
+    int esperados = 1;
+    if (Operator == TSF::sfCopy)
+        esperados = 3;
+    else if (Operator == TSF::sfPos)
+        esperados = 2;
+    bool valido = ParameterCount() == esperados;
+    std::array<const TExpression *, 3> lidos{};
+    for (int i = 0; valido && i < esperados; ++i) {
+        // Only COPY's position and length are checked before they are read.
+        const bool conferido = Operator == TSF::sfCopy && i > 0;
+        lidos[i] = conferido ? &TConditional::Lido(GetParam(i)) : &GetParam(i);
+        valido = !conferido || lidos[i]->CanReadAs(TExprType::ttInteger);
     }
     if (!valido)
         falha(u"Invalid parameter to %1"_s.arg(prExpr::NomeFuncao(Operator)));
+    return lidos;
 }
 
 TExprType TStringExpression::ExprType() const
@@ -766,16 +772,16 @@ TExprType TStringExpression::ExprType() const
 
 QString TStringExpression::AsString() const
 {
-    confereParametros();
+    const auto lidos = parametros();
     switch (Operator) {
     case TSF::sfUpper:
-        return maiusculasAscii(GetParam(0).AsString());
+        return maiusculasAscii(lidos[0]->AsString());
     case TSF::sfLower:
-        return minusculasAscii(GetParam(0).AsString());
+        return minusculasAscii(lidos[0]->AsString());
     case TSF::sfCopy: {
-        const QString texto = GetParam(0).AsString();
-        const qsizetype inicio = std::max<int32_t>(GetParam(1).AsInteger(), 1) - 1;
-        const int32_t tamanho = GetParam(2).AsInteger();
+        const QString texto = lidos[0]->AsString();
+        const qsizetype inicio = std::max<int32_t>(lidos[1]->AsInteger(), 1) - 1;
+        const int32_t tamanho = lidos[2]->AsInteger();
         if (inicio >= texto.size() || tamanho <= 0)
             return QString();
         return texto.mid(inicio, tamanho);
@@ -787,16 +793,16 @@ QString TStringExpression::AsString() const
 
 int32_t TStringExpression::AsInteger() const
 {
-    confereParametros();
+    const auto lidos = parametros();
     switch (Operator) {
     case TSF::sfPos: {
-        const QString procurado = GetParam(0).AsString();
+        const QString procurado = lidos[0]->AsString();
         if (procurado.isEmpty())
             return 0;
-        return static_cast<int32_t>(GetParam(1).AsString().indexOf(procurado) + 1);
+        return static_cast<int32_t>(lidos[1]->AsString().indexOf(procurado) + 1);
     }
     case TSF::sfLength:
-        return static_cast<int32_t>(GetParam(0).AsString().size());
+        return static_cast<int32_t>(lidos[0]->AsString().size());
     default:
         return TExpression::AsInteger();
     }
@@ -804,34 +810,45 @@ int32_t TStringExpression::AsInteger() const
 
 // ---- TConditional
 
+const TExpression &TConditional::Lido(const TExpression &pNo)
+{
+    const TExpression *no = &pNo;
+    while (const auto *se = dynamic_cast<const TConditional *>(no))
+        no = &se->ramo();
+    return *no;
+}
+
 const TExpression &TConditional::ramo() const
 {
-    if (ParameterCount() != 3 || GetParam(0).ExprType() != TExprType::ttBoolean)
+    if (ParameterCount() != 3)
         falha(u"Invalid parameters to If"_s);
-    return GetParam(0).AsBoolean() ? GetParam(1) : GetParam(2);
+    const TExpression &condicao = Lido(GetParam(0));
+    if (condicao.ExprType() != TExprType::ttBoolean)
+        falha(u"Invalid parameters to If"_s);
+    return condicao.AsBoolean() ? GetParam(1) : GetParam(2);
 }
 
 QString TConditional::AsString() const
 {
-    return ramo().AsString();
+    return Lido(*this).AsString();
 }
 
 double TConditional::AsFloat() const
 {
-    return ramo().AsFloat();
+    return Lido(*this).AsFloat();
 }
 
 int32_t TConditional::AsInteger() const
 {
-    return ramo().AsInteger();
+    return Lido(*this).AsInteger();
 }
 
 bool TConditional::AsBoolean() const
 {
-    return ramo().AsBoolean();
+    return Lido(*this).AsBoolean();
 }
 
 TExprType TConditional::ExprType() const
 {
-    return ramo().ExprType();
+    return Lido(*this).ExprType();
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -248,7 +249,7 @@ public:
     TExprType ExprType() const override;
 
 private:
-    void confereParametros() const;
+    std::array<const TExpression *, 2> parametros() const;
     double inteiroDe(double aValor) const;
 
     TMF Operator;
@@ -263,7 +264,7 @@ public:
     TExprType ExprType() const override;
 
 private:
-    void confereParametros() const;
+    std::array<const TExpression *, 3> parametros() const;
 
     TSF Operator;
 };
@@ -278,6 +279,12 @@ public:
     int32_t AsInteger() const override;
     bool AsBoolean() const override;
     TExprType ExprType() const override;
+
+    /// The node a read of pNo reaches: pNo itself or, for an IF, its branch taken, followed
+    /// through nested IFs. A reader that asks a parameter's type and then its value resolves it
+    /// once with this, so IFs nested in IFs cost work in proportion to the formula, not doubled
+    /// per level.
+    static const TExpression &Lido(const TExpression &pNo);
 
 private:
     const TExpression &ramo() const;

@@ -13,7 +13,7 @@ QString DigitoModulo11(const QString &Texto)
 
 bool ValidaCPFCNPJ(const QString &Documento, const QString &TipoPessoa)
 {
-    return DigitosVerificadores::cpfCnpjSoDigitos(Documento, TipoPessoa == u"J"_s);
+    return DigitosVerificadores::cpfCnpjSemPontuacao(Documento, TipoPessoa == u"J"_s);
 }
 
 } // namespace funcoes

@@ -1,5 +1,5 @@
 #pragma once
-// CPF and CNPJ check digits of the older screens, which take the number typed in digits only.
+// CPF and CNPJ check digits of the older screens, which take the number typed without punctuation.
 #include <QString>
 
 namespace funcoes {
@@ -8,7 +8,8 @@ namespace funcoes {
 /// character that is not a digit.
 QString DigitoModulo11(const QString &Texto);
 
-/// "J" checks a CNPJ, any other type a CPF; punctuation makes the number invalid. Never raises.
+/// "J" checks a CNPJ (the alphanumeric form included), any other type a CPF; punctuation makes
+/// the number invalid. Never raises.
 bool ValidaCPFCNPJ(const QString &Documento, const QString &TipoPessoa);
 
 } // namespace funcoes

@@ -1,5 +1,7 @@
 #include "core/net/BO.JSON.h"
 
+#include "core/net/AninhamentoJson.h"
+
 #include <nlohmann/json.hpp>
 
 using Json = nlohmann::ordered_json;
@@ -58,7 +60,9 @@ const Json *percorre(const Json &pRaiz, const QString &pCaminho)
 
 TJSONParserBase::TJSONParserBase(const QString &pJSON)
 {
-    Json json = Json::parse(pJSON.toStdString(), nullptr, false);
+    const std::string texto = pJSON.toStdString();
+    AninhamentoJson::Confere(texto);
+    Json json = Json::parse(texto, nullptr, false);
     if (!json.is_discarded())
         vObject = std::make_unique<Valor>(Valor{std::move(json)});
 }

@@ -7,7 +7,8 @@
 class TJSONParserBase
 {
 public:
-    /// A text that is not JSON leaves no value.
+    /// A text that is not JSON leaves no value; one nesting deeper than
+    /// AninhamentoJson::ProfundidadeMaxima raises EBase.
     explicit TJSONParserBase(const QString &pJSON);
     ~TJSONParserBase();
     TJSONParserBase(TJSONParserBase &&) noexcept;

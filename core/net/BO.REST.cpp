@@ -1,5 +1,7 @@
 #include "core/net/BO.REST.h"
 
+#include "core/net/AninhamentoJson.h"
+
 #include <QCryptographicHash>
 #include <QStringDecoder>
 #include <QUrl>
@@ -30,12 +32,15 @@ QByteArray metodoDo(TRESTRequestType pTipo)
 // The JSON body goes out as parsed, member order kept; a text that does not parse is not sent.
 QByteArray corpoJSON(const QString &pCorpo)
 {
+    const QString acao = u"O corpo JSON da requisição é inválido."_s;
+    const std::string texto = pCorpo.toStdString();
     try {
-        return QByteArray::fromStdString(
-            nlohmann::ordered_json::parse(pCorpo.toStdString()).dump());
+        AninhamentoJson::Confere(texto);
+        return QByteArray::fromStdString(nlohmann::ordered_json::parse(texto).dump());
     } catch (const nlohmann::json::exception &e) {
-        throw EBase(mensagemComMotivo(u"O corpo JSON da requisição é inválido."_s,
-                                      QString::fromUtf8(e.what())));
+        throw EBase(mensagemComMotivo(acao, QString::fromUtf8(e.what())));
+    } catch (const EBase &e) {
+        throw EBase(mensagemComMotivo(acao, e.Message()));
     }
 }
 
@@ -58,9 +63,11 @@ TRESTResponseDTO respostaDe(const TRespostaHttp &pResposta)
     const QByteArray tipo = pResposta.tipoConteudo.split(';').value(0).trimmed();
     resposta.Body = textoDoCorpo(pResposta.corpo, pResposta.tipoConteudo);
     if (tipo == "application/json") {
+        const std::string texto = resposta.Body.toStdString();
+        // Too deep to be written back out: refused with its reason, not taken for plain text.
+        AninhamentoJson::Confere(texto);
         try {
-            resposta.Body = QString::fromStdString(
-                nlohmann::ordered_json::parse(resposta.Body.toStdString()).dump());
+            resposta.Body = QString::fromStdString(nlohmann::ordered_json::parse(texto).dump());
             resposta.BodyType = TRESTBodyType::BodyJSON;
         } catch (const nlohmann::json::exception &) {
             // Announced as JSON but not JSON: the text as received, so callers that check

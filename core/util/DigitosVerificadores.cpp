@@ -7,6 +7,12 @@ namespace DigitosVerificadores {
 
 namespace {
 
+// Whether modulus 11 takes the character: a digit, or a capital letter when letters are taken.
+bool aceito(QChar pCaractere, bool pAceitaLetras)
+{
+    return valorDigito(pCaractere) || (pAceitaLetras && pCaractere >= u'A' && pCaractere <= u'Z');
+}
+
 // The weighted sum of modulus 11, weights 2..9 from the right; none for a refused character.
 std::optional<int> somaPesos2a9(QStringView pTexto, bool pAceitaLetras)
 {
@@ -14,13 +20,9 @@ std::optional<int> somaPesos2a9(QStringView pTexto, bool pAceitaLetras)
     int peso = 2;
     for (qsizetype i = pTexto.size() - 1; i >= 0; --i) {
         const QChar c = pTexto[i];
-        int valor;
-        if (const auto digito = valorDigito(c))
-            valor = *digito;
-        else if (pAceitaLetras && c >= u'A' && c <= u'Z')
-            valor = c.unicode() - 48;
-        else
+        if (!aceito(c, pAceitaLetras))
             return std::nullopt;
+        const int valor = c.unicode() - 48;
         soma += valor * peso;
         peso = peso == 9 ? 2 : peso + 1;
     }
@@ -52,20 +54,34 @@ bool vazioOuRepetido(QStringView pTexto)
     return true;
 }
 
-std::optional<int> modulo11(QStringView pDigitos)
+std::optional<int> modulo11(QStringView pTexto, bool pAlfanumerico)
 {
-    const auto soma = somaPesos2a9(pDigitos, false);
+    const auto soma = somaPesos2a9(pTexto, pAlfanumerico);
     if (!soma)
         return std::nullopt;
     return digitoDoResto(*soma);
 }
 
-QString modulo11Texto(QStringView pDigitos)
+namespace {
+
+void exigeAceitos(QStringView pTexto, bool pAceitaLetras)
 {
-    for (const QChar c : pDigitos)
-        if (!valorDigito(c))
-            TFormatoNumero::StrToInt(QString(c)); // raises the conversion error of that digit
-    return QString::number(*modulo11(pDigitos));
+    for (const QChar c : pTexto)
+        if (!aceito(c, pAceitaLetras))
+            TFormatoNumero::StrToInt(QString(c)); // raises the conversion error of that character
+}
+
+} // namespace
+
+void exigeDigitos(QStringView pTexto)
+{
+    exigeAceitos(pTexto, false);
+}
+
+QString modulo11Texto(QStringView pTexto, bool pAlfanumerico)
+{
+    exigeAceitos(pTexto, pAlfanumerico);
+    return QString::number(*modulo11(pTexto, pAlfanumerico));
 }
 
 bool cpfConfere(QStringView pOnze)
@@ -90,27 +106,27 @@ bool cpfConfere(QStringView pOnze)
     return dv1 == d[9] && dv2 == d[10];
 }
 
-bool cnpjConfere(QStringView pQuatorze, bool pAlfanumerico)
+bool cnpjConfere(QStringView pQuatorze)
 {
     if (pQuatorze.size() != 14)
         return false;
     const auto dv1 = valorDigito(pQuatorze[12]);
     const auto dv2 = valorDigito(pQuatorze[13]);
-    const auto soma1 = somaPesos2a9(pQuatorze.first(12), pAlfanumerico);
-    const auto soma2 = somaPesos2a9(pQuatorze.first(13), pAlfanumerico);
-    return dv1 && dv2 && soma1 && soma2 && digitoDoResto(*soma1) == *dv1
-           && digitoDoResto(*soma2) == *dv2;
+    const auto calculado1 = modulo11(pQuatorze.first(12), true);
+    const auto calculado2 = modulo11(pQuatorze.first(13), true);
+    return dv1 && dv2 && calculado1 == dv1 && calculado2 == dv2;
 }
 
-bool cpfCnpjSoDigitos(const QString &pTexto, bool pCnpj)
+bool cpfCnpjSemPontuacao(const QString &pTexto, bool pCnpj)
 {
     if (vazioOuRepetido(pTexto))
         return false;
-    const qsizetype digitos = UClassFuncoes::TFuncoes::SoNumero(pTexto).size();
+    // Blanks around a CNPJ are all the trimming allows, so its fourteen characters are the
+    // text's only digits and letters.
     if (pCnpj)
-        return digitos == 14 && cnpjConfere(QStringView(pTexto).trimmed());
+        return cnpjConfere(QStringView(pTexto).trimmed());
     // A CPF is read at positions 1 to 11 of the text as given, not trimmed.
-    return digitos == 11
+    return UClassFuncoes::TFuncoes::SoNumero(pTexto).size() == 11
            && cpfConfere(QStringView(pTexto).first(qMin<qsizetype>(11, pTexto.size())));
 }
 

@@ -15,23 +15,28 @@ std::optional<int> valorDigito(QChar pCaractere);
 bool vazioOuRepetido(QStringView pTexto);
 
 /// Modulus 11 with weights 2 to 9 from the rightmost character leftwards, starting again at 2
-/// after 9: 0 when the remainder is below 2, else 11 less the remainder. None when a character is
-/// not a digit.
-std::optional<int> modulo11(QStringView pDigitos);
+/// after 9: 0 when the remainder is below 2, else 11 less the remainder. Each character weighs
+/// its code less 48: a digit its value and, with pAlfanumerico, a capital letter A to Z 17 to 42,
+/// as the Receita Federal values the letters of a CNPJ. None for any other character.
+std::optional<int> modulo11(QStringView pTexto, bool pAlfanumerico = false);
 
-/// Same rule, as text; raises EConvertError for a character that is not a digit.
-QString modulo11Texto(QStringView pDigitos);
+/// Same rule, as text; raises EConvertError for a character it does not take.
+QString modulo11Texto(QStringView pTexto, bool pAlfanumerico = false);
+
+/// Raises EConvertError for the first character that is not a digit.
+void exigeDigitos(QStringView pTexto);
 
 /// CPF check digits over exactly 11 characters: false when any of them is not a digit.
 bool cpfConfere(QStringView pOnze);
 
-/// CNPJ check digits over exactly 14 characters. With pAlfanumerico the first twelve may also be
-/// capital letters A to Z, each valued by its character code less 48, as the Receita Federal
-/// issues them; the two check digits are always digits.
-bool cnpjConfere(QStringView pQuatorze, bool pAlfanumerico = false);
+/// CNPJ check digits over exactly 14 characters, the one rule of every CNPJ check: the first
+/// twelve are digits or capital letters A to Z (the alphanumeric CNPJ the Receita Federal issues
+/// from July 2026), the two check digits are digits.
+bool cnpjConfere(QStringView pQuatorze);
 
-/// The CPF/CNPJ test of both TFuncoes and of funcoes: the digits of the text are counted, then
-/// the number must be written in digits only (a CPF from position 1, a CNPJ trimmed).
-bool cpfCnpjSoDigitos(const QString &pTexto, bool pCnpj);
+/// The CPF/CNPJ test of both TFuncoes and of funcoes, on the number as typed without
+/// punctuation: a CPF's eleven digits from position 1 (its digits counted in the whole text), a
+/// CNPJ's fourteen characters once trimmed.
+bool cpfCnpjSemPontuacao(const QString &pTexto, bool pCnpj);
 
 } // namespace DigitosVerificadores

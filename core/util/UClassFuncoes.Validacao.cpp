@@ -235,7 +235,7 @@ std::span<const TRangePrefixGTIN> TabelaPrefixosGTIN()
 
 bool ValidaCNPJCPF(const QString &pCNPJCPF, const QString &pTipoPessoa)
 {
-    return DigitosVerificadores::cpfCnpjSoDigitos(pCNPJCPF, pTipoPessoa == u"J"_s);
+    return DigitosVerificadores::cpfCnpjSemPontuacao(pCNPJCPF, pTipoPessoa == u"J"_s);
 }
 
 bool validaCodigoEAN(const QString &pCodigo)

@@ -19,7 +19,8 @@ struct TRangePrefixGTIN
 /// The GS1 prefix table, shared by both TFuncoes.
 std::span<const TRangePrefixGTIN> TabelaPrefixosGTIN();
 
-/// "J" checks a CNPJ, any other text a CPF; digits only, no punctuation. Never raises.
+/// "J" checks a CNPJ (the alphanumeric form included), any other text a CPF; no punctuation.
+/// Never raises.
 bool ValidaCNPJCPF(const QString &pCNPJCPF, const QString &pTipoPessoa);
 
 bool validaCodigoEAN(const QString &pCodigo);

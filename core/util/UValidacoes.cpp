@@ -23,7 +23,7 @@ bool TValidacoes::ValidaCPFCNPJ(const QString &PCgcCpf, const QString &pTipoPess
     if (DigitosVerificadores::vazioOuRepetido(numero))
         return false;
     if (pTipoPessoa == u"J"_s)
-        return DigitosVerificadores::cnpjConfere(numero, true);
+        return DigitosVerificadores::cnpjConfere(numero);
     return DigitosVerificadores::cpfConfere(numero);
 }
 

@@ -5,8 +5,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <optional>
 
@@ -225,9 +225,13 @@ TFormatoNumero::TDecimal TFormatoNumero::decimal(double pValor, int pDigitosSign
     resultado.negativo = std::signbit(pValor);
     if (pValor == 0.0 || !std::isfinite(pValor))
         return resultado;
+    // Not snprintf: it follows the C library's locale, which Qt sets from the desktop's, and a
+    // Brazilian one writes "2,675e+00".
     char texto[64];
-    std::snprintf(texto, sizeof texto, "%.*e", pDigitosSignificativos - 1, std::fabs(pValor));
-    const QString lido = QString::fromLatin1(texto);
+    const auto fim = std::to_chars(texto, texto + sizeof texto, std::fabs(pValor),
+                                   std::chars_format::scientific, pDigitosSignificativos - 1)
+                         .ptr;
+    const QString lido = QString::fromLatin1(texto, fim - texto);
     const qsizetype e = lido.indexOf(u'e');
     resultado.digitos = lido.left(e).remove(u'.');
     resultado.expoente = lido.mid(e + 1).toInt() + 1;

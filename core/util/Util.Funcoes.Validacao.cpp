@@ -42,7 +42,8 @@ bool TChaveAcesso::IsEmpty() const
 
 bool TFuncoes::ValidaCNPJCPF(const QString &pCNPJCPF, TTipoPessoa pTipoPessoa) const
 {
-    return DigitosVerificadores::cpfCnpjSoDigitos(pCNPJCPF, pTipoPessoa == TTipoPessoa::tpJuridica);
+    return DigitosVerificadores::cpfCnpjSemPontuacao(pCNPJCPF,
+                                                     pTipoPessoa == TTipoPessoa::tpJuridica);
 }
 
 QString TFuncoes::Mod11(const QString &pCodigo) const
@@ -85,7 +86,11 @@ bool TFuncoes::ValidaChaveAcesso(const QString &pChave, TChaveAcesso &pChaveAces
             throw EBase(u"O CNPJ/CPF da chave de acesso é inválido."_s);
     }
 
-    if (Mod11(pChave.left(43)) != pChaveAcesso.DV)
+    // Letters belong only to an alphanumeric CNPJ, valued as its own check digits value them;
+    // anywhere else a non-digit raises the conversion error.
+    DigitosVerificadores::exigeDigitos(QStringView(pChave).first(6));
+    DigitosVerificadores::exigeDigitos(QStringView(pChave).sliced(20, 23));
+    if (DigitosVerificadores::modulo11Texto(QStringView(pChave).first(43), true) != pChaveAcesso.DV)
         throw EBase(u"O digito verificador da chave de acesso é inválido"_s);
     return true;
 }

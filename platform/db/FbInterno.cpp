@@ -1,5 +1,7 @@
 #include "platform/db/FbInterno.h"
 
+#include "platform/CodePage1252.h"
+
 #include <ibase.h>
 
 using namespace Qt::StringLiterals;
@@ -105,8 +107,9 @@ EBancoDados erroDe(const Firebird::IStatus *pStatus)
     util()->formatStatus(texto, sizeof texto - 1, status);
     const std::vector<long> lista = codigos(status);
     // The engine's text is ASCII but for names and values, which come in the attachment's code
-    // page.
-    const QString detalhe = QString::fromLatin1(texto).trimmed().replace(u"\n"_s, u"\r\n"_s);
+    // page, WIN1252.
+    const QString detalhe =
+        CodePage1252::Decodifica(QByteArray(texto)).trimmed().replace(u"\n"_s, u"\r\n"_s);
     return EBancoDados(descricao(lista) + u"\r\n"_s + detalhe, lista);
 }
 

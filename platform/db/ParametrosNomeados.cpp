@@ -23,11 +23,41 @@ bool corpoDeModulo(const QString &pSql)
     return modulo.match(pSql).hasMatch();
 }
 
+// A q'…' literal (q'{…}', q'(…)', q'[…]', q'<…>' or q'x…x'): q or Q standing alone, a quote and
+// the opening character; none of its text is SQL.
+bool literalQ(const QString &pSql, qsizetype i)
+{
+    const QChar c = pSql.at(i);
+    return (c == u'q' || c == u'Q') && i + 2 < pSql.size() && pSql.at(i + 1) == u'\''
+           && (i == 0 || !parteDeNome(pSql.at(i - 1)));
+}
+
+QChar fechamentoQ(QChar pAbertura)
+{
+    switch (pAbertura.unicode()) {
+    case u'{':
+        return u'}';
+    case u'(':
+        return u')';
+    case u'[':
+        return u']';
+    case u'<':
+        return u'>';
+    default:
+        return pAbertura;
+    }
+}
+
 /// Index just past the literal or comment starting at pInicio.
 qsizetype fimDoTrecho(const QString &pSql, qsizetype pInicio)
 {
     const QChar c = pSql.at(pInicio);
     const qsizetype n = pSql.size();
+    if (literalQ(pSql, pInicio)) {
+        const QString fim = QString(fechamentoQ(pSql.at(pInicio + 2))) + u'\'';
+        const qsizetype achado = pSql.indexOf(fim, pInicio + 3);
+        return achado < 0 ? n : achado + 2;
+    }
     if (c == u'\'' || c == u'"') {
         qsizetype i = pInicio + 1;
         while (i < n) {
@@ -53,7 +83,7 @@ qsizetype fimDoTrecho(const QString &pSql, qsizetype pInicio)
 bool abreTrecho(const QString &pSql, qsizetype i)
 {
     const QChar c = pSql.at(i);
-    if (c == u'\'' || c == u'"')
+    if (c == u'\'' || c == u'"' || literalQ(pSql, i))
         return true;
     if (i + 1 >= pSql.size())
         return false;

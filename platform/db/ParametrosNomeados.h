@@ -9,8 +9,8 @@ struct TSqlPosicional
     QStringList Nomes; ///< name of each '?' in order, upper case; a name may repeat
 };
 
-/// Skips string literals in both quote styles (a doubled quote stays inside), "--" and "/* */"
-/// comments. The body of a PSQL module (CREATE/ALTER/RECREATE PROCEDURE, TRIGGER, FUNCTION,
-/// PACKAGE) and of an EXECUTE BLOCK uses ":VARIAVEL" for its own variables, so such a text is left
-/// as it is.
+/// Skips string literals in both quote styles (a doubled quote stays inside), q'…' literals with
+/// any delimiter, "--" and "/* */" comments. The body of a PSQL module (CREATE/ALTER/RECREATE
+/// PROCEDURE, TRIGGER, FUNCTION, PACKAGE) and of an EXECUTE BLOCK uses ":VARIAVEL" for its own
+/// variables, so such a text is left as it is.
 TSqlPosicional traduzParametrosNomeados(const QString &pSql);

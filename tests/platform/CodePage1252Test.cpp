@@ -28,22 +28,22 @@ TEST(CodePage1252Test, FaixaOitentaNaoELatin1)
     EXPECT_EQ(CodePage1252::Codifica(kFaixa80), bytes);
 }
 
-TEST(CodePage1252Test, TodosOsBytesDefinidosVoltamIguais)
+TEST(CodePage1252Test, TodosOsBytesVoltamIguais)
 {
+    QByteArray todos;
     for (int b = 0; b < 256; ++b) {
         SCOPED_TRACE(b);
+        todos.append(char(b));
         const QChar c = CodePage1252::Caractere(static_cast<unsigned char>(b));
-        if (indefinido(b)) {
-            EXPECT_EQ(c, QChar(0xFFFD));
-            EXPECT_FALSE(CodePage1252::Byte(c));
-            continue;
-        }
         ASSERT_TRUE(CodePage1252::Byte(c));
         EXPECT_EQ(*CodePage1252::Byte(c), b);
-        if (b < 0x80 || b >= 0xA0) {
-            EXPECT_EQ(c.unicode(), b); // outside 0x80-0x9F the page is Latin-1
+        // Outside 0x80-0x9F the page is Latin-1; its five undefined bytes read as the C1
+        // control of the same number.
+        if (b < 0x80 || b >= 0xA0 || indefinido(b)) {
+            EXPECT_EQ(c.unicode(), b);
         }
     }
+    EXPECT_EQ(CodePage1252::Codifica(CodePage1252::Decodifica(todos)), todos);
 }
 
 TEST(CodePage1252Test, TextoComumIdaEVolta)
@@ -64,7 +64,7 @@ TEST(CodePage1252Test, CaractereForaDaPaginaERecusado)
     };
     const Caso casos[] = {
         {"cirilico", u"abc Ж"_s, u"\"Ж\" (U+0416) na posição 5"_s},
-        {"controle C1 latin-1", u"x\u0081"_s, u"(U+0081) na posição 2"_s},
+        {"controle C1 no lugar do euro", u"x\u0080"_s, u"(U+0080) na posição 2"_s},
         {"emoji fora do plano basico", u"ok 😀"_s, u"\"😀\" (U+1F600) na posição 4"_s},
         {"substituicao", u"\uFFFD"_s, u"(U+FFFD)"_s},
     };

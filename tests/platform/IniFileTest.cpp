@@ -138,6 +138,30 @@ TEST(IniFileSemArquivoTest, Utf8ComBomLidoEMantido)
               QByteArray("\xEF\xBB\xBF[S]\r\nK=\xD0\x96\xC3\xA9\r\nL=\xE2\x82\xAC\r\n"));
 }
 
+TEST(IniFileSemArquivoTest, GravacaoMantemOsBytesDasOutrasLinhas)
+{
+    struct Caso
+    {
+        const char *nome;
+        QByteArray antes;
+        QByteArray depois;
+    };
+    const Caso casos[] = {
+        {"utf-8 com sequencias invalidas",
+         "\xEF\xBB\xBF[S]\r\nA=\xC3\x28 \xFF\xFE fim\r\nB=1\r\n; \xE2\x82 cortado\r\n",
+         "\xEF\xBB\xBF[S]\r\nA=\xC3\x28 \xFF\xFE fim\r\nB=\xC3\xA9\r\n; \xE2\x82 cortado\r\n"},
+        {"windows-1252 com bytes sem caractere", "[S]\r\nA=\x81\x8D\x8F\x90\x9D\r\nB=1\r\n",
+         "[S]\r\nA=\x81\x8D\x8F\x90\x9D\r\nB=\xE9\r\n"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TPastaTemporaria pasta;
+        TIniFile ini(pasta.Escreve(u"x.ini"_s, caso.antes));
+        ini.WriteString(u"S"_s, u"B"_s, u"é"_s);
+        EXPECT_EQ(conteudo(ini.FileName()), caso.depois);
+    }
+}
+
 TEST_F(IniFileTest, FalhaNaGravacaoNaoAlteraOArquivo)
 {
     struct Caso

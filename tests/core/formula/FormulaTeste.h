@@ -1,6 +1,7 @@
 #pragma once
 // Compiles and reads formulas in tests, turning failures into their messages.
 #include "core/formula/prExpr.h"
+#include "tests/support/TLocaleDoTeste.h"
 
 #include <QLocale>
 #include <QString>
@@ -27,14 +28,12 @@ inline QString texto(const QString &pFormula, const prExpr::TFuncaoIdentificador
 }
 
 /// The numbers are written with "." unless a test sets another locale.
-class TLocalePadrao
+class TLocalePadrao : public TLocaleDoTeste
 {
 public:
-    explicit TLocalePadrao(const QLocale &pLocale = QLocale::c()) { QLocale::setDefault(pLocale); }
-    ~TLocalePadrao() { QLocale::setDefault(m_anterior); }
-
-private:
-    QLocale m_anterior;
+    explicit TLocalePadrao(const QLocale &pLocale = QLocale::c())
+        : TLocaleDoTeste(pLocale)
+    {}
 };
 
 } // namespace formulaTeste

@@ -158,6 +158,9 @@ TEST(TExpressionTest, TextoDoNumeroUsaOSeparadorDoPrograma)
     const formulaTeste::TLocalePadrao locale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     EXPECT_EQ(texto(u"7 / 2"_s), u"3,5"_s);
     EXPECT_EQ(texto(u"1.5e-7"_s), u"1,5E-7"_s); // literals are read with "." all the same
+    EXPECT_EQ(texto(u"100 * 1.35"_s), u"135"_s);
+    EXPECT_EQ(texto(u"2.675"_s), u"2,675"_s);
+    EXPECT_EQ(texto(u"1e-400"_s), u"0"_s); // below the double range: 0, as before
 }
 
 TEST(TExpressionTest, ErrosDeTipoEDeParametro)
@@ -327,4 +330,93 @@ TEST(TExpressionTest, ListaDeParametrosLeCadaItem)
     EXPECT_EQ(lista.GetAsInteger(2), 1);
     EXPECT_TRUE(lista.GetAsBoolean(2));
     EXPECT_EQ(&lista.GetParam(1), &lista.GetParam(1));
+}
+
+namespace {
+
+// A variable that counts how often its value is read: TRUE for C, 0 for N.
+class TVariavelContada final : public TExpression
+{
+public:
+    TVariavelContada(TExprType pTipo, int &pLeituras)
+        : m_tipo(pTipo)
+        , m_leituras(pLeituras)
+    {}
+    bool AsBoolean() const override
+    {
+        ++m_leituras;
+        return true;
+    }
+    int32_t AsInteger() const override
+    {
+        ++m_leituras;
+        return 0;
+    }
+    double AsFloat() const override
+    {
+        ++m_leituras;
+        return 0;
+    }
+    TExprType ExprType() const override { return m_tipo; }
+
+private:
+    TExprType m_tipo;
+    int &m_leituras;
+};
+
+} // namespace
+
+// A saved formula must not hang a workstation: IFs nested in IFs' conditions, in relational
+// operands and in checked parameters cost one read of what they nest per read of the formula.
+TEST(TExpressionTest, SeAninhadoNaoDobraOTrabalhoPorNivel)
+{
+    constexpr int niveis = 20; // 2^20 reads if each level read what it nests twice
+    struct Caso
+    {
+        const char *nome;
+        QString formula;
+        const char *esperado;
+    };
+    QString relacional = u"C"_s;
+    QString trunc = u"N"_s;
+    QString copia = u"N"_s;
+    for (int i = 0; i < niveis; ++i) {
+        relacional = u"IF(%1 = TRUE, TRUE, FALSE)"_s.arg(relacional);
+        trunc = u"TRUNC(IF(%1 = 0, 1, 2)) - 1"_s.arg(trunc);
+        copia = u"LENGTH(COPY('a', IF(%1 = 0, 1, 2), 1)) - 1"_s.arg(copia);
+    }
+    const Caso casos[] = {
+        {"na condicao", u"IF("_s.repeated(niveis) + u"C"_s + u", TRUE, FALSE)"_s.repeated(niveis),
+         "TRUE"},
+        {"na condicao como operando",
+         u"IF("_s.repeated(niveis) + u"C"_s + u", TRUE, FALSE)"_s.repeated(niveis) + u" = TRUE"_s,
+         "TRUE"},
+        {"em operando relacional", relacional, "TRUE"},
+        {"em parametro de funcao numerica", trunc, "0"},
+        {"em parametro de COPY", copia, "0"},
+    };
+    const formulaTeste::TLocalePadrao locale;
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        int leituras = 0;
+        const auto raiz = prExpr::CompilaExpressao(
+            caso.formula, [&](const QString &pNome, std::unique_ptr<TParameterList>) {
+                return std::make_unique<TVariavelContada>(
+                    pNome == u"C"_s ? TExprType::ttBoolean : TExprType::ttInteger, leituras);
+            });
+        EXPECT_LE(leituras, niveis + 1); // the type of an operand is taken once, when compiled
+        leituras = 0;
+        EXPECT_EQ(raiz->AsString(), QString::fromUtf8(caso.esperado));
+        EXPECT_EQ(leituras, 1);
+    }
+}
+
+TEST(TExpressionTest, SeAninhado28VezesTerminaLogo)
+{
+    const QString formula = u"IF("_s.repeated(28) + u"TRUE"_s + u",TRUE,TRUE)"_s.repeated(28);
+    ASSERT_EQ(formula.size(), 396);
+    const formulaTeste::TLocalePadrao locale;
+    EXPECT_EQ(texto(formula), u"TRUE"_s);
+    EXPECT_EQ(texto(u"NOT "_s + formula), u"FALSE"_s);
+    EXPECT_EQ(texto(formula + u" = TRUE"_s), u"TRUE"_s);
 }

@@ -1,5 +1,6 @@
 #include "core/net/Util.JSON.h"
 
+#include "platform/EBase.h"
 #include "tests/support/PrintTo.h"
 
 #include <gtest/gtest.h>
@@ -72,4 +73,25 @@ TEST(TJSONParserTest, TextoQueNaoEhJSONDaVazios)
         EXPECT_TRUE(leitor.RetornaElemento(0).RetornaValor().isEmpty());
         EXPECT_EQ(leitor.TamanhoLista(), 0);
     }
+}
+
+TEST(TJSONParserTest, AninhamentoAlemDoLimiteRecusadoComMensagem)
+{
+    const QString mensagem = u"O JSON tem mais de 512 níveis de aninhamento e não pode ser lido."_s;
+    const auto aninhado = [](int pNiveis, const QString &pDentro = QString()) {
+        return u"["_s.repeated(pNiveis) + pDentro + u"]"_s.repeated(pNiveis);
+    };
+    try {
+        TJSONParser(u"["_s.repeated(150000));
+        FAIL() << "aninhamento aceito";
+    } catch (const EBase &e) {
+        EXPECT_EQ(e.Message(), mensagem);
+    }
+    EXPECT_THROW(TJSONParser(u"{\"a\":"_s.repeated(513) + u"1"_s + u"}"_s.repeated(513)), EBase);
+
+    const QString limite = aninhado(512);
+    EXPECT_EQ(TJSONParser(limite).RetornaValor(), limite);
+    // Brackets inside strings, escaped quotes included, are text and never count.
+    const QString textos = aninhado(3, u"\"\\\"%1\""_s.arg(u"[{"_s.repeated(1000)));
+    EXPECT_EQ(TJSONParser(textos).RetornaValor(), textos);
 }

@@ -202,6 +202,27 @@ TEST(TRESTExecutorTest, CorpoJSONVaiComoJSONNaOrdemDada)
     EXPECT_EQ(servidor.recebidas().size(), 1); // nothing sent
 }
 
+TEST(TRESTExecutorTest, JSONAninhadoAlemDoLimiteViraErroClaro)
+{
+    const QByteArray profundo(150000, '[');
+    TServidorHttpTeste servidor;
+    servidor.responde("/profundo", {200, "application/json", profundo, {}, 0});
+    auto builder = construtor(servidor);
+    const auto executor = builder.Rota(u"/profundo"_s).GeraExecutor();
+    executor->Executa();
+    EXPECT_EQ(executor->CodigoResposta(), 400);
+    EXPECT_EQ(executor->CorpoResposta(), u"Erro ao realizar requisição: O JSON tem mais de 512 "
+                                         u"níveis de aninhamento e não pode ser lido."_s);
+
+    const auto envio = builder.Tipo(TRESTRequestType::RequestPOST)
+                           .CorpoJSON(QString::fromLatin1(profundo))
+                           .GeraExecutor();
+    EXPECT_EQ(mensagemDe([&] { envio->Executa(); }),
+              u"O corpo JSON da requisição é inválido.\rMotivo: O JSON tem mais de 512 níveis "
+              u"de aninhamento e não pode ser lido."_s);
+    EXPECT_EQ(servidor.recebidas().size(), 1); // only the first request went out
+}
+
 TEST(TRESTExecutorTest, OutrosCorposVaoComoParametroBody)
 {
     TServidorHttpTeste servidor;

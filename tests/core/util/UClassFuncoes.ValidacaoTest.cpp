@@ -43,7 +43,8 @@ TEST(TFuncoesTest, ValidaCNPJCPF)
         {"cnpj tipo minusculo", "07933914000154", "j", false},
         {"cnpj digito errado", "07933914000155", "J", false},
         {"cnpj quatorze iguais", "00000000000000", "J", false},
-        {"cnpj alfanumerico", "12ABC34501DE35", "J", false},
+        {"cnpj alfanumerico", "12ABC34501DE35", "J", true},
+        {"cnpj alfanumerico formatado", "12.ABC.345/01DE-35", "J", false},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -137,5 +139,45 @@ TEST(TFormatoNumeroTest, FormatFloatComMascaras)
         TLocaleDoTeste locale(QLocale::c());
         EXPECT_EQ(TFormatoNumero::FormatFloat(QString::fromUtf8(caso.mascara), caso.valor),
                   QString::fromUtf8(caso.c));
+    }
+}
+
+// Under a Brazilian desktop Qt sets the C library's locale from LANG as well: the text depends
+// only on the program's format, and reads back to the same value.
+TEST(TFormatoNumeroTest, IdaEVoltaIguaisSobQualquerLocaleDoDesktop)
+{
+    struct Caso
+    {
+        const char *nome;
+        double valor;
+        const char *geralBrasil;
+        const char *geralC;
+        const char *moedaBrasil; // "#,##0.00"
+        const char *moedaC;
+    };
+    const Caso casos[] = {
+        {"guardado abaixo da metade", 2.675, "2,675", "2.675", "2,67", "2.67"},
+        {"milhares", 1234.56, "1234,56", "1234.56", "1.234,56", "1,234.56"},
+        {"negativo", -0.5, "-0,5", "-0.5", "-0,50", "-0.50"},
+        {"maior valor por extenso", 999999999999.99, "999999999999,99", "999999999999.99",
+         "999.999.999.999,99", "999,999,999,999.99"},
+        {"expoente negativo", 0.000015, "1,5E-5", "1.5E-5", "0,00", "0.00"},
+        {"expoente positivo", 1e20, "1E20", "1E20", "100.000.000.000.000.000.000,00",
+         "100,000,000,000,000,000,000.00"},
+        {"ruido da soma", 0.1 + 0.2, "0,3", "0.3", "0,30", "0.30"},
+    };
+    for (const bool brasil : {true, false}) {
+        const TLocaleDoTeste locale(brasil ? TLocaleDoTeste::brasil() : QLocale::c());
+        EXPECT_STREQ(std::localeconv()->decimal_point, brasil ? "," : ".");
+        for (const Caso &caso : casos) {
+            SCOPED_TRACE(std::string(brasil ? "pt_BR: " : "C: ") + caso.nome);
+            const QString geral = TFormatoNumero::FloatToStr(caso.valor);
+            EXPECT_EQ(geral, QString::fromUtf8(brasil ? caso.geralBrasil : caso.geralC));
+            const double lido = TFormatoNumero::StrToFloat(geral);
+            EXPECT_EQ(TFormatoNumero::FloatToStr(lido), geral);
+            EXPECT_NEAR(lido, caso.valor, std::fabs(caso.valor) * 1e-14);
+            const QString moeda = TFormatoNumero::FormatFloat(u"#,##0.00"_s, caso.valor);
+            EXPECT_EQ(moeda, QString::fromUtf8(brasil ? caso.moedaBrasil : caso.moedaC));
+        }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/EBase.h"
 #include "tests/support/PrintTo.h"
+#include "tests/support/TLocaleDoTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -54,12 +55,15 @@ const CasoExtenso casos[] = {
     {2.675, false, 0, "dois"},
 };
 
-TEST(TFuncoesExtensoTest, ValorPorExtenso)
+TEST(TFuncoesExtensoTest, ValorPorExtensoEmQualquerLocale)
 {
-    for (const auto &caso : casos) {
-        SCOPED_TRACE(caso.texto);
-        EXPECT_EQ(TFuncoes::get().ValorPorExtenso(caso.valor, caso.moeda, caso.tipo),
-                  QString::fromUtf8(caso.texto));
+    for (const QLocale &desktop : {TLocaleDoTeste::brasil(), QLocale::c()}) {
+        const TLocaleDoTeste locale(desktop);
+        for (const auto &caso : casos) {
+            SCOPED_TRACE(desktop.name().toStdString() + ": " + caso.texto);
+            EXPECT_EQ(TFuncoes::get().ValorPorExtenso(caso.valor, caso.moeda, caso.tipo),
+                      QString::fromUtf8(caso.texto));
+        }
     }
 }
 

@@ -63,6 +63,19 @@ constexpr CasoChave casosChave[] = {
      "O CNPJ/CPF da chave de acesso é inválido."},
     {"letra no codigo numerico", "15231207933914000154550010006643501427A15088",
      "'A' is not a valid integer value"},
+    // Issuers with an alphanumeric CNPJ: the key's check digit values each letter by its code
+    // less 48, as the CNPJ's own check digits do (digits worked out apart by that rule).
+    {"cnpj alfanumerico", "35260712ABC34501DE35550010000001231123456787", ""},
+    {"outro cnpj alfanumerico", "352607A1B2C3D4E5F668550010000001241876543216", ""},
+    {"cnpj alfanumerico com digito da chave trocado",
+     "35260712ABC34501DE35550010000001231123456786",
+     "O digito verificador da chave de acesso é inválido"},
+    {"cnpj alfanumerico com letra trocada", "35260712ABD34501DE35550010000001231123456787",
+     "O CNPJ/CPF da chave de acesso é inválido."},
+    {"cnpj alfanumerico minusculo", "35260712abc34501de35550010000001231123456787",
+     "O CNPJ/CPF da chave de acesso é inválido."},
+    {"letra fora do cnpj", "35260712ABC34501DE3555001000000123112345A787",
+     "'A' is not a valid integer value"},
 };
 
 TEST(TFuncoesValidacaoTest, ValidaChaveAcesso)
@@ -136,8 +149,7 @@ TEST(TFuncoesValidacaoTest, ValidaCNPJCPFPeloTipo)
     EXPECT_TRUE(funcoes.ValidaCNPJCPF(u"34128745000152"_s, TTipoPessoa::tpJuridica));
     EXPECT_FALSE(funcoes.ValidaCNPJCPF(u"34128745000152"_s, TTipoPessoa::tpFisica));
     EXPECT_FALSE(funcoes.ValidaCNPJCPF(u"529.982.247-25"_s, TTipoPessoa::tpFisica));
-    // The alphanumeric CNPJ is for TValidacoes only.
-    EXPECT_FALSE(funcoes.ValidaCNPJCPF(u"12ABC34501DE35"_s, TTipoPessoa::tpJuridica));
+    EXPECT_TRUE(funcoes.ValidaCNPJCPF(u"12ABC34501DE35"_s, TTipoPessoa::tpJuridica));
 }
 
 TEST(TFuncoesValidacaoTest, RetornaSiglaOuCodigoUF)

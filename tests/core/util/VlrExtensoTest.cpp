@@ -3,6 +3,7 @@
 #include "platform/EBase.h"
 #include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
+#include "tests/support/TLocaleDoTeste.h"
 
 #include <QLabel>
 
@@ -42,13 +43,16 @@ const CasoTexto casos[] = {
                       "NOVENTA E NOVE CENTAVOS"},
 };
 
-TEST(TVlrExtensoTest, TextoDoValor)
+TEST(TVlrExtensoTest, TextoDoValorEmQualquerLocale)
 {
-    TVlrExtenso extenso;
-    for (const auto &caso : casos) {
-        SCOPED_TRACE(caso.texto);
-        extenso.SetValor(caso.valor);
-        EXPECT_EQ(extenso.Texto(), QString::fromUtf8(caso.texto));
+    for (const QLocale &desktop : {TLocaleDoTeste::brasil(), QLocale::c()}) {
+        const TLocaleDoTeste locale(desktop);
+        TVlrExtenso extenso;
+        for (const auto &caso : casos) {
+            SCOPED_TRACE(desktop.name().toStdString() + ": " + caso.texto);
+            extenso.SetValor(caso.valor);
+            EXPECT_EQ(extenso.Texto(), QString::fromUtf8(caso.texto));
+        }
     }
 }
 

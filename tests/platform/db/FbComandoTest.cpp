@@ -256,6 +256,59 @@ TEST_F(FbComandoTest, TextoForaDaPaginaNaoGravaNada)
     EXPECT_EQ(conta(u"T"_s), 0);
 }
 
+TEST_F(FbComandoTest, LinhaComByteSemCaractereGravadaDeNovoIgual)
+{
+    // Written by another program: bytes 0x81 and 0x9D, which the code page leaves undefined.
+    banco.Executa(u"CREATE TABLE NOTAS (ID INTEGER, TEXTO VARCHAR(20))"_s);
+    banco.Executa(
+        u"INSERT INTO NOTAS VALUES (1, 'a' || ASCII_CHAR(129) || 'b' || ASCII_CHAR(157))"_s);
+    TFbComando le(banco.Conexao());
+    le.DefineSql(u"SELECT TEXTO FROM NOTAS WHERE ID = 1"_s);
+    le.Executa();
+    const QString lido = le.Campo(u"TEXTO"_s).AsString();
+    EXPECT_EQ(lido, u"a\u0081b\u009D"_s);
+
+    TFbComando grava(banco.Conexao());
+    grava.DefineSql(u"INSERT INTO NOTAS (ID, TEXTO) VALUES (2, :TEXTO)"_s);
+    grava.Parametro(u"TEXTO"_s).AsString(lido);
+    grava.Executa();
+    TFbComando bytes(banco.Conexao());
+    bytes.DefineSql(
+        u"SELECT CAST(TEXTO AS VARCHAR(20) CHARACTER SET OCTETS) AS B FROM NOTAS ORDER BY ID"_s);
+    bytes.Executa();
+    const QByteArray original = QByteArray("a\x81") + 'b' + '\x9D';
+    EXPECT_EQ(bytes.Campo(u"B"_s).AsBytes(), original);
+    bytes.Proximo();
+    EXPECT_EQ(bytes.Campo(u"B"_s).AsBytes(), original);
+}
+
+TEST_F(FbComandoTest, TextoDoMotorLidoNoCodigoDePagina)
+{
+    banco.Executa(u"CREATE TABLE U (NOME VARCHAR(10) NOT NULL PRIMARY KEY)"_s);
+    TFbComando insere(banco.Conexao());
+    insere.DefineSql(u"INSERT INTO U (NOME) VALUES (:NOME)"_s);
+    insere.Parametro(u"NOME"_s).AsString(u"€ “ç”"_s);
+    insere.Executa();
+    try {
+        insere.Executa();
+        FAIL() << "chave repetida aceita";
+    } catch (const EBancoDados &e) {
+        EXPECT_TRUE(e.Message().startsWith(u"Já existe um registro com a mesma chave.\r\n"_s));
+        EXPECT_TRUE(e.Message().contains(u"'€ “ç”'"_s)) << e.what();
+    }
+}
+
+TEST_F(FbComandoTest, DoisPontosDentroDeLiteralQNaoEParametro)
+{
+    TFbComando c(banco.Conexao());
+    c.DefineSql(u"SELECT q'{:NAO}' AS A, Q'x:NAO'x' AS B FROM RDB$DATABASE WHERE 1 = :SIM"_s);
+    c.Parametro(u"SIM"_s).AsInteger(1);
+    c.Executa();
+    ASSERT_FALSE(c.Eof());
+    EXPECT_EQ(c.Campo(u"A"_s).AsString(), u":NAO"_s);
+    EXPECT_EQ(c.Campo(u"B"_s).AsString(), u":NAO'"_s);
+}
+
 TEST_F(FbComandoTest, ConflitoDeAtualizacaoReconhecidoPeloCodigo)
 {
     banco.Executa({u"CREATE TABLE T (ID INTEGER, N INTEGER)"_s, u"INSERT INTO T VALUES (1, 0)"_s});

@@ -48,6 +48,23 @@ const CasoParametros g_casos[] = {
      u"execute block as declare i integer = 0; begin insert into T values (:i); end",
      {}},
     {"literal sem fim", u"select ':NAO", u"select ':NAO", {}},
+    {"literal q com chaves e aspa dentro",
+     u"select q'{it's :NAO}' from T where A = :SIM",
+     u"select q'{it's :NAO}' from T where A = ?",
+     {u"SIM"_s}},
+    {"literal q com parenteses, colchetes e angulos",
+     u"select Q'(:NAO)', q'[:NAO]', q'<:NAO>' || :SIM from T",
+     u"select Q'(:NAO)', q'[:NAO]', q'<:NAO>' || ? from T",
+     {u"SIM"_s}},
+    {"literal q com o mesmo caractere nos dois lados",
+     u"where A = q'x:NAO'x' and B = q'!:NAO!' and C = :SIM",
+     u"where A = q'x:NAO'x' and B = q'!:NAO!' and C = ?",
+     {u"SIM"_s}},
+    {"nome terminado em q nao abre literal",
+     u"select ABCq':X' from T where A = :SIM",
+     u"select ABCq':X' from T where A = ?",
+     {u"SIM"_s}},
+    {"literal q sem fim", u"select q'{:NAO", u"select q'{:NAO", {}},
 };
 } // namespace
 
