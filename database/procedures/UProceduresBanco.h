@@ -12,6 +12,9 @@ class TProceduresBanco
 public:
     /// The statement that creates (or alters) object pNome; raises EBase when there is none.
     static QString Texto(const QString &pNome);
+    /// What follows "AS" in trigger pNome's statement (variables and block), as a trigger writer
+    /// that states the event itself takes it; raises EBase when pNome is no trigger.
+    static QString CorpoGatilho(const QString &pNome);
     /// Objects of the product line's base schema that no upgrade step writes but that the steps'
     /// procedures and triggers call. Run after the tables exist.
     static QStringList ObjetosBase();
