@@ -33,8 +33,7 @@ QString TProceduresBanco::Texto(const QString &pNome)
 QString TProceduresBanco::CorpoGatilho(const QString &pNome)
 {
     const QString texto = Texto(pNome);
-    static const QRegularExpression linhaAs(u"^AS\\s*$"_s,
-                                            QRegularExpression::MultilineOption);
+    static const QRegularExpression linhaAs(u"^AS\\s*$"_s, QRegularExpression::MultilineOption);
     const QRegularExpressionMatch inicio = linhaAs.match(texto);
     if (!texto.startsWith(u"CREATE OR ALTER TRIGGER "_s) || !inicio.hasMatch())
         throw EBase(u"Objeto de banco de dados não é um gatilho: "_s + pNome);

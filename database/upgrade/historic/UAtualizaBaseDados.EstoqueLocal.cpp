@@ -15,9 +15,12 @@ void TAtualizaBaseDados::AtualizaProceduresEstoqueLocal()
         const char16_t *contexto;
     };
     static const TProcedimento procedimentos[] = {
-        {u"PRETORNAESTOQUELOCALANTERIOR", u"Falha ao atualizar Procedure PRetornaEstoqueLocalAnterior"},
-        {u"PREPROCESSAMOVESTOQUELOCAL", u"Falha ao atualizar Procedure PReprocessaMovEstoqueLocal."},
-        {u"PMOVIMENTAINVENTESTOQUELOCAL", u"Falha ao atualizar Procedure PMovimentaInventEstoqueLocal."},
+        {u"PRETORNAESTOQUELOCALANTERIOR",
+         u"Falha ao atualizar Procedure PRetornaEstoqueLocalAnterior"},
+        {u"PREPROCESSAMOVESTOQUELOCAL",
+         u"Falha ao atualizar Procedure PReprocessaMovEstoqueLocal."},
+        {u"PMOVIMENTAINVENTESTOQUELOCAL",
+         u"Falha ao atualizar Procedure PMovimentaInventEstoqueLocal."},
         {u"PINICIAALTERAESTOQUELOCAL", u"Falha ao atualizar procedure PIniciaAlteraEstoqueLocal."},
         {u"PMOVIMENTAESTOQUELOCAL", u"Falha ao atualizar procedure PMovimentaEstoqueLocal"},
     };
@@ -44,7 +47,8 @@ void TAtualizaBaseDados::AtualizaProceduresEstoqueLocal()
                        QString::fromUtf16(procedimento.contexto), false);
         for (const TGatilho &gatilho : gatilhos) {
             const QString nome = QString::fromUtf16(gatilho.nome);
-            fbAtualizaTrigger(u"MVGERAL"_s, nome, gatilho.tipo, TProceduresBanco::CorpoGatilho(nome));
+            fbAtualizaTrigger(u"MVGERAL"_s, nome, gatilho.tipo,
+                              TProceduresBanco::CorpoGatilho(nome));
         }
     } catch (const std::exception &e) {
         RegistraErro(u"AtualizaProceduresEstoqueLocal"_s,

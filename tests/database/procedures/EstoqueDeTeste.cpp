@@ -20,9 +20,8 @@ void TEstoqueDeTeste::Move(const TMovimentoDeTeste &pMovimento, const QString &p
         u"01"_s, u"000001"_s, u"0000"_s, QString::fromUtf8(pMovimento.tipoAgente),
         QString::fromUtf8(pMovimento.codigoAgente), QString::fromUtf8(pMovimento.tipo),
         QString::fromUtf8(pMovimento.documento), Dia(pMovimento.dia), pMovimento.item,
-        pMovimento.quantidade,
-        pMovimento.custo, 0, pMovimento.custo, QString(), u"UN"_s, u"N"_s, u"N"_s, pOperacao,
-        pConexao ? pConexao : &Conexao());
+        pMovimento.quantidade, pMovimento.custo, 0, pMovimento.custo, QString(), u"UN"_s, u"N"_s,
+        u"N"_s, pOperacao, pConexao ? pConexao : &Conexao());
 }
 
 void TEstoqueDeTeste::MoveSemItem(const TMovimentoDeTeste &pMovimento, const QString &pOperacao)

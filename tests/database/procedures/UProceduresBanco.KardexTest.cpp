@@ -121,15 +121,13 @@ TEST(TProceduresBancoKardexTest, MudancaDeDataDaOMesmoKardexQueLancarNaNovaData)
         }
         return linhas;
     };
-    const QStringList mudada = ficha({{"01", 1, 10, 5, "NF1"},
-                                      {"01", 10, 5, 8, "NF2"},
-                                      {"51", 8, 3, 0, "S1", "C", "000009"}},
-                                     u"UPDATE MVGERAL SET DT_MOVIMENTO = '2024-01-05' "
-                                     "WHERE DOCUMENTO = 'NF2'"_s);
-    const QStringList lancada = ficha({{"01", 1, 10, 5, "NF1"},
-                                       {"01", 5, 5, 8, "NF2"},
-                                       {"51", 8, 3, 0, "S1", "C", "000009"}},
-                                      {});
+    const QStringList mudada = ficha(
+        {{"01", 1, 10, 5, "NF1"}, {"01", 10, 5, 8, "NF2"}, {"51", 8, 3, 0, "S1", "C", "000009"}},
+        u"UPDATE MVGERAL SET DT_MOVIMENTO = '2024-01-05' "
+        "WHERE DOCUMENTO = 'NF2'"_s);
+    const QStringList lancada = ficha(
+        {{"01", 1, 10, 5, "NF1"}, {"01", 5, 5, 8, "NF2"}, {"51", 8, 3, 0, "S1", "C", "000009"}},
+        {});
     ASSERT_EQ(lancada.size(), 3);
     EXPECT_EQ(mudada, lancada);
 }

@@ -4,8 +4,8 @@
 #include "tests/support/BancoModelo.h"
 #include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/PrintTo.h"
-#include "tests/support/TabelasAusentes.h"
 #include "tests/support/TMensagensGravadas.h"
+#include "tests/support/TabelasAusentes.h"
 
 #include <QDate>
 
@@ -155,16 +155,17 @@ const QString g_objetosEstoqueLocal =
 TEST_F(TAtualizaBaseDadosTest, ProceduresDoEstoqueLocalSoComOControleLigado)
 {
     TAtualizaBaseDados atualizacao(
-        banco.Conexao(), {}, [this](const QString &f, const QString &e) { erros << f + u" | "_s + e; },
-        false);
+        banco.Conexao(), {},
+        [this](const QString &f, const QString &e) { erros << f + u" | "_s + e; }, false);
     atualizacao.AtualizaProceduresEstoqueLocal();
     EXPECT_EQ(consulta(g_objetosEstoqueLocal), QStringList());
 
     criaTabelasDoEstoqueLocal(banco, false);
-    banco.Executa(u"INSERT INTO MOVESTOQUELOCAL (CODEMPRESA, TIPOAGENTE, CODIGOAGENTE, DOCUMENTO, "
-                  "CODPROD, CODGRADE, DT_MOVIMENTO, TIPOMOV, CODLOCALIZACAO, QUANTIDADE, SEQUENCIA, "
-                  "ID_ITEM) VALUES ('01', 'F', '000001', 'NF1', '000001', '0000', '2024-01-06', '01', "
-                  "'DEP', 10, 50, 0)"_s);
+    banco.Executa(
+        u"INSERT INTO MOVESTOQUELOCAL (CODEMPRESA, TIPOAGENTE, CODIGOAGENTE, DOCUMENTO, "
+        "CODPROD, CODGRADE, DT_MOVIMENTO, TIPOMOV, CODLOCALIZACAO, QUANTIDADE, SEQUENCIA, "
+        "ID_ITEM) VALUES ('01', 'F', '000001', 'NF1', '000001', '0000', '2024-01-06', '01', "
+        "'DEP', 10, 50, 0)"_s);
     atualizacao.AtualizaProceduresEstoqueLocal();
     EXPECT_EQ(erros, QStringList());
     // before insert, update and delete (types 1, 3, 5), position 0, active
@@ -187,15 +188,16 @@ TEST_F(TAtualizaBaseDadosTest, FalhaNasProceduresDoEstoqueLocalParaALista)
     banco.Executa(u"INSERT INTO PARATLM (CONTESTOQUELOCAL, IMP_PADRAO_BOL_MANUAL, "
                   "UN_SAIDA_PROD_FATOR_CONVERSAO) VALUES (1, 'N', 'N')"_s);
     TAtualizaBaseDados atualizacao(
-        banco.Conexao(), {}, [this](const QString &f, const QString &e) { erros << f + u" | "_s + e; },
-        false);
+        banco.Conexao(), {},
+        [this](const QString &f, const QString &e) { erros << f + u" | "_s + e; }, false);
     atualizacao.AtualizaProceduresEstoqueLocal();
     ASSERT_EQ(erros.size(), 2);
     EXPECT_TRUE(erros[0].startsWith(
         u"Falha ao atualizar Procedure PReprocessaMovEstoqueLocal. | Exceção: "_s))
         << erros[0].toStdString();
-    EXPECT_TRUE(erros[1].startsWith(u"AtualizaProceduresEstoqueLocal | Erro ao atualizar triggers e "
-                                    "procedures de Estoque por Local: "_s))
+    EXPECT_TRUE(
+        erros[1].startsWith(u"AtualizaProceduresEstoqueLocal | Erro ao atualizar triggers e "
+                            "procedures de Estoque por Local: "_s))
         << erros[1].toStdString();
     EXPECT_EQ(consulta(g_objetosEstoqueLocal),
               (QStringList{u"G_SEQUENCIA_MOVESTOQUELOCAL"_s, u"PRETORNAESTOQUELOCALANTERIOR"_s}));
