@@ -30,16 +30,6 @@ QString TProceduresBanco::Texto(const QString &pNome)
     return QString::fromUtf8(arquivo.readAll()).trimmed();
 }
 
-QString TProceduresBanco::CorpoGatilho(const QString &pNome)
-{
-    const QString texto = Texto(pNome);
-    static const QRegularExpression linhaAs(u"^AS\\s*$"_s, QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch inicio = linhaAs.match(texto);
-    if (!texto.startsWith(u"CREATE OR ALTER TRIGGER "_s) || !inicio.hasMatch())
-        throw EBase(u"Objeto de banco de dados não é um gatilho: "_s + pNome);
-    return texto.mid(inicio.capturedEnd()).trimmed();
-}
-
 QStringList TProceduresBanco::ObjetosBase()
 {
     return {u"ENAO_ACHOU_MVGERAL"_s,
@@ -160,4 +150,14 @@ void TProceduresBanco::Instala(TUtilsAtualizaBD &pUtils, const QStringList &pNom
             // follows, as the upgrade steps do with their procedure writers.
         }
     }
+}
+
+QString TProceduresBanco::CorpoGatilho(const QString &pNome)
+{
+    const QString texto = Texto(pNome);
+    static const QRegularExpression linhaAs(u"^AS\\s*$"_s, QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch inicio = linhaAs.match(texto);
+    if (!texto.startsWith(u"CREATE OR ALTER TRIGGER "_s) || !inicio.hasMatch())
+        throw EBase(u"Objeto de banco de dados não é um gatilho: "_s + pNome);
+    return texto.mid(inicio.capturedEnd()).trimmed();
 }

@@ -12,9 +12,6 @@ class TProceduresBanco
 public:
     /// The statement that creates (or alters) object pNome; raises EBase when there is none.
     static QString Texto(const QString &pNome);
-    /// What follows "AS" in trigger pNome's statement (variables and block), as a trigger writer
-    /// that states the event itself takes it; raises EBase when pNome is no trigger.
-    static QString CorpoGatilho(const QString &pNome);
     /// Objects of the product line's base schema that no upgrade step writes but that the steps'
     /// procedures and triggers call. Run after the tables exist.
     static QStringList ObjetosBase();
@@ -31,4 +28,7 @@ public:
     /// dictionary's usual ones, and which of them the database lacks.
     static QStringList Requisitos(const QString &pNome);
     static QStringList ObjetosQueFaltam(TUtilsAtualizaBD &pUtils, const QString &pNome);
+    /// What follows "AS" in trigger pNome's statement (variables and block), as a trigger writer
+    /// that states the event itself takes it; raises EBase when pNome is no trigger.
+    static QString CorpoGatilho(const QString &pNome);
 };
