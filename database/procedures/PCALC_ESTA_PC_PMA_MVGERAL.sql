@@ -21,6 +21,16 @@ BEGIN
     EXIT;
   END
 
+  /* A date without sequence asks for the stock at the end of that day: every movement of the
+     day counts, also one that carries a time of day. So the position becomes the start of the
+     next day, before any sequence. */
+  IF (PDT_MOVIMENTO IS NOT NULL AND PSEQUENCIA IS NULL) THEN
+  BEGIN
+    PDT_MOVIMENTO = CAST("1900-01-01" AS DATE)
+                    + FLOOR(PDT_MOVIMENTO - CAST("1900-01-01" AS DATE)) + 1;
+    PSEQUENCIA = -2147483648;
+  END
+
   /* The movement just before the position: the stock after it is its stock before plus or
      minus its own quantity. */
   SELECT FIRST 1 M.ESTOQANT, M.PRECOCUSTO, M.PRECOMEDIO, M.QUANTIDADE, M.TIPOMOV
@@ -28,8 +38,7 @@ BEGIN
    WHERE M.CODEMPRESA = :PCODEMPRESA AND M.CODPROD = :PCODPROD AND M.CODGRADE = :PCODGRADE
      AND (:PDT_MOVIMENTO IS NULL
           OR M.DT_MOVIMENTO < :PDT_MOVIMENTO
-          OR (M.DT_MOVIMENTO = :PDT_MOVIMENTO
-              AND (:PSEQUENCIA IS NULL OR M.SEQUENCIA < :PSEQUENCIA)))
+          OR (M.DT_MOVIMENTO = :PDT_MOVIMENTO AND M.SEQUENCIA < :PSEQUENCIA))
    ORDER BY M.DT_MOVIMENTO DESC, M.SEQUENCIA DESC
     INTO :PSESTANTERIOR, :PSPRECOCUSTO, :PSPRECOMEDIOANT, :VQUANTIDADE, :VTIPOMOV;
 

@@ -4,6 +4,7 @@
 #include "platform/EBase.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -104,9 +105,12 @@ QStringList TProceduresBanco::Requisitos(const QString &pNome)
         return {u"LAUDO"_s};
     if (pNome == u"PEDIDOI_RASTREASERIE"_s)
         return {u"RASTREASERIE"_s};
-    // The settings of stock by location and its inventory counts.
+    // The settings of stock by location and its inventory counts. A reprocessing of a location,
+    // and whatever calls it, reads the location of each movement type.
+    if (pNome == u"PREPROCESSAMOVESTOQUELOCAL"_s || pNome == u"PINICIAALTERAESTOQUELOCAL"_s)
+        return {u"CONFIGMOVESTOQUELOCAL"_s};
     if (pNome == u"PMOVIMENTAINVENTESTOQUELOCAL"_s)
-        return {u"INVENTARIOESTOQUELOCAL"_s};
+        return {u"INVENTARIOESTOQUELOCAL"_s, u"CONFIGMOVESTOQUELOCAL"_s};
     if (pNome == u"PMOVIMENTAESTOQUELOCAL"_s || pNome.endsWith(u"_MOVESTOQUELOCAL"_s))
         return {u"INVENTARIOESTOQUELOCAL"_s, u"CONFIGESTOQUELOCAL"_s, u"CONFIGMOVESTOQUELOCAL"_s};
     return {};
@@ -146,4 +150,14 @@ void TProceduresBanco::Instala(TUtilsAtualizaBD &pUtils, const QStringList &pNom
             // follows, as the upgrade steps do with their procedure writers.
         }
     }
+}
+
+QString TProceduresBanco::CorpoGatilho(const QString &pNome)
+{
+    const QString texto = Texto(pNome);
+    static const QRegularExpression linhaAs(u"^AS\\s*$"_s, QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch inicio = linhaAs.match(texto);
+    if (!texto.startsWith(u"CREATE OR ALTER TRIGGER "_s) || !inicio.hasMatch())
+        throw EBase(u"Objeto de banco de dados não é um gatilho: "_s + pNome);
+    return texto.mid(inicio.capturedEnd()).trimmed();
 }

@@ -28,4 +28,7 @@ public:
     /// dictionary's usual ones, and which of them the database lacks.
     static QStringList Requisitos(const QString &pNome);
     static QStringList ObjetosQueFaltam(TUtilsAtualizaBD &pUtils, const QString &pNome);
+    /// What follows "AS" in trigger pNome's statement (variables and block), as a trigger writer
+    /// that states the event itself takes it; raises EBase when pNome is no trigger.
+    static QString CorpoGatilho(const QString &pNome);
 };

@@ -3,6 +3,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/log/TLogArquivoBase.h"
 #include "core/log/Util.LogArquivo.h"
+#include "database/procedures/UProceduresBanco.h"
 #include "platform/EBase.h"
 #include "platform/db/FbConexao.h"
 
@@ -328,6 +329,16 @@ std::vector<TAtualizacaoBaseDados::TPassoRotulado> TAtualizacaoBaseDados::Passos
     };
 }
 
+void TAtualizacaoBaseDados::PAtualizaProcReprocessaMovEstoqueLocal()
+{
+    const QString contexto = u"Falha ao atualizar Procedure PReprocessaMovEstoqueLocal."_s;
+    try {
+        ExecutaSQL(TProceduresBanco::Texto(u"PREPROCESSAMOVESTOQUELOCAL"_s), contexto, false);
+    } catch (const std::exception &e) {
+        RegistraErro(contexto, u" Exceção: "_s + mensagemDe(e));
+    }
+}
+
 // Maintenance and keyless routines not built yet: each does nothing, so a run stays green until
 // the work that builds it fills it in.
 void TAtualizacaoBaseDados::PCorrigePRODAPLIC() {}
@@ -339,7 +350,6 @@ void TAtualizacaoBaseDados::PCriaTriggerCOMPPROD_BU1() {}
 void TAtualizacaoBaseDados::PMigraDescontosICMSPorEstado(bool, bool) {}
 void TAtualizacaoBaseDados::PAtualizaVideosTreinamento() {}
 void TAtualizacaoBaseDados::PAtualizaUsaRelControleEntrEspecifico() {}
-void TAtualizacaoBaseDados::PAtualizaProcReprocessaMovEstoqueLocal() {}
 void TAtualizacaoBaseDados::rotinaLimiteVendaEstado() {}
 void TAtualizacaoBaseDados::rotinaLayoutSped(int, int) {}
 void TAtualizacaoBaseDados::rotinaLinksServicos() {}

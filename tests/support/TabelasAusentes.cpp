@@ -56,7 +56,7 @@ void criaTabelasDaReserva(TBancoDeTeste &pBanco)
                      u"APAGA_RESERVA_PRODUTO"_s, u"INSERE_RESERVA_PRODUTO"_s});
 }
 
-void criaTabelasDoEstoqueLocal(TBancoDeTeste &pBanco)
+void criaTabelasDoEstoqueLocal(TBancoDeTeste &pBanco, bool pInstalaObjetos)
 {
     pBanco.Executa({u"CREATE TABLE CONFIGESTOQUELOCAL (CODEMPRESA VARCHAR(2) NOT NULL PRIMARY KEY, "
                     "DT_INICIOESTLOCAL DATE)"_s,
@@ -67,5 +67,6 @@ void criaTabelasDoEstoqueLocal(TBancoDeTeste &pBanco)
                     "CODLOCALIZACAO VARCHAR(8), QUANTIDADE DOUBLE PRECISION, PROCESSADO INTEGER)"_s,
                     u"INSERT INTO PARATLM (CONTESTOQUELOCAL, IMP_PADRAO_BOL_MANUAL, "
                     "UN_SAIDA_PROD_FATOR_CONVERSAO) VALUES (1, 'N', 'N')"_s});
-    instala(pBanco, TProceduresBanco::ObjetosEstoqueLocal());
+    if (pInstalaObjetos)
+        instala(pBanco, TProceduresBanco::ObjetosEstoqueLocal());
 }

@@ -10,5 +10,5 @@ void criaTabelasDoKardex(TBancoDeTeste &pBanco);
 /// formulas; then the order-item reservation triggers.
 void criaTabelasDaReserva(TBancoDeTeste &pBanco);
 /// The settings of stock by location and its inventory counts, the control switched on in
-/// PARATLM; then the stock-by-location procedures and triggers.
-void criaTabelasDoEstoqueLocal(TBancoDeTeste &pBanco);
+/// PARATLM; then, when pInstalaObjetos, the stock-by-location procedures and triggers.
+void criaTabelasDoEstoqueLocal(TBancoDeTeste &pBanco, bool pInstalaObjetos = true);

@@ -54,6 +54,12 @@ public:
     /// active again: only those this object made inactive, so one inactive before stays so.
     void pAtivaDesativaTriggersOffline(bool pAtiva);
 
+    /// Step 20.08's routine for branches that keep stock by location (only when PARATLM switches
+    /// it on): the sequence generator past every stored sequence, the location procedures and
+    /// the three MVGERAL triggers that feed them. A failure is reported and ends the list there;
+    /// it never reaches the step.
+    void AtualizaProceduresEstoqueLocal();
+
     static std::vector<TPassoHistorico> PassosPadrao();
     void DefinePassos(std::vector<TPassoHistorico> pPassos) { m_passos = std::move(pPassos); }
 

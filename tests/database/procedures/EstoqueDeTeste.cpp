@@ -19,9 +19,26 @@ void TEstoqueDeTeste::Move(const TMovimentoDeTeste &pMovimento, const QString &p
     TProceduresBD::get().Grava_MvGeral_Com_Id(
         u"01"_s, u"000001"_s, u"0000"_s, QString::fromUtf8(pMovimento.tipoAgente),
         QString::fromUtf8(pMovimento.codigoAgente), QString::fromUtf8(pMovimento.tipo),
-        QString::fromUtf8(pMovimento.documento), Dia(pMovimento.dia), 0, pMovimento.quantidade,
-        pMovimento.custo, 0, pMovimento.custo, QString(), u"UN"_s, u"N"_s, u"N"_s, pOperacao,
-        pConexao ? pConexao : &Conexao());
+        QString::fromUtf8(pMovimento.documento), Dia(pMovimento.dia), pMovimento.item,
+        pMovimento.quantidade, pMovimento.custo, 0, pMovimento.custo, QString(), u"UN"_s, u"N"_s,
+        u"N"_s, pOperacao, pConexao ? pConexao : &Conexao());
+}
+
+void TEstoqueDeTeste::MoveSemItem(const TMovimentoDeTeste &pMovimento, const QString &pOperacao)
+{
+    TQueryBdeDbExpress qry(Conexao());
+    qry.SQL(u"EXECUTE PROCEDURE PGRAVA_MVGERAL('01', '000001', '0000', :DIA, :TIPOAGENTE, "
+            ":CODIGOAGENTE, :TIPOMOV, :DOCUMENTO, :QUANTIDADE, :CUSTO, 0, :CUSTO, NULL, 'UN', 'N', "
+            "'N', :OPERACAO)"_s);
+    qry.ParamByName(u"DIA"_s).AsDate(Dia(pMovimento.dia));
+    qry.ParamByName(u"TIPOAGENTE"_s).AsString(QString::fromUtf8(pMovimento.tipoAgente));
+    qry.ParamByName(u"CODIGOAGENTE"_s).AsString(QString::fromUtf8(pMovimento.codigoAgente));
+    qry.ParamByName(u"TIPOMOV"_s).AsString(QString::fromUtf8(pMovimento.tipo));
+    qry.ParamByName(u"DOCUMENTO"_s).AsString(QString::fromUtf8(pMovimento.documento));
+    qry.ParamByName(u"QUANTIDADE"_s).AsFloat(pMovimento.quantidade);
+    qry.ParamByName(u"CUSTO"_s).AsFloat(pMovimento.custo);
+    qry.ParamByName(u"OPERACAO"_s).AsString(pOperacao);
+    qry.ExecSql();
 }
 
 std::optional<TLinhaKardex> TEstoqueDeTeste::Linha(const QString &pDocumento)
@@ -39,11 +56,12 @@ std::optional<TLinhaKardex> TEstoqueDeTeste::Linha(const QString &pDocumento)
         qry.FieldByName(u"QUANTIDADE"_s).AsFloat()};
 }
 
-std::optional<TSaldoDeTeste> TEstoqueDeTeste::Saldo()
+std::optional<TSaldoDeTeste> TEstoqueDeTeste::Saldo(const QString &pProduto)
 {
     TQueryBdeDbExpress qry(Conexao());
     qry.SQL(u"SELECT ESTOQUE, PRECOCUSTO, PRECOMEDIO FROM COMPPROD "
-            "WHERE CODPROD = '000001' AND CODGRADE = '0000' AND CODEMPRESA = '01'"_s);
+            "WHERE CODPROD = :CODPROD AND CODGRADE = '0000' AND CODEMPRESA = '01'"_s);
+    qry.ParamByName(u"CODPROD"_s).AsString(pProduto);
     qry.Open();
     if (qry.Eof())
         return std::nullopt;

@@ -17,6 +17,7 @@ struct TMovimentoDeTeste
     const char *documento;
     const char *tipoAgente = "F";
     const char *codigoAgente = "000001";
+    int item = 0; // ID_ITEM
 };
 
 struct TLinhaKardex
@@ -37,8 +38,10 @@ public:
     /// Posts through PGRAVA_MVGERAL_COM_ID on pConexao (the test's own when none).
     void Move(const TMovimentoDeTeste &pMovimento, const QString &pOperacao = QStringLiteral("I"),
               TFbConexao *pConexao = nullptr);
+    /// Posts through PGRAVA_MVGERAL, which takes no item id.
+    void MoveSemItem(const TMovimentoDeTeste &pMovimento, const QString &pOperacao);
     std::optional<TLinhaKardex> Linha(const QString &pDocumento);
-    std::optional<TSaldoDeTeste> Saldo();
+    std::optional<TSaldoDeTeste> Saldo(const QString &pProduto = QStringLiteral("000001"));
     /// One value of the first row of pSql (a one-column SELECT); empty when there is no row.
     QString Valor(const QString &pSql);
 };

@@ -104,3 +104,62 @@ TEST(TProceduresBancoEstoqueLocalTest, ContagemDeInventarioLancaADiferenca)
         EXPECT_EQ(banco.Valor(u"SELECT PROCESSADO FROM INVENTARIOESTOQUELOCAL"_s), u"1"_s);
     }
 }
+
+// A movement posted before the control was switched on was never booked on a location: deleting
+// it, or posting before it (which reprocesses it), leaves every location's stock as its own
+// ledger gives it.
+TEST(TProceduresBancoEstoqueLocalTest, MovimentoDeAntesDoControleNaoEsvaziaOLocal)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool exclui; // else an entry of 3 on day 5
+        QString nf2;
+        double dep;
+    };
+    const Caso casos[] = {{"exclusao do movimento", true, u"DEP 0 4"_s, 4},
+                          {"entrada datada antes dele", false, u"DEP 3 4"_s, 7}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TEstoqueLocal banco;
+        banco.Executa(u"UPDATE PARATLM SET CONTESTOQUELOCAL = 0"_s);
+        banco.Move({"01", 6, 10, 5, "NF1"});
+        banco.Executa(u"UPDATE PARATLM SET CONTESTOQUELOCAL = 1"_s);
+        banco.Move({"01", 7, 4, 5, "NF2"});
+        if (caso.exclui)
+            banco.Move({"01", 6, 10, 5, "NF1"}, u"E"_s);
+        else
+            banco.Move({"01", 5, 3, 5, "NF3"});
+        EXPECT_EQ(banco.Movimento(u"NF1"_s), QString());
+        EXPECT_EQ(banco.Movimento(u"NF2"_s), caso.nf2);
+        EXPECT_DOUBLE_EQ(banco.Local(u"DEP"_s), caso.dep);
+    }
+}
+
+// A reprocessing that is given no location takes the one of the movement type, else the
+// branch's default one, and recomputes it from its own ledger.
+TEST(TProceduresBancoEstoqueLocalTest, ReprocessamentoSemLocalUsaOLocalDoTipoOuOPadrao)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *filial;
+        const char *tipo;
+        double dep, loja;
+    };
+    const Caso casos[] = {{"local do tipo", "01", "51", 99, -3},
+                          {"local padrao da filial", "01", "01", 10, 99},
+                          {"filial sem local nao mexe em nada", "02", "01", 99, 99}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TEstoqueLocal banco;
+        banco.Move({"01", 6, 10, 5, "NF1"});
+        banco.Move({"51", 8, 3, 0, "S1", "C", "000009"});
+        banco.Executa(u"UPDATE ESTOQUELOCAL SET ESTOQUE = 99"_s);
+        banco.Executa(u"EXECUTE PROCEDURE PREPROCESSAMOVESTOQUELOCAL('%1', '000001', '0000', "
+                      "'2024-01-06', '%2', 5, NULL, NULL, NULL, NULL, 0)"_s.arg(
+                          QString::fromUtf8(caso.filial), QString::fromUtf8(caso.tipo)));
+        EXPECT_DOUBLE_EQ(banco.Local(u"DEP"_s), caso.dep);
+        EXPECT_DOUBLE_EQ(banco.Local(u"LOJA"_s), caso.loja);
+    }
+}

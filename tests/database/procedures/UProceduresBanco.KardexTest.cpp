@@ -94,3 +94,40 @@ TEST(TProceduresBancoKardexTest, DevolucaoDeVendaNaoMostraPrecoDaNota)
     // CONTROLERECEITUARIO NULL counts as prescription control
     EXPECT_EQ(qry.FieldByName(u"NUMRECEITUARIO"_s).AsString(), u"R-77"_s);
 }
+
+// The card after an entry's date was changed is the card of the same movements posted on that
+// date from the start (the sequences aside, which only order one date's movements).
+TEST(TProceduresBancoKardexTest, MudancaDeDataDaOMesmoKardexQueLancarNaNovaData)
+{
+    const auto ficha = [](const std::vector<TMovimentoDeTeste> &pMovimentos,
+                          const QString &pMudanca) {
+        TEstoqueDeTeste banco;
+        criaTabelasDoKardex(banco);
+        banco.Executa(u"UPDATE PARAFAT SET CONTROLERECEITUARIO = 'N'"_s);
+        for (const TMovimentoDeTeste &movimento : pMovimentos)
+            banco.Move(movimento);
+        if (!pMudanca.isEmpty())
+            banco.Executa(pMudanca);
+        TQueryBdeDbExpress qry(banco.Conexao());
+        qry.SQL(u"SELECT * FROM PKARDEX('01', '000001', '0000', '2024-01-01', '2024-01-31')"_s);
+        qry.Open();
+        QStringList linhas;
+        for (; !qry.Eof(); qry.Next()) {
+            QStringList colunas;
+            for (int c = 0; c < qry.FieldCount(); ++c)
+                if (qry.Fields(c).FieldName() != u"SEQUENCIA"_s)
+                    colunas << qry.Fields(c).FieldName() + u"="_s + qry.Fields(c).AsString();
+            linhas << colunas.join(u' ');
+        }
+        return linhas;
+    };
+    const QStringList mudada = ficha(
+        {{"01", 1, 10, 5, "NF1"}, {"01", 10, 5, 8, "NF2"}, {"51", 8, 3, 0, "S1", "C", "000009"}},
+        u"UPDATE MVGERAL SET DT_MOVIMENTO = '2024-01-05' "
+        "WHERE DOCUMENTO = 'NF2'"_s);
+    const QStringList lancada = ficha(
+        {{"01", 1, 10, 5, "NF1"}, {"01", 5, 5, 8, "NF2"}, {"51", 8, 3, 0, "S1", "C", "000009"}},
+        {});
+    ASSERT_EQ(lancada.size(), 3);
+    EXPECT_EQ(mudada, lancada);
+}

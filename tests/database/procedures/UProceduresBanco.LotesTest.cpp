@@ -184,3 +184,32 @@ TEST(TProceduresBancoLotesTest, QuantidadeBloqueadaVemDasReservasQuandoAtivo)
     qry.Open();
     EXPECT_DOUBLE_EQ(qry.Fields(0).AsFloat(), 2);
 }
+
+TEST(TProceduresBancoLotesTest, ReservaNuncaTomaParteNegativaDeUmLote)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *d1; // UPDATE LOTES SET ... of the older lot
+        double reserva;
+        TPar d1Depois, d2Depois;
+    };
+    const Caso casos[] = {
+        {"lote ja tomado passa ao seguinte",
+         "QTDEBAIXADA = 9, QTDERESERVADA = 2",
+         3,
+         {9, 2},
+         {0, 3}},
+        {"lote com parte livre", "QTDEBAIXADA = 5, QTDERESERVADA = 2", 5, {5, 5}, {0, 2}},
+        {"baixa nula conta como nenhuma", "QTDEBAIXADA = NULL", 4, {0, 4}, {0, 0}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TLotes banco;
+        banco.Executa(
+            u"UPDATE LOTES SET %1 WHERE DOCUMENTO = 'D1'"_s.arg(QString::fromUtf8(caso.d1)));
+        banco.Baixa(u"58"_s, u"R1"_s, 0, caso.reserva);
+        EXPECT_EQ(banco.Lote(u"D1"_s), caso.d1Depois);
+        EXPECT_EQ(banco.Lote(u"D2"_s), caso.d2Depois);
+    }
+}

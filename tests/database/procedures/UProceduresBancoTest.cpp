@@ -258,10 +258,14 @@ TEST(TProceduresBancoTest, PosicaoDeEstoqueNumaDataPassada)
         int dia;
         double estoque;
     };
+    // The exit of day 3 carries a time of day and counts in that day's stock.
     const Caso casos[] = {{1, 10}, {2, 10}, {3, 6}, {4, 6}, {5, 12}};
     TEstoqueDeTeste banco;
     banco.Move({"01", 1, 10, 5, "NF1"});
-    banco.Move({"51", 3, 4, 0, "S1"});
+    banco.Executa(u"INSERT INTO MVGERAL (CODEMPRESA, TIPOAGENTE, CODIGOAGENTE, DOCUMENTO, CODPROD, "
+                  "CODGRADE, DT_MOVIMENTO, TIPOMOV, QUANTIDADE, PRECOCUSTO, SEQUENCIA, ID_ITEM) "
+                  "VALUES ('01', 'C', '000001', 'S1', '000001', '0000', '2024-01-03 10:00', '51', "
+                  "4, 0, 0, 0)"_s);
     banco.Move({"01", 5, 6, 5, "NF2"});
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.dia);
@@ -335,4 +339,113 @@ TEST(TProceduresBancoTest, ProdutoInexistenteLevantaENaoAchouCodProd)
     });
     EXPECT_TRUE(mensagem.contains(u"ENAO_ACHOU_CODPROD"_s)) << mensagem.toStdString();
     EXPECT_EQ(banco.Valor(u"SELECT COUNT(*) FROM MVGERAL"_s), u"0"_s);
+}
+
+TEST(TProceduresBancoTest, MudancaDeDataOuProdutoReprocessaOsDoisLados)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::vector<TMovimentoDeTeste> movimentos;
+        const char *mudanca; // UPDATE MVGERAL SET ... WHERE DOCUMENTO = 'NF2'
+        std::vector<std::pair<const char *, double>> estoqueAnterior; // of product 000001
+        TSaldoDeTeste saldo;                                          // of product 000001
+        std::optional<TSaldoDeTeste> saldoDoOutro;                    // of product 000002
+    };
+    // Entries of 10 at 5 and 5 at 8: the average after both is (10 * 5 + 5 * 8) / 15 = 6.
+    const Caso casos[] = {
+        {"entrada movida para antes",
+         {{"01", 1, 10, 5, "NF1"}, {"01", 10, 5, 8, "NF2"}},
+         "DT_MOVIMENTO = '2024-01-05'",
+         {{"NF1", 0}, {"NF2", 10}},
+         {15, 8, 6},
+         std::nullopt},
+        {"saida entre a data antiga e a nova",
+         {{"01", 1, 10, 5, "NF1"}, {"01", 10, 5, 8, "NF2"}, {"51", 8, 3, 0, "S1"}},
+         "DT_MOVIMENTO = '2024-01-05'",
+         {{"NF1", 0}, {"NF2", 10}, {"S1", 15}},
+         {12, 8, 6},
+         std::nullopt},
+        {"entrada movida para depois de uma saida",
+         {{"01", 1, 10, 5, "NF1"}, {"01", 3, 5, 8, "NF2"}, {"51", 8, 3, 0, "S1"}},
+         "DT_MOVIMENTO = '2024-01-09'",
+         {{"S1", 10}, {"NF2", 7}},
+         {12, 8, 75 / 12.0},
+         std::nullopt},
+        {"ultima entrada movida para depois",
+         {{"01", 1, 10, 5, "NF1"}, {"01", 3, 5, 8, "NF2"}},
+         "DT_MOVIMENTO = '2024-01-09'",
+         {{"NF1", 0}, {"NF2", 10}},
+         {15, 8, 6},
+         std::nullopt},
+        {"entrada passada a outro produto",
+         {{"01", 1, 10, 5, "NF1"}, {"01", 3, 5, 8, "NF2"}, {"51", 8, 3, 0, "S1"}},
+         "CODPROD = '000002'",
+         {{"S1", 10}},
+         {7, 8, 5}, // an exit keeps the cost price the balance had
+         TSaldoDeTeste{5, 8, 8}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TEstoqueDeTeste banco;
+        banco.Executa(
+            u"INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000002', 'PARAFUSO LONGO')"_s);
+        for (const TMovimentoDeTeste &movimento : caso.movimentos)
+            banco.Move(movimento);
+        banco.Executa(u"UPDATE MVGERAL SET %1 WHERE DOCUMENTO = 'NF2'"_s.arg(
+            QString::fromUtf8(caso.mudanca)));
+        for (const auto &[documento, estoqant] : caso.estoqueAnterior) {
+            SCOPED_TRACE(documento);
+            const auto linha = banco.Linha(QString::fromUtf8(documento));
+            ASSERT_TRUE(linha);
+            EXPECT_DOUBLE_EQ(linha->estoqant, estoqant);
+        }
+        const auto saldo = banco.Saldo();
+        ASSERT_TRUE(saldo);
+        EXPECT_DOUBLE_EQ(saldo->estoque, caso.saldo.estoque);
+        EXPECT_DOUBLE_EQ(saldo->precocusto, caso.saldo.precocusto);
+        EXPECT_DOUBLE_EQ(saldo->precomedio, caso.saldo.precomedio);
+        if (caso.saldoDoOutro) {
+            const auto outro = banco.Saldo(u"000002"_s);
+            ASSERT_TRUE(outro);
+            EXPECT_DOUBLE_EQ(outro->estoque, caso.saldoDoOutro->estoque);
+            EXPECT_DOUBLE_EQ(outro->precomedio, caso.saldoDoOutro->precomedio);
+        }
+    }
+}
+
+// Two items of one document posted each with its id; a posting without id touches one row only,
+// the lowest item id of the key, so the stock moves by exactly the quantity posted.
+TEST(TProceduresBancoTest, LancamentoSemItemMexeNumaLinhaSo)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool linhaDoItemZero; // a row of 2 with item id 0 posted before
+        const char *operacao;
+        double quantidade;
+        QStringList linhas; // "ID_ITEM QUANTIDADE" of document NF1, by item
+        double estoque;
+    };
+    const Caso casos[] = {
+        {"inclusao soma ao menor item", false, "I", 3, {u"1 8"_s, u"2 5"_s}, 13},
+        {"alteracao troca o menor item", false, "A", 7, {u"1 7"_s, u"2 5"_s}, 12},
+        {"exclusao tira o menor item", false, "E", 5, {u"2 5"_s}, 5},
+        {"exclusao parcial", false, "E", 2, {u"1 3"_s, u"2 5"_s}, 8},
+        {"a linha do item zero e a dele", true, "I", 3, {u"0 5"_s, u"1 5"_s, u"2 5"_s}, 15},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TEstoqueDeTeste banco;
+        banco.Move({"01", 1, 5, 5, "NF1", "F", "000001", 1});
+        banco.Move({"01", 1, 5, 5, "NF1", "F", "000001", 2});
+        if (caso.linhaDoItemZero)
+            banco.Move({"01", 1, 2, 5, "NF1"});
+        banco.MoveSemItem({"01", 1, caso.quantidade, 5, "NF1"}, QString::fromUtf8(caso.operacao));
+        EXPECT_EQ(linhasDe(banco.Conexao(),
+                           u"SELECT ID_ITEM || ' ' || CAST(QUANTIDADE AS INTEGER) FROM MVGERAL "
+                           "WHERE DOCUMENTO = 'NF1' ORDER BY ID_ITEM"_s),
+                  caso.linhas);
+        EXPECT_DOUBLE_EQ(banco.Saldo()->estoque, caso.estoque);
+    }
 }

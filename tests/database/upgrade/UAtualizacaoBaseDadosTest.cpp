@@ -6,6 +6,7 @@
 #include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
+#include "tests/support/TabelasAusentes.h"
 
 #include <QSysInfo>
 
@@ -159,4 +160,46 @@ TEST_F(TAtualizacaoBaseDadosTest, VerificacaoComFalhaTentadaTresVezesEOsPassosRo
     });
     EXPECT_EQ(tentativas, 3) << erros.join(u'\n').toStdString();
     EXPECT_EQ(execucoes[u"PASSO A"_s], 1);
+}
+
+TEST_F(TAtualizacaoBaseDadosTest, ProcedureDeReprocessamentoDoLocalTemORecursoAoLocalPadrao)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool tabelas;
+        int erros;
+        QStringList fonte; // whether the procedure's source names the locations per type
+    };
+    const Caso casos[] = {{"reescrita", true, 0, {u"1"_s}},
+                          {"sem as tabelas do estoque local, relatada", false, 2, {}}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TBancoModelo local;
+        if (caso.tabelas) {
+            // A database whose reprocessing of a location still lacks the fallback.
+            criaTabelasDoEstoqueLocal(local);
+            local.Executa(u"CREATE OR ALTER PROCEDURE PREPROCESSAMOVESTOQUELOCAL (PCODEMPRESA "
+                          "VARCHAR(2), PCODPROD VARCHAR(6), PCODGRADE VARCHAR(4), PDATAMOV DATE, "
+                          "PTIPOMOV VARCHAR(2), PQUANTIDADE DOUBLE PRECISION, PCODLOCALIZACAO "
+                          "VARCHAR(8), PESTOQUEANTERIOR DOUBLE PRECISION, PSEQUENCIA INTEGER, "
+                          "PSEQUENCIAORIGINAL INTEGER, PID_ITEM INTEGER = 0) AS BEGIN END"_s);
+        }
+        QStringList relatados;
+        TAtualizacaoBaseDados atualizacao(
+            local.Conexao(), {},
+            [&](const QString &f, const QString &e) { relatados << f + u" | "_s + e; }, false);
+        atualizacao.PAtualizaProcReprocessaMovEstoqueLocal();
+        ASSERT_EQ(relatados.size(), caso.erros) << relatados.join(u'\n').toStdString();
+        const QString contexto = u"Falha ao atualizar Procedure PReprocessaMovEstoqueLocal. | "_s;
+        if (caso.erros == 2) {
+            EXPECT_TRUE(relatados[0].startsWith(contexto + u"Exceção: "_s));
+            EXPECT_TRUE(relatados[1].startsWith(contexto + u" Exceção: "_s));
+        }
+        EXPECT_EQ(linhasDe(local.Conexao(),
+                           u"SELECT 1 FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = "
+                           "'PREPROCESSAMOVESTOQUELOCAL' AND RDB$PROCEDURE_SOURCE CONTAINING "
+                           "'CONFIGMOVESTOQUELOCAL'"_s),
+                  caso.fonte);
+    }
 }

@@ -5,6 +5,7 @@
 #include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
+#include "tests/support/TabelasAusentes.h"
 
 #include <QDate>
 
@@ -139,4 +140,65 @@ TEST_F(TAtualizaBaseDadosTest, TriggersOfflineVoltamAtivosQuandoUmPassoEncerraAE
         QStringList{
             u"Erro na atualização do banco de dados. | Exceção: Erro ao preparar banco de dados "
             u"para o DAV."_s});
+}
+
+namespace {
+const QString g_objetosEstoqueLocal =
+    u"SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME LIKE '%LOCAL%' "
+    "UNION ALL SELECT TRIM(RDB$TRIGGER_NAME) || ' ' || RDB$TRIGGER_TYPE || ' ' || "
+    "RDB$TRIGGER_SEQUENCE || ' ' || RDB$TRIGGER_INACTIVE FROM RDB$TRIGGERS "
+    "WHERE TRIM(RDB$TRIGGER_NAME) LIKE '%MOVESTOQUELOCAL' "
+    "UNION ALL SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS "
+    "WHERE RDB$GENERATOR_NAME = 'G_SEQUENCIA_MOVESTOQUELOCAL' ORDER BY 1"_s;
+} // namespace
+
+TEST_F(TAtualizaBaseDadosTest, ProceduresDoEstoqueLocalSoComOControleLigado)
+{
+    TAtualizaBaseDados atualizacao(
+        banco.Conexao(), {},
+        [this](const QString &f, const QString &e) { erros << f + u" | "_s + e; }, false);
+    atualizacao.AtualizaProceduresEstoqueLocal();
+    EXPECT_EQ(consulta(g_objetosEstoqueLocal), QStringList());
+
+    criaTabelasDoEstoqueLocal(banco, false);
+    banco.Executa(
+        u"INSERT INTO MOVESTOQUELOCAL (CODEMPRESA, TIPOAGENTE, CODIGOAGENTE, DOCUMENTO, "
+        "CODPROD, CODGRADE, DT_MOVIMENTO, TIPOMOV, CODLOCALIZACAO, QUANTIDADE, SEQUENCIA, "
+        "ID_ITEM) VALUES ('01', 'F', '000001', 'NF1', '000001', '0000', '2024-01-06', '01', "
+        "'DEP', 10, 50, 0)"_s);
+    atualizacao.AtualizaProceduresEstoqueLocal();
+    EXPECT_EQ(erros, QStringList());
+    // before insert, update and delete (types 1, 3, 5), position 0, active
+    EXPECT_EQ(consulta(g_objetosEstoqueLocal),
+              (QStringList{u"G_SEQUENCIA_MOVESTOQUELOCAL"_s, u"MVGERAL_BD_MOVESTOQUELOCAL 5 0 0"_s,
+                           u"MVGERAL_BI_MOVESTOQUELOCAL 1 0 0"_s,
+                           u"MVGERAL_BU_MOVESTOQUELOCAL 3 0 0"_s, u"PINICIAALTERAESTOQUELOCAL"_s,
+                           u"PMOVIMENTAESTOQUELOCAL"_s, u"PMOVIMENTAINVENTESTOQUELOCAL"_s,
+                           u"PREPROCESSAMOVESTOQUELOCAL"_s, u"PRETORNAESTOQUELOCALANTERIOR"_s}));
+    // the next sequence comes after the stored one
+    EXPECT_GT(consulta(u"SELECT GEN_ID(G_SEQUENCIA_MOVESTOQUELOCAL, 1) FROM RDB$DATABASE"_s)
+                  .value(0)
+                  .toInt(),
+              50);
+}
+
+TEST_F(TAtualizaBaseDadosTest, FalhaNasProceduresDoEstoqueLocalParaALista)
+{
+    // Control on, but the table of the locations per movement type is missing.
+    banco.Executa(u"INSERT INTO PARATLM (CONTESTOQUELOCAL, IMP_PADRAO_BOL_MANUAL, "
+                  "UN_SAIDA_PROD_FATOR_CONVERSAO) VALUES (1, 'N', 'N')"_s);
+    TAtualizaBaseDados atualizacao(
+        banco.Conexao(), {},
+        [this](const QString &f, const QString &e) { erros << f + u" | "_s + e; }, false);
+    atualizacao.AtualizaProceduresEstoqueLocal();
+    ASSERT_EQ(erros.size(), 2);
+    EXPECT_TRUE(erros[0].startsWith(
+        u"Falha ao atualizar Procedure PReprocessaMovEstoqueLocal. | Exceção: "_s))
+        << erros[0].toStdString();
+    EXPECT_TRUE(
+        erros[1].startsWith(u"AtualizaProceduresEstoqueLocal | Erro ao atualizar triggers e "
+                            "procedures de Estoque por Local: "_s))
+        << erros[1].toStdString();
+    EXPECT_EQ(consulta(g_objetosEstoqueLocal),
+              (QStringList{u"G_SEQUENCIA_MOVESTOQUELOCAL"_s, u"PRETORNAESTOQUELOCALANTERIOR"_s}));
 }
