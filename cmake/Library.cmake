@@ -13,8 +13,8 @@ function(tk_moc_segue_glob target)
     endif()
 endfunction()
 
-# One static library per top-level folder: every .cpp below the folder belongs to it, so adding a
-# unit needs no edit here.
+# One static library per foundation or component folder, and `business` over the domain folders:
+# every .cpp below a folder belongs to its library, so adding a unit needs no edit here.
 set(TK_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
 # Qt headers precompiled once per library.
