@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 
 BUILD=${BUILD_DIR:-build}
-JOBS=$(nproc)
+JOBS=${TK_JOBS:-$(nproc)}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTK_BUILD_TESTS=ON >/dev/null
 cmake --build "$BUILD" -j "$JOBS"
 

@@ -10,6 +10,8 @@
 #include <QMutexLocker>
 #include <QThreadPool>
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
@@ -62,10 +64,11 @@ void TThreadDataAnalyticsRest::DefineServico(const QString &pUrlBase, const QStr
     servico().token = pToken;
 }
 
-void TThreadDataAnalyticsRest::DefineFonteEmpresa(std::function<TDadosEmpresaEvento()> pFonte)
+std::function<TDadosEmpresaEvento()>
+TThreadDataAnalyticsRest::DefineFonteEmpresa(std::function<TDadosEmpresaEvento()> pFonte)
 {
     QMutexLocker trava(&servico().trava);
-    servico().fonteEmpresa = std::move(pFonte);
+    return std::exchange(servico().fonteEmpresa, std::move(pFonte));
 }
 
 bool TThreadDataAnalyticsRest::AguardaEnvios(int pLimiteMs)

@@ -32,8 +32,9 @@ public:
     /// The process-wide service address and access token (set by the login).
     static void DefineServico(const QString &pUrlBase, const QString &pToken);
     /// Where the branch facts come from (set by the session); the function throws when no
-    /// branch is logged. Until one is set, no event can be built.
-    static void DefineFonteEmpresa(std::function<TDadosEmpresaEvento()> pFonte);
+    /// branch is logged. Until one is set, no event can be built. Returns the one it replaces.
+    static std::function<TDadosEmpresaEvento()>
+    DefineFonteEmpresa(std::function<TDadosEmpresaEvento()> pFonte);
     /// Waits up to pLimiteMs for the events under way; true when none is left.
     static bool AguardaEnvios(int pLimiteMs);
 

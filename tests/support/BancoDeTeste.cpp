@@ -1,10 +1,9 @@
 #include "tests/support/BancoDeTeste.h"
 
 #include "platform/db/FbComando.h"
+#include "tests/support/ModeloDaExecucao.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <mutex>
 #include <stdexcept>
@@ -12,18 +11,22 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// Made once per test program; removed with its folder at exit.
 QString modelo()
 {
-    static QTemporaryDir pasta(QDir::tempPath() + u"/tk-modelo-XXXXXX"_s);
+    static QString caminho;
     static std::once_flag feito;
     std::call_once(feito, [] {
-        TFbConexao conexao;
-        conexao.CriaBanco(TBancoDeTeste::ParametrosDe(pasta.filePath(u"MODELO.FDB"_s)), 8192,
-                          false);
-        conexao.Fecha();
+        caminho = modeloDaExecucao(u"MODELO-VAZIO"_s, {QString::fromUtf8(TK_BIBLIOTECA_PLATFORM)},
+                                   [](const QString &pCaminho) {
+                                       TFbConexao conexao;
+                                       conexao.CriaBanco(TBancoDeTeste::ParametrosDe(pCaminho),
+                                                         8192, false);
+                                       conexao.Fecha();
+                                       return QStringList();
+                                   })
+                      .Caminho;
     });
-    return pasta.filePath(u"MODELO.FDB"_s);
+    return caminho;
 }
 } // namespace
 

@@ -197,8 +197,10 @@ TEST_F(LogArquivoTest, PastaSemEscritaNaoBloqueiaNemFalha)
 TEST_F(LogArquivoTest, LogCompartilhadoUsaONomeDoExecutavel)
 {
     EXPECT_EQ(&Util::LogArquivo::Log(), &Util::LogArquivo::Log());
-    EXPECT_TRUE(Util::LogArquivo::Log().NomeLog().startsWith(pastaLog() + u"Log"_s
-                                                             + PastaAplicacao::NomeExecutavel()));
+    // Made by the first caller of the run, in the application folder of that moment.
+    EXPECT_TRUE(QFileInfo(Util::LogArquivo::Log().NomeLog())
+                    .fileName()
+                    .startsWith(u"Log"_s + PastaAplicacao::NomeExecutavel()));
 }
 
 namespace {

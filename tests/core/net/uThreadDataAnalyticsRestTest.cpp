@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -36,15 +38,20 @@ bool aguardaEnvios()
 class TThreadDataAnalyticsRestTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { TThreadDataAnalyticsRest::DefineFonteEmpresa(fonteDeTeste); }
+    // The session's source, set when the session was made, comes back for the tests after.
+    void SetUp() override
+    {
+        m_fonteAnterior = TThreadDataAnalyticsRest::DefineFonteEmpresa(fonteDeTeste);
+    }
     void TearDown() override
     {
         EXPECT_TRUE(aguardaEnvios());
         TThreadDataAnalyticsRest::DefineServico(QString(), QString());
-        TThreadDataAnalyticsRest::DefineFonteEmpresa(nullptr);
+        TThreadDataAnalyticsRest::DefineFonteEmpresa(m_fonteAnterior);
     }
 
 private:
+    std::function<TDadosEmpresaEvento()> m_fonteAnterior;
     TVariavelAmbiente m_usuario{"USERNAME", "maria"};
 };
 

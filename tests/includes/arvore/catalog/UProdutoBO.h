@@ -1,0 +1,3 @@
+#pragma once
+#include "catalog/UProdutoDao.h"
+#include "fiscal/UNotaBO.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "catalog/UProduto.h"
+#include "tax/UImposto.h"

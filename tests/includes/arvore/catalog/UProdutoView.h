@@ -1,0 +1,3 @@
+#pragma once
+#include "catalog/UProdutoBO.h"
+#include "catalog/ui/CadProdu.h"

@@ -1,0 +1,3 @@
+#include "catalog/ui/CadProdu.h"
+#include "catalog/UProdutoBO.h"
+#include "shell/Principal.h"

@@ -1,0 +1,3 @@
+#include "core/Nucleo.h"
+
+#include "catalog/UProduto.h"

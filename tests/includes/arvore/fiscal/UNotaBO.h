@@ -1,0 +1,3 @@
+#pragma once
+#include "fiscal/nfe/component/RUDiComponente.h"
+#include "tax/UImpostoDaoImpl.h"

@@ -1,0 +1,2 @@
+#include "fiscal/nfe/component/RUDiComponente.h"
+#include "fiscal/UNotaBO.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "catalog/ui/CadProdu.h"
+#include "tax/UImpostoController.h"

@@ -1,0 +1,2 @@
+#include "tax/UCalculoBO.h"
+#include <QMessageBox>

@@ -1,0 +1,3 @@
+#pragma once
+#include "catalog/UProdutoDao.h"
+#include "catalog/UProdutoView.h"

@@ -1,0 +1,2 @@
+#include "tax/UImpostoDaoImpl.h"
+#include "catalog/ui/CadProdu.h"
