@@ -76,38 +76,43 @@ void TAtualizacaoBaseDados::PAtualizaTabCREDITOS()
 {
     const QString chave = u"CODEMPRESA, TIPODOCUMENTO, DOCUMENTO, CODCLIENTE, TIPOREGISTRO, "
                           u"TIPODOCUMENTOBAIXA, DOCUMENTOBAIXA, CODEMPRESAORIGEM"_s;
-    manutencao(u"Falha ao tentar atualizar TAB: CREDITOS"_s, g_excecaoComBranco, u"CREDITOS"_s, [&] {
+    bool semColuna = false;
+    const auto completo = [&] {
         if (!VerificaExistencia({}, u"CREDITOS"_s, 1))
-            return;
+            return true;
         // Also after a run that failed halfway: the key is what tells the change complete.
-        const bool semColuna = !VerificaExistencia(u"CODEMPRESAORIGEM"_s, u"CREDITOS"_s, 2);
-        if (!semColuna
-            && RetornaListaCamposIndice(RetornaNomeChavePrimaria(u"CREDITOS"_s).trimmed())
-                   .contains(u"CODEMPRESAORIGEM"_s))
-            return;
-        if (semColuna)
-            acrescentaEmpresaOrigem(u"CREDITOS"_s);
-        if (VerificaExistencia(u"PK_CREDITOS"_s, u"CREDITOS"_s, 4))
-            ExecutaSQL(u"ALTER TABLE CREDITOS DROP CONSTRAINT PK_CREDITOS"_s,
-                       u"Erro ao excluir PK_CREDITOS."_s, true);
-        ExecutaSQL(u"ALTER TABLE CREDITOS ADD CONSTRAINT PK_CREDITOS PRIMARY KEY ("_s + chave
-                       + u")"_s,
-                   u"Erro ao criar PK_CREDITOS."_s, true);
-        fbAtualizaTrigger(u"CREDITOS"_s, u"CREDITOS_BI0"_s, 0, g_corpoEmpresaOrigem);
-    });
+        semColuna = !VerificaExistencia(u"CODEMPRESAORIGEM"_s, u"CREDITOS"_s, 2);
+        return !semColuna
+               && RetornaListaCamposIndice(RetornaNomeChavePrimaria(u"CREDITOS"_s).trimmed())
+                      .contains(u"CODEMPRESAORIGEM"_s);
+    };
+    // The triggers are switched only when there is work: a second run writes nothing.
+    if (completo())
+        return;
+    manutencao(
+        u"Falha ao tentar atualizar TAB: CREDITOS"_s, g_excecaoComBranco, u"CREDITOS"_s, [&] {
+            if (semColuna)
+                acrescentaEmpresaOrigem(u"CREDITOS"_s);
+            if (VerificaExistencia(u"PK_CREDITOS"_s, u"CREDITOS"_s, 4))
+                ExecutaSQL(u"ALTER TABLE CREDITOS DROP CONSTRAINT PK_CREDITOS"_s,
+                           u"Erro ao excluir PK_CREDITOS."_s, true);
+            ExecutaSQL(u"ALTER TABLE CREDITOS ADD CONSTRAINT PK_CREDITOS PRIMARY KEY ("_s + chave
+                           + u")"_s,
+                       u"Erro ao criar PK_CREDITOS."_s, true);
+            fbAtualizaTrigger(u"CREDITOS"_s, u"CREDITOS_BI0"_s, 0, g_corpoEmpresaOrigem);
+        });
 }
 
 void TAtualizacaoBaseDados::PAtualizaTabDAVPV_CREDITO()
 {
-    manutencao(u"Falha ao tentar atualizar TAB: DAVPV_CREDITO"_s, g_excecaoComBranco, QString(),
-               [&] {
-                   if (!VerificaExistencia({}, u"DAVPV_CREDITO"_s, 1)
-                       || VerificaExistencia(u"CODEMPRESAORIGEM"_s, u"DAVPV_CREDITO"_s, 2))
-                       return;
-                   acrescentaEmpresaOrigem(u"DAVPV_CREDITO"_s);
-                   fbAtualizaTrigger(u"DAVPV_CREDITO"_s, u"DAVPV_CREDITO_BI0"_s, 0,
-                                     g_corpoEmpresaOrigem);
-               });
+    manutencao(
+        u"Falha ao tentar atualizar TAB: DAVPV_CREDITO"_s, g_excecaoComBranco, QString(), [&] {
+            if (!VerificaExistencia({}, u"DAVPV_CREDITO"_s, 1)
+                || VerificaExistencia(u"CODEMPRESAORIGEM"_s, u"DAVPV_CREDITO"_s, 2))
+                return;
+            acrescentaEmpresaOrigem(u"DAVPV_CREDITO"_s);
+            fbAtualizaTrigger(u"DAVPV_CREDITO"_s, u"DAVPV_CREDITO_BI0"_s, 0, g_corpoEmpresaOrigem);
+        });
 }
 
 void TAtualizacaoBaseDados::PCriaGeneratorRESERVASC()
@@ -121,12 +126,14 @@ void TAtualizacaoBaseDados::PCriaGeneratorRESERVASC()
         if (!VerificaExistencia(u"GEN_RESERVASC_ID"_s, {}, 7))
             ExecutaSQL(u"CREATE SEQUENCE GEN_RESERVASC_ID"_s, u"Erro ao criar GEN_RESERVASC_ID."_s,
                        true);
+        // The engine hands out the value after the one a sequence restarts with: restarting
+        // with the highest code makes the next code the first one free.
         ExecutaSQL(u"EXECUTE BLOCK AS\r"
                    u"DECLARE VARIABLE C INTEGER;\rDECLARE VARIABLE I INTEGER;\r"
                    u"DECLARE VARIABLE N INTEGER;\rBEGIN\r"
                    u"  SELECT COALESCE(MAX(CODRESERVA), 0) FROM RESERVASC INTO :C;\r"
                    u"  SELECT COALESCE(MAX(CODRESERVA), 0) FROM RESERVASI INTO :I;\r"
-                   u"  N = IIF(C > I, C, I) + 1;\r"
+                   u"  N = IIF(C > I, C, I);\r"
                    u"  EXECUTE STATEMENT 'ALTER SEQUENCE GEN_RESERVASC_ID RESTART WITH ' || N;\r"
                    u"END"_s,
                    u"Erro ao atualizar GEN_RESERVASC_ID."_s, false);
@@ -303,12 +310,20 @@ void TAtualizacaoBaseDados::AtualizaVertical(int pCodigo, const QString &pNome,
     const auto chave = [&](std::initializer_list<int> pCodigos) {
         return std::find(pCodigos.begin(), pCodigos.end(), pCodigo) != pCodigos.end() ? 1 : 0;
     };
-    static const char16_t *const naoFixos[] = {
-        u"USAVENDEDOR2",           u"PEDIRSEGNUMDAVPREVENDA",     u"TRUNCARVALORESITENS",
-        u"VALIDAMULTIPLO",         u"VERIFICAATRASOTODASFILIAIS", u"PERMITEALTERARTPODOCLIENTE",
-        u"BLOQUEARDESCONTOPORITEM", u"IMPORTAITENSVARIASFILIAIS",  u"VENDEDORPOREMPRESA",
-        u"LIBERANDORESERVAS",      u"BLOQUEARACRESCIMOPORITEM",   u"SOLICITALIBERACAOREMOTA",
-        u"PERMITIRVENDACLIBLOQUEADO", u"UTILIZACONFERENCIACEGA"};
+    static const char16_t *const naoFixos[] = {u"USAVENDEDOR2",
+                                               u"PEDIRSEGNUMDAVPREVENDA",
+                                               u"TRUNCARVALORESITENS",
+                                               u"VALIDAMULTIPLO",
+                                               u"VERIFICAATRASOTODASFILIAIS",
+                                               u"PERMITEALTERARTPODOCLIENTE",
+                                               u"BLOQUEARDESCONTOPORITEM",
+                                               u"IMPORTAITENSVARIASFILIAIS",
+                                               u"VENDEDORPOREMPRESA",
+                                               u"LIBERANDORESERVAS",
+                                               u"BLOQUEARACRESCIMOPORITEM",
+                                               u"SOLICITALIBERACAOREMOTA",
+                                               u"PERMITIRVENDACLIBLOQUEADO",
+                                               u"UTILIZACONFERENCIACEGA"};
     manutencao(u"Erro ao inserir Verticais"_s, u"Exceção: "_s, QString(), [&] {
         executaNaTransacao(u"UPDATE OR INSERT INTO VERTICAIS (CODVERTICAL, NOME, DESCRICAO) "
                            u"VALUES (:CODIGO, :NOME, :DESCRICAO) MATCHING (CODVERTICAL)"_s,
@@ -326,8 +341,8 @@ void TAtualizacaoBaseDados::AtualizaVertical(int pCodigo, const QString &pNome,
             colunas += u", "_s + QString::fromUtf16(coluna);
             valores += u", 'N'"_s;
         }
-        executaNaTransacao(u"UPDATE OR INSERT INTO PARAMDAVVERTICAL ("_s + colunas
-                               + u") VALUES ("_s + valores + u") MATCHING (CODVERTICAL)"_s,
+        executaNaTransacao(u"UPDATE OR INSERT INTO PARAMDAVVERTICAL ("_s + colunas + u") VALUES ("_s
+                               + valores + u") MATCHING (CODVERTICAL)"_s,
                            TCondicao()
                                .Valor(u"CODIGO"_s, pCodigo)
                                .Valor(u"AGREGADOS"_s, texto({1, 2, 5}, u"S"))
@@ -404,15 +419,12 @@ void TAtualizacaoBaseDados::AtualizaTipoMovimentacao(const QString &pCodigo,
                                                      const QString &pAbreviatura)
 {
     try {
-        IniciaTransacao(1);
-        TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u"UPDATE OR INSERT INTO TIPOMOVIMENTACAO (CODIGO, DESCRICAO, ABREVIATURA) "
-                u"VALUES (:CODIGO, :DESCRICAO, :ABREVIATURA)"_s);
-        qry.ParamByName(u"CODIGO"_s).AsString(pCodigo);
-        qry.ParamByName(u"DESCRICAO"_s).AsString(pDescricao);
-        qry.ParamByName(u"ABREVIATURA"_s).AsString(pAbreviatura);
-        qry.ExecSql();
-        ConfirmaTransacao(1);
+        executaNaTransacao(u"UPDATE OR INSERT INTO TIPOMOVIMENTACAO (CODIGO, DESCRICAO, "
+                           u"ABREVIATURA) VALUES (:CODIGO, :DESCRICAO, :ABREVIATURA)"_s,
+                           TCondicao()
+                               .Valor(u"CODIGO"_s, pCodigo)
+                               .Valor(u"DESCRICAO"_s, pDescricao)
+                               .Valor(u"ABREVIATURA"_s, pAbreviatura));
     } catch (const std::exception &e) {
         // Not reported: the row is simply missing afterwards.
         CancelaTransacao(1);

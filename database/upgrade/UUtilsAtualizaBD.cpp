@@ -241,15 +241,24 @@ void TUtilsAtualizaBD::InstalaObjeto(const QString &pNome, const QString &pConte
     ExecutaSQL(TProceduresBanco::TextoPara(*this, pNome), pContexto, false);
 }
 
-void TUtilsAtualizaBD::AtualizaPKardex_Preencimento()
+bool TUtilsAtualizaBD::InstalaObjeto(const QString &pNome, const QString &pContexto,
+                                     const QString &pRotina, const QString &pTexto)
 {
     try {
-        InstalaObjeto(u"PKARDEX_PREENCHIMENTO"_s,
-                      u"Erro ao atualizar a procedure PKARDEX_PREENCHIMENTO"_s);
+        InstalaObjeto(pNome, pContexto);
+        return true;
     } catch (const std::exception &e) {
-        RegistraErro(u"AtualizaPKardex_Preencimento"_s,
-                     u"Erro ao atualizar a procedure PKardex_Preencimento: "_s + mensagemDe(e));
+        RegistraErro(pRotina, pTexto + mensagemDe(e));
+        return false;
     }
+}
+
+void TUtilsAtualizaBD::AtualizaPKardex_Preencimento()
+{
+    InstalaObjeto(u"PKARDEX_PREENCHIMENTO"_s,
+                  u"Erro ao atualizar a procedure PKARDEX_PREENCHIMENTO"_s,
+                  u"AtualizaPKardex_Preencimento"_s,
+                  u"Erro ao atualizar a procedure PKardex_Preencimento: "_s);
 }
 
 QString TUtilsAtualizaBD::ObtemValor(const QString &pTabela, const QString &pCampo,

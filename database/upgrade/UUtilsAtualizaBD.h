@@ -61,6 +61,10 @@ public:
     /// Writes object pNome (procedure, trigger, exception) from the built-in text the new
     /// database also gets, through ExecutaSQL under pContexto: reported and raised on failure.
     void InstalaObjeto(const QString &pNome, const QString &pContexto);
+    /// The same, for writers whose caller goes on: a failure is reported once more under
+    /// pRotina as pTexto and the message, and not raised. False on failure.
+    bool InstalaObjeto(const QString &pNome, const QString &pContexto, const QString &pRotina,
+                       const QString &pTexto);
     /// The stock card's row procedure PKARDEX_PREENCHIMENTO; a failure is reported twice and not
     /// raised, so the calling step goes on.
     void AtualizaPKardex_Preencimento();

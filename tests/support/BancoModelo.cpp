@@ -54,6 +54,10 @@ TModelo fazModelo()
         TOpcoesNovoBanco opcoes;
         opcoes.EscritaForcada = false;
         m.erros = TNovoBanco::Cria(TBancoDeTeste::ParametrosDe(novo), opcoes);
+        // A creation that reported failures leaves no database: every test would fail alike.
+        if (!m.erros.isEmpty())
+            throw std::runtime_error("o banco modelo não foi criado:\n"
+                                     + m.erros.join(u'\n').toStdString());
         QFile erros(arquivoErros);
         if (!erros.open(QIODevice::WriteOnly))
             throw std::runtime_error("não foi possível gravar os erros do banco modelo");

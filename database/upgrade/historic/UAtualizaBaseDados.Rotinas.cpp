@@ -49,8 +49,7 @@ const TTabelaOffline g_tabelasOffline[] = {
      {u"CODEMPRESA", u"TIPOPEDIDO", u"CODPEDIDO", u"CODPROD", u"CODGRADE", u"SEQUENCIA",
       u"ID_ITEM"}},
     {u"PRDNCAD", {u"CODEMPRESA", u"TIPOPEDIDO", u"CODPEDIDO", u"CODPROD", u"ID_ITEM"}},
-    {u"VENDPDV",
-     {u"CODEMPRESA", u"PDV", u"CUPOM", u"ITEM", u"CODPROD", u"CODGRADE", u"ID_ITEM"}},
+    {u"VENDPDV", {u"CODEMPRESA", u"PDV", u"CUPOM", u"ITEM", u"CODPROD", u"CODGRADE", u"ID_ITEM"}},
 };
 
 /// One journal call: the action, the table and ten key values (empty literals after the key).
@@ -212,8 +211,8 @@ void TAtualizaBaseDados::PAtualizaChavePrimariaPedidoCPedidoI()
             || !ComparaCamposIndice(atuais(u"PEDIDOC"_s), camposDaLista(chavePedidos))) {
             fbAtualizaEstruturaConstraint(u"PK"_s, u"PK_PEDIDOI"_s, chaveItens, u"PEDIDOI"_s, {},
                                           {}, false);
-            fbAtualizaEstruturaConstraint(u"PK"_s, u"PK_PEDIDOC"_s, chavePedidos, u"PEDIDOC"_s,
-                                          {}, {}, false);
+            fbAtualizaEstruturaConstraint(u"PK"_s, u"PK_PEDIDOC"_s, chavePedidos, u"PEDIDOC"_s, {},
+                                          {}, false);
         }
     } catch (...) {
         // The integration must not stay switched off after a failed rebuild.
@@ -223,8 +222,7 @@ void TAtualizaBaseDados::PAtualizaChavePrimariaPedidoCPedidoI()
     restaura();
 }
 
-void TAtualizaBaseDados::PAtualizaChavePedidoComSequencia(TFbConexao &pConexao,
-                                                          TCallBack pCallBack,
+void TAtualizaBaseDados::PAtualizaChavePedidoComSequencia(TFbConexao &pConexao, TCallBack pCallBack,
                                                           TCallBackErro pCallBackErro,
                                                           bool pSysIntegracao)
 {
@@ -269,33 +267,21 @@ void TAtualizaBaseDados::pAtualizaTriggersOffline()
 
 void TAtualizaBaseDados::pAtualizaPRETORNANUMNF()
 {
-    try {
-        InstalaObjeto(u"PRETORNANUMNF"_s, u"Erro ao atualizar a procedure PRETORNANUMNF"_s);
-    } catch (const std::exception &e) {
-        RegistraErro(u"pAtualizaPRETORNANUMNF"_s,
-                     u"Erro ao atualizar a procedure PRETORNANUMNF: "_s + mensagemDe(e));
-    }
+    InstalaObjeto(u"PRETORNANUMNF"_s, u"Erro ao atualizar a procedure PRETORNANUMNF"_s,
+                  u"pAtualizaPRETORNANUMNF"_s, u"Erro ao atualizar a procedure PRETORNANUMNF: "_s);
 }
 
 void TAtualizaBaseDados::AtualizaPGrava_MVGeral()
 {
-    try {
-        InstalaObjeto(u"PGRAVA_MVGERAL"_s, u"Erro ao atualizar a procedure PGRAVA_MVGERAL"_s);
-    } catch (const std::exception &e) {
-        RegistraErro(u"AtualizaPGrava_MVGeral"_s,
-                     u"Erro ao atualizar a procedure PGRAVA_MVGERAL: "_s + mensagemDe(e));
-    }
+    InstalaObjeto(u"PGRAVA_MVGERAL"_s, u"Erro ao atualizar a procedure PGRAVA_MVGERAL"_s,
+                  u"AtualizaPGrava_MVGeral"_s, u"Erro ao atualizar a procedure PGRAVA_MVGERAL: "_s);
 }
 
 void TAtualizaBaseDados::AtualizaPReprocessa_MVGeral()
 {
-    try {
-        InstalaObjeto(u"PREPROCESSA_MVGERAL"_s,
-                      u"Erro ao atualizar a procedure PREPROCESSA_MVGERAL"_s);
-    } catch (const std::exception &e) {
-        RegistraErro(u"AtualizaPReprocessa_MVGeral"_s,
-                     u"Erro ao atualizar a procedure PREPROCESSA_MVGERAL: "_s + mensagemDe(e));
-    }
+    InstalaObjeto(u"PREPROCESSA_MVGERAL"_s, u"Erro ao atualizar a procedure PREPROCESSA_MVGERAL"_s,
+                  u"AtualizaPReprocessa_MVGeral"_s,
+                  u"Erro ao atualizar a procedure PREPROCESSA_MVGERAL: "_s);
 }
 
 void TAtualizaBaseDados::PCriaProcedureTipoMov()

@@ -108,8 +108,8 @@ TEST_F(TRotinasAtualizacaoTest, SequenciaDoItemDoPedidoENumeracao)
                    insere.arg(u"00000002"_s, u"000001"_s, u"NULL"_s)});
     EXPECT_EQ(linhasDe(banco.Conexao(), u"SELECT CODPEDIDO, CODPROD, SEQUENCIA FROM PEDIDOI "
                                         u"ORDER BY CODPEDIDO, CODPROD"_s),
-              (QStringList{u"00000001|000001|0"_s, u"00000001|000002|1"_s,
-                           u"00000001|000003|2"_s, u"00000002|000001|1"_s}));
+              (QStringList{u"00000001|000001|0"_s, u"00000001|000002|1"_s, u"00000001|000003|2"_s,
+                           u"00000002|000001|1"_s}));
 }
 
 TEST_F(TRotinasAtualizacaoTest, ConfiguracaoDeBeneficioSoParaEstadosDeFiliaisAtivas)
@@ -130,6 +130,44 @@ TEST_F(TRotinasAtualizacaoTest, ConfiguracaoDeBeneficioSoParaEstadosDeFiliaisAti
                        u"SELECT UF, CODIGOTRIBUTARIO, HABILITADO FROM CODIGOBENEFICIO_CONFIG "
                        u"ORDER BY UF, CODIGOTRIBUTARIO"_s),
               (QStringList{u"SP|10|1"_s, u"SP|20|0"_s, u"SP|30|0"_s, u"SP|40|0"_s, u"SP|41|0"_s,
-                           u"SP|50|0"_s, u"SP|51|0"_s, u"SP|60|0"_s, u"SP|70|0"_s,
-                           u"SP|90|0"_s}));
+                           u"SP|50|0"_s, u"SP|51|0"_s, u"SP|60|0"_s, u"SP|70|0"_s, u"SP|90|0"_s}));
+}
+
+TEST_F(TRotinasAtualizacaoTest, ManutencaoDoCreditoEDaReservaUmaVezSo)
+{
+    // CREDITOS as an older program left it: no origin branch, the older key.
+    banco.Executa(
+        {u"DROP TABLE CREDITOS"_s,
+         u"CREATE TABLE CREDITOS (CODEMPRESA CHAR(2) NOT NULL, TIPODOCUMENTO VARCHAR(2) NOT NULL, "
+         u"DOCUMENTO CHAR(10) NOT NULL, CODCLIENTE VARCHAR(8) NOT NULL, TIPOREGISTRO VARCHAR(1) "
+         u"NOT "
+         u"NULL, TIPODOCUMENTOBAIXA VARCHAR(2) NOT NULL, DOCUMENTOBAIXA VARCHAR(15) NOT NULL, "
+         u"CONSTRAINT PK_CREDITOS PRIMARY KEY (CODEMPRESA, TIPODOCUMENTO, DOCUMENTO, CODCLIENTE, "
+         u"TIPOREGISTRO, TIPODOCUMENTOBAIXA, DOCUMENTOBAIXA))"_s,
+         u"INSERT INTO CREDITOS VALUES ('03', 'CR', '1', '1', 'C', 'CR', '1')"_s,
+         u"INSERT INTO RESERVASC (CODRESERVA) VALUES (120)"_s,
+         u"INSERT INTO RESERVASI (CODRESERVA, CODPROD, CODGRADE, SEQUENCIA) VALUES (135, "
+         u"'000001', '0000', 1)"_s,
+         u"DROP TRIGGER RESERVASC_BI"_s, u"DROP SEQUENCE GEN_RESERVASC_ID"_s});
+    TAtualizacaoBaseDados runner(banco.Conexao(), {}, anotaErro(), false);
+    runner.PAtualizaTabCREDITOS();
+    runner.PCriaGeneratorRESERVASC();
+    EXPECT_EQ(erros, QStringList());
+    EXPECT_EQ(linhasDe(banco.Conexao(), u"SELECT CODEMPRESAORIGEM FROM CREDITOS"_s),
+              QStringList{u"03"_s});
+    EXPECT_TRUE(runner.RetornaListaCamposIndice(u"PK_CREDITOS"_s).contains(u"CODEMPRESAORIGEM"_s));
+    banco.Executa({u"INSERT INTO CREDITOS VALUES ('04', 'CR', '2', '1', 'C', 'CR', '1', '')"_s,
+                   u"INSERT INTO RESERVASC (CODRESERVA) VALUES (NULL)"_s});
+    EXPECT_EQ(linhasDe(banco.Conexao(),
+                       u"SELECT CODEMPRESAORIGEM FROM CREDITOS WHERE CODEMPRESA = '04'"_s),
+              QStringList{u"04"_s});
+    // The first code past every reservation code, in either table.
+    EXPECT_EQ(linhasDe(banco.Conexao(), u"SELECT MAX(CODRESERVA) FROM RESERVASC"_s),
+              QStringList{u"136"_s});
+
+    TRegistroDdl ddl(banco.Conexao());
+    runner.PAtualizaTabCREDITOS();
+    runner.PCriaGeneratorRESERVASC();
+    EXPECT_EQ(ddl.Comandos(), QStringList());
+    EXPECT_EQ(erros, QStringList());
 }
