@@ -2,6 +2,7 @@
 #include "catalog/ServicosProduto.h"
 #include "core/data/Util.Conexao.h"
 #include "core/log/Util.LogArquivo.h"
+#include "core/ui/uMessageUtil.h"
 #include "core/util/Util.Enum.h"
 #include "core/util/Util.GlobalVAR.h"
 #include "database/upgrade/UNovoBanco.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProgressDialog>
 #include <QTextStream>
 
@@ -87,9 +89,20 @@ void preparaPrimeiraExecucao(TConexao &pConexao, QTextStream &pSaida)
             QApplication::processEvents();
         });
     progresso.close();
+    if (!erros.isEmpty()) {
+        // The half-made database is gone: the next start makes it again.
+        throw EBase(u"O banco de dados "_s + caminho
+                    + u" não foi criado: a atualização falhou.\r"_s + erros.join(u"\r"_s));
+    }
     pSaida << "Criado o banco de dados " << caminho << Qt::endl;
-    for (const QString &erro : erros)
-        QTextStream(stderr) << erro << Qt::endl;
+}
+
+/// On the terminal and, with a display, in a box; offscreen nobody could close a box.
+void mostraErro(const QString &pTexto)
+{
+    QTextStream(stderr) << pTexto << Qt::endl;
+    if (QGuiApplication::platformName() != u"offscreen"_s)
+        TMessageUtil::Erro(pTexto);
 }
 } // namespace
 
@@ -117,7 +130,7 @@ int main(int argc, char **argv)
         Util::LogArquivo::Log().Info(nullptr, relato);
         saida << relato << Qt::endl;
     } catch (const EBase &e) {
-        QTextStream(stderr) << e.Message() << Qt::endl;
+        mostraErro(e.Message());
         return 1;
     }
     return 0;

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 namespace {
 // Generators, created only when missing (a second run must not restart them).
 const char16_t *const g_geradores[] = {u"G_SEQUENCIA", u"GEN_RESERVASC_ID",
-                                       u"G_SEQUENCIA_MOVESTOQUELOCAL"};
+                                       u"G_SEQUENCIA_MOVESTOQUELOCAL", u"G_ORDEMINTEG"};
 
 bool ehGerador(const QString &pNome)
 {
@@ -28,6 +28,24 @@ QString TProceduresBanco::Texto(const QString &pNome)
     if (!arquivo.open(QIODevice::ReadOnly))
         throw EBase(u"Objeto de banco de dados desconhecido: "_s + pNome);
     return QString::fromUtf8(arquivo.readAll()).trimmed();
+}
+
+QString TProceduresBanco::TextoPara(TUtilsAtualizaBD &pUtils, const QString &pNome)
+{
+    QString texto = Texto(pNome);
+    // The journal's temporary copy exists only where a branch was set up with it.
+    if (pNome == u"PGRAVA_MVINTEGGERAL"_s)
+        texto.replace(u"/* MVINTEGTEMP */"_s,
+                      pUtils.VerificaExistencia({}, u"MVINTEGTEMP"_s, 1)
+                          ? u"INSERT INTO MVINTEGTEMP (ORDEM) VALUES (:MORDEM);"_s
+                          : QString());
+    return texto;
+}
+
+bool TProceduresBanco::Existe(TUtilsAtualizaBD &pUtils, const QString &pNome)
+{
+    return pUtils.VerificaExistencia(pNome, {}, 5) || pUtils.VerificaExistencia(pNome, {}, 9)
+           || pUtils.VerificaExistencia(pNome, {}, 7);
 }
 
 QStringList TProceduresBanco::ObjetosBase()
@@ -77,7 +95,9 @@ QStringList TProceduresBanco::ObjetosAtuais()
                        u"PRATEIA_DESC_NFSAIDI"_s,
                        u"COMPCLIE_AI0"_s,
                        u"COMPCLIE_AU0"_s,
-                       u"NFENTRC_BI_DT_CONHECFRETE"_s}
+                       u"NFENTRC_BI_DT_CONHECFRETE"_s,
+                       u"G_ORDEMINTEG"_s,
+                       u"PGRAVA_MVINTEGGERAL"_s}
            + ObjetosEstoqueLocal();
 }
 
@@ -113,6 +133,8 @@ QStringList TProceduresBanco::Requisitos(const QString &pNome)
         return {u"INVENTARIOESTOQUELOCAL"_s, u"CONFIGMOVESTOQUELOCAL"_s};
     if (pNome == u"PMOVIMENTAESTOQUELOCAL"_s || pNome.endsWith(u"_MOVESTOQUELOCAL"_s))
         return {u"INVENTARIOESTOQUELOCAL"_s, u"CONFIGESTOQUELOCAL"_s, u"CONFIGMOVESTOQUELOCAL"_s};
+    if (pNome == u"PGRAVA_MVINTEGGERAL"_s)
+        return {u"MVINTEGGERAL"_s, u"PARATLM.INTEGGERAL"_s};
     return {};
 }
 
@@ -142,7 +164,8 @@ void TProceduresBanco::Instala(TUtilsAtualizaBD &pUtils, const QStringList &pNom
             if (pUtils.VerificaExistencia(nome, {}, 7))
                 continue;
         }
-        const QString sql = ehGerador(nome) ? u"CREATE SEQUENCE "_s + nome : Texto(nome);
+        const QString sql =
+            ehGerador(nome) ? u"CREATE SEQUENCE "_s + nome : TextoPara(pUtils, nome);
         try {
             pUtils.ExecutaSQL(sql, u"Erro ao atualizar "_s + nome, false);
         } catch (const std::exception &) {

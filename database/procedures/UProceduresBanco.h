@@ -12,6 +12,10 @@ class TProceduresBanco
 public:
     /// The statement that creates (or alters) object pNome; raises EBase when there is none.
     static QString Texto(const QString &pNome);
+    /// Texto, completed with what depends on the database at hand.
+    static QString TextoPara(TUtilsAtualizaBD &pUtils, const QString &pNome);
+    /// Whether the database holds a procedure, exception or generator named pNome.
+    static bool Existe(TUtilsAtualizaBD &pUtils, const QString &pNome);
     /// Objects of the product line's base schema that no upgrade step writes but that the steps'
     /// procedures and triggers call. Run after the tables exist.
     static QStringList ObjetosBase();

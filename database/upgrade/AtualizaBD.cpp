@@ -3,6 +3,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/funcoes/funcoes.Catalogo.h"
 #include "core/log/Util.LogArquivo.h"
+#include "core/session/USessao.h"
 #include "core/ui/Protegido.h"
 #include "core/ui/uMessageUtil.h"
 #include "core/util/Util.GlobalVAR.h"
@@ -145,6 +146,10 @@ TFrmAtualizaBD::TFrmAtualizaBD(TFbConexao &pConexao, QWidget *pParent)
     BtCancelar = new QPushButton(u"&Sair"_s, this);
     BtCancelar->setObjectName(u"BtCancelar"_s);
     BtCancelar->setGeometry(620, 444, 85, 26);
+    BtAtualizaChave = new QPushButton(u"A&tualizar Chave Primária PedidoC e PedidoI"_s, this);
+    BtAtualizaChave->setObjectName(u"BtAtualizaChave"_s);
+    BtAtualizaChave->setGeometry(8, 444, 280, 26);
+    BtAtualizaChave->setVisible(false); // offered when an order table lacks its key
 
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(u"StatusBar"_s);
@@ -161,6 +166,8 @@ TFrmAtualizaBD::TFrmAtualizaBD(TFbConexao &pConexao, QWidget *pParent)
             [this] { protegido(this, [this] { BtOkClick(); }); });
     connect(BtCancelar, &QPushButton::clicked, this,
             [this] { protegido(this, [this] { BtCancelarClick(); }); });
+    connect(BtAtualizaChave, &QPushButton::clicked, this,
+            [this] { protegido(this, [this] { BtAtualizaChaveClick(); }); });
 }
 
 TFrmAtualizaBD::~TFrmAtualizaBD() = default;
@@ -236,9 +243,11 @@ void TFrmAtualizaBD::executaAtualizacao()
         RegistraErroTela(pFuncao, pErro);
     };
     AtualizaBaseDados(vConexao, vSysIntegracao, progresso, erro);
+    // The company name: the password resets of the steps skip the maker's own company.
     TAtualizacaoBaseDados::ProcessaAtualizacao(vConexao, progresso, erro, vSysIntegracao,
-                                               QString());
+                                               TSessao::getInstancia().Empresa());
     MAtualizou = true;
+    VerificaChavePedidos();
     if (!VerificaChavesPrimarias())
         return;
     MostraProgresso(g_fim, 0);
@@ -301,6 +310,31 @@ bool TFrmAtualizaBD::VerificaChavesPrimarias()
                              + QString::fromUtf8(e.what()));
         return false;
     }
+}
+
+void TFrmAtualizaBD::VerificaChavePedidos()
+{
+    QStringList faltam;
+    if (!TAtualizaBaseDados::ExisteChavePrimaria(vConexao, u"PEDIDOC"_s))
+        faltam << u"Não encontrada chave para a tabela PedidoC"_s;
+    if (!TAtualizaBaseDados::ExisteChavePrimaria(vConexao, u"PEDIDOI"_s))
+        faltam << u"Não encontrada chave para a tabela PedidoI"_s;
+    BtAtualizaChave->setVisible(!faltam.isEmpty());
+    if (faltam.isEmpty())
+        return;
+    TMessageUtil::Informacao(u"Ocorreram problemas na atualização da base de dados.\r"_s
+                             + faltam.join(u"\r"_s)
+                             + u"\rUtilize o botão \"Atualizar Chave Primária PedidoC e "
+                               u"PedidoI\" para criá-las."_s);
+}
+
+void TFrmAtualizaBD::BtAtualizaChaveClick()
+{
+    TAtualizaBaseDados::PAtualizaChavePedidoComSequencia(
+        vConexao, [this](const QString &pMensagem, int pPainel) { MostraProgresso(pMensagem, pPainel); },
+        [this](const QString &pFuncao, const QString &pErro) { RegistraErroTela(pFuncao, pErro); },
+        vSysIntegracao);
+    VerificaChavePedidos();
 }
 
 bool TFrmAtualizaBD::LimpaRecusaVersao()

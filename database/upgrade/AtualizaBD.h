@@ -39,6 +39,7 @@ public:
     QLabel *LabelMensagem;
     QPushButton *BtOk;
     QPushButton *BtCancelar;
+    QPushButton *BtAtualizaChave;
     QStatusBar *StatusBar;
 
 protected:
@@ -52,6 +53,9 @@ private:
     void executaAtualizacao();
     bool ConfirmaIntegracaoOffline();
     bool VerificaChavesPrimarias();
+    /// Offers the rebuild of the order keys when PEDIDOC or PEDIDOI lacks its key.
+    void VerificaChavePedidos();
+    void BtAtualizaChaveClick();
     bool LimpaRecusaVersao();
 
     TFbConexao &vConexao;

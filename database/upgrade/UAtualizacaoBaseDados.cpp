@@ -117,6 +117,7 @@ void TAtualizacaoBaseDados::executaAteMarcaLimpa()
 
     executaPassosRotulados();
     rotinaLayoutSped(19, 2025);
+    instalaObjetosAtuais();
     if (UsaEstoqueLocal())
         PAtualizaProcReprocessaMovEstoqueLocal();
     rotinaLinksServicos();
@@ -217,11 +218,16 @@ void TAtualizacaoBaseDados::ExecutaPasso(const QString &pScript, bool pGravar,
                                          TAposFalha pAposFalha)
 {
     InformaProgresso(pScript, 0);
+    // Each operation commits at once (DDL takes effect at commit); what the step's own
+    // statements leave open ends with it, and a transaction open before the step is left alone.
+    const quint64 alheia = TransacaoAberta();
     try {
         pAlteracoes();
+        EncerraTransacaoDesde(alheia, true);
     } catch (const std::exception &e) {
         const QString mensagem = mensagemDe(e);
         RegistraErro(pContexto, u"Exceção: "_s + mensagem);
+        EncerraTransacaoDesde(alheia, false);
         if (pAposFalha == TAposFalha::EncerraExecucao)
             throw EBase(mensagem + u"\r"_s + NomeClasse(typeid(e)));
         return;
@@ -341,15 +347,7 @@ void TAtualizacaoBaseDados::PAtualizaProcReprocessaMovEstoqueLocal()
 
 // Maintenance and keyless routines not built yet: each does nothing, so a run stays green until
 // the work that builds it fills it in.
-void TAtualizacaoBaseDados::PCorrigePRODAPLIC() {}
-void TAtualizacaoBaseDados::PCorrigePARACMP() {}
-void TAtualizacaoBaseDados::PAtualizaTabCREDITOS() {}
-void TAtualizacaoBaseDados::PAtualizaTabDAVPV_CREDITO() {}
-void TAtualizacaoBaseDados::PCriaGeneratorRESERVASC() {}
-void TAtualizacaoBaseDados::PCriaTriggerCOMPPROD_BU1() {}
-void TAtualizacaoBaseDados::PMigraDescontosICMSPorEstado(bool, bool) {}
 void TAtualizacaoBaseDados::PAtualizaVideosTreinamento() {}
-void TAtualizacaoBaseDados::PAtualizaUsaRelControleEntrEspecifico() {}
 void TAtualizacaoBaseDados::rotinaLimiteVendaEstado() {}
 void TAtualizacaoBaseDados::rotinaLayoutSped(int, int) {}
 void TAtualizacaoBaseDados::rotinaLinksServicos() {}

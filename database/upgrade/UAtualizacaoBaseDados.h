@@ -94,6 +94,25 @@ public:
     void PAtualizaVideosTreinamento();
     void PAtualizaUsaRelControleEntrEspecifico();
     void PAtualizaProcReprocessaMovEstoqueLocal();
+    /// Blocked quantities of COMPPROD from the reservations, where PARAFAT.USARESERVA is "S".
+    void PAtualizaQuantBloqueadaCOMPPROD();
+
+    // Routines the labelled steps share.
+    /// Reported failure; the calling step goes on.
+    void PCompletaConfigCodigoBeneficio();
+    /// Raises after the report: the failure ends the calling step.
+    void PAtualizaProcGravaMvIntegGeral();
+    void AtualizaMensagemNFe(const QString &pCodigo, const QString &pTipo, const QString &pRegra,
+                             const QString &pMensagem);
+    void AtualizaVertical(int pCodigo, const QString &pNome, const QString &pDescricao);
+    /// Raises after the report: the failure ends the calling step.
+    void AtualizaParaDivEmp(const QString &pNome, const QString &pTipo, const QString &pColuna,
+                            const QString &pValor, const QString &pLegenda,
+                            const QString &pPainelRegras, const QString &pCodEmpresa);
+    void AtualizaDavRelatorios(int pCodModeloRel, const QString &pDescricao, int pPersonalizado);
+    /// A failure is not reported: the row is missing afterwards.
+    void AtualizaTipoMovimentacao(const QString &pCodigo, const QString &pDescricao,
+                                  const QString &pAbreviatura);
 
     QString vEmpresa;
 
@@ -113,6 +132,13 @@ private:
     void rotinaLayoutSped(int pLayout, int pAnoInicio);
     void rotinaLinksServicos();
     void rotinaTipoDocPedidoCompra();
+    void instalaObjetosAtuais();
+    void acrescentaEmpresaOrigem(const QString &pTabela);
+    /// Runs pCorpo with pTabelaSemTriggers' triggers off (none when empty) and always on again
+    /// after it; a failure is reported under pContexto as pPrefixo and its text, never raised.
+    template <class F>
+    void manutencao(const QString &pContexto, const QString &pPrefixo,
+                    const QString &pTabelaSemTriggers, F &&pCorpo);
 
     std::vector<TAcaoEstrutura> planejaEstrutura(const QString &pArquivo);
     static bool planejaTabelaNova(const TXMLTabelaType &pTabela, const QStringList &pCamposPK,

@@ -4,7 +4,6 @@
 #include "core/funcoes/funcoes.Senha.h"
 #include "core/log/Util.LogArquivo.h"
 #include "database/dicionario/uMetaDataReader.h"
-#include "database/procedures/UProceduresBanco.h"
 #include "database/upgrade/UAtualizacaoBaseDados.h"
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 #include "platform/EBase.h"
@@ -111,8 +110,6 @@ void criaEstrutura(TFbConexao &conexao, const TOpcoesNovoBanco &pOpcoes,
 
     progresso(u"Criando as tabelas"_s);
     estrutura.PValidaEstruturaMetadata();
-    progresso(u"Criando os objetos da base"_s);
-    TProceduresBanco::Instala(estrutura, TProceduresBanco::ObjetosBase());
 
     progresso(u"Gravando os dados iniciais"_s);
     TQueryBdeDbExpress qry(conexao);
@@ -127,14 +124,33 @@ void criaEstrutura(TFbConexao &conexao, const TOpcoesNovoBanco &pOpcoes,
     qry.ExecSql();
     conexao.ConfirmaTransacao();
 
+    // The upgrade writes the procedures and triggers, as on a database an older program made.
     AtualizaBaseDados(conexao, false, pProgresso, erro);
     TAtualizacaoBaseDados atualizacao(conexao, pProgresso, erro, false);
     atualizacao.DefineDicionario(dicionario);
     atualizacao.ExecutaAtualizacao();
-    // Until the upgrade steps that write the historic versions of these procedures and
-    // triggers exist, a new database gets their current versions here, after the upgrade.
-    progresso(u"Gravando procedures e triggers"_s);
-    TProceduresBanco::Instala(atualizacao, TProceduresBanco::ObjetosAtuais());
+}
+
+/// Where the database is made: a file that never passes for one under the configured name.
+QString caminhoProvisorio(const QString &pBanco)
+{
+    return pBanco + u".criando"_s;
+}
+
+void apagaProvisorio(TFbConexao &pConexao, const QString &pCaminho)
+{
+    try {
+        if (pConexao.Aberta()) {
+            if (pConexao.EmTransacao())
+                pConexao.CancelaTransacao();
+            pConexao.ApagaBanco();
+        }
+    } catch (const std::exception &e) {
+        // The failure that brought us here is what the caller must see; this one is logged.
+        Util::LogArquivo::Log().ErroExcecao(nullptr, e);
+    }
+    pConexao.Fecha();
+    QFile::remove(pCaminho);
 }
 } // namespace
 
@@ -190,24 +206,30 @@ QStringList TNovoBanco::Cria(const TFbParametros &pParametros, const TOpcoesNovo
     TFbParametros parametros = pParametros;
     parametros.Dialeto = 1;
     parametros.CharSet = u"WIN1252"_s;
+    parametros.Banco = caminhoProvisorio(pParametros.Banco);
+    // Left by a start that was killed midway: never a whole database.
+    QFile::remove(parametros.Banco);
     TFbConexao conexao;
     progresso(u"Criando o banco de dados"_s);
-    conexao.CriaBanco(parametros, pOpcoes.TamanhoPagina, pOpcoes.EscritaForcada);
-
+    // Forced writes off while it is made (a power cut loses only this file, made again at the
+    // next start); on, when asked, before it takes its name.
+    conexao.CriaBanco(parametros, pOpcoes.TamanhoPagina, false);
     try {
         criaEstrutura(conexao, pOpcoes, pProgresso, erro);
-    } catch (...) {
-        // A half-made file would pass for a database at the next start: it goes.
-        try {
-            if (conexao.EmTransacao())
-                conexao.CancelaTransacao();
-            conexao.ApagaBanco();
-        } catch (const std::exception &e) {
-            // The failure that brought us here is what the caller must see; this one is logged.
-            Util::LogArquivo::Log().ErroExcecao(nullptr, e);
+        if (!erros.isEmpty()) {
+            apagaProvisorio(conexao, parametros.Banco);
+            return erros;
         }
+        if (pOpcoes.EscritaForcada)
+            conexao.LigaEscritaForcada();
+        conexao.Fecha();
+    } catch (...) {
+        apagaProvisorio(conexao, parametros.Banco);
         throw;
     }
-    conexao.Fecha();
+    if (!QFile::rename(parametros.Banco, pParametros.Banco)) {
+        QFile::remove(parametros.Banco);
+        throw EBase(u"Não foi possível gravar o banco de dados em "_s + pParametros.Banco + u"."_s);
+    }
     return erros;
 }

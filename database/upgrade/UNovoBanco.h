@@ -10,7 +10,8 @@
 struct TOpcoesNovoBanco
 {
     int TamanhoPagina = 8192;
-    /// Off only for test databases: a power cut may then corrupt the file.
+    /// Off only for test databases: a power cut may then corrupt the file. The creation itself
+    /// always runs with it off; it is switched on at the end.
     bool EscritaForcada = true;
     /// The ADMIN user's password, written once when the database is made.
     QString SenhaAdmin;
@@ -21,9 +22,11 @@ struct TOpcoesNovoBanco
 class TNovoBanco
 {
 public:
-    /// Creates pParametros.Banco (dialect 1, WIN1252 whatever the parameters say) and upgrades
-    /// it fully. Returns the failures the upgrade reported, as "context: message"; empty when
-    /// all went well. Raises when the file cannot be created.
+    /// Creates the local file pParametros.Banco (dialect 1, WIN1252 whatever the parameters say)
+    /// and upgrades it fully, under a provisional name that takes the configured one only when
+    /// all of it succeeded. Returns the failures the upgrade reported, as "context: message";
+    /// then no database is left. Empty when all went well. Raises when the file cannot be made;
+    /// pProgresso may raise to stop the creation, which then leaves nothing behind.
     static QStringList Cria(const TFbParametros &pParametros, const TOpcoesNovoBanco &pOpcoes,
                             const TCallBack &pProgresso = {});
     /// The setting TARNOVELISK_SENHA_ADMIN, or the build's default.

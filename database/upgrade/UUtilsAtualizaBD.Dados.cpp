@@ -5,6 +5,7 @@
 #include "core/data/IdentificadorSql.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "platform/EBase.h"
+#include "platform/db/FbConexao.h"
 
 using namespace Qt::StringLiterals;
 
@@ -41,8 +42,9 @@ bool TUtilsAtualizaBD::fbAtualizaDados(const QString &pOperacao, const QString &
             const QString fragmento = pValoresOuCondicao.Fragmento();
             const bool comFragmento = !fragmento.trimmed().isEmpty();
             if (pOperacao == u"A"_s) {
-                PAtivaTriggers(tabela, false);
+                encerraAntesDeDesligarTriggers(tabela);
                 try {
+                    PAtivaTriggers(tabela, false);
                     registrando(u"fbAtualizaDados/UPDATE TAB:"_s + pTabela, [&] {
                         executaNaTransacao(
                             u"UPDATE "_s + tabela + u" SET "_s + pCampos
@@ -77,6 +79,18 @@ bool TUtilsAtualizaBD::fbAtualizaDados(const QString &pOperacao, const QString &
     }
     restauraIntegracao(integracaoAnterior);
     return true;
+}
+
+void TUtilsAtualizaBD::encerraAntesDeDesligarTriggers(const QString &pTabela)
+{
+    // The engine applies the switch at commit: an update in the transaction that switched the
+    // triggers off would still fire them. This object's open work commits first, as every base
+    // operation commits as it goes; someone else's transaction cannot be ended here.
+    while (encerraTransacao(true)) {
+    }
+    if (vConexao.EmTransacao())
+        throw EBase(u"Os gatilhos da tabela %1 não podem ser desligados dentro de uma transação "
+                    u"em andamento."_s.arg(pTabela));
 }
 
 std::optional<QVariant> TUtilsAtualizaBD::valorIntegracao()

@@ -3,6 +3,7 @@
 #include "core/data/IdentificadorSql.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/log/Util.LogArquivo.h"
+#include "database/procedures/UProceduresBanco.h"
 #include "platform/EBase.h"
 #include "platform/db/FbConexao.h"
 
@@ -125,6 +126,29 @@ bool TUtilsAtualizaBD::encerraTransacao(bool pConfirma)
     }
 }
 
+quint64 TUtilsAtualizaBD::TransacaoAberta() const
+{
+    return vConexao.EmTransacao() ? vConexao.NumeroTransacao() : 0;
+}
+
+void TUtilsAtualizaBD::EncerraTransacaoDesde(quint64 pAlheia, bool pConfirma)
+{
+    while (vConexao.EmTransacao() && encerraTransacao(pConfirma)) {
+    }
+    if (TransacaoAberta() == 0 || TransacaoAberta() == pAlheia)
+        return;
+    try {
+        if (pConfirma)
+            vConexao.ConfirmaTransacao();
+        else
+            vConexao.CancelaTransacao();
+    } catch (const std::exception &e) {
+        relancaTransacao(pConfirma ? u"Não foi possível confirmar a transação. "_s
+                                   : u"Não foi possível cancelar a transação. "_s,
+                         e);
+    }
+}
+
 bool TUtilsAtualizaBD::RegistraErro(const QString &pContexto, const QString &pErro)
 {
     try {
@@ -210,6 +234,31 @@ void TUtilsAtualizaBD::ExecutaSQL(const QString &pSQL, const QString &pContexto,
         RegistraErro(pContexto, u"Exceção: "_s + mensagemDe(e));
         throw;
     }
+}
+
+void TUtilsAtualizaBD::InstalaObjeto(const QString &pNome, const QString &pContexto)
+{
+    ExecutaSQL(TProceduresBanco::TextoPara(*this, pNome), pContexto, false);
+}
+
+bool TUtilsAtualizaBD::InstalaObjeto(const QString &pNome, const QString &pContexto,
+                                     const QString &pRotina, const QString &pTexto)
+{
+    try {
+        InstalaObjeto(pNome, pContexto);
+        return true;
+    } catch (const std::exception &e) {
+        RegistraErro(pRotina, pTexto + mensagemDe(e));
+        return false;
+    }
+}
+
+void TUtilsAtualizaBD::AtualizaPKardex_Preencimento()
+{
+    InstalaObjeto(u"PKARDEX_PREENCHIMENTO"_s,
+                  u"Erro ao atualizar a procedure PKARDEX_PREENCHIMENTO"_s,
+                  u"AtualizaPKardex_Preencimento"_s,
+                  u"Erro ao atualizar a procedure PKardex_Preencimento: "_s);
 }
 
 QString TUtilsAtualizaBD::ObtemValor(const QString &pTabela, const QString &pCampo,

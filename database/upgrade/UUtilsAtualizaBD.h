@@ -41,6 +41,11 @@ public:
     void IniciaTransacao(int pId = 1);
     void ConfirmaTransacao(int pId = 1);
     void CancelaTransacao(int pId = 1);
+    /// The number of the transaction open now; 0 when none is.
+    quint64 TransacaoAberta() const;
+    /// Ends the transaction open now (this object's levels first) unless it is pAlheia, the one
+    /// that was open before the routine began: a routine ends only what it began.
+    void EncerraTransacaoDesde(quint64 pAlheia, bool pConfirma);
     /// Rolls back, raises the error flag, tells the error callback; never raises itself.
     bool RegistraErro(const QString &pContexto, const QString &pErro);
     bool PossuiErro();
@@ -53,6 +58,16 @@ public:
     /// written, whatever pCriaParametros says.
     void ExecutaSQL(const QString &pSQL, const QString &pContexto, bool pCriaParametros,
                     const TCondicao &pValores = {});
+    /// Writes object pNome (procedure, trigger, exception) from the built-in text the new
+    /// database also gets, through ExecutaSQL under pContexto: reported and raised on failure.
+    void InstalaObjeto(const QString &pNome, const QString &pContexto);
+    /// The same, for writers whose caller goes on: a failure is reported once more under
+    /// pRotina as pTexto and the message, and not raised. False on failure.
+    bool InstalaObjeto(const QString &pNome, const QString &pContexto, const QString &pRotina,
+                       const QString &pTexto);
+    /// The stock card's row procedure PKARDEX_PREENCHIMENTO; a failure is reported twice and not
+    /// raised, so the calling step goes on.
+    void AtualizaPKardex_Preencimento();
     /// The first row's pCampo as text; empty when there is no row. Errors reach the caller.
     QString ObtemValor(const QString &pTabela, const QString &pCampo,
                        const TCondicao &pCondicao = {});
@@ -245,6 +260,9 @@ private:
                            bool pRegistraErro);
     void reconstroiChavePrimaria(const TChaveAlvo &pAlvo, const std::function<void()> &pAntes = {});
     void alteraAtivacaoTrigger(const QString &pTrigger, bool pAtiva);
+    /// Commits this object's open work, so that a trigger switch commits on its own; raises
+    /// inside someone else's transaction, where the switch would not take effect.
+    void encerraAntesDeDesligarTriggers(const QString &pTabela);
     void atualizaWebServiceNfe(const QString &pTabela, const QString &pContexto, const QString &pUF,
                                const QString &pTipoWS, const QString &pTipoAmbiente,
                                const QString &pURL, const std::optional<QString> &pVersao);

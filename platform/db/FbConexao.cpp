@@ -81,9 +81,26 @@ void TFbConexao::Abre(const TFbParametros &pParametros)
     d->parametros = pParametros;
     TStatus status;
     const TConstrutorDpb b = dpb(status, pParametros);
+    anexa(b.get());
+}
+
+void TFbConexao::LigaEscritaForcada()
+{
+    d->exigeAnexo();
+    d->solta();
+    TStatus status;
+    const TConstrutorDpb b = dpb(status, d->parametros);
+    b->insertInt(&status, isc_dpb_force_write, 1);
+    status.Verifica();
+    anexa(b.get());
+}
+
+void TFbConexao::anexa(Firebird::IXpbBuilder *pDpb)
+{
+    TStatus status;
     Firebird::IProvider *provedor = mestre()->getDispatcher();
-    d->anexo = provedor->attachDatabase(&status, caminhoDoBanco(pParametros.Banco).constData(),
-                                        b->getBufferLength(&status), b->getBuffer(&status));
+    d->anexo = provedor->attachDatabase(&status, caminhoDoBanco(d->parametros.Banco).constData(),
+                                        pDpb->getBufferLength(&status), pDpb->getBuffer(&status));
     provedor->release();
     d->anexo = status.Falhou() ? nullptr : d->anexo;
     status.Verifica();

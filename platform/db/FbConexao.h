@@ -8,6 +8,7 @@
 namespace Firebird {
 class IAttachment;
 class ITransaction;
+class IXpbBuilder;
 } // namespace Firebird
 
 struct TFbParametros
@@ -40,6 +41,9 @@ public:
     /// safety on a power cut for speed: for test databases only.
     void CriaBanco(const TFbParametros &pParametros, int pTamanhoPagina = 8192,
                    bool pEscritaForcada = true);
+    /// Attaches again with forced writes switched on: every page reaches the disk before a
+    /// commit returns, so a power cut cannot corrupt the file. Kept in the database file.
+    void LigaEscritaForcada();
     /// Drops the attached database (its file is deleted).
     void ApagaBanco();
 
@@ -63,6 +67,8 @@ public:
     Firebird::ITransaction *NovaTransacao() const;
 
 private:
+    void anexa(Firebird::IXpbBuilder *pDpb);
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -4,6 +4,7 @@
 #include "tests/support/ModeloDaExecucao.h"
 
 #include <mutex>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -19,8 +20,14 @@ const TModeloDaExecucao &modelo()
                              [](const QString &pCaminho) {
                                  TOpcoesNovoBanco opcoes;
                                  opcoes.EscritaForcada = false;
-                                 return TNovoBanco::Cria(TBancoDeTeste::ParametrosDe(pCaminho),
-                                                         opcoes);
+                                 const QStringList erros = TNovoBanco::Cria(
+                                     TBancoDeTeste::ParametrosDe(pCaminho), opcoes);
+                                 // A creation that reported failures leaves no database: every
+                                 // test would fail alike.
+                                 if (!erros.isEmpty())
+                                     throw std::runtime_error("o banco modelo não foi criado:\n"
+                                                              + erros.join(u'\n').toStdString());
+                                 return erros;
                              });
     });
     return m;

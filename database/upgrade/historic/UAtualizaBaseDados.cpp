@@ -47,6 +47,8 @@ void AtualizaBaseDados(TFbConexao &PConexao, bool pSysIntegracao, TCallBack pCal
 
 void TAtualizaBaseDados::AtualizaScripts()
 {
+    // A transaction the caller holds is the caller's to end.
+    const quint64 alheia = TransacaoAberta();
     try {
         if (!FScriptBaseExecutado()) {
             TMessageUtil::Alerta(
@@ -64,11 +66,9 @@ void TAtualizaBaseDados::AtualizaScripts()
                                  u"as seguintes filiais sejam "
                                  u"configuradas:\r"_s
                                  + MFiliaisNaoConfiguradas_RegTribut.chopped(2) + u"."_s);
-        if (vConexao.EmTransacao())
-            vConexao.ConfirmaTransacao();
+        EncerraTransacaoDesde(alheia, true);
     } catch (const EBase &e) {
-        if (vConexao.EmTransacao())
-            vConexao.CancelaTransacao();
+        EncerraTransacaoDesde(alheia, false);
         RegistraErro(u"Erro na atualização do banco de dados."_s, u"Exceção: "_s + e.Message());
     }
     qryAtualizacao.reset();
@@ -101,16 +101,17 @@ void TAtualizaBaseDados::executaPassos()
 
 void TAtualizaBaseDados::ExecutaPassoHistorico(const QString &pScript, bool pGravar,
                                                const QString &pContexto, TFormaErro pForma,
-                                               const std::function<void()> &pAlteracoes,
-                                               bool pIniciaTransacao)
+                                               const std::function<void()> &pAlteracoes)
 {
     InformaProgresso(pScript, 0);
-    const bool propria = pIniciaTransacao && !vConexao.EmTransacao();
-    if (propria)
-        vConexao.IniciaTransacao();
+    // No transaction around the step: the engine applies DDL at commit, so each operation commits
+    // at once and the data work after it sees the new columns. A step is written to run again
+    // after a failure, and its key is recorded only when all of it succeeded.
     const int errosAntes = m_errosRelatados;
+    const quint64 alheia = TransacaoAberta();
     try {
         pAlteracoes();
+        EncerraTransacaoDesde(alheia, true); // what the step's own statements left open
     } catch (const std::exception &e) {
         const QString mensagem = mensagemDe(e);
         // A failed step is not recorded, so the next upgrade tries it again; and it is always
@@ -119,16 +120,12 @@ void TAtualizaBaseDados::ExecutaPassoHistorico(const QString &pScript, bool pGra
             TMessageUtil::Informacao(u"Erro :"_s + mensagem);
         if (pForma == TFormaErro::Relatorio || m_errosRelatados == errosAntes)
             RegistraErro(pContexto, u"Exceção: "_s + mensagem);
-        if (propria && vConexao.EmTransacao())
-            vConexao.CancelaTransacao();
+        EncerraTransacaoDesde(alheia, false);
         InformaProgresso(QString(), 0);
         InformaProgresso(QString(), 1);
         return;
     }
     PGravaScript(pScript, pGravar);
-    // The key and the step's work become durable together.
-    if (propria && vConexao.EmTransacao())
-        vConexao.ConfirmaTransacao();
 }
 
 void TAtualizaBaseDados::pAtivaDesativaTriggersOffline(bool pAtiva)

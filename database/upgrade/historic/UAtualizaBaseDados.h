@@ -42,13 +42,13 @@ public:
     ~TAtualizaBaseDados() override;
 
     /// Runs every pending step in order. Failures reach the error callback, never the caller.
+    /// A transaction open before the run is left to its owner.
     void AtualizaScripts();
 
-    /// The frame of a step: progress, a transaction when pIniciaTransacao, the changes, and the
-    /// key recorded only when they succeeded.
+    /// The frame of a step: progress, the changes (each operation commits at once), and the key
+    /// recorded only when all of them succeeded.
     void ExecutaPassoHistorico(const QString &pScript, bool pGravar, const QString &pContexto,
-                               TFormaErro pForma, const std::function<void()> &pAlteracoes,
-                               bool pIniciaTransacao = true);
+                               TFormaErro pForma, const std::function<void()> &pAlteracoes);
 
     /// Makes the offline-integration triggers (names ending in INC, ALT or EXC) inactive, or
     /// active again: only those this object made inactive, so one inactive before stays so.
@@ -59,6 +59,38 @@ public:
     /// the three MVGERAL triggers that feed them. A failure is reported and ends the list there;
     /// it never reaches the step.
     void AtualizaProceduresEstoqueLocal();
+
+    // Routines the steps share.
+    /// Reported failure; the calling step goes on.
+    void PAtualizarVersaoExeKov(const QString &pNFe, const QString &pNFSe, const QString &pNFCe);
+    /// Any failure is dropped without a report.
+    static void PCriaTriggerApagarReservaProduto(TFbConexao &pConexao);
+    /// Empty when the table, named exactly so, has no primary key.
+    QString RetornaNomePK(const QString &pTabela);
+    void PAtualizaUrlRecepcaoNF();
+    void PIncluirSerieSCAN();
+    /// The table name in any case.
+    static bool ExisteChavePrimaria(TFbConexao &pConexao, const QString &NomeTabela);
+    /// Numbers the order items and makes the order keys; raises after the report of a failure.
+    void PAtualizaChavePrimariaPedidoCPedidoI();
+    /// The rebuild on an upgrader of its own, from the upgrade screen; failures go to
+    /// pCallBackErro, never to the caller.
+    static void PAtualizaChavePedidoComSequencia(TFbConexao &pConexao, TCallBack pCallBack,
+                                                 TCallBackErro pCallBackErro, bool pSysIntegracao);
+    /// Raises after the report.
+    void PCriaProcedureTotalizaPedidoCI();
+    /// Rewrites the existing offline-integration triggers of the item tables; a failure is
+    /// reported, not raised.
+    void pAtualizaTriggersOffline();
+    void pAtualizaPRETORNANUMNF();
+    void AtualizaPGrava_MVGeral();
+    void AtualizaPReprocessa_MVGeral();
+    /// No handler: a failure ends the calling step.
+    void PCriaProcedureTipoMov();
+    static QString RetornaSqlPKardex();
+    void PCriaProcedureKardex();
+    /// Raises after the report.
+    void PCriaProcedureMovimentaEstoqueLocal();
 
     static std::vector<TPassoHistorico> PassosPadrao();
     void DefinePassos(std::vector<TPassoHistorico> pPassos) { m_passos = std::move(pPassos); }

@@ -1,6 +1,7 @@
 #include "database/upgrade/AtualizaBD.h"
 
 #include "core/data/QueryBdeDbExpress.h"
+#include "database/upgrade/historic/UAtualizaBaseDados.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
@@ -50,10 +51,9 @@ TEST_F(TFrmAtualizaBDTest, AtualizacaoSemErrosTerminaEFechaATela)
     EXPECT_EQ(tela.TabErro->rowCount(), 0);
     EXPECT_EQ(tela.TextoPainel(0), u"Fim das atualizações"_s);
     EXPECT_EQ(mensagens.informacoes(), QStringList{u"Fim das atualizações"_s});
-    // The primary-key warning, if any, names gaps of the dictionary; the last word is the end.
-    ASSERT_FALSE(mensagens.alertas().isEmpty());
-    EXPECT_EQ(mensagens.alertas().last(),
-              u"O sistema será finalizado para que as alterações façam efeito."_s);
+    // Every table the key check names has its key: the only alert is the closing notice.
+    EXPECT_EQ(mensagens.alertas(),
+              QStringList{u"O sistema será finalizado para que as alterações façam efeito."_s});
     EXPECT_FALSE(tela.isVisible());
     EXPECT_EQ(finalizacoes, 1);
 }
@@ -103,4 +103,29 @@ TEST_F(TFrmAtualizaBDTest, SairDuranteAAtualizacaoERecusado)
         QStringList{u"O Processo de atualização está em execução e não poderá ser finalizado."_s});
     EXPECT_TRUE(tela.isVisible());
     tela.MEmAtualizacao = false;
+}
+
+TEST_F(TFrmAtualizaBDTest, PedidoSemChaveOfereceARecriacaoDaChave)
+{
+    // Two customers' orders under one number: no key can be made until one of them goes.
+    const QString insere = u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) "
+                           u"VALUES ('01', '51', '00000001', '%1')"_s;
+    banco.Executa({u"ALTER TABLE PEDIDOC DROP CONSTRAINT PK_PEDIDOC"_s,
+                   insere.arg(u"00000001"_s), insere.arg(u"00000002"_s)});
+    TFrmAtualizaBD tela(banco.Conexao());
+    tela.show();
+    tela.BtOk->click();
+    ASSERT_FALSE(mensagens.informacoes().isEmpty());
+    EXPECT_TRUE(mensagens.informacoes().first().startsWith(
+        u"Ocorreram problemas na atualização da base de dados.\rNão encontrada chave para a "
+        u"tabela PedidoC\r"_s))
+        << mensagens.informacoes().first().toStdString();
+    ASSERT_TRUE(tela.BtAtualizaChave->isVisible());
+
+    banco.Executa(u"DELETE FROM PEDIDOC WHERE CODCLIENTE = '00000002'"_s);
+    const int errosAntes = tela.TabErro->rowCount();
+    tela.BtAtualizaChave->click();
+    EXPECT_EQ(tela.TabErro->rowCount(), errosAntes);
+    EXPECT_FALSE(tela.BtAtualizaChave->isVisible());
+    EXPECT_TRUE(TAtualizaBaseDados::ExisteChavePrimaria(banco.Conexao(), u"PEDIDOC"_s));
 }

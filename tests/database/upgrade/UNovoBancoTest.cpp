@@ -3,10 +3,15 @@
 #include "core/funcoes/funcoes.Senha.h"
 #include "database/upgrade/UAtualizacaoBaseDados.h"
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
+#include "platform/EBase.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/ConsultaDeTeste.h"
+#include "tests/support/PastaTemporaria.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/RetratoCatalogo.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -69,4 +74,95 @@ TEST(TNovoBancoTest, SegundaAtualizacaoNaoMudaNada)
     EXPECT_EQ(linhasDe(banco.Conexao(),
                        u"SELECT CAMPOINTEGER FROM PARADIV WHERE ID_DESCRICAO = 'ATUALIZANDO_BD'"_s),
               QStringList{u"0"_s});
+}
+
+namespace {
+/// Drops every procedure, trigger and generator, and the exceptions the upgrade writes: what a
+/// database made by an older program holds before our upgrade first runs on it.
+void retiraObjetos(TBancoDeTeste &pBanco)
+{
+    for (const QString &trigger : linhasDe(pBanco.Conexao(),
+                                           u"SELECT RDB$TRIGGER_NAME FROM RDB$TRIGGERS "
+                                           u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s))
+        pBanco.Executa(u"DROP TRIGGER "_s + trigger);
+    // Procedures call each other: drop those nothing depends on, until none is left.
+    for (int volta = 0; volta < 20; ++volta) {
+        const QStringList procedures = linhasDe(
+            pBanco.Conexao(), u"SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES P WHERE "
+                              u"COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND NOT EXISTS (SELECT 1 FROM "
+                              u"RDB$DEPENDENCIES D WHERE D.RDB$DEPENDED_ON_NAME = "
+                              u"P.RDB$PROCEDURE_NAME AND D.RDB$DEPENDENT_NAME <> "
+                              u"P.RDB$PROCEDURE_NAME)"_s);
+        for (const QString &procedure : procedures)
+            pBanco.Executa(u"DROP PROCEDURE "_s + procedure);
+        if (procedures.isEmpty())
+            break;
+    }
+    for (const QString &gerador : linhasDe(pBanco.Conexao(),
+                                           u"SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS "
+                                           u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s))
+        pBanco.Executa(u"DROP SEQUENCE "_s + gerador);
+    pBanco.Executa(u"DROP EXCEPTION ENAO_ACHOU_MVGERAL"_s);
+}
+
+QStringList procedimentosGatilhosEGeradores(TFbConexao &pConexao)
+{
+    QStringList linhas;
+    const TRetratoCatalogo retrato = TRetratoCatalogo::Tira(pConexao);
+    for (const QString &linha : retrato.Linhas()) {
+        if (linha.startsWith(u"PROCEDURE "_s) || linha.startsWith(u"TRIGGER "_s)
+            || linha.startsWith(u"GENERATOR "_s) || linha.startsWith(u"EXCECAO "_s))
+            linhas << linha;
+    }
+    return linhas;
+}
+} // namespace
+
+TEST(TNovoBancoTest, BancoSoComTabelasAtualizadoFicaComOsObjetosDoBancoNovo)
+{
+    TBancoModelo novo;
+    TBancoModelo antigo;
+    retiraObjetos(antigo);
+    ASSERT_EQ(linhasDe(antigo.Conexao(), u"SELECT COUNT(*) FROM RDB$PROCEDURES WHERE "
+                                         u"COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s),
+              QStringList{u"0"_s});
+    ASSERT_EQ(atualiza(antigo.Conexao()), QStringList());
+    EXPECT_EQ(procedimentosGatilhosEGeradores(antigo.Conexao()),
+              procedimentosGatilhosEGeradores(novo.Conexao()));
+}
+
+TEST(TNovoBancoTest, CriacaoInterrompidaNaoDeixaBancoEAProximaOCriaInteiro)
+{
+    TPastaTemporaria pasta;
+    const QString caminho = pasta.Arquivo(u"NOVO.FDB"_s);
+    const TFbParametros parametros = TBancoDeTeste::ParametrosDe(caminho);
+    // A start stopped between two stages, as a kill at that moment would stop it.
+    QStringList etapas;
+    bool existiaDuranteACriacao = false;
+    const TCallBack interrompe = [&](const QString &pTexto, int pPainel) {
+        if (pPainel != 0 || pTexto.isEmpty())
+            return;
+        etapas << pTexto;
+        existiaDuranteACriacao = existiaDuranteACriacao || QFile::exists(caminho);
+        if (pTexto == u"Gravando os dados iniciais"_s)
+            throw EBase(u"processo encerrado"_s);
+    };
+    EXPECT_THROW(TNovoBanco::Cria(parametros, TOpcoesNovoBanco(), interrompe), EBase);
+    EXPECT_TRUE(etapas.contains(u"Criando as tabelas"_s));
+    EXPECT_FALSE(existiaDuranteACriacao);
+    EXPECT_FALSE(QFile::exists(caminho));
+    EXPECT_EQ(QDir(pasta.Caminho()).entryList(QDir::Files), QStringList());
+
+    // What a kill leaves: a provisional file, never under the configured name.
+    pasta.Escreve(u"NOVO.FDB.criando"_s, "pela metade");
+    ASSERT_EQ(TNovoBanco::Cria(parametros, TOpcoesNovoBanco()), QStringList());
+    EXPECT_EQ(QDir(pasta.Caminho()).entryList(QDir::Files), QStringList{u"NOVO.FDB"_s});
+    TFbConexao conexao;
+    conexao.Abre(parametros);
+    EXPECT_EQ(linhasDe(conexao, u"SELECT SCRIPT FROM SCRIPTS"_s),
+              QStringList{u"ATUALIZANDO BANCO 9.03A"_s});
+    // Made with forced writes off, switched on before it took its name.
+    EXPECT_EQ(linhasDe(conexao, u"SELECT MON$FORCED_WRITES FROM MON$DATABASE"_s),
+              QStringList{u"1"_s});
+    EXPECT_EQ(TAtualizacaoBaseDados(conexao, {}, {}, false).DiferencasEstrutura(), QStringList());
 }

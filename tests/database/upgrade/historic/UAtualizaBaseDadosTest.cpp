@@ -1,9 +1,11 @@
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 
+#include "core/data/QueryBdeDbExpress.h"
 #include "platform/EBase.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/PrintTo.h"
+#include "tests/support/RetratoCatalogo.h"
 #include "tests/support/TMensagensGravadas.h"
 #include "tests/support/TabelasAusentes.h"
 
@@ -150,6 +152,16 @@ const QString g_objetosEstoqueLocal =
     "WHERE TRIM(RDB$TRIGGER_NAME) LIKE '%MOVESTOQUELOCAL' "
     "UNION ALL SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS "
     "WHERE RDB$GENERATOR_NAME = 'G_SEQUENCIA_MOVESTOQUELOCAL' ORDER BY 1"_s;
+
+/// A step as the real ones are written: base operations only, each checking the catalogue.
+TAtualizaBaseDados::TPassoHistorico passoReal(const QString &pChave,
+                                              std::function<void(TAtualizaBaseDados &)> pCorpo)
+{
+    return {pChave, [pCorpo](TAtualizaBaseDados &a, const QString &pScript, bool pGravar) {
+                a.ExecutaPassoHistorico(pScript, pGravar, u"Script "_s + pScript,
+                                        TForma::Relatorio, [&] { pCorpo(a); });
+            }};
+}
 } // namespace
 
 TEST_F(TAtualizaBaseDadosTest, ProceduresDoEstoqueLocalSoComOControleLigado)
@@ -201,4 +213,107 @@ TEST_F(TAtualizaBaseDadosTest, FalhaNasProceduresDoEstoqueLocalParaALista)
         << erros[1].toStdString();
     EXPECT_EQ(consulta(g_objetosEstoqueLocal),
               (QStringList{u"G_SEQUENCIA_MOVESTOQUELOCAL"_s, u"PRETORNAESTOQUELOCALANTERIOR"_s}));
+
+TEST_F(TAtualizaBaseDadosTest, ColunaNotNullComPadraoEmTabelaComLinhasRodaENaoMudaNadaDeNovo)
+{
+    banco.Executa({u"CREATE TABLE TK_CORES (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(10))"_s,
+                   u"INSERT INTO TK_CORES VALUES (1, 'azul')"_s,
+                   u"INSERT INTO TK_CORES VALUES (2, 'verde')"_s});
+    const auto corpo = [](TAtualizaBaseDados &a) {
+        a.fbAtualizaCampo(u"TK_CORES"_s, u"ATIVO"_s, u"VARCHAR1"_s, u"NOT NULL"_s, u"S"_s);
+        // Data work after the column, in the same step.
+        a.fbAtualizaDados(u"A"_s, u"TK_CORES"_s, u"ATIVO = 'N'"_s, u"ID = 2"_s);
+    };
+    const QString chave = u"ATUALIZANDO BANCO 10.05d"_s;
+    executa({passoReal(chave, corpo)});
+    EXPECT_EQ(erros, QStringList());
+    const QStringList linhas = consulta(u"SELECT ID, ATIVO FROM TK_CORES ORDER BY ID"_s);
+    EXPECT_EQ(linhas, (QStringList{u"1|S"_s, u"2|N"_s}));
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '"_s + chave + u"'"_s),
+              QStringList{u"1"_s});
+
+    // Again, as after a lost record: no DDL and the same rows.
+    banco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT = '"_s + chave + u"'"_s);
+    TRegistroDdl ddl(banco.Conexao());
+    const TRetratoCatalogo antes = TRetratoCatalogo::Tira(banco.Conexao());
+    executa({passoReal(chave, [](TAtualizaBaseDados &a) {
+        a.fbAtualizaCampo(u"TK_CORES"_s, u"ATIVO"_s, u"VARCHAR1"_s, u"NOT NULL"_s, u"S"_s);
+    })});
+    EXPECT_EQ(erros, QStringList());
+    EXPECT_EQ(ddl.Comandos(), QStringList());
+    const TRetratoCatalogo depois = TRetratoCatalogo::Tira(banco.Conexao());
+    EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
+    EXPECT_EQ(consulta(u"SELECT ID, ATIVO FROM TK_CORES ORDER BY ID"_s), linhas);
+}
+
+TEST_F(TAtualizaBaseDadosTest, PassoQueFalhaNoMeioNaoEGravadoECompletaNaProximaExecucao)
+{
+    banco.Executa({u"CREATE TABLE TK_CORES (ID INTEGER NOT NULL PRIMARY KEY)"_s,
+                   u"INSERT INTO TK_CORES VALUES (1)"_s});
+    bool falha = true;
+    const auto corpo = [&falha](TAtualizaBaseDados &a) {
+        a.fbAtualizaCampo(u"TK_CORES"_s, u"NOME"_s, u"VARCHAR50"_s, QString(), u"sem nome"_s);
+        if (falha)
+            throw EBase(u"queda no meio do passo"_s);
+        a.fbAtualizaCampo(u"TK_CORES"_s, u"ATIVO"_s, u"VARCHAR1"_s, u"NOT NULL"_s, u"S"_s);
+    };
+    const QString chave = u"ATUALIZANDO BANCO 10.07a"_s;
+    const QString gravado =
+        u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = 'ATUALIZANDO BANCO 10.07a'"_s;
+    executa({passoReal(chave, corpo)});
+    EXPECT_EQ(erros, QStringList{u"Script "_s + chave + u" | Exceção: queda no meio do passo"_s});
+    EXPECT_EQ(consulta(gravado), QStringList{u"0"_s});
+    // What ran before the failure stays committed.
+    EXPECT_EQ(consulta(u"SELECT NOME FROM TK_CORES"_s), QStringList{u"sem nome"_s});
+
+    falha = false;
+    erros.clear();
+    executa({passoReal(chave, corpo)});
+    EXPECT_EQ(erros, QStringList());
+    EXPECT_EQ(consulta(gravado), QStringList{u"1"_s});
+    EXPECT_EQ(consulta(u"SELECT NOME, ATIVO FROM TK_CORES"_s), QStringList{u"sem nome|S"_s});
+}
+
+TEST_F(TAtualizaBaseDadosTest, GatilhoQueBarraNaoDisparaNaAlteracaoDoPassoEVoltaAtivo)
+{
+    banco.Executa(
+        {u"CREATE EXCEPTION TK_BARRADO 'gatilho disparou'"_s,
+         u"CREATE TABLE TK_CORES (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(10))"_s,
+         u"INSERT INTO TK_CORES VALUES (1, 'azul')"_s,
+         u"CREATE TRIGGER TK_CORES_BU FOR TK_CORES ACTIVE BEFORE UPDATE POSITION 0 AS "
+         u"BEGIN EXCEPTION TK_BARRADO; END"_s});
+    const QString ativo =
+        u"SELECT RDB$TRIGGER_INACTIVE FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'TK_CORES_BU'"_s;
+    struct Caso
+    {
+        const char *nome;
+        const char16_t *chave;
+        const char16_t *campos;
+        bool transacaoDoPasso; // the step's own statement left open before the update
+        QStringList nomes;
+    };
+    const Caso casos[] = {
+        {"alteracao", u"PASSO ALTERA", u"NOME = 'verde'", false, {u"verde"_s}},
+        {"depois de gravar", u"PASSO GRAVA E ALTERA", u"NOME = 'rosa'", true,
+         {u"rosa"_s, u"rosa"_s}},
+        {"alteracao que falha", u"PASSO FALHA", u"NAO_HA = 1", false, {u"rosa"_s, u"rosa"_s}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        erros.clear();
+        executa({passoReal(QString::fromUtf16(caso.chave), [&caso](TAtualizaBaseDados &a) {
+            if (caso.transacaoDoPasso) {
+                a.IniciaTransacao(1);
+                a.qryAtualizacao->SQL(u"INSERT INTO TK_CORES VALUES (2, 'preto')"_s);
+                a.qryAtualizacao->ExecSql();
+            }
+            a.fbAtualizaDados(u"A"_s, u"TK_CORES"_s, QString::fromUtf16(caso.campos), QString());
+        })});
+        EXPECT_EQ(consulta(u"SELECT NOME FROM TK_CORES ORDER BY ID"_s), caso.nomes);
+        EXPECT_EQ(consulta(ativo), QStringList{u"0"_s});
+        EXPECT_EQ(erros.isEmpty(), QString::fromUtf16(caso.chave) != u"PASSO FALHA"_s)
+            << erros.join(u'\n').toStdString();
+    }
+    // Active again: a plain update is refused by it.
+    EXPECT_THROW(banco.Executa(u"UPDATE TK_CORES SET NOME = 'x'"_s), std::exception);
 }
