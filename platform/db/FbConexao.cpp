@@ -210,3 +210,15 @@ Firebird::ITransaction *TFbConexao::NovaTransacao() const
     status.Verifica();
     return t;
 }
+
+QString VersaoFirebirdLocal()
+{
+    // The library answers like "LI-V3.0.11.33703 Firebird 3.0".
+    char texto[256] = {};
+    isc_get_client_version(texto);
+    const QString versao = QString::fromLatin1(texto);
+    const qsizetype v = versao.indexOf(u'V');
+    if (v < 0)
+        return {};
+    return versao.mid(v + 1).section(u' ', 0, 0);
+}
