@@ -53,9 +53,13 @@ QSet<QString> emMaiusculas(const QStringList &pNomes)
 
 TCondicao TCondicao::ComNomesLivres(const QStringList &pOcupados) const
 {
-    const QSet<QString> ocupados = emMaiusculas(pOcupados);
+    // A parameter the condition gives no value for takes the statement's value on purpose.
+    QStringList comValor;
+    for (const auto &par : m_valores)
+        comValor << par.first;
+    const QSet<QString> ocupados = emMaiusculas(pOcupados) & emMaiusculas(comValor);
     const TSqlPosicional posicional = traduzParametrosNomeados(m_fragmento);
-    QSet<QString> usados = ocupados + emMaiusculas(posicional.Nomes);
+    QSet<QString> usados = emMaiusculas(pOcupados) + emMaiusculas(posicional.Nomes);
     QHash<QString, QString> novos; // upper-case name -> its new name
     for (const QString &nome : posicional.Nomes) {
         if (!ocupados.contains(nome) || novos.contains(nome))

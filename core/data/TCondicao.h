@@ -31,9 +31,9 @@ public:
     void Aplica(TQueryBdeDbExpress &pQry) const;
     /// Adds LinhaWhere as a line of the query's statement and binds the values.
     void AcrescentaEm(TQueryBdeDbExpress &pQry) const;
-    /// The same condition with each parameter named like one of pOcupados (any case) renamed,
-    /// in the fragment and in the values, so that a statement binding those names elsewhere
-    /// keeps both values apart.
+    /// The same condition with each parameter it gives a value for and named like one of
+    /// pOcupados (any case) renamed, in the fragment and in the values, so that a statement
+    /// binding those names elsewhere keeps both values apart.
     TCondicao ComNomesLivres(const QStringList &pOcupados) const;
 
 private:

@@ -149,6 +149,8 @@ TEST(TCondicaoTest, NomesLivresMudamSoOsParametrosOcupados)
     EXPECT_EQ(livre.Valores().at(1).first, u"X"_s);
     EXPECT_EQ(condicao.ComNomesLivres({u"CODIGO_CONDICAO"_s, u"CODIGO"_s}).Fragmento(),
               u"codigo = :CODIGO_CONDICAO2 AND NOME <> ':CODIGO' AND X = :X"_s);
+    // Without a value of its own the parameter takes the model's, as written.
+    EXPECT_EQ(TCondicao(u"ID = :ID"_s).ComNomesLivres({u"ID"_s}).Fragmento(), u"ID = :ID"_s);
 }
 
 TEST_F(TGenericDAOTest, NomesColadosNoComandoSaoConferidos)
