@@ -68,8 +68,8 @@ bool VerificaVersaoFirebird(TFbConexao &pConexao);
 /// The checks of VerificaVersaoFirebird on the versions it read: the database structure (ODS,
 /// "11.2"), the local server and the server engine.
 void verificaVersoes(const QString &pOds, const QString &pLocal, const QString &pServidor);
-/// Version of the Firebird engine installed on this computer, as "3.0.11.33703" (the library the
-/// program runs on); empty when the library does not say.
+/// Version of the Firebird engine installed on this computer, as "3.0.11.33637" (the library the
+/// program runs on).
 QString RetornaVersaoFB();
 /// A Firebird server process runs on this computer.
 bool FireBirdRodando();

@@ -68,5 +68,5 @@ private:
 };
 
 /// Version of the Firebird library this program runs on (the embedded engine, or the client of a
-/// server), as "3.0.11.33703"; empty when the library does not say.
+/// server), as "3.0.11.33637".
 QString VersaoFirebirdLocal();
