@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,8 +99,12 @@ public:
     bool number_float(number_float_t, const string_t &pTexto) override
     {
         avanca();
-        if (noAlvo())
+        if (noAlvo()) {
             texto = pTexto; // the last of repeated names wins, as in the parsed value
+            // The reader hands the number over with the C library's decimal separator (a comma
+            // under a Brazilian locale); a JSON number has none but the point.
+            std::replace(texto->begin(), texto->end(), ',', '.');
+        }
         return true;
     }
     bool string(string_t &) override { return valor(); }
