@@ -268,6 +268,25 @@ TEST(TConexaoTest, RegistroGravadoELidoDeVolta)
     EXPECT_EQ(outra.SenhaBDRegistroWindows(), u"s3nha"_s);
 }
 
+namespace {
+/// The log's text written since pTamanho bytes.
+QByteArray logDesde(qint64 pTamanho)
+{
+    Util::LogArquivo::TLogArquivo::AguardaEscrita();
+    QFile f(Util::LogArquivo::Log().NomeLog());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    f.seek(pTamanho);
+    return f.readAll();
+}
+
+qint64 tamanhoDoLog()
+{
+    Util::LogArquivo::TLogArquivo::AguardaEscrita();
+    return QFileInfo(Util::LogArquivo::Log().NomeLog()).size();
+}
+} // namespace
+
 TEST(TConexaoTest, SenhaPadraoDaCompilacao)
 {
     // The build setting TK_SENHA_BD_PADRAO, at the value installations were set up with.
@@ -277,20 +296,13 @@ TEST(TConexaoTest, SenhaPadraoDaCompilacao)
 TEST(TConexaoTest, SenhaRecusadaPeloEmbaralhadorNaoChegaAoLog)
 {
     TAmbiente ambiente;
-    const QString arquivo = Util::LogArquivo::Log().NomeLog();
-    const QString pastaLog = QFileInfo(arquivo).path();
+    const QString pastaLog = QFileInfo(Util::LogArquivo::Log().NomeLog()).path();
     const bool pastaCriada = !QFileInfo::exists(pastaLog) && QDir().mkpath(pastaLog);
-    Util::LogArquivo::TLogArquivo::AguardaEscrita();
-    const qint64 antes = QFileInfo(arquivo).size();
+    const qint64 antes = tamanhoDoLog();
     TConexao conexao;
     EXPECT_FALSE(conexao.AtualizaOuInsereParametrosConexaoRegistroWindows(
         QString(), u"srv:/X.FDB"_s, u"ANA"_s, u"Senha€Secreta"_s));
-    Util::LogArquivo::TLogArquivo::AguardaEscrita();
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    f.seek(antes);
-    const QString log = QString::fromUtf8(f.readAll());
-    f.close();
+    const QString log = QString::fromUtf8(logDesde(antes));
     if (pastaCriada)
         QDir(pastaLog).removeRecursively();
     EXPECT_TRUE(log.contains(u"A senha contém um caractere que não pode ser criptografado."_s))
@@ -437,25 +449,6 @@ TEST_F(TConexaoBancoTest, EscopoDentroDaTransacaoDoChamadorNaoAEncerra)
     conexao.confirmaTransacao();
     EXPECT_EQ(contaDeFora(u"A"_s), 2);
 }
-
-namespace {
-/// The log's text written since pTamanho bytes.
-QByteArray logDesde(qint64 pTamanho)
-{
-    Util::LogArquivo::TLogArquivo::AguardaEscrita();
-    QFile f(Util::LogArquivo::Log().NomeLog());
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    f.seek(pTamanho);
-    return f.readAll();
-}
-
-qint64 tamanhoDoLog()
-{
-    Util::LogArquivo::TLogArquivo::AguardaEscrita();
-    return QFileInfo(Util::LogArquivo::Log().NomeLog()).size();
-}
-} // namespace
 
 TEST_F(TConexaoBancoTest, ConfirmarTransacaoQueOutroEncerrouLevantaErro)
 {
