@@ -138,34 +138,76 @@ TValorRegistro decodifica(const QString &pTexto)
 
 } // namespace
 
+namespace {
+QString pastaDoUsuario()
+{
+    const QString pastaTeste = qEnvironmentVariable("TARNOVELISK_REGISTRO");
+    if (!pastaTeste.isEmpty())
+        return pastaTeste;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + u"/tarnovelisk"_s;
+}
+
+/// Where an installer writes HKEY_LOCAL_MACHINE for every user of the machine.
+QString arquivoDaMaquina(const QString &pNome)
+{
+    const QString pastaTeste = qEnvironmentVariable("TARNOVELISK_REGISTRO");
+    const QString pasta =
+        pastaTeste.isEmpty() ? u"/etc/xdg/tarnovelisk"_s : QDir(pastaTeste).filePath(u"maquina"_s);
+    return QDir(pasta).filePath(pNome);
+}
+} // namespace
+
 TRegistro::TRegistro(HKEY pRaiz)
     : m_arquivo(ArquivoDaRaiz(pRaiz))
-{}
+{
+    if (pRaiz == HKEY_LOCAL_MACHINE) {
+        const QString maquina = arquivoDaMaquina(nomeDaRaiz(pRaiz) + u".ini"_s);
+        if (maquina != m_arquivo)
+            m_arquivoMaquina = maquina;
+    }
+}
 
 QString TRegistro::ArquivoDaRaiz(HKEY pRaiz)
 {
     const QString nome = nomeDaRaiz(pRaiz) + u".ini"_s;
-    const QString pastaTeste = qEnvironmentVariable("TARNOVELISK_REGISTRO");
-    if (!pastaTeste.isEmpty())
-        return QDir(pastaTeste).filePath(nome);
     if (pRaiz == HKEY_LOCAL_MACHINE) {
-        const QString maquina = u"/etc/xdg/tarnovelisk/"_s + nome;
+        const QString maquina = arquivoDaMaquina(nome);
         if (podeGravar(maquina))
             return maquina;
     }
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + u"/tarnovelisk/"_s + nome;
+    return QDir(pastaDoUsuario()).filePath(nome);
 }
+
+QStringList TRegistro::arquivosDeLeitura() const
+{
+    QStringList arquivos{m_arquivo};
+    // Settings an installer wrote as root: readable to every user, writable to none.
+    if (!m_arquivoMaquina.isEmpty() && QFileInfo(m_arquivoMaquina).isReadable())
+        arquivos << m_arquivoMaquina;
+    return arquivos;
+}
+
+namespace {
+/// The key or one below it is a section of the file.
+bool temChave(const QString &pArquivo, const QString &pChave)
+{
+    const QString abaixo = pChave + u'\\';
+    for (const QString &secao : TIniFile(pArquivo).ReadSections())
+        if (secao.compare(pChave, Qt::CaseInsensitive) == 0
+            || secao.startsWith(abaixo, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+} // namespace
 
 bool TRegistro::KeyExists(const QString &pChave) const
 {
     const QString chave = normaliza(pChave);
     if (chave.isEmpty())
         return true; // the root itself
-    const QString abaixo = chave + u'\\';
-    for (const QString &secao : TIniFile(m_arquivo).ReadSections())
-        if (secao.compare(chave, Qt::CaseInsensitive) == 0
-            || secao.startsWith(abaixo, Qt::CaseInsensitive))
+    for (const QString &arquivo : arquivosDeLeitura())
+        if (temChave(arquivo, chave))
             return true;
     return false;
 }
@@ -187,8 +229,8 @@ bool TRegistro::CreateKey(const QString &pChave) const
 bool TRegistro::DeleteKey(const QString &pChave) const
 {
     const QString chave = normaliza(pChave);
-    if (chave.isEmpty() || !KeyExists(chave))
-        return false;
+    if (chave.isEmpty() || !temChave(m_arquivo, chave))
+        return false; // a key only the machine-wide file holds cannot be removed from here
     TIniFile ini(m_arquivo, TIniFile::Codificacao::Utf8ComBom);
     const QString abaixo = chave + u'\\';
     try {
@@ -204,11 +246,13 @@ bool TRegistro::DeleteKey(const QString &pChave) const
 
 std::optional<TValorRegistro> TRegistro::LeValor(const QString &pChave, const QString &pNome) const
 {
-    const TIniFile ini(m_arquivo);
     const QString chave = normaliza(pChave);
-    if (!ini.ValueExists(chave, nomeDaEntrada(pNome)))
-        return std::nullopt;
-    return decodifica(ini.ReadString(chave, nomeDaEntrada(pNome), QString()));
+    for (const QString &arquivo : arquivosDeLeitura()) {
+        const TIniFile ini(arquivo);
+        if (ini.ValueExists(chave, nomeDaEntrada(pNome)))
+            return decodifica(ini.ReadString(chave, nomeDaEntrada(pNome), QString()));
+    }
+    return std::nullopt;
 }
 
 void TRegistro::GravaValor(const QString &pChave, const QString &pNome,

@@ -1,10 +1,13 @@
 #pragma once
 // The Windows registry on a system without one: each root key is an INI-format file (UTF-8)
-// whose sections are key paths and whose entries are typed values. HKEY_LOCAL_MACHINE is the
-// machine-wide file when that is writable, else the user's own; the others live under the
-// user's configuration folder. TARNOVELISK_REGISTRO names another folder for all of them.
+// whose sections are key paths and whose entries are typed values. The files live under the
+// user's configuration folder; HKEY_LOCAL_MACHINE also reads the machine-wide file
+// (/etc/xdg/tarnovelisk) whenever it is readable, and writes there when it is writable, else in
+// the user's own file, whose values come first. TARNOVELISK_REGISTRO names another folder for the
+// user's files, with the machine-wide one in its sub-folder "maquina".
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -31,7 +34,7 @@ class TRegistro
 public:
     explicit TRegistro(HKEY pRaiz);
 
-    /// The file that holds a root key.
+    /// The file a root key's values are written to.
     static QString ArquivoDaRaiz(HKEY pRaiz);
 
     // Key paths are relative to the root, parts separated by '\', matched without regard to case;
@@ -52,5 +55,9 @@ public:
     void ApagaValor(const QString &pChave, const QString &pNome) const;
 
 private:
+    /// The written file first, then the machine-wide one when readable.
+    QStringList arquivosDeLeitura() const;
+
     QString m_arquivo;
+    QString m_arquivoMaquina; ///< HKEY_LOCAL_MACHINE read-only fallback; empty otherwise
 };

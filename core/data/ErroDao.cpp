@@ -1,5 +1,7 @@
 #include "core/data/ErroDao.h"
 
+#include "platform/db/EBancoDados.h"
+
 using namespace Qt::StringLiterals;
 
 QString mensagemDe(const std::exception &pErro)
@@ -7,6 +9,13 @@ QString mensagemDe(const std::exception &pErro)
     if (const auto *e = dynamic_cast<const EBase *>(&pErro))
         return e->Message();
     return QString::fromUtf8(pErro.what());
+}
+
+void lancaMantendoCodigos(const QString &pMensagem, const std::exception &pErro)
+{
+    if (const auto *banco = dynamic_cast<const EBancoDados *>(&pErro))
+        throw EBancoDados(pMensagem, banco->Codigos());
+    throw EBase(pMensagem);
 }
 
 EBase erroDao(TOperacaoDao pOperacao, const QString &pClasseDao, const std::exception &pErro)

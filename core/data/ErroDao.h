@@ -13,3 +13,6 @@ enum class TOperacaoDao { Insercao, Atualizacao, Exclusao, AtualizacaoOuInsercao
 EBase erroDao(TOperacaoDao pOperacao, const QString &pClasseDao, const std::exception &pErro);
 /// The message of any exception: EBase's Portuguese text, else what().
 QString mensagemDe(const std::exception &pErro);
+/// Raises pMensagem as an EBancoDados with pErro's codes when pErro is one (so that a caller can
+/// still tell a deadlock and try the work again), else as an EBase.
+[[noreturn]] void lancaMantendoCodigos(const QString &pMensagem, const std::exception &pErro);

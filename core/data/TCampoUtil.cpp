@@ -5,6 +5,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
 #include "platform/EBase.h"
+#include "platform/db/FbConexao.h"
 
 #include <QRegularExpression>
 
@@ -120,6 +121,11 @@ void TCampoUtil::CriaCampo(TFbConexao &pConexao, const QString &pNomeDaTabela,
 {
     const QString tabela = identificadorSql(pNomeDaTabela);
     const QString campo = identificadorSql(pNomeDoCampo);
+    // The engine applies a new column at commit: the back-fill could not see it before the
+    // caller's transaction ends, and ending that transaction here would commit its half-done work.
+    if (!pValorPadrao.isEmpty() && pConexao.EmTransacao())
+        throw EBase(u"Não é possível criar o campo %1.%2 com valor padrão dentro de uma transação "
+                    "em andamento: crie o campo antes de iniciar a transação."_s.arg(tabela, campo));
     const QString padrao = (pValorPadrao.isEmpty() || pTipo == TpDominio::tdBlob)
                                ? QString()
                                : u" default %1 "_s.arg(literalPadrao(pTipo, pValorPadrao));

@@ -26,6 +26,8 @@ public:
     /// False when the query is not open.
     static bool campoExiste(const TQueryBdeDbExpress &pQuery, const QString &pCampo);
     /// pValorPadrao: constant of the calling code; also written into the rows already there.
+    /// With a default inside a caller's transaction it raises before any change: the rows can
+    /// only be filled once the new column is committed.
     static void CriaCampo(TFbConexao &pConexao, const QString &pNomeDaTabela,
                           const QString &pNomeDoCampo, TpDominio pTipo, int pTamanho, bool pNulo,
                           const QString &pValorPadrao);

@@ -1,6 +1,10 @@
 #include "core/data/TCondicao.h"
 
 #include "core/data/QueryBdeDbExpress.h"
+#include "platform/db/ParametrosNomeados.h"
+
+#include <QHash>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -30,4 +34,62 @@ void TCondicao::AcrescentaEm(TQueryBdeDbExpress &pQry) const
     if (!Vazia())
         pQry.SQL() << LinhaWhere();
     Aplica(pQry);
+}
+
+namespace {
+bool parteDeNome(QChar pCaractere)
+{
+    return pCaractere.isLetterOrNumber() || pCaractere == u'_' || pCaractere == u'$';
+}
+
+QSet<QString> emMaiusculas(const QStringList &pNomes)
+{
+    QSet<QString> nomes;
+    for (const QString &nome : pNomes)
+        nomes.insert(nome.toUpper());
+    return nomes;
+}
+} // namespace
+
+TCondicao TCondicao::ComNomesLivres(const QStringList &pOcupados) const
+{
+    // A parameter the condition gives no value for takes the statement's value on purpose.
+    QStringList comValor;
+    for (const auto &par : m_valores)
+        comValor << par.first;
+    const QSet<QString> ocupados = emMaiusculas(pOcupados) & emMaiusculas(comValor);
+    const TSqlPosicional posicional = traduzParametrosNomeados(m_fragmento);
+    QSet<QString> usados = emMaiusculas(pOcupados) + emMaiusculas(posicional.Nomes);
+    QHash<QString, QString> novos; // upper-case name -> its new name
+    for (const QString &nome : posicional.Nomes) {
+        if (!ocupados.contains(nome) || novos.contains(nome))
+            continue;
+        QString novo = nome + u"_CONDICAO"_s;
+        for (int n = 2; usados.contains(novo); ++n)
+            novo = nome + u"_CONDICAO"_s + QString::number(n);
+        usados.insert(novo);
+        novos.insert(nome, novo);
+    }
+    if (novos.isEmpty())
+        return *this;
+    // The translation keeps every other character: walk both texts side by side and rewrite
+    // each ":NAME" where the translation put its mark.
+    TCondicao resultado;
+    const QString &traduzido = posicional.Sql;
+    qsizetype i = 0;
+    qsizetype marca = 0;
+    for (qsizetype j = 0; j < traduzido.size(); ++j) {
+        if (traduzido.at(j) == u'?' && m_fragmento.at(i) == u':') {
+            const QString &nome = posicional.Nomes.at(marca++);
+            resultado.m_fragmento += u':' + novos.value(nome, nome);
+            ++i;
+            while (i < m_fragmento.size() && parteDeNome(m_fragmento.at(i)))
+                ++i;
+            continue;
+        }
+        resultado.m_fragmento += m_fragmento.at(i++);
+    }
+    for (const auto &[nome, valor] : m_valores)
+        resultado.m_valores.append({novos.value(nome.toUpper(), nome), valor});
+    return resultado;
 }

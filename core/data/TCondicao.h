@@ -3,6 +3,7 @@
 // so that values are bound and never pasted into the text.
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <utility>
@@ -30,6 +31,10 @@ public:
     void Aplica(TQueryBdeDbExpress &pQry) const;
     /// Adds LinhaWhere as a line of the query's statement and binds the values.
     void AcrescentaEm(TQueryBdeDbExpress &pQry) const;
+    /// The same condition with each parameter it gives a value for and named like one of
+    /// pOcupados (any case) renamed, in the fragment and in the values, so that a statement
+    /// binding those names elsewhere keeps both values apart.
+    TCondicao ComNomesLivres(const QStringList &pOcupados) const;
 
 private:
     QString m_fragmento;

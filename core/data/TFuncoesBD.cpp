@@ -117,8 +117,9 @@ TResult RetornaValorTabela(TFbConexao &pConexao, const QString &pTabela, const Q
     if (pParams.size() != pValues.size() || pParams.size() != pTipos.size())
         throw EBase(u"Quantidade de parâmetros, valores e tipos devem ser iguais."_s);
     try {
+        const QString retorno = identificadorSql(pRetorno);
         TQueryBdeDbExpress qry(pConexao);
-        qry.SQL() << u"SELECT          "_s << u"    "_s + pRetorno << u"FROM            "_s
+        qry.SQL() << u"SELECT          "_s << u"    "_s + retorno << u"FROM            "_s
                   << u"    "_s + identificadorSql(pTabela);
         for (qsizetype i = 0; i < pParams.size(); ++i) {
             const QString coluna = identificadorSql(pParams[i]);
@@ -145,7 +146,7 @@ TResult RetornaValorTabela(TFbConexao &pConexao, const QString &pTabela, const Q
             }
         }
         qry.Open();
-        return TResult(qry.Eof() ? QVariant() : qry.FieldByName(pRetorno).AsVariant());
+        return TResult(qry.Eof() ? QVariant() : qry.FieldByName(retorno).AsVariant());
     } catch (const std::exception &e) {
         throw EBase(mensagemDe(e));
     }
@@ -302,7 +303,7 @@ void verificaVersoes(const QString &ods, const QString &local, const QString &se
 
 QString RetornaVersaoFB()
 {
-    return QString();
+    return VersaoFirebirdLocal();
 }
 
 bool FireBirdRodando()

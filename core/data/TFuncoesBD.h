@@ -68,8 +68,8 @@ bool VerificaVersaoFirebird(TFbConexao &pConexao);
 /// The checks of VerificaVersaoFirebird on the versions it read: the database structure (ODS,
 /// "11.2"), the local server and the server engine.
 void verificaVersoes(const QString &pOds, const QString &pLocal, const QString &pServidor);
-/// Version of a local Firebird server installed as a Windows service; there is no such service
-/// on this platform, so the text is empty.
+/// Version of the Firebird engine installed on this computer, as "3.0.11.33637" (the library the
+/// program runs on).
 QString RetornaVersaoFB();
 /// A Firebird server process runs on this computer.
 bool FireBirdRodando();

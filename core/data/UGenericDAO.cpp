@@ -7,10 +7,19 @@
 #include "platform/EBase.h"
 #include "platform/ui/TClientDataSet.h"
 
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 namespace TFuncoes = UClassFuncoes::TFuncoes;
 
 namespace {
+struct TCampoSelecionado
+{
+    QString texto;  // as it goes into the statement
+    QString coluna; // the result column it gives
+};
+TCampoSelecionado campoSelecionado(const QString &pCampo);
+
 const QString g_recuo = u"       "_s; // seven blanks
 
 [[noreturn]] void relanca(const QString &pPrefixo, const QString &pTabela,
@@ -143,23 +152,27 @@ QVariant TGenericDAO::PreencheObjeto(const TQueryBdeDbExpress &pDataSet)
     return objeto;
 }
 
-QVariant TGenericDAO::grava(const QString &pSql, TObjetoConst pObjeto, const TCondicao &pCondicao,
-                            const QString &pReturn)
+TGenericDAO::TGravacao TGenericDAO::grava(const QString &pSql, TObjetoConst pObjeto,
+                                           const TCondicao &pCondicao, const QString &pReturn)
 {
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL(pSql);
-    if (!pCondicao.Vazia())
-        qry.SQL() << pCondicao.LinhaWhere();
+    // The model binds every parameter named like a property: a condition value of the same name
+    // would replace the value written, or the other way round.
+    const TCondicao condicao = pCondicao.ComNomesLivres(
+        TFuncoes::RetornaListaPropriedades(pObjeto).value_or(QStringList()));
+    if (!condicao.Vazia())
+        qry.SQL() << condicao.LinhaWhere();
     if (!pReturn.isEmpty())
         qry.SQL() << u"RETURNING "_s + identificadorSql(pReturn);
     PreencheParametros(qry, pObjeto);
-    pCondicao.Aplica(qry);
+    condicao.Aplica(qry);
     if (pReturn.isEmpty()) {
         qry.ExecSql();
-        return QVariant();
+        return {QVariant(), qry.RowsAffected()};
     }
     qry.Open();
-    return qry.Eof() ? QVariant() : qry.FieldByName(pReturn).AsVariant();
+    return {qry.Eof() ? QVariant() : qry.FieldByName(pReturn).AsVariant(), qry.Eof() ? 0 : 1};
 }
 
 bool TGenericDAO::Insere(TObjeto pObjeto, const QString &pReturn)
@@ -167,7 +180,7 @@ bool TGenericDAO::Insere(TObjeto pObjeto, const QString &pReturn)
     exigeEntidade();
     try {
         const QVariant retorno =
-            grava(MontaSQLInsert(), TObjetoConst(pObjeto), TCondicao(), pReturn);
+            grava(MontaSQLInsert(), TObjetoConst(pObjeto), TCondicao(), pReturn).retorno;
         if (!pReturn.isEmpty())
             TFuncoes::PreenchePropriedade(pObjeto, pReturn, retorno);
         return true;
@@ -182,7 +195,8 @@ bool TGenericDAO::AtualizaOuInsere(TObjeto pObjeto, const QString &pMatching,
     exigeEntidade();
     try {
         const QVariant retorno =
-            grava(MontaSQLAtualizaOuInsere(pMatching), TObjetoConst(pObjeto), TCondicao(), pReturn);
+            grava(MontaSQLAtualizaOuInsere(pMatching), TObjetoConst(pObjeto), TCondicao(), pReturn)
+                .retorno;
         if (!pReturn.isEmpty())
             TFuncoes::PreenchePropriedade(pObjeto, pReturn, retorno);
         return true;
@@ -195,8 +209,7 @@ bool TGenericDAO::Atualiza(TObjetoConst pObjeto, const TCondicao &pCondicao)
 {
     exigeEntidade();
     try {
-        grava(MontaSQLUpdate(), pObjeto, pCondicao, QString());
-        return true;
+        return grava(MontaSQLUpdate(), pObjeto, pCondicao, QString()).linhas > 0;
     } catch (const std::exception &e) {
         relanca(u"Não foi possível atualizar o registro na tabela "_s, vEntidade, e);
     }
@@ -210,7 +223,7 @@ bool TGenericDAO::Deleta(const TCondicao &pCondicao)
         qry.SQL(u"DELETE FROM "_s + vEntidade);
         pCondicao.AcrescentaEm(qry);
         qry.ExecSql();
-        return true;
+        return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
         relanca(u"Não foi possível excluir o registro da tabela "_s, vEntidade, e);
     }
@@ -307,6 +320,7 @@ QVariant valorDoCampo(const TFbCampo &pCampo)
 
 void TGenericDAO::CarregaLista(TClientDataSet &pDados, const TCondicao &pCondicao)
 {
+    exigeEntidade();
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL(u" SELECT *           FROM "_s + vEntidade);
     pCondicao.AcrescentaEm(qry);
@@ -332,16 +346,14 @@ QVariant TGenericDAO::RetornaCampoDefault(const TCondicao &pCondicao, const QStr
     exigeEntidade();
     try {
         QVariant resultado = pDefault;
+        const TCampoSelecionado selecionado = campoSelecionado(pCampo);
         TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u"SELECT FIRST 1 "_s + pCampo + u"\r  FROM "_s + vEntidade);
+        qry.SQL(u"SELECT FIRST 1 "_s + selecionado.texto + u"\r  FROM "_s + vEntidade);
         pCondicao.AcrescentaEm(qry);
         qry.Open();
         if (qry.Eof())
             return resultado;
-        QString coluna = pCampo;
-        const qsizetype as = pCampo.toUpper().indexOf(u" AS "_s);
-        if (as >= 0)
-            coluna = pCampo.mid(as + 4).trimmed();
+        const QString &coluna = selecionado.coluna;
         if (coluna == u"*"_s)
             return true;
         const TFbCampo campo = qry.FieldByName(coluna);
@@ -352,6 +364,38 @@ QVariant TGenericDAO::RetornaCampoDefault(const TCondicao &pCondicao, const QStr
         relanca(u"Não foi possível retornar o registro da tabela "_s, vEntidade, e);
     }
 }
+
+namespace {
+/// "*", a column, or an aggregate of a column or of "*", each optionally "AS NOME"; anything else
+/// raises before a statement is built.
+TCampoSelecionado campoSelecionado(const QString &pCampo)
+{
+    static const QRegularExpression forma(
+        uR"(^\s*(?:(\*)|(?:(COUNT|MAX|MIN|SUM|AVG)\s*\(\s*(\*|[A-Z0-9_$]+)\s*\))|([A-Z0-9_$]+))(?:\s+AS\s+([A-Z0-9_$]+))?\s*$)"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = forma.match(pCampo);
+    if (!m.hasMatch())
+        throw EBase(u"Campo inválido para a consulta: %1"_s.arg(pCampo));
+    if (!m.captured(1).isEmpty())
+        return {u"*"_s, u"*"_s};
+    QString texto;
+    QString coluna;
+    if (!m.captured(2).isEmpty()) {
+        const QString argumento = m.captured(3) == u"*"_s ? m.captured(3)
+                                                           : identificadorSql(m.captured(3));
+        texto = m.captured(2).toUpper() + u'(' + argumento + u')';
+        coluna = m.captured(2).toUpper();
+    } else {
+        coluna = identificadorSql(m.captured(4));
+        texto = coluna;
+    }
+    if (!m.captured(5).isEmpty()) {
+        coluna = identificadorSql(m.captured(5));
+        texto += u" AS "_s + coluna;
+    }
+    return {texto, coluna};
+}
+} // namespace
 
 bool TGenericDAO::Existe(const TCondicao &pCondicao)
 {

@@ -29,13 +29,16 @@ public:
     bool Insere(TObjeto pObjeto, const QString &pReturn = QString());
     bool AtualizaOuInsere(TObjeto pObjeto, const QString &pMatching,
                           const QString &pReturn = QString());
+    /// False when no row matched; condition values never replace the model's. Raises on failure.
     bool Atualiza(TObjetoConst pObjeto, const TCondicao &pCondicao);
+    /// False when no row matched. Raises on failure.
     bool Deleta(const TCondicao &pCondicao);
     /// None when no row matches.
     std::optional<QVariant> RetornaVariante(const TCondicao &pCondicao);
     /// None when no row matches (not an empty list). pLimite > 0 adds FIRST.
     std::optional<QVariantList> RetornaListaVariante(int pLimite, const TCondicao &pCondicao);
-    /// pCampo: a column or a constant expression of the calling code, optionally "... AS NOME".
+    /// pCampo: "*", a column, or COUNT/MAX/MIN/SUM/AVG of a column or "*", optionally
+    /// "... AS NOME"; anything else raises.
     QVariant RetornaCampoDefault(const TCondicao &pCondicao, const QString &pCampo,
                                  const QVariant &pDefault);
     bool Existe(const TCondicao &pCondicao);
@@ -65,8 +68,13 @@ protected:
 private:
     void exigeEntidade() const;
     const QString &MontaCamposParametros();
-    /// Runs an INSERT, UPDATE or UPDATE OR INSERT; the value returned for pReturn, if any.
-    QVariant grava(const QString &pSql, TObjetoConst pObjeto, const TCondicao &pCondicao,
+    struct TGravacao
+    {
+        QVariant retorno; ///< the value returned for pReturn, if any
+        qint64 linhas = 0;
+    };
+    /// Runs an INSERT, UPDATE or UPDATE OR INSERT.
+    TGravacao grava(const QString &pSql, TObjetoConst pObjeto, const TCondicao &pCondicao,
                    const QString &pReturn);
 
     QString vDescricao;

@@ -25,6 +25,9 @@ using Util::Enum::TModuloSistema;
 
 namespace {
 const QString g_quebra = u"\r\n"_s;
+const QString g_encerradaPorOutro =
+    u"A transação foi encerrada por outra rotina antes do fim do trabalho: parte dele pode ter "
+    "sido gravada. Refaça a operação e confira os dados."_s;
 
 [[noreturn]] void relanca(const QString &pPrefixo, const std::exception &pErro)
 {
@@ -43,6 +46,17 @@ QString primeiraLinha(const QString &pArquivo)
         throw EBase(u"Não foi possível ler o arquivo %1."_s.arg(pArquivo));
     // Written by Windows programs: code page 1252, not Latin-1.
     return CodePage1252::Decodifica(arquivo.readLine()).trimmed();
+}
+
+/// The scrambler's failure names the character it refused: for a password, that text must reach
+/// neither a message nor the log.
+QString senhaEmbaralhada(const QString &pSenha)
+{
+    try {
+        return TCriptografia::get().encriptaString(pSenha, 32);
+    } catch (const std::exception &) {
+        throw EBase(u"A senha contém um caractere que não pode ser criptografado."_s);
+    }
 }
 
 void iniciaEm(TFbConexao &pConexao)
@@ -420,16 +434,18 @@ bool TConexao::AtualizaOuInsereParametrosConexaoRegistroWindows(const QString &p
             + pKeyName);
     const QString chave = pKeyName.isEmpty() ? ChaveRegistroPadrao() : pKeyName;
     try {
+        // Both scrambled before anything is written, so that a refused one changes nothing.
+        const QString usuario =
+            pUsuarioBD.isEmpty() ? QString() : TCriptografia::get().encriptaString(pUsuarioBD, 32);
+        const QString senha = pSenhaBD.isEmpty() ? QString() : senhaEmbaralhada(pSenhaBD);
         const TWindowsRegistryUtil &registro = TWindowsRegistryUtil::get();
         if (!registro.KeyExists(chave) && !registro.CreateKey(chave))
             return false;
         registro.WriteString(chave, u"CaminhoBD"_s, pCaminhoBD);
-        if (!pUsuarioBD.isEmpty())
-            registro.WriteString(chave, u"UsuarioBD"_s,
-                                 TCriptografia::get().encriptaString(pUsuarioBD, 32));
-        if (!pSenhaBD.isEmpty())
-            registro.WriteString(chave, u"SenhaBD"_s,
-                                 TCriptografia::get().encriptaString(pSenhaBD, 32));
+        if (!usuario.isEmpty())
+            registro.WriteString(chave, u"UsuarioBD"_s, usuario);
+        if (!senha.isEmpty())
+            registro.WriteString(chave, u"SenhaBD"_s, senha);
         vCaminhoBDRegistroWindows = pCaminhoBD;
         vUsuarioBDRegistroWindows = pUsuarioBD;
         vSenhaBDRegistroWindows = pSenhaBD;
@@ -456,8 +472,12 @@ TEscopoTransacao::TEscopoTransacao(TFbConexao &pConexao)
 
 TEscopoTransacao::~TEscopoTransacao()
 {
-    if (!aberta())
+    if (m_numero == 0 || m_encerrada)
         return;
+    if (!aberta()) {
+        registraEncerradaPorOutro();
+        return;
+    }
     try {
         m_conexao.CancelaTransacao();
     } catch (const std::exception &e) {
@@ -471,14 +491,34 @@ bool TEscopoTransacao::aberta() const
     return m_numero != 0 && m_conexao.EmTransacao() && m_conexao.NumeroTransacao() == m_numero;
 }
 
+void TEscopoTransacao::registraEncerradaPorOutro()
+{
+    // Part of the work may already be saved and part ran outside any transaction: the log is the
+    // only trace left for support when no exception reports it.
+    Util::LogArquivo::Log().Erro(this, g_encerradaPorOutro);
+}
+
 void TEscopoTransacao::Confirma()
 {
-    if (aberta())
-        confirmaEm(m_conexao);
+    if (m_numero == 0 || m_encerrada)
+        return;
+    if (!aberta()) {
+        m_encerrada = true;
+        throw EBase(g_encerradaPorOutro);
+    }
+    confirmaEm(m_conexao);
+    m_encerrada = true;
 }
 
 void TEscopoTransacao::Cancela()
 {
-    if (aberta())
-        cancelaEm(m_conexao);
+    if (m_numero == 0 || m_encerrada)
+        return;
+    if (!aberta()) {
+        m_encerrada = true;
+        registraEncerradaPorOutro();
+        return;
+    }
+    cancelaEm(m_conexao);
+    m_encerrada = true;
 }

@@ -114,14 +114,19 @@ public:
     TEscopoTransacao(const TEscopoTransacao &) = delete;
     TEscopoTransacao &operator=(const TEscopoTransacao &) = delete;
 
+    /// Raises when a callee already ended the transaction begun here: what followed ran outside
+    /// it, so the work cannot be confirmed as one.
     void Confirma();
+    /// Logs, without raising, a transaction a callee already ended.
     void Cancela();
     bool Propria() const { return m_numero != 0; }
 
 private:
     /// Our own transaction is still the open one.
     bool aberta() const;
+    void registraEncerradaPorOutro();
 
     TFbConexao &m_conexao;
     quint64 m_numero = 0; ///< of the transaction begun here; 0 inside a caller's
+    bool m_encerrada = false; ///< Confirma or Cancela already ran
 };

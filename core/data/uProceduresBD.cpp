@@ -51,10 +51,7 @@ const QString g_parametrosMovimento =
 // that the caller's transaction can still tell a deadlock and try the work again.
 [[noreturn]] void relanca(const QString &pFalha, const std::exception &pErro)
 {
-    const QString mensagem = pFalha + u'\r' + mensagemDe(pErro);
-    if (const auto *banco = dynamic_cast<const EBancoDados *>(&pErro))
-        throw EBancoDados(mensagem, banco->Codigos());
-    throw EBase(mensagem);
+    lancaMantendoCodigos(pFalha + u'\r' + mensagemDe(pErro), pErro);
 }
 
 int numeroDoGerador(const QString &pSql, const QString &pColuna, const QString &pFalha)

@@ -376,7 +376,7 @@ void RestauraEstadoQuery(TQueryBdeDbExpress &pQuery, const QString &pSQL, QStrin
             }
         }
     } catch (const std::exception &e) {
-        // The Part's callers go on with a closed query; the reason goes to the log.
+        // Callers go on with a closed query and test it; the reason goes to the log.
         Util::LogArquivo::Log().AlertaExcecao(nullptr, e);
         pQuery.Close();
     }

@@ -5,6 +5,7 @@
 #include "core/funcoes/funcoes.Estado.h"
 #include "core/funcoes/funcoes.Interno.h"
 #include "core/funcoes/funcoes.Texto.h"
+#include "core/log/ULogBO.h"
 #include "core/util/Util.Enum.h"
 #include "core/util/Util.GlobalVAR.h"
 #include "platform/CodePage1252.h"
@@ -123,8 +124,8 @@ void insereMovLog(TQueryBdeDbExpress &pQry, const QString &pPrefixo, const QStri
     pQry.SQL(u"Insert Into MovLog (NomeTab, Chave, Acao, Usuario, Data, Hora, Sistema, Observacao)"_s);
     pQry.SQL() << u"Values (%1NomeTab, %1Chave, %1Acao, %1Usuario, %2, %1Hora, %1Sistema, "
                   "%1Observacao)"_s.arg(p, pData);
-    pQry.ParamByName(pPrefixo + u"NomeTab"_s).AsString(pNomeTab.toUpper());
-    pQry.ParamByName(pPrefixo + u"Chave"_s).AsString(pChave);
+    pQry.ParamByName(pPrefixo + u"NomeTab"_s).AsString(TextoAuditavel(pNomeTab.toUpper()));
+    pQry.ParamByName(pPrefixo + u"Chave"_s).AsString(TextoAuditavel(pChave));
     pQry.ParamByName(pPrefixo + u"Acao"_s).AsString(pAcao);
     pQry.ParamByName(pPrefixo + u"Usuario"_s).AsString(UsuarioAtual);
     if (pDia.isValid())
@@ -132,7 +133,7 @@ void insereMovLog(TQueryBdeDbExpress &pQry, const QString &pPrefixo, const QStri
     pQry.ParamByName(pPrefixo + u"Hora"_s).AsString(QTime::currentTime().toString(u"hh:mm:ss"_s));
     pQry.ParamByName(pPrefixo + u"Sistema"_s)
         .AsString(Util::Enum::SiglaSistema(Util::GlobalVAR::ModuloSistemaAtual()));
-    pQry.ParamByName(pPrefixo + u"Observacao"_s).AsString(pObservacao);
+    pQry.ParamByName(pPrefixo + u"Observacao"_s).AsString(TextoAuditavel(pObservacao));
     pQry.ExecSql();
 }
 

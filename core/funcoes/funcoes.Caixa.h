@@ -57,7 +57,8 @@ void GravaMovimentoCaixaTurno(const QString &CodEmpresa, const QString &DataMovi
                               const QString &CodTurno);
 
 /// Deletes the movement of that order number (Movimentos open on MOVIMEN) when its branch has
-/// cash periods (Periodos open on the period table). Raises the Part's alerts otherwise.
+/// cash periods (Periodos open on the period table). Otherwise raises, saying that the movement
+/// was not deleted and why.
 void EstornaMovimentoCaixa(TQueryBdeDbExpress &Periodos, TQueryBdeDbExpress &Movimentos,
                            const QString &NumOrd);
 

@@ -14,20 +14,19 @@
 #include "platform/db/EBancoDados.h"
 
 #include <QCryptographicHash>
-#include <QEventLoop>
 #include <QRandomGenerator>
-#include <QTimer>
+
+#include <chrono>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
 namespace funcoes {
 
 std::function<void(int)> EsperaDeadlock = [](int pMilissegundos) {
-    // The screens keep painting while the other transaction finishes, but take no input: a click
-    // now could start another write on the shared connection inside this posting's transaction.
-    QEventLoop espera;
-    QTimer::singleShot(pMilissegundos, &espera, &QEventLoop::quit);
-    espera.exec(QEventLoop::ExcludeUserInputEvents);
+    // A plain wait: an event loop here could run a timer or a repaint that reaches the shared
+    // connection inside this posting's transaction.
+    std::this_thread::sleep_for(std::chrono::milliseconds(pMilissegundos));
 };
 
 namespace {
@@ -63,8 +62,8 @@ QString textoDeadlock(int pTentativas)
     return u"Falha na gravação de estoque.\rDeadlock após %1 tentativas."_s.arg(pTentativas);
 }
 
-// Runs the procedure, trying a deadlock again; every other failure, and the deadlock the user
-// or the limit gives up on, propagates.
+// Runs the procedure, trying a deadlock again up to the limit; every other failure, and the
+// last deadlock, propagates. No question is asked: the caller's transaction is open.
 void executaComTentativas(TStoredProcBdeDbExpress &pProc)
 {
     int tentativas = 0;
@@ -79,13 +78,7 @@ void executaComTentativas(TStoredProcBdeDbExpress &pProc)
             ++tentativas;
             if (tentativas >= LimiteTentativasDeadlock) {
                 debug(textoDeadlock(tentativas));
-                throw;
-            }
-            if (tentativas % 32 == 0
-                && !TMessageUtil::Pergunta(textoDeadlock(tentativas)
-                                           + u"\rDeseja continuar tentando?"_s)) {
-                debug(textoDeadlock(tentativas));
-                throw;
+                lancaMantendoCodigos(textoDeadlock(tentativas) + u'\r' + e.Message(), e);
             }
             EsperaDeadlock(100 + static_cast<int>(QRandomGenerator::global()->bounded(500)));
         }
@@ -129,17 +122,12 @@ bool FGrava_MvGeral(TStoredProcBdeDbExpress &Proc, const QString &CodEmpresa,
                     const QString &Operacao)
 {
     debug(u"Inicio FGrava_MvGeral [funcoes]"_s);
-    if (Operacao != u"I"_s && Operacao != u"A"_s && Operacao != u"E"_s) {
-        TMessageUtil::Informacao(
-            u"Foi passada uma operação inválida p/ a função \"FGrava_MvGeral\"!"_s);
-        return false;
-    }
+    if (Operacao != u"I"_s && Operacao != u"A"_s && Operacao != u"E"_s)
+        throw EBase(u"Foi passada uma operação inválida p/ a função \"FGrava_MvGeral\"!"_s);
     const QDate data = QDate::fromString(DtMovimento.trimmed(), FormatoDataCurta);
-    if (!data.isValid()) {
-        TMessageUtil::Informacao(u"Erro ao tentar "_s + verbo(Operacao)
-                                 + u" na MvGeral: \"A data do movimento é inválida!\""_s);
-        return false;
-    }
+    if (!data.isValid())
+        throw EBase(u"Erro ao tentar "_s + verbo(Operacao)
+                    + u" na MvGeral: \"A data do movimento é inválida!\""_s);
     try {
         Proc.ParamByName(u"pCodEmpresa"_s).AsString(CodEmpresa);
         Proc.ParamByName(u"pCodProd"_s).AsString(CodProd);
@@ -163,12 +151,13 @@ bool FGrava_MvGeral(TStoredProcBdeDbExpress &Proc, const QString &CodEmpresa,
         executaComTentativas(Proc);
         AtualizaEspelhoEstoque(Proc.Conexao(), CodProd, CodGrade, CodEmpresa);
     } catch (const std::exception &e) {
+        // Raised, not shown: the caller's transaction is open, and the caller shows the text
+        // once it has cancelled that transaction.
         const int tipo = (u"0"_s + TipoMov.trimmed()).toInt();
-        TMessageUtil::Informacao(primeiraLinhaFalha(Operacao) + u'\r' + mensagemDe(e)
-                                 + u'\r'
+        lancaMantendoCodigos(primeiraLinhaFalha(Operacao) + u'\r' + mensagemDe(e) + u'\r'
                                  + (tipo < 50 ? u"Exclua o produto e inclua novamente!"_s
-                                              : u"Cancele o faturamento e fature novamente o pedido!"_s));
-        return false;
+                                              : u"Cancele o faturamento e fature novamente o pedido!"_s),
+                             e);
     }
     debug(u"Fim FGrava_MvGeral [funcoes]"_s);
     return true;

@@ -12,10 +12,10 @@ class TStoredProcBdeDbExpress;
 namespace funcoes {
 
 /// Records ("I"), changes ("A") or removes ("E") one movement through PGRAVA_MVGERAL, then
-/// refreshes the product's stock mirror. False after one information message on any failure;
-/// the caller then cancels its transaction. A deadlock is tried again after a short wait (the
-/// user interface keeps running), asking every 32 attempts and giving up after
-/// LimiteTentativasDeadlock.
+/// refreshes the product's stock mirror. True, or raises the message for the user (a database
+/// error keeps its codes): it runs inside the caller's transaction, so it shows nothing, and the
+/// caller shows the text after cancelling. A deadlock is tried again after a plain wait, up to
+/// LimiteTentativasDeadlock attempts.
 bool FGrava_MvGeral(TStoredProcBdeDbExpress &Proc, const QString &CodEmpresa,
                     const QString &CodProd, const QString &CodGrade, const QString &DtMovimento,
                     const QString &TipoAgente, const QString &CodigoAgente,
@@ -24,8 +24,8 @@ bool FGrava_MvGeral(TStoredProcBdeDbExpress &Proc, const QString &CodEmpresa,
                     const QString &Turno, const QString &UnidadeSaida,
                     const QString &ConverterQuantPreco, const QString &BaixarOutroProduto,
                     const QString &Operacao);
-inline int LimiteTentativasDeadlock = 128;
-/// Waits between deadlock attempts, in milliseconds; by default with the event loop running.
+inline int LimiteTentativasDeadlock = 32;
+/// Waits between deadlock attempts, in milliseconds; by default a plain sleep, no event loop.
 extern std::function<void(int)> EsperaDeadlock;
 
 /// Runs PREPROCESSA_MVGERAL binding the key from the left; false after an alert.

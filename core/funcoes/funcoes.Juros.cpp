@@ -3,6 +3,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/funcoes/funcoes.Abertura.h"
 #include "core/funcoes/funcoes.Interno.h"
+#include "platform/TDateTime.h"
 
 #include <cmath>
 
@@ -79,8 +80,10 @@ void CalculaJurosDocumento(const QString &Situacao, const QString &CodEmpresa,
     QDateTime semJuros = ProximoDiaUtil(Conexao, DataVencimento);
     semJuros = ProximoDiaUtil(
         Conexao, semJuros.addDays(static_cast<qint64>(std::trunc(param.MCarenciaJuros))));
+    // Calendar days on the wall clock: a count through seconds loses a day across the start
+    // of daylight-saving time.
     const auto diasEntre = [](const QDateTime &pDe, const QDateTime &pAte) {
-        return static_cast<int>(std::trunc(pDe.secsTo(pAte) / 86400.0));
+        return static_cast<int>(std::trunc(DataHora::DeDataHora(pAte) - DataHora::DeDataHora(pDe)));
     };
     if (Situacao == u"3"_s && param.MTipoDiasJuros == u"1"_s) {
         if (semJuros > DataCalculo)

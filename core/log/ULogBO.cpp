@@ -4,6 +4,7 @@
 #include "core/data/Util.Conexao.h"
 #include "core/log/UMovlogDao.h"
 #include "core/session/USessao.h"
+#include "platform/CodePage1252.h"
 #include "platform/EBase.h"
 
 #include <QTime>
@@ -47,6 +48,19 @@ QString TextoAcaoLog(TTipoAcaoLog pAcao)
     return {};
 }
 
+QString TextoAuditavel(const QString &pTexto)
+{
+    QString texto;
+    texto.reserve(pTexto.size());
+    for (qsizetype i = 0; i < pTexto.size(); ++i) {
+        const QChar c = pTexto.at(i);
+        if (c.isHighSurrogate() && i + 1 < pTexto.size() && pTexto.at(i + 1).isLowSurrogate())
+            ++i; // one character outside the page, one "?"
+        texto += CodePage1252::Byte(c) ? c : u'?';
+    }
+    return texto;
+}
+
 TLogBO &TLogBO::getInstancia()
 {
     static TLogBO bo;
@@ -62,11 +76,11 @@ bool TLogBO::RegistraLog(const QString &pTabela, const QString &pChave, TTipoAca
         movlog.Acao = TextoAcaoLog(pAcao);
         movlog.Hora = QTime::currentTime().toString(u"hh:mm:ss"_s);
         movlog.Data = sessao.DataServidor();
-        movlog.Nometab = pTabela.toUpper();
-        movlog.Chave = pChave;
+        movlog.Nometab = TextoAuditavel(pTabela.toUpper());
+        movlog.Chave = TextoAuditavel(pChave);
         movlog.Usuario = sessao.Usuario().Usuario;
         movlog.Sistema = sessao.Sistema();
-        movlog.Observacao = pObs;
+        movlog.Observacao = TextoAuditavel(pObs);
         return TMovlogDao(TConexao::get().getConn()).FInsere(movlog);
     } catch (const std::exception &e) {
         throw EBase(u"Falha ao registrar Log da movimentação."_s + u'\r' + mensagemDe(e));

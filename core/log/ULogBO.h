@@ -25,6 +25,9 @@ enum class TTipoAcaoLog {
 
 /// The ACAO text of an action; empty for a value outside the enumeration.
 QString TextoAcaoLog(TTipoAcaoLog pAcao);
+/// A text of an audit row with "?" for each character the database's code page lacks: a note
+/// quoting what a user typed must never make the save it records fail.
+QString TextoAuditavel(const QString &pTexto);
 
 class TLogBO
 {
@@ -33,7 +36,7 @@ public:
     static TLogBO &get() { return getInstancia(); }
 
     /// One row with the session's user, module and server clock and the workstation's time;
-    /// pTabela goes in upper case. True, or raises "Falha ao registrar Log da movimentação."
+    /// pTabela goes in upper case; texts through TextoAuditavel. True, or raises "Falha ao registrar Log da movimentação."
     /// + CR + the reason. Inside a caller's transaction the row belongs to it.
     bool RegistraLog(const QString &pTabela, const QString &pChave, TTipoAcaoLog pAcao,
                      const QString &pObs);

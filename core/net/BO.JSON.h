@@ -16,8 +16,9 @@ public:
 
     /// The JSON text of the whole value (a string keeps its quotes).
     QString Get() const;
-    /// The value at a path ("a.b[2].c") as text: a string without quotes, a number or a
-    /// boolean as JSON writes it; empty when missing or not a simple value.
+    /// The value at a path ("a.b[2].c") as text: a string without quotes, a number as the
+    /// document writes it ("10.50"), a boolean as "true"/"false"; empty when missing or not a
+    /// simple value.
     QString GetField(const QString &pField) const;
     /// The JSON text of a member of the top-level object.
     QString GetObject(const QString &pField) const;

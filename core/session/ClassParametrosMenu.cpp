@@ -91,8 +91,11 @@ void TParametrosMenu::PAtivaMenuPelvora(bool VFTrocouUsuario)
         throw EBase(u"O Menu Pelvora não pode ser aberto pois o usuário foi trocado."_s);
     if (!PrimeiroParametro().startsWith(g_prefixo))
         throw EBase(u"Este módulo não foi aberto pelo Menu Pelvora."_s);
-    // Another program's window cannot be found and raised here: the launcher's window is
-    // never found.
+    // Another program's window cannot be raised from here: say so when the launcher runs,
+    // rather than claim it does not.
+    if (FMenuAberto())
+        throw EBase(u"O Menu Pelvora está em execução, mas não pode ser trazido para a frente "
+                    "por este módulo. Alterne para ele pela barra de tarefas."_s);
     throw EBase(u"O Menu Pelvora não está sendo executado."_s);
 }
 

@@ -25,7 +25,8 @@ public:
     /// The launcher runs and this module was started by it.
     static bool FMenuAberto();
     /// Raises the launcher's messages: user switched while it is open, module not started by
-    /// it, launcher not running.
+    /// it, launcher running but not raised (no window of another program is raised here),
+    /// launcher not running.
     static void PAtivaMenuPelvora(bool VFTrocouUsuario);
 
     /// The first command-line parameter of the process (empty when none).

@@ -5,6 +5,7 @@
 #include "core/data/GravaDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/log/TLogArquivoBase.h"
+#include "core/session/UNivelAcesso.h"
 #include "core/util/Util.Propriedades.h"
 #include "platform/EBase.h"
 
@@ -239,7 +240,10 @@ TCadusua leCadusua(const TQueryBdeDbExpress &pQry, bool pColecao)
             continue;
         Propriedades::preenche(TObjeto(cadusua), texto(c.propriedade), leCampo(*campo, c.tipo));
     }
-    cadusua.Usuario = cadusua.Usuario.trimmed();
+    // Only the padding of a fixed-size column goes: a leading blank is part of another login
+    // name, and " ADMIN" must never read as ADMIN.
+    while (cadusua.Usuario.endsWith(u' '))
+        cadusua.Usuario.chop(1);
     return cadusua;
 }
 
@@ -336,6 +340,8 @@ std::optional<TColCadusua> TCadusuaDao::FRetornaColecao(const QString &pCampoOrd
 
 bool TCadusuaDao::FInsere(const TCadusua &pCadusua) const
 {
+    if (pCadusua.Usuario.startsWith(u' '))
+        throw EBase(u"O nome do usuário não pode começar com espaço."_s);
     return gravaDao(
         vConexao, SqlInsere(), [&](TQueryBdeDbExpress &qry) { preencheParametros(qry, pCadusua); },
         TOperacaoDao::Insercao, g_classe);
@@ -479,7 +485,7 @@ int TCadusuaDao::RetornaNivelAcesso(const QString &pUsuario, const QString &pOpc
         if (qry.FieldByName(u"GERENTE"_s).AsString() == u"S"_s
             || qry.FieldByName(u"ALFA"_s).AsString() == MarcadorAcessoTotal())
             return 3;
-        return qry.FieldByName(u"NIVELACESS"_s).AsInteger();
+        return static_cast<int>(NivelDoNumero(qry.FieldByName(u"NIVELACESS"_s).AsInteger()));
     } catch (const std::exception &e) {
         throw erroConsulta(e);
     }

@@ -22,6 +22,7 @@ public:
     /// pCampoOrdernacao must be a CADUSUA column (empty: USUARIO).
     std::optional<TColCadusua> FRetornaColecao(const QString &pCampoOrdernacao, bool pAdmin,
                                                bool pAtivos) const;
+    /// Refuses a login name that begins with a blank.
     bool FInsere(const TCadusua &pCadusua) const;
     bool FInsereColecao(const TColCadusua &pCadusua) const;
     /// The login name is the key and never changes.
@@ -39,13 +40,14 @@ public:
     TColCadusua RetornaUsuariosPermissao(const QString &pCampo) const;
     /// False when the user has no row.
     bool VerificaPermissao(const QString &pUsuario, const QString &pCampo) const;
-    /// Stops at the first failing statement; earlier users stay written.
+    /// Stops at the first failing statement; the caller's transaction decides about the users
+    /// written before it.
     bool GravaPermissaoUsuarios(const QString &pCampo, const TColCadusua &pColUsuario) const;
 
     /// Active users of every branch and of pCodEmpresa.
     QStringList retornaColecaoNomes(const QString &pCodEmpresa) const;
-    /// 0 to 3 as stored in ACESSOS (4 for the customers' special level); 3 for ADMIN, MESTRE,
-    /// managers and the full-access marker; 0 for no such active user.
+    /// 0 to 3 as the session reads ACESSOS (NivelDoNumero: the customers' level 4 is 1, consult);
+    /// 3 for ADMIN, MESTRE, managers and the full-access marker; 0 for no such active user.
     int RetornaNivelAcesso(const QString &pUsuario, const QString &pOpcaoMenu) const;
     QString RetornaCodTipoLan(const QString &pUsuario) const;
 

@@ -3,7 +3,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-/// Upper case of ASCII letters only, as the original comparison did.
+/// Upper case of ASCII letters only: screen names are ASCII, and an accented name recorded by
+/// another module must keep matching as it does there.
 QString maiusculasAscii(const QString &pTexto)
 {
     QString resultado = pTexto;
@@ -44,9 +45,12 @@ TTpNivelAcesso NivelDoTexto(const QString &pNivel)
 {
     bool ok = false;
     const int nivel = pNivel.trimmed().toInt(&ok);
-    if (!ok)
-        return TTpNivelAcesso::tnNenhum;
-    switch (nivel) {
+    return ok ? NivelDoNumero(nivel) : TTpNivelAcesso::tnNenhum;
+}
+
+TTpNivelAcesso NivelDoNumero(int pNivel)
+{
+    switch (pNivel) {
     case 1:
         return TTpNivelAcesso::tnConsulta;
     case 2:

@@ -42,3 +42,5 @@ private:
 /// The level of an ACESSOS text: "0" to "3" by ordinal; "4" (the customers option's "see, but
 /// neither change nor delete") as tnConsulta; anything else grants nothing.
 TTpNivelAcesso NivelDoTexto(const QString &pNivel);
+/// The same mapping for a level already read as a number.
+TTpNivelAcesso NivelDoNumero(int pNivel);

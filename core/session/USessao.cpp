@@ -119,7 +119,13 @@ void TSessao::DefineUsuarioLogado(const QString &pUsuario)
 {
     try {
         vUsuarioLogado = TUsuarioBO::getInstancia().RetornaUsuario(pUsuario);
+        vFilialDoUsuario = vFilialLogada;
+        vEmpresaDoUsuario = vEmpresa;
     } catch (const std::exception &e) {
+        // A switch of user sets the branch first: keeping the previous user with the new branch
+        // would let that user work in a branch chosen for someone else.
+        vFilialLogada = vFilialDoUsuario;
+        vEmpresa = vEmpresaDoUsuario;
         relanca(u"Falha ao definir usuário logado."_s, e);
     }
 }

@@ -94,7 +94,8 @@ public:
     void DefineColecaoFilial();
     void DefineNomeEmpresa(const QString &pNome) { vEmpresa = pNome; }
     void DefineDataMovimento(const QDate &pDataMov);
-    /// A login name no user has leaves the session without user.
+    /// A login name no user has leaves the session without user. A failed read leaves the user,
+    /// the branch and the company name as they were when the user was last defined.
     void DefineUsuarioLogado(const QString &pUsuario);
     void DefineSistema(const QString &pSigla);
     void DefineVersaoSoftware(const QString &pVersao) { vVersaoSoftware = pVersao; }
@@ -149,6 +150,8 @@ private:
     QString vEmpresa;
     QDate vDataMov; // invalid: not set
     std::optional<TCadusua> vUsuarioLogado;
+    std::optional<TFiliais> vFilialDoUsuario; // logged with vUsuarioLogado
+    QString vEmpresaDoUsuario;
     std::optional<TColNivelAcesso> vNiveisAcesso;
     TSistema vSistema = TSistema::FAT;
     QString vVersaoSoftware;

@@ -121,7 +121,11 @@ bool TUsuarioBO::GravaPermissaoUsuarios(const QString &pCampo,
                                         const TColCadusua &pColUsuarios) const
 {
     return comFalha(falhaPermissao(pCampo), [&] {
-        return TCadusuaDao(conexao()).GravaPermissaoUsuarios(pCampo, pColUsuarios);
+        // All the users or none: a failure on one must not leave the others changed.
+        TEscopoTransacao transacao(conexao());
+        const bool gravou = TCadusuaDao(conexao()).GravaPermissaoUsuarios(pCampo, pColUsuarios);
+        transacao.Confirma();
+        return gravou;
     });
 }
 
@@ -166,7 +170,10 @@ bool TUsuarioBO::retornaPermissaoListaCliente(const QString &pUsuario) const
 
 bool TUsuarioBO::atualizaColecao(const TColCadusua &pColCadUsua) const
 {
-    return TCadusuaDao(conexao()).FUpdateColecao(pColCadUsua);
+    TEscopoTransacao transacao(conexao());
+    const bool gravou = TCadusuaDao(conexao()).FUpdateColecao(pColCadUsua);
+    transacao.Confirma();
+    return gravou;
 }
 
 int TUsuarioBO::RetornaNivelAcesso(const QString &pUsuario, const QString &pOpcaoMenu) const

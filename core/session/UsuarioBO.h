@@ -21,6 +21,8 @@ public:
     std::optional<TColCadusua> RetornaTodos(const QString &pCampoOrdernacao, bool pAdmin,
                                             bool pAtivos) const;
     TColCadusua RetornaUsuariosPermissao(const QString &pCampo) const;
+    /// All the users in one transaction (the caller's, when one is open): a failure leaves none
+    /// of them changed.
     bool GravaPermissaoUsuarios(const QString &pCampo, const TColCadusua &pColUsuarios) const;
     bool VerificaPermissao(const QString &pUsuario, const QString &pCampo) const;
     /// False for a login name no user has.
@@ -28,6 +30,7 @@ public:
     bool concedePermissaoListaCliente(const QString &pUsuario) const;
     bool retiraPermissaoListaCliente(const QString &pUsuario) const;
     bool retornaPermissaoListaCliente(const QString &pUsuario) const;
+    /// All the users in one transaction, as GravaPermissaoUsuarios.
     bool atualizaColecao(const TColCadusua &pColCadUsua) const;
     /// 0 without a query when either text is blank.
     int RetornaNivelAcesso(const QString &pUsuario, const QString &pOpcaoMenu) const;

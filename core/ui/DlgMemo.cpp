@@ -41,7 +41,7 @@ bool ehQuebra(QChar pCaractere)
 
 QString quebraLinha(const QString &pLinha, int pColunas)
 {
-    // Positions from 1, as the wrapping of the original text routine runs.
+    // Positions from 1: the text printers of the product line wrap the same way.
     const QString quebra = u"\r\n"_s;
     const qsizetype tamanho = pLinha.size();
     auto em = [&](qsizetype pPosicao) { return pLinha[pPosicao - 1]; };

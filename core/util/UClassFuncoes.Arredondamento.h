@@ -1,7 +1,7 @@
 #pragma once
 // Rounding, truncation and comparison of money and quantities (class methods). Values are
-// doubles; where the original worked in 80-bit extended precision the intermediate steps use
-// long double, and results are doubles.
+// doubles; the intermediate steps use long double, so that results match the amounts the other
+// modules of the product line computed and stored, and results are doubles.
 namespace UClassFuncoes::TFuncoes {
 
 // A fixed type, so that an ordinal outside the three (stored or passed along) stays defined.

@@ -4,7 +4,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/funcoes/funcoes.Catalogo.h"
 #include "core/funcoes/funcoes.Interno.h"
-#include "core/util/Util.FormatoNumero.h"
+#include "core/session/UNivelAcesso.h"
 #include "platform/EBase.h"
 
 using namespace Qt::StringLiterals;
@@ -54,9 +54,7 @@ int RetornaNivelAcesso(TFbConexao &pConexao, const QString &pUsuario, const QStr
     qry.Open();
     if (qry.IsEmpty())
         return 0;
-    int nivel = 0;
-    return TFormatoNumero::TryStrToInt(qry.FieldByName(u"NIVELACESS"_s).AsString(), nivel) ? nivel
-                                                                                           : 0;
+    return static_cast<int>(NivelDoTexto(qry.FieldByName(u"NIVELACESS"_s).AsString()));
 }
 
 } // namespace UClassFuncoes::TFuncoes

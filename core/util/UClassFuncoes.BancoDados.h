@@ -15,7 +15,7 @@ QString DataCorrenteSrvDados(TFbConexao &pConexao);
 /// every year). Raises when no such day comes within a year (a table naming every day).
 QDate RetornaDataUtil(const QDate &pData, TFbConexao &pConexao);
 /// 3 for "ADMIN" and "MESTRE" without reading; else NivelAcess of the user's ACESSOS row of the
-/// menu option, 0 without a row (or with a level that is no number).
+/// menu option read as the session reads it (NivelDoTexto: "4" is 1, consult), 0 without a row.
 int RetornaNivelAcesso(TFbConexao &pConexao, const QString &pUsuario, const QString &pOpcaoMenu);
 
 } // namespace UClassFuncoes::TFuncoes

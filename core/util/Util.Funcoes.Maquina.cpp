@@ -173,7 +173,7 @@ QString TFuncoes::RetornaIPLocalMaquina() const
     const auto enderecos = info.addresses();
     for (const QHostAddress &endereco : enderecos)
         if (endereco.protocol() == QAbstractSocket::IPv4Protocol)
-            return endereco.toString(); // dotted form, as the original's socket library gave
+            return endereco.toString(); // dotted form: other workstations record it so
     return {};
 }
 
@@ -310,7 +310,7 @@ QString TFuncoes::ReduzTamanhoPatchFile(const QString &pCaminho, int pTamanho) c
 {
     if (pCaminho.size() <= pTamanho + 3)
         return pCaminho;
-    // Windows paths keep the original's "..\"; ours use "../".
+    // A Windows path (a setting written on a Windows workstation) keeps "..\"; ours use "../".
     const QChar separador = pCaminho.contains(u'\\') ? u'\\' : u'/';
     const qsizetype barra = pCaminho.lastIndexOf(separador);
     const QString nome = pCaminho.mid(barra + 1);

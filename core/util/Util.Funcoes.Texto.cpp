@@ -275,7 +275,7 @@ double TFuncoes::Round(double pValor, int pDecimais) const
     try {
         return UClass::FRoundCientifico(pDecimais, pValor);
     } catch (const EConvertError &) {
-        return 0; // as the original: a value that does not read back gives 0
+        return 0; // callers read 0 as "no value" for one that does not read back
     }
 }
 

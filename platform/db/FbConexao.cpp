@@ -2,6 +2,8 @@
 
 #include "platform/db/FbInterno.h"
 
+#include <QStringList>
+
 #include <atomic>
 #include <utility>
 
@@ -226,4 +228,21 @@ Firebird::ITransaction *TFbConexao::NovaTransacao() const
     Firebird::ITransaction *t = anexo->startTransaction(&status, sizeof tpb, tpb);
     status.Verifica();
     return t;
+}
+
+QString VersaoFirebirdLocal()
+{
+    // The library answers like "LI-V6.3.11.33637 Firebird 3.0": the first two numbers are the
+    // old InterBase-compatible ones, the others the release and the build; the Firebird major
+    // and minor come from the library itself.
+    char texto[256] = {};
+    isc_get_client_version(texto);
+    const QString versao = QString::fromLatin1(texto);
+    const qsizetype v = versao.indexOf(u'V');
+    const QStringList numeros =
+        v < 0 ? QStringList() : versao.mid(v + 1).section(u' ', 0, 0).split(u'.');
+    const unsigned cliente = util()->getClientVersion();
+    QStringList resultado{QString::number(cliente >> 8), QString::number(cliente & 0xFF)};
+    resultado << numeros.mid(2);
+    return resultado.join(u'.');
 }

@@ -72,3 +72,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+/// Version of the Firebird library this program runs on (the embedded engine, or the client of a
+/// server), as "3.0.11.33637".
+QString VersaoFirebirdLocal();

@@ -2,6 +2,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/TCampoUtil.h"
 #include "platform/EBase.h"
+#include "platform/db/FbConexao.h"
 #include "tests/support/BancoDeTeste.h"
 #include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
@@ -123,6 +124,20 @@ TEST_F(TConstraintDaoTest, CriaCampoComPadraoPreencheAsLinhasExistentes)
     EXPECT_THROW(TCampoUtil::CriaCampo(banco.Conexao(), u"SEMCHAVE"_s, u"N"_s, TpDominio::tdInteger,
                                        0, true, u"0; DROP TABLE X"_s),
                  EBase);
+}
+
+TEST_F(TConstraintDaoTest, CriaCampoComPadraoNaTransacaoDoChamadorRecusaSemMudarNada)
+{
+    banco.Conexao().IniciaTransacao();
+    EXPECT_EQ(mensagemDe([&] {
+                  TCampoUtil::CriaCampo(banco.Conexao(), u"SEMCHAVE"_s, u"C"_s,
+                                        TpDominio::tdInteger, 0, false, u"0"_s);
+              }),
+              u"Não é possível criar o campo SEMCHAVE.C com valor padrão dentro de uma transação "
+              "em andamento: crie o campo antes de iniciar a transação."_s);
+    EXPECT_TRUE(banco.Conexao().EmTransacao()) << "the caller's transaction is left to it";
+    banco.Conexao().ConfirmaTransacao();
+    EXPECT_FALSE(TCampoUtil::CampoExiste(banco.Conexao(), u"SEMCHAVE"_s, u"C"_s));
 }
 
 TEST_F(TConstraintDaoTest, AlteraCampoTipoEDepoisNotNull)

@@ -89,6 +89,12 @@ TEST_F(TFuncoesBDTest, ValorDeUmaColuna)
     EXPECT_TRUE(TFuncoesBD::ExisteRegistro(c, u"PRODUTO"_s, {u"CODPROD"_s}, {u"P1"_s}, {u'S'}));
     EXPECT_EQ(mensagemDe([&] { TFuncoesBD::ExisteRegistro(c, u"PRODUTO"_s, {}, {}, {}); }),
               u"Deve ser informado no mínimo um parâmetro."_s);
+    EXPECT_EQ(TFuncoesBD::RetornaValorTabela(c, u"PRODUTO"_s, u"codprod"_s, {}, {}, {}).AsString(),
+              u"P1"_s);
+    EXPECT_TRUE(mensagemDe([&] {
+                    TFuncoesBD::RetornaValorTabela(
+                        c, u"PRODUTO"_s, u"CODPROD FROM PRODUTO UNION SELECT SENHA"_s, {}, {}, {});
+                }).startsWith(u"Nome inválido para o banco de dados"_s));
 }
 
 TEST_F(TFuncoesBDTest, GeradorTabelaCampoEScript)
@@ -169,5 +175,12 @@ TEST_F(TFuncoesBDTest, VersoesDoFirebird)
             mensagemDe([&] { TFuncoesBD::verificaVersoes(caso.ods, caso.local, caso.servidor); }),
             caso.esperado);
     }
-    EXPECT_EQ(TFuncoesBD::RetornaVersaoFB(), QString());
+    // The library the program runs on is the engine that answers.
+    TQueryBdeDbExpress qry(banco.Conexao());
+    qry.SQL(u"SELECT RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') AS V FROM RDB$DATABASE"_s);
+    qry.Open();
+    const QString motor = qry.FieldByName(u"V"_s).AsString().trimmed();
+    ASSERT_FALSE(motor.isEmpty());
+    EXPECT_TRUE(TFuncoesBD::RetornaVersaoFB().startsWith(motor + u'.'))
+        << TFuncoesBD::RetornaVersaoFB().toStdString() << " / " << motor.toStdString();
 }

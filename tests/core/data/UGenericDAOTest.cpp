@@ -118,6 +118,65 @@ TEST_F(TGenericDAOTest, CampoDefaultEExiste)
     EXPECT_TRUE(dao.Existe(porCodigo(u"C1"_s)));
 }
 
+TEST_F(TGenericDAOTest, CondicaoComNomeDePropriedadeNaoTrocaOValorGravado)
+{
+    TClienteTeste c = cliente(u"C1"_s, u"ANA"_s);
+    dao.Insere(c);
+    TClienteTeste outro = cliente(u"C2"_s, u"BIA"_s);
+    dao.Insere(outro);
+
+    c.CODIGO = u"C9"_s; // the new code; the condition still names the old one
+    EXPECT_TRUE(dao.Atualiza(c, porCodigo(u"C1"_s)));
+    EXPECT_FALSE(dao.Existe(porCodigo(u"C1"_s)));
+    EXPECT_EQ(dao.Retorna(porCodigo(u"C9"_s))->NOME, u"ANA"_s);
+    EXPECT_EQ(dao.Retorna(porCodigo(u"C2"_s))->NOME, u"BIA"_s);
+
+    EXPECT_FALSE(dao.Atualiza(c, porCodigo(u"NINGUEM"_s))) << "no row matched";
+    EXPECT_FALSE(dao.Deleta(porCodigo(u"NINGUEM"_s))) << "no row matched";
+    EXPECT_TRUE(dao.Deleta(porCodigo(u"C9"_s)));
+}
+
+TEST(TCondicaoTest, NomesLivresMudamSoOsParametrosOcupados)
+{
+    const TCondicao condicao = TCondicao(u"codigo = :codigo AND NOME <> ':CODIGO' AND X = :X"_s)
+                                   .Valor(u"codigo"_s, u"C1"_s)
+                                   .Valor(u"X"_s, 3);
+    const TCondicao livre = condicao.ComNomesLivres({u"CODIGO"_s, u"NOME"_s});
+    EXPECT_EQ(livre.Fragmento(),
+              u"codigo = :CODIGO_CONDICAO AND NOME <> ':CODIGO' AND X = :X"_s);
+    ASSERT_EQ(livre.Valores().size(), 2);
+    EXPECT_EQ(livre.Valores().at(0).first, u"CODIGO_CONDICAO"_s);
+    EXPECT_EQ(livre.Valores().at(1).first, u"X"_s);
+    EXPECT_EQ(condicao.ComNomesLivres({u"CODIGO_CONDICAO"_s, u"CODIGO"_s}).Fragmento(),
+              u"codigo = :CODIGO_CONDICAO2 AND NOME <> ':CODIGO' AND X = :X"_s);
+    // Without a value of its own the parameter takes the model's, as written.
+    EXPECT_EQ(TCondicao(u"ID = :ID"_s).ComNomesLivres({u"ID"_s}).Fragmento(), u"ID = :ID"_s);
+}
+
+TEST_F(TGenericDAOTest, NomesColadosNoComandoSaoConferidos)
+{
+    TClienteTeste c = cliente(u"C1"_s, u"ANA"_s);
+    dao.Insere(c);
+    const char *recusados[] = {
+        "NOME FROM CLIENTETESTE UNION SELECT SENHA",
+        "NOME, CODIGO",
+        "NOME AS X; DELETE FROM CLIENTETESTE",
+        "MAX(VALOR) + (SELECT 1 FROM RDB$DATABASE)",
+        "",
+    };
+    for (const char *campo : recusados) {
+        SCOPED_TRACE(campo);
+        EXPECT_THROW(dao.RetornaCampoDefault(TCondicao(), QString::fromUtf8(campo), 0), EBase);
+    }
+    EXPECT_EQ(dao.RetornaCampoDefault(TCondicao(), u"nome"_s, QString()).toString(), u"ANA"_s);
+    EXPECT_EQ(dao.RetornaCampoDefault(TCondicao(), u"count(*) as n"_s, 0).toInt(), 1);
+
+    TClienteDAO tabelaForjada(TConexao::get().getConn(), u"CLIENTETESTE WHERE 1 = 0 --"_s);
+    TClientDataSet dados;
+    EXPECT_THROW(tabelaForjada.CarregaLista(dados, TCondicao()), EBase);
+    EXPECT_FALSE(dados.Active());
+}
+
 TEST_F(TGenericDAOTest, FalhasComAsMensagensDaTabela)
 {
     TClienteTeste c = cliente(u"C1"_s, u"A"_s);

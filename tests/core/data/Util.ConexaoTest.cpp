@@ -268,6 +268,49 @@ TEST(TConexaoTest, RegistroGravadoELidoDeVolta)
     EXPECT_EQ(outra.SenhaBDRegistroWindows(), u"s3nha"_s);
 }
 
+namespace {
+/// The log's text written since pTamanho bytes.
+QByteArray logDesde(qint64 pTamanho)
+{
+    Util::LogArquivo::TLogArquivo::AguardaEscrita();
+    QFile f(Util::LogArquivo::Log().NomeLog());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    f.seek(pTamanho);
+    return f.readAll();
+}
+
+qint64 tamanhoDoLog()
+{
+    Util::LogArquivo::TLogArquivo::AguardaEscrita();
+    return QFileInfo(Util::LogArquivo::Log().NomeLog()).size();
+}
+} // namespace
+
+TEST(TConexaoTest, SenhaPadraoDaCompilacao)
+{
+    // The build setting TK_SENHA_BD_PADRAO, at the value installations were set up with.
+    EXPECT_EQ(TConexao::SenhaPadrao(), u"plumtaven"_s);
+}
+
+TEST(TConexaoTest, SenhaRecusadaPeloEmbaralhadorNaoChegaAoLog)
+{
+    TAmbiente ambiente;
+    const QString pastaLog = QFileInfo(Util::LogArquivo::Log().NomeLog()).path();
+    const bool pastaCriada = !QFileInfo::exists(pastaLog) && QDir().mkpath(pastaLog);
+    const qint64 antes = tamanhoDoLog();
+    TConexao conexao;
+    EXPECT_FALSE(conexao.AtualizaOuInsereParametrosConexaoRegistroWindows(
+        QString(), u"srv:/X.FDB"_s, u"ANA"_s, u"Senha€Secreta"_s));
+    const QString log = QString::fromUtf8(logDesde(antes));
+    if (pastaCriada)
+        QDir(pastaLog).removeRecursively();
+    EXPECT_TRUE(log.contains(u"A senha contém um caractere que não pode ser criptografado."_s))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains(u"€"_s)) << log.toStdString();
+    EXPECT_FALSE(TWindowsRegistryUtil::get().KeyExists(u"Pelvora"_s)) << "nothing written";
+}
+
 TEST(TConexaoTest, SemCaminhoGetConnAvisaECreateConnectionNaoDaConexao)
 {
     TAmbiente ambiente;
@@ -281,7 +324,7 @@ TEST(TConexaoTest, SemCaminhoGetConnAvisaECreateConnectionNaoDaConexao)
     }
 }
 
-TEST(TConexaoTest, CaminhoInalcancavelDaMensagemDaParte)
+TEST(TConexaoTest, CaminhoInalcancavelDaMensagemDeConexao)
 {
     TAmbiente ambiente;
     TConexao conexao;
@@ -407,19 +450,36 @@ TEST_F(TConexaoBancoTest, EscopoDentroDaTransacaoDoChamadorNaoAEncerra)
     EXPECT_EQ(contaDeFora(u"A"_s), 2);
 }
 
-TEST_F(TConexaoBancoTest, EscopoNaoEncerraATransacaoQueOutroAbriuDepoisDaSua)
+TEST_F(TConexaoBancoTest, ConfirmarTransacaoQueOutroEncerrouLevantaErro)
 {
+    const QString aviso = u"A transação foi encerrada por outra rotina"_s;
     {
         TEscopoTransacao transacao(conexao.getConn());
         insere(u"A"_s, 1);
         conexao.confirmaTransacao(); // a callee ends ours...
         conexao.iniciaTransacao();   // ...and begins one of its own
         insere(u"A"_s, 2);
-        transacao.Cancela();
-    } // nor does the destructor cancel it
+        EXPECT_TRUE(mensagemDe([&] { transacao.Confirma(); }).startsWith(aviso));
+        EXPECT_TRUE(conexao.getConn().EmTransacao()) << "the callee's transaction is not ours";
+    }
     EXPECT_TRUE(conexao.getConn().EmTransacao());
-    conexao.confirmaTransacao();
-    EXPECT_EQ(contaDeFora(u"A"_s), 2);
+    conexao.cancelaTransacao();
+    EXPECT_EQ(contaDeFora(u"A"_s), 1);
+
+    // Without a confirm (a failure on its way), the destructor leaves a trace in the log.
+    const QString pastaLog = QFileInfo(Util::LogArquivo::Log().NomeLog()).path();
+    const bool pastaCriada = !QFileInfo::exists(pastaLog) && QDir().mkpath(pastaLog);
+    const qint64 antes = tamanhoDoLog();
+    {
+        TEscopoTransacao transacao(conexao.getConn());
+        insere(u"A"_s, 3);
+        conexao.confirmaTransacao();
+    }
+    const QByteArray log = logDesde(antes);
+    if (pastaCriada)
+        QDir(pastaLog).removeRecursively();
+    EXPECT_TRUE(log.contains(aviso.toUtf8())) << log.toStdString();
+    EXPECT_FALSE(conexao.getConn().EmTransacao());
 }
 
 TEST_F(TConexaoBancoTest, RelogioDoServidorEUsuariosConectados)

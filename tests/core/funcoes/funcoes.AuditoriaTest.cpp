@@ -64,6 +64,12 @@ TEST_F(AuditoriaTest, TextoDaAcaoPorRotina)
     EXPECT_EQ(funcoes::TextoAcaoMovLog(u"X"_s, true), u"Erro na Gravação"_s);
 }
 
+TEST_F(AuditoriaTest, NotaForaDaPaginaDeCodigoGravaInterrogacao)
+{
+    funcoes::GravaMovLog(u"produto"_s, u"01;P1;"_s, u"A"_s, u"Preço ≥ 10 €"_s);
+    EXPECT_EQ(campo(u"OBSERVACAO"_s, u"MOVLOG"_s), u"Preço ? 10 €"_s);
+}
+
 TEST_F(AuditoriaTest, SemUsarLogAConsultaFicaComoEstava)
 {
     banco.Executa(u"UPDATE PARACAD SET USARLOG = 'N'"_s);

@@ -83,14 +83,14 @@ TEST_F(EstoqueTest, MovimentoGravaLinhaEAtualizaOEspelho)
     EXPECT_EQ(espelho(), u"0A0F8069930ED4519D8A4E2F3FF32A55"_s);
 }
 
-TEST_F(EstoqueTest, OperacaoEDataInvalidasAvisamSemGravar)
+TEST_F(EstoqueTest, OperacaoEDataInvalidasLevantamErroSemGravar)
 {
     TMensagensGravadas mensagens;
-    EXPECT_FALSE(grava(u"01/02/2024"_s, u"01"_s, 1, u"X"_s));
-    EXPECT_FALSE(grava(u"31/02/2024"_s, u"01"_s, 1, u"E"_s));
-    EXPECT_EQ(mensagens.informacoes(),
-              (QStringList{u"Foi passada uma operação inválida p/ a função \"FGrava_MvGeral\"!"_s,
-                           u"Erro ao tentar excluir na MvGeral: \"A data do movimento é inválida!\""_s}));
+    EXPECT_EQ(mensagemDe([&] { grava(u"01/02/2024"_s, u"01"_s, 1, u"X"_s); }),
+              u"Foi passada uma operação inválida p/ a função \"FGrava_MvGeral\"!"_s);
+    EXPECT_EQ(mensagemDe([&] { grava(u"31/02/2024"_s, u"01"_s, 1, u"E"_s); }),
+              u"Erro ao tentar excluir na MvGeral: \"A data do movimento é inválida!\""_s);
+    EXPECT_TRUE(mensagens.informacoes().isEmpty());
     EXPECT_EQ(conta(u"MVGERAL"_s), 0);
 }
 
@@ -102,48 +102,33 @@ TEST_F(EstoqueTest, ConselhoDaFalhaPeloTipoDeMovimento)
     banco.Executa(u"CREATE TRIGGER COMPPROD_RECUSA FOR COMPPROD BEFORE UPDATE AS BEGIN "
                   "IF (NEW.ESPELHOESTOQUE IS NOT NULL) THEN EXCEPTION E_ESPELHO; END"_s);
     TMensagensGravadas mensagens;
-    EXPECT_FALSE(grava(u"01/02/2024"_s, u"51"_s, 1));
-    EXPECT_FALSE(grava(u"01/02/2024"_s, u"01"_s, 1));
-    ASSERT_EQ(mensagens.informacoes().size(), 2);
-    EXPECT_TRUE(mensagens.informacoes().at(0).startsWith(
-        u"Ocorreu o seguinte erro durante a inclusão  no arquivo MvGeral:\rErro ao inserir o MD5 da relação das mercadorias em estoque.\r"_s));
-    EXPECT_TRUE(mensagens.informacoes().at(0).endsWith(u"\rCancele o faturamento e fature novamente o pedido!"_s));
-    EXPECT_TRUE(mensagens.informacoes().at(1).endsWith(u"\rExclua o produto e inclua novamente!"_s));
+    const QString venda = mensagemDe([&] { grava(u"01/02/2024"_s, u"51"_s, 1); });
+    const QString entrada = mensagemDe([&] { grava(u"01/02/2024"_s, u"01"_s, 1); });
+    EXPECT_TRUE(venda.startsWith(
+        u"Ocorreu o seguinte erro durante a inclusão  no arquivo MvGeral:\rErro ao inserir o MD5 da relação das mercadorias em estoque.\r"_s))
+        << venda.toStdString();
+    EXPECT_TRUE(venda.endsWith(u"\rCancele o faturamento e fature novamente o pedido!"_s));
+    EXPECT_TRUE(entrada.endsWith(u"\rExclua o produto e inclua novamente!"_s));
+    EXPECT_TRUE(mensagens.informacoes().isEmpty()) << "nothing shown inside the transaction";
 }
 
-TEST_F(EstoqueTest, DeadlockTentadoDeNovoEPerguntaACadaTrinta)
+TEST_F(EstoqueTest, DeadlockTentadoDeNovoSemPerguntarAteOLimite)
 {
     TMensagensGravadas mensagens;
     banco.Executa(u"SET GENERATOR G_DEADLOCKS_TESTE TO 5"_s);
     EXPECT_TRUE(grava(u"01/02/2024"_s, u"01"_s, 1, u"I"_s, u"DL"_s));
     EXPECT_EQ(esperas, 5);
-    EXPECT_TRUE(mensagens.perguntas().isEmpty());
 
-    banco.Executa(u"SET GENERATOR G_DEADLOCKS_TESTE TO 33"_s);
-    mensagens.respondePerguntas({true});
-    EXPECT_TRUE(grava(u"01/02/2024"_s, u"01"_s, 1, u"I"_s, u"DL"_s));
-    EXPECT_EQ(mensagens.perguntas(),
-              QStringList{u"Falha na gravação de estoque.\rDeadlock após 32 tentativas.\rDeseja continuar tentando?"_s});
-
-    banco.Executa(u"SET GENERATOR G_DEADLOCKS_TESTE TO 40"_s);
-    mensagens.limpa();
-    mensagens.respondePerguntas({false});
-    EXPECT_FALSE(grava(u"01/02/2024"_s, u"01"_s, 1, u"I"_s, u"DL"_s));
-    EXPECT_EQ(mensagens.perguntas().size(), 1);
-    EXPECT_EQ(conta(u"MVGERAL"_s), 2);
-}
-
-TEST_F(EstoqueTest, DeadlockSemFimParaNoLimite)
-{
-    TMensagensGravadas mensagens;
-    const int limite = funcoes::LimiteTentativasDeadlock;
-    funcoes::LimiteTentativasDeadlock = 40;
+    esperas = 0;
     banco.Executa(u"SET GENERATOR G_DEADLOCKS_TESTE TO 1000"_s);
-    mensagens.respondePerguntas({true});
-    EXPECT_FALSE(grava(u"01/02/2024"_s, u"01"_s, 1, u"I"_s, u"DL"_s));
-    funcoes::LimiteTentativasDeadlock = limite;
-    EXPECT_EQ(esperas, 39);
-    EXPECT_EQ(mensagens.informacoes().size(), 1);
+    const QString erro = mensagemDe([&] { grava(u"01/02/2024"_s, u"01"_s, 1, u"I"_s, u"DL"_s); });
+    EXPECT_EQ(esperas, funcoes::LimiteTentativasDeadlock - 1);
+    EXPECT_TRUE(erro.startsWith(u"Ocorreu o seguinte erro durante a inclusão  no arquivo MvGeral:\r"
+                                "Falha na gravação de estoque.\rDeadlock após 32 tentativas.\r"_s))
+        << erro.toStdString();
+    EXPECT_TRUE(mensagens.perguntas().isEmpty());
+    EXPECT_TRUE(mensagens.informacoes().isEmpty());
+    EXPECT_EQ(conta(u"MVGERAL"_s), 1);
 }
 
 TEST_F(EstoqueTest, EstoqueNaDataPeloMovimentoGeral)
@@ -193,12 +178,10 @@ TEST_F(EstoqueTest, FalhaNoMeioDoLancamentoNaoDeixaLinha)
         TEscopoTransacao transacao(conexao);
         funcoes::LancaMovimentoCaixa(u"01"_s, u"01/02/2024"_s, u"1001"_s, u"Venda 1"_s, u"1"_s, u"C"_s,
                                      {}, u"N"_s, 10, movimentos, saldos, {}, u"N"_s, {});
-        if (!grava(u"01/02/2024"_s, u"51"_s, 1))
-            transacao.Cancela();
-        else
-            transacao.Confirma();
+        EXPECT_THROW(grava(u"01/02/2024"_s, u"51"_s, 1), EBase);
     }
-    EXPECT_EQ(mensagens.informacoes().size(), 1);
+    EXPECT_FALSE(conexao.EmTransacao());
+    EXPECT_TRUE(mensagens.informacoes().isEmpty());
     EXPECT_EQ(conta(u"MOVIMEN"_s) + conta(u"MOVLOG"_s) + conta(u"MVGERAL"_s) + conta(u"COMPPROD"_s), 0);
 }
 

@@ -4,8 +4,11 @@
 #include "tests/support/BancoDeTeste.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TabelasEscrita.h"
+#include "tests/support/TVariavelAmbiente.h"
 
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 
@@ -89,6 +92,23 @@ TEST_F(JurosTest, JurosSimplesCompostosEAcrescimo)
     funcoes::ParamJuros.MTaxaJuros = 0;
     funcoes::ParamJuros.MJurosVmDolar = 0;
     EXPECT_EQ(calcula(u"1"_s, dia(2024, 5, 10), dia(2024, 5, 20), 1000).DiasAtraso, 0);
+}
+
+TEST_F(JurosTest, MudancaParaHorarioDeVeraoNaoPerdeDia)
+{
+    // In São Paulo the clocks went from 00:00 to 01:00 on Sunday 4 November 2018.
+    funcoes::RegJurosDocumento r;
+    funcoes::RegJurosDocumento semMudanca;
+    {
+        const TVariavelAmbiente fuso("TZ", "America/Sao_Paulo");
+        tzset();
+        r = calcula(u"1"_s, dia(2018, 11, 1), dia(2018, 11, 5), 1000);
+        semMudanca = calcula(u"1"_s, dia(2018, 10, 1), dia(2018, 10, 5), 1000);
+    }
+    tzset();
+    EXPECT_EQ(r.DiasAtraso, 4);
+    EXPECT_NEAR(r.ValorJuros, 4.0, 1e-9);
+    EXPECT_EQ(semMudanca.DiasAtraso, 4);
 }
 
 TEST_F(JurosTest, ParcialmenteLiquidadoContaDoUltimoPagamento)

@@ -1,4 +1,5 @@
 #include "core/log/ULogBO.h"
+#include "core/data/Util.Conexao.h"
 #include "core/log/UMovlogDao.h"
 #include "core/session/UCadusuaDao.h"
 #include "core/session/USessao.h"
@@ -96,6 +97,23 @@ TEST_F(TLogBOTest, LinhaComSessaoRelogiosECortes)
     log.RegistraLog(QString(40, u'T'), u"MiXeD"_s, TTipoAcaoLog::tpErro, QString());
     EXPECT_EQ(linha().Nometab, QString(30, u'T'));
     EXPECT_EQ(linha().Chave, u"MiXeD"_s);
+}
+
+TEST_F(TLogBOTest, NotaComCaractereForaDaPaginaNaoDerrubaAGravacao)
+{
+    TFbConexao &conexao = TConexao::get().getConn();
+    {
+        TEscopoTransacao transacao(conexao); // the save the row records
+        TCadusua ana;
+        ana.Usuario = u"ANA"_s;
+        TCadusuaDao(conexao).FInsere(ana);
+        ASSERT_TRUE(log.RegistraLog(u"cadusua"_s, u"ANA ≥ 1"_s, TTipoAcaoLog::tpInclusao,
+                                    u"Desconto ≥ 10% 😀 – €"_s));
+        transacao.Confirma();
+    }
+    EXPECT_EQ(linha().Observacao, u"Desconto ? 10% ? – €"_s);
+    EXPECT_EQ(linha().Chave, u"ANA ? 1"_s);
+    EXPECT_TRUE(TCadusuaDao(banco.Conexao()).FRetorna(u"ANA"_s));
 }
 
 TEST_F(TLogBOTest, FalhaNaGravacaoChegaAoChamador)

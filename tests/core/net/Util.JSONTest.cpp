@@ -9,8 +9,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString exemplo = uR"({"cep":"01001-000","numero":12,"preco":10.5,"ativo":true,
-    "endereco":{"uf":"SP","cidades":["São Paulo","Santos"]},"nulo":null})"_s;
+const QString exemplo = uR"({"cep":"01001-000","numero":12,"preco":10.50,"ativo":true,
+    "endereco":{"uf":"SP","cidades":["São Paulo","Santos"]},"taxas":[1,2.0,{"v":1E3}],
+    "grande":123456789012345678901234567890,"nulo":null})"_s;
 
 } // namespace
 
@@ -24,7 +25,10 @@ TEST(TJSONParserTest, RetornaCampoPorCaminho)
     } casos[] = {
         {"cep", u"01001-000"_s},
         {"numero", u"12"_s},
-        {"preco", u"10.5"_s},
+        {"preco", u"10.50"_s}, // numbers as the document writes them
+        {"taxas[1]", u"2.0"_s},
+        {"taxas[2].v", u"1E3"_s},
+        {"grande", u"123456789012345678901234567890"_s},
         {"ativo", u"true"_s},
         {"endereco.uf", u"SP"_s},
         {"endereco.cidades[1]", u"Santos"_s},

@@ -132,6 +132,9 @@ TEST_F(TParametrosMenuTest, BotaoDoLancador)
     EXPECT_TRUE(TParametrosMenu::FMenuAberto());
     EXPECT_EQ(mensagemDe([] { TParametrosMenu::PAtivaMenuPelvora(true); }),
               u"O Menu Pelvora não pode ser aberto pois o usuário foi trocado."_s);
+    EXPECT_EQ(mensagemDe([] { TParametrosMenu::PAtivaMenuPelvora(false); }),
+              u"O Menu Pelvora está em execução, mas não pode ser trazido para a frente por este "
+              "módulo. Alterne para ele pela barra de tarefas."_s);
     TParametrosMenu::DefinePrimeiroParametro(u"-x"_s);
     EXPECT_FALSE(TParametrosMenu::FMenuAberto()) << "not started by the launcher";
 }

@@ -198,6 +198,29 @@ TEST_F(TCadusuaDaoTest, AtualizaSemTrocarOLoginEApaga)
     EXPECT_FALSE(dao.FRetorna(u"MARIA"_s));
 }
 
+TEST_F(TCadusuaDaoTest, LoginComEspacoNaFrenteNaoViraOutroUsuario)
+{
+    TCadusua admin = usuarioCompleto();
+    admin.Usuario = u"ADMIN"_s;
+    admin.Senha = u"SENHADOADMIN"_s;
+    dao.FInsere(admin);
+    usuario(u" ADMIN"_s, u", SENHA"_s, u", 'OUTRA'"_s); // a row an older program let in
+
+    TCadusua lido = dao.FRetorna(u" ADMIN"_s).value();
+    EXPECT_EQ(lido.Usuario, u" ADMIN"_s);
+    lido.Senha = u"TROCADA"_s;
+    ASSERT_TRUE(dao.FUpdate(lido));
+    EXPECT_EQ(coluna(u"ADMIN"_s, u"SENHA"_s).toString(), u"SENHADOADMIN"_s);
+    EXPECT_EQ(coluna(u" ADMIN"_s, u"SENHA"_s).toString(), u"TROCADA"_s);
+    EXPECT_EQ(dao.RetornaNivelAcesso(u" ADMIN"_s, u"PRODUTO"_s), 0);
+
+    TCadusua novo = usuarioCompleto();
+    novo.Usuario = u" JOSE"_s;
+    EXPECT_EQ(mensagemDe([&] { dao.FInsere(novo); }),
+              u"O nome do usuário não pode começar com espaço."_s);
+    EXPECT_FALSE(dao.FRetorna(u" JOSE"_s));
+}
+
 TEST_F(TCadusuaDaoTest, FalhaNaGravacaoNaoMostraASenha)
 {
     TCadusua c = usuarioCompleto();
@@ -271,6 +294,12 @@ TEST_F(TCadusuaDaoTest, NomesDosAtivosDaFilial)
     EXPECT_EQ(nomes, (QStringList{u"DA01"_s, u"TODAS"_s}));
 }
 
+TEST(TCadusuaDaoConfiguracaoTest, MarcadorDeAcessoTotalDaCompilacao)
+{
+    // The build setting TK_MARCADOR_ACESSO_TOTAL, at the value the shared databases hold.
+    EXPECT_EQ(TCadusuaDao::MarcadorAcessoTotal(), u"73864"_s);
+}
+
 TEST_F(TCadusuaDaoTest, NivelDeAcessoPorOpcaoDoMenu)
 {
     usuario(u"GER"_s, u", GERENTE"_s, u", 'S'"_s);
@@ -290,7 +319,7 @@ TEST_F(TCadusuaDaoTest, NivelDeAcessoPorOpcaoDoMenu)
     };
     const Caso casos[] = {
         {"ADMIN", "PRODUTO", 3},  {"MESTRE", "QUALQUER", 3}, {"GER", "PRODUTO", 3},
-        {"TOTAL", "PRODUTO", 3},  {"COMUM", "PRODUTO", 2},   {"COMUM", "CLIENTE", 4},
+        {"TOTAL", "PRODUTO", 3},  {"COMUM", "PRODUTO", 2},   {"COMUM", "CLIENTE", 1},
         {"COMUM", "PEDIDO", 0},   {"PARADO", "PRODUTO", 0},  {"NINGUEM", "PRODUTO", 0},
         {"mestre", "PRODUTO", 0}, {"  ", "PRODUTO", 0},      {"COMUM", " ", 0},
     };

@@ -151,6 +151,36 @@ TEST_F(TSessaoTest, FalhasDoLoginVemComOPassoQueFalhou)
         << erro.toStdString();
 }
 
+TEST_F(TSessaoTest, TrocaDeUsuarioQueFalhaMantemUsuarioEFilial)
+{
+    login();
+    TFonteFiliais duas = fonteDeTeste();
+    duas.RetornaFilial = [](const QString &pCodigo) -> std::optional<TFiliais> {
+        return TFiliais{pCodigo, u"Filial "_s + pCodigo, {}};
+    };
+    TSessao::DefineFonteFiliais(duas);
+    // The login's steps for another user and branch, with the users table out of reach.
+    sessao.DefineFilialLogada(u"02"_s);
+    sessao.DefineNomeEmpresa(u"Outra"_s);
+    banco.Executa(u"DROP TABLE CADUSUA"_s);
+    EXPECT_THROW(sessao.DefineUsuarioLogado(u"JOSE"_s), EBase);
+    EXPECT_EQ(sessao.Usuario().Usuario, u"MARIA"_s);
+    EXPECT_EQ(sessao.Filial().Codempresa, u"01"_s);
+    EXPECT_EQ(sessao.TextoMenu(), u"Tarnovelisk/01-Matriz Ltda"_s);
+}
+
+TEST_F(TSessaoTest, LoginComEspacoNaFrenteNaoTemAcessoTotal)
+{
+    TCadusua admin;
+    admin.Usuario = u"ADMIN"_s;
+    TCadusuaDao(banco.Conexao()).FInsere(admin);
+    banco.Executa(u"INSERT INTO CADUSUA (USUARIO) VALUES (' ADMIN')"_s);
+    sessao.DefineUsuarioLogado(u" ADMIN"_s);
+    sessao.DefineNivelAcesso(u"1"_s, u"TFPRODUTO"_s);
+    EXPECT_EQ(sessao.Usuario().Usuario, u" ADMIN"_s);
+    EXPECT_EQ(sessao.NivelDeAcesso(u"TFPRODUTO"_s, true), TTpNivelAcesso::tnConsulta);
+}
+
 TEST_F(TSessaoTest, CodigosDosModulos)
 {
     struct Caso

@@ -1,5 +1,8 @@
 #include "core/session/UsuarioBO.h"
+#include "core/data/Util.Conexao.h"
 #include "core/session/UCadusuaDao.h"
+#include "platform/EBase.h"
+#include "platform/db/FbConexao.h"
 #include "tests/core/data/BancoCompartilhado.h"
 #include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
@@ -122,6 +125,29 @@ TEST_F(TUsuarioBOTest, FalhasComOTextoDaOperacao)
     EXPECT_TRUE(erroNivel.startsWith(u"Houve um erro ao consultar o usuário.\r"_s))
         << erroNivel.toStdString();
     EXPECT_TRUE(erroNivel.endsWith(u"\rEBancoDados\rEBase"_s)) << erroNivel.toStdString();
+}
+
+TEST_F(TUsuarioBOTest, PermissaoDeVariosUsuariosQueFalhaNoSegundoNaoGravaNenhum)
+{
+    usuario(u"ANA"_s, QString());
+    usuario(u"BIA"_s, QString());
+    banco.Executa(u"ALTER TABLE CADUSUA ADD CONSTRAINT CK_TESTE CHECK (PERCDESCMAX < 100)"_s);
+    TCadusua ana;
+    ana.Usuario = u"ANA"_s;
+    ana.Percdescmax = 10;
+    TCadusua bia;
+    bia.Usuario = u"BIA"_s;
+    bia.Percdescmax = 500; // the check refuses it
+    const QString erro = mensagemDe(
+        [&] { bo.GravaPermissaoUsuarios(u"PERCDESCMAX"_s, TColCadusua{{ana, bia}}); });
+    EXPECT_TRUE(erro.startsWith(u"Falha ao buscar dados da permissão \"PERCDESCMAX\".\r"_s))
+        << erro.toStdString();
+    EXPECT_DOUBLE_EQ(bo.RetornaUsuario(u"ANA"_s)->Percdescmax, 0.0);
+
+    ana.Nome = u"Ana"_s;
+    EXPECT_THROW(bo.atualizaColecao(TColCadusua{{ana, bia}}), EBase);
+    EXPECT_EQ(bo.RetornaUsuario(u"ANA"_s)->Nome, QString());
+    EXPECT_FALSE(TConexao::get().getConn().EmTransacao());
 }
 
 TEST_F(TUsuarioBOTest, TurnoDoCaixaAberto)

@@ -69,9 +69,10 @@ TEST_F(TFuncoesBancoDadosTest, NivelDeAcessoDoUsuario)
 {
     CriaTabelasNucleo(banco, {u"ACESSOS"_s});
     banco.Executa({u"INSERT INTO ACESSOS (USUARIO, SISTEMAC, OPCAOMENU, NIVELACESS) VALUES ('ANA', 'TRV', 'FCADPROD', '2')"_s,
-                   u"INSERT INTO ACESSOS (USUARIO, SISTEMAC, OPCAOMENU, NIVELACESS) VALUES ('BIA', 'TRV', 'FCADPROD', 'X')"_s});
+                   u"INSERT INTO ACESSOS (USUARIO, SISTEMAC, OPCAOMENU, NIVELACESS) VALUES ('BIA', 'TRV', 'FCADPROD', 'X')"_s,
+                   u"INSERT INTO ACESSOS (USUARIO, SISTEMAC, OPCAOMENU, NIVELACESS) VALUES ('ANA', 'TRV', 'FCADCLI', '4')"_s});
     struct Caso { const char *usuario; const char *opcao; int nivel; };
-    const Caso casos[] = {{"ANA", "FCADPROD", 2}, {"ANA", "FCADCLI", 0}, {"ana", "FCADPROD", 0},
+    const Caso casos[] = {{"ANA", "FCADPROD", 2}, {"ANA", "FCADCLI", 1}, {"ANA", "FCADPED", 0}, {"ana", "FCADPROD", 0},
                           {"BIA", "FCADPROD", 0}, {"ADMIN", "QUALQUER", 3}, {"MESTRE", "", 3}};
     for (const auto &caso : casos) {
         SCOPED_TRACE(std::string(caso.usuario) + " " + caso.opcao);

@@ -5,6 +5,8 @@
 #include "core/data/StoredProcBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
 #include "core/funcoes/funcoes.Estado.h"
+#include "platform/EBase.h"
+#include "platform/db/FbConexao.h"
 #include "tests/database/procedures/EstoqueDeTeste.h"
 #include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/PrintTo.h"
@@ -97,16 +99,18 @@ TEST_F(FGrava_MvGeralTest, FalhaNoMeioDoLancamentoNaoDeixaLinha)
                    u"CREATE TRIGGER COMPPROD_RECUSA FOR COMPPROD BEFORE UPDATE AS BEGIN "
                    "IF (NEW.ESPELHOESTOQUE IS NOT NULL) THEN EXCEPTION E_ESPELHO; END"_s});
     TMensagensGravadas mensagens;
-    {
+    QString erro;
+    try {
         TEscopoTransacao transacao(banco.Conexao());
-        if (grava(u"10/01/2024"_s, u"01"_s, 10, u"E1"_s))
-            transacao.Confirma();
-        else
-            transacao.Cancela();
+        grava(u"10/01/2024"_s, u"01"_s, 10, u"E1"_s);
+        transacao.Confirma();
+    } catch (const EBase &e) {
+        EXPECT_FALSE(banco.Conexao().EmTransacao()) << "cancelled before the text is shown";
+        erro = e.Message();
     }
-    ASSERT_EQ(mensagens.informacoes().size(), 1);
-    EXPECT_TRUE(mensagens.informacoes().first().contains(
-        u"Erro ao inserir o MD5 da relação das mercadorias em estoque."_s));
+    EXPECT_TRUE(mensagens.informacoes().isEmpty());
+    EXPECT_TRUE(erro.contains(u"Erro ao inserir o MD5 da relação das mercadorias em estoque."_s))
+        << erro.toStdString();
     EXPECT_EQ(banco.Valor(u"SELECT COUNT(*) FROM MVGERAL"_s), u"0"_s);
     EXPECT_EQ(banco.Valor(u"SELECT COUNT(*) FROM COMPPROD WHERE ESTOQUE <> 0"_s), u"0"_s);
 }

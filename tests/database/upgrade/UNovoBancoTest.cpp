@@ -62,6 +62,18 @@ TEST(TNovoBancoTest, SenhaDoAdminVemDaConfiguracao)
     EXPECT_EQ(linhasDe(banco.Conexao(), sql), QStringList{esperada});
 }
 
+TEST(TNovoBancoTest, SenhaDoAdminDaCompilacao)
+{
+    // The build setting TK_SENHA_ADMIN_PADRAO, used when the environment names none.
+    const QByteArray anterior = qgetenv("TARNOVELISK_SENHA_ADMIN");
+    const bool definida = qEnvironmentVariableIsSet("TARNOVELISK_SENHA_ADMIN");
+    qunsetenv("TARNOVELISK_SENHA_ADMIN");
+    const QString padrao = TNovoBanco::SenhaAdminPadrao();
+    if (definida)
+        qputenv("TARNOVELISK_SENHA_ADMIN", anterior);
+    EXPECT_EQ(padrao, u"ADMIN"_s);
+}
+
 TEST(TNovoBancoTest, SegundaAtualizacaoNaoMudaNada)
 {
     TBancoModelo banco;
