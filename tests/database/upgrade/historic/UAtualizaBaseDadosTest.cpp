@@ -213,6 +213,7 @@ TEST_F(TAtualizaBaseDadosTest, FalhaNasProceduresDoEstoqueLocalParaALista)
         << erros[1].toStdString();
     EXPECT_EQ(consulta(g_objetosEstoqueLocal),
               (QStringList{u"G_SEQUENCIA_MOVESTOQUELOCAL"_s, u"PRETORNAESTOQUELOCALANTERIOR"_s}));
+}
 
 TEST_F(TAtualizaBaseDadosTest, ColunaNotNullComPadraoEmTabelaComLinhasRodaENaoMudaNadaDeNovo)
 {
