@@ -102,6 +102,16 @@ bool cnpjConfere(QStringView pQuatorze, bool pAlfanumerico)
            && digitoDoResto(*soma2) == *dv2;
 }
 
+bool cpfValido(QStringView pDigitos)
+{
+    return !vazioOuRepetido(pDigitos) && cpfConfere(pDigitos);
+}
+
+bool cnpjValido(QStringView pDigitos)
+{
+    return !vazioOuRepetido(pDigitos) && cnpjConfere(pDigitos);
+}
+
 bool cpfCnpjSoDigitos(const QString &pTexto, bool pCnpj)
 {
     if (vazioOuRepetido(pTexto))

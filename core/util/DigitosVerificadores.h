@@ -30,6 +30,11 @@ bool cpfConfere(QStringView pOnze);
 /// issues them; the two check digits are always digits.
 bool cnpjConfere(QStringView pQuatorze, bool pAlfanumerico = false);
 
+/// A CPF (11) or CNPJ (14) in digits only, as the fiscal documents write them: one digit
+/// repeated is refused although its check digits fit.
+bool cpfValido(QStringView pDigitos);
+bool cnpjValido(QStringView pDigitos);
+
 /// The CPF/CNPJ test of both TFuncoes and of funcoes: the digits of the text are counted, then
 /// the number must be written in digits only (a CPF from position 1, a CNPJ trimmed).
 bool cpfCnpjSoDigitos(const QString &pTexto, bool pCnpj);
