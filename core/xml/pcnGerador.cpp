@@ -117,6 +117,8 @@ std::optional<double> comoNumero(const QVariant &pValor)
 
 template <typename Inteiro> QString inteiroComoTexto(const QVariant &pValor)
 {
+    if (pValor.metaType().id() == QMetaType::Int)
+        return QString::number(pValor.toInt());
     const QString texto = aparaTexto(pValor.toString());
     Inteiro valor = 0;
     const QByteArray bytes = texto.toLatin1();
@@ -152,13 +154,31 @@ TDecimalTexto decimalCurto(double pValor)
     return decimal;
 }
 
-bool casasAlemDoPermitido(double pValor, int pCasas)
+bool casasAlemDoPermitido(const TDecimalTexto &pDecimal, int pCasas)
 {
-    const QByteArray fracao = decimalCurto(pValor).fracao;
-    for (qsizetype i = pCasas; i < fracao.size(); ++i)
-        if (fracao[i] != '0')
+    for (qsizetype i = pCasas; i < pDecimal.fracao.size(); ++i)
+        if (pDecimal.fracao[i] != '0')
             return true;
     return false;
+}
+
+QString formataDecimal(const TDecimalTexto &pDecimal, int pCasas, QChar pSeparador);
+
+// Nothing for the content filter to change: printable ASCII with no XML special character, no
+// blank at either end and no run of spaces.
+bool textoLimpo(const QString &pTexto)
+{
+    if (pTexto.isEmpty() || pTexto.front() == u' ' || pTexto.back() == u' ')
+        return false;
+    char16_t anterior = 0;
+    for (const QChar c : pTexto) {
+        const char16_t codigo = c.unicode();
+        if (codigo < 32 || codigo > 126 || codigo == u'&' || codigo == u'<' || codigo == u'>'
+            || codigo == u'"' || codigo == u'\'' || (codigo == u' ' && anterior == u' '))
+            return false;
+        anterior = codigo;
+    }
+    return true;
 }
 
 void acrescentaIdentado(QString &pDestino, const QString &pTexto, const TGeradorOpcoes &pOpcoes)
@@ -210,7 +230,13 @@ std::optional<int> CasasDecimais(TpcnTipoCampo pTipo)
 
 QString FormataDecimal(double pValor, int pCasas, QChar pSeparador)
 {
-    TDecimalTexto decimal = decimalCurto(pValor);
+    return formataDecimal(decimalCurto(pValor), pCasas, pSeparador);
+}
+
+namespace {
+
+QString formataDecimal(const TDecimalTexto &decimal, int pCasas, QChar pSeparador)
+{
     QByteArray fracao = decimal.fracao;
     QByteArray inteiros = decimal.inteiros;
     const bool sobe = fracao.size() > pCasas && fracao[pCasas] >= '5';
@@ -245,8 +271,12 @@ QString FormataDecimal(double pValor, int pCasas, QChar pSeparador)
     return texto;
 }
 
+} // namespace
+
 QString FiltraTextoXML(const QString &pTexto, const TGeradorOpcoes &pOpcoes)
 {
+    if (textoLimpo(pTexto))
+        return pTexto;
     QString texto;
     texto.reserve(pTexto.size() + 16);
     for (QChar c : pTexto) {
@@ -330,7 +360,7 @@ void TGerador::wCampo(TpcnTipoCampo Tipo, const QString &ID, const QString &TAG,
     if (ocorrencias < 0)
         return;
     const QString id = aparaTexto(ID);
-    const QString nome = Prefixo + aparaTexto(TAG);
+    const QString nome = Prefixo.isEmpty() ? aparaTexto(TAG) : Prefixo + aparaTexto(TAG);
 
     QString conteudo;
     bool vazio = false;
@@ -408,14 +438,15 @@ void TGerador::wCampo(TpcnTipoCampo Tipo, const QString &ID, const QString &TAG,
         }
         const std::optional<double> numero = comoNumero(valor);
         const double v = numero.value_or(0.0);
-        if (!numero)
+        if (!numero) {
             conteudo = u"0.00"_s;
-        else if (Opcoes.SuprimirDecimais && v == std::trunc(v))
-            conteudo = FormataDecimal(v, 0, Opcoes.DecimalChar);
-        else
-            conteudo = FormataDecimal(v, *casas, Opcoes.DecimalChar);
-        if (numero && casasAlemDoPermitido(v, *casas))
-            alertaCasasDecimais = alertaCasas + QString::number(*casas);
+        } else {
+            const TDecimalTexto decimal = decimalCurto(v);
+            const bool inteiro = Opcoes.SuprimirDecimais && v == std::trunc(v);
+            conteudo = formataDecimal(decimal, inteiro ? 0 : *casas, Opcoes.DecimalChar);
+            if (casasAlemDoPermitido(decimal, *casas))
+                alertaCasasDecimais = alertaCasas + QString::number(*casas);
+        }
         vazio = v == 0.0 && ocorrencias == 0;
         conteudo = preencheZeros(conteudo, minimo);
         break;
@@ -441,25 +472,26 @@ void TGerador::wCampo(TpcnTipoCampo Tipo, const QString &ID, const QString &TAG,
         gtCampo(nome, vazio ? QString() : conteudo);
 
     const QString atributo = Atributo.isEmpty() ? QString() : u' ' + aparaTexto(Atributo);
-    QString elemento;
-    if (ocorrencias == 1 && vazio) {
-        elemento = Opcoes.TagVaziaNoFormatoResumido
-                       ? u'<' + nome + atributo + u"/>"_s
-                       : u'<' + nome + atributo + u"></"_s + nome + u'>';
-    } else if (ocorrencias == 1 || !vazio) {
-        elemento.reserve(nome.size() * 2 + atributo.size() + conteudo.size() + 5);
-        elemento += u'<';
-        elemento += nome;
-        elemento += atributo;
-        elemento += u'>';
-        elemento += ParseTextoXML ? FiltraTextoXML(conteudo, Opcoes) : conteudo;
-        elemento += u"</"_s;
-        elemento += nome;
-        elemento += u'>';
+    if (!(ocorrencias == 1 || !vazio))
+        return; // optional and empty
+    QString &xml = ArquivoFormatoXML;
+    if (Opcoes.IdentarXML && Opcoes.TamanhoIdentacao * Opcoes.NivelIdentacao > 0)
+        xml += QString(Opcoes.TamanhoIdentacao * Opcoes.NivelIdentacao, u' ');
+    xml += u'<';
+    xml += nome;
+    xml += atributo;
+    if (vazio && Opcoes.TagVaziaNoFormatoResumido) {
+        xml += u"/>"_s;
     } else {
-        return;
+        xml += u'>';
+        if (!vazio)
+            xml += ParseTextoXML ? FiltraTextoXML(conteudo, Opcoes) : conteudo;
+        xml += u"</"_s;
+        xml += nome;
+        xml += u'>';
     }
-    acrescenta(elemento);
+    if (Opcoes.IdentarXML)
+        xml += u"\r\n"_s;
 }
 
 void TGerador::wCampoCNPJCPF(const QString &ID1, const QString &ID2, const QString &CNPJCPF,
