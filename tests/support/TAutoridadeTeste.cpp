@@ -69,26 +69,28 @@ Certificado assina(EVP_PKEY *pChave, const char *pNome, X509 *pEmissor, EVP_PKEY
     return certificado;
 }
 
-QByteArray pemDoCertificado(X509 *pCertificado)
+// What pEscreve writes into a memory BIO.
+template <typename Escrita> QByteArray escreveEmMemoria(Escrita pEscreve)
 {
     BIO *saida = BIO_new(BIO_s_mem());
-    PEM_write_bio_X509(saida, pCertificado);
+    pEscreve(saida);
     char *dados = nullptr;
     const long tamanho = BIO_get_mem_data(saida, &dados);
-    QByteArray pem(dados, tamanho);
+    QByteArray bytes(dados, tamanho);
     BIO_free(saida);
-    return pem;
+    return bytes;
+}
+
+QByteArray pemDoCertificado(X509 *pCertificado)
+{
+    return escreveEmMemoria([pCertificado](BIO *pSaida) { PEM_write_bio_X509(pSaida, pCertificado); });
 }
 
 QByteArray pemDaChave(EVP_PKEY *pChave)
 {
-    BIO *saida = BIO_new(BIO_s_mem());
-    PEM_write_bio_PrivateKey(saida, pChave, nullptr, nullptr, 0, nullptr, nullptr);
-    char *dados = nullptr;
-    const long tamanho = BIO_get_mem_data(saida, &dados);
-    QByteArray pem(dados, tamanho);
-    BIO_free(saida);
-    return pem;
+    return escreveEmMemoria([pChave](BIO *pSaida) {
+        PEM_write_bio_PrivateKey(pSaida, pChave, nullptr, nullptr, 0, nullptr, nullptr);
+    });
 }
 
 TCertificadoTeste paraQt(X509 *pCertificado, EVP_PKEY *pChave)
@@ -162,12 +164,8 @@ QByteArray TAutoridadeTeste::emitePkcs12(const QByteArray &pNome, const QByteArr
     }
     if (pLegado)
         PKCS12_set_mac(p12, pSenha.constData(), -1, nullptr, 0, PKCS12_DEFAULT_ITER, EVP_sha1());
-    BIO *saida = BIO_new(BIO_s_mem());
-    i2d_PKCS12_bio(saida, p12);
-    char *dados = nullptr;
-    const long tamanho = BIO_get_mem_data(saida, &dados);
-    QByteArray resultado(dados, tamanho);
-    BIO_free(saida);
+    const QByteArray resultado =
+        escreveEmMemoria([p12](BIO *pSaida) { i2d_PKCS12_bio(pSaida, p12); });
     PKCS12_free(p12);
     return resultado;
 }

@@ -368,18 +368,22 @@ double TRUDiDFe::LerVersaoDeParams(const QString &ModeloDFe, const QString &UF,
                                    TpcnTipoAmbiente TipoAmbiente, const QString &NomeServico,
                                    double VersaoBase)
 {
-    double versao = VersaoBase;
-    QString url;
-    LerServicoDeParams(ModeloDFe, UF, TipoAmbiente, NomeServico, versao, url);
-    return versao;
+    return lerVersaoEURL(ModeloDFe, UF, TipoAmbiente, NomeServico, VersaoBase).first;
 }
 
 QString TRUDiDFe::LerURLDeParams(const QString &ModeloDFe, const QString &UF,
                                  TpcnTipoAmbiente TipoAmbiente, const QString &NomeServico,
                                  double VersaoBase)
 {
-    double versao = VersaoBase;
-    QString url;
-    LerServicoDeParams(ModeloDFe, UF, TipoAmbiente, NomeServico, versao, url);
-    return url;
+    return lerVersaoEURL(ModeloDFe, UF, TipoAmbiente, NomeServico, VersaoBase).second;
+}
+
+std::pair<double, QString> TRUDiDFe::lerVersaoEURL(const QString &ModeloDFe, const QString &UF,
+                                                   TpcnTipoAmbiente TipoAmbiente,
+                                                   const QString &NomeServico, double VersaoBase)
+{
+    std::pair<double, QString> resultado{VersaoBase, QString()};
+    LerServicoDeParams(ModeloDFe, UF, TipoAmbiente, NomeServico, resultado.first,
+                       resultado.second);
+    return resultado;
 }

@@ -14,6 +14,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 
 /// Receives a log line; setting Tratado absorbs the error being logged.
 using TRUDiGravarLog = std::function<void(const QString &ALogLine, bool &Tratado)>;
@@ -89,6 +90,9 @@ public:
     const QStringList &ListaDeSchemas() const { return m_listaDeSchemas; }
 
 private:
+    std::pair<double, QString> lerVersaoEURL(const QString &ModeloDFe, const QString &UF,
+                                             TpcnTipoAmbiente TipoAmbiente,
+                                             const QString &NomeServico, double VersaoBase);
     void lerSecao(const QString &pSecao, const QString &pNomeServico, double pVersao,
                   double &pVersaoLida, QString &pURL, QString &pServico, QString &pSoapAction);
 
