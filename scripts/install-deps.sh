@@ -15,8 +15,8 @@ PACKAGES=(
     libqrencode-dev nlohmann-json3-dev libcurl4-openssl-dev
     # ZIP archives of large log files
     libzip-dev
-    # tests and benchmarks
-    libgtest-dev libgmock-dev libbenchmark-dev
+    # tests and benchmarks (outside verifiers of signatures and schemas; curl for HTTP fakes)
+    libgtest-dev libgmock-dev libbenchmark-dev xmlsec1 libxml2-utils curl
     # fonts for headless screens and reports
     fonts-dejavu-core
     # the Brazilian locale the tests run under, as a desktop here does

@@ -117,6 +117,16 @@ bool cnpjConfere(QStringView pQuatorze)
     return dv1 && dv2 && calculado1 == dv1 && calculado2 == dv2;
 }
 
+bool cpfValido(QStringView pDigitos)
+{
+    return !vazioOuRepetido(pDigitos) && cpfConfere(pDigitos);
+}
+
+bool cnpjValido(QStringView pDigitos)
+{
+    return !vazioOuRepetido(pDigitos) && cnpjConfere(pDigitos);
+}
+
 bool cpfCnpjSemPontuacao(const QString &pTexto, bool pCnpj)
 {
     if (vazioOuRepetido(pTexto))

@@ -34,6 +34,11 @@ bool cpfConfere(QStringView pOnze);
 /// from July 2026), the two check digits are digits.
 bool cnpjConfere(QStringView pQuatorze);
 
+/// A CPF (11) or CNPJ (14) without punctuation, as the fiscal documents write them: one digit
+/// repeated is refused although its check digits fit.
+bool cpfValido(QStringView pDigitos);
+bool cnpjValido(QStringView pDigitos);
+
 /// The CPF/CNPJ test of both TFuncoes and of funcoes, on the number as typed without
 /// punctuation: a CPF's eleven digits from position 1 (its digits counted in the whole text), a
 /// CNPJ's fourteen characters once trimmed.

@@ -3,6 +3,9 @@
 #include <openssl/bio.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/pkcs12.h>
+#include <openssl/provider.h>
+#include <openssl/rsa.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
@@ -24,6 +27,11 @@ using Certificado = std::unique_ptr<X509, LiberaCertificado>;
 Chave novaChave()
 {
     return Chave(EVP_EC_gen("P-256"));
+}
+
+Chave novaChaveRsa()
+{
+    return Chave(EVP_RSA_gen(2048));
 }
 
 void acrescentaExtensao(X509 *pCertificado, X509 *pEmissor, int pNid, const char *pValor)
@@ -61,26 +69,28 @@ Certificado assina(EVP_PKEY *pChave, const char *pNome, X509 *pEmissor, EVP_PKEY
     return certificado;
 }
 
-QByteArray pemDoCertificado(X509 *pCertificado)
+// What pEscreve writes into a memory BIO.
+template <typename Escrita> QByteArray escreveEmMemoria(Escrita pEscreve)
 {
     BIO *saida = BIO_new(BIO_s_mem());
-    PEM_write_bio_X509(saida, pCertificado);
+    pEscreve(saida);
     char *dados = nullptr;
     const long tamanho = BIO_get_mem_data(saida, &dados);
-    QByteArray pem(dados, tamanho);
+    QByteArray bytes(dados, tamanho);
     BIO_free(saida);
-    return pem;
+    return bytes;
+}
+
+QByteArray pemDoCertificado(X509 *pCertificado)
+{
+    return escreveEmMemoria([pCertificado](BIO *pSaida) { PEM_write_bio_X509(pSaida, pCertificado); });
 }
 
 QByteArray pemDaChave(EVP_PKEY *pChave)
 {
-    BIO *saida = BIO_new(BIO_s_mem());
-    PEM_write_bio_PrivateKey(saida, pChave, nullptr, nullptr, 0, nullptr, nullptr);
-    char *dados = nullptr;
-    const long tamanho = BIO_get_mem_data(saida, &dados);
-    QByteArray pem(dados, tamanho);
-    BIO_free(saida);
-    return pem;
+    return escreveEmMemoria([pChave](BIO *pSaida) {
+        PEM_write_bio_PrivateKey(pSaida, pChave, nullptr, nullptr, 0, nullptr, nullptr);
+    });
 }
 
 TCertificadoTeste paraQt(X509 *pCertificado, EVP_PKEY *pChave)
@@ -126,4 +136,36 @@ TCertificadoTeste TAutoridadeTeste::emiteCliente(const QByteArray &pNome) const
         assina(chave.get(), pNome.constData(), m_impl->certificado.get(), m_impl->chave.get(),
                m_impl->serie++, false, nullptr);
     return paraQt(certificado.get(), chave.get());
+}
+
+QByteArray TAutoridadeTeste::pemAutoridade() const
+{
+    return pemDoCertificado(m_impl->certificado.get());
+}
+
+QByteArray TAutoridadeTeste::emitePkcs12(const QByteArray &pNome, const QByteArray &pSenha,
+                                         bool pLegado) const
+{
+    // RC2 lives in OpenSSL's legacy provider; loading one by hand needs the default one too
+    OSSL_PROVIDER_load(nullptr, "default");
+    OSSL_PROVIDER_load(nullptr, "legacy");
+    const Chave chave = novaChaveRsa();
+    const Certificado certificado =
+        assina(chave.get(), pNome.constData(), m_impl->certificado.get(), m_impl->chave.get(),
+               m_impl->serie++, false, nullptr);
+    const int cifraChave = pLegado ? NID_pbe_WithSHA1And3_Key_TripleDES_CBC : NID_aes_256_cbc;
+    const int cifraCertificado = pLegado ? NID_pbe_WithSHA1And40BitRC2_CBC : NID_aes_256_cbc;
+    PKCS12 *p12 = PKCS12_create(pSenha.constData(), pNome.constData(), chave.get(),
+                                certificado.get(), nullptr, cifraChave, cifraCertificado,
+                                PKCS12_DEFAULT_ITER, pLegado ? -1 : PKCS12_DEFAULT_ITER, 0);
+    if (!p12) {
+        ADD_FAILURE() << "PKCS#12 de teste não criado";
+        return {};
+    }
+    if (pLegado)
+        PKCS12_set_mac(p12, pSenha.constData(), -1, nullptr, 0, PKCS12_DEFAULT_ITER, EVP_sha1());
+    const QByteArray resultado =
+        escreveEmMemoria([p12](BIO *pSaida) { i2d_PKCS12_bio(pSaida, p12); });
+    PKCS12_free(p12);
+    return resultado;
 }

@@ -24,6 +24,12 @@ public:
     TCertificadoTeste emiteServidor() const;
     /// A client certificate with the given common name.
     TCertificadoTeste emiteCliente(const QByteArray &pNome) const;
+    /// The certificate authority as PEM, for outside verifiers.
+    QByteArray pemAutoridade() const;
+    /// A PKCS#12 file with an RSA key (2048 bits) and its certificate, as the fiscal
+    /// signatures use: modern (AES-256, SHA-256 MAC) or, with pLegado, as older tools wrote
+    /// them (RC2-40 and 3DES, SHA-1 MAC).
+    QByteArray emitePkcs12(const QByteArray &pNome, const QByteArray &pSenha, bool pLegado) const;
 
 private:
     struct Impl;

@@ -1,0 +1,9 @@
+#pragma once
+// The exception of the fiscal-document components: its text is what the host logs and shows.
+#include "platform/EBase.h"
+
+class ERUDiDFeException : public EBase
+{
+public:
+    using EBase::EBase;
+};
