@@ -1,6 +1,8 @@
 // The structure check of TAtualizacaoBaseDados against the data dictionary. The catalogue is read
 // once per try and compared in memory, so the upgrade operations run only for what really differs;
-// a table the database lacks is created whole, in one statement with its descriptions.
+// a table the database lacks is created whole, in one statement with its descriptions. A text
+// column the database holds wider than the dictionary is never narrowed: it keeps its data and is
+// only reported.
 #include "database/upgrade/UAtualizacaoBaseDados.h"
 
 #include "core/data/IdentificadorSql.h"
@@ -66,6 +68,17 @@ const QString g_segmentos = u"(SELECT LIST(TRIM(S.RDB$FIELD_NAME), ',') FROM (SE
                             u"S2.RDB$FIELD_NAME FROM RDB$INDEX_SEGMENTS S2 "
                             u"WHERE S2.RDB$INDEX_NAME = %1 ORDER BY S2.RDB$FIELD_POSITION) S)"_s;
 
+/// A text column of pAtual wider than pDicionario: narrowing it would cut or refuse data that the
+/// database holds.
+bool maisLargaQueODicionario(const std::map<QString, int> &pLarguras, const QString &pAtual,
+                             const QString &pDicionario)
+{
+    const auto atual = pLarguras.find(pAtual);
+    const auto dicionario = pLarguras.find(pDicionario);
+    return atual != pLarguras.end() && dicionario != pLarguras.end()
+           && atual->second > dicionario->second;
+}
+
 /// A name given by the dictionary or the database unless it is empty or the standard one, in
 /// which case the standard one in upper case.
 QString nomeRestricao(const QString &pExistente, const QString &pPrefixo, const QString &pTabela)
@@ -80,6 +93,8 @@ struct TAtualizacaoBaseDados::TCatalogo
 {
     std::map<QString, TTabelaCatalogo> Tabelas;
     std::set<QString> Dominios;
+    /// Character length of every text domain, the engine's own (RDB$n) included.
+    std::map<QString, int> LargurasTexto;
     std::set<QString> Restricoes;
     std::map<QString, QStringList> Indices;
 
@@ -102,6 +117,11 @@ struct TAtualizacaoBaseDados::TCatalogo
                  u"SELECT RDB$FIELD_NAME FROM RDB$FIELDS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
                  u"AND RDB$FIELD_NAME NOT STARTING WITH 'RDB$'"_s,
                  [&](const QStringList &c) { Dominios.insert(c[0]); });
+        // 14 CHAR, 37 VARCHAR.
+        porLinha(pConexao,
+                 u"SELECT RDB$FIELD_NAME, COALESCE(RDB$CHARACTER_LENGTH, RDB$FIELD_LENGTH) "
+                 u"FROM RDB$FIELDS WHERE RDB$FIELD_TYPE IN (14, 37)"_s,
+                 [&](const QStringList &c) { LargurasTexto[c[0]] = c[1].toInt(); });
         porLinha(pConexao,
                  u"SELECT RC.RDB$CONSTRAINT_NAME, RC.RDB$CONSTRAINT_TYPE, RC.RDB$RELATION_NAME, "_s
                      + g_segmentos.arg(u"RC.RDB$INDEX_NAME"_s)
@@ -133,7 +153,8 @@ struct TAtualizacaoBaseDados::TAcaoEstrutura
         PK,
         UNQ,
         FK,
-        Indice
+        Indice,
+        ColunaMaisLarga ///< left as it is: the database holds it wider than the dictionary
     };
     TAcaoEstrutura(TTipo pTipo, QString pTabela, QString pNome = {}, QString pCampos = {})
         : Tipo(pTipo)
@@ -161,6 +182,7 @@ struct TAtualizacaoBaseDados::TAcaoEstrutura
     QString Campos;
     QString DescricaoTabela;
     QString Dominio;
+    QString DominioDicionario; ///< of a column kept wider
     QString NotNull;
     QString Default;
     QString Descricao;
@@ -179,12 +201,15 @@ struct TAtualizacaoBaseDados::TAcaoEstrutura
                                             "chave primária",
                                             "chave única",
                                             "chave estrangeira",
-                                            "índice"};
+                                            "índice",
+                                            "coluna mais larga que o dicionário"};
         QString texto = QString::fromUtf8(tipos[int(Tipo)]) + u" "_s + Tabela;
         if (!Nome.isEmpty())
             texto += u"."_s + Nome;
         if (!Campos.isEmpty())
             texto += u" ("_s + Campos + u")"_s;
+        if (Tipo == TTipo::ColunaMaisLarga)
+            texto += u" ("_s + Dominio + u", no dicionário "_s + DominioDicionario + u")"_s;
         return texto;
     }
 };
@@ -305,7 +330,21 @@ TAtualizacaoBaseDados::planejaEstrutura(const QString &pArquivo)
                 const bool difere = !existe || coluna->second.Dominio != dominio
                                     || !catalogo.Dominios.count(dominio)
                                     || coluna->second.NotNull != notNull;
-                if (!protegida && difere) {
+                const bool maisLarga = existe
+                                       && maisLargaQueODicionario(catalogo.LargurasTexto,
+                                                                  coluna->second.Dominio, dominio);
+                if (!protegida && maisLarga) {
+                    TAcaoEstrutura mantida(TTipo::ColunaMaisLarga, nome, nomeCampo);
+                    mantida.Dominio = coluna->second.Dominio;
+                    mantida.DominioDicionario = dominio;
+                    acoes.push_back(std::move(mantida));
+                    // Only the flag follows the dictionary, on the column's own domain.
+                    if (coluna->second.NotNull != notNull
+                        && catalogo.Dominios.count(coluna->second.Dominio))
+                        acoes.push_back(TAcaoEstrutura::Coluna(
+                            nome, tabela.Descricao().trimmed(), nomeCampo, coluna->second.Dominio,
+                            notNull, campo.Valor_Defaut(), campo.Descricao().trimmed()));
+                } else if (!protegida && difere) {
                     acoes.push_back(TAcaoEstrutura::Coluna(
                         nome, tabela.Descricao().trimmed(), nomeCampo, dominio, notNull,
                         campo.Valor_Defaut(), campo.Descricao().trimmed()));
@@ -462,6 +501,9 @@ void TAtualizacaoBaseDados::aplica(const TAcaoEstrutura &pAcao)
         break;
     case TTipo::Indice:
         fbAtualizaEstruturaIndex(pAcao.Nome, pAcao.Tabela, pAcao.Campos, false, false);
+        break;
+    case TTipo::ColunaMaisLarga:
+        InformaProgresso(pAcao.Texto(), 1);
         break;
     }
 }

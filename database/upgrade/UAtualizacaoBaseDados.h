@@ -55,13 +55,14 @@ public:
     void PMarcaAtualizacaoEmAndamento(bool pTermino);
     void PAtualizaDominios();
 
-    /// The structure check: creates and corrects what differs from the data dictionary.
+    /// The structure check: creates and corrects what differs from the data dictionary. It widens
+    /// text columns but never narrows one: a column held wider is left as it is and shown.
     void PValidaEstruturaMetadata();
     /// Writes the built-in dictionary to a new temporary file (never the current folder) and
     /// returns its path; the caller removes it. Raises when it cannot be written.
     QString PExtraiMetadataXML();
-    /// What the structure check would change, one line per change; empty when the database
-    /// matches the dictionary. Changes nothing.
+    /// What the structure check would change, one line per change, and each text column it leaves
+    /// wider than the dictionary; empty when the database matches the dictionary. Changes nothing.
     QStringList DiferencasEstrutura();
     /// The dictionary file the check reads; empty: the built-in one.
     void DefineDicionario(const QString &pArquivo) { m_arquivoDicionario = pArquivo; }

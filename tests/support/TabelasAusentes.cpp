@@ -23,11 +23,11 @@ void instala(TBancoDeTeste &pBanco, const QStringList &pNomes)
 
 void criaTabelasDoKardex(TBancoDeTeste &pBanco)
 {
-    pBanco.Executa({u"CREATE TABLE CAUSINV (CODCAUSA VARCHAR(3) NOT NULL PRIMARY KEY, "
-                    "DESCRICAO VARCHAR(40))"_s,
-                    u"CREATE TABLE TRANSFESTOQUE (EMPRESAORIGEM VARCHAR(2), EMPRESADESTINO "
-                    "VARCHAR(2), DOCUMENTO VARCHAR(10), CODPROD VARCHAR(6), CODGRADE VARCHAR(4))"_s,
-                    u"ALTER TABLE MVENTSAI ADD TIPOMOV VARCHAR(1)"_s});
+    pBanco.Executa(
+        {u"CREATE TABLE CAUSINV (CODCAUSA VARCHAR(3) NOT NULL PRIMARY KEY, "
+         "DESCRICAO VARCHAR(40))"_s,
+         u"CREATE TABLE TRANSFESTOQUE (EMPRESAORIGEM VARCHAR(2), EMPRESADESTINO "
+         "VARCHAR(2), DOCUMENTO VARCHAR(10), CODPROD VARCHAR(6), CODGRADE VARCHAR(4))"_s});
     instala(pBanco, {u"PKARDEX_PREENCHIMENTO"_s, u"PKARDEX"_s});
 }
 

@@ -4,7 +4,7 @@
 // need them. Links the database library.
 class TBancoDeTeste;
 
-/// Inventory causes, the older transfer table, MVENTSAI.TIPOMOV; then the stock card.
+/// Inventory causes and the older transfer table; then the stock card.
 void criaTabelasDoKardex(TBancoDeTeste &pBanco);
 /// Reservations of order items, technical reports, the serial-number trail, suspended items and
 /// formulas; then the order-item reservation triggers.

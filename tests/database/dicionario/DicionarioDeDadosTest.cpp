@@ -171,7 +171,8 @@ TEST_F(DicionarioDeDadosTest, ArquivoTemDeclaracaoCrLfETabulacao)
     QFile arquivo(u"" TK_DICIONARIO ""_s);
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     const QByteArray conteudo = arquivo.readAll();
-    EXPECT_TRUE(conteudo.startsWith("<?xml version=\"1.0\"?>\r\n<DicionarioDeDados Version=\"1.0\">\r\n"));
+    EXPECT_TRUE(
+        conteudo.startsWith("<?xml version=\"1.0\"?>\r\n<DicionarioDeDados Version=\"1.0\">\r\n"));
     EXPECT_EQ(conteudo.count('\n'), conteudo.count("\r\n"));
     EXPECT_FALSE(conteudo.contains("\n ")) << "indentation is by tabs";
     EXPECT_EQ(s_dicionario->Version(), u"1.0"_s);
@@ -200,7 +201,8 @@ TEST_F(DicionarioDeDadosTest, CadaCampoTemUmDominioDoBancoENomeUnico)
             const IXMLCampoType campo = campos.Campo(c);
             EXPECT_TRUE(validos.contains(campo.Dominio())) << campo.Nome().toStdString();
             EXPECT_TRUE(campo.Obrigatorio() == u"S"_s || campo.Obrigatorio() == u"N"_s);
-            EXPECT_FALSE(vistos.contains(campo.Nome())) << "repeated " << campo.Nome().toStdString();
+            EXPECT_FALSE(vistos.contains(campo.Nome()))
+                << "repeated " << campo.Nome().toStdString();
             vistos.insert(campo.Nome());
         }
     }
@@ -287,6 +289,19 @@ TEST_F(DicionarioDeDadosTest, CamposConferemComADescricaoDasTabelas)
         {"NFENTRC", "CIFFOB", "VARCHAR1", "N", ""},
         {"ITEMBAIXAR", "CODPRODBASE", "VARCHAR6", "S", ""},
         {"ITEMBAIXAR", "PERCENTUAL", "NUMERICO", "N", "0"},
+        {"CLIENTE", "CAMPOLIVRE3", "VARCHAR60", "N", ""},
+        {"CLIENTE", "CELULAR", "VARCHAR20", "N", ""},
+        {"LOCALIZACAOESTOQUEFILIAL", "OBSERVACAO", "VARCHAR200", "N", ""},
+        {"COMPCLIE", "NUMERONFE", "VARCHAR5", "N", ""},
+        {"CONDPAG", "CODFORMA", "VARCHAR20", "N", ""},
+        {"CONDPAG", "PRAZO13", "NUMERICO", "N", ""},
+        {"SOFTWAREHOUSE", "NUMEROSERIE", "VARCHAR80", "N", ""},
+        {"CADUSUA", "IMPRIMEVENDAAPRAZO", "VARCHAR1", "S", "S"},
+        {"NFENTRCMAT", "VENCPARC01", "DATA", "N", ""},
+        {"NFENTRCMAT", "VLRPARC01", "NUMERICO", "N", "0"},
+        {"PARANF", "DESCABATEIPI", "VARCHAR1", "N", "S"},
+        {"CADCARTA", "LOGOMARCA", "BLOBBINARIO", "N", ""},
+        {"PARANFE", "CODEMPRESA", "CHAR2", "S", ""},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(std::string(caso.tabela) + "." + caso.campo);
@@ -313,11 +328,13 @@ TEST_F(DicionarioDeDadosTest, ChavesEIndicesConferemComADescricaoDasTabelas)
         {"MOVLOG", "", "MOVLOG_IDX1 (SISTEMA,NOMETAB);MOVLOG_IDX2 (NOMETAB)"},
         {"PARAFAT", "", ""},
         {"MVGERAL",
-         "CODEMPRESA,TIPOAGENTE,CODIGOAGENTE,DOCUMENTO,CODPROD,CODGRADE,DT_MOVIMENTO,TIPOMOV,ID_ITEM",
+         "CODEMPRESA,TIPOAGENTE,CODIGOAGENTE,DOCUMENTO,CODPROD,CODGRADE,DT_MOVIMENTO,TIPOMOV,ID_"
+         "ITEM",
          "MVGERAL_IDX1 (DT_MOVIMENTO,SEQUENCIA);"
          "MVGERAL_IDX2 (CODEMPRESA,TIPOAGENTE,CODIGOAGENTE,DOCUMENTO,TIPOMOV);"
          "MVGERAL_IDX3 (CODPROD);"
-         "MVGERAL_IDX_SERIE (CODEMPRESA,CODPROD,TIPOMOV,DOCUMENTO,CODIGOAGENTE,CODGRADE,TIPOAGENTE);"
+         "MVGERAL_IDX_SERIE "
+         "(CODEMPRESA,CODPROD,TIPOMOV,DOCUMENTO,CODIGOAGENTE,CODGRADE,TIPOAGENTE);"
          "MVGERAL_IDX4 (CODEMPRESA,CODPROD,CODGRADE,DT_MOVIMENTO,TIPOAGENTE,CODIGOAGENTE,TIPOMOV,"
          "DOCUMENTO,SEQUENCIA,QUANTIDADE,PRECOCUSTO);"
          "MVGERAL_IDX5 (CODEMPRESA,CODPROD,CODGRADE,DT_MOVIMENTO,TIPOAGENTE,CODIGOAGENTE,TIPOMOV,"
@@ -334,6 +351,12 @@ TEST_F(DicionarioDeDadosTest, ChavesEIndicesConferemComADescricaoDasTabelas)
         {"ITEMBAIXAR", "CODPRODBASE,CODPROD", ""},
         {"ABERTURACAIXA", "USUARIO,DT_ABERTURA,HORA_AB",
          "IDX1_ABERTURACAIXA (USUARIO,DT_ABERTURA, HORA_AB, ID)"},
+        {"ORCITEM", "CODEMPRESA,CODORC,CODPROD,CODGRADE", ""},
+        {"PARANFE", "CODEMPRESA", ""},
+        {"NFENTRCMAT", "CODEMPRESA,CODFORNEC,NUMERONF", "NFENTRCMAT_IDX2 (NUMORD)"},
+        {"MVENTSAI", "CODEMPRESA,DT_MOVIMENTO,TIPOMOV,DOCUMENTO,CODPROD,CODGRADE", ""},
+        {"TRANSF_ESTOQUE", "ID_TRANSF_ESTOQUE,CODEMPRESA_ORIGEM,CODEMPRESA_DESTINO", ""},
+        {"CIAP_NF", "COD_IMOBILIZADO,CODEMPRESA,CODAGENTE,NUMERONF,SERIE,MODELO,ORIGEMNOTA", ""},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.tabela);
@@ -341,6 +364,22 @@ TEST_F(DicionarioDeDadosTest, ChavesEIndicesConferemComADescricaoDasTabelas)
         ASSERT_TRUE(tabela.has_value());
         EXPECT_EQ(nomesDaChave(*tabela).join(u','), QString::fromLatin1(caso.chave));
         EXPECT_EQ(indices(*tabela).join(u';'), QString::fromLatin1(caso.indices));
+    }
+}
+
+// Names that are no columns: report-generator table lists read as columns, and a column dropped by
+// the change of key of PARANFE.
+TEST_F(DicionarioDeDadosTest, NomesQueNaoSaoColunasFicamDeFora)
+{
+    const std::pair<const char *, const char *> casos[] = {{"PEDIDOC", "PEDIDOI"},
+                                                           {"PEDIDOC", "ENCEFAT"},
+                                                           {"PRODUTO", "ORCITEM"},
+                                                           {"PARANFE", "IDNFE"}};
+    for (const auto &[nomeTabela, nomeCampo] : casos) {
+        SCOPED_TRACE(std::string(nomeTabela) + "." + nomeCampo);
+        const auto existente = tabela(QString::fromLatin1(nomeTabela));
+        ASSERT_TRUE(existente.has_value());
+        EXPECT_FALSE(campo(*existente, QString::fromLatin1(nomeCampo)).has_value());
     }
 }
 

@@ -159,6 +159,7 @@ TEST(TProceduresBancoPedidosTest, EnderecoDoClienteVemDoComplemento)
         {"com complemento", u"RUA DAS FLORES"_s, u"120"_s, u"AP 3"_s,
          u"RUA DAS FLORES, 120 AP 3"_s},
         {"cortado em 60", longa, u"120"_s, QString(), longa + u", "_s},
+        {"sem número", u"RUA DAS FLORES"_s, u"S/N"_s, QString(), u"RUA DAS FLORES, S/N"_s},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -168,7 +169,7 @@ TEST(TProceduresBancoPedidosTest, EnderecoDoClienteVemDoComplemento)
         qry.SQL(u"INSERT INTO COMPCLIE (CODCLIENTE, ENDERECONFE, NUMERONFE, COMPLEMENTONFE) "
                 "VALUES ('C1', :E, :N, :C)"_s);
         qry.ParamByName(u"E"_s).AsString(caso.endereco);
-        qry.ParamByName(u"N"_s).AsFloat(caso.numero.toDouble());
+        qry.ParamByName(u"N"_s).AsString(caso.numero);
         qry.ParamByName(u"C"_s).AsString(caso.complemento);
         qry.ExecSql();
         qry.SQL(u"SELECT ENDERECO FROM CLIENTE"_s);

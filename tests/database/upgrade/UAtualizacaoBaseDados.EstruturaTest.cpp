@@ -154,6 +154,52 @@ TEST_F(TEstruturaTest, SegundaVerificacaoNaoEncontraDiferencas)
               (QStringList{u"índice CAIXAS.IDX1_CAIXAS (USUARIO, ID)"_s, u"coluna ESQUISITA.A"_s}));
 }
 
+// A text column is widened to the dictionary but never narrowed: a customer's wider column keeps
+// its domain and data and is only reported.
+TEST_F(TEstruturaTest, ColunaDeTextoSoSeAlarga)
+{
+    struct Caso
+    {
+        const char *dominioExistente;
+        const char *usuario;
+        const char *dominioDepois;
+        const char *diferenca; // what the check reports of the column beforehand
+    };
+    const Caso casos[] = {
+        {"VARCHAR20", "GERENTE DA LOJA", "VARCHAR20",
+         "coluna mais larga que o dicionário CAIXAS.USUARIO (VARCHAR20, no dicionário VARCHAR10)"},
+        {"VARCHAR2", "AB", "VARCHAR10", "coluna CAIXAS.USUARIO"},
+        {"VARCHAR10", "VENDEDORAS", "VARCHAR10", ""},
+    };
+    banco.Executa(u"CREATE DOMAIN VARCHAR20 AS VARCHAR(20)"_s);
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.dominioExistente);
+        const QString usuario = QString::fromLatin1(caso.usuario);
+        banco.Executa({u"CREATE TABLE CAIXAS (CODEMPRESA VARCHAR2 NOT NULL, IDCAIXA INTEIRO NOT "
+                       u"NULL, ID INTEIRO, USUARIO "_s
+                           + QString::fromLatin1(caso.dominioExistente)
+                           + u", CONSTRAINT PK_CAIXAS PRIMARY KEY (CODEMPRESA, IDCAIXA))"_s,
+                       u"INSERT INTO CAIXAS VALUES ('01', 1, 0, '"_s + usuario + u"')"_s});
+        const QStringList diferenca =
+            QString::fromUtf8(caso.diferenca).split(u'|', Qt::SkipEmptyParts);
+        EXPECT_EQ(diferencas().filter(u"CAIXAS.USUARIO"_s), diferenca);
+
+        QStringList erros;
+        QStringList progresso;
+        TAtualizacaoBaseDados atualizacao(
+            banco.Conexao(), [&](const QString &m, int) { progresso << m; },
+            [&](const QString &f, const QString &e) { erros << f + u" | "_s + e; }, false);
+        atualizacao.DefineDicionario(arquivo);
+        atualizacao.PValidaEstruturaMetadata();
+        EXPECT_TRUE(erros.filter(u"CAIXAS"_s).isEmpty()) << erros.join(u'\n').toStdString();
+        EXPECT_EQ(progresso.filter(u"mais larga"_s), diferenca.filter(u"mais larga"_s));
+        EXPECT_EQ(consulta(g_colunas).value(3),
+                  u"USUARIO|"_s + QString::fromLatin1(caso.dominioDepois) + u"|0||"_s);
+        EXPECT_EQ(consulta(u"SELECT USUARIO FROM CAIXAS"_s), QStringList{usuario});
+        banco.Executa(u"DROP TABLE CAIXAS"_s);
+    }
+}
+
 TEST(EstruturaEmbutidaTest, NenhumArquivoNaPastaAtualNemTemporario)
 {
     TBancoModelo banco;
