@@ -141,8 +141,8 @@ def main():
     parser.add_argument('--qt-widgets', help='folder of the Qt Widgets headers')
     args = parser.parse_args()
     layers = []
-    for spec in args.layers:
-        name, _, folders = spec.partition('=')
+    for camada in args.layers:
+        name, _, folders = camada.partition('=')
         layers.append((name, [f for f in folders.split(',') if f] or [name]))
     widgets = args.qt_widgets or default_widgets()
     faults = check(Tree(args.root, layers, widgets))

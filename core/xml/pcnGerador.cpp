@@ -60,16 +60,6 @@ QString preencheZeros(const QString &pTexto, int pTamanho)
     return QString(pTamanho - pTexto.size(), u'0') + pTexto;
 }
 
-bool soDigitos(const QString &pTexto)
-{
-    if (pTexto.isEmpty())
-        return false;
-    for (const QChar c : pTexto)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
 // "The zero date" of the stored formats, or a date the caller left empty.
 bool dataZero(const QDate &pData)
 {
@@ -385,7 +375,7 @@ void TGerador::wCampo(TpcnTipoCampo Tipo, const QString &ID, const QString &TAG,
     case TpcnTipoCampo::tcEsp:
         conteudo = aparaTexto(valor.toString());
         vazio = conteudo.isEmpty();
-        if (!soDigitos(conteudo))
+        if (conteudo.isEmpty() || !UClassFuncoes::TFuncoes::IsNumero2(conteudo))
             wAlerta(id, nome, Descricao, alertaInvalido);
         break;
     case TpcnTipoCampo::tcInt:
