@@ -183,6 +183,66 @@ template <typename Inteiro> Inteiro inteiro(const QString &pConteudo)
 
 } // namespace
 
+QVariant ConverteCampo(TpcnTipoCampo Tipo, const QString &conteudo, const QString &tag,
+                       bool FloatIsIntString)
+{
+    switch (Tipo) {
+    case TpcnTipoCampo::tcStr:
+        return DecodificaEntidades(conteudo);
+    case TpcnTipoCampo::tcEsp:
+        return conteudo;
+    case TpcnTipoCampo::tcInt:
+        return conteudo.isEmpty() ? 0 : inteiro<qint32>(conteudo);
+    case TpcnTipoCampo::tcInt64:
+        return conteudo.isEmpty() ? qint64(0) : inteiro<qint64>(conteudo);
+    case TpcnTipoCampo::tcDat:
+        return conteudo.isEmpty() ? QDate()
+                                  : data(parte(conteudo, 1, 4), parte(conteudo, 6, 2),
+                                         parte(conteudo, 9, 2));
+    case TpcnTipoCampo::tcDatCFe:
+        return conteudo.isEmpty() ? QDate()
+                                  : data(parte(conteudo, 1, 4), parte(conteudo, 5, 2),
+                                         parte(conteudo, 7, 2));
+    case TpcnTipoCampo::tcDatVcto:
+        return conteudo.isEmpty() ? QDate()
+                                  : data(parte(conteudo, 7, 4), parte(conteudo, 4, 2),
+                                         parte(conteudo, 1, 2));
+    case TpcnTipoCampo::tcDatBol:
+        return conteudo.isEmpty() ? QDate()
+                                  : data(parte(conteudo, 5, 4), parte(conteudo, 3, 2),
+                                         parte(conteudo, 1, 2));
+    case TpcnTipoCampo::tcDatHor:
+        return conteudo.isEmpty() ? QDateTime() : dataHora(conteudo);
+    case TpcnTipoCampo::tcHor:
+        return conteudo.isEmpty() ? QTime()
+                                  : hora(parte(conteudo, 1, 2), parte(conteudo, 4, 2),
+                                         parte(conteudo, 7, 2));
+    case TpcnTipoCampo::tcHorCFe:
+        return conteudo.isEmpty() ? QTime()
+                                  : hora(parte(conteudo, 1, 2), parte(conteudo, 3, 2),
+                                         parte(conteudo, 5, 2));
+    case TpcnTipoCampo::tcDatHorCFe:
+        if (conteudo.isEmpty())
+            return QDateTime();
+        return QDateTime(
+            data(parte(conteudo, 1, 4), parte(conteudo, 5, 2), parte(conteudo, 7, 2)),
+            hora(parte(conteudo, 9, 2), parte(conteudo, 11, 2), parte(conteudo, 13, 2)));
+    case TpcnTipoCampo::tcDe2:
+    case TpcnTipoCampo::tcDe3:
+    case TpcnTipoCampo::tcDe4:
+    case TpcnTipoCampo::tcDe5:
+    case TpcnTipoCampo::tcDe6:
+    case TpcnTipoCampo::tcDe7:
+    case TpcnTipoCampo::tcDe8:
+    case TpcnTipoCampo::tcDe10:
+        return conteudo.isEmpty() && !FloatIsIntString
+                   ? 0.0
+                   : decimal(conteudo, *CasasDecimais(Tipo), FloatIsIntString);
+    default:
+        throw EBase(u"Tag <"_s + tag + u"> com conteúdo inválido. "_s + conteudo);
+    }
+}
+
 QString DecodificaEntidades(const QString &pTexto)
 {
     return decodifica(pTexto, false);
@@ -299,61 +359,7 @@ QVariant TLeitor::rCampo(TpcnTipoCampo Tipo, const QString &TAG, const QString &
             conteudo = aparaTexto(Grupo.mid(comeco, final - comeco));
     }
 
-    switch (Tipo) {
-    case TpcnTipoCampo::tcStr:
-        return DecodificaEntidades(conteudo);
-    case TpcnTipoCampo::tcEsp:
-        return conteudo;
-    case TpcnTipoCampo::tcInt:
-        return conteudo.isEmpty() ? 0 : inteiro<qint32>(conteudo);
-    case TpcnTipoCampo::tcInt64:
-        return conteudo.isEmpty() ? qint64(0) : inteiro<qint64>(conteudo);
-    case TpcnTipoCampo::tcDat:
-        return conteudo.isEmpty() ? QDate()
-                                  : data(parte(conteudo, 1, 4), parte(conteudo, 6, 2),
-                                         parte(conteudo, 9, 2));
-    case TpcnTipoCampo::tcDatCFe:
-        return conteudo.isEmpty() ? QDate()
-                                  : data(parte(conteudo, 1, 4), parte(conteudo, 5, 2),
-                                         parte(conteudo, 7, 2));
-    case TpcnTipoCampo::tcDatVcto:
-        return conteudo.isEmpty() ? QDate()
-                                  : data(parte(conteudo, 7, 4), parte(conteudo, 4, 2),
-                                         parte(conteudo, 1, 2));
-    case TpcnTipoCampo::tcDatBol:
-        return conteudo.isEmpty() ? QDate()
-                                  : data(parte(conteudo, 5, 4), parte(conteudo, 3, 2),
-                                         parte(conteudo, 1, 2));
-    case TpcnTipoCampo::tcDatHor:
-        return conteudo.isEmpty() ? QDateTime() : dataHora(conteudo);
-    case TpcnTipoCampo::tcHor:
-        return conteudo.isEmpty() ? QTime()
-                                  : hora(parte(conteudo, 1, 2), parte(conteudo, 4, 2),
-                                         parte(conteudo, 7, 2));
-    case TpcnTipoCampo::tcHorCFe:
-        return conteudo.isEmpty() ? QTime()
-                                  : hora(parte(conteudo, 1, 2), parte(conteudo, 3, 2),
-                                         parte(conteudo, 5, 2));
-    case TpcnTipoCampo::tcDatHorCFe:
-        if (conteudo.isEmpty())
-            return QDateTime();
-        return QDateTime(
-            data(parte(conteudo, 1, 4), parte(conteudo, 5, 2), parte(conteudo, 7, 2)),
-            hora(parte(conteudo, 9, 2), parte(conteudo, 11, 2), parte(conteudo, 13, 2)));
-    case TpcnTipoCampo::tcDe2:
-    case TpcnTipoCampo::tcDe3:
-    case TpcnTipoCampo::tcDe4:
-    case TpcnTipoCampo::tcDe5:
-    case TpcnTipoCampo::tcDe6:
-    case TpcnTipoCampo::tcDe7:
-    case TpcnTipoCampo::tcDe8:
-    case TpcnTipoCampo::tcDe10:
-        return conteudo.isEmpty() && !FloatIsIntString
-                   ? 0.0
-                   : decimal(conteudo, *CasasDecimais(Tipo), FloatIsIntString);
-    default:
-        throw EBase(u"Tag <"_s + tag + u"> com conteúdo inválido. "_s + conteudo);
-    }
+    return ConverteCampo(Tipo, conteudo, tag, FloatIsIntString);
 }
 
 QString TLeitor::rCampoCNPJCPF(const QString &TAGparada)

@@ -45,6 +45,11 @@ private:
     QStringList m_grupos;
 };
 
+/// A field's trimmed content converted by type as rCampo does (tag names the field in the
+/// message of the types that cannot be read).
+QVariant ConverteCampo(TpcnTipoCampo Tipo, const QString &conteudo, const QString &tag,
+                       bool FloatIsIntString = false);
+
 /// Named (the HTML set of accented letters and the XML five) and numeric character references
 /// decoded; an unknown name, or "&" with no later ";", stays as written.
 QString DecodificaEntidades(const QString &pTexto);
