@@ -202,12 +202,15 @@ using TautXMLCollection = TColecao<TautXMLCollectionItem>;
 
 // Items and product details
 
-class TobsItem : public TAtribuivel<TobsItem>
+/// An observation for the taxpayer or the tax office: of an item (TobsItem) or of the additional
+/// information (TobsContCollectionItem, TobsFiscoCollectionItem).
+class TObservacao : public TAtribuivel<TObservacao>
 {
 public:
     QString xCampo;
     QString xTexto;
 };
+using TobsItem = TObservacao;
 
 class TDFeReferenciado : public TAtribuivel<TDFeReferenciado>
 {
@@ -1075,13 +1078,6 @@ public:
     QString idCadIntTran;
 };
 
-/// An observation of the additional information (TobsContCollectionItem, TobsFiscoCollectionItem).
-class TObservacao : public TAtribuivel<TObservacao>
-{
-public:
-    QString xCampo;
-    QString xTexto;
-};
 using TobsContCollectionItem = TObservacao;
 using TobsFiscoCollectionItem = TObservacao;
 using TobsContCollection = TColecao<TobsContCollectionItem>;

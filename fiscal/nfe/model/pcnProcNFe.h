@@ -18,6 +18,9 @@ public:
         Assign(pOrigem);
         return *this;
     }
+    // a document that is moved takes its writer along
+    TProcNFe(TProcNFe &&) = default;
+    TProcNFe &operator=(TProcNFe &&) = default;
 
     TGerador Gerador;
     QString PathNFe;

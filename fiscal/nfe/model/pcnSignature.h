@@ -15,6 +15,9 @@ public:
         Assign(pOrigem);
         return *this;
     }
+    // a document that is moved takes its writer along
+    TSignature(TSignature &&) = default;
+    TSignature &operator=(TSignature &&) = default;
 
     TGerador Gerador;
     QString URI;

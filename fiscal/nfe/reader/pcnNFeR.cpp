@@ -39,9 +39,15 @@ bool mesmoNome(No pNo, const char *pNome)
     return xmlStrcmp(pNo->name, reinterpret_cast<const xmlChar *>(pNome)) == 0;
 }
 
+// ASCII letters only: the tag names of the layout
 bool mesmoNomeSemCaixa(No pNo, const char *pNome)
 {
-    return xmlStrcasecmp(pNo->name, reinterpret_cast<const xmlChar *>(pNome)) == 0;
+    const auto *a = reinterpret_cast<const unsigned char *>(pNo->name);
+    const auto *b = reinterpret_cast<const unsigned char *>(pNome);
+    for (; *a && *b; ++a, ++b)
+        if ((*a | 0x20) != (*b | 0x20))
+            return false;
+    return *a == *b;
 }
 
 // Every element of that name (exact) from pRaiz on, itself included, in document order.
@@ -100,7 +106,11 @@ public:
     }
     int inteiro(const char *pTag) const
     {
-        return ConverteCampo(TpcnTipoCampo::tcInt, str(pTag), QString::fromLatin1(pTag)).toInt();
+        const QString texto = str(pTag);
+        bool ok = false;
+        if (const int valor = texto.toInt(&ok); ok && valor >= 0)
+            return valor; // the usual form, quickly
+        return ConverteCampo(TpcnTipoCampo::tcInt, texto, QString::fromLatin1(pTag)).toInt();
     }
     double dec(const char *pTag) const
     {
@@ -178,6 +188,19 @@ void leEndereco(const TGrupo &g, TEndereco &e)
         e.cPais = 1058;
     if (e.xPais.isEmpty())
         e.xPais = u"BRASIL"_s;
+}
+
+void leObservacao(const TGrupo &g, TObservacao &o)
+{
+    o.xCampo = g.atributo("xCampo");
+    o.xTexto = g.str("xTexto");
+}
+
+void leVeiculo(const TGrupo &g, TVeiculo &v)
+{
+    v.placa = g.str("placa");
+    v.UF = g.str("UF");
+    v.RNTC = g.str("RNTC");
 }
 
 void leLocal(const TGrupo &g, TLocal &l)
@@ -414,14 +437,10 @@ void TLeituraNFe::itens()
                 item.vIPIDevol = ipi.dec("vIPIDevol");
         }
         if (const TGrupo obs = det.grupo("obsItem"); obs.presente()) {
-            if (const TGrupo cont = obs.grupo("obsCont"); cont.presente()) {
-                item.obsCont.xCampo = cont.atributo("xCampo");
-                item.obsCont.xTexto = cont.str("xTexto");
-            }
-            if (const TGrupo fisco = obs.grupo("obsFisco"); fisco.presente()) {
-                item.obsFisco.xCampo = fisco.atributo("xCampo");
-                item.obsFisco.xTexto = fisco.str("xTexto");
-            }
+            if (const TGrupo cont = obs.grupo("obsCont"); cont.presente())
+                leObservacao(cont, item.obsCont);
+            if (const TGrupo fisco = obs.grupo("obsFisco"); fisco.presente())
+                leObservacao(fisco, item.obsFisco);
         }
     }
 }
@@ -902,18 +921,11 @@ void TLeituraNFe::transporte()
         t.retTransp.CFOP = r.str("CFOP");
         t.retTransp.cMunFG = inteiroEstrito(r.str("cMunFG"));
     }
-    if (const TGrupo v = g.grupo("veicTransp"); v.presente()) {
-        t.veicTransp.placa = v.str("placa");
-        t.veicTransp.UF = v.str("UF");
-        t.veicTransp.RNTC = v.str("RNTC");
-    }
+    if (const TGrupo v = g.grupo("veicTransp"); v.presente())
+        leVeiculo(v, t.veicTransp);
     t.Reboque.Clear();
-    for (const TGrupo &r : g.grupos("reboque")) {
-        TReboqueCollectionItem &reboque = t.Reboque.New();
-        reboque.placa = r.str("placa");
-        reboque.UF = r.str("UF");
-        reboque.RNTC = r.str("RNTC");
-    }
+    for (const TGrupo &r : g.grupos("reboque"))
+        leVeiculo(r, t.Reboque.New());
     t.Vol.Clear();
     for (const TGrupo &v : g.grupos("vol")) {
         TVolCollectionItem &volume = t.Vol.New();
@@ -990,17 +1002,11 @@ void TLeituraNFe::fechamento()
         a.infAdFisco = g.str("infAdFisco");
         a.infCpl = g.str("infCpl");
         a.obsCont.Clear();
-        for (const TGrupo &o : g.grupos("obsCont")) {
-            TObservacao &obs = a.obsCont.New();
-            obs.xCampo = o.atributo("xCampo");
-            obs.xTexto = o.str("xTexto");
-        }
+        for (const TGrupo &o : g.grupos("obsCont"))
+            leObservacao(o, a.obsCont.New());
         a.obsFisco.Clear();
-        for (const TGrupo &o : g.grupos("obsFisco")) {
-            TObservacao &obs = a.obsFisco.New();
-            obs.xCampo = o.atributo("xCampo");
-            obs.xTexto = o.str("xTexto");
-        }
+        for (const TGrupo &o : g.grupos("obsFisco"))
+            leObservacao(o, a.obsFisco.New());
         a.procRef.Clear();
         for (const TGrupo &p : g.grupos("procRef")) {
             TprocRefCollectionItem &proc = a.procRef.New();
