@@ -51,7 +51,9 @@ bool TSignature::GerarXML()
     Gerador.wGrupo(u"Transform Algorithm=\""_s + c14n + u"\"/"_s, u"SX12"_s);
     Gerador.wGrupo(u"/Transforms"_s);
     Gerador.wGrupo(u"DigestMethod Algorithm=\""_s + dsig + u"sha1\"/"_s, u"XS15"_s);
+    --Gerador.Opcoes.NivelIdentacao; // at the depth of DigestMethod
     valor(u"XS17"_s, u"DigestValue"_s, DigestValue, u"Digest Value"_s);
+    ++Gerador.Opcoes.NivelIdentacao;
     Gerador.wGrupo(u"/Reference"_s);
     Gerador.wGrupo(u"/SignedInfo"_s);
     valor(u"XS18"_s, u"SignatureValue"_s, SignatureValue, u"Signature Value"_s);
