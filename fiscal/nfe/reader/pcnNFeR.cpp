@@ -8,6 +8,10 @@
 
 #include <libxml/tree.h>
 
+#include <cctype>
+#include <charconv>
+#include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,10 +21,13 @@ namespace {
 
 using No = xmlNode *;
 
-// The next element after pNo in document order without leaving pRaiz (null at the end).
-No proximo(No pNo, No pRaiz)
+// The next element after pNo in document order without leaving pRaiz (null at the end); with
+// pSaltaItens the content of the items (det) is passed over.
+No proximo(No pNo, No pRaiz, bool pSaltaItens = false)
 {
-    if (pNo->children) {
+    const bool salta = pSaltaItens && pNo != pRaiz
+                       && xmlStrcmp(pNo->name, reinterpret_cast<const xmlChar *>("det")) == 0;
+    if (pNo->children && !salta) {
         for (No filho = pNo->children; filho; filho = filho->next)
             if (filho->type == XML_ELEMENT_NODE)
                 return filho;
@@ -50,16 +57,6 @@ bool mesmoNomeSemCaixa(No pNo, const char *pNome)
     return *a == *b;
 }
 
-// Every element of that name (exact) from pRaiz on, itself included, in document order.
-std::vector<No> todos(No pRaiz, const char *pNome)
-{
-    std::vector<No> achados;
-    for (No no = pRaiz; no; no = proximo(no, pRaiz))
-        if (mesmoNome(no, pNome))
-            achados.push_back(no);
-    return achados;
-}
-
 QString conteudo(No pNo)
 {
     const No filho = pNo->children;
@@ -71,19 +68,44 @@ QString conteudo(No pNo)
     return resultado;
 }
 
+// The content of a leaf element written as a plain decimal number ("12.50"), read straight
+// from the parser's text; nothing for any other form.
+std::optional<double> numeroSimples(No pNo)
+{
+    const No filho = pNo->children;
+    if (!filho || filho->next || filho->type != XML_TEXT_NODE)
+        return std::nullopt;
+    const char *inicio = reinterpret_cast<const char *>(filho->content);
+    const char *fim = inicio + std::strlen(inicio);
+    while (inicio < fim && std::isspace(static_cast<unsigned char>(*inicio)))
+        ++inicio;
+    while (fim > inicio && std::isspace(static_cast<unsigned char>(fim[-1])))
+        --fim;
+    if (inicio == fim || !std::isdigit(static_cast<unsigned char>(*inicio)))
+        return std::nullopt;
+    double valor = 0;
+    const auto [onde, erro] = std::from_chars(inicio, fim, valor, std::chars_format::fixed);
+    if (erro != std::errc() || onde != fim)
+        return std::nullopt;
+    return valor;
+}
+
 // A group of the document: its first element of a name (exact for groups, without regard to case
 // for fields), its fields converted by kind. A group that is absent answers empty values.
 class TGrupo
 {
 public:
-    explicit TGrupo(No pNo = nullptr) : m_no(pNo) {}
+    explicit TGrupo(No pNo = nullptr, bool pSaltaItens = false)
+        : m_no(pNo), m_saltaItens(pSaltaItens)
+    {
+    }
 
     bool presente() const { return m_no != nullptr; }
     No no() const { return m_no; }
 
     TGrupo grupo(const char *pNome) const
     {
-        for (No no = m_no; no; no = proximo(no, m_no))
+        for (No no = m_no; no; no = proximo(no, m_no, m_saltaItens))
             if (mesmoNome(no, pNome))
                 return TGrupo(no);
         return TGrupo();
@@ -91,18 +113,16 @@ public:
     std::vector<TGrupo> grupos(const char *pNome) const
     {
         std::vector<TGrupo> lista;
-        if (m_no)
-            for (No no : todos(m_no, pNome))
+        for (No no = m_no; no; no = proximo(no, m_no, m_saltaItens))
+            if (mesmoNome(no, pNome))
                 lista.emplace_back(no);
         return lista;
     }
 
     QString str(const char *pTag) const
     {
-        for (No no = m_no; no; no = proximo(no, m_no))
-            if (mesmoNomeSemCaixa(no, pTag))
-                return conteudo(no);
-        return {};
+        const No no = campo(pTag);
+        return no ? conteudo(no) : QString();
     }
     int inteiro(const char *pTag) const
     {
@@ -114,7 +134,12 @@ public:
     }
     double dec(const char *pTag) const
     {
-        const QString texto = str(pTag);
+        const No no = campo(pTag);
+        if (!no)
+            return 0;
+        if (const std::optional<double> valor = numeroSimples(no))
+            return *valor; // the usual form, without a text in between
+        const QString texto = conteudo(no);
         if (texto.isEmpty())
             return 0;
         bool ok = false;
@@ -152,6 +177,15 @@ public:
 
 private:
     No m_no;
+    bool m_saltaItens; // the whole document: its groups never lie inside an item
+
+    No campo(const char *pTag) const
+    {
+        for (No no = m_no; no; no = proximo(no, m_no, m_saltaItens))
+            if (mesmoNomeSemCaixa(no, pTag))
+                return no;
+        return nullptr;
+    }
 };
 
 // A code converted by its table; an unknown code gives the table's first value.
@@ -226,7 +260,7 @@ void leLocal(const TGrupo &g, TLocal &l)
 class TLeituraNFe
 {
 public:
-    TLeituraNFe(TNFe &pNFe, No pRaiz) : nfe(pNFe), doc(pRaiz) {}
+    TLeituraNFe(TNFe &pNFe, No pRaiz) : nfe(pNFe), doc(pRaiz, true) {}
 
     void le()
     {
@@ -421,7 +455,7 @@ void TLeituraNFe::partes()
 void TLeituraNFe::itens()
 {
     nfe.Det.Clear();
-    for (const TGrupo &det : doc.grupos("det")) {
+    for (const TGrupo &det : TGrupo(doc.no()).grupos("det")) {
         if (!xmlHasProp(det.no(), reinterpret_cast<const xmlChar *>("nItem")))
             continue; // only the items carry the number
         const QString numero = det.atributo("nItem");
