@@ -1000,3 +1000,299 @@ void TAtualizaBaseDados::pAtualizaScriptSat1909(const QString &pScript, bool pGr
                 CSTFORAUF VARCHAR3)"_s);
     });
 }
+
+// --- 18.05 ---
+
+namespace {
+struct TNumeroNFEntrada
+{
+    const char16_t *tabela;
+    const char16_t *dominio;
+    const char16_t *chave;
+    const char16_t *campos;
+};
+
+// The entry invoice number in ten characters, and the keys that hold it.
+const TNumeroNFEntrada g_numerosNFEntrada[] = {
+    {u"NFENTRC", u"CHAR10", u"PK_NFENTRC", u"CODEMPRESA, CODFORNEC, NUMERONF"},
+    {u"NFENTRI", u"CHAR10", u"PK_NFENTRI", u"CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE"},
+    {u"NFENTRCCOMPL", u"CHAR10", u"PK_NFENTRCCOMPL", u"CODEMPRESA, CODFORNEC, NUMERONF, PRODMAT"},
+    {u"NFENTRIICMSST", u"VARCHAR10", u"PK_NFENTRIICMSST",
+     u"CODEMPRESA, NUMERONF, CODFORNEC, CODPROD"},
+    {u"NFEIMPORTADAS", u"CHAR10", u"PK_NFEIMPORTADAS", u"CODEMPRESA, CODFORNEC, NUMERONF"},
+    {u"COMPPEDIDOC", u"VARCHAR10", u"PK_COMPPEDIDOC",
+     u"CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE"},
+};
+
+/// The digits of the first ten characters, in their order: 001-234 gives 001234.
+QString soDigitos(const QString &pNumero)
+{
+    QString digitos;
+    for (const QChar c : pNumero.left(10)) {
+        if (c >= u'0' && c <= u'9')
+            digitos += c;
+    }
+    return digitos;
+}
+
+/// The column of the number (CODPEDIDO for the order complement) in ten characters. The key is
+/// dropped only when the column changes, and made again on the same columns.
+void alargaNumeroNFEntrada(TAtualizaBaseDados &a)
+{
+    for (const TNumeroNFEntrada &n : g_numerosNFEntrada) {
+        const QString tabela = QString::fromUtf16(n.tabela);
+        if (!a.VerificaExistencia(QString(), tabela, 1))
+            continue;
+        const QString campo = tabela == u"COMPPEDIDOC"_s ? u"CODPEDIDO"_s : u"NUMERONF"_s;
+        const QString dominio = QString::fromUtf16(n.dominio);
+        const QString atual = a.RetornaTipoCampo(tabela, campo);
+        const QString chave = QString::fromUtf16(n.chave);
+        if (atual != dominio && larguraTexto(atual) <= larguraTexto(dominio)) {
+            a.AplicaEstrutura(u"drop "_s + chave + u" of "_s + tabela);
+            a.ExecutaSQL(u"ALTER TABLE "_s + tabela + u" ALTER "_s + campo + u" TYPE "_s + dominio,
+                         u"Script 18.05: Altera "_s + campo + u" "_s + tabela + u" para "_s
+                             + dominio,
+                         false);
+        }
+        a.AplicaEstrutura(u"key "_s + chave + u" on "_s + tabela + u" ("_s
+                          + QString::fromUtf16(n.campos) + u")"_s);
+        if (tabela == u"NFENTRC"_s)
+            a.AplicaEstrutura(u"NFENTRC: NUMERONFORIGINAL VARCHAR10; index IDX_NUMERONFORIGINAL "
+                              u"on NFENTRC (CODEMPRESA, CODFORNEC, NUMERONFORIGINAL)"_s);
+    }
+}
+
+/// NUMERONFORIGINAL: the digits of NUMERONF, for searching by number whatever its punctuation.
+void preencheNumeroOriginal(TAtualizaBaseDados &a)
+{
+    a.IniciaTransacao(1);
+    try {
+        TQueryBdeDbExpress leitura(a.vConexao);
+        leitura.SQL(u"SELECT CODEMPRESA, CODFORNEC, NUMERONF FROM NFENTRC"_s);
+        TQueryBdeDbExpress escrita(a.vConexao);
+        escrita.SQL(u"UPDATE NFENTRC SET NUMERONFORIGINAL = :ORIGINAL WHERE CODEMPRESA = "
+                    u":CODEMPRESA AND CODFORNEC = :CODFORNEC AND NUMERONF = :NUMERONF"_s);
+        for (leitura.Open(); !leitura.Eof(); leitura.Next()) {
+            escrita.ParamByName(u"ORIGINAL"_s)
+                .AsString(soDigitos(leitura.FieldByName(u"NUMERONF"_s).AsString()));
+            for (const QString &campo : {u"CODEMPRESA"_s, u"CODFORNEC"_s, u"NUMERONF"_s})
+                escrita.ParamByName(campo).AsString(leitura.FieldByName(campo).AsString());
+            escrita.ExecSql();
+        }
+        a.ConfirmaTransacao(1);
+    } catch (const std::exception &e) {
+        a.RegistraErro(u"Script 18.05: Atualiza campo NUMERONFORIGINAL"_s,
+                       u"Exceção: "_s + mensagemDe(e));
+        throw;
+    }
+}
+
+/// Invoices sent to the web services between 28/01/2014 and 15/02/2014 are sent again, once.
+void ressincronizaNotas1805(TAtualizaBaseDados &a)
+{
+    if (!a.VerificaExistencia(u"FLAGNFWS"_s, u"PARANF"_s, 2))
+        return;
+    TQueryBdeDbExpress qry(a.vConexao);
+    qry.SQL(u"SELECT FIRST 1 FLAGNFWS FROM PARANF"_s);
+    qry.Open();
+    const bool feita = !qry.IsEmpty() && qry.Fields(0).AsInteger() == 1;
+    qry.Close();
+    if (feita)
+        return;
+    // Whole days: an emission time on the last day still counts.
+    const TCondicao periodo =
+        TCondicao().Valor(u"INICIO"_s, QDate(2014, 1, 28)).Valor(u"FIM"_s, QDate(2014, 2, 16));
+    struct TTabelaSinc
+    {
+        const char16_t *tabela;
+        const char16_t *serie;
+    };
+    static const TTabelaSinc tabelas[] = {{u"COMPLNFE", u"SERIE"}, {u"LOTENFSE", u"SERIENF"}};
+    for (const TTabelaSinc &t : tabelas) {
+        const QString tabela = QString::fromUtf16(t.tabela);
+        a.ExecutaSQL(u"UPDATE "_s + tabela
+                         + u" T SET T.SINCEMISSAO = 1, T.SINCERRO = '' WHERE "
+                           u"T.SINCEMISSAO = 2 AND EXISTS (SELECT 1 FROM NFSAIDC N WHERE "
+                           u"N.CODEMPRESA = T.CODEMPRESA AND N.NUMNF = T.NUMNF AND N.SERIE = T."_s
+                         + QString::fromUtf16(t.serie)
+                         + u" AND N.DT_EMISSAO >= :INICIO AND N.DT_EMISSAO < :FIM)"_s,
+                     u"Script 18.05: Ressincroniza "_s + tabela, true, periodo);
+    }
+    a.ExecutaSQL(u"UPDATE PARANF SET FLAGNFWS = 1"_s, u"Script 18.05: FLAGNFWS"_s, true);
+}
+
+/// One RPS number sequence per branch: a branch that has issued NFS-e batches goes on from the
+/// shared sequence, one without batches starts at 0.
+void geradoresRPS1805(TAtualizaBaseDados &a)
+{
+    qint64 atual = 0;
+    TQueryBdeDbExpress qry(a.vConexao);
+    if (a.VerificaExistencia(u"G_NUMERORPS"_s, QString(), 7)) {
+        qry.SQL(u"SELECT GEN_ID(G_NUMERORPS, 0) FROM RDB$DATABASE"_s);
+        qry.Open();
+        atual = qry.Fields(0).AsLargeInt();
+        qry.Close();
+    }
+    qry.SQL(u"SELECT DISTINCT TRIM(P.CODEMPRESA), (SELECT COUNT(*) FROM LOTENFSE L WHERE "
+            u"L.CODEMPRESA = P.CODEMPRESA) FROM PARANFSE P WHERE P.CODEMPRESA IS NOT NULL"_s);
+    std::vector<std::pair<QString, bool>> filiais;
+    for (qry.Open(); !qry.Eof(); qry.Next())
+        filiais.emplace_back(qry.Fields(0).AsString(), qry.Fields(1).AsInteger() > 0);
+    qry.Close();
+    for (const auto &[filial, comLotes] : filiais)
+        a.fbAtualizaGenerator(u"G_NUMERORPS"_s + filial, comLotes ? atual : 0);
+}
+
+/// The fixed-asset ICMS credit tables. The invoice tables of a database that already names the
+/// party CODAGENTE are in their later form, with another key: they are left as they are.
+void ciap1805(TAtualizaBaseDados &a)
+{
+    const QString imobilizado =
+        u"COD_IMOBILIZADO VARCHAR20 not null, CODEMPRESA VARCHAR2 not null"_s;
+    a.AplicaEstrutura(u"new table CIAP_BAIXA ("_s + imobilizado
+                      + uR"(, STATUSBAIXA INTEIRO, REFBAIXA DATA,
+            REFARQFISCAL DATA, BAIXAINCARQFISCAL INTEIRO);
+        key PK_CIAP_BAIXA on CIAP_BAIXA (COD_IMOBILIZADO, CODEMPRESA))"_s);
+    struct TNotaCiap
+    {
+        const char16_t *tabela;
+        const char16_t *parte; ///< the party column and its domain
+    };
+    static const TNotaCiap notas[] = {{u"CIAP_BAIXA_NF", u"CODCLIENTE VARCHAR8"},
+                                      {u"CIAP_NF", u"CODFORNEC VARCHAR6"}};
+    for (const TNotaCiap &n : notas) {
+        const QString tabela = QString::fromUtf16(n.tabela);
+        const QString parte = QString::fromUtf16(n.parte);
+        const QString colunaParte = parte.section(u' ', 0, 0);
+        for (const QString &sufixo : {QString(), u"ITEM"_s}) {
+            const QString nome = tabela + sufixo;
+            if (a.VerificaExistencia(u"CODAGENTE"_s, nome, 2))
+                continue;
+            const QString chave = u"COD_IMOBILIZADO, CODEMPRESA, "_s + colunaParte
+                                  + u", NUMERONF, SERIE, MODELO"_s
+                                  + (sufixo.isEmpty() ? QString() : u", CODPROD"_s);
+            a.AplicaEstrutura(u"new table "_s + nome + u" ("_s + imobilizado + u", "_s + parte
+                              + u" not null, NUMERONF VARCHAR9 not null, SERIE VARCHAR3 not "
+                                u"null, MODELO VARCHAR2 not null"_s
+                              + (sufixo.isEmpty() ? QString() : u", CODPROD VARCHAR6 not null"_s)
+                              + u"); key PK_"_s + nome + u" on "_s + nome + u" ("_s + chave
+                              + u")"_s);
+        }
+    }
+    a.AplicaEstrutura(u"new table CIAP_ITEM ("_s + imobilizado
+                      + uR"(, DESCRICAO VARCHAR60, TIPO INTEIRO,
+            REFARQFISCAL DATA, TOTALICMS NUMERICO, QTDPARCELAS INTEIRO, REFINIAPROPRIACAO DATA,
+            STATUSIMOB INTEIRO, VIDAUTIL INTEIRO, ITEMINCLUSOARQFISCAL INTEIRO);
+        key PK_CIAP_ITEM on CIAP_ITEM (COD_IMOBILIZADO, CODEMPRESA);
+        new table CIAP_PARCELAMENTO (COD_IMOBILIZADO VARCHAR20 not null,
+            CODEMPRESA VARCHAR2 not null, NUMPARCELA INTEIRO not null, REFERENCIA DATA,
+            ICMSAPROPRIAR NUMERICO, REFARQFISCAL DATA, INDPARTICIPACAO NUMERICO,
+            ICMSAPROPRIADO NUMERICO, PARCINCARQFISCAL INTEIRO);
+        key PK_CIAP_PARCELAMENTO on CIAP_PARCELAMENTO (COD_IMOBILIZADO, CODEMPRESA, NUMPARCELA))"_s);
+}
+} // namespace
+
+void TAtualizaBaseDados::pAtualizaScript1805(const QString &pScript, bool pGravar)
+{
+    ExecutaPassoHistorico(pScript, pGravar, u"Script 18.05"_s, TForma::Relatorio, [&] {
+        AplicaEstrutura(uR"(FILIAIS: VERSION DATA;
+            new table GRUPRODIMG (CODGRUPO CHAR3 not null, FOTO BLOBBINARIO);
+            key PK_GRUPRODIMG on GRUPRODIMG (CODGRUPO))"_s);
+        PCriaTriggerApagarReservaProduto(vConexao);
+        AplicaEstrutura(uR"(PEDIDOC: DEVOLNUMORDMOVIREC VARCHAR12;
+            PARAMENTREGA: OBRIGAFRETEMONTAGEDECARGA VARCHAR1 default "S";
+            FILIAIS: IDFILIALJAVA INTEIRO;
+            CONVENCEFAT: CODAUTORIZACAO VARCHAR10;
+            PARAMECF: USACONCILIACAOCARTAO VARCHAR1 default "N";
+            ENCERRA: NOMECLIENTEAVULSO VARCHAR60, CPFCNPJCLIENTEAVULSO VARCHAR18)"_s);
+        // Event reception of Goiás, as the state publishes it.
+        PAlterarWebServiceVersao(
+            u"GO"_s, u"8"_s, u"1"_s,
+            u"https://nfe.sefaz.go.gov.br/nfe/services/v2/RecepcaoEvento?wsdl"_s, u"2.00"_s);
+        PAlterarWebServiceVersao(
+            u"GO"_s, u"8"_s, u"2"_s,
+            u"https://homolog.sefaz.go.gov.br/nfe/services/v2/RecepcaoEvento?wsdl"_s, u"2.00"_s);
+        alargaNumeroNFEntrada(*this);
+        preencheNumeroOriginal(*this);
+        // The report columns of the entry number name its searchable copy; other tables keep
+        // their column, with the same width.
+        ExecutaSQL(u"UPDATE VARCOREL SET TAMANHO = 10 WHERE CAMPO = 'NUMERONF'"_s,
+                   u"Script 18.05: Atualiza VARCOREL NUMERONF"_s, true);
+        ExecutaSQL(u"UPDATE VARCOREL SET CAMPO = 'NUMERONFORIGINAL' WHERE CAMPO = 'NUMERONF' AND "
+                   u"TABELA = 'NFENTRC'"_s,
+                   u"Script 18.05: Atualiza VARCOREL NUMERONF"_s, true);
+        AplicaEstrutura(u"PEDIDOC: CODPEDIDODEVOLUCAO VARCHAR10"_s);
+        if (TProceduresBanco::ObjetosQueFaltam(*this, u"PRETORNANUMNF"_s).isEmpty())
+            pAtualizaPRETORNANUMNF();
+        AplicaEstrutura(uR"(index IDX_CHEQUEPREDATADO on MOVIPAG
+                (CODBANCOPGTO, CODAGENPGTO, CONTAPGTO, NUMDOCPGTO);
+            PARANF: FLAGNFWS INTEIRO default "0")"_s);
+        ressincronizaNotas1805(*this);
+        AplicaEstrutura(uR"(PARAMECF: VALIDASALDOLIQUIDACOES VARCHAR1 default "N";
+            GRADE: VERSION DATA, COD_GRADE_JAVA VARCHAR18;
+            PARANF: PERMITEDATARECEBERRETROATIVA VARCHAR1 default "S";
+            DOCUREC: DOCTOAUTORIZACAO VARCHAR10, CODAUTORIZACAO VARCHAR10;
+            new table ARQRETORNOOPERADORASDECARTAO (DATA DATA not null, HORA VARCHAR8 not null,
+                USUARIO VARCHAR10, ARQUIVO VARCHAR60, CONTEUDO BLOB50);
+            new table CONTRATOOPERADORACARTAOCREDITO (CODEMPRESA VARCHAR2, CONTRATO VARCHAR10,
+                CODBANCO VARCHAR4, CODAGENCIA VARCHAR5, CONTA VARCHAR15);
+            PARAREC: OPLIQOPERCARTAO VARCHAR3, FORPGTOOPERCARTAO VARCHAR2,
+                CONTACXLIQOPCARTAO VARCHAR7, CARTANTOPCARTAO VARCHAR3, OPANTOPERCARTAO VARCHAR3,
+                URLWSCARTAO VARCHAR250, URLDESTINOARQPROC VARCHAR250)"_s);
+        // The acquirer's code, named CODOPERADORA in the later form of these tables.
+        for (const QString &tabela :
+             {u"ARQRETORNOOPERADORASDECARTAO"_s, u"CONTRATOOPERADORACARTAOCREDITO"_s}) {
+            if (!VerificaExistencia(u"CODOPERADORA"_s, tabela, 2))
+                AplicaEstrutura(tabela + u": OPERADORA VARCHAR1"_s);
+        }
+        // The maker's card-file service: a setting of the installation.
+        const QString urlCartao = qEnvironmentVariable("TARNOVELISK_URL_WS_CARTAO");
+        if (!urlCartao.isEmpty())
+            ExecutaSQL(u"UPDATE PARAREC SET URLWSCARTAO = :URL WHERE URLWSCARTAO IS NULL OR "
+                       u"URLWSCARTAO = ''"_s,
+                       u"Script 18.05: Endereço do serviço de arquivos de cartão"_s, true,
+                       TCondicao().Valor(u"URL"_s, urlCartao));
+        AplicaEstrutura(uR"(new table RETORNOOPERADORASDECARTAO (TIPOMOVIMENTO VARCHAR1 not null,
+                DTEMISSAO DATA, DTCREDITO DATA not null, CONTRATO VARCHAR10 not null,
+                CODAUTORIZACAO VARCHAR10 not null, DOCTOAUTORIZACAO VARCHAR10,
+                NUMEROPARCELA INTEIRO default "0", VALOR NUMERICO default "0",
+                STATUS INTEIRO default "0", MOTIVO VARCHAR250, DATAPROCESSA DATA,
+                USUARIOPROCESSA VARCHAR10, DATABAIXA DATA, USUARIOBAIXA VARCHAR10,
+                NUMERORO VARCHAR10, STATUSRETORNO INTEIRO default "0", CODDOCTO VARCHAR15,
+                TIPODOCTO VARCHAR2, CODCLIENTE VARCHAR8, CODEMPRESA VARCHAR2, DTMOVIBAN DATA))"_s);
+        if (!VerificaExistencia(u"CODOPERADORA"_s, u"RETORNOOPERADORASDECARTAO"_s, 2))
+            AplicaEstrutura(u"RETORNOOPERADORASDECARTAO: OPERADORA VARCHAR1 not null"_s);
+        AplicaEstrutura(uR"(PARAOS: OBRIGACODAUTORIZACAOOS VARCHAR1 default "S";
+            PARAPDV: OBRIGACODAUTORIZACAOPDV VARCHAR1 default "S")"_s);
+        geradoresRPS1805(*this);
+        AplicaEstrutura(uR"(PRODUTO: IDPRODUTOJAVA INTEIRO default "0";
+            PARANF: PEDESENHAITEMFINALIZADO VARCHAR1 default "N";
+            COMPPEDIDOC: CODEMPRESAPROF VARCHAR2)"_s);
+        if (VerificaExistencia(QString(), u"PROFISSIONAL"_s, 1)) {
+            ExecutaSQL(u"UPDATE COMPPEDIDOC C SET C.CODEMPRESAPROF = (SELECT FIRST 1 P.CODEMPRESA "
+                       u"FROM PROFISSIONAL P WHERE P.CODPROF = C.CODPROF) WHERE C.CODPROF IS NOT "
+                       u"NULL AND C.CODPROF <> '' AND C.CODEMPRESAPROF IS NULL"_s,
+                       u"Script 18.05: Preenche COMPPEDIDOC.CODEMPRESAPROF com CodEmpresa do "
+                       u"Profissional."_s,
+                       true);
+            // A professional is now kept per branch.
+            AplicaEstrutura(u"key PK_PROFISSIONAL on PROFISSIONAL (CODPROF, CODEMPRESA)"_s);
+        }
+        // The national environment's NF-e download.
+        PAlterarWebServiceVersao(
+            u"AN"_s, u"D"_s, u"1"_s,
+            u"https://www.nfe.fazenda.gov.br/NfeDownloadNF/NfeDownloadNF.asmx?wsdl"_s, u"1.00"_s);
+        PAlterarWebServiceVersao(
+            u"AN"_s, u"D"_s, u"2"_s,
+            u"https://hom.nfe.fazenda.gov.br/NfeDownloadNF/NfeDownloadNF.asmx?wsdl"_s, u"1.00"_s);
+        // The NFC-e version the write names comes with step 18.08: until then nothing is written.
+        if (VerificaExistencia(u"VERSAOEXENFCE"_s, u"VERSAOEXEKOV"_s, 2))
+            PAtualizarVersaoExeKov(u"3.2.3.3"_s, u"3.5.5.2"_s, QString());
+        AplicaEstrutura(uR"(PARAMECF: USAPLATAFORMAFISCAL VARCHAR1 default "N";
+            RATEIOCXACENTROCUSTO: SEQUENCIA VARCHAR12)"_s);
+        ciap1805(*this);
+        AplicaEstrutura(uR"(CIAP_ITEM: CONTACONTABIL VARCHAR20;
+            CONTASREF: DESCRICAO VARCHAR60, TIPOCONTA VARCHAR1, NIVELCONTA INTEIRO,
+                GRUPOCONTA VARCHAR2, DTCADASTRO DATA)"_s);
+    });
+}

@@ -288,7 +288,7 @@ std::vector<TAtualizaBaseDados::TPassoHistorico> TAtualizaBaseDados::PassosPadra
         {u"ATUALIZANDO BANCO 17.10 CELULA CORRECOES"_s, &TAtualizaBaseDados::pAtualizaScript1710CelulaCorrecoes},
         {u"ATUALIZANDO BANCO 17.11 CELULA CORRECOES"_s, &TAtualizaBaseDados::pAtualizaScript1711CelulaCorrecoes},
         {u"ATUALIZANDO BANCO 17.12"_s, &TAtualizaBaseDados::pAtualizaScript1712},
-        {u"ATUALIZANDO BANCO 18.05"_s, {}},
+        {u"ATUALIZANDO BANCO 18.05"_s, &TAtualizaBaseDados::pAtualizaScript1805},
         {u"ATUALIZANDO BANCO 18.08"_s, {}},
         {u"ATUALIZANDO BANCO 18.12"_s, {}},
         {u"ATUALIZANDO BANCO 19.01"_s, &TAtualizaBaseDados::pAtualizaScript1901},

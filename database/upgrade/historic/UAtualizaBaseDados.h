@@ -108,6 +108,7 @@ public:
     void pAtualizaScript1710CelulaCorrecoes(const QString &pScript, bool pGravar);
     void pAtualizaScript1711CelulaCorrecoes(const QString &pScript, bool pGravar);
     void pAtualizaScript1712(const QString &pScript, bool pGravar);
+    void pAtualizaScript1805(const QString &pScript, bool pGravar);
     void pAtualizaScript1901(const QString &pScript, bool pGravar);
     void pAtualizaScript1903(const QString &pScript, bool pGravar);
     void pAtualizaScriptEcf1904(const QString &pScript, bool pGravar);

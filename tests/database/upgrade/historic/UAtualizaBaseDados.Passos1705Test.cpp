@@ -20,6 +20,7 @@ const char16_t *const g_chaves[] = {
     u"ATUALIZANDO BANCO 17.10 CELULA CORRECOES",
     u"ATUALIZANDO BANCO 17.11 CELULA CORRECOES",
     u"ATUALIZANDO BANCO 17.12",
+    u"ATUALIZANDO BANCO 18.05",
     u"ATUALIZANDO BANCO 19.01",
     u"ATUALIZANDO BANCO 19.03",
     u"ATUALIZANDO ECF 19.04",
@@ -348,4 +349,102 @@ TEST_F(TPassos1705Test, RegistrosDoPafNumeradosPeloGerador)
     EXPECT_EQ(ids[1].toInt(), ids[0].toInt() + 1);
     EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM ECF_REGISTROA2 WHERE ID IS NOT NULL"_s),
               QStringList{u"1"_s});
+}
+
+TEST_F(TPassos1705Test, NumeroDaNotaDeEntradaGanhaCopiaSoComDigitos)
+{
+    banco.Executa({u"INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF) VALUES ('01', "
+                   u"'000001', '12/3')"_s,
+                   u"INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF) VALUES ('01', "
+                   u"'000002', 'ABC')"_s,
+                   u"INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF) VALUES ('01', "
+                   u"'000003', '001-234')"_s,
+                   u"INSERT INTO VARCOREL (ORDPAD, TABELA, CAMPO, NOMEFORM, TAMANHO) VALUES "
+                   u"(999, 'NFENTRC', 'NUMERONF', 'FTK', 9)"_s,
+                   u"INSERT INTO VARCOREL (ORDPAD, TABELA, CAMPO, NOMEFORM, TAMANHO) VALUES "
+                   u"(999, 'NFSAIDC', 'NUMERONF', 'FTK', 9)"_s});
+    rodaPasso(u"ATUALIZANDO BANCO 18.05"_s);
+    EXPECT_EQ(erros, QStringList());
+    EXPECT_EQ(consulta(u"SELECT CODFORNEC, COALESCE(NUMERONFORIGINAL, '<null>') FROM NFENTRC "
+                       u"ORDER BY CODFORNEC"_s),
+              (QStringList{u"000001|123"_s, u"000002|"_s, u"000003|001234"_s}));
+    EXPECT_EQ(consulta(u"SELECT TABELA, CAMPO, TAMANHO FROM VARCOREL WHERE NOMEFORM = 'FTK' "
+                       u"ORDER BY TABELA"_s),
+              (QStringList{u"NFENTRC|NUMERONFORIGINAL|10"_s, u"NFSAIDC|NUMERONF|10"_s}));
+}
+
+TEST_F(TPassos1705Test, NotasDoPeriodoSincronizadasDeNovoUmaSoVez)
+{
+    banco.Executa({u"INSERT INTO PARANF (FLAGNFWS) VALUES (0)"_s,
+                   u"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, DT_EMISSAO) VALUES ('01', "
+                   u"'00000001', '1', '2014-02-15 18:30:00')"_s,
+                   u"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, DT_EMISSAO) VALUES ('01', "
+                   u"'00000002', '1', '2014-02-16')"_s,
+                   u"INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, SINCEMISSAO, SINCERRO) VALUES "
+                   u"('01', '00000001', '1', 2, 'falhou')"_s,
+                   u"INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, SINCEMISSAO, SINCERRO) VALUES "
+                   u"('01', '00000002', '1', 2, 'falhou')"_s});
+    rodaPasso(u"ATUALIZANDO BANCO 18.05"_s);
+    EXPECT_EQ(erros, QStringList());
+    const QString sinc = u"SELECT NUMNF, SINCEMISSAO, SINCERRO FROM COMPLNFE ORDER BY NUMNF"_s;
+    EXPECT_EQ(consulta(sinc), (QStringList{u"00000001|1|"_s, u"00000002|2|falhou"_s}));
+    EXPECT_EQ(consulta(u"SELECT FLAGNFWS FROM PARANF"_s), QStringList{u"1"_s});
+    // Marked as done: a second run leaves the invoices alone.
+    banco.Executa(u"UPDATE COMPLNFE SET SINCEMISSAO = 2"_s);
+    rodaPasso(u"ATUALIZANDO BANCO 18.05"_s);
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM COMPLNFE WHERE SINCEMISSAO = 2"_s),
+              QStringList{u"2"_s});
+}
+
+TEST_F(TPassos1705Test, NumeracaoRPSPorFilial)
+{
+    if (consulta(u"SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = "
+                 u"'G_NUMERORPS'"_s)
+        == QStringList{u"0"_s})
+        banco.Executa(u"CREATE SEQUENCE G_NUMERORPS"_s);
+    banco.Executa({u"SET GENERATOR G_NUMERORPS TO 40"_s, u"CREATE SEQUENCE G_NUMERORPS03"_s,
+                   u"SET GENERATOR G_NUMERORPS03 TO 99"_s});
+    for (const QString &filial : {u"01"_s, u"02"_s, u"03"_s})
+        banco.Executa(u"INSERT INTO PARANFSE (CODEMPRESA, DIRETORIOTEMP, ARQUIVOCERTIFICACAO) "
+                      u"VALUES ('"_s
+                      + filial + u"', 'x', 'x')"_s);
+    for (const QString &filial : {u"01"_s, u"03"_s})
+        banco.Executa(u"INSERT INTO LOTENFSE (CODEMPRESA, LOTE, NUMERORPS, SERIERPS, TIPORPS, "
+                      u"STATUS) VALUES ('"_s
+                      + filial + u"', 1, '1', '1', '1', '1')"_s);
+    rodaPasso(u"ATUALIZANDO BANCO 18.05"_s);
+    EXPECT_EQ(erros, QStringList());
+    struct Caso
+    {
+        const char16_t *gerador;
+        const char16_t *valor;
+    };
+    const Caso casos[] = {
+        {u"G_NUMERORPS01", u"40"}, // with batches: goes on from the shared sequence
+        {u"G_NUMERORPS02", u"0"},  // without batches
+        {u"G_NUMERORPS03", u"99"}, // its own value was higher
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(QString::fromUtf16(c.gerador).toStdString());
+        EXPECT_EQ(consulta(u"SELECT GEN_ID("_s + QString::fromUtf16(c.gerador)
+                           + u", 0) FROM RDB$DATABASE"_s),
+                  QStringList{QString::fromUtf16(c.valor)});
+    }
+}
+
+TEST_F(TPassos1705Test, ChaveDaNotaImportadaRefeitaComNumeroDeDezCaracteres)
+{
+    // The shape before the step: the number in nine characters.
+    banco.Executa({u"DROP TABLE NFEIMPORTADAS"_s,
+                   u"CREATE TABLE NFEIMPORTADAS (CODEMPRESA CHAR2 NOT NULL, CODFORNEC CHAR6 NOT "
+                   u"NULL, NUMERONF CHAR9 NOT NULL, CONSTRAINT PK_NFEIMPORTADAS PRIMARY KEY "
+                   u"(CODEMPRESA, CODFORNEC, NUMERONF))"_s,
+                   u"INSERT INTO NFEIMPORTADAS VALUES ('01', '000001', '123456789')"_s});
+    rodaPasso(u"ATUALIZANDO BANCO 18.05"_s);
+    EXPECT_EQ(erros, QStringList());
+    TAtualizaBaseDados a = novo();
+    EXPECT_EQ(a.RetornaTipoCampo(u"NFEIMPORTADAS"_s, u"NUMERONF"_s), u"CHAR10"_s);
+    EXPECT_TRUE(a.ComparaChavePrimaria(u"PK_NFEIMPORTADAS"_s, u"CODEMPRESA,CODFORNEC,NUMERONF"_s));
+    EXPECT_EQ(consulta(u"SELECT NUMERONF FROM NFEIMPORTADAS"_s), QStringList{u"123456789"_s});
+    banco.Executa(u"INSERT INTO NFEIMPORTADAS VALUES ('01', '000001', '1234567890')"_s);
 }
