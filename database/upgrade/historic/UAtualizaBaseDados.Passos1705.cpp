@@ -165,26 +165,20 @@ void TAtualizaBaseDados::AplicaEstrutura(const QString &pAlteracoes)
             const QString resto = semPrefixo(item, u"new table "_s);
             const qsizetype abre = resto.indexOf(u'(');
             colunas(resto.left(abre).trimmed(), resto.mid(abre + 1).chopped(1), true);
-        } else if (item.startsWith(u"key "_s)) {
-            const TObjetoDeTabela o = leObjeto(semPrefixo(item, u"key "_s));
+        } else if (item.startsWith(u"key "_s) || item.startsWith(u"unique "_s)) {
+            const bool chave = item.startsWith(u"key "_s);
+            const TObjetoDeTabela o = leObjeto(item.section(u' ', 1));
             if (!existe(o))
                 continue;
-            // A key that already holds these columns, under any name, is a later form of it.
-            const QString atual = RetornaNomeChavePrimaria(o.Tabela).trimmed();
+            // The engine takes one such constraint per set of columns, whatever its name; one
+            // that holds these columns and more is a later form of it.
+            const QString atual =
+                (chave ? RetornaNomeChavePrimaria(o.Tabela) : RetornaNomeChaveUnica(o.Tabela))
+                    .trimmed();
             if (!atual.isEmpty()
                 && ComparaCamposIndice(RetornaListaCamposIndice(atual), camposDaLista(o.Campos)))
                 continue;
-            fbCriaConstraint(u"PK"_s, o.Nome, o.Campos, o.Tabela);
-        } else if (item.startsWith(u"unique "_s)) {
-            const TObjetoDeTabela o = leObjeto(semPrefixo(item, u"unique "_s));
-            if (!existe(o))
-                continue;
-            // The engine takes one constraint per set of columns, whatever its name.
-            const QString atual = RetornaNomeChaveUnica(o.Tabela).trimmed();
-            if (!atual.isEmpty()
-                && ComparaCamposIndice(RetornaListaCamposIndice(atual), camposDaLista(o.Campos)))
-                continue;
-            fbCriaConstraint(u"UNQ"_s, o.Nome, o.Campos, o.Tabela);
+            fbCriaConstraint(chave ? u"PK"_s : u"UNQ"_s, o.Nome, o.Campos, o.Tabela);
         } else if (item.startsWith(u"index "_s)) {
             const TObjetoDeTabela o = leObjeto(semPrefixo(item, u"index "_s));
             if (existe(o))
