@@ -140,6 +140,39 @@ TEST_F(TPassos1705Test, ObjetosQueOsPassosDeixam)
                       .join(u','),
                   QString::fromUtf16(caso.campos));
     }
+    struct CasoLinhas
+    {
+        const char *nome;
+        const char16_t *sql;
+        const char16_t *quantas;
+    };
+    const CasoLinhas linhas[] = {
+        {"colunas dos contatos no filtro de clientes",
+         u"SELECT COUNT(*) FROM VARCOREL WHERE TABELA = 'CLIENTECONTATOS' AND NOMEFORM = "
+         u"'FFILTROCL'",
+         u"9"},
+        {"recepção de eventos nacional",
+         u"SELECT COUNT(*) FROM PARANFEWS WHERE UFWS = 'AN' AND "
+         u"TIPOWS = '8'",
+         u"2"},
+        {"recepção de eventos de Goiás",
+         u"SELECT COUNT(*) FROM PARANFEWS WHERE UFWS = 'GO' AND "
+         u"TIPOWS = '8'",
+         u"2"},
+        {"download da NF-e",
+         u"SELECT COUNT(*) FROM PARANFEWS WHERE UFWS = 'AN' AND TIPOWS = 'D' "
+         u"AND VERSAOXML = '1.00'",
+         u"2"},
+        {"portal fiscal do CT-e",
+         u"SELECT COUNT(*) FROM PARACTE WHERE PORTALFISCAL = "
+         u"'http://www.portalfiscal.inf.br/cte'",
+         u"1"},
+    };
+    for (const CasoLinhas &caso : linhas) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_EQ(consulta(QString::fromUtf16(caso.sql)),
+                  QStringList{QString::fromUtf16(caso.quantas)});
+    }
     // The five rejection messages and the four NFC-e addresses of Rondônia.
     EXPECT_EQ(consulta(u"SELECT LIST(CODIGO, ',') FROM (SELECT CODIGO FROM MENSAGENSNFE WHERE "
                        u"CODIGO IN ('486', '487', '323', '325', '805') ORDER BY CODIGO)"_s),
