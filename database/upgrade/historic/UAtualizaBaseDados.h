@@ -92,6 +92,43 @@ public:
     /// Raises after the report.
     void PCriaProcedureMovimentaEstoqueLocal();
 
+    // --- Steps 17.05 to 19.09 ---
+    /// Applies a list of structure changes written as "T: C DOMAIN [default "x"] [not null]",
+    /// "new table T (C DOMAIN ...)", "key PK on T (C1, C2)", "unique U on T (...)",
+    /// "index I on T (...)", "generator G", "domain D as TYPE" or "drop C of T", separated by
+    /// ";". Only "new table" creates a table: columns of a missing table are left out. An
+    /// existing column keeps a wider text domain and its NOT NULL flag; "null" clears the flag.
+    /// Each change raises after its report, which ends the calling step.
+    void AplicaEstrutura(const QString &pAlteracoes);
+    void pAtualizaScriptecf1706(const QString &pScript, bool pGravar);
+    void pAtualizaScript1705NotaFiscal(const QString &pScript, bool pGravar);
+    void pAtualizaScript1707NotaFiscal(const QString &pScript, bool pGravar);
+    void pAtualizaScript1707CelulaCorrecoes(const QString &pScript, bool pGravar);
+    void pAtualizaScript1708NotaFiscal(const QString &pScript, bool pGravar);
+    void pAtualizaScript1710CelulaCorrecoes(const QString &pScript, bool pGravar);
+    void pAtualizaScript1711CelulaCorrecoes(const QString &pScript, bool pGravar);
+    void pAtualizaScript1712(const QString &pScript, bool pGravar);
+    void pAtualizaScript1805(const QString &pScript, bool pGravar);
+    void pAtualizaScript1901(const QString &pScript, bool pGravar);
+    void pAtualizaScript1903(const QString &pScript, bool pGravar);
+    void pAtualizaScriptEcf1904(const QString &pScript, bool pGravar);
+    void pAtualizaScript1903TipoCarteira(const QString &pScript, bool pGravar);
+    void pAtualizaScript1904(const QString &pScript, bool pGravar);
+    void pAtualizaScript1905(const QString &pScript, bool pGravar);
+    void pAtualizaScriptEcf1906(const QString &pScript, bool pGravar);
+    void pAtualizaScriptRefactoryNFSaida(const QString &pScript, bool pGravar);
+    void pAtualizaScriptSat1909(const QString &pScript, bool pGravar);
+    /// One leading "0" on the classification codes shorter than four characters; a failure is
+    /// reported and the step goes on.
+    void PAtualiza_Conteudo_ClasFisc(const QString &pTabela);
+    /// Sets PARANF.ATUALIZOUCARGATRIB to "N" when the latest CARGATRIB.VIGENCIAFIM is before
+    /// pLimite ("dd.mm.yyyy").
+    void PMarcaRecargaIBPT(const QString &pLimite);
+    /// PARANFEWS on layout 3.10 (downloads on 1.00); a row superseded by its new twin goes.
+    void PassaWebServicesNFePara310();
+    /// The declared length of the column's domain; 0, after a report, when it cannot be read.
+    int TamanhoDeclarado(const QString &pTabela, const QString &pCampo);
+
     static std::vector<TPassoHistorico> PassosPadrao();
     void DefinePassos(std::vector<TPassoHistorico> pPassos) { m_passos = std::move(pPassos); }
 
