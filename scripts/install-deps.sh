@@ -10,6 +10,8 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
     # Firebird 3: embedded engine, client and headers
     firebird3.0-server-core libfbclient2 firebird-dev firebird3.0-utils
+    # the Firebird server, started by the test run on a port of its own (several workstations)
+    firebird3.0-server
     # fiscal XML, signatures, crypto, compression, QR codes, JSON
     libxml2-dev libxslt1-dev libxmlsec1-dev libxmlsec1-openssl libssl-dev zlib1g-dev
     libqrencode-dev nlohmann-json3-dev libcurl4-openssl-dev

@@ -1,6 +1,8 @@
 #pragma once
 // The thin stored-procedure wrapper: the procedure's parameters come from the database's
 // catalogue, inputs are set and outputs read by name.
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 

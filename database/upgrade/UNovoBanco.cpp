@@ -150,7 +150,8 @@ void apagaProvisorio(TFbConexao &pConexao, const QString &pCaminho)
         Util::LogArquivo::Log().ErroExcecao(nullptr, e);
     }
     pConexao.Fecha();
-    QFile::remove(pCaminho);
+    if (!BancoNoServidor(pCaminho))
+        QFile::remove(pCaminho);
 }
 } // namespace
 
@@ -206,9 +207,14 @@ QStringList TNovoBanco::Cria(const TFbParametros &pParametros, const TOpcoesNovo
     TFbParametros parametros = pParametros;
     parametros.Dialeto = 1;
     parametros.CharSet = u"WIN1252"_s;
-    parametros.Banco = caminhoProvisorio(pParametros.Banco);
-    // Left by a start that was killed midway: never a whole database.
-    QFile::remove(parametros.Banco);
+    // On a server the file lies on the server's machine and cannot be renamed from here: the
+    // database is made under its own name and dropped when the making fails.
+    const bool noServidor = BancoNoServidor(pParametros.Banco);
+    if (!noServidor) {
+        parametros.Banco = caminhoProvisorio(pParametros.Banco);
+        // Left by a start that was killed midway: never a whole database.
+        QFile::remove(parametros.Banco);
+    }
     TFbConexao conexao;
     progresso(u"Criando o banco de dados"_s);
     // Forced writes off while it is made (a power cut loses only this file, made again at the
@@ -227,7 +233,7 @@ QStringList TNovoBanco::Cria(const TFbParametros &pParametros, const TOpcoesNovo
         apagaProvisorio(conexao, parametros.Banco);
         throw;
     }
-    if (!QFile::rename(parametros.Banco, pParametros.Banco)) {
+    if (!noServidor && !QFile::rename(parametros.Banco, pParametros.Banco)) {
         QFile::remove(parametros.Banco);
         throw EBase(u"Não foi possível gravar o banco de dados em "_s + pParametros.Banco + u"."_s);
     }

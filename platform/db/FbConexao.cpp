@@ -246,3 +246,16 @@ QString VersaoFirebirdLocal()
     resultado << numeros.mid(2);
     return resultado.join(u'.');
 }
+
+bool BancoNoServidor(const QString &pBanco)
+{
+    if (pBanco.startsWith(u"inet"_s, Qt::CaseInsensitive) && pBanco.contains(u"://"_s))
+        return true;
+    if (pBanco.startsWith(u"\\\\"_s))
+        return true;
+    if (pBanco.startsWith(u'/'))
+        return false;
+    // "C:\..." is a drive; a longer prefix before the colon is a host.
+    const qsizetype doisPontos = pBanco.indexOf(u':');
+    return doisPontos > 1;
+}

@@ -76,3 +76,8 @@ private:
 /// Version of the Firebird library this program runs on (the embedded engine, or the client of a
 /// server), as "3.0.11.33637".
 QString VersaoFirebirdLocal();
+
+/// Whether a connection text names a database on a server ("host:path", "host/port:path",
+/// "inet://…", "\\host\path") rather than a file this process opens with the embedded engine.
+/// The file of a server's database lies on the server's machine: only the engine reaches it.
+bool BancoNoServidor(const QString &pBanco);
