@@ -1123,3 +1123,76 @@ void TAtualizaBaseDados::pAtualizaScriptGeracaoCompras(const QString &pScript, b
         });
     });
 }
+
+namespace {
+const TTabelaPasso g_colunas1108a[] = {
+    {u"PARABAN", u"EXIGECONTABANCOCAIXA VARCHAR1 =N, CONTAENTRADACUSTODIA VARCHAR7"},
+    {u"PARATLM", u"SOLICITAMETRAGEMM2 VARCHAR1 =S"},
+    {u"PARABAN", u"HABILITACONTACXMOVBAN VARCHAR1 =S"},
+    {u"ORCITEM", u"COMPRIMENTO NUMERICO, LARGURA NUMERICO"},
+    {u"PARAFAT", u"REPLICAPRECOPORFILIAL VARCHAR1 =N"},
+    {u"MOVIBAN", u"NUMORDTRANSF VARCHAR12"},
+    {u"PRODUTO", u"TIPOLISTA VARCHAR1"},
+    {u"ENCERRA", u"OBSERVACAO VARCHAR60"},
+    {u"ENCEFAT", u"OBSERVACAO VARCHAR60"},
+    {u"CST_CFOP", u"CODTRIBUT CHAR4 NN, CFOP CHAR4 NN", u"PK_CST_CFOP", u"CODTRIBUT, CFOP"},
+    {u"PARAPDV", u"CARNERAVE VARCHAR1 =N"},
+    {u"PARACXA", u"ALTERACONTACXARECSIMPLES VARCHAR1 =S"},
+    {u"PARACMP", u"GERARPAGAROCMAT VARCHAR1 =N"},
+    {u"PARAMPDV",
+     u"CODEMPRESA VARCHAR2 =00, IDENBALANCACODBARRA VARCHAR6, DIGSREFCODBARRA INTEIRO, "
+     u"TIPOCODBARRA VARCHAR1, DIGSVALORCODBARRA INTEIRO, DECIMAISCODBARRA INTEIRO, "
+     u"DIGSPRBALANCA INTEIRO, TAMCODENVIO INTEIRO"},
+};
+const TTabelaPasso g_colunas1110[] = {
+    {u"IGFMAQUINA", u"MAQUINA CHAR40 NN", u"PK_IGFMAQUINA", u"MAQUINA"},
+    {u"INTEGMAQUINA",
+     u"ORDEM INTEIRO NN, MAQUINA CHAR40 NN, ATUALIZOU VARCHAR1, DATAATUAL DATA, "
+     u"HORAATUAL VARCHAR5",
+     u"PK_INTEGMAQUINA", u"ORDEM, MAQUINA"},
+    {u"MOVIREC", u"NOSSONUMERO VARCHAR20, AGENCIAAT VARCHAR5, CONTAAT VARCHAR15"},
+    {u"PARAMREM", u"MENSAGEM VARCHAR50"},
+    {u"PARATLM", u"FILIALTRANSFLOGADA VARCHAR1 =N, DESCPADRAOTPVENDA VARCHAR1 =N"},
+    {u"PARAREC", u"AGRUPFATURATODASFILIAIS VARCHAR1 =N"},
+    {u"PARAPESQ", u"PRECOMEDIO VARCHAR1 =N"},
+    {u"INVENTASERIE", u"USASERIE VARCHAR1"},
+    {u"PARAPDV", u"SENHACANCELAENCERRAMENTO VARCHAR1 =N, IMPORTAORCPRECOATUAL VARCHAR1 =N"},
+    {u"CONFIGETIQUETACAMPOS", u"ESPSUPERIOR NUMERICO =0"},
+    {u"MUNICIPIOS", u"CODMUNICIPIO CHAR7 NN, CIDADE VARCHAR30 NN, ESTADO VARCHAR2 NN",
+     u"PK_MUNICIPIOS", u"CODMUNICIPIO"},
+};
+const TGatilhoPasso g_gatilhoLiquidacao[] = {{u"MOVIREC", u"MOVIREC_BI0", 0}};
+} // namespace
+
+void TAtualizaBaseDados::pAtualizaScript1108a(const QString &pScript, bool pGravar)
+{
+    ExecutaPassoHistorico(
+        pScript, pGravar, u"pAtualizaScript1108a"_s, TFormaErro::Silenciosa, [this] {
+            semFalhaRelatada(*this, [this] {
+                for (const TTabelaPasso &tabela : g_colunas1108a)
+                    criaTabelaDoPasso(*this, tabela);
+                indiceDoPasso(*this, u"MOVIBAN_IDX1"_s, u"MOVIBAN"_s, u"NUMORD"_s);
+                // Written once: an existing message stays as the installation has it.
+                if (!VerificaExistencia(u"EJALIQUIDOU"_s, {}, 9))
+                    InstalaObjeto(u"EJALIQUIDOU"_s, u"pAtualizaScript1108a"_s);
+                criaGatilhosDoPasso(*this, g_gatilhoLiquidacao);
+            });
+        });
+}
+
+void TAtualizaBaseDados::pAtualizaScript1110(const QString &pScript, bool pGravar)
+{
+    ExecutaPassoHistorico(
+        pScript, pGravar, u"pAtualizaScript1110"_s, TFormaErro::Silenciosa, [this] {
+            semFalhaRelatada(*this, [this] {
+                fbAtualizaEstruturaDominio(u"CHAR40"_s, u"CHAR(40)"_s, u"NOT NULL"_s);
+                for (const TTabelaPasso &tabela : g_colunas1110)
+                    criaTabelaDoPasso(*this, tabela);
+                // The collection charges come with another module's step; without its table
+                // there is nothing to index.
+                if (VerificaExistencia({}, u"DESPESASDECOBRANCA"_s, 1))
+                    indiceDoPasso(*this, u"DESPESASDECOBRANCA_IDX1"_s, u"DESPESASDECOBRANCA"_s,
+                                  u"CODEMPRESA, CODDOCTO, TIPODOCTO, CODCLIENTE, DATA"_s);
+            });
+        });
+}

@@ -90,6 +90,13 @@ TEST_F(TAtualizaBaseDadosSerieBTest, ChavesPrimariasDasTabelas)
         {u"FICHATECI", u"PK_FICHATECI (CODPROD, CODGRADE, CODITEM, TIPOITEM)"},
         {u"MATERIAIS", u"PK_MATERIAIS (CODMAT)"},
         {u"COMPMATERIAL", u"PK_COMPMATERIAL (CODMAT, CODEMPRESA)"},
+        {u"CST_CFOP", u"PK_CST_CFOP (CODTRIBUT, CFOP)"},
+        {u"IGFMAQUINA", u"PK_IGFMAQUINA (MAQUINA)"},
+        {u"INTEGMAQUINA", u"PK_INTEGMAQUINA (ORDEM, MAQUINA)"},
+        {u"MUNICIPIOS", u"PK_MUNICIPIOS (CODMUNICIPIO)"},
+        {u"SALDOSCB", u"PK_SALDOSCB (CODEMPRESA, ANOMES, CONTAANAL)"},
+        {u"OCITENSMAT", u"PK_OCITENSMAT (NUMEROOC, CODEMPRESA, CODITEM, TIPOITEM, CODGRADE, "
+                        u"DT_ENTREGA)"},
     };
     for (const Caso &caso : casos) {
         const QString tabela = QString::fromUtf16(caso.tabela);
@@ -605,4 +612,39 @@ TEST_F(TAtualizaBaseDadosSerieBTest, MateriaisAvulsosENumeracaoDasOrdens)
                                     u"PROCEDURE "_s
                                         + procedimento + u" RETURNING_VALUES :N; SUSPEND; END"_s),
                   QStringList{u"2"_s});
+}
+
+TEST_F(TAtualizaBaseDadosSerieBTest, RecebivelLiquidadoUmaVez)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char16_t *anterior; // TIPOMOV, ESTORNADO of the movement already there
+        const char16_t *novo;     // TIPOMOV of the one inserted
+        bool recusado;
+    };
+    const Caso casos[] = {
+        {"segunda liquidacao", u"'04', NULL", u"'04'", true},
+        {"liquidacao depois de outra estornada", u"'04', 'S'", u"'04'", false},
+        {"outro tipo num recebivel liquidado", u"'04', 'N'", u"'02'", false},
+        {"liquidacao de um recebivel so com outros movimentos", u"'02', NULL", u"'04'", false},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TBancoModelo banco;
+        const QString insere = u"INSERT INTO MOVIREC (CODEMPRESA, TIPODOCTO, CODDOCTO, "
+                               u"CODCLIENTE, NUMORD, TIPOMOV, ESTORNADO) VALUES ('01', 'DP', "
+                               u"'D1', 'C1', '%1', %2)"_s;
+        banco.Executa(insere.arg(u"1"_s, QString::fromUtf16(caso.anterior)));
+        QString erro;
+        try {
+            banco.Executa(insere.arg(u"2"_s, QString::fromUtf16(caso.novo) + u", NULL"_s));
+        } catch (const std::exception &e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(erro.contains(u"Documento já liquidado. Favor verificar!"_s), caso.recusado)
+            << erro.toStdString();
+        EXPECT_EQ(consultaEm(banco, u"SELECT COUNT(*) FROM MOVIREC"_s),
+                  QStringList{caso.recusado ? u"1"_s : u"2"_s});
+    }
 }
