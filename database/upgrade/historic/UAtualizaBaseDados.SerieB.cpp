@@ -1196,3 +1196,103 @@ void TAtualizaBaseDados::pAtualizaScript1110(const QString &pScript, bool pGrava
             });
         });
 }
+
+namespace {
+const TTabelaPasso g_colunasEcf1105a[] = {
+    {u"PARAMECF", u"IMPORTASOMENTEPEDIDOFATURADO VARCHAR1 =N"},
+    {u"REDUCAOZ_C",
+     u"NUMSERIE VARCHAR30 NN, DATAREDUCAO DATA NN, MAQUINA VARCHAR4, COOINICIAL VARCHAR6, "
+     u"COOFINAL VARCHAR6, CONTADORREDUCOES VARCHAR4, REINICIOOPERACAO VARCHAR6, "
+     u"VENDABRUTA NUMERICO, TOTALIZADORGERAL NUMERICO, CANCELAMENTOS NUMERICO, "
+     u"DESCONTOS NUMERICO",
+     u"PK_REDUCAOZ_C", u"NUMSERIE, DATAREDUCAO"},
+    {u"REDUCAOZ_I",
+     u"NUMSERIE VARCHAR30 NN, DATAREDUCAO DATA NN, ICMS VARCHAR5 NN, VALORICMS NUMERICO",
+     u"PK_REDUCAOZ_I", u"NUMSERIE, DATAREDUCAO, ICMS"},
+    {u"PARATLM", u"PERMITEVENDASEMPLANO VARCHAR1 =N"},
+    {u"PARAMECF", u"CONTACXAPRAZO VARCHAR7"},
+};
+// Columns first; the keys of the new tables come after the ADMIN update.
+const TTabelaPasso g_colunasBanco1105a[] = {
+    {u"DOCUPAGFATURA",
+     u"CODEMPRESA CHAR2, TIPODOCTO CHAR2, CODDOCTO CHAR15, CODFORNEC CHAR8, FATURA VARCHAR8, "
+     u"DT_ENTRADA DATA, DT_EMISSAO DATA, DT_VENCIMENTO DATA, CODMOEDA VARCHAR2, "
+     u"VALORDOCTO NUMERICO, VALORDESC NUMERICO, VALORPAGO NUMERICO, NUMORD VARCHAR12, "
+     u"DOCTOFORNEC VARCHAR12, CODBCOPGTO VARCHAR4, CONTACXA VARCHAR7, SIST_MANU VARCHAR1, "
+     u"SITUACAO VARCHAR1, CODOPER VARCHAR3, ORDEM VARCHAR1, ANOTACOES BLOB50, "
+     u"DATAFATURA DATA, DATAHORA VARCHAR12, USUARIO VARCHAR10, CODEMPRESAMOV VARCHAR2"},
+    {u"ORCCABE", u"NOMECLIENTE VARCHAR60, CONTATO VARCHAR50"},
+    {u"CADUSUA", u"PODEBAIXARCHEQUE VARCHAR1 =N, PODEESTORNARCHEQUE VARCHAR1 =N, "
+                 u"PODEALTERARNUMERODOVOID VARCHAR1 =N"},
+    {u"PARAWEB", u"INFNUMCONTRATO VARCHAR1 =S"},
+    {u"PARAPDV", u"NAOVISUALIZAIMPRESSAO VARCHAR1 =N"},
+    {u"CDOPERC", u"IPIBASEST VARCHAR1 =N"},
+    {u"MATERIAIS", u"TIPOMATERIAL VARCHAR1"},
+    {u"PARAOS", u"CAMINHOOSRAVE VARCHAR100"},
+    {u"PARAREC", u"INFORMARNUMFATURAMANUAL VARCHAR1 =N"},
+    {u"PRETERC", u"JUROS NUMERICO"},
+    {u"PRELIQCHE", u"JUROS NUMERICO"},
+    {u"OCCABEC", u"CODCOTACAO VARCHAR6"},
+    {u"CADLINHA", u"CODLINHA INTEIRO NN, DESCRICAO VARCHAR30"},
+    {u"LINHASFORNEC", u"CODFORNEC CHAR6 NN, CODLINHA INTEIRO NN"},
+    {u"PROPOSTACOMPL",
+     u"CODEMPRESA CHAR2, CODCOTACAO CHAR6, CODFORNEC CHAR6, NOMEFORNECEDOR VARCHAR50, "
+     u"CONTATO VARCHAR40, TELEFONE VARCHAR20, EMAIL VARCHAR40, DESCVALOR NUMERICO, "
+     u"CODPRAZO VARCHAR3, CIFFOB VARCHAR1, DISTORCAO NUMERICO, VALORFRETE NUMERICO, "
+     u"CELULAR VARCHAR15, CODTRANSPT VARCHAR4, ACRESCIMO NUMERICO, OBSERVACAO BLOB50, "
+     u"VENCPARC01 DATA, VLRPARC01 NUMERICO, VENCPARC02 DATA, VLRPARC02 NUMERICO, "
+     u"VENCPARC03 DATA, VLRPARC03 NUMERICO, VENCPARC04 DATA, VLRPARC04 NUMERICO, "
+     u"VENCPARC05 DATA, VLRPARC05 NUMERICO"},
+    {u"TABULAOS", u"TABELACHAVE VARCHAR20"},
+    {u"PARAFAT", u"SOLICITASENHAACERTOINV VARCHAR1 =N, SOLICITASENHAINICIOESTOQUE VARCHAR1 =N"},
+    {u"PARATLM", u"EXIGECONTROLEENTREGA VARCHAR1 =N"},
+    {u"PARACXA", u"SOLICITASENHAALTEXCLANC VARCHAR1 =N"},
+};
+const TTabelaPasso g_chavesBanco1105a[] = {
+    {u"PROPOSTACOMPL", u"", u"PK_PROPOSTACOMPL", u"CODEMPRESA, CODCOTACAO, CODFORNEC"},
+    {u"LINHASFORNEC", u"", u"PK_LINHASFORNEC", u"CODFORNEC, CODLINHA"},
+    {u"CADLINHA", u"", u"PK_CADLINHA", u"CODLINHA"},
+    {u"DOCUPAGFATURA", u"", u"PK_DOCUPAGFATURA", u"CODEMPRESA, TIPODOCTO, CODDOCTO, CODFORNEC"},
+};
+} // namespace
+
+void TAtualizaBaseDados::pAtualizaScriptecf1105a(const QString &pScript, bool pGravar)
+{
+    ExecutaPassoHistorico(pScript, pGravar, u"pAtualizaScriptecf1105a"_s, TFormaErro::Silenciosa,
+                          [this] {
+                              semFalhaRelatada(*this, [this] {
+                                  for (const TTabelaPasso &tabela : g_colunasEcf1105a)
+                                      criaTabelaDoPasso(*this, tabela);
+                              });
+                          });
+}
+
+void TAtualizaBaseDados::pAtualizaScript1105a(const QString &pScript, bool pGravar)
+{
+    ExecutaPassoHistorico(
+        pScript, pGravar, u"pAtualizaScript1105a"_s, TFormaErro::Silenciosa, [this] {
+            semFalhaRelatada(*this, [this] {
+                for (const TTabelaPasso &tabela : g_colunasBanco1105a)
+                    criaTabelaDoPasso(*this, tabela);
+                fbAtualizaDados(u"A"_s, u"CADUSUA"_s, u"GERENTE = 'S'"_s,
+                                TCondicao(u"USUARIO = :USUARIO"_s).Valor(u"USUARIO"_s, u"ADMIN"_s));
+                for (const TTabelaPasso &tabela : g_chavesBanco1105a)
+                    criaTabelaDoPasso(*this, tabela);
+                indiceDoPasso(*this, u"DOCUPAG_IDX1"_s, u"DOCUPAG"_s, u"NUMEROAP"_s);
+                criaTabelaDoPasso(*this, {u"PROPOSTA", u"DESCPERC NUMERICO"});
+            });
+        });
+}
+
+void TAtualizaBaseDados::pAtualizaScript1106a(const QString &pScript, bool pGravar)
+{
+    ExecutaPassoHistorico(
+        pScript, pGravar, u"pAtualizaScript1106a"_s, TFormaErro::Silenciosa, [this] {
+            semFalhaRelatada(*this, [this] {
+                criaTabelaDoPasso(*this, {u"TIPOSMIDIA",
+                                          u"CODIGOMIDIA CHAR4 NN, DESCRICAOMIDIA VARCHAR50, "
+                                          u"ATIVO CHAR1",
+                                          u"PK_TIPOSMIDIA", u"CODIGOMIDIA"});
+            });
+        });
+}

@@ -92,7 +92,7 @@ public:
     /// Raises after the report.
     void PCriaProcedureMovimentaEstoqueLocal();
 
-    // --- Series B: materials and purchasing generation, accounting, service orders, archive, 11.08a, 11.10 ---
+    // --- Series B: materials and purchasing generation, accounting, service orders, archive, 11.05a to 11.10 ---
     void pAtualizaScriptGeracaoMateriais(const QString &pScript, bool pGravar);
     /// The material register, balances and movements with their procedures and triggers;
     /// failures are reported, never raised.
@@ -106,6 +106,9 @@ public:
     void pAtualizaScriptContabilidade(const QString &pScript, bool pGravar);
     void pAtualizaScriptOS10(const QString &pScript, bool pGravar);
     void pAtualizaScriptGeracaoArquivoMorto10(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1105a(const QString &pScript, bool pGravar);
+    void pAtualizaScript1105a(const QString &pScript, bool pGravar);
+    void pAtualizaScript1106a(const QString &pScript, bool pGravar);
     void pAtualizaScript1108a(const QString &pScript, bool pGravar);
     void pAtualizaScript1110(const QString &pScript, bool pGravar);
     void pAtualizaScriptOS1203(const QString &pScript, bool pGravar);

@@ -95,6 +95,10 @@ TEST_F(TAtualizaBaseDadosSerieBTest, ChavesPrimariasDasTabelas)
         {u"INTEGMAQUINA", u"PK_INTEGMAQUINA (ORDEM, MAQUINA)"},
         {u"MUNICIPIOS", u"PK_MUNICIPIOS (CODMUNICIPIO)"},
         {u"SALDOSCB", u"PK_SALDOSCB (CODEMPRESA, ANOMES, CONTAANAL)"},
+        {u"CADLINHA", u"PK_CADLINHA (CODLINHA)"},
+        {u"LINHASFORNEC", u"PK_LINHASFORNEC (CODFORNEC, CODLINHA)"},
+        {u"PROPOSTACOMPL", u"PK_PROPOSTACOMPL (CODEMPRESA, CODCOTACAO, CODFORNEC)"},
+        {u"TIPOSMIDIA", u"PK_TIPOSMIDIA (CODIGOMIDIA)"},
         {u"OCITENSMAT", u"PK_OCITENSMAT (NUMEROOC, CODEMPRESA, CODITEM, TIPOITEM, CODGRADE, "
                         u"DT_ENTREGA)"},
     };
@@ -647,4 +651,10 @@ TEST_F(TAtualizaBaseDadosSerieBTest, RecebivelLiquidadoUmaVez)
         EXPECT_EQ(consultaEm(banco, u"SELECT COUNT(*) FROM MOVIREC"_s),
                   QStringList{caso.recusado ? u"1"_s : u"2"_s});
     }
+}
+
+TEST_F(TAtualizaBaseDadosSerieBTest, AdminViraGerente)
+{
+    EXPECT_EQ(consulta(u"SELECT GERENTE FROM CADUSUA WHERE USUARIO = 'ADMIN'"_s),
+              QStringList{u"S"_s});
 }
