@@ -3,6 +3,7 @@
 #include "database/procedures/UProceduresBanco.h"
 #include "database/upgrade/UUtilsAtualizaBD.h"
 #include "tests/support/BancoDeTeste.h"
+#include "tests/support/ConsultaDeTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +49,14 @@ void criaTabelasDaReserva(TBancoDeTeste &pBanco)
          u"CREATE TABLE PEDSUSI (CODEMPRESA VARCHAR(2), TIPOPEDIDO VARCHAR(2), "
          "CODPEDIDO VARCHAR(8), CODCLIENTE VARCHAR(8), CODPROD VARCHAR(6), CODGRADE "
          "VARCHAR(4), SEQUENCIA INTEGER, QUANTIDADE DOUBLE PRECISION, FORMULA "
-         "VARCHAR(6))"_s,
-         u"CREATE TABLE FORMULAI (CODIGO VARCHAR(6), CODITEM VARCHAR(6), CONSUMO "
-         "DOUBLE PRECISION)"_s});
+         "VARCHAR(6))"_s});
+    // The formulas come with the materials module, which an upgraded database has.
+    if (linhasDe(pBanco.Conexao(),
+                 u"SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'FORMULAI'"_s)
+            .isEmpty())
+        pBanco.Executa({u"CREATE TABLE FORMULAC (CODIGO VARCHAR(15) NOT NULL PRIMARY KEY)"_s,
+                        u"CREATE TABLE FORMULAI (CODIGO VARCHAR(15), CODITEM VARCHAR(15), "
+                        "CONSUMO DOUBLE PRECISION)"_s});
     instala(pBanco, {u"INSERIR_RESERVA_PRODUTO"_s, u"ATUALIZA_RESERVA_PRODUTO"_s,
                      u"APAGAR_RESERVA_PRODUTO"_s, u"PEDIDOI_RASTREASERIE"_s, u"PEDIDOI_AD1"_s,
                      u"APAGA_RESERVA_PRODUTO"_s, u"INSERE_RESERVA_PRODUTO"_s});

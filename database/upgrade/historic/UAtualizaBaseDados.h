@@ -129,6 +129,28 @@ public:
     /// The declared length of the column's domain; 0, after a report, when it cannot be read.
     int TamanhoDeclarado(const QString &pTabela, const QString &pCampo);
 
+    // --- Series B: materials and purchasing generation, accounting, service orders, archive, 11.05a to 11.10 ---
+    void pAtualizaScriptGeracaoMateriais(const QString &pScript, bool pGravar);
+    /// The material register, balances and movements with their procedures and triggers;
+    /// failures are reported, never raised.
+    void PCriaEstruturaMateriais();
+    /// The five movement procedures, each after those it calls; a failing one is reported and
+    /// the next follows.
+    void PCriaProceduresMvGeralMat();
+    /// The exception NAO_ACHOU_CODMAT and the unit conversion PCONV_QUANT_UNID, likewise.
+    void PCriaProceduresMateriais();
+    void pAtualizaScriptGeracaoCompras(const QString &pScript, bool pGravar);
+    void pAtualizaScriptContabilidade(const QString &pScript, bool pGravar);
+    void pAtualizaScriptOS10(const QString &pScript, bool pGravar);
+    void pAtualizaScriptGeracaoArquivoMorto10(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1105a(const QString &pScript, bool pGravar);
+    void pAtualizaScript1105a(const QString &pScript, bool pGravar);
+    void pAtualizaScript1106a(const QString &pScript, bool pGravar);
+    void pAtualizaScript1108a(const QString &pScript, bool pGravar);
+    void pAtualizaScript1110(const QString &pScript, bool pGravar);
+    void pAtualizaScriptOS1203(const QString &pScript, bool pGravar);
+    void pAtualizaScriptTareRoi(const QString &pScript, bool pGravar);
+
     static std::vector<TPassoHistorico> PassosPadrao();
     void DefinePassos(std::vector<TPassoHistorico> pPassos) { m_passos = std::move(pPassos); }
 

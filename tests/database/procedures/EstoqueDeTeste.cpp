@@ -2,9 +2,59 @@
 
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/uProceduresBD.h"
+#include "platform/db/FbConexao.h"
 #include "tests/support/ConsultaDeTeste.h"
 
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+/// Binds the fields of a movement to the posting statement's parameters of the same names.
+void ligaMovimento(TQueryBdeDbExpress &pQry, const TMovimentoDeTeste &pMovimento,
+                   const QString &pOperacao)
+{
+    pQry.ParamByName(u"DIA"_s).AsDate(TEstoqueDeTeste::Dia(pMovimento.dia));
+    pQry.ParamByName(u"TIPOAGENTE"_s).AsString(QString::fromUtf8(pMovimento.tipoAgente));
+    pQry.ParamByName(u"CODIGOAGENTE"_s).AsString(QString::fromUtf8(pMovimento.codigoAgente));
+    pQry.ParamByName(u"TIPOMOV"_s).AsString(QString::fromUtf8(pMovimento.tipo));
+    pQry.ParamByName(u"DOCUMENTO"_s).AsString(QString::fromUtf8(pMovimento.documento));
+    pQry.ParamByName(u"QUANTIDADE"_s).AsFloat(pMovimento.quantidade);
+    pQry.ParamByName(u"CUSTO"_s).AsFloat(pMovimento.custo);
+    pQry.ParamByName(u"OPERACAO"_s).AsString(pOperacao);
+}
+
+/// The ledger row of pDocumento in pTabela (MVGERAL or MVGERALMAT) for item pCampo "000001".
+std::optional<TLinhaKardex> linhaDe(TFbConexao &pConexao, const QString &pTabela,
+                                    const QString &pCampo, const QString &pDocumento)
+{
+    TQueryBdeDbExpress qry(pConexao);
+    qry.SQL(u"SELECT ESTOQANT, PRECMEDANT, PRECOCUSTO, PRECOMEDIO, QUANTIDADE FROM "_s + pTabela
+            + u" WHERE "_s + pCampo + u" = '000001' AND DOCUMENTO = :DOCUMENTO"_s);
+    qry.ParamByName(u"DOCUMENTO"_s).AsString(pDocumento);
+    qry.Open();
+    if (qry.Eof())
+        return std::nullopt;
+    return TLinhaKardex{
+        qry.FieldByName(u"ESTOQANT"_s).AsFloat(), qry.FieldByName(u"PRECMEDANT"_s).AsFloat(),
+        qry.FieldByName(u"PRECOCUSTO"_s).AsFloat(), qry.FieldByName(u"PRECOMEDIO"_s).AsFloat(),
+        qry.FieldByName(u"QUANTIDADE"_s).AsFloat()};
+}
+
+/// The balance the open query pQry reads, if it has a row.
+std::optional<TSaldoDeTeste> saldoDe(TQueryBdeDbExpress &pQry)
+{
+    pQry.Open();
+    if (pQry.Eof())
+        return std::nullopt;
+    return TSaldoDeTeste{pQry.FieldByName(u"ESTOQUE"_s).AsFloat(),
+                         pQry.FieldByName(u"PRECOCUSTO"_s).AsFloat(),
+                         pQry.FieldByName(u"PRECOMEDIO"_s).AsFloat()};
+}
+} // namespace
 
 TEstoqueDeTeste::TEstoqueDeTeste()
 {
@@ -30,30 +80,13 @@ void TEstoqueDeTeste::MoveSemItem(const TMovimentoDeTeste &pMovimento, const QSt
     qry.SQL(u"EXECUTE PROCEDURE PGRAVA_MVGERAL('01', '000001', '0000', :DIA, :TIPOAGENTE, "
             ":CODIGOAGENTE, :TIPOMOV, :DOCUMENTO, :QUANTIDADE, :CUSTO, 0, :CUSTO, NULL, 'UN', 'N', "
             "'N', :OPERACAO)"_s);
-    qry.ParamByName(u"DIA"_s).AsDate(Dia(pMovimento.dia));
-    qry.ParamByName(u"TIPOAGENTE"_s).AsString(QString::fromUtf8(pMovimento.tipoAgente));
-    qry.ParamByName(u"CODIGOAGENTE"_s).AsString(QString::fromUtf8(pMovimento.codigoAgente));
-    qry.ParamByName(u"TIPOMOV"_s).AsString(QString::fromUtf8(pMovimento.tipo));
-    qry.ParamByName(u"DOCUMENTO"_s).AsString(QString::fromUtf8(pMovimento.documento));
-    qry.ParamByName(u"QUANTIDADE"_s).AsFloat(pMovimento.quantidade);
-    qry.ParamByName(u"CUSTO"_s).AsFloat(pMovimento.custo);
-    qry.ParamByName(u"OPERACAO"_s).AsString(pOperacao);
+    ligaMovimento(qry, pMovimento, pOperacao);
     qry.ExecSql();
 }
 
 std::optional<TLinhaKardex> TEstoqueDeTeste::Linha(const QString &pDocumento)
 {
-    TQueryBdeDbExpress qry(Conexao());
-    qry.SQL(u"SELECT ESTOQANT, PRECMEDANT, PRECOCUSTO, PRECOMEDIO, QUANTIDADE FROM MVGERAL "
-            "WHERE CODPROD = '000001' AND DOCUMENTO = :DOCUMENTO"_s);
-    qry.ParamByName(u"DOCUMENTO"_s).AsString(pDocumento);
-    qry.Open();
-    if (qry.Eof())
-        return std::nullopt;
-    return TLinhaKardex{
-        qry.FieldByName(u"ESTOQANT"_s).AsFloat(), qry.FieldByName(u"PRECMEDANT"_s).AsFloat(),
-        qry.FieldByName(u"PRECOCUSTO"_s).AsFloat(), qry.FieldByName(u"PRECOMEDIO"_s).AsFloat(),
-        qry.FieldByName(u"QUANTIDADE"_s).AsFloat()};
+    return linhaDe(Conexao(), u"MVGERAL"_s, u"CODPROD"_s, pDocumento);
 }
 
 std::optional<TSaldoDeTeste> TEstoqueDeTeste::Saldo(const QString &pProduto)
@@ -62,15 +95,59 @@ std::optional<TSaldoDeTeste> TEstoqueDeTeste::Saldo(const QString &pProduto)
     qry.SQL(u"SELECT ESTOQUE, PRECOCUSTO, PRECOMEDIO FROM COMPPROD "
             "WHERE CODPROD = :CODPROD AND CODGRADE = '0000' AND CODEMPRESA = '01'"_s);
     qry.ParamByName(u"CODPROD"_s).AsString(pProduto);
-    qry.Open();
-    if (qry.Eof())
-        return std::nullopt;
-    return TSaldoDeTeste{qry.FieldByName(u"ESTOQUE"_s).AsFloat(),
-                         qry.FieldByName(u"PRECOCUSTO"_s).AsFloat(),
-                         qry.FieldByName(u"PRECOMEDIO"_s).AsFloat()};
+    return saldoDe(qry);
 }
 
 QString TEstoqueDeTeste::Valor(const QString &pSql)
 {
     return linhasDe(Conexao(), pSql).value(0);
+}
+
+TEstoqueMateriaisDeTeste::TEstoqueMateriaisDeTeste()
+{
+    Executa({u"INSERT INTO MATERIAIS (CODMAT, DESCRICAO) VALUES ('000001', 'ARRUELA')"_s,
+             u"INSERT INTO PARAMAT (CODMATERIALEMP, ATUALIZARPC) VALUES ('N', 'S')"_s});
+}
+
+void TEstoqueMateriaisDeTeste::Move(const TMovimentoDeTeste &pMovimento, const QString &pOperacao,
+                                    TFbConexao *pConexao, const QString &pGrade)
+{
+    TQueryBdeDbExpress qry(pConexao ? *pConexao : Conexao());
+    qry.SQL(u"EXECUTE PROCEDURE PGRAVA_MVGERALMAT('01', '000001', :GRADE, :DIA, :TIPOAGENTE, "
+            ":CODIGOAGENTE, :TIPOMOV, :DOCUMENTO, :QUANTIDADE, :CUSTO, :CUSTO, NULL, :OPERACAO)"_s);
+    qry.ParamByName(u"GRADE"_s).AsString(pGrade);
+    ligaMovimento(qry, pMovimento, pOperacao);
+    qry.ExecSql();
+}
+
+std::optional<TLinhaKardex> TEstoqueMateriaisDeTeste::Linha(const QString &pDocumento)
+{
+    return linhaDe(Conexao(), u"MVGERALMAT"_s, u"CODMAT"_s, pDocumento);
+}
+
+std::optional<TSaldoDeTeste> TEstoqueMateriaisDeTeste::Saldo()
+{
+    TQueryBdeDbExpress qry(Conexao());
+    qry.SQL(u"SELECT ESTOQUE, PRECOCUSTO, PRECOMEDIO FROM COMPMATERIAL "
+            "WHERE CODMAT = '000001' AND CODEMPRESA = '01'"_s);
+    return saldoDe(qry);
+}
+
+void EsperaOutraConexaoBloqueada(TBancoDeTeste &pBanco)
+{
+    TFbConexao monitor;
+    monitor.Abre(pBanco.Parametros());
+    TQueryBdeDbExpress qry(monitor);
+    qry.SQL(u"SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 "
+            "AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION"_s);
+    for (int tentativa = 0; tentativa < 500; ++tentativa) {
+        qry.Open();
+        if (qry.Fields(0).AsInteger() > 0) {
+            // running; the little work before its lock takes far less than this
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ADD_FAILURE() << "the second posting never started";
 }

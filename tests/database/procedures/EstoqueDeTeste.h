@@ -45,3 +45,20 @@ public:
     /// One value of the first row of pSql (a one-column SELECT); empty when there is no row.
     QString Valor(const QString &pSql);
 };
+
+/// The same for materials: material "000001" of grade "000" in branch "01", with the cost
+/// price written into the balance (PARAMAT.ATUALIZARPC "S").
+class TEstoqueMateriaisDeTeste : public TBancoModelo
+{
+public:
+    TEstoqueMateriaisDeTeste();
+    /// Posts through PGRAVA_MVGERALMAT on pConexao (the test's own when none).
+    void Move(const TMovimentoDeTeste &pMovimento, const QString &pOperacao = QStringLiteral("I"),
+              TFbConexao *pConexao = nullptr, const QString &pGrade = QStringLiteral("000"));
+    std::optional<TLinhaKardex> Linha(const QString &pDocumento);
+    std::optional<TSaldoDeTeste> Saldo();
+};
+
+/// Waits until another attachment runs a statement (a posting waiting for a lock held by the
+/// test's connection), read by a third connection.
+void EsperaOutraConexaoBloqueada(TBancoDeTeste &pBanco);

@@ -32,28 +32,6 @@ void entrada(TFbConexao &pConexao, const QString &pDocumento, double pQuantidade
                                               &pConexao);
 }
 
-/// Waits until another attachment runs a statement (here: the second posting, waiting for the
-/// first one's lock). The monitoring tables are read by a third connection, one snapshot per
-/// query.
-void esperaOutraConexaoBloqueada(TBancoDeTeste &pBanco)
-{
-    TFbConexao monitor;
-    monitor.Abre(pBanco.Parametros());
-    TQueryBdeDbExpress qry(monitor);
-    qry.SQL(u"SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 "
-            "AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION"_s);
-    for (int tentativa = 0; tentativa < 500; ++tentativa) {
-        qry.Open();
-        if (qry.Fields(0).AsInteger() > 0) {
-            // running; the little work before its lock takes far less than this
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ADD_FAILURE() << "the second posting never started";
-}
-
 struct TResultadoConcorrente
 {
     int conflitos = 0;         // failures the second posting was told of
@@ -88,7 +66,7 @@ TResultadoConcorrente postaAoMesmoTempo(TEstoqueDeTeste &pBanco, const QString &
         }
         outra.ConfirmaTransacao();
     });
-    esperaOutraConexaoBloqueada(pBanco);
+    EsperaOutraConexaoBloqueada(pBanco);
     pBanco.Conexao().ConfirmaTransacao();
     segunda.join();
     return resultado;
@@ -148,7 +126,7 @@ TEST(TProceduresBancoConcorrenciaTest, GravacaoDeEstoqueTentaDeNovoAposConflitoR
     banco.Conexao().IniciaTransacao();
     entrada(banco.Conexao(), u"NF1"_s, 10);
     std::thread primeira([&] {
-        esperaOutraConexaoBloqueada(banco);
+        EsperaOutraConexaoBloqueada(banco);
         banco.Conexao().ConfirmaTransacao();
     });
     const bool gravou = funcoes::FGrava_MvGeral(

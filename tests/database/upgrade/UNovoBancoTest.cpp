@@ -29,18 +29,22 @@ QStringList atualiza(TFbConexao &pConexao)
     TAtualizacaoBaseDados::ProcessaAtualizacao(pConexao, {}, erro, false, QString());
     return erros;
 }
+
+/// The keys in SCRIPTS: the baseline first, then those of the steps built so far, none twice.
+void confereChaves(TFbConexao &pConexao)
+{
+    QStringList chaves = linhasDe(pConexao, u"SELECT SCRIPT FROM SCRIPTS"_s);
+    EXPECT_EQ(chaves.value(0), u"ATUALIZANDO BANCO 9.03A"_s);
+    EXPECT_EQ(chaves.removeDuplicates(), 0) << chaves.join(u'\n').toStdString();
+}
 } // namespace
 
 TEST(TNovoBancoTest, NovoBancoAtualizadoSemErrosEComOsDominios)
 {
     EXPECT_EQ(TBancoModelo::ErrosDoModelo(), QStringList());
     TBancoModelo banco;
-    // Steps not built yet record nothing, and no key is recorded twice.
-    EXPECT_TRUE(linhasDe(banco.Conexao(), u"SELECT SCRIPT FROM SCRIPTS"_s)
-                    .contains(u"ATUALIZANDO BANCO 9.03A"_s));
-    EXPECT_EQ(linhasDe(banco.Conexao(),
-                       u"SELECT SCRIPT FROM SCRIPTS GROUP BY SCRIPT HAVING COUNT(*) > 1"_s),
-              QStringList());
+    // Steps not built yet record nothing.
+    confereChaves(banco.Conexao());
     const QStringList dominios =
         linhasDe(banco.Conexao(), u"SELECT RDB$FIELD_NAME FROM RDB$FIELDS"_s);
     // A sample of the domains every column is declared by, and those the runner adds.
@@ -93,10 +97,12 @@ TEST(TNovoBancoTest, SegundaAtualizacaoNaoMudaNada)
 }
 
 namespace {
-/// Drops every procedure, trigger and generator, and the exceptions the upgrade writes: what a
-/// database made by an older program holds before our upgrade first runs on it.
+/// Drops every procedure, trigger and generator, and the exceptions the upgrade writes, and
+/// forgets the steps: what a database made by an older program holds before our upgrade first
+/// runs on it.
 void retiraObjetos(TBancoDeTeste &pBanco)
 {
+    pBanco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT <> 'ATUALIZANDO BANCO 9.03A'"_s);
     for (const QString &trigger : linhasDe(pBanco.Conexao(),
                                            u"SELECT RDB$TRIGGER_NAME FROM RDB$TRIGGERS "
                                            u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s))
@@ -118,9 +124,9 @@ void retiraObjetos(TBancoDeTeste &pBanco)
                                            u"SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS "
                                            u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s))
         pBanco.Executa(u"DROP SEQUENCE "_s + gerador);
-    pBanco.Executa(u"DROP EXCEPTION ENAO_ACHOU_MVGERAL"_s);
-    // Nor has it run the steps that write them.
-    pBanco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT <> 'ATUALIZANDO BANCO 9.03A'"_s);
+    pBanco.Executa({u"DROP EXCEPTION ENAO_ACHOU_MVGERAL"_s,
+                    u"DROP EXCEPTION NAO_ENCONTROU_MVGERALMAT"_s, u"DROP EXCEPTION NAO_ACHOU_CODMAT"_s,
+                    u"DROP EXCEPTION ECTB_NAO_ACHOU_SINAL_NATUREZA"_s});
 }
 
 QStringList procedimentosGatilhosEGeradores(TFbConexao &pConexao)
@@ -177,8 +183,7 @@ TEST(TNovoBancoTest, CriacaoInterrompidaNaoDeixaBancoEAProximaOCriaInteiro)
     EXPECT_EQ(QDir(pasta.Caminho()).entryList(QDir::Files), QStringList{u"NOVO.FDB"_s});
     TFbConexao conexao;
     conexao.Abre(parametros);
-    EXPECT_TRUE(linhasDe(conexao, u"SELECT SCRIPT FROM SCRIPTS"_s)
-                    .contains(u"ATUALIZANDO BANCO 9.03A"_s));
+    confereChaves(conexao);
     // Made with forced writes off, switched on before it took its name.
     EXPECT_EQ(linhasDe(conexao, u"SELECT MON$FORCED_WRITES FROM MON$DATABASE"_s),
               QStringList{u"1"_s});

@@ -1,0 +1,1 @@
+CREATE EXCEPTION EJALIQUIDOU 'Documento já liquidado. Favor verificar!'

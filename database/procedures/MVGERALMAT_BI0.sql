@@ -1,0 +1,6 @@
+CREATE OR ALTER TRIGGER MVGERALMAT_BI0 FOR MVGERALMAT ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+  /* Orders the movements of one date: a later insert always comes after. */
+  NEW.SEQUENCIA = GEN_ID(G_SEQUENCIA, 1);
+END

@@ -1,0 +1,660 @@
+#include "database/upgrade/historic/UAtualizaBaseDados.h"
+
+#include "core/data/QueryBdeDbExpress.h"
+#include "database/upgrade/UAtualizacaoBaseDados.h"
+#include "tests/support/BancoModelo.h"
+#include "tests/support/ConsultaDeTeste.h"
+#include "tests/support/PrintTo.h"
+#include "tests/support/RetratoCatalogo.h"
+#include "tests/support/TMensagensGravadas.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QStringList g_chaves = {u"ATUALIZANDO GERACAO MATERIAIS"_s, u"ATUALIZANDO GERACAO COMPRAS"_s,
+                              u"ATUALIZANDO CONTABILIDADE"_s, u"ATUALIZANDO OS 1.0"_s,
+                              u"ATUALIZANDO OS 12.03"_s};
+
+class TAtualizaBaseDadosSerieBTest : public ::testing::Test
+{
+protected:
+    // One upgraded database for the suite: the tests below only read it.
+    static void SetUpTestSuite() { s_banco = std::make_unique<TBancoModelo>(); }
+    static void TearDownTestSuite() { s_banco.reset(); }
+
+    static QStringList consulta(const QString &pSql) { return linhasDe(s_banco->Conexao(), pSql); }
+    static QStringList consultaEm(TBancoDeTeste &pBanco, const QString &pSql)
+    {
+        return linhasDe(pBanco.Conexao(), pSql);
+    }
+    /// Runs the historic upgrade on pBanco; the failures it reported.
+    static QStringList atualiza(TBancoDeTeste &pBanco)
+    {
+        TMensagensGravadas mensagens;
+        QStringList erros;
+        AtualizaBaseDados(pBanco.Conexao(), false, {},
+                          [&](const QString &f, const QString &e) { erros << f + u" | "_s + e; });
+        EXPECT_EQ(mensagens.informacoes(), QStringList());
+        return erros;
+    }
+
+    static std::unique_ptr<TBancoModelo> s_banco;
+};
+std::unique_ptr<TBancoModelo> TAtualizaBaseDadosSerieBTest::s_banco;
+
+QString chavePrimaria(const QString &pTabela)
+{
+    return u"SELECT TRIM(RC.RDB$CONSTRAINT_NAME) || ' (' || LIST(TRIM(S.RDB$FIELD_NAME), ', ') "
+           u"|| ')' FROM RDB$RELATION_CONSTRAINTS RC JOIN (SELECT * FROM RDB$INDEX_SEGMENTS "
+           u"ORDER BY RDB$FIELD_POSITION) S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME "
+           u"WHERE RC.RDB$RELATION_NAME = '"_s
+           + pTabela
+           + u"' AND RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' GROUP BY RC.RDB$CONSTRAINT_NAME"_s;
+}
+} // namespace
+
+TEST_F(TAtualizaBaseDadosSerieBTest, PassosGravadosUmaVezSemErros)
+{
+    EXPECT_EQ(TBancoModelo::ErrosDoModelo(), QStringList());
+    for (const QString &chave : g_chaves) {
+        SCOPED_TRACE(chave.toStdString());
+        EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '"_s + chave + u"'"_s),
+                  QStringList{u"1"_s});
+    }
+}
+
+TEST_F(TAtualizaBaseDadosSerieBTest, ChavesPrimariasDasTabelas)
+{
+    struct Caso
+    {
+        const char16_t *tabela;
+        const char16_t *chave; // name (columns in order); empty: none
+    };
+    const Caso casos[] = {
+        {u"GRUPOMATERIAIS", u"PK_GRUPOMATERIAIS (CODGRUPOMAT)"},
+        {u"SUBGRUPOMATERIAIS", u"PK_SUBGRUPOMATERIAIS (CODGRUPOMAT, CODSUBGRUPOMAT)"},
+        {u"REQUISI", u"PK_REQUISI (CODEMPRESA, REQUISICAO, CODMAT)"},
+        {u"RATNFEMAT", u"PK_RATNFEMAT (CODEMPRESA, CODFORNEC, NUMERONF, CONTACXA)"},
+        {u"INVENTAMAT", u"PK_INVENTAMAT (CODEMPRESA, DATAINV, CODMAT, DOCUMENTO)"},
+        {u"CAUSINVMAT", u"PK_CAUSAINVMAT (CODCAUSA)"},
+        {u"NMVGERALMAT", u"PK_NMVGERALMAT (SEQUENCIA)"},
+        {u"PATRIMONIO", u"PK_PATRIMONIO (CODPATRIMONIO, IDENTIFICACAO, CODGRUPOPATRI)"},
+        {u"LOTESMAT", u"PK_LOTESMAT (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODMAT, CODLOTE)"},
+        {u"DOCAGRUPADOS", u"PK_DOCAGRUPADOS (CODEMPRESA, CODCLIENTE, CODDOCTO, DOC_GERADO)"},
+        {u"TABPROMI", u""},
+        {u"RELMATERIAISFORNEC", u"PK_RELMATERIAISFORNEC (CODMAT, CODFORNEC, PRINCIPAL)"},
+        {u"FICHATECI", u"PK_FICHATECI (CODPROD, CODGRADE, CODITEM, TIPOITEM)"},
+        {u"MATERIAIS", u"PK_MATERIAIS (CODMAT)"},
+        {u"COMPMATERIAL", u"PK_COMPMATERIAL (CODMAT, CODEMPRESA)"},
+        {u"CST_CFOP", u"PK_CST_CFOP (CODTRIBUT, CFOP)"},
+        {u"IGFMAQUINA", u"PK_IGFMAQUINA (MAQUINA)"},
+        {u"INTEGMAQUINA", u"PK_INTEGMAQUINA (ORDEM, MAQUINA)"},
+        {u"MUNICIPIOS", u"PK_MUNICIPIOS (CODMUNICIPIO)"},
+        {u"SALDOSCB", u"PK_SALDOSCB (CODEMPRESA, ANOMES, CONTAANAL)"},
+        {u"CADLINHA", u"PK_CADLINHA (CODLINHA)"},
+        {u"LINHASFORNEC", u"PK_LINHASFORNEC (CODFORNEC, CODLINHA)"},
+        {u"PROPOSTACOMPL", u"PK_PROPOSTACOMPL (CODEMPRESA, CODCOTACAO, CODFORNEC)"},
+        {u"TIPOSMIDIA", u"PK_TIPOSMIDIA (CODIGOMIDIA)"},
+        {u"OCITENSMAT", u"PK_OCITENSMAT (NUMEROOC, CODEMPRESA, CODITEM, TIPOITEM, CODGRADE, "
+                        u"DT_ENTREGA)"},
+    };
+    for (const Caso &caso : casos) {
+        const QString tabela = QString::fromUtf16(caso.tabela);
+        SCOPED_TRACE(tabela.toStdString());
+        const QString chave = QString::fromUtf16(caso.chave);
+        EXPECT_EQ(consulta(chavePrimaria(tabela)),
+                  chave.isEmpty() ? QStringList() : QStringList{chave});
+    }
+}
+
+TEST_F(TAtualizaBaseDadosSerieBTest, ColunasDosPassos)
+{
+    struct Caso
+    {
+        const char16_t *coluna;   // TABELA.COLUNA
+        const char16_t *esperado; // domain, nullability, default
+    };
+    const Caso casos[] = {
+        {u"NMVGERALMAT.SEQUENCIA", u"INTEIRO|NOT NULL|"},
+        {u"LOTESMAT.QTDEBAIXADA", u"NUMERICO|NULL|DEFAULT '0'"},
+        {u"CONTCOMPRA.VLRPARC12", u"NUMERICO|NULL|"},
+        {u"CONTCOMPRA.VENCPARC01", u"DATA|NULL|"},
+        {u"NFENTRC.OBSLIVROFISCAL", u"VARCHAR100|NULL|"},
+        {u"NFSAIDC.OBSLIVROFISCAL", u"VARCHAR100|NULL|"},
+        {u"FICHATECC.CODGRADE", u"GRADE|NOT NULL|DEFAULT '0000'"},
+        {u"MATERIAIS.FATORCONVERSAO", u"NUMERICO|NULL|DEFAULT '0'"},
+        {u"MATERIAIS.FORNEC_ULT_ENT3", u"VARCHAR6|NULL|"},
+        {u"MVGERALMAT.ESTOQANT", u"NUMERICO|NULL|DEFAULT '0'"},
+        {u"ENTRADAACABADOS.DOCUMENTO", u"CHAR8|NOT NULL|"},
+    };
+    for (const Caso &caso : casos) {
+        const QStringList partes = QString::fromUtf16(caso.coluna).split(u'.');
+        SCOPED_TRACE(partes.join(u'.').toStdString());
+        EXPECT_EQ(consulta(u"SELECT TRIM(RDB$FIELD_SOURCE), IIF(RDB$NULL_FLAG = 1, 'NOT NULL', "
+                           u"'NULL'), CAST(RDB$DEFAULT_SOURCE AS VARCHAR(50)) "
+                           u"FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = '"_s
+                           + partes[0] + u"' AND RDB$FIELD_NAME = '"_s + partes[1] + u"'"_s),
+                  QStringList{QString::fromUtf16(caso.esperado)});
+    }
+}
+
+TEST_F(TAtualizaBaseDadosSerieBTest, IndicesChavesEstrangeirasEGatilhos)
+{
+    EXPECT_EQ(consulta(u"SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$INDEX_NAME IN "
+                       u"('CODGRUPOMAT', 'TABPROMI0', 'TABPROMI2', 'MATERIAIS2', "
+                       u"'MVGERALMAT_IDX1', 'MVGERALMAT_IDX2') ORDER BY 1"_s),
+              (QStringList{u"CODGRUPOMAT"_s, u"MATERIAIS2"_s, u"MVGERALMAT_IDX1"_s,
+                           u"MVGERALMAT_IDX2"_s, u"TABPROMI0"_s, u"TABPROMI2"_s}));
+    EXPECT_EQ(consulta(u"SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS "
+                       u"WHERE RDB$CONSTRAINT_TYPE = 'FOREIGN KEY' AND RDB$CONSTRAINT_NAME IN "
+                       u"('FK_RATNFEMAT', 'FK_FORMULAI', 'FK_RELMATERIAISFORNEC', "
+                       u"'FK_RELMATERIAISFORNEC2') ORDER BY 1"_s),
+              (QStringList{u"FK_FORMULAI"_s, u"FK_RATNFEMAT"_s, u"FK_RELMATERIAISFORNEC"_s,
+                           u"FK_RELMATERIAISFORNEC2"_s}));
+    // type (1 before insert ... 6 after delete), position, inactive
+    EXPECT_EQ(consulta(u"SELECT TRIM(RDB$TRIGGER_NAME), RDB$TRIGGER_TYPE, RDB$TRIGGER_SEQUENCE, "
+                       u"RDB$TRIGGER_INACTIVE FROM RDB$TRIGGERS WHERE RDB$RELATION_NAME IN "
+                       u"('MVGERALMAT', 'LOTEMOVBAIXAMAT', 'FICHATECC', 'FICHATECI') ORDER BY 1"_s),
+              (QStringList{u"FICHATECC_BI0|1|0|0"_s, u"FICHATECI_BI0|1|0|0"_s,
+                           u"LOTEMOVBAIXAMAT_AD0|6|0|0"_s, u"LOTEMOVBAIXAMAT_AI0|2|0|0"_s,
+                           u"LOTEMOVBAIXAMAT_AU0|4|0|0"_s, u"MVGERALMAT_AD0|6|0|0"_s,
+                           u"MVGERALMAT_AI0|2|0|0"_s, u"MVGERALMAT_AU0|4|0|0"_s,
+                           u"MVGERALMAT_BI0|1|0|0"_s}));
+    EXPECT_EQ(consulta(u"SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES WHERE "
+                       u"TRIM(RDB$PROCEDURE_NAME) LIKE '%MVGERALMAT' OR RDB$PROCEDURE_NAME IN "
+                       u"('PGRAVA_EST_PC_PM_COMPMAT', 'PCONV_QUANT_UNID') ORDER BY 1"_s),
+              (QStringList{u"PCALC_ESTA_PC_PMA_MVGERALMAT"_s, u"PCONV_QUANT_UNID"_s,
+                           u"PFILTRO_REPROCESSA_MVGERALMAT"_s, u"PGRAVA_EST_PC_PM_COMPMAT"_s,
+                           u"PGRAVA_MVGERALMAT"_s, u"PREPROCESSA_MVGERALMAT"_s}));
+    EXPECT_EQ(consulta(u"SELECT TRIM(RDB$EXCEPTION_NAME) FROM RDB$EXCEPTIONS WHERE "
+                       u"RDB$EXCEPTION_NAME IN ('NAO_ENCONTROU_MVGERALMAT', 'NAO_ACHOU_CODMAT') "
+                       u"ORDER BY 1"_s),
+              (QStringList{u"NAO_ACHOU_CODMAT"_s, u"NAO_ENCONTROU_MVGERALMAT"_s}));
+}
+
+TEST_F(TAtualizaBaseDadosSerieBTest, SegundaExecucaoNaoMudaNada)
+{
+    TBancoModelo banco;
+    for (const QString &chave : g_chaves)
+        banco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT = '"_s + chave + u"'"_s);
+    const TRetratoCatalogo antes = TRetratoCatalogo::Tira(banco.Conexao());
+    EXPECT_EQ(atualiza(banco), QStringList());
+    const TRetratoCatalogo depois = TRetratoCatalogo::Tira(banco.Conexao());
+    EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
+    for (const QString &chave : g_chaves)
+        EXPECT_EQ(
+            consultaEm(banco, u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '"_s + chave + u"'"_s),
+            QStringList{u"1"_s});
+    EXPECT_EQ(TAtualizacaoBaseDados(banco.Conexao(), {}, {}, false).DiferencasEstrutura(),
+              QStringList());
+}
+
+// A database from before the materials module: its tables, procedures and triggers are made
+// as a new database has them.
+TEST_F(TAtualizaBaseDadosSerieBTest, BancoSemOsMateriaisFicaComoONovo)
+{
+    TBancoModelo banco;
+    const TRetratoCatalogo novo = TRetratoCatalogo::Tira(banco.Conexao());
+    banco.Executa({u"DROP TRIGGER MVGERALMAT_AI0"_s, u"DROP TRIGGER MVGERALMAT_AU0"_s,
+                   u"DROP TRIGGER MVGERALMAT_AD0"_s, u"DROP PROCEDURE PGRAVA_MVGERALMAT"_s,
+                   u"DROP PROCEDURE PREPROCESSA_MVGERALMAT"_s,
+                   u"DROP PROCEDURE PGRAVA_EST_PC_PM_COMPMAT"_s,
+                   u"DROP PROCEDURE PCONV_QUANT_UNID"_s, u"DROP EXCEPTION NAO_ACHOU_CODMAT"_s,
+                   u"DROP TABLE RELMATERIAISFORNEC"_s, u"DROP TABLE GRUPOMATERIAIS"_s,
+                   u"DROP TABLE FICHATECI"_s,
+                   u"DELETE FROM SCRIPTS WHERE SCRIPT = 'ATUALIZANDO GERACAO MATERIAIS'"_s});
+    EXPECT_EQ(atualiza(banco), QStringList());
+    const TRetratoCatalogo depois = TRetratoCatalogo::Tira(banco.Conexao());
+    EXPECT_TRUE(novo == depois) << depois.Diferencas(novo).toStdString();
+}
+
+TEST_F(TAtualizaBaseDadosSerieBTest, BaixaDeLotesDeMateriais)
+{
+    struct Caso
+    {
+        const char *nome;
+        QStringList comandos; // after two batches: "A" holding 3 free, "B" 20 free
+        QStringList baixadas; // QTDEBAIXADA of A and B
+    };
+    const QString insere =
+        u"INSERT INTO LOTEMOVBAIXAMAT (CODEMPRESA, TIPOMOV, DOCUMENTO, CODMAT, CODLOTE, "
+        u"QUANTIDADE) VALUES ('01', '%1', 'S1', '000001', 'L1', %2)"_s;
+    const Caso casos[] = {
+        {"saida tira do primeiro lote e o resto do seguinte",
+         {insere.arg(u"51"_s).arg(10)},
+         {u"A|7"_s, u"B|7"_s}},
+        {"exclusao devolve primeiro ao ultimo lote na ordem da chave",
+         {insere.arg(u"51"_s).arg(10), u"DELETE FROM LOTEMOVBAIXAMAT"_s},
+         {u"A|4"_s, u"B|0"_s}},
+        {"alteracao de saida de 5 para 8 tira mais 3 uma vez",
+         {insere.arg(u"51"_s).arg(5), u"UPDATE LOTEMOVBAIXAMAT SET QUANTIDADE = 8"_s},
+         {u"A|7"_s, u"B|5"_s}},
+        {"alteracao de tipo de entrada devolve",
+         {insere.arg(u"50"_s).arg(5), u"UPDATE LOTEMOVBAIXAMAT SET QUANTIDADE = 8"_s},
+         {u"A|6"_s, u"B|0"_s}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TBancoModelo banco;
+        // taken-out 4 and 0 of 7 and 20
+        banco.Executa({u"INSERT INTO LOTESMAT (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODMAT, "
+                       u"CODLOTE, DT_ENTRADA, QUANTIDADE, QTDEBAIXADA) VALUES ('01', '01', "
+                       u"'000001', 'A', '000001', 'L1', '2024-01-01', 7, 4)"_s,
+                       u"INSERT INTO LOTESMAT (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODMAT, "
+                       u"CODLOTE, DT_ENTRADA, QUANTIDADE, QTDEBAIXADA) VALUES ('01', '01', "
+                       u"'000001', 'B', '000001', 'L1', '2024-01-02', 20, 0)"_s});
+        banco.Executa(caso.comandos);
+        EXPECT_EQ(consultaEm(banco, u"SELECT DOCUMENTO, CAST(QTDEBAIXADA AS INTEGER) FROM LOTESMAT "
+                                    u"ORDER BY DOCUMENTO"_s),
+                  caso.baixadas);
+    }
+}
+
+TEST_F(TAtualizaBaseDadosSerieBTest, FichaTecnicaSemGradeFicaComGradePadrao)
+{
+    TBancoModelo banco;
+    banco.Executa({u"INSERT INTO FICHATECC (CODPROD, CODGRADE) VALUES ('000001', NULL)"_s,
+                   u"INSERT INTO FICHATECI (CODPROD, CODGRADE, CODITEM, TIPOITEM) "
+                   u"VALUES ('000001', NULL, '000002', 'M')"_s});
+    EXPECT_EQ(consultaEm(banco, u"SELECT CODGRADE FROM FICHATECC UNION ALL "
+                                u"SELECT CODGRADE FROM FICHATECI"_s),
+              (QStringList{u"0000"_s, u"0000"_s}));
+}
+
+TEST_F(TAtualizaBaseDadosSerieBTest, OrdemDeServicoCopiaAsOpcoesDeCaixaDoFaturamento)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char16_t *contaVista; // PARAFAT.CTACXAVDVISTA
+        const char16_t *paraos;     // GERACAIXA, CTACXAVDVISTA, GERARCXAPRE, CTACXAVDPRE
+    };
+    const Caso casos[] = {
+        {"conta a vista", u"'1.01'", u"N|S|1.01|S|1.02"},
+        {"conta a vista vazia", u"''", u"N|N||S|1.02"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TBancoModelo banco;
+        banco.Executa({u"DELETE FROM PARAOS"_s, u"DELETE FROM PARAFAT"_s,
+                       u"INSERT INTO PARAFAT (CTACXAVDVISTA, GERARCXAPRE, CTACXAVDPRE) VALUES ("_s
+                           + QString::fromUtf16(caso.contaVista) + u", 'S', '1.02')"_s,
+                       u"DELETE FROM SCRIPTS WHERE SCRIPT = 'ATUALIZANDO OS 1.0'"_s});
+        EXPECT_EQ(atualiza(banco), QStringList());
+        EXPECT_EQ(consultaEm(banco, u"SELECT USAREQUISICAO, GERACAIXA, CTACXAVDVISTA, "
+                                    u"GERARCXAPRE, CTACXAVDPRE FROM PARAOS"_s),
+                  QStringList{QString::fromUtf16(caso.paraos)});
+    }
+}
+
+TEST_F(TAtualizaBaseDadosSerieBTest, NumeracaoDasRequisicoesDePecas)
+{
+    TBancoModelo banco;
+    QStringList numeros;
+    for (int i = 0; i < 3; ++i)
+        numeros += consultaEm(banco, u"EXECUTE BLOCK RETURNS (N INTEGER) AS BEGIN "
+                                     u"EXECUTE PROCEDURE GETNUMREQ RETURNING_VALUES :N; "
+                                     u"SUSPEND; END"_s);
+    EXPECT_EQ(numeros, (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+    EXPECT_EQ(consultaEm(banco, chavePrimaria(u"REQPECASI"_s)),
+              QStringList{u"PK_REQPECASI (CODEMPRESA, NUMREQUISICAO, NUMOS, CODPROD)"_s});
+}
+
+namespace {
+/// Two branches and two accounts: "1.1.01" of debit nature, "2.1.01" of credit nature, with
+/// March 2024 and May 2024 balances of the first in branch "01".
+class TContabilDeTeste : public TBancoModelo
+{
+public:
+    TContabilDeTeste()
+    {
+        Executa({u"INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01')"_s,
+                 u"INSERT INTO FILIAIS (CODEMPRESA) VALUES ('02')"_s,
+                 u"INSERT INTO CONTACT (CONTAREDU, CONTAANAL, CODEMPRESA, NATSALDO) "
+                 u"VALUES (1, '1.1.01', '00', 'D')"_s,
+                 u"INSERT INTO CONTACT (CONTAREDU, CONTAANAL, CODEMPRESA, NATSALDO) "
+                 u"VALUES (2, '2.1.01', '00', 'C')"_s,
+                 u"INSERT INTO SALDOSCB (CODEMPRESA, ANOMES, CONTAANAL, CONTAREDU, SALDO) "
+                 u"VALUES ('01', '202402', '1.1.01', 1, 50)"_s,
+                 u"INSERT INTO SALDOSCB (CODEMPRESA, ANOMES, CONTAANAL, CONTAREDU, SALDO) "
+                 u"VALUES ('01', '202405', '1.1.01', 1, 50)"_s});
+    }
+    void lanca(const QString &pValores)
+    {
+        Executa(u"INSERT INTO LANCCTB (CODEMPRESA, NUMEROLANC, SEQUENCIA, CONTAREDU, CONTAANAL, "
+                u"DT_LANC, NATUREZA, VALORLANC) VALUES ("_s
+                + pValores + u")"_s);
+    }
+    QStringList saldos()
+    {
+        return linhasDe(Conexao(), u"SELECT CODEMPRESA, ANOMES, CONTAANAL, CAST(SALDO AS "
+                                   u"INTEGER) FROM SALDOSCB ORDER BY 1, 3, 2"_s);
+    }
+};
+} // namespace
+
+TEST_F(TAtualizaBaseDadosSerieBTest, SaldosMensaisDaContabilidade)
+{
+    struct Caso
+    {
+        const char *nome;
+        QStringList lancamentos; // values of LANCCTB rows
+        QStringList alteracoes;  // statements after them
+        QStringList saldos;
+    };
+    const QString marco = u"'01', 1, 1, 1, '1.1.01', '2024-03-15', 'D', 100"_s;
+    const QStringList semMovimento = {u"01|202402|1.1.01|50"_s, u"01|202405|1.1.01|50"_s};
+    const Caso casos[] = {
+        {"debito em conta devedora soma do mes em diante, criando o mes",
+         {marco},
+         {},
+         {u"01|202402|1.1.01|50"_s, u"01|202403|1.1.01|150"_s, u"01|202405|1.1.01|150"_s}},
+        {"credito em conta devedora subtrai, qualquer que seja o sinal do valor",
+         {u"'01', 1, 1, 1, '1.1.01', '2024-03-15', 'C', -100"_s},
+         {},
+         {u"01|202402|1.1.01|50"_s, u"01|202403|1.1.01|-50"_s, u"01|202405|1.1.01|-50"_s}},
+        {"mudar so o historico nao mexe nos saldos",
+         {marco},
+         {u"UPDATE LANCCTB SET HISTORICO = 'outro'"_s},
+         {u"01|202402|1.1.01|50"_s, u"01|202403|1.1.01|150"_s, u"01|202405|1.1.01|150"_s}},
+        {"de marco para maio sai de marco em diante e entra em maio em diante",
+         {marco},
+         {u"UPDATE LANCCTB SET DT_LANC = '2024-05-02'"_s},
+         {u"01|202402|1.1.01|50"_s, u"01|202403|1.1.01|50"_s, u"01|202405|1.1.01|150"_s}},
+        {"so a natureza muda",
+         {marco},
+         {u"UPDATE LANCCTB SET NATUREZA = 'C'"_s},
+         {u"01|202402|1.1.01|50"_s, u"01|202403|1.1.01|-50"_s, u"01|202405|1.1.01|-50"_s}},
+        {"exclusao devolve",
+         {marco},
+         {u"DELETE FROM LANCCTB"_s},
+         {u"01|202402|1.1.01|50"_s, u"01|202403|1.1.01|50"_s, u"01|202405|1.1.01|50"_s}},
+        {"outra filial sai dos saldos da antiga e entra nos da nova",
+         {marco},
+         {u"UPDATE LANCCTB SET CODEMPRESA = '02'"_s},
+         {u"01|202402|1.1.01|50"_s, u"01|202403|1.1.01|50"_s, u"01|202405|1.1.01|50"_s,
+          u"02|202403|1.1.01|100"_s}},
+        {"lancamento de valor zero excluido nao muda nada",
+         {u"'01', 1, 1, 1, '1.1.01', '2024-06-01', 'D', 0"_s},
+         {u"DELETE FROM LANCCTB"_s},
+         semMovimento + QStringList{u"01|202406|1.1.01|50"_s}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TContabilDeTeste banco;
+        for (const QString &lancamento : caso.lancamentos)
+            banco.lanca(lancamento);
+        banco.Executa(caso.alteracoes);
+        EXPECT_EQ(banco.saldos(), caso.saldos);
+    }
+}
+
+TEST_F(TAtualizaBaseDadosSerieBTest, SaldoAtualDebitosECreditosDaContabilidade)
+{
+    TContabilDeTeste banco;
+    banco.lanca(u"'01', 1, 1, 1, '1.1.01', '2024-03-05', 'D', 100"_s);
+    banco.lanca(u"'01', 1, 2, 1, '1.1.01', '2024-03-06', 'C', 30"_s);
+    banco.lanca(u"'02', 1, 1, 1, '1.1.01', '2024-03-07', 'D', 10"_s);
+    // Before March: the February balance of branch 01; debits 100 + 10, credits -30 (against
+    // the account's nature).
+    EXPECT_EQ(consultaEm(banco, u"EXECUTE BLOCK RETURNS (S INTEGER, D INTEGER, C INTEGER) AS "
+                                u"BEGIN EXECUTE PROCEDURE CALC_SALDO_MES_ANT_CONTABIL('01', '02', "
+                                u"'1.%', '202403') RETURNING_VALUES :S; EXECUTE PROCEDURE "
+                                u"CALC_DEB_CRE_CONTABIL('01', '02', '1.%', '2024-03-01', "
+                                u"'2024-03-31') RETURNING_VALUES :D, :C; SUSPEND; END"_s),
+              QStringList{u"50|110|-30"_s});
+    EXPECT_EQ(consultaEm(banco, u"EXECUTE BLOCK RETURNS (S INTEGER) AS BEGIN EXECUTE PROCEDURE "
+                                u"CALC_SALDO_ATUAL_CONTABIL('01', '02', '1.%', '2024-03-01', "
+                                u"'2024-03-31', '202403') RETURNING_VALUES :S; SUSPEND; END"_s),
+              QStringList{u"130"_s});
+}
+
+TEST_F(TAtualizaBaseDadosSerieBTest, ContabilizacaoFuturaNumeradaEmOrdem)
+{
+    TBancoModelo banco;
+    for (const QString &filial : {u"01"_s, u"02"_s, u"01"_s})
+        banco.Executa(u"INSERT INTO CONTABILIZACAOFUTURA (POSICAO, CODEMPRESA, "
+                      u"ORIGEMLANCAMENTO, CHAVE) VALUES (0, '"_s
+                      + filial + u"', 'NF', 'X')"_s);
+    EXPECT_EQ(consultaEm(banco, u"SELECT POSICAO, CODEMPRESA FROM CONTABILIZACAOFUTURA "
+                                u"ORDER BY POSICAO"_s),
+              (QStringList{u"1|01"_s, u"2|02"_s, u"3|01"_s}));
+    EXPECT_EQ(consultaEm(banco, u"SELECT GRUPO, CREDITO, DEBITO FROM SINALGRUPOCTB ORDER BY 1"_s),
+              (QStringList{u"1|-|+"_s, u"2|+|-"_s, u"3|+|-"_s, u"4|-|+"_s}));
+}
+
+// The archive step belongs to a module this program is not, so the driver never runs it; run
+// by itself it lays down the catalogue of archived tables.
+TEST_F(TAtualizaBaseDadosSerieBTest, CatalogoDoArquivoMorto)
+{
+    TBancoModelo banco;
+    QStringList erros;
+    const auto executa = [&] {
+        TAtualizaBaseDados atualizacao(
+            banco.Conexao(), {},
+            [&](const QString &f, const QString &e) { erros << f + u" | "_s + e; }, false);
+        atualizacao.qryAtualizacao = std::make_unique<TQueryBdeDbExpress>(banco.Conexao());
+        atualizacao.pAtualizaScriptGeracaoArquivoMorto10(u"ATUALIZANDO GERACAO ARQUIVO MORTO 1.0"_s,
+                                                         true);
+    };
+    executa();
+    EXPECT_EQ(erros, QStringList());
+    EXPECT_EQ(consultaEm(banco, u"SELECT TIPO, COUNT(*) FROM TABELASARQMORTO GROUP BY TIPO"_s),
+              (QStringList{u"C|191"_s, u"L|46"_s, u"M|55"_s, u"P|26"_s}));
+    EXPECT_EQ(consultaEm(banco, u"SELECT COUNT(*) FROM TABELASARQMORTO WHERE ID IN "
+                                u"(2069, 3015, 3016, 3076, 3101)"_s),
+              QStringList{u"0"_s});
+    struct Caso
+    {
+        int id;
+        const char16_t *linha; // TIPO, TABELA, CAMPODATA, CHAVEEST, TABELACHAVE,
+                               // CHAVEESTTABELACHAVE, CONDICAO
+    };
+    const Caso casos[] = {
+        {1001, u"P|PARABAN|||||"},
+        {1026, u"P|PARAWEB|||||"},
+        {2046, u"C|CONDESPC|||||"},
+        {2047, u"C|CONDESPC|||||"},
+        {2070, u"C|DEFEITO|||||"},
+        {2192, u"C|FORMULAI|||||"},
+        {3039, u"M|DOCUPAG|DT_EMISSAO||||SITUACAO = '2'"},
+        {3053, u"L|PRDNCAD||CODEMPRESA,TIPOPEDIDO,CODPEDIDO,CODPROD|ORCITEM|"
+               u"CODEMPRESA,99,CODORC,CODPROD|"},
+        {3077, u"L|ORCITEMPROMOCAO||CODEMPRESA,CODORC|ORCCABE|CODEMPRESA,CODORC|"},
+        {3105, u"M|MVGERAL|DT_MOVIMENTO||||"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.id);
+        EXPECT_EQ(consultaEm(banco, u"SELECT TIPO, TABELA, CAMPODATA, CHAVEEST, TABELACHAVE, "
+                                    u"CHAVEESTTABELACHAVE, CONDICAO FROM TABELASARQMORTO "
+                                    u"WHERE ID = "_s
+                                        + QString::number(caso.id)),
+                  QStringList{QString::fromUtf16(caso.linha)});
+    }
+    // Again, as after a lost record: nothing new, nothing reported.
+    banco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT = 'ATUALIZANDO GERACAO ARQUIVO MORTO 1.0'"_s);
+    executa();
+    EXPECT_EQ(erros, QStringList());
+    EXPECT_EQ(consultaEm(banco, u"SELECT COUNT(*) FROM TABELASARQMORTO"_s), QStringList{u"318"_s});
+}
+
+TEST_F(TAtualizaBaseDadosSerieBTest, OrdemDeCompraFechadaPorFilial)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char16_t *entregues; // QUANTENTREGUE of the two items of branch 01
+        const char16_t *filial;
+        const char16_t *resultado;
+    };
+    const Caso casos[] = {
+        {"aberta: o total da filial com IPI", u"10, 4", u"01", u"N|37"},
+        {"entregue", u"10, 5", u"01", u"S|"},
+        {"filial sem itens", u"10, 5", u"02", u"Z|"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TBancoModelo banco;
+        const QStringList entregues = QString::fromUtf16(caso.entregues).split(u", "_s);
+        banco.Executa(
+            {u"INSERT INTO OCITENS (NUMEROOC, CODEMPRESA, CODITEM, TIPOITEM, CODGRADE, DT_ENTREGA, "
+             u"QUANTIDADE, PRECOUNIT, ALIQIPI, QUANTENTREGUE) VALUES ('000123', '01', '000001', "
+             u"'P', '0000', '2024-01-10', 10, 2, 10, "_s
+                 + entregues[0] + u")"_s,
+             u"INSERT INTO OCITENS (NUMEROOC, CODEMPRESA, CODITEM, TIPOITEM, CODGRADE, DT_ENTREGA, "
+             u"QUANTIDADE, PRECOUNIT, ALIQIPI, QUANTENTREGUE) VALUES ('000123', '01', '000002', "
+             u"'P', '0000', '2024-01-10', 5, 3, 0, "_s
+                 + entregues[1] + u")"_s});
+        EXPECT_EQ(consultaEm(banco, u"EXECUTE BLOCK RETURNS (F CHAR(1), T INTEGER) AS BEGIN "
+                                    u"EXECUTE PROCEDURE CONFEREOCFECHADAPOREMPRESA('"_s
+                                        + QString::fromUtf16(caso.filial)
+                                        + u"', '000123') RETURNING_VALUES :F, :T; SUSPEND; END"_s),
+                  QStringList{QString::fromUtf16(caso.resultado)});
+    }
+}
+
+TEST_F(TAtualizaBaseDadosSerieBTest, OrdemDeCompraDeMateriaisFechaQuandoTudoChega)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char16_t *alteracao;
+        const char16_t *fechado;
+    };
+    const Caso casos[] = {
+        {"uma grade entregue, a outra nao", u"QUANTENTREGUE = 10", u"N"},
+        {"entregue a quantidade antiga de uma quantidade aumentada",
+         u"QUANTENTREGUE = 10, QUANTIDADE = 12", u"N"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TBancoModelo banco;
+        banco.Executa(
+            {u"INSERT INTO OCCABECMAT (NUMEROOC, CODCOMPRADOR, CODFORNEC, DT_EMISSAO) VALUES "
+             u"('000123', '001', '000001', '2024-01-05')"_s,
+             u"INSERT INTO OCITENSMAT (NUMEROOC, CODEMPRESA, CODITEM, TIPOITEM, CODGRADE, "
+             u"DT_ENTREGA, QUANTIDADE, QUANTENTREGUE) VALUES ('000123', '01', '000001', 'M', "
+             u"'0001', '2024-01-10', 10, 0)"_s,
+             u"INSERT INTO OCITENSMAT (NUMEROOC, CODEMPRESA, CODITEM, TIPOITEM, CODGRADE, "
+             u"DT_ENTREGA, QUANTIDADE, QUANTENTREGUE) VALUES ('000123', '01', '000001', 'M', "
+             u"'0002', '2024-01-10', 10, 0)"_s,
+             u"UPDATE OCITENSMAT SET "_s + QString::fromUtf16(caso.alteracao)
+                 + u" WHERE CODGRADE = '0001'"_s});
+        EXPECT_EQ(consultaEm(banco, u"SELECT FECHADO FROM OCCABECMAT"_s),
+                  QStringList{QString::fromUtf16(caso.fechado)});
+    }
+    TBancoModelo banco;
+    banco.Executa({u"INSERT INTO OCCABECMAT (NUMEROOC, CODCOMPRADOR, CODFORNEC, DT_EMISSAO) "
+                   u"VALUES ('000123', '001', '000001', '2024-01-05')"_s,
+                   u"INSERT INTO OCITENSMAT (NUMEROOC, CODEMPRESA, CODITEM, TIPOITEM, CODGRADE, "
+                   u"DT_ENTREGA, QUANTIDADE, QUANTENTREGUE) VALUES ('000123', '01', '000001', "
+                   u"'M', '0001', '2024-01-10', 10, 0)"_s,
+                   u"UPDATE OCITENSMAT SET QUANTENTREGUE = 10"_s});
+    EXPECT_EQ(consultaEm(banco, u"SELECT FECHADO FROM OCCABECMAT"_s), QStringList{u"S"_s});
+}
+
+TEST_F(TAtualizaBaseDadosSerieBTest, NotaDeMateriaisAtualizaOPedidoDeCompra)
+{
+    TBancoModelo banco;
+    banco.Executa(
+        {u"INSERT INTO OCITENSMAT (NUMEROOC, CODEMPRESA, CODITEM, TIPOITEM, CODGRADE, DT_ENTREGA, "
+         u"QUANTIDADE, QUANTENTREGUE) VALUES ('000123', '01', '000001', 'M', '0000', "
+         u"'2024-01-10', 30, 0)"_s,
+         u"INSERT INTO DOCUPAG (CODEMPRESA, TIPODOCTO, CODDOCTO, CODFORNEC, DT_VENCIMENTO) VALUES "
+         u"('01', 'OM', '000123/1', '000001', '2024-02-01')"_s,
+         u"INSERT INTO DOCUPAG (CODEMPRESA, TIPODOCTO, CODDOCTO, CODFORNEC, DT_VENCIMENTO) VALUES "
+         u"('01', 'OM', '000124/1', '000001', '2024-02-01')"_s,
+         u"INSERT INTO MOVIPAG (CODEMPRESA, TIPODOCTO, CODDOCTO, CODFORNEC, NUMORD, TIPOMOV) "
+         u"VALUES ('01', 'OM', '000123/1', '000001', '1', '01')"_s,
+         u"INSERT INTO NFENTRCMAT (CODEMPRESA, CODFORNEC, NUMERONF, NUMEROOC) VALUES ('01', "
+         u"'000001', '1', '000123')"_s,
+         u"INSERT INTO NFENTRCMAT (CODEMPRESA, CODFORNEC, NUMERONF) VALUES ('01', '000001', "
+         u"'2')"_s});
+    const QString entregue = u"SELECT CAST(QUANTENTREGUE AS INTEGER) FROM OCITENSMAT"_s;
+    struct Passo
+    {
+        const char16_t *comando;
+        const char16_t *entregue;
+    };
+    const Passo passos[] = {
+        {u"INSERT INTO NFENTRIMAT (CODEMPRESA, CODFORNEC, NUMERONF, CODMAT, QUANTIDADE) VALUES "
+         u"('01', '000001', '1', '000001', 10)",
+         u"10"},
+        {u"UPDATE NFENTRIMAT SET QUANTIDADE = 12", u"12"},
+        // a note without an order leaves it alone
+        {u"INSERT INTO NFENTRIMAT (CODEMPRESA, CODFORNEC, NUMERONF, CODMAT, QUANTIDADE) VALUES "
+         u"('01', '000001', '2', '000001', 5)",
+         u"12"},
+        {u"DELETE FROM NFENTRIMAT WHERE NUMERONF = '1'", u"0"},
+    };
+    for (const Passo &passo : passos) {
+        SCOPED_TRACE(QString::fromUtf16(passo.comando).toStdString());
+        banco.Executa(QString::fromUtf16(passo.comando));
+        EXPECT_EQ(consultaEm(banco, entregue), QStringList{QString::fromUtf16(passo.entregue)});
+    }
+    // The forecasts of that order went when its goods arrived; another order's stay.
+    EXPECT_EQ(consultaEm(banco, u"SELECT CODDOCTO FROM DOCUPAG UNION ALL SELECT CODDOCTO FROM "
+                                u"MOVIPAG"_s),
+              QStringList{u"000124/1"_s});
+}
+
+TEST_F(TAtualizaBaseDadosSerieBTest, MateriaisAvulsosENumeracaoDasOrdens)
+{
+    EXPECT_EQ(consulta(u"SELECT COUNT(*), MIN(CODMAT), MAX(CODMAT) FROM MATERIAIS "
+                       u"WHERE DESCRICAO STARTING WITH '~MATERIAL AVULSO'"_s),
+              QStringList{u"30|M00001|M00030"_s});
+    EXPECT_EQ(consulta(u"SELECT DESCRICAO, UNIDADEENT, UNIDADESAIDA, ATIVO FROM MATERIAIS "
+                       u"WHERE CODMAT = 'M00007'"_s),
+              QStringList{u"~MATERIAL AVULSO 07|UN|UN|S"_s});
+    TBancoModelo banco;
+    for (const QString &procedimento : {u"GETNUMEROOC"_s, u"GETNUMEROOCMAT"_s})
+        EXPECT_EQ(consultaEm(banco, u"EXECUTE BLOCK RETURNS (N INTEGER) AS BEGIN EXECUTE "
+                                    u"PROCEDURE "_s
+                                        + procedimento + u" RETURNING_VALUES :N; SUSPEND; END"_s),
+                  QStringList{u"2"_s});
+}
+
+TEST_F(TAtualizaBaseDadosSerieBTest, RecebivelLiquidadoUmaVez)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char16_t *anterior; // TIPOMOV, ESTORNADO of the movement already there
+        const char16_t *novo;     // TIPOMOV of the one inserted
+        bool recusado;
+    };
+    const Caso casos[] = {
+        {"segunda liquidacao", u"'04', NULL", u"'04'", true},
+        {"liquidacao depois de outra estornada", u"'04', 'S'", u"'04'", false},
+        {"outro tipo num recebivel liquidado", u"'04', 'N'", u"'02'", false},
+        {"liquidacao de um recebivel so com outros movimentos", u"'02', NULL", u"'04'", false},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TBancoModelo banco;
+        const QString insere = u"INSERT INTO MOVIREC (CODEMPRESA, TIPODOCTO, CODDOCTO, "
+                               u"CODCLIENTE, NUMORD, TIPOMOV, ESTORNADO) VALUES ('01', 'DP', "
+                               u"'D1', 'C1', '%1', %2)"_s;
+        banco.Executa(insere.arg(u"1"_s, QString::fromUtf16(caso.anterior)));
+        QString erro;
+        try {
+            banco.Executa(insere.arg(u"2"_s, QString::fromUtf16(caso.novo) + u", NULL"_s));
+        } catch (const std::exception &e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(erro.contains(u"Documento já liquidado. Favor verificar!"_s), caso.recusado)
+            << erro.toStdString();
+        EXPECT_EQ(consultaEm(banco, u"SELECT COUNT(*) FROM MOVIREC"_s),
+                  QStringList{caso.recusado ? u"1"_s : u"2"_s});
+    }
+}
+
+TEST_F(TAtualizaBaseDadosSerieBTest, AdminViraGerente)
+{
+    EXPECT_EQ(consulta(u"SELECT GERENTE FROM CADUSUA WHERE USUARIO = 'ADMIN'"_s),
+              QStringList{u"S"_s});
+}
