@@ -1,6 +1,7 @@
 #pragma once
 // The company parameters of table PARACAD (one row for the whole company), as far as the shared
 // routines read them.
+#include <QList>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -17,3 +18,7 @@ public:
     friend bool operator==(const TParacad &, const TParacad &) = default;
 };
 Q_DECLARE_METATYPE(TParacad)
+
+class TColParacad : public QList<TParacad>
+{
+};

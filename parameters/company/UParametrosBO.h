@@ -1,6 +1,15 @@
 #pragma once
-// The parameter access object: the parameter rows every screen reads, kept after the first read.
+// The parameter access object: the one way screens read and write the parameter tables. Company
+// tables are read once and kept, per-branch tables are kept for the last branch asked, and the
+// key-value parameters and field rules are read at every call.
+#include "core/data/UCamposhabilitadosusuario.h"
+#include "core/data/UCamposobrigatorios.h"
+#include "parameters/company/UParaDiv.h"
+#include "parameters/company/UParaDivEmp.h"
 #include "parameters/company/UParacad.h"
+
+#include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -9,24 +18,74 @@ class TFbConexao;
 class TParametrosBO
 {
 public:
-    /// The one instance, on the shared connection.
+    /// The shared instance, always on the default connection: a caller with a connection of its
+    /// own makes its own instance instead, so that no other caller's reads move to it.
     static TParametrosBO &getInstancia();
     static TParametrosBO &get() { return getInstancia(); }
+    /// Forgets everything the shared instance holds; values handed out stay the callers'.
+    static void DestroyInstancia();
     /// Gives the shared routines of core what they read of the parameters; once at start-up.
     static void RegistraServicosFuncoes();
 
+    /// On the default connection, looked up at each call.
     TParametrosBO() = default;
+    /// On pConexao, for this instance only.
     explicit TParametrosBO(TFbConexao &pConexao)
         : vConexao(&pConexao)
     {}
+    virtual ~TParametrosBO() = default;
 
-    /// The PARACAD row, read on first use and kept; an empty table gives empty parameters.
-    /// Raises "Falha ao buscar ParaCad." + CR + the reason.
-    const TParacad &ParaCad();
+    /// The PARACAD row, read on first use and kept; an empty table gives empty parameters and is
+    /// read again at the next call. Raises "Falha ao buscar paracad." + CR + the reason.
+    TParacad ParaCad();
 
-private:
+    /// Read at every call; an empty entry when the name (compared exactly) has no row.
+    /// Raises "Falha ao buscar ParaDiv." + CR + the reason.
+    TParaDiv getParaDiv(const QString &pParametro);
+    /// Read at every call; none when the branch has no row of that name.
+    /// Raises "Falha ao buscar ParaDivEmp." + CR + the reason.
+    std::optional<TParaDivEmp> getParaDivEmp(const QString &pCodEmpresa, const QString &pParametro);
+    /// Read at every call; a rule with Id 0 when there is none.
+    /// Raises "Falha ao buscar CamposObrigatorios." + CR + the reason.
+    TCamposobrigatorios getCamposObrigatorios(const QString &pRotina, const QString &pCampo);
+
+    /// Updates the row or inserts it, in one transaction that also leaves a single row, then
+    /// keeps the row read back.
+    void AlteraOuInsereParacad(const TParacad &pParacad);
+
+    /// Writes one PARADIV entry from a value given as text (or as a date or number): name and
+    /// kind in capitals; "S", "C" and "B" texts in capitals except those of secrets, addresses
+    /// and tokens, whose case is kept. A text that does not convert to "D", "F" or "I" raises
+    /// EConvertError and writes nothing. pConexao: that connection for this call only.
+    static void AlteraOuInsereParaDiv(const QString &pParametro, const QString &pTipo,
+                                      const QVariant &pConteudo, TFbConexao *pConexao = nullptr);
+    /// The same for one branch; "B" in capitals only with pUpperCase; "D" keeps the date alone.
+    static void AlteraOuInsereParaDivEmp(const QString &pCodEmpresa, const QString &pParametro,
+                                         const QString &pTipo, const QVariant &pConteudo,
+                                         const QString &pLegenda, int pUtilizaPainelRegras,
+                                         TFbConexao *pConexao = nullptr, bool pUpperCase = false);
+    void AlteraOuInsereCamposObrigatorios(const QString &pRotina, const QString &pCampo,
+                                          int pObrigatorio);
+    /// All or nothing, in one transaction: true when every item was written; false for an
+    /// empty list. A failure undoes the items written before it and raises "Houve um problema ao
+    /// atualizar/inserir controle de acessos por usuários." + CR + reason + CR + class.
+    bool AlteraOuInsereUsuariosComAcessosACamposDeTela(
+        const TColCamposhabilitadosusuario &pColCamposHabilitados);
+    /// False for pId below 1 or a blank user; true when nobody holds the field, else whether
+    /// this user holds it.
+    bool UsuarioTemPermissaoNoCampo(int pId, const QString &pUsuario);
+
+protected:
+    // The reads of the tables, one per table, so that a test can count them.
+    virtual std::optional<TParacad> leParacad();
+    virtual TParaDiv leParaDiv(const QString &pParametro);
+    virtual std::optional<TParaDivEmp> leParaDivEmp(const QString &pCodEmpresa,
+                                                    const QString &pParametro);
+    virtual TCamposobrigatorios leCamposObrigatorios(const QString &pRotina, const QString &pCampo);
+
     TFbConexao &conexao() const;
 
-    TFbConexao *vConexao = nullptr; // not owned; null: the shared connection
+private:
+    TFbConexao *vConexao = nullptr; // not owned; null: the default connection
     std::optional<TParacad> vParaCad;
 };
