@@ -2,6 +2,7 @@
 
 #include "core/data/IdentificadorSql.h"
 #include "core/data/QueryBdeDbExpress.h"
+#include "core/data/Util.Conexao.h"
 #include "platform/SegredoGuardado.h"
 
 #include <QDate>
@@ -150,13 +151,46 @@ void Le(const TQueryBdeDbExpress &pQry, TObjeto pModelo, const TColunasDao &pCol
     }
 }
 
-void DeixaUmaLinha(TFbConexao &pConexao, const QString &pTabela)
+void GravaLinhaUnica(TFbConexao &pConexao, const QString &pTabela,
+                     const std::function<void()> &pEscreve)
 {
     const QString tabela = identificadorSql(pTabela);
+    TEscopoTransacao transacao(pConexao);
+    pEscreve();
     TQueryBdeDbExpress qry(pConexao);
     qry.SQL(
         u"DELETE FROM %1 WHERE RDB$DB_KEY <> (SELECT FIRST 1 RDB$DB_KEY FROM %1)"_s.arg(tabela));
     qry.ExecSql();
+    transacao.Confirma();
+}
+
+void percorre(TFbConexao &pConexao, const QString &pSql,
+              const std::function<void(TQueryBdeDbExpress &)> &pLiga,
+              const std::function<void(const TQueryBdeDbExpress &)> &pLinha)
+{
+    TQueryBdeDbExpress qry(pConexao);
+    qry.SQL(pSql);
+    if (pLiga)
+        pLiga(qry);
+    qry.Open();
+    for (; !qry.Eof(); qry.Next())
+        pLinha(qry);
+}
+
+bool Executa(TFbConexao &pConexao, const QString &pSql,
+             const std::function<void(TQueryBdeDbExpress &)> &pLiga, TOperacaoDao pOperacao,
+             const QString &pClasseDao)
+{
+    try {
+        TQueryBdeDbExpress qry(pConexao);
+        qry.SQL(pSql);
+        if (pLiga)
+            pLiga(qry);
+        qry.ExecSql();
+        return qry.RowsAffected() > 0;
+    } catch (const std::exception &e) {
+        throw erroDao(pOperacao, pClasseDao, e);
+    }
 }
 
 void Liga(TQueryBdeDbExpress &pQry, TObjetoConst pModelo, const TColunasDao &pColunas)

@@ -2,13 +2,17 @@
 // The column lists of the hand-written table DAOs: one line per column says its property, how it
 // is bound and read, whether older databases may lack it and whether it keeps a secret. The
 // statements, the reading of a row and the binding of a model come from that one list.
+#include "core/data/ColecaoDao.h"
+#include "core/data/ErroDao.h"
 #include "core/util/Util.Propriedades.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class TFbConexao;
@@ -64,9 +68,15 @@ void Le(const TQueryBdeDbExpress &pQry, TObjeto pModelo, const TColunasDao &pCol
 /// Binds every parameter of the statement that names a column of the list from the model.
 void Liga(TQueryBdeDbExpress &pQry, TObjetoConst pModelo, const TColunasDao &pColunas);
 
-/// Removes every row of a table without a key but the first the server gives: a table meant to
-/// hold one row keeps one after two first saves at once. Identifiers are checked.
-void DeixaUmaLinha(TFbConexao &pConexao, const QString &pTabela);
+/// Runs pEscreve, then removes every row of the table but the first the server gives, in one
+/// transaction (the caller's when one is open): a table meant to hold one row keeps one after two
+/// first saves at once.
+void GravaLinhaUnica(TFbConexao &pConexao, const QString &pTabela,
+                     const std::function<void()> &pEscreve);
+/// Runs pSql and calls pLinha for each row of its result.
+void percorre(TFbConexao &pConexao, const QString &pSql,
+              const std::function<void(TQueryBdeDbExpress &)> &pLiga,
+              const std::function<void(const TQueryBdeDbExpress &)> &pLinha);
 
 /// A model made with its own defaults, then filled from the current row.
 template <TModelo T> T LeModelo(const TQueryBdeDbExpress &pQry, const TColunasDao &pColunas)
@@ -76,4 +86,107 @@ template <TModelo T> T LeModelo(const TQueryBdeDbExpress &pQry, const TColunasDa
     return modelo;
 }
 
+/// Every row of pSql (bound by pLiga) as models; none when there is no row.
+template <class TCol>
+std::optional<TCol> LeColecao(TFbConexao &pConexao, const QString &pSql,
+                              const TColunasDao &pColunas,
+                              const std::function<void(TQueryBdeDbExpress &)> &pLiga = {})
+{
+    TCol lista;
+    percorre(pConexao, pSql, pLiga, [&](const TQueryBdeDbExpress &pQry) {
+        lista.append(LeModelo<typename TCol::value_type>(pQry, pColunas));
+    });
+    if (lista.isEmpty())
+        return std::nullopt;
+    return lista;
+}
+
+/// Runs a write and answers whether it touched a row; a failure raises the shared text of
+/// pOperacao for pClasseDao.
+bool Executa(TFbConexao &pConexao, const QString &pSql,
+             const std::function<void(TQueryBdeDbExpress &)> &pLiga, TOperacaoDao pOperacao,
+             const QString &pClasseDao);
+
 } // namespace ColunasDao
+
+/// The data access of a parameter table that holds one row for the whole company, without a key:
+/// reads take the rows the server gives, writes act on every row.
+template <TModelo T, class TCol> class TDaoLinhaUnica
+{
+public:
+    TDaoLinhaUnica(TFbConexao &pConexao, QString pTabela, const TColunasDao &pColunas,
+                   QString pClasseDao)
+        : vConexao(pConexao)
+        , m_tabela(std::move(pTabela))
+        , m_colunas(pColunas)
+        , m_classe(std::move(pClasseDao))
+    {}
+
+    /// The first row; none when the table is empty.
+    std::optional<T> FRetorna() const
+    {
+        const std::optional<TCol> linhas = FRetornaColecao();
+        if (!linhas)
+            return std::nullopt;
+        return linhas->first();
+    }
+    /// Every row, in the server's order; none when the table is empty.
+    std::optional<TCol> FRetornaColecao() const
+    {
+        return ColunasDao::LeColecao<TCol>(vConexao, QStringLiteral("SELECT * FROM ") + m_tabela,
+                                           m_colunas);
+    }
+    /// True when a row was inserted; raises the shared insert text of the DAO.
+    bool FInsere(const T &pModelo) const
+    {
+        return escreve(ColunasDao::SqlInsert(m_tabela, m_colunas), &pModelo,
+                       TOperacaoDao::Insercao);
+    }
+    /// Every row takes the values; false on an empty table.
+    bool FUpdate(const T &pModelo) const
+    {
+        return escreve(ColunasDao::SqlUpdate(m_tabela, m_colunas), &pModelo,
+                       TOperacaoDao::Atualizacao);
+    }
+    /// Deletes every row; false when there was none.
+    bool FDeleta() const
+    {
+        return escreve(QStringLiteral("DELETE FROM ") + m_tabela, nullptr, TOperacaoDao::Exclusao);
+    }
+    /// Stop at the first false; true for an empty list.
+    bool FInsereColecao(const TCol &pLista) const
+    {
+        return ParaCadaElemento(pLista, [this](const T &m) { return FInsere(m); });
+    }
+    bool FUpdateColecao(const TCol &pLista) const
+    {
+        return ParaCadaElemento(pLista, [this](const T &m) { return FUpdate(m); });
+    }
+    /// Leaves the table with one row holding the values: updated when it exists, else inserted,
+    /// and any further row (two first saves at once, or another tool) removed. In one
+    /// transaction; inside a caller's, that one's.
+    void Grava(const T &pModelo) const
+    {
+        ColunasDao::GravaLinhaUnica(vConexao, m_tabela, [&] {
+            if (!FUpdate(pModelo))
+                FInsere(pModelo);
+        });
+    }
+
+private:
+    bool escreve(const QString &pSql, const T *pModelo, TOperacaoDao pOperacao) const
+    {
+        return ColunasDao::Executa(
+            vConexao, pSql,
+            [&](TQueryBdeDbExpress &pQry) {
+                if (pModelo)
+                    ColunasDao::Liga(pQry, TObjetoConst(*pModelo), m_colunas);
+            },
+            pOperacao, m_classe);
+    }
+
+    TFbConexao &vConexao; // not owned
+    QString m_tabela;
+    const TColunasDao &m_colunas; // a list of the DAO's unit, alive for the whole run
+    QString m_classe;
+};

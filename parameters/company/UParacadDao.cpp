@@ -1,84 +1,166 @@
 #include "parameters/company/UParacadDao.h"
 
-#include "core/data/ColunasDao.h"
-#include "core/data/ErroDao.h"
-#include "core/data/QueryBdeDbExpress.h"
-#include "core/data/Util.Conexao.h"
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TParacadDao"_s;
-
 const TColunasDao g_colunas = {
-    {u"USARLOG"_s, u"Usarlog"_s},
-    {u"CODEMPRESAPROD"_s, u"Codempresaprod"_s},
+    {u"BLOQCLIDEBITO"_s, u"Bloqclidebito"_s, TTipoColuna::Texto},
+    {u"CAMPOLIVREFORN1"_s, u"Campolivreforn1"_s, TTipoColuna::Texto},
+    {u"CAMPOLIVREFORN2"_s, u"Campolivreforn2"_s, TTipoColuna::Texto},
+    {u"NUMORD"_s, u"Numord"_s, TTipoColuna::Texto},
+    {u"ANOBASE"_s, u"Anobase"_s, TTipoColuna::Inteiro},
+    {u"ICMSPORREGIAO"_s, u"Icmsporregiao"_s, TTipoColuna::Texto},
+    {u"CAMPOLIVRECLIE1"_s, u"Campolivreclie1"_s, TTipoColuna::Texto},
+    {u"CAMPOLIVRECLIE2"_s, u"Campolivreclie2"_s, TTipoColuna::Texto},
+    {u"CAMPOLIVRECLIE3"_s, u"Campolivreclie3"_s, TTipoColuna::Texto},
+    {u"CAMPOLIVRECLIE4"_s, u"Campolivreclie4"_s, TTipoColuna::Texto},
+    {u"CAMPOLIVREPROD1"_s, u"Campolivreprod1"_s, TTipoColuna::Texto},
+    {u"CAMPOLIVREPROD2"_s, u"Campolivreprod2"_s, TTipoColuna::Texto},
+    {u"CAMPOLIVREPROD3"_s, u"Campolivreprod3"_s, TTipoColuna::Texto},
+    {u"CAMPOLIVREPROD4"_s, u"Campolivreprod4"_s, TTipoColuna::Texto},
+    {u"USARCEPCORREIOS"_s, u"Usarcepcorreios"_s, TTipoColuna::Texto},
+    {u"USARLOG"_s, u"Usarlog"_s, TTipoColuna::Texto},
+    {u"USARRELACAOFOR"_s, u"Usarrelacaofor"_s, TTipoColuna::Texto},
+    {u"NUMIDENTTEF"_s, u"Numidenttef"_s, TTipoColuna::Texto},
+    {u"LOGOTIPO"_s, u"Logotipo"_s, TTipoColuna::Texto},
+    {u"USARINTERG"_s, u"Usarinterg"_s, TTipoColuna::Texto},
+    {u"USARINTEG"_s, u"Usarinteg"_s, TTipoColuna::Texto},
+    {u"CODIGOFEED1"_s, u"Codigofeed1"_s, TTipoColuna::Texto},
+    {u"CODIGOFEED2"_s, u"Codigofeed2"_s, TTipoColuna::Texto},
+    {u"CODCLIENTEEMP"_s, u"Codclienteemp"_s, TTipoColuna::Texto},
+    {u"ULTCODORC"_s, u"Ultcodorc"_s, TTipoColuna::Texto},
+    {u"ALTPRECOORC"_s, u"Altprecoorc"_s, TTipoColuna::Texto},
+    {u"BLOQCLIAOCADASTRAR"_s, u"Bloqcliaocadastrar"_s, TTipoColuna::Texto},
+    {u"SENHALIB"_s, u"Senhalib"_s, TTipoColuna::Texto, false, true, TSegredoColuna::Resumo},
+    {u"CODFORNECEMP"_s, u"Codfornecemp"_s, TTipoColuna::Texto},
+    {u"FORMAPGTOCHPRE"_s, u"Formapgtochpre"_s, TTipoColuna::Texto},
+    {u"FORMAPGTORECEB"_s, u"Formapgtoreceb"_s, TTipoColuna::Texto},
+    {u"FORMAPGTOCONV"_s, u"Formapgtoconv"_s, TTipoColuna::Texto},
+    {u"SUBSTRIBSAIDA"_s, u"Substribsaida"_s, TTipoColuna::Texto},
+    {u"CAMPOLIVRECLIE5"_s, u"Campolivreclie5"_s, TTipoColuna::Texto},
+    {u"CAMPOLIVRECLIE6"_s, u"Campolivreclie6"_s, TTipoColuna::Texto},
+    {u"CAMPOLIVRECLIE7"_s, u"Campolivreclie7"_s, TTipoColuna::Texto},
+    {u"CAMPOLIVRECLIE8"_s, u"Campolivreclie8"_s, TTipoColuna::Texto},
+    {u"CAMPOLIVRECLIE9"_s, u"Campolivreclie9"_s, TTipoColuna::Texto},
+    {u"CALVPVMEDIOCUSTO"_s, u"Calvpvmediocusto"_s, TTipoColuna::Texto},
+    {u"CAMPOLIVRECLIE10"_s, u"Campolivreclie10"_s, TTipoColuna::Texto},
+    {u"CALCPVMEDIOCUSTO"_s, u"Calcpvmediocusto"_s, TTipoColuna::Texto},
+    {u"LIQUIDARDOCAVISTAREC"_s, u"Liquidardocavistarec"_s, TTipoColuna::Texto},
+    {u"LIQUIDARDOCAVISTAPAGAR"_s, u"Liquidardocavistapagar"_s, TTipoColuna::Texto},
+    {u"ABRIRCOMBOFILIAIS"_s, u"Abrircombofiliais"_s, TTipoColuna::Texto},
+    {u"CONFIGURAR"_s, u"Configurar"_s, TTipoColuna::Texto},
+    {u"SENHACUSTO"_s, u"Senhacusto"_s, TTipoColuna::Texto, false, true, TSegredoColuna::Resumo},
+    {u"AVISARPRODSEMESTOQUE"_s, u"Avisarprodsemestoque"_s, TTipoColuna::Inteiro},
+    {u"PRAZOMEDIOORC"_s, u"Prazomedioorc"_s, TTipoColuna::Real},
+    {u"CRITERIOPRECO2"_s, u"Criteriopreco2"_s, TTipoColuna::Real},
+    {u"CRITERIOPRECO3"_s, u"Criteriopreco3"_s, TTipoColuna::Real},
+    {u"PEDIRCONTACXAPROD"_s, u"Pedircontacxaprod"_s, TTipoColuna::Texto},
+    {u"NOPDIFALIQ"_s, u"Nopdifaliq"_s, TTipoColuna::Texto},
+    {u"CAMPOLIVRENF1"_s, u"Campolivrenf1"_s, TTipoColuna::Texto},
+    {u"CAMPOLIVRENF2"_s, u"Campolivrenf2"_s, TTipoColuna::Texto},
+    {u"CAMPOLIVRENF3"_s, u"Campolivrenf3"_s, TTipoColuna::Texto},
+    {u"CAMPOLIVRENF4"_s, u"Campolivrenf4"_s, TTipoColuna::Texto},
+    {u"AVISASERIE"_s, u"Avisaserie"_s, TTipoColuna::Texto},
+    {u"DADOSOFTALMOLOGICOSCLI"_s, u"Dadosoftalmologicoscli"_s, TTipoColuna::Texto},
+    {u"DESABILITADESCORC"_s, u"Desabilitadescorc"_s, TTipoColuna::Texto},
+    {u"TIPOVENDAPOSPG"_s, u"Tipovendapospg"_s, TTipoColuna::Texto},
+    {u"MASCARATELEFONE"_s, u"Mascaratelefone"_s, TTipoColuna::Texto},
+    {u"RETCUSTOANTNF"_s, u"Retcustoantnf"_s, TTipoColuna::Inteiro},
+    {u"FALTALOTE"_s, u"Faltalote"_s, TTipoColuna::Texto},
+    {u"DECIMAISPRECOCUSTO"_s, u"Decimaisprecocusto"_s, TTipoColuna::Inteiro},
+    {u"BLOQCGCINVCLI"_s, u"Bloqcgcinvcli"_s, TTipoColuna::Texto},
+    {u"BLOQIEINVCLI"_s, u"Bloqieinvcli"_s, TTipoColuna::Texto},
+    {u"BLOQCGCINVFOR"_s, u"Bloqcgcinvfor"_s, TTipoColuna::Texto},
+    {u"BLOQIEINVFOR"_s, u"Bloqieinvfor"_s, TTipoColuna::Texto},
+    {u"BLOQCGCINVTRN"_s, u"Bloqcgcinvtrn"_s, TTipoColuna::Texto},
+    {u"BLOQIEINVTRN"_s, u"Bloqieinvtrn"_s, TTipoColuna::Texto},
+    {u"CODMOEDADOLAR"_s, u"Codmoedadolar"_s, TTipoColuna::Texto},
+    {u"SENHAPROPOSTA"_s, u"Senhaproposta"_s, TTipoColuna::Texto, false, true,
+     TSegredoColuna::Resumo},
+    {u"USARGENPDV"_s, u"Usargenpdv"_s, TTipoColuna::Texto},
+    {u"HISTMEDIA3MESES"_s, u"Histmedia3meses"_s, TTipoColuna::Texto},
+    {u"DIFNFENTRADAPROD"_s, u"Difnfentradaprod"_s, TTipoColuna::Inteiro},
+    {u"TOLDIFNFENTRADA"_s, u"Toldifnfentrada"_s, TTipoColuna::Real},
+    {u"ISSPADRAO"_s, u"Isspadrao"_s, TTipoColuna::Real},
+    {u"ICMSPADRAO"_s, u"Icmspadrao"_s, TTipoColuna::Real},
+    {u"TRAVAABAIXOPRECOCUSTO"_s, u"Travaabaixoprecocusto"_s, TTipoColuna::Texto},
+    {u"CHECATOTAISFINALPDV"_s, u"Checatotaisfinalpdv"_s, TTipoColuna::Texto},
+    {u"PRAZOCARTAO"_s, u"Prazocartao"_s, TTipoColuna::Texto},
+    {u"PESQCADPRODMANTERCONTEXTO"_s, u"Pesqcadprodmantercontexto"_s, TTipoColuna::Texto},
+    {u"DADOSESTATISTICOSIPINFENT"_s, u"Dadosestatisticosipinfent"_s, TTipoColuna::Texto},
+    {u"HABILITACAMPOSINTEGCONDPAG"_s, u"Habilitacamposintegcondpag"_s, TTipoColuna::Texto},
+    {u"SENHAPARATROCA"_s, u"Senhaparatroca"_s, TTipoColuna::Texto, false, true,
+     TSegredoColuna::Resumo},
+    {u"INTEGRAWEBRETAGUARDA"_s, u"Integrawebretaguarda"_s, TTipoColuna::Texto},
+    {u"MOSTRAVALORIPI"_s, u"Mostravaloripi"_s, TTipoColuna::Texto},
+    {u"SOLICITASENHAALCADAPARAMETROS"_s, u"Solicitasenhaalcadaparametros"_s, TTipoColuna::Texto},
+    {u"ACESSACADUSUARIOSOMENTESERVIDOR"_s, u"Acessacadusuariosomenteservidor"_s,
+     TTipoColuna::Texto},
+    {u"CONTROLAFARMACIAPOPULAR"_s, u"Controlafarmaciapopular"_s, TTipoColuna::Texto},
+    {u"ALTERAPRECOCUSTOINVENT"_s, u"Alteraprecocustoinvent"_s, TTipoColuna::Texto},
+    {u"NOMERELCOMIS"_s, u"Nomerelcomis"_s, TTipoColuna::Texto},
+    {u"CONFIGIMPRESSORAPORFILIAL"_s, u"Configimpressoraporfilial"_s, TTipoColuna::Texto},
+    {u"USARVENDEDORCLIENTE"_s, u"Usarvendedorcliente"_s, TTipoColuna::Texto},
+    {u"CONVENIOFARMACIA"_s, u"Conveniofarmacia"_s, TTipoColuna::Texto},
+    {u"CAMPOLIVRENF5"_s, u"Campolivrenf5"_s, TTipoColuna::Texto},
+    {u"CAMPOLIVRENF6"_s, u"Campolivrenf6"_s, TTipoColuna::Texto},
+    {u"CAMPOLIVRENF7"_s, u"Campolivrenf7"_s, TTipoColuna::Texto},
+    {u"CAMPOLIVRENF8"_s, u"Campolivrenf8"_s, TTipoColuna::Texto},
+    {u"CAMPOLIVRENF9"_s, u"Campolivrenf9"_s, TTipoColuna::Texto},
+    {u"USARDESCMAXPROD"_s, u"Usardescmaxprod"_s, TTipoColuna::Texto},
+    {u"CODEMPRESAPROD"_s, u"Codempresaprod"_s, TTipoColuna::Texto},
+    {u"TRIBUTACAOICMSEMPRESA"_s, u"Tributacaoicmsempresa"_s, TTipoColuna::Texto},
+    {u"MODELOLEITORDIGITAL"_s, u"Modeloleitordigital"_s, TTipoColuna::Texto},
+    {u"USAFARMPOPIMP"_s, u"Usafarmpopimp"_s, TTipoColuna::Texto},
+    {u"CONVENIOFARMPOPIMP"_s, u"Conveniofarmpopimp"_s, TTipoColuna::Texto},
+    {u"GERARECEBEREMPRESTIMO"_s, u"Gerareceberemprestimo"_s, TTipoColuna::Texto},
+    {u"SENHALIBECF"_s, u"Senhalibecf"_s, TTipoColuna::Texto, false, true, TSegredoColuna::Resumo},
+    {u"ALTERAPRECOETIQUETA"_s, u"Alteraprecoetiqueta"_s, TTipoColuna::Texto},
+    {u"GRAVARRECEITAS"_s, u"Gravarreceitas"_s, TTipoColuna::Texto},
+    {u"CODMEDICOEMP"_s, u"Codmedicoemp"_s, TTipoColuna::Real},
+    {u"OBRIGALIMITECREDITO"_s, u"Obrigalimitecredito"_s, TTipoColuna::Texto},
+    {u"COMISSAOFORNECEDOR"_s, u"Comissaofornecedor"_s, TTipoColuna::Inteiro},
+    {u"NOMEREMETENTESMTP"_s, u"Nomeremetentesmtp"_s, TTipoColuna::Texto},
+    {u"EMAILREMETENTESMTP"_s, u"Emailremetentesmtp"_s, TTipoColuna::Texto},
+    {u"SERVIDORSMTP"_s, u"Servidorsmtp"_s, TTipoColuna::Texto},
+    {u"PORTASMTP"_s, u"Portasmtp"_s, TTipoColuna::Inteiro},
+    {u"REQUERAUTENTSMTP"_s, u"Requerautentsmtp"_s, TTipoColuna::Texto},
+    {u"USUARIOAUTENTSMTP"_s, u"Usuarioautentsmtp"_s, TTipoColuna::Texto},
+    {u"SENHAAUTENTSMTP"_s, u"Senhaautentsmtp"_s, TTipoColuna::Texto, false, true,
+     TSegredoColuna::Cifrado},
+    {u"ASSINATURASMTP"_s, u"Assinaturasmtp"_s, TTipoColuna::Memo},
+    {u"FILIALLOCAL"_s, u"Filiallocal"_s, TTipoColuna::Texto},
+    {u"IMPRIMEETIQUETAVOLUME"_s, u"Imprimeetiquetavolume"_s, TTipoColuna::Texto},
+    {u"RAVEETIQUETAVENDA"_s, u"Raveetiquetavenda"_s, TTipoColuna::Texto},
+    {u"RAVEETIQUETADEVTRANS"_s, u"Raveetiquetadevtrans"_s, TTipoColuna::Texto},
+    {u"ACESSOFILIALLOCAL"_s, u"Acessofiliallocal"_s, TTipoColuna::Inteiro},
+    {u"COR_PEDIDOFATURADO"_s, u"Cor_pedidofaturado"_s, TTipoColuna::Texto},
+    {u"COR_PEDIDONAOFATURADO"_s, u"Cor_pedidonaofaturado"_s, TTipoColuna::Texto},
+    {u"PESQUISAMOSTRAFOTOPROD"_s, u"Pesquisamostrafotoprod"_s, TTipoColuna::Texto},
+    {u"PORTACOMUNICACAO"_s, u"Portacomunicacao"_s, TTipoColuna::Inteiro},
+    {u"HABILITAECOMMERCE"_s, u"Habilitaecommerce"_s, TTipoColuna::Texto},
+    {u"DEVOLUCAOMANTERPRECOCUSTOMEDIO"_s, u"Devolucaomanterprecocustomedio"_s, TTipoColuna::Texto},
+    {u"OBRIGA_DADOS_ST_PRODUTO"_s, u"Obriga_dados_st_produto"_s, TTipoColuna::Texto},
+    {u"PRECOECOMMERCE"_s, u"Precoecommerce"_s, TTipoColuna::Inteiro},
+    {u"LOCALIZAPRODUTOPOREMPRESA"_s, u"Localizaprodutoporempresa"_s, TTipoColuna::Inteiro},
+    {u"USACONVERSAOPRECOETQ"_s, u"UsaConversaoPrecoEtq"_s, TTipoColuna::Inteiro},
+    {u"ICMSPFFORAUFPRODSTENT"_s, u"ICMSPFForaUFProdSTEnt"_s, TTipoColuna::Inteiro, true},
+    {u"EXIBEPRECOCUSTOULTIMASENTRADAS"_s, u"ExibePrecoCustoUltimasEntradas"_s, TTipoColuna::Logico,
+     true},
+    {u"CLIENTEUTILIZAENDERECOUNICO"_s, u"ClienteUtilizaEnderecoUnico"_s, TTipoColuna::Inteiro,
+     true},
+    {u"AUDITORIACANCELAMENTO"_s, u"AuditoriaCancelamento"_s, TTipoColuna::Logico, true},
+    {u"BLOQALTCNPJCPFCLIENTE"_s, u"BloqueiaAlteracaoCNPJCPFCliente"_s, TTipoColuna::Logico, true},
+    {u"USAINTEGRACAOCOMCATALOGODIGITAL"_s, u"UsaIntegracaoComCatalogoDigital"_s,
+     TTipoColuna::Inteiro, true},
+    {u"BUSCACEPBRASILAPI"_s, u"BuscaCEPBrasilApi"_s, TTipoColuna::Inteiro, true},
+    {u"BLOQLOGINDATASUPSERV"_s, u"BloqLoginDataSupServ"_s, TTipoColuna::Texto, true},
+    {u"ATUALIZAMVGERALINVENTA"_s, u"AtualizaMVGeralInventa"_s, TTipoColuna::Inteiro, true},
 };
-
-/// Runs a write and answers whether it touched a row; failures raise the shared text.
-bool executa(TFbConexao &pConexao, const QString &pSql, const TParacad *pParacad,
-             TOperacaoDao pOperacao)
-{
-    try {
-        TQueryBdeDbExpress qry(pConexao);
-        qry.SQL(pSql);
-        if (pParacad)
-            ColunasDao::Liga(qry, TObjetoConst(*pParacad), g_colunas);
-        qry.ExecSql();
-        return qry.RowsAffected() > 0;
-    } catch (const std::exception &e) {
-        throw erroDao(pOperacao, g_classe, e);
-    }
-}
 
 } // namespace
 
-std::optional<TParacad> TParacadDao::FRetorna() const
-{
-    TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(u"SELECT * FROM PARACAD"_s);
-    qry.Open();
-    if (qry.Eof())
-        return std::nullopt;
-    return ColunasDao::LeModelo<TParacad>(qry, g_colunas);
-}
-
-std::optional<TColParacad> TParacadDao::FRetornaColecao() const
-{
-    TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(u"SELECT * FROM PARACAD"_s);
-    qry.Open();
-    if (qry.Eof())
-        return std::nullopt;
-    TColParacad lista;
-    for (; !qry.Eof(); qry.Next())
-        lista.append(ColunasDao::LeModelo<TParacad>(qry, g_colunas));
-    return lista;
-}
-
-bool TParacadDao::FInsere(const TParacad &pParacad) const
-{
-    return executa(vConexao, ColunasDao::SqlInsert(u"PARACAD"_s, g_colunas), &pParacad,
-                   TOperacaoDao::Insercao);
-}
-
-bool TParacadDao::FUpdate(const TParacad &pParacad) const
-{
-    return executa(vConexao, ColunasDao::SqlUpdate(u"PARACAD"_s, g_colunas), &pParacad,
-                   TOperacaoDao::Atualizacao);
-}
-
-bool TParacadDao::FDeleta() const
-{
-    return executa(vConexao, u"DELETE FROM PARACAD"_s, nullptr, TOperacaoDao::Exclusao);
-}
-
-void TParacadDao::Grava(const TParacad &pParacad) const
-{
-    TEscopoTransacao transacao(vConexao);
-    if (!FUpdate(pParacad))
-        FInsere(pParacad);
-    ColunasDao::DeixaUmaLinha(vConexao, u"PARACAD"_s);
-    transacao.Confirma();
-}
+TParacadDao::TParacadDao(TFbConexao &pConexao)
+    : TDaoLinhaUnica(pConexao, u"PARACAD"_s, g_colunas, u"TParacadDao"_s)
+{}

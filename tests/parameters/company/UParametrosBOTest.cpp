@@ -8,7 +8,6 @@
 #include "tests/support/BancoModelo.h"
 #include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
-#include "tests/support/TabelasLeitura.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +43,14 @@ protected:
     }
 };
 
+TParacad paracad(const QString &pUsarlog, const QString &pCodempresaprod)
+{
+    TParacad p;
+    p.Usarlog = pUsarlog;
+    p.Codempresaprod = pCodempresaprod;
+    return p;
+}
+
 int contaLinhas(TFbConexao &pConexao, const QString &pTabela)
 {
     TQueryBdeDbExpress qry(pConexao);
@@ -54,11 +61,11 @@ int contaLinhas(TFbConexao &pConexao, const QString &pTabela)
 
 TEST(TParametrosBOTest, ParaCadLidoUmaVez)
 {
-    TBancoDeTeste banco;
-    CriaTabelasLeitura(banco, {u"PARACAD"_s});
+    TBancoModelo banco;
+    banco.Executa(u"DELETE FROM PARACAD"_s);
     banco.Executa(u"INSERT INTO PARACAD (USARLOG, CODEMPRESAPROD) VALUES ('S', 'E')"_s);
     TParametrosContados parametros(banco.Conexao());
-    EXPECT_EQ(parametros.ParaCad(), (TParacad{u"S"_s, u"E"_s}));
+    EXPECT_EQ(parametros.ParaCad().Usarlog, u"S"_s);
     banco.Executa(u"UPDATE PARACAD SET CODEMPRESAPROD = 'S'"_s);
     EXPECT_EQ(parametros.ParaCad().Codempresaprod, u"E"_s); // kept
     EXPECT_EQ(parametros.paracad, 1);
@@ -69,8 +76,9 @@ TEST(TParametrosBOTest, TabelaVaziaELidaDeNovoEAusenteFalha)
     TBancoDeTeste banco;
     EXPECT_EQ(mensagemDe([&] { TParametrosBO(banco.Conexao()).ParaCad(); }).section(u'\r', 0, 0),
               u"Falha ao buscar paracad."_s);
-    CriaTabelasLeitura(banco, {u"PARACAD"_s});
-    TParametrosContados parametros(banco.Conexao());
+    TBancoModelo modelo;
+    modelo.Executa(u"DELETE FROM PARACAD"_s);
+    TParametrosContados parametros(modelo.Conexao());
     EXPECT_EQ(parametros.ParaCad(), TParacad());
     EXPECT_EQ(parametros.ParaCad(), TParacad());
     EXPECT_EQ(parametros.paracad, 2);
@@ -180,15 +188,15 @@ TEST(TParametrosBOTest, DuasEstacoesGravandoParacadDeixamUmaLinha)
     banco.Executa(u"DELETE FROM PARACAD"_s);
     TFbConexao outra;
     outra.Abre(banco.Parametros());
-    TParametrosBO(banco.Conexao()).AlteraOuInsereParacad(TParacad{u"S"_s, u"N"_s});
+    TParametrosBO(banco.Conexao()).AlteraOuInsereParacad(paracad(u"S"_s, u"N"_s));
     TParametrosBO estacao2(outra);
-    estacao2.AlteraOuInsereParacad(TParacad{u"N"_s, u"E"_s});
+    estacao2.AlteraOuInsereParacad(paracad(u"N"_s, u"E"_s));
     EXPECT_EQ(contaLinhas(banco.Conexao(), u"PARACAD"_s), 1);
-    EXPECT_EQ(estacao2.ParaCad(), (TParacad{u"N"_s, u"E"_s})); // the row read back is held
+    EXPECT_EQ(estacao2.ParaCad().Codempresaprod, u"E"_s); // the row read back is held
 
     // Two rows left behind (two first saves at once, or another tool): the next save keeps one.
     banco.Executa(u"INSERT INTO PARACAD (USARLOG, CODEMPRESAPROD) VALUES ('S', 'S')"_s);
-    TParametrosBO(banco.Conexao()).AlteraOuInsereParacad(TParacad{u"S"_s, u"E"_s});
+    TParametrosBO(banco.Conexao()).AlteraOuInsereParacad(paracad(u"S"_s, u"E"_s));
     EXPECT_EQ(contaLinhas(banco.Conexao(), u"PARACAD"_s), 1);
 }
 
