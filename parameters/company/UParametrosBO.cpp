@@ -11,6 +11,7 @@
 #include "parameters/company/UParaDivDao.h"
 #include "parameters/company/UParaDivEmpDao.h"
 #include "parameters/company/UParacadDao.h"
+#include "parameters/company/UParafatDao.h"
 #include "platform/EBase.h"
 
 #include <QDate>
@@ -101,7 +102,9 @@ TParametrosBO &TParametrosBO::getInstancia()
 
 void TParametrosBO::DestroyInstancia()
 {
-    getInstancia().vParaCad.reset();
+    TParametrosBO &instancia = getInstancia();
+    instancia.vParaCad.reset();
+    instancia.vParaFat.reset();
 }
 
 void TParametrosBO::RegistraServicosFuncoes()
@@ -117,6 +120,11 @@ TFbConexao &TParametrosBO::conexao() const
 std::optional<TParacad> TParametrosBO::leParacad()
 {
     return TParacadDao(conexao()).FRetorna();
+}
+
+std::optional<TParafat> TParametrosBO::leParafat()
+{
+    return TParafatDao(conexao()).FRetorna();
 }
 
 TParaDiv TParametrosBO::leParaDiv(const QString &pParametro)
@@ -143,6 +151,13 @@ TParacad TParametrosBO::ParaCad()
     return vParaCad.value_or(TParacad());
 }
 
+TParafat TParametrosBO::ParaFat()
+{
+    if (!vParaFat)
+        vParaFat = busca(u"parafat"_s, [this] { return leParafat(); });
+    return vParaFat.value_or(TParafat());
+}
+
 TParaDiv TParametrosBO::getParaDiv(const QString &pParametro)
 {
     return busca(u"ParaDiv"_s, [&] { return leParaDiv(pParametro); });
@@ -164,6 +179,12 @@ void TParametrosBO::AlteraOuInsereParacad(const TParacad &pParacad)
 {
     TParacadDao(conexao()).Grava(pParacad);
     vParaCad = leParacad();
+}
+
+void TParametrosBO::AlteraOuInsereParafat(const TParafat &pParafat)
+{
+    TParafatDao(conexao()).Grava(pParafat);
+    vParaFat = leParafat();
 }
 
 void TParametrosBO::AlteraOuInsereParaDiv(const QString &pParametro, const QString &pTipo,

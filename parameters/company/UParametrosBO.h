@@ -7,6 +7,7 @@
 #include "parameters/company/UParaDiv.h"
 #include "parameters/company/UParaDivEmp.h"
 #include "parameters/company/UParacad.h"
+#include "parameters/company/UParafat.h"
 
 #include <QString>
 #include <QVariant>
@@ -38,6 +39,8 @@ public:
     /// The PARACAD row, read on first use and kept; an empty table gives empty parameters and is
     /// read again at the next call. Raises "Falha ao buscar paracad." + CR + the reason.
     TParacad ParaCad();
+    /// The PARAFAT row, as ParaCad. Raises "Falha ao buscar parafat." + CR + the reason.
+    TParafat ParaFat();
 
     /// Read at every call; an empty entry when the name (compared exactly) has no row.
     /// Raises "Falha ao buscar ParaDiv." + CR + the reason.
@@ -52,6 +55,7 @@ public:
     /// Updates the row or inserts it, in one transaction that also leaves a single row, then
     /// keeps the row read back.
     void AlteraOuInsereParacad(const TParacad &pParacad);
+    void AlteraOuInsereParafat(const TParafat &pParafat);
 
     /// Writes one PARADIV entry from a value given as text (or as a date or number): name and
     /// kind in capitals; "S", "C" and "B" texts in capitals except those of secrets, addresses
@@ -78,6 +82,7 @@ public:
 protected:
     // The reads of the tables, one per table, so that a test can count them.
     virtual std::optional<TParacad> leParacad();
+    virtual std::optional<TParafat> leParafat();
     virtual TParaDiv leParaDiv(const QString &pParametro);
     virtual std::optional<TParaDivEmp> leParaDivEmp(const QString &pCodEmpresa,
                                                     const QString &pParametro);
@@ -88,4 +93,5 @@ protected:
 private:
     TFbConexao *vConexao = nullptr; // not owned; null: the default connection
     std::optional<TParacad> vParaCad;
+    std::optional<TParafat> vParaFat;
 };

@@ -19,9 +19,8 @@ TEST(TParacadDaoTest, TodasAsColunasVoltamESenhasFicamProtegidas)
     dao.FDeleta();
     EXPECT_FALSE(dao.FRetorna().has_value());
     EXPECT_FALSE(dao.FUpdate(TParacad()));
-    TParacad p = amostra<TParacad>([](const QString &pNome) {
-        return pNome.startsWith(u"Senha"_s) ? u"Ab1234"_s : u"S"_s;
-    });
+    TParacad p = amostra<TParacad>(
+        [](const QString &pNome) { return pNome.startsWith(u"Senha"_s) ? u"Ab1234"_s : u"S"_s; });
     EXPECT_TRUE(dao.FInsere(p));
     TParacad lido = dao.FRetorna().value();
     for (QString *senha : {&lido.Senhalib, &lido.Senhacusto, &lido.Senhaproposta,
@@ -64,9 +63,9 @@ TEST(TParacadDaoTest, FalhaNaInsercaoTemOTextoDaClasse)
 {
     TBancoModelo banco;
     banco.Executa(u"ALTER TABLE PARACAD DROP PORTASMTP"_s);
-    EXPECT_EQ(mensagemDe([&] { TParacadDao(banco.Conexao()).FInsere(TParacad()); })
-                  .section(u'\r', 0, 0),
-              u"Ocorreu um erro ao tentar inserir os dados da TParacadDao."_s);
+    EXPECT_EQ(
+        mensagemDe([&] { TParacadDao(banco.Conexao()).FInsere(TParacad()); }).section(u'\r', 0, 0),
+        u"Ocorreu um erro ao tentar inserir os dados da TParacadDao."_s);
 }
 
 } // namespace
