@@ -1,5 +1,6 @@
 #include "parameters/company/UParametrosBO.h"
 
+#include "core/data/ColunasDao.h"
 #include "core/data/ErroDao.h"
 #include "core/data/UCamposhabilitadosusuarioDao.h"
 #include "core/data/UCamposobrigatoriosDAO.h"
@@ -12,6 +13,9 @@
 #include "parameters/company/UParaDivEmpDao.h"
 #include "parameters/company/UParacadDao.h"
 #include "parameters/company/UParafatDao.h"
+#include "parameters/company/UParafatempDAO.h"
+#include "parameters/company/UParaproducaoDao.h"
+#include "parameters/company/UPerfilimposto_configDAO.h"
 #include "platform/EBase.h"
 
 #include <QDate>
@@ -105,6 +109,9 @@ void TParametrosBO::DestroyInstancia()
     TParametrosBO &instancia = getInstancia();
     instancia.vParaCad.reset();
     instancia.vParaFat.reset();
+    instancia.vConfigPerfilImposto.reset();
+    instancia.vParaProducao.reset();
+    instancia.vParaFatEmp.reset();
 }
 
 void TParametrosBO::RegistraServicosFuncoes()
@@ -125,6 +132,21 @@ std::optional<TParacad> TParametrosBO::leParacad()
 std::optional<TParafat> TParametrosBO::leParafat()
 {
     return TParafatDao(conexao()).FRetorna();
+}
+
+std::optional<TPerfilimposto_config> TParametrosBO::leConfigPerfilImposto()
+{
+    return TPerfilimposto_configDAO(conexao()).Retorna(TCondicao());
+}
+
+std::optional<TParaproducao> TParametrosBO::leParaproducao(const QString &pCodEmpresa)
+{
+    return TParaproducaoDao(conexao()).FRetorna(pCodEmpresa);
+}
+
+TParafatemp TParametrosBO::leParafatemp(const QString &pCodEmpresa)
+{
+    return TParafatempDAO(conexao()).Retorna(pCodEmpresa);
 }
 
 TParaDiv TParametrosBO::leParaDiv(const QString &pParametro)
@@ -158,6 +180,30 @@ TParafat TParametrosBO::ParaFat()
     return vParaFat.value_or(TParafat());
 }
 
+TPerfilimposto_config TParametrosBO::ConfigPerfilImposto()
+{
+    if (!vConfigPerfilImposto)
+        vConfigPerfilImposto = busca(u"configurações do Perfil de Imposto"_s,
+                                     [this] { return leConfigPerfilImposto(); });
+    return vConfigPerfilImposto.value_or(TPerfilimposto_config());
+}
+
+TParaproducao TParametrosBO::getParaProducao(const QString &pCodEmpresa)
+{
+    if (!vParaProducao || vParaProducao->Codempresa != pCodEmpresa)
+        vParaProducao = busca(u"ParaProducao"_s, [&] {
+            return leParaproducao(pCodEmpresa).value_or(TParaproducao());
+        });
+    return *vParaProducao;
+}
+
+TParafatemp TParametrosBO::getParaFatEmp(const QString &pCodempresa)
+{
+    if (!vParaFatEmp || vParaFatEmp->Codempresa != pCodempresa)
+        vParaFatEmp = busca(u"parafatemp"_s, [&] { return leParafatemp(pCodempresa); });
+    return *vParaFatEmp;
+}
+
 TParaDiv TParametrosBO::getParaDiv(const QString &pParametro)
 {
     return busca(u"ParaDiv"_s, [&] { return leParaDiv(pParametro); });
@@ -185,6 +231,36 @@ void TParametrosBO::AlteraOuInsereParafat(const TParafat &pParafat)
 {
     TParafatDao(conexao()).Grava(pParafat);
     vParaFat = leParafat();
+}
+
+void TParametrosBO::AlteraOuInsereConfigPerfilImposto(const TPerfilimposto_config &pConfig)
+{
+    TPerfilimposto_configDAO dao(conexao());
+    TPerfilimposto_config config = pConfig;
+    ColunasDao::GravaLinhaUnica(conexao(), dao.Entidade(), [&] {
+        if (!dao.Atualiza(config, TCondicao()))
+            dao.Insere(config);
+    });
+    vConfigPerfilImposto = leConfigPerfilImposto();
+}
+
+void TParametrosBO::AlteraOuInsereParaProducao(const TParaproducao &pParaProducao)
+{
+    const TParaproducaoDao dao(conexao());
+    if (dao.FRetorna(pParaProducao.Codempresa))
+        dao.FUpdate(pParaProducao);
+    else
+        dao.FInsere(pParaProducao);
+}
+
+void TParametrosBO::AlteraOuInsereParafatEmp(const TParafatemp &pParafatEmp)
+{
+    const TParafatempDAO dao(conexao());
+    if (!dao.Retorna(pParafatEmp.Codempresa).Codempresa.isEmpty())
+        dao.Update(pParafatEmp);
+    else
+        dao.Insere(pParafatEmp);
+    vParaFatEmp = leParafatemp(pParafatEmp.Codempresa);
 }
 
 void TParametrosBO::AlteraOuInsereParaDiv(const QString &pParametro, const QString &pTipo,

@@ -8,6 +8,9 @@
 #include "parameters/company/UParaDivEmp.h"
 #include "parameters/company/UParacad.h"
 #include "parameters/company/UParafat.h"
+#include "parameters/company/UParafatemp.h"
+#include "parameters/company/UParaproducao.h"
+#include "parameters/company/UPerfilimposto_config.h"
 
 #include <QString>
 #include <QVariant>
@@ -41,6 +44,17 @@ public:
     TParacad ParaCad();
     /// The PARAFAT row, as ParaCad. Raises "Falha ao buscar parafat." + CR + the reason.
     TParafat ParaFat();
+    /// The PERFILIMPOSTO_CONFIG row, as ParaCad (all switches off when the table is empty).
+    /// Raises "Falha ao buscar configurações do Perfil de Imposto." + CR + the reason.
+    TPerfilimposto_config ConfigPerfilImposto();
+
+    /// The branch's row, kept until another branch is asked; a branch without a row gives the
+    /// constructor's values and is read again at the next call.
+    /// Raises "Falha ao buscar ParaProducao." + CR + the reason.
+    TParaproducao getParaProducao(const QString &pCodEmpresa);
+    /// The same; a branch without a row gives an empty branch and -1 in every integer.
+    /// Raises "Falha ao buscar parafatemp." + CR + the reason.
+    TParafatemp getParaFatEmp(const QString &pCodempresa);
 
     /// Read at every call; an empty entry when the name (compared exactly) has no row.
     /// Raises "Falha ao buscar ParaDiv." + CR + the reason.
@@ -56,6 +70,11 @@ public:
     /// keeps the row read back.
     void AlteraOuInsereParacad(const TParacad &pParacad);
     void AlteraOuInsereParafat(const TParafat &pParafat);
+    void AlteraOuInsereConfigPerfilImposto(const TPerfilimposto_config &pConfig);
+    /// Updates the branch's row or inserts it; the row kept by getParaProducao is not refreshed.
+    void AlteraOuInsereParaProducao(const TParaproducao &pParaProducao);
+    /// Updates the branch's row or inserts it, then keeps the row read back.
+    void AlteraOuInsereParafatEmp(const TParafatemp &pParafatEmp);
 
     /// Writes one PARADIV entry from a value given as text (or as a date or number): name and
     /// kind in capitals; "S", "C" and "B" texts in capitals except those of secrets, addresses
@@ -83,6 +102,9 @@ protected:
     // The reads of the tables, one per table, so that a test can count them.
     virtual std::optional<TParacad> leParacad();
     virtual std::optional<TParafat> leParafat();
+    virtual std::optional<TPerfilimposto_config> leConfigPerfilImposto();
+    virtual std::optional<TParaproducao> leParaproducao(const QString &pCodEmpresa);
+    virtual TParafatemp leParafatemp(const QString &pCodEmpresa);
     virtual TParaDiv leParaDiv(const QString &pParametro);
     virtual std::optional<TParaDivEmp> leParaDivEmp(const QString &pCodEmpresa,
                                                     const QString &pParametro);
@@ -94,4 +116,7 @@ private:
     TFbConexao *vConexao = nullptr; // not owned; null: the default connection
     std::optional<TParacad> vParaCad;
     std::optional<TParafat> vParaFat;
+    std::optional<TPerfilimposto_config> vConfigPerfilImposto;
+    std::optional<TParaproducao> vParaProducao;
+    std::optional<TParafatemp> vParaFatEmp;
 };

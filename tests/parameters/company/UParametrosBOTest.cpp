@@ -23,8 +23,20 @@ public:
     int paracad = 0;
     int paraDiv = 0;
     int paraDivEmp = 0;
+    int paraproducao = 0;
+    int parafatemp = 0;
 
 protected:
+    std::optional<TParaproducao> leParaproducao(const QString &pCodEmpresa) override
+    {
+        ++paraproducao;
+        return TParametrosBO::leParaproducao(pCodEmpresa);
+    }
+    TParafatemp leParafatemp(const QString &pCodEmpresa) override
+    {
+        ++parafatemp;
+        return TParametrosBO::leParafatemp(pCodEmpresa);
+    }
     std::optional<TParacad> leParacad() override
     {
         ++paracad;
@@ -233,6 +245,71 @@ TEST(TParametrosBOTest, PermissaoNoCampo)
     parametros.AlteraOuInsereUsuariosComAcessosACamposDeTela(campos);
     EXPECT_TRUE(parametros.UsuarioTemPermissaoNoCampo(5, u"ana"_s));
     EXPECT_FALSE(parametros.UsuarioTemPermissaoNoCampo(5, u"BRUNO"_s));
+}
+
+TEST(TParametrosBOTest, PorFilialGuardaAUltimaFilialPedida)
+{
+    TBancoModelo banco;
+    banco.Executa({u"DELETE FROM PARAPRODUCAO"_s,
+                   u"INSERT INTO PARAPRODUCAO (CODEMPRESA, FORMAPRODUCAO) VALUES ('01', 1)"_s,
+                   u"INSERT INTO PARAPRODUCAO (CODEMPRESA, FORMAPRODUCAO) VALUES ('02', 0)"_s});
+    TParametrosContados parametros(banco.Conexao());
+    struct Caso
+    {
+        const char *nome;
+        QString filial;
+        int formaproducao;
+        int leituras; // so far
+    };
+    const Caso casos[] = {{"primeira", u"01"_s, 1, 1},       {"mesma filial", u"01"_s, 1, 1},
+                          {"outra filial", u"02"_s, 0, 2},   {"volta", u"01"_s, 1, 3},
+                          {"codigo sem zero", u"1"_s, 0, 4}, {"sem linha, de novo", u"1"_s, 0, 5}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_EQ(parametros.getParaProducao(caso.filial).Formaproducao, caso.formaproducao);
+        EXPECT_EQ(parametros.paraproducao, caso.leituras);
+    }
+}
+
+TEST(TParametrosBOTest, ParaFatEmpSemLinhaEGravacao)
+{
+    TBancoModelo banco;
+    banco.Executa(u"DELETE FROM PARAFATEMP"_s);
+    TParametrosContados parametros(banco.Conexao());
+    EXPECT_EQ(parametros.getParaFatEmp(u"01"_s), TParafatemp());
+    EXPECT_EQ(parametros.getParaFatEmp(u"01"_s).AgruparBoletos, -1);
+    EXPECT_EQ(parametros.parafatemp, 2); // no row: read again
+    TParafatemp p;
+    p.Codempresa = u"01"_s;
+    p.Bancoboletonf = u"001"_s;
+    p.AgruparBoletos = 1;
+    parametros.AlteraOuInsereParafatEmp(p); // inserts
+    p.Conta = u"12345"_s;
+    parametros.AlteraOuInsereParafatEmp(p); // updates
+    const int lidas = parametros.parafatemp;
+    EXPECT_EQ(parametros.getParaFatEmp(u"01"_s).Conta, u"12345"_s);
+    EXPECT_EQ(parametros.parafatemp, lidas); // the row read back is held
+    EXPECT_EQ(contaLinhas(banco.Conexao(), u"PARAFATEMP"_s), 1);
+}
+
+TEST(TParametrosBOTest, ConfiguracaoDoPerfilDeImposto)
+{
+    TBancoModelo banco;
+    banco.Executa(u"DELETE FROM PERFILIMPOSTO_CONFIG"_s);
+    TParametrosBO parametros(banco.Conexao());
+    EXPECT_EQ(parametros.ConfigPerfilImposto(), TPerfilimposto_config());
+    TPerfilimposto_config config;
+    config.Usasegmento = true;
+    config.ConsiderarCSOSNPerfil = true;
+    parametros.AlteraOuInsereConfigPerfilImposto(config);
+    parametros.AlteraOuInsereConfigPerfilImposto(config);
+    EXPECT_EQ(contaLinhas(banco.Conexao(), u"PERFILIMPOSTO_CONFIG"_s), 1);
+    EXPECT_EQ(TParametrosBO(banco.Conexao()).ConfigPerfilImposto(), config);
+    TBancoDeTeste semTabela;
+    EXPECT_EQ(mensagemDe([&] {
+                  TParametrosBO(semTabela.Conexao()).ConfigPerfilImposto();
+              }).section(u'\r', 0, 0),
+              u"Falha ao buscar configurações do Perfil de Imposto."_s);
 }
 
 } // namespace
