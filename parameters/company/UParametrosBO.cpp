@@ -14,6 +14,7 @@
 #include "parameters/company/UParacadDao.h"
 #include "parameters/company/UParafatDao.h"
 #include "parameters/company/UParafatempDAO.h"
+#include "parameters/company/UParamtrocasDao.h"
 #include "parameters/company/UParaproducaoDao.h"
 #include "parameters/company/UPerfilimposto_configDAO.h"
 #include "platform/EBase.h"
@@ -109,6 +110,7 @@ void TParametrosBO::DestroyInstancia()
     TParametrosBO &instancia = getInstancia();
     instancia.vParaCad.reset();
     instancia.vParaFat.reset();
+    instancia.vParamTroca.reset();
     instancia.vConfigPerfilImposto.reset();
     instancia.vParaProducao.reset();
     instancia.vParaFatEmp.reset();
@@ -132,6 +134,11 @@ std::optional<TParacad> TParametrosBO::leParacad()
 std::optional<TParafat> TParametrosBO::leParafat()
 {
     return TParafatDao(conexao()).FRetorna();
+}
+
+std::optional<TParamtrocas> TParametrosBO::leParamtrocas()
+{
+    return TParamtrocasDao(conexao()).FRetorna();
 }
 
 std::optional<TPerfilimposto_config> TParametrosBO::leConfigPerfilImposto()
@@ -178,6 +185,13 @@ TParafat TParametrosBO::ParaFat()
     if (!vParaFat)
         vParaFat = busca(u"parafat"_s, [this] { return leParafat(); });
     return vParaFat.value_or(TParafat());
+}
+
+TParamtrocas TParametrosBO::ParamTrocas()
+{
+    if (!vParamTroca)
+        vParamTroca = leParamtrocas();
+    return vParamTroca.value_or(TParamtrocas());
 }
 
 TPerfilimposto_config TParametrosBO::ConfigPerfilImposto()

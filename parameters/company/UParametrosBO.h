@@ -9,6 +9,7 @@
 #include "parameters/company/UParacad.h"
 #include "parameters/company/UParafat.h"
 #include "parameters/company/UParafatemp.h"
+#include "parameters/company/UParamtrocas.h"
 #include "parameters/company/UParaproducao.h"
 #include "parameters/company/UPerfilimposto_config.h"
 
@@ -44,6 +45,8 @@ public:
     TParacad ParaCad();
     /// The PARAFAT row, as ParaCad. Raises "Falha ao buscar parafat." + CR + the reason.
     TParafat ParaFat();
+    /// The PARAMTROCAS row, as ParaCad; a failed read reaches the caller as the DAO raised it.
+    TParamtrocas ParamTrocas();
     /// The PERFILIMPOSTO_CONFIG row, as ParaCad (all switches off when the table is empty).
     /// Raises "Falha ao buscar configurações do Perfil de Imposto." + CR + the reason.
     TPerfilimposto_config ConfigPerfilImposto();
@@ -102,6 +105,7 @@ protected:
     // The reads of the tables, one per table, so that a test can count them.
     virtual std::optional<TParacad> leParacad();
     virtual std::optional<TParafat> leParafat();
+    virtual std::optional<TParamtrocas> leParamtrocas();
     virtual std::optional<TPerfilimposto_config> leConfigPerfilImposto();
     virtual std::optional<TParaproducao> leParaproducao(const QString &pCodEmpresa);
     virtual TParafatemp leParafatemp(const QString &pCodEmpresa);
@@ -116,6 +120,7 @@ private:
     TFbConexao *vConexao = nullptr; // not owned; null: the default connection
     std::optional<TParacad> vParaCad;
     std::optional<TParafat> vParaFat;
+    std::optional<TParamtrocas> vParamTroca;
     std::optional<TPerfilimposto_config> vConfigPerfilImposto;
     std::optional<TParaproducao> vParaProducao;
     std::optional<TParafatemp> vParaFatEmp;
