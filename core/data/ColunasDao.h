@@ -4,6 +4,7 @@
 // statements, the reading of a row and the binding of a model come from that one list.
 #include "core/data/ColecaoDao.h"
 #include "core/data/ErroDao.h"
+#include "core/data/TCondicao.h"
 #include "core/util/Util.Propriedades.h"
 
 #include <QList>
@@ -188,5 +189,82 @@ private:
     TFbConexao &vConexao; // not owned
     QString m_tabela;
     const TColunasDao &m_colunas; // a list of the DAO's unit, alive for the whole run
+    QString m_classe;
+};
+
+/// The reads and writes of a table keyed by some of its columns, for DAOs whose operations are
+/// one-liners over them: updates set every written column but the key, matched on the key.
+template <TModelo T, class TCol> class TDaoPorChave
+{
+public:
+    TDaoPorChave(TFbConexao &pConexao, QString pTabela, const TColunasDao &pColunas,
+                 QStringList pChave, QString pClasseDao)
+        : vConexao(pConexao)
+        , m_tabela(std::move(pTabela))
+        , m_colunas(pColunas)
+        , m_chave(std::move(pChave))
+        , m_classe(std::move(pClasseDao))
+    {}
+
+protected:
+    /// Rows of "SELECT * FROM table" with the condition; none when no row comes back.
+    std::optional<TCol> lista(const TCondicao &pCondicao, const QString &pOrdem = {},
+                              const TColunasDao *pColunas = nullptr) const
+    {
+        QString sql = QStringLiteral("SELECT * FROM ") + m_tabela;
+        if (!pCondicao.Vazia())
+            sql += u' ' + pCondicao.LinhaWhere();
+        if (!pOrdem.isEmpty())
+            sql += QStringLiteral(" ORDER BY ") + pOrdem;
+        return ColunasDao::LeColecao<TCol>(vConexao, sql, pColunas ? *pColunas : m_colunas,
+                                           [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); });
+    }
+    std::optional<T> primeiro(const TCondicao &pCondicao) const
+    {
+        const std::optional<TCol> linhas = lista(pCondicao);
+        if (!linhas)
+            return std::nullopt;
+        return linhas->first();
+    }
+    /// Whether the statement touched a row.
+    bool insere(const T &pModelo) const
+    {
+        return escreve(ColunasDao::SqlInsert(m_tabela, m_colunas), &pModelo, {},
+                       TOperacaoDao::Insercao);
+    }
+    bool atualiza(const T &pModelo) const
+    {
+        QStringList condicao;
+        for (const QString &coluna : m_chave)
+            condicao << coluna + QStringLiteral(" = :") + coluna;
+        return escreve(ColunasDao::SqlUpdate(m_tabela, m_colunas, m_chave)
+                           + QStringLiteral(" WHERE ") + condicao.join(QStringLiteral(" AND ")),
+                       &pModelo, {}, TOperacaoDao::Atualizacao);
+    }
+    bool deleta(const TCondicao &pCondicao) const
+    {
+        return escreve(QStringLiteral("DELETE FROM ") + m_tabela + u' ' + pCondicao.LinhaWhere(),
+                       nullptr, pCondicao, TOperacaoDao::Exclusao);
+    }
+
+    TFbConexao &vConexao; // not owned
+
+private:
+    bool escreve(const QString &pSql, const T *pModelo, const TCondicao &pCondicao,
+                 TOperacaoDao pOperacao) const
+    {
+        return ColunasDao::Executa(
+            vConexao, pSql,
+            [&](TQueryBdeDbExpress &pQry) {
+                if (pModelo)
+                    ColunasDao::Liga(pQry, TObjetoConst(*pModelo), m_colunas);
+                pCondicao.Aplica(pQry);
+            },
+            pOperacao, m_classe);
+    }
+
+    QString m_tabela;
+    const TColunasDao &m_colunas; // a list of the DAO's unit, alive for the whole run
+    QStringList m_chave;
     QString m_classe;
 };
