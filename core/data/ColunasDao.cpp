@@ -51,6 +51,8 @@ QVariant leCampo(const TFbCampo &pCampo, const TColunaDao &pColuna)
         const int valor = pCampo.AsString().trimmed().toInt(&ok);
         return ok ? valor : 0;
     }
+    case TTipoColuna::Binario:
+        return pCampo.AsBytes();
     case TTipoColuna::Data: {
         const QDate data = pCampo.IsNull() ? QDate() : pCampo.AsDate();
         return data == g_dataZero ? QDate() : data;
@@ -90,6 +92,9 @@ void ligaValor(TFbParametro pParametro, const QVariant &pValor, const TColunaDao
         return;
     case TTipoColuna::Logico:
         pParametro.AsInteger(pValor.toBool() ? 1 : 0);
+        return;
+    case TTipoColuna::Binario:
+        pParametro.AsBlob(pValor.toByteArray());
         return;
     case TTipoColuna::Data: {
         const QDate data = pValor.toDate();

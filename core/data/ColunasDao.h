@@ -28,6 +28,7 @@ enum class TTipoColuna {
     DataHora, ///< the same, with the time of day
     Logico,   ///< a Boolean property kept as 1 or 0
     IntTexto, ///< an integer property kept in a text column: read as a number, 0 when not one
+    Binario,  ///< bytes (images), kept as they are
 };
 
 enum class TSegredoColuna {

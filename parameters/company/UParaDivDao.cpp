@@ -4,7 +4,6 @@
 #include "core/data/ColunasDao.h"
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
-#include "platform/SegredoGuardado.h"
 
 #include <QSet>
 
@@ -27,12 +26,8 @@ const QString g_selecao = u"SELECT "_s + ColunasDao::Lista(g_colunas, true) + u"
 
 TParaDiv leParaDiv(const TQueryBdeDbExpress &pQry)
 {
-    TParaDiv paraDiv = ColunasDao::LeModelo<TParaDiv>(pQry, g_colunas);
-    if (ParametroSecreto(paraDiv.Id_descricao())) {
-        paraDiv.CampoString = SegredoGuardado::Decifra(paraDiv.CampoString);
-        paraDiv.CampoBlob = SegredoGuardado::Decifra(paraDiv.CampoBlob);
-    }
-    return paraDiv;
+    const TParaDiv paraDiv = ColunasDao::LeModelo<TParaDiv>(pQry, g_colunas);
+    return ParametroLido(paraDiv, paraDiv.Id_descricao());
 }
 
 } // namespace
@@ -90,11 +85,7 @@ std::optional<TColParaDiv> TParaDivDao::RetornaColecao() const
 
 bool TParaDivDao::AlteraOuInsere(const TParaDiv &pParadiv) const
 {
-    TParaDiv gravado = pParadiv;
-    if (ParametroSecreto(gravado.Id_descricao())) {
-        gravado.CampoString = SegredoGuardado::Cifra(gravado.CampoString);
-        gravado.CampoBlob = SegredoGuardado::Cifra(gravado.CampoBlob);
-    }
+    const TParaDiv gravado = ParametroGuardado(pParadiv, pParadiv.Id_descricao());
     return gravaParametro(
         vConexao, ColunasDao::SqlAtualizaOuInsere(u"PARADIV"_s, g_colunas, u"ID_DESCRICAO"_s),
         [&](TQueryBdeDbExpress &qry) { ColunasDao::Liga(qry, TObjetoConst(gravado), g_colunas); },

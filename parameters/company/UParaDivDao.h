@@ -1,6 +1,7 @@
 #pragma once
 // Data access of table PARADIV, the company-wide key-value parameters.
 #include "parameters/company/UParaDiv.h"
+#include "platform/SegredoGuardado.h"
 
 #include <QString>
 
@@ -13,6 +14,24 @@ class TQueryBdeDbExpress;
 /// The names whose values are passwords, tokens or access keys: their value columns are kept
 /// enciphered (the columns of PARADIV and PARADIVEMP alike).
 bool ParametroSecreto(const QString &pNome);
+
+/// The value columns of a key-value entry as stored (enciphered for a secret name) and as read.
+template <class TEntrada> TEntrada ParametroGuardado(TEntrada pEntrada, const QString &pNome)
+{
+    if (ParametroSecreto(pNome)) {
+        pEntrada.CampoString = SegredoGuardado::Cifra(pEntrada.CampoString);
+        pEntrada.CampoBlob = SegredoGuardado::Cifra(pEntrada.CampoBlob);
+    }
+    return pEntrada;
+}
+template <class TEntrada> TEntrada ParametroLido(TEntrada pEntrada, const QString &pNome)
+{
+    if (ParametroSecreto(pNome)) {
+        pEntrada.CampoString = SegredoGuardado::Decifra(pEntrada.CampoString);
+        pEntrada.CampoBlob = SegredoGuardado::Decifra(pEntrada.CampoBlob);
+    }
+    return pEntrada;
+}
 
 /// Runs the one write of the key-value DAOs; true, or raises "Ocorreu um erro ao tentar inserir
 /// ou atualizar os dados da " + pClasseDao + "." + CR + "Motivo: " + the reason.

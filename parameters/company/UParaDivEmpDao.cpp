@@ -5,7 +5,6 @@
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "parameters/company/UParaDivDao.h"
-#include "platform/SegredoGuardado.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,12 +26,8 @@ const TColunasDao g_colunas = {
 
 TParaDivEmp leParaDivEmp(const TQueryBdeDbExpress &pQry)
 {
-    TParaDivEmp paraDivEmp = ColunasDao::LeModelo<TParaDivEmp>(pQry, g_colunas);
-    if (ParametroSecreto(paraDivEmp.Id_Descricao)) {
-        paraDivEmp.CampoString = SegredoGuardado::Decifra(paraDivEmp.CampoString);
-        paraDivEmp.CampoBlob = SegredoGuardado::Decifra(paraDivEmp.CampoBlob);
-    }
-    return paraDivEmp;
+    const TParaDivEmp paraDivEmp = ColunasDao::LeModelo<TParaDivEmp>(pQry, g_colunas);
+    return ParametroLido(paraDivEmp, paraDivEmp.Id_Descricao);
 }
 
 } // namespace
@@ -66,11 +61,7 @@ std::optional<TColParaDivEmp> TParaDivEmpDao::RetornaColecao() const
 
 bool TParaDivEmpDao::AlteraOuInsere(const TParaDivEmp &pParaDivEmp) const
 {
-    TParaDivEmp gravado = pParaDivEmp;
-    if (ParametroSecreto(gravado.Id_Descricao)) {
-        gravado.CampoString = SegredoGuardado::Cifra(gravado.CampoString);
-        gravado.CampoBlob = SegredoGuardado::Cifra(gravado.CampoBlob);
-    }
+    const TParaDivEmp gravado = ParametroGuardado(pParaDivEmp, pParaDivEmp.Id_Descricao);
     return gravaParametro(
         vConexao,
         ColunasDao::SqlAtualizaOuInsere(u"PARADIVEMP"_s, g_colunas,
