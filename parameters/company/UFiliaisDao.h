@@ -1,5 +1,5 @@
 #pragma once
-// Data access of table FILIAIS, as far as the session reads the branches.
+// Data access of table FILIAIS, the branch register.
 #include "core/data/TCondicao.h"
 #include "core/session/UFiliais.h"
 
@@ -9,6 +9,8 @@
 
 class TFbConexao;
 
+/// The passwords and tokens of the outside services are enciphered in the table and read in
+/// clear; a value stored before that is still read.
 class TFiliaisDao
 {
 public:
@@ -19,10 +21,31 @@ public:
     /// None when no branch has the code.
     std::optional<TFiliais> FRetorna(const QString &pCodEmpresa) const;
     /// Every branch satisfying the condition (all for an empty one), in pOrdem: column names
-    /// separated by commas (empty: the database's order). None when no branch qualifies.
+    /// separated by commas (empty: by code). None when no branch qualifies.
     std::optional<TColFiliais> FRetornaColecao(const TCondicao &pCondicao,
                                                const QString &pOrdem) const;
+    /// The first branch, by code, the condition selects; none when none does.
+    /// Raises "Erro ao buscar filial." + CR + the reason.
+    std::optional<TFiliais> fRetornaWhere(const TCondicao &pCondicao) const;
+    /// True when a row was written; failures raise the shared texts of TFiliaisDao.
+    bool FInsere(const TFiliais &pFilial) const;
+    /// Leaves the Smart TEF user, password and key as stored.
+    bool FUpdate(const TFiliais &pFilial) const;
+    bool FDeleta(const QString &pCodEmpresa) const;
+    /// Stop at the first false; true for an empty list.
+    bool FInsereColecao(const TColFiliais &pLista) const;
+    bool FUpdateColecao(const TColFiliais &pLista) const;
+    /// The column of the branch; empty when there is no such branch.
+    QString RetornaCgcFilial(const QString &pCodEmpresa) const;
+    QString retornaRegimeTributario(const QString &pCodEmpresa) const;
+    QString RetornaEstadoFilial(const QString &pCodEmpresa) const;
+    /// Whether the branch's regime of type 1 is in force today (first and last day included).
+    bool EmpresaEstaComRegimeEspecialValido(const QString &pCodEmpresa) const;
+    /// Writes the branch's auto-centre token; false when no branch is given.
+    bool UpdateTokenAutoCenter(const TFiliais *pFilial) const;
 
 private:
-    TFbConexao &vConexao;
+    QString coluna(const QString &pColuna, const QString &pCodEmpresa) const;
+
+    TFbConexao &vConexao; // not owned
 };

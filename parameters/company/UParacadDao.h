@@ -1,20 +1,14 @@
 #pragma once
+// Data access of table PARACAD, one row for the whole company, without a key.
+#include "core/data/ColunasDao.h"
 #include "parameters/company/UParacad.h"
-
-#include <optional>
 
 class TFbConexao;
 
-class TParacadDao
+/// The four release passwords are kept as one-way digests (check a typed one with
+/// SegredoGuardado::Confere); the SMTP password is enciphered and read in clear.
+class TParacadDao : public TDaoLinhaUnica<TParacad, TColParacad>
 {
 public:
-    explicit TParacadDao(TFbConexao &pConexao)
-        : vConexao(pConexao)
-    {}
-
-    /// The table's one row; none when it is empty.
-    std::optional<TParacad> FRetorna() const;
-
-private:
-    TFbConexao &vConexao; // not owned
+    explicit TParacadDao(TFbConexao &pConexao);
 };

@@ -1,17 +1,119 @@
 #include "parameters/company/UParametrosBO.h"
 
+#include "core/data/ColunasDao.h"
 #include "core/data/ErroDao.h"
+#include "core/data/UCamposhabilitadosusuarioDao.h"
+#include "core/data/UCamposobrigatoriosDAO.h"
 #include "core/data/Util.Conexao.h"
 #include "core/funcoes/funcoes.Servicos.h"
+#include "core/log/TLogArquivoBase.h"
+#include "core/ui/uDateUtil.h"
+#include "core/util/Util.FormatoNumero.h"
+#include "parameters/company/UParaDivDao.h"
+#include "parameters/company/UParaDivEmpDao.h"
 #include "parameters/company/UParacadDao.h"
+#include "parameters/company/UParafatDao.h"
+#include "parameters/company/UParafatempDAO.h"
+#include "parameters/company/UParamtrocasDao.h"
+#include "parameters/company/UParaproducaoDao.h"
+#include "parameters/company/UPerfilimposto_configDAO.h"
 #include "platform/EBase.h"
 
+#include <QDate>
+#include <QDateTime>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+/// "Falha ao buscar <tabela>." + CR + the reason.
+template <class TLeitura> auto busca(const QString &pTabela, TLeitura pLeitura)
+{
+    try {
+        return pLeitura();
+    } catch (const std::exception &e) {
+        throw EBase(u"Falha ao buscar %1."_s.arg(pTabela) + u'\r' + mensagemDe(e));
+    }
+}
+
+/// Values whose case matters to whoever receives them: passwords, tokens, keys, user names and
+/// addresses of outside services.
+bool guardaCaixa(const QString &pParametro, const QString &pTexto)
+{
+    if (ParametroSecreto(pParametro))
+        return true;
+    static const QStringList trechos = {u"URL"_s,   u"LINK"_s,      u"TOKEN"_s,    u"SENHA"_s,
+                                        u"CHAVE"_s, u"ACCESSKEY"_s, u"CLIENTID"_s, u"USUARIO"_s};
+    for (const QString &trecho : trechos)
+        if (pParametro.contains(trecho, Qt::CaseInsensitive))
+            return true;
+    return pTexto.startsWith(u"http://"_s, Qt::CaseInsensitive)
+           || pTexto.startsWith(u"https://"_s, Qt::CaseInsensitive);
+}
+
+QDateTime leDataHora(const QVariant &pConteudo)
+{
+    if (pConteudo.typeId() == QMetaType::QDateTime)
+        return pConteudo.toDateTime();
+    if (pConteudo.typeId() == QMetaType::QDate)
+        return QDateTime(pConteudo.toDate(), QTime(0, 0));
+    return TDateUtil::StrToDateFormat(pConteudo.toString(), u'/', u':', u"dd/mm/yyyy"_s,
+                                      u"hh:nn:ss"_s);
+}
+
+double leReal(const QVariant &pConteudo)
+{
+    if (pConteudo.typeId() == QMetaType::Double || pConteudo.typeId() == QMetaType::Int)
+        return pConteudo.toDouble();
+    return TFormatoNumero::StrToFloat(pConteudo.toString());
+}
+
+int leInteiro(const QVariant &pConteudo)
+{
+    if (pConteudo.typeId() == QMetaType::Int)
+        return pConteudo.toInt();
+    return TFormatoNumero::StrToInt(pConteudo.toString());
+}
+
+/// The value columns of a key-value entry from the content, by kind; both tables share it.
+template <class TEntrada>
+void preencheValor(TEntrada &pEntrada, const QString &pParametro, const QString &pTipo,
+                   const QVariant &pConteudo, bool pBlobMaiusculo, bool pSoData)
+{
+    const QString texto = pConteudo.toString();
+    const QString maiusculo = guardaCaixa(pParametro, texto) ? texto : texto.toUpper();
+    if (pTipo == u"S"_s)
+        pEntrada.CampoString = maiusculo;
+    else if (pTipo == u"C"_s)
+        pEntrada.CampoChar = maiusculo;
+    else if (pTipo == u"B"_s)
+        pEntrada.CampoBlob = pBlobMaiusculo ? maiusculo : texto;
+    else if (pTipo == u"D"_s) {
+        const QDateTime momento = leDataHora(pConteudo);
+        pEntrada.CampoDate = pSoData ? QDateTime(momento.date(), QTime(0, 0)) : momento;
+    } else if (pTipo == u"F"_s)
+        pEntrada.CampoFloat = leReal(pConteudo);
+    else if (pTipo == u"I"_s)
+        pEntrada.CampoInteger = leInteiro(pConteudo);
+}
+
+} // namespace
 
 TParametrosBO &TParametrosBO::getInstancia()
 {
     static TParametrosBO instancia;
     return instancia;
+}
+
+void TParametrosBO::DestroyInstancia()
+{
+    TParametrosBO &instancia = getInstancia();
+    instancia.vParaCad.reset();
+    instancia.vParaFat.reset();
+    instancia.vParamTroca.reset();
+    instancia.vConfigPerfilImposto.reset();
+    instancia.vParaProducao.reset();
+    instancia.vParaFatEmp.reset();
 }
 
 void TParametrosBO::RegistraServicosFuncoes()
@@ -24,14 +126,228 @@ TFbConexao &TParametrosBO::conexao() const
     return vConexao ? *vConexao : TConexao::get().getConn();
 }
 
-const TParacad &TParametrosBO::ParaCad()
+std::optional<TParacad> TParametrosBO::leParacad()
 {
-    if (!vParaCad) {
-        try {
-            vParaCad = TParacadDao(conexao()).FRetorna().value_or(TParacad());
-        } catch (const std::exception &e) {
-            throw EBase(u"Falha ao buscar ParaCad.\r"_s + mensagemDe(e));
-        }
+    return TParacadDao(conexao()).FRetorna();
+}
+
+std::optional<TParafat> TParametrosBO::leParafat()
+{
+    return TParafatDao(conexao()).FRetorna();
+}
+
+std::optional<TParamtrocas> TParametrosBO::leParamtrocas()
+{
+    return TParamtrocasDao(conexao()).FRetorna();
+}
+
+std::optional<TPerfilimposto_config> TParametrosBO::leConfigPerfilImposto()
+{
+    return TPerfilimposto_configDAO(conexao()).Retorna(TCondicao());
+}
+
+std::optional<TParaproducao> TParametrosBO::leParaproducao(const QString &pCodEmpresa)
+{
+    return TParaproducaoDao(conexao()).FRetorna(pCodEmpresa);
+}
+
+TParafatemp TParametrosBO::leParafatemp(const QString &pCodEmpresa)
+{
+    return TParafatempDAO(conexao()).Retorna(pCodEmpresa);
+}
+
+TParaDiv TParametrosBO::leParaDiv(const QString &pParametro)
+{
+    return TParaDivDao(conexao()).Retorna(pParametro);
+}
+
+std::optional<TParaDivEmp> TParametrosBO::leParaDivEmp(const QString &pCodEmpresa,
+                                                       const QString &pParametro)
+{
+    return TParaDivEmpDao(conexao()).Retorna(pCodEmpresa, pParametro);
+}
+
+TCamposobrigatorios TParametrosBO::leCamposObrigatorios(const QString &pRotina,
+                                                        const QString &pCampo)
+{
+    return TCamposobrigatoriosDAO(conexao()).Retorna(pRotina, pCampo);
+}
+
+TParacad TParametrosBO::ParaCad()
+{
+    if (!vParaCad)
+        vParaCad = busca(u"paracad"_s, [this] { return leParacad(); });
+    return vParaCad.value_or(TParacad());
+}
+
+TParafat TParametrosBO::ParaFat()
+{
+    if (!vParaFat)
+        vParaFat = busca(u"parafat"_s, [this] { return leParafat(); });
+    return vParaFat.value_or(TParafat());
+}
+
+TParamtrocas TParametrosBO::ParamTrocas()
+{
+    if (!vParamTroca)
+        vParamTroca = leParamtrocas();
+    return vParamTroca.value_or(TParamtrocas());
+}
+
+TPerfilimposto_config TParametrosBO::ConfigPerfilImposto()
+{
+    if (!vConfigPerfilImposto)
+        vConfigPerfilImposto = busca(u"configurações do Perfil de Imposto"_s,
+                                     [this] { return leConfigPerfilImposto(); });
+    return vConfigPerfilImposto.value_or(TPerfilimposto_config());
+}
+
+TParaproducao TParametrosBO::getParaProducao(const QString &pCodEmpresa)
+{
+    if (!vParaProducao || vParaProducao->Codempresa != pCodEmpresa)
+        vParaProducao = busca(u"ParaProducao"_s, [&] {
+            return leParaproducao(pCodEmpresa).value_or(TParaproducao());
+        });
+    return *vParaProducao;
+}
+
+TParafatemp TParametrosBO::getParaFatEmp(const QString &pCodempresa)
+{
+    if (!vParaFatEmp || vParaFatEmp->Codempresa != pCodempresa)
+        vParaFatEmp = busca(u"parafatemp"_s, [&] { return leParafatemp(pCodempresa); });
+    return *vParaFatEmp;
+}
+
+TParaDiv TParametrosBO::getParaDiv(const QString &pParametro)
+{
+    return busca(u"ParaDiv"_s, [&] { return leParaDiv(pParametro); });
+}
+
+std::optional<TParaDivEmp> TParametrosBO::getParaDivEmp(const QString &pCodEmpresa,
+                                                        const QString &pParametro)
+{
+    return busca(u"ParaDivEmp"_s, [&] { return leParaDivEmp(pCodEmpresa, pParametro); });
+}
+
+TCamposobrigatorios TParametrosBO::getCamposObrigatorios(const QString &pRotina,
+                                                         const QString &pCampo)
+{
+    return busca(u"CamposObrigatorios"_s, [&] { return leCamposObrigatorios(pRotina, pCampo); });
+}
+
+void TParametrosBO::AlteraOuInsereParacad(const TParacad &pParacad)
+{
+    TParacadDao(conexao()).Grava(pParacad);
+    vParaCad = leParacad();
+}
+
+void TParametrosBO::AlteraOuInsereParafat(const TParafat &pParafat)
+{
+    TParafatDao(conexao()).Grava(pParafat);
+    vParaFat = leParafat();
+}
+
+void TParametrosBO::AlteraOuInsereConfigPerfilImposto(const TPerfilimposto_config &pConfig)
+{
+    TPerfilimposto_configDAO dao(conexao());
+    TPerfilimposto_config config = pConfig;
+    ColunasDao::GravaLinhaUnica(conexao(), dao.Entidade(), [&] {
+        if (!dao.Atualiza(config, TCondicao()))
+            dao.Insere(config);
+    });
+    vConfigPerfilImposto = leConfigPerfilImposto();
+}
+
+void TParametrosBO::AlteraOuInsereParaProducao(const TParaproducao &pParaProducao)
+{
+    const TParaproducaoDao dao(conexao());
+    if (dao.FRetorna(pParaProducao.Codempresa))
+        dao.FUpdate(pParaProducao);
+    else
+        dao.FInsere(pParaProducao);
+}
+
+void TParametrosBO::AlteraOuInsereParafatEmp(const TParafatemp &pParafatEmp)
+{
+    const TParafatempDAO dao(conexao());
+    if (!dao.Retorna(pParafatEmp.Codempresa).Codempresa.isEmpty())
+        dao.Update(pParafatEmp);
+    else
+        dao.Insere(pParafatEmp);
+    vParaFatEmp = leParafatemp(pParafatEmp.Codempresa);
+}
+
+void TParametrosBO::AlteraOuInsereParaDiv(const QString &pParametro, const QString &pTipo,
+                                          const QVariant &pConteudo, TFbConexao *pConexao)
+{
+    TParaDiv entrada;
+    entrada.setId_descricao(pParametro);
+    entrada.Tipo = pTipo.toUpper();
+    preencheValor(entrada, entrada.Id_descricao(), entrada.Tipo, pConteudo, true, false);
+    TParaDivDao(pConexao ? *pConexao : TConexao::get().getConn()).AlteraOuInsere(entrada);
+}
+
+void TParametrosBO::AlteraOuInsereParaDivEmp(const QString &pCodEmpresa, const QString &pParametro,
+                                             const QString &pTipo, const QVariant &pConteudo,
+                                             const QString &pLegenda, int pUtilizaPainelRegras,
+                                             TFbConexao *pConexao, bool pUpperCase)
+{
+    TParaDivEmp entrada;
+    entrada.Id_CodEmpresa = pCodEmpresa.toUpper();
+    entrada.Id_Descricao = pParametro.toUpper();
+    entrada.Tipo = pTipo.toUpper();
+    preencheValor(entrada, entrada.Id_Descricao, entrada.Tipo, pConteudo, pUpperCase, true);
+    entrada.Legenda = pLegenda;
+    entrada.Utiliza_Painel_Regras = pUtilizaPainelRegras;
+    TParaDivEmpDao(pConexao ? *pConexao : TConexao::get().getConn()).AlteraOuInsere(entrada);
+}
+
+void TParametrosBO::AlteraOuInsereCamposObrigatorios(const QString &pRotina, const QString &pCampo,
+                                                     int pObrigatorio)
+{
+    const TCamposobrigatoriosDAO dao(conexao());
+    TCamposobrigatorios regra;
+    regra.Id = dao.Retorna(pRotina.toUpper(), pCampo.toUpper()).Id;
+    regra.Rotina = pRotina.toUpper();
+    regra.Campo = pCampo.toUpper();
+    regra.Obrigatorio = pObrigatorio;
+    dao.AlteraOuInsere(regra);
+}
+
+bool TParametrosBO::AlteraOuInsereUsuariosComAcessosACamposDeTela(
+    const TColCamposhabilitadosusuario &pColCamposHabilitados)
+{
+    if (pColCamposHabilitados.isEmpty())
+        return false;
+    try {
+        TEscopoTransacao transacao(conexao());
+        const TCamposhabilitadosusuarioDao dao(conexao());
+        bool todos = true;
+        for (const TCamposhabilitadosusuario &campo : pColCamposHabilitados)
+            todos = dao.AlteraOuInsere(campo) && todos;
+        transacao.Confirma();
+        return todos;
+    } catch (const std::exception &e) {
+        lancaMantendoCodigos(
+            u"Houve um problema ao atualizar/inserir controle de acessos por usuários."_s + u'\r'
+                + mensagemDe(e) + u'\r' + NomeClasse(typeid(e)),
+            e);
     }
-    return *vParaCad;
+}
+
+bool TParametrosBO::UsuarioTemPermissaoNoCampo(int pId, const QString &pUsuario)
+{
+    if (pId < 1 || pUsuario.trimmed().isEmpty())
+        return false;
+    try {
+        const TCamposhabilitadosusuarioDao dao(conexao());
+        const auto concedidos = dao.RetornaColecao(
+            TCondicao(u"Where Id_CadastroCamposRotina = :ID And Permitido = 1 "_s)
+                .Valor(u"ID"_s, pId));
+        if (!concedidos)
+            return true;
+        return dao.UsuarioTemPermissaoNoCampo(pId, pUsuario);
+    } catch (const std::exception &e) {
+        lancaMantendoCodigos(mensagemDe(e) + u'\r' + NomeClasse(typeid(e)), e);
+    }
 }

@@ -22,6 +22,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+/// A branch with the three fields the session shows.
+TFiliais filial(const QString &pCodigo, const QString &pNome, const QString &pCgc = {})
+{
+    TFiliais f;
+    f.Codempresa = pCodigo;
+    f.Nomeempresa = pNome;
+    f.Cgc = pCgc;
+    return f;
+}
+
 /// The branches the login would find, without the branch business object.
 TFonteFiliais fonteDeTeste()
 {
@@ -29,11 +39,10 @@ TFonteFiliais fonteDeTeste()
     fonte.RetornaFilial = [](const QString &pCodigo) -> std::optional<TFiliais> {
         if (pCodigo != u"01"_s)
             return std::nullopt;
-        return TFiliais{u"01"_s, u"Matriz Ltda"_s, u"12345678000195"_s};
+        return filial(u"01"_s, u"Matriz Ltda"_s, u"12345678000195"_s);
     };
     fonte.RetornaListaFiliais = [] {
-        return TColFiliais{
-            {TFiliais{u"01"_s, u"Matriz Ltda"_s, {}}, TFiliais{u"02"_s, u"Filial Sul"_s, {}}}};
+        return TColFiliais{{filial(u"01"_s, u"Matriz Ltda"_s), filial(u"02"_s, u"Filial Sul"_s)}};
     };
     return fonte;
 }
@@ -156,7 +165,7 @@ TEST_F(TSessaoTest, TrocaDeUsuarioQueFalhaMantemUsuarioEFilial)
     login();
     TFonteFiliais duas = fonteDeTeste();
     duas.RetornaFilial = [](const QString &pCodigo) -> std::optional<TFiliais> {
-        return TFiliais{pCodigo, u"Filial "_s + pCodigo, {}};
+        return filial(pCodigo, u"Filial "_s + pCodigo);
     };
     TSessao::DefineFonteFiliais(duas);
     // The login's steps for another user and branch, with the users table out of reach.

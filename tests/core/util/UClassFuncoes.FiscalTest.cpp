@@ -22,6 +22,16 @@ namespace F = UClassFuncoes::TFuncoes;
 
 namespace {
 
+/// A branch with the three fields the session shows.
+TFiliais filial(const QString &pCodigo, const QString &pNome, const QString &pCgc = {})
+{
+    TFiliais f;
+    f.Codempresa = pCodigo;
+    f.Nomeempresa = pNome;
+    f.Cgc = pCgc;
+    return f;
+}
+
 TEST(SerieContingenciaTest, VerificaEConverte)
 {
     struct Caso
@@ -113,7 +123,7 @@ protected:
         }
         TSessao::DefineFonteFiliais({[](const QString &pCodigo) -> std::optional<TFiliais> {
                                          if (pCodigo == u"01"_s)
-                                             return TFiliais{u"01"_s, u"Matriz"_s, {}};
+                                             return filial(u"01"_s, u"Matriz"_s);
                                          return std::nullopt;
                                      },
                                      {}});
