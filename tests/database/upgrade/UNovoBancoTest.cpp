@@ -35,9 +35,13 @@ TEST(TNovoBancoTest, NovoBancoAtualizadoSemErrosEComOsDominios)
 {
     EXPECT_EQ(TBancoModelo::ErrosDoModelo(), QStringList());
     TBancoModelo banco;
-    // Steps not built yet record nothing: the baseline is the one key, and no key twice.
-    EXPECT_EQ(linhasDe(banco.Conexao(), u"SELECT SCRIPT FROM SCRIPTS"_s),
-              QStringList{u"ATUALIZANDO BANCO 9.03A"_s});
+    // Steps not built yet record nothing; the baseline key is there, and no key twice.
+    EXPECT_EQ(linhasDe(banco.Conexao(),
+                       u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = 'ATUALIZANDO BANCO 9.03A'"_s),
+              QStringList{u"1"_s});
+    EXPECT_EQ(linhasDe(banco.Conexao(),
+                       u"SELECT SCRIPT FROM SCRIPTS GROUP BY SCRIPT HAVING COUNT(*) > 1"_s),
+              QStringList());
     const QStringList dominios =
         linhasDe(banco.Conexao(), u"SELECT RDB$FIELD_NAME FROM RDB$FIELDS"_s);
     // A sample of the domains every column is declared by, and those the runner adds.
@@ -78,11 +82,12 @@ TEST(TNovoBancoTest, SegundaAtualizacaoNaoMudaNada)
 {
     TBancoModelo banco;
     const TRetratoCatalogo antes = TRetratoCatalogo::Tira(banco.Conexao());
+    const QString scripts = u"SELECT SCRIPT FROM SCRIPTS ORDER BY SCRIPT"_s;
+    const QStringList gravados = linhasDe(banco.Conexao(), scripts);
     ASSERT_EQ(atualiza(banco.Conexao()), QStringList());
     const TRetratoCatalogo depois = TRetratoCatalogo::Tira(banco.Conexao());
     EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
-    EXPECT_EQ(linhasDe(banco.Conexao(), u"SELECT SCRIPT FROM SCRIPTS"_s),
-              QStringList{u"ATUALIZANDO BANCO 9.03A"_s});
+    EXPECT_EQ(linhasDe(banco.Conexao(), scripts), gravados);
     EXPECT_EQ(linhasDe(banco.Conexao(),
                        u"SELECT CAMPOINTEGER FROM PARADIV WHERE ID_DESCRICAO = 'ATUALIZANDO_BD'"_s),
               QStringList{u"0"_s});
@@ -115,6 +120,8 @@ void retiraObjetos(TBancoDeTeste &pBanco)
                                            u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s))
         pBanco.Executa(u"DROP SEQUENCE "_s + gerador);
     pBanco.Executa(u"DROP EXCEPTION ENAO_ACHOU_MVGERAL"_s);
+    // Nor has it run the steps that write generators and triggers of their own.
+    pBanco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT <> 'ATUALIZANDO BANCO 9.03A'"_s);
 }
 
 QStringList procedimentosGatilhosEGeradores(TFbConexao &pConexao)
@@ -171,8 +178,10 @@ TEST(TNovoBancoTest, CriacaoInterrompidaNaoDeixaBancoEAProximaOCriaInteiro)
     EXPECT_EQ(QDir(pasta.Caminho()).entryList(QDir::Files), QStringList{u"NOVO.FDB"_s});
     TFbConexao conexao;
     conexao.Abre(parametros);
-    EXPECT_EQ(linhasDe(conexao, u"SELECT SCRIPT FROM SCRIPTS"_s),
-              QStringList{u"ATUALIZANDO BANCO 9.03A"_s});
+    // The whole upgrade ran: the same steps as on the template database.
+    const QString scripts = u"SELECT SCRIPT FROM SCRIPTS ORDER BY SCRIPT"_s;
+    TBancoModelo modelo;
+    EXPECT_EQ(linhasDe(conexao, scripts), linhasDe(modelo.Conexao(), scripts));
     // Made with forced writes off, switched on before it took its name.
     EXPECT_EQ(linhasDe(conexao, u"SELECT MON$FORCED_WRITES FROM MON$DATABASE"_s),
               QStringList{u"1"_s});
