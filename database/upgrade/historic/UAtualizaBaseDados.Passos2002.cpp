@@ -19,6 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString g_chaveTipoValorImp = u"ATUALIZA_DEFAULT_TIPOVALORIMP"_s;
+const QString g_chaveParamEcf = u"UPDATE PARAMECF 22.02"_s;
 
 const QString g_corpoMultDivide = u"BEGIN\r  IF (COALESCE(NEW.MULTDIVIDE, \"\") = \"\") THEN\r"
                                   u"    NEW.MULTDIVIDE = \"M\";\rEND"_s;
@@ -1792,4 +1793,319 @@ void TAtualizaBaseDados::PCamposObrigatoriosPadrao()
         grava(u"PRODUTO"_s, campo, obrigatorio);
     for (const auto &[campo, obrigatorio] : cliente)
         grava(u"CLIENTE"_s, campo, obrigatorio);
+}
+
+void TAtualizaBaseDados::pAtualizaScriptHomologacaoECF()
+{
+    TAlteracoes a(*this);
+    a.campos(u"PDVFISC", {{u"NUMEROREGISTROSEFAZ", u"VARCHAR15"}});
+    a.campos(u"VENDPDV", {{u"CODIGOOPERADOR", u"VARCHAR5"}});
+    if (a.existe(u"DETALHEREDUCOESZ"))
+        a.campos(u"DETALHEREDUCOESZ",
+                 {{u"CODIGOOPERADOR", u"VARCHAR5"}, {u"MFADICIONAL", u"VARCHAR1"}});
+    a.campos(u"ECF_REGISTROJ1", {{u"ID", u"INTEIRO", nullptr, true},
+                                 {u"CODEMPRESA", u"VARCHAR2"},
+                                 {u"CNPJ", u"VARCHAR14"},
+                                 {u"DATAEMISSAO", u"DATA"},
+                                 {u"SUBTOTAL", u"NUMERICO"},
+                                 {u"DESCSUBTOTAL", u"NUMERICO"},
+                                 {u"INDTIPODESC", u"VARCHAR1"},
+                                 {u"ACRESCSUBTOTAL", u"NUMERICO"},
+                                 {u"INDTIPOACRESC", u"VARCHAR1"},
+                                 {u"VALORTOTLIQ", u"NUMERICO"},
+                                 {u"INDCANCELAMENTO", u"VARCHAR1"},
+                                 {u"VALORCANCACRESC", u"NUMERICO"},
+                                 {u"ORDEMDESCACRESC", u"VARCHAR1"},
+                                 {u"NOMECLIENTE", u"VARCHAR40"},
+                                 {u"CGCCLIENTE", u"VARCHAR14"},
+                                 {u"NUMNOTAFISCAL", u"VARCHAR10"},
+                                 {u"SERIENOTAFISCAL", u"VARCHAR3"},
+                                 {u"CHAVEACESSO", u"VARCHAR44"},
+                                 {u"TIPODOC", u"VARCHAR1"}});
+    a.chave(u"PK_ECF_REGISTROJ1", u"ECF_REGISTROJ1", u"ID");
+    a.gerador(u"G_REGISTROJ1");
+    gatilhoId(*this, u"ECF_REGISTROJ1"_s, u"G_REGISTROJ1"_s, false);
+    a.indice(u"ECF_REGISTROJ1_IDX1", u"ECF_REGISTROJ1",
+             u"CODEMPRESA, NUMNOTAFISCAL, SERIENOTAFISCAL");
+    a.campos(u"ESPELHOECF_REGISTROJ1",
+             {{u"ID", u"INTEIRO", nullptr, true}, {u"MD5", u"VARCHAR32"}});
+    a.chave(u"PK_ESPELHOECF_REGISTROJ1", u"ESPELHOECF_REGISTROJ1", u"ID");
+    a.campos(u"ECF_REGISTROJ2", {{u"ID", u"INTEIRO", nullptr, true},
+                                 {u"CODEMPRESA", u"VARCHAR2"},
+                                 {u"CNPJ", u"VARCHAR14"},
+                                 {u"DATAEMISSAO", u"DATA"},
+                                 {u"ITEM", u"VARCHAR3"},
+                                 {u"CODPROD", u"VARCHAR14"},
+                                 {u"DESCRICAO", u"VARCHAR100"},
+                                 {u"QUANTIDADE", u"NUMERICO"},
+                                 {u"UNIDADE", u"VARCHAR3"},
+                                 {u"VALORUNIT", u"NUMERICO"},
+                                 {u"DESCITEM", u"NUMERICO"},
+                                 {u"ACRESCITEM", u"NUMERICO"},
+                                 {u"VALORTOTLIQ", u"NUMERICO"},
+                                 {u"TOTALIZADORPARC", u"VARCHAR7"},
+                                 {u"CASASDECQUANT", u"INTEIRO"},
+                                 {u"CASASDECVALOR", u"INTEIRO"},
+                                 {u"NUMNOTAFISCAL", u"VARCHAR10"},
+                                 {u"SERIENOTAFISCAL", u"VARCHAR3"},
+                                 {u"CHAVEACESSO", u"VARCHAR44"},
+                                 {u"TIPODOC", u"VARCHAR1"}});
+    a.chave(u"PK_ECF_REGISTROJ2", u"ECF_REGISTROJ2", u"ID");
+    a.gerador(u"G_REGISTROJ2");
+    gatilhoId(*this, u"ECF_REGISTROJ2"_s, u"G_REGISTROJ2"_s, false);
+    a.indice(u"ECF_REGISTROJ2_IDX1", u"ECF_REGISTROJ2",
+             u"CODEMPRESA, NUMNOTAFISCAL, SERIENOTAFISCAL, ITEM");
+    a.campos(u"ESPELHOECF_REGISTROJ2",
+             {{u"ID", u"INTEIRO", nullptr, true}, {u"MD5", u"VARCHAR32"}});
+    a.chave(u"PK_ESPELHOECF_REGISTROJ2", u"ESPELHOECF_REGISTROJ2", u"ID");
+    a.campos(u"REDUCAOZ", {{u"CODEMPRESA", u"CHAR2", nullptr, true},
+                           {u"DATAREDUCAO", u"DATA", nullptr, true},
+                           {u"NUMSERIE", u"VARCHAR30", nullptr, true},
+                           {u"MAQUINA", u"VARCHAR4", nullptr, true},
+                           {u"CRZ", u"VARCHAR4", nullptr, true},
+                           {u"STATUS", u"INTEIRO"},
+                           {u"RECIBO", u"BLOB50"}});
+    a.chave(u"PK_REDUCAOZ", u"REDUCAOZ", u"CODEMPRESA, DATAREDUCAO, NUMSERIE");
+    a.campos(u"REDUCAOZ", {{u"XMLASSINADO", u"BLOBBINARIO"},
+                           {u"XMLTRANSMITIDO", u"BLOBBINARIO"},
+                           {u"XMLCONSULTADO", u"BLOBBINARIO"}});
+    a.campos(u"ESTOQUEMENSAL", {{u"XMLASSINADO", u"BLOBBINARIO"},
+                                {u"XMLTRANSMITIDO", u"BLOBBINARIO"},
+                                {u"XMLCONSULTADO", u"BLOBBINARIO"}});
+    a.campos(u"ECF_REGISTROD3", {{u"REFERENCIA", u"VARCHAR14"}});
+    a.campos(u"ECF_REGISTROD4", {{u"REFERENCIA", u"VARCHAR14"}});
+    a.campos(u"VENDPDV", {{u"REFERENCIA", u"VARCHAR14"}});
+}
+
+void TAtualizaBaseDados::pAtualizaScript2202()
+{
+    TAlteracoes a(*this);
+    a.campos(u"PARANF", {{u"EXIBIRPRAZOPAGTONODANFE", u"INTEIRO", u"0"}});
+    a.campos(u"PRODUTO", {{u"PERCENTDESCTOPROMOCAO", u"NUMERICO", u"0"}});
+    a.campos(u"PRECOFILIAL", {{u"PERCENTDESCTOPROMOCAO", u"NUMERICO", u"0"}});
+    a.campos(u"NFENTRC", {{u"ICMSDESONERADO", u"NUMERICO", u"0"}});
+    a.campos(u"NFENTRI", {{u"VLRICMSDESONERADO", u"NUMERICO", u"0"}});
+    a.campos(u"PRECOFILIAL", {{u"CODPROMOCAO", u"INTEIRO", u"0"}});
+    ExecutaSQL(u"UPDATE PRECOFILIAL P SET CODPROMOCAO = (SELECT FIRST 1 D.CODPROMOCAO FROM "
+               u"PRODUTODETALHE D WHERE D.CODPROD = P.CODPROD)"_s,
+               u"Falha na atualização dos códigos de promoção para a tabela PRECOFILIAL."_s, true);
+    a.campos(u"PARAFAT", {{u"ALTERATIPODOCVENDA", u"INTEIRO", u"0"}});
+    a.campos(u"PEDIDOC", {{u"FATURADOPELOECF", u"INTEIRO"}});
+    fbExcluiConstraint(u"CONTACONTABIL_TPO_FILIAL_IDX1"_s, u"CONTACONTABIL_TPO_FILIAL"_s);
+    a.campos(u"CONTACONTABIL_TPO_FILIAL", {{u"ID", u"INTEIRO", nullptr, true},
+                                           {u"CODEMPRESA", u"VARCHAR2", nullptr, true},
+                                           {u"CODOPER", u"VARCHAR3", nullptr, true},
+                                           {u"CONTACONTABIL", u"VARCHAR20", nullptr, true}});
+    a.chave(u"PK_CONTACONTABIL_TPO_FILIAL", u"CONTACONTABIL_TPO_FILIAL",
+            u"ID, CODEMPRESA, CODOPER");
+    a.gerador(u"GEN_CONTACONTABIL_TPO_FILIAL");
+    if (a.existe(u"LIBERACOES")) {
+        a.campos(u"LIBERACOES", {{u"CODEMPRESA", u"VARCHAR2", nullptr, true}});
+        a.chave(u"PK_LIBERACOES", u"LIBERACOES", u"ID, CODEMPRESA");
+    }
+    a.campos(u"CDOPERC", {{u"CONTACONTABILSERVICO", u"VARCHAR30"}});
+    a.campos(u"CONTACONTABIL_TPO_FILIAL", {{u"CONTACONTABILSERVICO", u"VARCHAR30"}});
+    if (VerificaExistencia(u"WSKOVVERSAOCLIENTE"_s, u"PARALOGIN"_s, 2))
+        ExecutaSQL(u"UPDATE PARALOGIN SET WSKOVVERSAOCLIENTE = :URL"_s, u"Script 22.02"_s, true,
+                   TCondicao().Valor(u"URL"_s,
+                                     urlServicoKov(u"/wsHistVersClie.exe/wsdl/IwsHistVersClie"_s)));
+    a.campos(u"CONTASREF", {{u"CONTAREFF", u"VARCHAR30", nullptr, true}});
+    a.chave(u"PK_CONTASREF", u"CONTASREF", u"CONTAREFF");
+    a.campos(u"FILIAIS", {{u"MASCARACTB", u"VARCHAR30"}});
+    a.campos(u"CDOPERC", {{u"CONTAANAL", u"VARCHAR30"}});
+    a.campos(u"CONTACT", {{u"CONTAANAL", u"VARCHAR30"}});
+    a.campos(u"PARAMSPED",
+             {{u"CONTACTBRECEITA", u"VARCHAR30"}, {u"CONTACTBDESPESA", u"VARCHAR30"}});
+    a.campos(u"ENCERRA", {{u"TROCA", u"INTEIRO"}});
+    a.campos(u"ENCEFAT", {{u"TROCA", u"INTEIRO"}});
+    a.campos(u"FILIAIS", {{u"GERARETENCAOISS", u"INTEIRO", u"1"}});
+    a.campos(u"ORDEMPRODUCAO", {{u"CODCLIENTE", u"VARCHAR8"}});
+    a.campos(u"PARAPRODUCAO", {{u"SOLICITACLIENTE", u"INTEIRO"}});
+    a.campos(u"PARAMDAV", {{u"USAEXPEDICAOCOMPLEMENTO", u"INTEIRO", u"0"},
+                           {u"PERMITEAJUSTEQUANTLOTE", u"INTEIRO", u"0"}});
+    a.campos(u"PARACONTENT", {{u"USARELCONTROLEENTRESPECIFICO", u"INTEIRO", u"0"}});
+    a.campos(u"PARAMFE", {{u"CODEMPRESA", u"CHAR2", nullptr, true},
+                          {u"NUMEROSERIE", u"VARCHAR10", nullptr, true},
+                          {u"FABRICANTE", u"INTEIRO"},
+                          {u"CODATIVACAO", u"VARCHAR40"},
+                          {u"DIRETORIOCFE", u"VARCHAR100"},
+                          {u"LOGOMARCA", u"VARCHAR200"},
+                          {u"ASSINATURACNPJS", u"BLOB50"},
+                          {u"DESCINCIDEICMS", u"VARCHAR1", u"N"},
+                          {u"DIRETORIOINPUT", u"VARCHAR100"},
+                          {u"DIRETORIOOUTPUT", u"VARCHAR100"},
+                          {u"CHAVEACESSOVALID", u"VARCHAR100"}});
+    a.chave(u"PK_PARAMFE", u"PARAMFE", u"CODEMPRESA, NUMEROSERIE");
+    a.campos(u"DADOS_POS", {{u"CODEMPRESA", u"CHAR2", nullptr, true},
+                            {u"CODDADOSPOS", u"VARCHAR4", nullptr, true},
+                            {u"DESCRICAO", u"VARCHAR30"},
+                            {u"SERIALPOS", u"VARCHAR30"}});
+    a.chave(u"PK_DADOS_POS", u"DADOS_POS", u"CODEMPRESA, CODDADOSPOS");
+    a.campos(u"CONVENCEFAT", {{u"IDPAGAMENTO", u"VARCHAR30"},
+                              {u"IDRESPOSTAFISCAL", u"VARCHAR30"},
+                              {u"CHAVEREQUISICAO", u"VARCHAR40"}});
+    a.campos(u"ENCCARTAO", {{u"IDPAGAMENTO", u"VARCHAR30"},
+                            {u"IDRESPOSTAFISCAL", u"VARCHAR30"},
+                            {u"CHAVEREQUISICAO", u"VARCHAR40"}});
+    {
+        const std::pair<const char16_t *, const char16_t *> servicos[] = {
+            {u"1", u"/nfce4/services/NFeStatusServico4?wsdl"},
+            {u"2", u"/nfce4/services/NFeAutorizacao4?wsdl"},
+            {u"3", u"/nfce4/services/NFeRetAutorizacao4?wsdl"},
+            {u"4", u"/nfce4/services/NFeRecepcaoEvento4?wsdl"},
+            {u"5", u"/nfce4/services/NFeInutilizacao4?wsdl"},
+            {u"6", u"/nfce4/services/NFeConsultaProtocolo4?wsdl"},
+            {u"Q", u"/pages/showNFCe.html?"},
+            {u"C", u"/pages/consultaNota.jsf"}};
+        for (const char16_t *ambiente : {u"2", u"1"}) {
+            const QString host = QStringView(ambiente) == u"1" ? u"https://nfce.sefaz.ce.gov.br"_s
+                                                               : u"https://nfceh.sefaz.ce.gov.br"_s;
+            for (const auto &[tipo, caminho] : servicos)
+                PAlterarWebServiceNFCe(u"CE"_s, QString::fromUtf16(tipo),
+                                       QString::fromUtf16(ambiente),
+                                       host + QString::fromUtf16(caminho), u"3.10"_s);
+        }
+    }
+    a.campos(u"PARAFAT", {{u"CALCULAPRECOMARKUP", u"INTEIRO", u"0"}});
+    a.campos(u"PRODUTO", {{u"MARKUPPRECO1", u"NUMERICO", u"0"},
+                          {u"MARKUPPRECO2", u"NUMERICO", u"0"},
+                          {u"MARKUPPRECO3", u"NUMERICO", u"0"},
+                          {u"MARKUPPRECO4", u"NUMERICO", u"0"}});
+    a.campos(u"GRUPROD", {{u"MARKUPPRECO1", u"NUMERICO", u"0"},
+                          {u"MARKUPPRECO2", u"NUMERICO", u"0"},
+                          {u"MARKUPPRECO3", u"NUMERICO", u"0"},
+                          {u"MARKUPPRECO4", u"NUMERICO", u"0"}});
+    a.campos(u"PRECOFILIAL", {{u"MARKUPPRECO1", u"NUMERICO", u"0"},
+                              {u"MARKUPPRECO2", u"NUMERICO", u"0"},
+                              {u"MARKUPPRECO3", u"NUMERICO", u"0"},
+                              {u"MARKUPPRECO4", u"NUMERICO", u"0"}});
+    if (!VerificaExistencia(u"ID_DESCRICAO"_s, u"PARADIV"_s, 10, u"VALIDACABSOAOFATURAR"_s))
+        AtualizaParaDiv(u"VALIDACABSOAOFATURAR"_s, u"I"_s,
+                        ObtemValor(u"PARATLM"_s, u"VALIDACABEC"_s) == u"S"_s ? u"1"_s : u"0"_s,
+                        false);
+    a.campos(u"NFSAIDCDEDUCAOBASEISS", {{u"CODEMPRESA", u"VARCHAR2", nullptr, true},
+                                        {u"NUMNF", u"VARCHAR8", nullptr, true},
+                                        {u"SERIE", u"VARCHAR3", nullptr, true},
+                                        {u"NUMNFREMESSAPRODUTO", u"VARCHAR8"},
+                                        {u"SERIENFREMESSAPRODUTO", u"VARCHAR3"},
+                                        {u"VLRDEDUCAOBASEISS", u"NUMERICO"}});
+    a.chave(u"PK_NFSAIDCDEDUCAOBASEISS", u"NFSAIDCDEDUCAOBASEISS", u"CODEMPRESA, NUMNF, SERIE");
+    a.indice(u"NFSAIDCDEDUCAOBASEISS_IDX1", u"NFSAIDCDEDUCAOBASEISS",
+             u"CODEMPRESA, NUMNFREMESSAPRODUTO, SERIENFREMESSAPRODUTO");
+    ExecutaSQL(
+        u"INSERT INTO NFSAIDCDEDUCAOBASEISS (CODEMPRESA, NUMNF, SERIE, NUMNFREMESSAPRODUTO, "
+        u"SERIENFREMESSAPRODUTO, VLRDEDUCAOBASEISS) SELECT N.CODEMPRESA, N.NUMNF, N.SERIE, "
+        u"N.NUMNOTAREMESSAPRODUTO, N.SERIENFREMESSAPRODUTO, N.VLRDEDUCAOBASEISS FROM NFSAIDC N "
+        u"WHERE COALESCE(N.VLRDEDUCAOBASEISS, 0) > 0 AND COALESCE(N.CANCELADO, 'N') <> 'S' AND "
+        u"NOT EXISTS (SELECT 1 FROM NFSAIDCDEDUCAOBASEISS D WHERE D.CODEMPRESA = N.CODEMPRESA "
+        u"AND D.NUMNF = N.NUMNF AND D.SERIE = N.SERIE)"_s,
+        u"Script 22.02"_s, true);
+    a.campos(u"DAVPV_RECEBERMANUALPARC", {{u"NUMEROPARCELA", u"INTEIRO", u"0", true}});
+    a.chave(u"PK_DAVPV_RECEBERMANUALPARC", u"DAVPV_RECEBERMANUALPARC",
+            u"CODEMPRESA, ID_DAVPV, NUMEROPARCELA");
+    a.campos(u"PEDIDOI", {{u"DESCRICAOTINTA", u"VARCHAR100"}, {u"QUANTIDADETINTA", u"NUMERICO"}});
+    a.campos(u"PRODUTO", {{u"CODSHOTCOLOR", u"VARCHAR8"}});
+    a.campos(u"PEDIDOC",
+             {{u"CODORCAMENTOSHOTCOLOR", u"VARCHAR8"}, {u"DATAORCAMENTOSHOTCOLOR", u"DATA"}});
+    a.campos(u"PARAFAT", {{u"USAINTEGRACAOSHOTCOLOR", u"INTEIRO", u"0"}});
+    a.campos(u"PRODUTOSHOTCOLOR", {{u"CODPROD", u"VARCHAR8", nullptr, true},
+                                   {u"DESCRICAO", u"VARCHAR60"},
+                                   {u"PRECO", u"NUMERICO"},
+                                   {u"IDTIPO", u"INTEIRO", nullptr, true},
+                                   {u"TIPO", u"INTEIRO"}});
+    a.chave(u"PK_PRODUTOSHOTCOLOR", u"PRODUTOSHOTCOLOR", u"CODPROD, IDTIPO");
+    a.campos(u"PARAPESQ", {{u"EXIBEPRODBLOQDESATIVADO", u"INTEIRO", u"1"}});
+    if (a.existe(u"INCIEST"))
+        a.campos(u"INCIEST", {{u"VLRICMSOPIMPLANTACAO", u"NUMERICO", u"0"},
+                              {u"VLRICMSSTIMPLANTACAO", u"NUMERICO", u"0"}});
+    a.campos(u"NFENTRI", {{u"VLRBASEICMSOPANTERIOR", u"NUMERICO", u"0"},
+                          {u"ALIQUOTAICMSOPANTERIOR", u"NUMERICO", u"0"},
+                          {u"VLRICMSOPANTERIOR", u"NUMERICO", u"0"},
+                          {u"VLRBASEICMSSTANTERIOR", u"NUMERICO", u"0"},
+                          {u"ALIQUOTAICMSSTANTERIOR", u"NUMERICO", u"0"},
+                          {u"VLRICMSSTANTERIOR", u"NUMERICO", u"0"}});
+    a.campos(u"PARAREC", {{u"VALIDARCXAABERTONALIQ", u"INTEIRO", u"0"}});
+    a.campos(u"PARAPRODUCAO", {{u"EXIBECUSTOUNITARIOFICHATECNICA", u"INTEIRO", u"0"}});
+    a.campos(u"FORNECCONTATOS", {{u"EMAIL", u"VARCHAR60"}});
+    PCriaProcedureTipoMov();
+    a.campos(u"PARAMECF", {{u"IMPRIMEENDERECO", u"INTEIRO", u"0"}});
+    a.campos(u"CDOPERC", {{u"TRUNCAVALORESDEVCOMPRA", u"INTEIRO", u"0"}});
+    a.campos(u"ENCERRA", {{u"VLRCHTROCO", u"NUMERICO"}, {u"VLRCTF", u"NUMERICO"}});
+    a.campos(u"PARAMECF", {{u"TIPODOCRECEBER", u"VARCHAR2"}, {u"TIPODOCCARTAO", u"VARCHAR2"}});
+    if (FScriptPendente(g_chaveParamEcf))
+        ExecutaPassoHistorico(g_chaveParamEcf, true, g_chaveParamEcf, TFormaErro::Relatorio, [this] {
+            ExecutaSQL(
+                u"UPDATE PARAMECF SET TIPODOCRECEBER = IIF(TRIM(COALESCE((SELECT FIRST 1 "
+                u"TPDOCPDVN FROM PARAFAT), '')) = '', TPDOCRECPAD, (SELECT FIRST 1 TPDOCPDVN "
+                u"FROM PARAFAT)), TIPODOCCARTAO = (SELECT FIRST 1 TPDOCPDVCART FROM PARAFAT) "
+                u"WHERE COALESCE(TIPODOCRECEBER, '') = '' AND COALESCE(TIPODOCCARTAO, '') = ''"_s,
+                u"Não foi possível atualizar os tipos de documentos no ECF"_s, true);
+        });
+    a.campos(u"COTACOESENVIADAS", {{u"CODEMPRESA", u"VARCHAR2", nullptr, true},
+                                   {u"CODCOTACAO", u"VARCHAR6", nullptr, true},
+                                   {u"CODFORNEC", u"VARCHAR6", nullptr, true},
+                                   {u"TIPOENVIO", u"VARCHAR1", nullptr, true},
+                                   {u"RESPONDIDA", u"INTEIRO", u"0"},
+                                   {u"DATAENVIO", u"DATA"},
+                                   {u"DATARESPOSTA", u"DATA"}});
+    a.chave(u"PK_COTACOESENVIADAS", u"COTACOESENVIADAS",
+            u"CODEMPRESA, CODCOTACAO, CODFORNEC, TIPOENVIO");
+    a.indice(u"COTACOESENVIADAS_IDX1", u"COTACOESENVIADAS",
+             u"CODEMPRESA, CODCOTACAO, CODFORNEC, TIPOENVIO");
+    a.indice(u"COTACOESENVIADAS_IDX2", u"COTACOESENVIADAS",
+             u"CODEMPRESA, CODCOTACAO, CODFORNEC, RESPONDIDA");
+    a.indice(u"COTACOESENVIADAS_IDX3", u"COTACOESENVIADAS", u"TIPOENVIO, DATAENVIO");
+    a.campos(u"CDOPERC", {{u"APROPRIACAOCREDITOICMS", u"INTEIRO", u"0"},
+                          {u"UTILIZACAOCREDITOICMS", u"INTEIRO", u"0"}});
+    a.campos(u"LANCAMENTOCREDITOICMS", {{u"ID", u"INTEIRO", u"0", true},
+                                        {u"DATA", u"DATA", u"0"},
+                                        {u"CODEMPRESA", u"VARCHAR2"},
+                                        {u"TIPOLANCAMENTO", u"INTEIRO", u"0"},
+                                        {u"TIPOCREDITO", u"VARCHAR50"},
+                                        {u"CODAJUSTE1200", u"VARCHAR15"},
+                                        {u"CODAJUSTEC197", u"VARCHAR15"},
+                                        {u"CODAJUSTEE111", u"VARCHAR15"},
+                                        {u"CODAJUSTEE115", u"VARCHAR15"},
+                                        {u"VALOR", u"NUMERICO", u"0"},
+                                        {u"NUMERONF", u"VARCHAR15"},
+                                        {u"SERIENF", u"VARCHAR2"},
+                                        {u"DESCCOMPLAJUSTE", u"BLOB50"}});
+    a.chave(u"PK_LANCAMENTOCREDITOICMS", u"LANCAMENTOCREDITOICMS", u"ID");
+    a.indice(u"LANCAMENTOCREDITOICMS_IDX1", u"LANCAMENTOCREDITOICMS", u"DATA");
+    a.indice(u"LANCAMENTOCREDITOICMS_IDX2", u"LANCAMENTOCREDITOICMS",
+             u"CODEMPRESA, NUMERONF, SERIENF");
+    a.indice(u"NFSAIDC_IDX2", u"NFSAIDC", u"CODEMPRESA, SERIE, NUMERONFSE");
+    a.campos(u"CDOPERC", {{u"NOTACOMPLEMENTOIMPORTACAO", u"INTEIRO", u"0"}});
+    a.campos(u"COTACAOI", {{u"ID_ITEM", u"INTEIRO", nullptr, true}});
+    a.chave(u"PK_COTACAOI", u"COTACAOI",
+            u"CODCOTACAO, CODITEM, TIPOITEM, CODGRADE, CODEMPRESA, ID_ITEM");
+    if (a.existe(u"PROPOSTA"))
+        a.campos(u"PROPOSTA", {{u"VLRICMSST", u"NUMERICO", u"0"}, {u"DT_LANCAMENTO", u"DATA"}});
+    if (a.existe(u"PROPOSTA") && VerificaExistencia(u"CODCOTACAO"_s, u"PROPOSTA"_s, 2))
+        ExecutaSQL(u"UPDATE PROPOSTA P SET DT_LANCAMENTO = (SELECT FIRST 1 C.DATACOTACAO FROM "
+                   u"COTACAOC C WHERE C.CODEMPRESA = P.CODEMPRESA AND C.CODCOTACAO = P.CODCOTACAO) "
+                   u"WHERE P.DT_LANCAMENTO IS NULL"_s,
+                   u"Falha ao atualizar data de lançamento de cotação."_s, true);
+    a.paraDiv(u"UTILIZASERIEELETRONICA", u"I", u"0");
+    a.campos(u"NUMERACAOSERIENFE", {{u"SERIEELETRONICA", u"VARCHAR3"}});
+    a.campos(u"PARANFCE", {{u"MENSAGEMINTERESSECONTRIBUINTE", u"BLOB50"}});
+    a.campos(u"NFSAIDC", {{u"ENTREGADOMICILIO", u"VARCHAR1", u"N"}});
+    if (!VerificaExistencia(u"DATAENTREGAPADRAO"_s, u"PARAPDV"_s, 2)) {
+        a.campos(u"PARAPDV", {{u"DATAENTREGAPADRAO", u"INTEIRO", u"1"}});
+        ExecutaSQL(u"UPDATE PARAPDV SET DATAENTREGAPADRAO = 1"_s, u"Script 22.02"_s, true);
+    }
+    a.campos(u"CDOPERC", {{u"NOTAFATURAMENTOECOMMERCE", u"INTEIRO", u"0"}});
+    a.campos(u"PARAMSPED", {{u"CODAJUSTEECOMMERCE_C197", u"VARCHAR10"},
+                            {u"CODAJUSTEECOMMERCE_E111", u"VARCHAR10"},
+                            {u"CODAJUSTEECOMMERCE_1921", u"VARCHAR10"},
+                            {u"ALIQICMSPRODUTONACIONAL", u"NUMERICO", u"6"},
+                            {u"ALIQICMSPRODUTOIMPORTADO", u"NUMERICO", u"12.5"},
+                            {u"ALIQICMSVENDAINTERESTADUAL", u"NUMERICO", u"1.3"}});
+    ExecutaSQL(u"UPDATE COMPLNFE SET SINCEMISSAO = 1 WHERE SINCEMISSAO = 0 AND NOT (UPPER(SERIE) "
+               u"SIMILAR TO '[A-Z]%' OR UPPER(TRIM(SERIE)) SIMILAR TO '%[A-Z]')"_s,
+               u"Falha ao atualizar os registros de notas que deem ser sincronizadas."_s, true);
+    a.campos(u"PEDIDOC", {{u"FATURADOPELANF", u"INTEIRO", u"0"}});
+    a.indice(u"ENCERRA_IDXDAV", u"ENCERRA", u"CODDAV, CODEMPRESA");
+    a.campos(u"PARAPDV", {{u"SOLICITARSENHAINCLUIRPEDIDO", u"INTEIRO", u"0"},
+                          {u"SOLICITARSENHAALTERARPEDIDO", u"INTEIRO", u"0"}});
 }

@@ -108,6 +108,8 @@ public:
     void pAtualizaScript2102();
     void pAtualizaScript2103();
     void pAtualizaScript2104();
+    void pAtualizaScriptHomologacaoECF();
+    void pAtualizaScript2202();
     void pAtualizaScript2203();
     /// One body under two keys ("PERFIL IMPOSTO 21.12" and "23.11").
     void pAtualizaScriptPerfilImposto();

@@ -39,6 +39,10 @@ const TPassoDaSerie g_passos[] = {
     {u"ATUALIZANDO BANCO 21.02", u"Script 21.02", &TAtualizaBaseDados::pAtualizaScript2102},
     {u"ATUALIZANDO BANCO 21.03", u"Script 21.03", &TAtualizaBaseDados::pAtualizaScript2103},
     {u"ATUALIZANDO BANCO 21.04", u"Script 21.04", &TAtualizaBaseDados::pAtualizaScript2104},
+    {u"ATUALIZANDO BANCO HOMOLOGACAO ECF 21.10", u"Script homologacao 21.10",
+     &TAtualizaBaseDados::pAtualizaScriptHomologacaoECF},
+    {u"ATUALIZANDO BANCO 22.02", u"Script 22.02", &TAtualizaBaseDados::pAtualizaScript2202},
+    {u"UPDATE PARAMECF 22.02", u"UPDATE PARAMECF 22.02", nullptr},
     {u"ATUALIZANDO BANCO 22.03", u"Script 22.03", &TAtualizaBaseDados::pAtualizaScript2203},
     {u"ATUALIZANDO BANCO PERFIL IMPOSTO 21.12", u"Script PERFIL DE IMPOSTO",
      &TAtualizaBaseDados::pAtualizaScriptPerfilImposto},
@@ -355,20 +359,25 @@ TEST_F(TPassos2002DadosTest, EntradaDeItemBaixaAPrevisaoDoPedidoEAtualizaOEntreg
 
 TEST_F(TPassos2002DadosTest, PerfilDeImpostoNumeraSoSemNumeroEUmaTributacaoPorPerfil)
 {
+    // The body under its second key changes nothing on a complete database.
+    const TRetratoCatalogo antes = TRetratoCatalogo::Tira(banco.Conexao());
+    EXPECT_EQ(roda(u"ATUALIZANDO BANCO PERFIL IMPOSTO 23.11"), QStringList());
+    EXPECT_TRUE(antes == TRetratoCatalogo::Tira(banco.Conexao()));
+
     banco.Executa({u"INSERT INTO PERFILIMPOSTO (ID, DESCRICAO) VALUES (0, 'A')"_s,
                    u"INSERT INTO PERFILIMPOSTO (ID, DESCRICAO) VALUES (NULL, 'B')"_s,
                    u"INSERT INTO PERFILIMPOSTO (ID, DESCRICAO) VALUES (57, 'C')"_s,
                    u"INSERT INTO PERFILIMPOSTO_TRIBUTACAO (ID_PERFILIMPOSTO) VALUES (57)"_s});
-    EXPECT_EQ(consulta(u"SELECT DESCRICAO FROM PERFILIMPOSTO WHERE ID = 57"_s),
-              QStringList{u"C"_s});
-    EXPECT_EQ(consulta(u"SELECT COUNT(DISTINCT ID) FROM PERFILIMPOSTO WHERE ID > 0"_s),
-              QStringList{u"3"_s});
+    EXPECT_EQ(consulta(u"SELECT ID, DESCRICAO FROM PERFILIMPOSTO ORDER BY ID"_s),
+              (QStringList{u"1|A"_s, u"2|B"_s, u"57|C"_s}));
     EXPECT_ANY_THROW(
         banco.Executa(u"INSERT INTO PERFILIMPOSTO_TRIBUTACAO (ID_PERFILIMPOSTO) VALUES (57)"_s));
-    // The body under its second key changes nothing.
-    const TRetratoCatalogo antes = TRetratoCatalogo::Tira(banco.Conexao());
+    // A generator made again starts past the numbers in use.
+    banco.Executa({u"DROP TRIGGER PERFILIMPOSTO_BI0"_s, u"DROP SEQUENCE G_PERFILIMPOSTO"_s});
     EXPECT_EQ(roda(u"ATUALIZANDO BANCO PERFIL IMPOSTO 23.11"), QStringList());
-    EXPECT_TRUE(antes == TRetratoCatalogo::Tira(banco.Conexao()));
+    banco.Executa(u"INSERT INTO PERFILIMPOSTO (ID, DESCRICAO) VALUES (NULL, 'D')"_s);
+    EXPECT_EQ(consulta(u"SELECT ID FROM PERFILIMPOSTO WHERE DESCRICAO = 'D'"_s),
+              QStringList{u"58"_s});
 }
 
 TEST_F(TPassos2002DadosTest, ModelosDeCartaoPorTipo)
@@ -471,4 +480,31 @@ TEST_F(TPassos2002DadosTest, RegraObrigatoriaDoUsuarioFicaEParametroMarcaLimite)
         (QStringList{u"EMAIL|0"_s, comParacad ? u"LIMITECREDITO|1"_s : u"LIMITECREDITO|0"_s}));
     EXPECT_EQ(roda(u"ATUALIZANDO BANCO 22.06"), QStringList());
     EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM CAMPOSOBRIGATORIOS"_s), QStringList{u"16"_s});
+}
+
+TEST_F(TPassos2002DadosTest, DeducoesDeIssCopiadasUmaVezSemAsCanceladas)
+{
+    // NUMNF: the case; VLRDEDUCAOBASEISS, CANCELADO
+    banco.Executa(
+        {u"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, VLRDEDUCAOBASEISS, CANCELADO, "
+         u"NUMNOTAREMESSAPRODUTO) VALUES ('01', '1', '1', 30, NULL, '77')"_s,
+         u"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, VLRDEDUCAOBASEISS, CANCELADO) VALUES "
+         u"('01', '2', '1', 30, 'S')"_s,
+         u"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, VLRDEDUCAOBASEISS, CANCELADO) VALUES "
+         u"('01', '3', '1', 0, 'N')"_s});
+    EXPECT_EQ(roda(u"ATUALIZANDO BANCO 22.02"), QStringList());
+    EXPECT_EQ(roda(u"ATUALIZANDO BANCO 22.02"), QStringList());
+    EXPECT_EQ(consulta(u"SELECT TRIM(NUMNF), NUMNFREMESSAPRODUTO, VLRDEDUCAOBASEISS FROM "
+                       u"NFSAIDCDEDUCAOBASEISS"_s),
+              QStringList{u"1|77|30"_s});
+}
+
+TEST_F(TPassos2002DadosTest, NotasDeSerieNumericaVoltamASincronizar)
+{
+    for (const char *serie : {"1", "01", "A1", "1B"})
+        banco.Executa(u"INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, SINCEMISSAO) VALUES ('01', "
+                      u"'1', '%1', 0)"_s.arg(QString::fromUtf8(serie)));
+    EXPECT_EQ(roda(u"ATUALIZANDO BANCO 22.02"), QStringList());
+    EXPECT_EQ(consulta(u"SELECT TRIM(SERIE), SINCEMISSAO FROM COMPLNFE ORDER BY SERIE"_s),
+              (QStringList{u"01|1"_s, u"1|1"_s, u"1B|0"_s, u"A1|0"_s}));
 }
