@@ -167,8 +167,9 @@ bool ehInstalacaoDoFabricante()
 /// names (a few steps treat one customer apart); no customer unless the installation names it.
 bool ehEmpresaDaConfiguracao(const char *pVariavel)
 {
-    const QString cliente = qEnvironmentVariable(pVariavel);
-    return !cliente.isEmpty() && TSessao::getInstancia().Empresa() == cliente;
+    const QString empresa = TSessao::getInstancia().Empresa();
+    const QStringList clientes = qEnvironmentVariable(pVariavel).split(u';', Qt::SkipEmptyParts);
+    return !empresa.isEmpty() && clientes.contains(empresa);
 }
 
 /// The state's SAT reception service that takes Z reductions and monthly stock reports.
@@ -1342,8 +1343,7 @@ namespace {
 /// The generator (past the highest ID stored, so that a generator made again never hands out a
 /// number in use) and the before-insert trigger that numbers a table's rows from it: always, or
 /// only when the row brings no number of its own.
-void gatilhoId(TAtualizaBaseDados &pA, const QString &pTabela, const QString &pGerador,
-               bool pSoSemNumero)
+void geradorAlemDoMaior(TAtualizaBaseDados &pA, const QString &pTabela, const QString &pGerador)
 {
     TQueryBdeDbExpress qry(pA.vConexao);
     qry.SQL(u"SELECT COALESCE(MAX(ID), 0) FROM "_s + pTabela);
@@ -1351,6 +1351,12 @@ void gatilhoId(TAtualizaBaseDados &pA, const QString &pTabela, const QString &pG
     const qint64 maior = qry.Fields(0).AsLargeInt();
     qry.Close();
     pA.fbAtualizaGenerator(pGerador, maior);
+}
+
+void gatilhoId(TAtualizaBaseDados &pA, const QString &pTabela, const QString &pGerador,
+               bool pSoSemNumero)
+{
+    geradorAlemDoMaior(pA, pTabela, pGerador);
     const QString atribui = u"NEW.ID = GEN_ID("_s + pGerador + u", 1);"_s;
     pA.fbAtualizaTrigger(pTabela, pTabela + u"_BI0"_s, 0,
                          pSoSemNumero ? u"BEGIN\r  IF (COALESCE(NEW.ID, 0) = 0) THEN\r    "_s
@@ -1909,6 +1915,9 @@ void TAtualizaBaseDados::pAtualizaScript2202()
         ExecutaSQL(u"UPDATE PARALOGIN SET WSKOVVERSAOCLIENTE = :URL"_s, u"Script 22.02"_s, true,
                    TCondicao().Valor(u"URL"_s,
                                      urlServicoKov(u"/wsHistVersClie.exe/wsdl/IwsHistVersClie"_s)));
+    // The engine widens no column of a key: the key goes first and comes back on the wider one.
+    if (alargaTexto(RetornaTipoCampo(u"CONTASREF"_s, u"CONTAREFF"_s), u"VARCHAR30"_s))
+        fbExcluiConstraint(u"PK_CONTASREF"_s, u"CONTASREF"_s);
     a.campos(u"CONTASREF", {{u"CONTAREFF", u"VARCHAR30", nullptr, true}});
     a.chave(u"PK_CONTASREF", u"CONTASREF", u"CONTAREFF");
     a.campos(u"FILIAIS", {{u"MASCARACTB", u"VARCHAR30"}});
@@ -2108,4 +2117,482 @@ void TAtualizaBaseDados::pAtualizaScript2202()
     a.indice(u"ENCERRA_IDXDAV", u"ENCERRA", u"CODDAV, CODEMPRESA");
     a.campos(u"PARAPDV", {{u"SOLICITARSENHAINCLUIRPEDIDO", u"INTEIRO", u"0"},
                           {u"SOLICITARSENHAALTERARPEDIDO", u"INTEIRO", u"0"}});
+}
+
+namespace {
+/// The branch's counter text of NUMERNF (0 when the table, the branch or the value is missing).
+qint64 numeroDaFilial(TAtualizaBaseDados &pA, const QString &pCampo, const QString &pFilial)
+{
+    if (!pA.VerificaExistencia(pCampo, u"NUMERNF"_s, 2))
+        return 0;
+    bool ok = false;
+    const qint64 numero =
+        pA.ObtemValor(u"NUMERNF"_s, pCampo,
+                      TCondicao(u"CODEMPRESA = :CODEMPRESA"_s).Valor(u"CODEMPRESA"_s, pFilial))
+            .trimmed()
+            .toLongLong(&ok);
+    return ok && numero > 0 ? numero : 0;
+}
+
+QStringList filiais(TAtualizaBaseDados &pA, const QString &pSql)
+{
+    TQueryBdeDbExpress qry(pA.vConexao);
+    qry.SQL(pSql);
+    QStringList linhas;
+    for (qry.Open(); !qry.Eof(); qry.Next())
+        linhas << qry.Fields(0).AsString().trimmed();
+    return linhas;
+}
+
+const char16_t *const g_estadosDifal[] = {u"AC", u"AL", u"AP", u"AM", u"BA", u"CE", u"DF",
+                                          u"ES", u"GO", u"MA", u"MT", u"MS", u"MG", u"PA",
+                                          u"PB", u"PR", u"PE", u"PI", u"RJ", u"RN", u"RS",
+                                          u"RO", u"RR", u"SC", u"SP", u"SE", u"TO"};
+
+struct TFormulaDifal
+{
+    const char16_t *descricao;
+    const char16_t *destino;
+    const char16_t *origem;
+};
+
+// The runs of blanks inside the texts belong to them.
+const TFormulaDifal g_formulasDifal[] = {
+    {u"Venda para Consumidor final - Diferencial de alíquota",
+     u"DF_VALORBASE * ((DF_ALIQICMSUFDESTINO - DF_ALIQICMSINTER) / 100) * "
+     u"(DF_ALIQICMSOPINTERESTADUAL / 100)",
+     u"DF_VALORBASE * ((DF_ALIQICMSUFDESTINO - DF_ALIQICMSINTER) / 100) * ((100 - "
+     u"DF_ALIQICMSOPINTERESTADUAL) / 100)"},
+    {u"Venda para NÃO Contribuinte de ICMS - Cálculo Por Dentro",
+     u"(((DF_VALORBASE /(1-(( DF_ALIQICMSUFDESTINO + DF_ALIQFCPUFDEST)/100))) * "
+     u"(DF_ALIQICMSUFDESTINO /100)) -( (DF_VALORBASE /(1-((                 DF_ALIQICMSUFDESTINO + "
+     u"DF_ALIQFCPUFDEST)/100))) * (DF_ALIQICMSINTER    /100))) * "
+     u"((DF_ALIQICMSOPINTERESTADUAL)/100)",
+     u"(((DF_VALORBASE /(1-(( DF_ALIQICMSUFDESTINO + DF_ALIQFCPUFDEST)/100))) * "
+     u"(DF_ALIQICMSUFDESTINO /100)) -( (DF_VALORBASE /(1-((                 DF_ALIQICMSUFDESTINO + "
+     u"DF_ALIQFCPUFDEST)/100))) * (DF_ALIQICMSINTER    /100))) * ((100- "
+     u"DF_ALIQICMSOPINTERESTADUAL) /100)"},
+    {u"Venda para NÃO Contribuinte de ICMS - Origem PE",
+     u"(DF_VALORBASE * ((DF_ALIQICMSUFDESTINO - DF_ALIQICMSINTER) / 100)) * "
+     u"((DF_ALIQICMSOPINTERESTADUAL) / 100)",
+     u"(DF_ICMSBASEDEST * ((DF_ALIQICMSUFDESTINO - DF_ALIQICMSINTER) / 100)) * ((100 - "
+     u"DF_ALIQICMSOPINTERESTADUAL) / 100)"},
+    {u"Venda para NÃO Contribuinte de ICMS - Cálculo Por fora",
+     u"(((DF_VALORBASE * ((100- DF_ALIQICMSINTER)/100)) / ((100-DF_ALIQICMSORIGEM)/100) * "
+     u"(DF_ALIQICMSORIGEM/100)) - (DF_VALORBASE * (DF_ALIQICMSINTER /100))) * "
+     u"(DF_ALIQICMSOPINTERESTADUAL /100)",
+     u"(((DF_VALORBASE * ((100- DF_ALIQICMSINTER)/100)) / ((100-DF_ALIQICMSORIGEM)/100) * "
+     u"(DF_ALIQICMSORIGEM/100)) - (DF_VALORBASE * (DF_ALIQICMSINTER /100))) * ((100- "
+     u"DF_ALIQICMSOPINTERESTADUAL)/100)"},
+};
+
+// Earlier texts of formulas 2 and 3, corrected where a database still holds them.
+const char16_t *const g_formulasAntigas[] = {
+    u"(((DF_VALORBASE /(1-(( DF_ALIQICMSUFDESTINO + DF_ALIQFCPUFDEST)/100))) * "
+    u"(DF_ALIQICMSUFDESTINO /100)) -( (DF_VALORBASE /(1-((                 DF_ALIQICMSUFDESTINO + "
+    u"DF_ALIQFCPUFDEST)/100))) * (DF_ALIQICMSINTER    /100))) * ((100- "
+    u"DF_ALIQICMSOPINTERESTADUAL)/100)",
+    u"(DF_VALORBASE * ((DF_ALIQICMSUFDESTINO - DF_ALIQICMSINTER) / 100)) * ((100 - "
+    u"DF_ALIQICMSOPINTERESTADUAL) / 100)"};
+} // namespace
+
+void TAtualizaBaseDados::CriaGeneratorsNFSE()
+{
+    try {
+        for (const QString &filial : filiais(*this, u"SELECT CODEMPRESA FROM FILIAIS"_s)) {
+            const QString gerador = u"GEN_NUMERONFSE"_s + filial;
+            if (VerificaExistencia(gerador, QString(), 7))
+                continue; // an existing numbering is never touched
+            fbAtualizaGenerator(gerador, numeroDaFilial(*this, u"NUMNFA"_s, filial));
+        }
+    } catch (const std::exception &e) {
+        CancelaTransacao(1);
+        RegistraErro(u"Script 21.08 CriaGeneratorsNFSE"_s, u"Exceção: "_s + mensagemDe(e));
+    }
+}
+
+void TAtualizaBaseDados::MigraNumeracaoNFe()
+{
+    const quint64 alheia = TransacaoAberta();
+    try {
+        IniciaTransacao(1);
+        const QStringList pendentes = filiais(
+            *this,
+            u"SELECT P.CODEMPRESA FROM PARANFE P WHERE P.TIPOAMBIENTE IN ('1', '2') AND NOT "
+            u"EXISTS (SELECT 1 FROM NUMERACAOSERIENFE N WHERE N.CODEMPRESA = P.CODEMPRESA)"_s);
+        TQueryBdeDbExpress qry(vConexao);
+        for (const QString &filial : pendentes) {
+            const QString serieIntegra =
+                ObtemValor(u"FILIAIS"_s, u"SERIESINTEGRA"_s,
+                           TCondicao(u"CODEMPRESA = :CODEMPRESA"_s).Valor(u"CODEMPRESA"_s, filial))
+                    .trimmed();
+            bool numero = false;
+            serieIntegra.toInt(&numero);
+            const QString serie =
+                numero ? PreencheZerosEsquerda(serieIntegra.right(2), 2) : u"01"_s;
+            qry.SQL(u"INSERT INTO NUMERACAOSERIENFE (CODEMPRESA, SERIE, NUMERO) VALUES "
+                    u"(:CODEMPRESA, :SERIE, :NUMERO)"_s);
+            qry.ParamByName(u"CODEMPRESA"_s).AsString(filial);
+            qry.ParamByName(u"SERIE"_s).AsString(serie);
+            qry.ParamByName(u"NUMERO"_s).AsLargeInt(numeroDaFilial(*this, u"NUMNF"_s, filial));
+            qry.ExecSql();
+        }
+        EncerraTransacaoDesde(alheia, true);
+    } catch (const std::exception &e) {
+        // No branch keeps a counter of a run that failed.
+        EncerraTransacaoDesde(alheia, false);
+        RegistraErro(u"Script 21.08 MigraNumeracaoNFe"_s, u"Exceção: "_s + mensagemDe(e));
+    }
+}
+
+void TAtualizaBaseDados::PAlteraParaNFeXSDv400()
+{
+    const quint64 alheia = TransacaoAberta();
+    try {
+        IniciaTransacao(1);
+        TQueryBdeDbExpress qry(vConexao);
+        for (const QString &filial : filiais(*this, u"SELECT DISTINCT CODEMPRESA FROM PARANFE"_s)) {
+            for (const QString &layout : {u"3.10"_s, u"4.00"_s}) {
+                // Codes numbered highest plus one, inside the transaction that holds the rows.
+                qry.SQL(
+                    u"INSERT INTO PARANFEIMP (CODIGO, CODEMPRESA, VERSAOLAYOUT, DIRETORIOXSD) "
+                    u"SELECT (SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM PARANFEIMP), :CODEMPRESA, "
+                    u":LAYOUT, (SELECT FIRST 1 DIRETORIOXSD FROM PARANFE WHERE CODEMPRESA = "
+                    u":CODEMPRESA) FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM PARANFEIMP "
+                    u"WHERE CODEMPRESA = :CODEMPRESA AND VERSAOLAYOUT = :LAYOUT)"_s);
+                qry.ParamByName(u"CODEMPRESA"_s).AsString(filial);
+                qry.ParamByName(u"LAYOUT"_s).AsString(layout);
+                qry.ExecSql();
+                if (qry.RowsAffected() == 0)
+                    continue;
+                const std::pair<int, QString> arquivos[] = {
+                    {1, u"leiauteNFe_v"_s + layout + u".xsd"_s},
+                    {2, u"procNFe_v"_s + layout + u".xsd"_s}};
+                for (const auto &[ordem, arquivo] : arquivos) {
+                    qry.SQL(u"INSERT INTO PARANFEIMPXSD (CODIGO, CODEMPRESA, CODPARANFEIMP, ORDEM, "
+                            u"NOMEARQUIVO) SELECT (SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM "
+                            u"PARANFEIMPXSD), :CODEMPRESA, (SELECT MAX(CODIGO) FROM PARANFEIMP), "
+                            u":ORDEM, :ARQUIVO FROM RDB$DATABASE"_s);
+                    qry.ParamByName(u"CODEMPRESA"_s).AsString(filial);
+                    qry.ParamByName(u"ORDEM"_s).AsInteger(ordem);
+                    qry.ParamByName(u"ARQUIVO"_s).AsString(arquivo);
+                    qry.ExecSql();
+                }
+            }
+        }
+        EncerraTransacaoDesde(alheia, true);
+    } catch (const std::exception &e) {
+        EncerraTransacaoDesde(alheia, false);
+        RegistraErro(u"PAlteraParaNFeXSDv400"_s,
+                     u"Erro na atualização ParaNFeImp e ParaNFeImpXsd : "_s + mensagemDe(e));
+    }
+}
+
+void TAtualizaBaseDados::CadastraFormulasDifal()
+{
+    const quint64 alheia = TransacaoAberta();
+    try {
+        IniciaTransacao(1);
+        TQueryBdeDbExpress qry(vConexao);
+        qry.SQL(u"SELECT FIRST 1 1 FROM FORMULASDIFAL"_s);
+        qry.Open();
+        const bool vazia = qry.IsEmpty();
+        qry.Close();
+        if (vazia) {
+            for (const TFormulaDifal &formula : g_formulasDifal) {
+                qry.SQL(u"INSERT INTO FORMULASDIFAL (DESCRICAO, FORMULAUFDESTINO, FORMULAUFORIGEM) "
+                        u"VALUES (:DESCRICAO, :DESTINO, :ORIGEM)"_s);
+                qry.ParamByName(u"DESCRICAO"_s).AsString(QString::fromUtf16(formula.descricao));
+                qry.ParamByName(u"DESTINO"_s).AsString(QString::fromUtf16(formula.destino));
+                qry.ParamByName(u"ORIGEM"_s).AsString(QString::fromUtf16(formula.origem));
+                qry.ExecSql();
+            }
+        } else {
+            for (int i = 0; i < 2; ++i) {
+                const TFormulaDifal &nova = g_formulasDifal[i + 1];
+                qry.SQL(u"UPDATE FORMULASDIFAL SET FORMULAUFDESTINO = :DESTINO, FORMULAUFORIGEM = "
+                        u":ORIGEM WHERE CAST(FORMULAUFDESTINO AS VARCHAR(1000)) = :ANTIGA"_s);
+                qry.ParamByName(u"DESTINO"_s).AsString(QString::fromUtf16(nova.destino));
+                qry.ParamByName(u"ORIGEM"_s).AsString(QString::fromUtf16(nova.origem));
+                qry.ParamByName(u"ANTIGA"_s).AsString(QString::fromUtf16(g_formulasAntigas[i]));
+                qry.ExecSql();
+            }
+        }
+        const bool regraGeral = ehEmpresaDaConfiguracao("TARNOVELISK_EMPRESAS_DIFAL_MG_GERAL");
+        const QStringList origens = filiais(
+            *this, u"SELECT DISTINCT F.ESTADO FROM FILIAIS F JOIN PARANFE P ON P.CODEMPRESA = "
+                   u"F.CODEMPRESA WHERE P.TIPOAMBIENTE IN ('1', '2') AND F.ESTADO IS NOT NULL"_s);
+        for (const QString &origem : origens) {
+            for (const char16_t *uf : g_estadosDifal) {
+                const QString destino = QString::fromUtf16(uf);
+                if (destino == origem)
+                    continue;
+                int naoContribuinte = 1;
+                if (origem == u"MG"_s && destino != u"BA"_s && !regraGeral)
+                    naoContribuinte = 2;
+                else if (origem == u"PE"_s)
+                    naoContribuinte = 3;
+                else if (origem == u"BA"_s)
+                    naoContribuinte = 4;
+                qry.SQL(u"UPDATE OR INSERT INTO FORMULASDIFALPORESTADO (UFORIGEM, UFDESTINO, "
+                        u"FORMULACLICONTRIB, FORMULACLINAOCONTRIB) VALUES (:ORIGEM, :DESTINO, 1, "
+                        u":NAOCONTRIB) MATCHING (UFORIGEM, UFDESTINO)"_s);
+                qry.ParamByName(u"ORIGEM"_s).AsString(origem);
+                qry.ParamByName(u"DESTINO"_s).AsString(destino);
+                qry.ParamByName(u"NAOCONTRIB"_s).AsInteger(naoContribuinte);
+                qry.ExecSql();
+            }
+        }
+        EncerraTransacaoDesde(alheia, true);
+    } catch (const std::exception &e) {
+        EncerraTransacaoDesde(alheia, false);
+        RegistraErro(u"Script 21.09 Cadastro Fórmulas Difal "_s, u"Exceção: "_s + mensagemDe(e));
+    }
+}
+
+void TAtualizaBaseDados::pAtualizaScriptNFSimultanea()
+{
+    TAlteracoes a(*this);
+    a.campos(u"SERIESNFMAQUINA", {{u"ID", u"INTEIRO", nullptr, true},
+                                  {u"CODEMPRESA", u"CHAR2", nullptr, true},
+                                  {u"SERIE", u"CHAR2", nullptr, true},
+                                  {u"NOMEMAQUINA", u"VARCHAR50", nullptr, true},
+                                  {u"SERIALHD", u"VARCHAR50", nullptr, true}});
+    a.chave(u"PK_SERIESNFMAQUINA", u"SERIESNFMAQUINA", u"ID");
+    a.unica(u"UNQ_SERIESNFMAQUINA", u"SERIESNFMAQUINA",
+            u"CODEMPRESA, SERIE, NOMEMAQUINA, SERIALHD");
+    gatilhoId(*this, u"SERIESNFMAQUINA"_s, u"G_SERIESNFMAQUINA"_s, false);
+    a.campos(u"NUMERACAOSERIENFE", {{u"ID", u"INTEIRO", nullptr, true},
+                                    {u"CODEMPRESA", u"CHAR2", nullptr, true},
+                                    {u"SERIE", u"CHAR2", nullptr, true},
+                                    {u"NUMERO", u"INTEIRO", u"0", true}});
+    a.chave(u"PK_NUMERACAOSERIENFE", u"NUMERACAOSERIENFE", u"ID");
+    a.unica(u"UNQ_NUMERACAOSERIENFE", u"NUMERACAOSERIENFE", u"CODEMPRESA, SERIE");
+    gatilhoId(*this, u"NUMERACAOSERIENFE"_s, u"G_NUMERACAOSERIENFE"_s, false);
+    CriaGeneratorsNFSE();
+    const bool tinhaA3 = VerificaExistencia(u"CERTIFICADOA3"_s, u"NFECERT"_s, 2);
+    a.campos(u"NFECERT", {{u"SERIALHD", u"VARCHAR50", u"0", true},
+                          {u"CERTIFICADOA3", u"VARCHAR1", u"N", true}});
+    a.chave(u"PK_NFECERT", u"NFECERT", u"CODEMPRESA, SERIALHD");
+    if (!tinhaA3) {
+        try {
+            ExecutaSQL(u"UPDATE NFECERT SET CERTIFICADOA3 = 'S' WHERE CODEMPRESA IN (SELECT "
+                       u"CODEMPRESA FROM PARANFE WHERE CERTIFICADOA3 = 'S') OR CODEMPRESA IN "
+                       u"(SELECT CODEMPRESA FROM PARANFSE WHERE CERTIFICADOA3 = 'S')"_s,
+                       u"Falha ao atualizar tipo de Certificado Digital NFECERT"_s, true);
+        } catch (const std::exception &) {
+            // Reported by the statement; the step goes on.
+        }
+    }
+    a.campos(u"NFSAIDC", {{u"FLAGMULTISERIES", u"INTEIRO"}});
+    MigraNumeracaoNFe();
+    a.campos(u"ENCEFATVARIOSPEDIDOS", {{u"CODEMPRESA", u"VARCHAR2", nullptr, true},
+                                       {u"NUMERONFE", u"VARCHAR8", nullptr, true},
+                                       {u"SERIENFE", u"VARCHAR3", nullptr, true},
+                                       {u"DT_MOVIMENTO", u"DATA"},
+                                       {u"CODVENDEDOR", u"VARCHAR4"},
+                                       {u"VLRDESCONTO", u"NUMERICO"},
+                                       {u"VLRACRESCIMO", u"NUMERICO"},
+                                       {u"VLRCHEQUE", u"NUMERICO"},
+                                       {u"VLRCHPREDATADO", u"NUMERICO"},
+                                       {u"VLRCONVENIO", u"NUMERICO"},
+                                       {u"VLRDINHEIRO", u"NUMERICO"},
+                                       {u"VLRTROCO", u"NUMERICO"},
+                                       {u"VLRRECEBER", u"NUMERICO"},
+                                       {u"VLRCARTAO", u"NUMERICO"},
+                                       {u"OBSERVACAO", u"VARCHAR128"},
+                                       {u"CODCLIENTE", u"VARCHAR8"},
+                                       {u"CODPRAZO", u"VARCHAR3"},
+                                       {u"CONVENIO", u"VARCHAR4"},
+                                       {u"NUMCARTAO", u"VARCHAR8"},
+                                       {u"CARDADMIN", u"VARCHAR30"},
+                                       {u"NUMTRANSTEF", u"VARCHAR12"},
+                                       {u"HORATRANSTEF", u"VARCHAR8"},
+                                       {u"DATATRANSTEF", u"DATA"},
+                                       {u"FINALIZACAO", u"VARCHAR30"},
+                                       {u"MATRICULA", u"VARCHAR20"},
+                                       {u"CONVENIADO", u"VARCHAR50"},
+                                       {u"VLRFINANC", u"NUMERICO"},
+                                       {u"VLRFINLIQ", u"NUMERICO"},
+                                       {u"CONTROLE", u"VARCHAR15"},
+                                       {u"TURNO", u"VARCHAR2"},
+                                       {u"VLRCHTROCO", u"NUMERICO"},
+                                       {u"VLRCTF", u"NUMERICO"},
+                                       {u"VLRBANCO", u"NUMERICO", u"0"},
+                                       {u"CONTACX", u"VARCHAR7"},
+                                       {u"VLRTICKET", u"NUMERICO"},
+                                       {u"CODIGOOPERADOR", u"VARCHAR5"}});
+    a.chave(u"PK_ENCEFATVARIOSPEDIDOS", u"ENCEFATVARIOSPEDIDOS",
+            u"CODEMPRESA, NUMERONFE, SERIENFE");
+    if (a.existe(u"FINANCIAMENTO")) {
+        a.campos(u"FINANCIAMENTO", {{u"CODVENDA", u"VARCHAR12", nullptr, true}});
+        a.chave(u"PK_FINANCIAMENTO", u"FINANCIAMENTO", u"CODEMPRESA, CODVENDA, TIPOVENDA");
+    }
+    a.campos(u"PEDIDOC", {{u"SERIENFORIGEM", u"VARCHAR3"}});
+    a.campos(u"COMPLNFE", {{u"SERIENFORIGEM", u"VARCHAR3"}});
+    a.campos(u"NFSAIDC", {{u"SERIENFREMESSAPRODUTO", u"VARCHAR3"}});
+    pAtualizaPRETORNANUMNF();
+    a.campos(u"PEDIDOSSELNFVARPED", {{u"ID", u"INTEIRO", nullptr, true},
+                                     {u"CODEMPRESA", u"CHAR2", nullptr, true},
+                                     {u"TIPOPEDIDO", u"CHAR2", nullptr, true},
+                                     {u"CODPEDIDO", u"VARCHAR8", nullptr, true},
+                                     {u"DATASELECAO", u"DATA", nullptr, true},
+                                     {u"USUARIO", u"VARCHAR10", nullptr, true}});
+    a.chave(u"PK_PEDIDOSSELNFVARPED", u"PEDIDOSSELNFVARPED", u"ID");
+    gatilhoId(*this, u"PEDIDOSSELNFVARPED"_s, u"G_PEDIDOSSELNFVARPED"_s, false);
+    a.chave(u"PK_COMPLNF", u"COMPLNF", u"CODEMPRESA, NUMNF, SERIE");
+    a.campos(u"CONVENCEFATVARPED", {{u"CODEMPRESA", u"VARCHAR2", nullptr, true},
+                                    {u"NUMERONFE", u"VARCHAR8", nullptr, true},
+                                    {u"SERIENFE", u"VARCHAR3", nullptr, true},
+                                    {u"CONVENIO", u"CHAR4", nullptr, true},
+                                    {u"MATRICULA", u"VARCHAR20"},
+                                    {u"CONVENIADO", u"VARCHAR50"},
+                                    {u"VALOR", u"NUMERICO"},
+                                    {u"CODAUTORIZACAO", u"VARCHAR10"}});
+    a.chave(u"PK_CONVENCEFATVARPED", u"CONVENCEFATVARPED",
+            u"CODEMPRESA, NUMERONFE, SERIENFE, CONVENIO, MATRICULA");
+}
+
+void TAtualizaBaseDados::pAtualizaScript2109()
+{
+    TAlteracoes a(*this);
+    a.campos(u"LOGPRECOSPRODUTO", {{u"ID", u"INTEIRO", u"0", true},
+                                   {u"CODEMPRESA", u"VARCHAR2"},
+                                   {u"CODPROD", u"VARCHAR6"},
+                                   {u"HORAALTERACAO", u"VARCHAR5"},
+                                   {u"DATAALTERACAO", u"DATA"},
+                                   {u"TIPOPRECO", u"VARCHAR2"},
+                                   {u"USUARIO", u"VARCHAR10"},
+                                   {u"PRECOANTERIOR", u"NUMERICO"},
+                                   {u"PRECO", u"NUMERICO"},
+                                   {u"PERCENTUALDIFERENCA", u"NUMERICO"}});
+    a.chave(u"PK_LOGPRECOSPRODUTO", u"LOGPRECOSPRODUTO", u"ID");
+    geradorAlemDoMaior(*this, u"LOGPRECOSPRODUTO"_s, u"GEN_LOGPRECOSPRODUTO"_s);
+    a.campos(u"PARAREC", {{u"ZERARJUROS", u"VARCHAR500"}});
+    a.paraDiv(u"PRIMEIRASINCRONIZACAOJAVA", u"I", u"1");
+    PAlteraParaNFeXSDv400();
+    ExecutaSQL(u"UPDATE PARANFE SET ATUALIZOUXSD = 'N'"_s,
+               u"Script 21.09: ATUALIZA PARAMETRO XSD"_s, true);
+    a.campos(u"LOGPRECOSPRODUTO",
+             {{u"UNIDADEPRODUTO", u"VARCHAR6"}, {u"LOTEPRODUTO", u"VARCHAR20"}});
+    a.campos(u"NFSAIDC", {{u"CODEMPRESADAV", u"VARCHAR2"}, {u"CODPEDIDODAV", u"VARCHAR15"}});
+    a.indice(u"PEDIDOC_IDX_USADOPOR", u"PEDIDOC", u"CODEMPRESA, USADOPOR");
+    a.campos(u"PARAMECF", {{u"INCLUIITENSIMPORTACAOPEDIDOS", u"INTEIRO", u"0"}});
+    a.indice(u"COMPLNFCE_IDX_CONTING", u"COMPLNFCE", u"CODEMPRESA, STATUSCONTINGENCIA");
+    ExecutaSQL(u"UPDATE COMPLNFCE SET STATUSCONTINGENCIA = 'S' WHERE STATUS = 'T'"_s,
+               u"Script 21.09: ATUALIZA CAMPO STATUSCONTINGENCIA. Tabela: COMPLNFCE"_s, true);
+    a.campos(u"CREDITOS", {{u"SINCRONIZADO", u"INTEIRO", u"0"}});
+    if (UsaEstoqueLocal())
+        PCriaProcedureMovimentaEstoqueLocal();
+}
+
+void TAtualizaBaseDados::pAtualizaScript2110()
+{
+    TAlteracoes a(*this);
+    a.campos(u"CDOPERC", {{u"SIMPLESREMESSA", u"INTEIRO", u"0"}});
+    a.campos(u"PARANF", {{u"EXIBIRVALORESIMPOSTOSDANFE", u"INTEIRO", u"0"}});
+    AtualizaParaDiv(u"LINKINFORMATIVOVERSAO"_s, u"S"_s,
+                    urlServicoKov(u"/treinamento/nova-versao"_s), true);
+    a.campos(u"PADRAOPRODIMPORTADO", {{u"CODEMPRESA", u"VARCHAR2"},
+                                      {u"INDICADORPRODUCAO", u"INTEIRO"},
+                                      {u"TIPOPRODUTO", u"INTEIRO"},
+                                      {u"UNIDADEENTRADA", u"VARCHAR6"},
+                                      {u"UNIDADESAIDA", u"VARCHAR6"},
+                                      {u"CSOSN", u"VARCHAR4"},
+                                      {u"CST", u"VARCHAR3"},
+                                      {u"ALIQICMSSAIDA", u"NUMERICO"},
+                                      {u"BASEICMSSAIDA", u"NUMERICO"},
+                                      {u"ALIQECFSAIDA", u"NUMERICO"},
+                                      {u"USASTENTRADA", u"INTEIRO", u"0"},
+                                      {u"LUCROSTENTRADA", u"NUMERICO"},
+                                      {u"IVASTENTRADA", u"NUMERICO"},
+                                      {u"USASTNASAIDA", u"INTEIRO", u"0"},
+                                      {u"BASEREDSTSAIDA", u"NUMERICO"},
+                                      {u"MVASTSAIDA", u"NUMERICO"},
+                                      {u"BASESTSAIDA", u"NUMERICO"},
+                                      {u"ICMSSTSAIDA", u"NUMERICO"},
+                                      {u"SEGMENTOST", u"VARCHAR3"},
+                                      {u"CODCEST", u"VARCHAR7"},
+                                      {u"USASTNASAIDAUF", u"INTEIRO", u"0"},
+                                      {u"CADASTROEMLOTE", u"INTEIRO", u"0"}});
+    a.chave(u"PK_PADRAOPRODIMPORTADO", u"PADRAOPRODIMPORTADO", u"CODEMPRESA");
+    a.campos(u"FORMULASDIFAL", {{u"ID", u"INTEIRO", u"0", true},
+                                {u"DESCRICAO", u"VARCHAR60"},
+                                {u"FORMULAUFDESTINO", u"BLOB50"},
+                                {u"FORMULAUFORIGEM", u"BLOB50"}});
+    a.chave(u"PK_FORMULASDIFAL", u"FORMULASDIFAL", u"ID");
+    gatilhoId(*this, u"FORMULASDIFAL"_s, u"GEN_FORMULASDIFAL"_s, false);
+    a.campos(u"FORMULASDIFALPORESTADO", {{u"UFORIGEM", u"VARCHAR2", nullptr, true},
+                                         {u"UFDESTINO", u"VARCHAR2", nullptr, true},
+                                         {u"FORMULACLICONTRIB", u"INTEIRO"},
+                                         {u"FORMULACLINAOCONTRIB", u"INTEIRO"}});
+    a.chave(u"PK_FORMULASDIFALPORESTADO", u"FORMULASDIFALPORESTADO", u"UFORIGEM, UFDESTINO");
+    CadastraFormulasDifal();
+    pAtivaDesativaTriggersOffline(false);
+    try {
+        ExecutaSQL(
+            u"UPDATE CLIENTE SET CONTRIBUINTEICMS = IIF(COALESCE(TRIM(INSCEST), '') <> '', 1, "
+            u"0)"_s,
+            u"Falha na atualização do parametro Contribuinte de ICMS do cadastro de clientes."_s,
+            true);
+    } catch (...) {
+        pAtivaDesativaTriggersOffline(true);
+        throw;
+    }
+    pAtivaDesativaTriggersOffline(true);
+    pAtualizaPRETORNANUMNF();
+    a.campos(u"PEDIDOI", {{u"VALIDADETROCADIAS", u"INTEIRO"}});
+    a.campos(u"PARATLM", {{u"BLOQTIPOVENDACLIENTEORC", u"INTEIRO", u"0"}});
+    a.campos(u"CLIENTECONTATOS", {{u"ENVIAREMAILBOLETO", u"INTEIRO", u"0"}});
+    a.campos(u"PARANFE", {{u"USAENVIOSINCRONO", u"INTEIRO", u"0"}});
+    a.campos(u"CUPOMTROCA", {{u"ID", u"INTEIRO", nullptr, true},
+                             {u"CODEMPRESA", u"VARCHAR2"},
+                             {u"NUMCUPOMTROCA", u"VARCHAR6"},
+                             {u"PDV", u"VARCHAR4"},
+                             {u"CUPOM", u"VARCHAR6"},
+                             {u"NUMNF", u"VARCHAR8"},
+                             {u"SERIE", u"VARCHAR2"},
+                             {u"CODPROD", u"VARCHAR6"},
+                             {u"CODGRADE", u"VARCHAR4"},
+                             {u"UNIDADE", u"VARCHAR5"},
+                             {u"QUANTIDADE", u"NUMERICO"},
+                             {u"VALIDADE", u"DATA"},
+                             {u"DEVOLVIDO", u"INTEIRO"},
+                             {u"SEQUENCIA", u"INTEIRO"}});
+    a.chave(u"PK_CUPOMTROCA", u"CUPOMTROCA", u"ID");
+    a.indice(u"CUPOMTROCA_IDX_VALIDADE", u"CUPOMTROCA", u"VALIDADE");
+    a.indice(u"CUPOMTROCA_IDX_TROCA", u"CUPOMTROCA", u"CODEMPRESA, NUMCUPOMTROCA");
+    a.indice(u"CUPOMTROCA_IDX_CUPOM", u"CUPOMTROCA", u"CODEMPRESA, PDV, CUPOM");
+    a.indice(u"CUPOMTROCA_IDX_NFCE", u"CUPOMTROCA", u"CODEMPRESA, NUMNF, SERIE");
+    PCriaProcedureTotalizaPedidoCI();
+    if (a.existe(u"RATEIOCUSTO"))
+        a.indice(u"RATEIOCUSTO_IDX1", u"RATEIOCUSTO",
+                 u"CODEMPRESA, TIPODOCTO, CODDOCTO, CODIGOAGENTE");
+    if (a.existe(u"RATEIOCXACENTROCUSTO"))
+        a.indice(u"RATEIOCXACENTROCUSTO_IDX1", u"RATEIOCXACENTROCUSTO",
+                 u"CODEMPRESA, TIPODOCTO, DOCUMENTO, CODAGENTE");
+    a.campos(u"OS_OSCABECALHO", {{u"VALORACRESCIMO", u"NUMERICO"}});
+    a.campos(u"CONTACT", {{u"CONTAREDU", u"INTEIRO", nullptr, true},
+                          {u"CONTAANAL", u"VARCHAR20"},
+                          {u"CODEMPRESA", u"VARCHAR2", nullptr, true},
+                          {u"DESCRICAO", u"VARCHAR50"},
+                          {u"NATLANCAMENTOS", u"VARCHAR1"},
+                          {u"NATSALDO", u"VARCHAR1", u"I"},
+                          {u"ANALSINT", u"VARCHAR1", u"S"},
+                          {u"GRAU", u"INTEIRO"},
+                          {u"CONTAREF", u"VARCHAR20"},
+                          {u"CODALTERDATA", u"VARCHAR10"}});
+    if (!VerificaExistencia(u"PK_CONTACT"_s, u"CONTACT"_s, 4))
+        a.chave(u"PK_CONTACT", u"CONTACT", u"CONTAREDU");
+    a.campos(u"CONTASREF", {{u"CONTAREFF", u"VARCHAR20", nullptr, true},
+                            {u"DESCRICAO", u"VARCHAR60"},
+                            {u"TIPOCONTA", u"VARCHAR1"},
+                            {u"NIVELCONTA", u"INTEIRO"},
+                            {u"GRUPOCONTA", u"VARCHAR2"},
+                            {u"DTCADASTRO", u"DATA"}});
+    a.chave(u"PK_CONTASREF", u"CONTASREF", u"CONTAREFF");
+    a.campos(u"CDOPERC", {{u"CONTAANAL", u"VARCHAR20"}});
+    a.campos(u"PARAMSPED",
+             {{u"CONTACTBRECEITA", u"VARCHAR20"}, {u"CONTACTBDESPESA", u"VARCHAR20"}});
+    a.campos(u"PARAMECF", {{u"RECUPERADADOSCUPONS", u"INTEIRO", u"1"}});
 }

@@ -108,6 +108,17 @@ public:
     void pAtualizaScript2102();
     void pAtualizaScript2103();
     void pAtualizaScript2104();
+    void pAtualizaScriptNFSimultanea();
+    void pAtualizaScript2109();
+    void pAtualizaScript2110();
+    /// One NFS-e number generator per branch that lacks it; a failure is reported.
+    void CriaGeneratorsNFSE();
+    /// The first NF-e counter of each branch, in one transaction; a failure is reported.
+    void MigraNumeracaoNFe();
+    /// The schema files of the NF-e import per branch and layout; a failure is reported.
+    void PAlteraParaNFeXSDv400();
+    /// The DIFAL formulas and their choice per pair of states; a failure is reported.
+    void CadastraFormulasDifal();
     void pAtualizaScriptHomologacaoECF();
     void pAtualizaScript2202();
     void pAtualizaScript2203();

@@ -39,6 +39,10 @@ const TPassoDaSerie g_passos[] = {
     {u"ATUALIZANDO BANCO 21.02", u"Script 21.02", &TAtualizaBaseDados::pAtualizaScript2102},
     {u"ATUALIZANDO BANCO 21.03", u"Script 21.03", &TAtualizaBaseDados::pAtualizaScript2103},
     {u"ATUALIZANDO BANCO 21.04", u"Script 21.04", &TAtualizaBaseDados::pAtualizaScript2104},
+    {u"ATUALIZANDO BANCO NF SIMULTANEA 21.10", u"Script 21.08 NF SIMULTANEA",
+     &TAtualizaBaseDados::pAtualizaScriptNFSimultanea},
+    {u"ATUALIZANDO BANCO 21.09", u"Script 21.09", &TAtualizaBaseDados::pAtualizaScript2109},
+    {u"ATUALIZANDO BANCO 21.10", u"Script 21.10", &TAtualizaBaseDados::pAtualizaScript2110},
     {u"ATUALIZANDO BANCO HOMOLOGACAO ECF 21.10", u"Script homologacao 21.10",
      &TAtualizaBaseDados::pAtualizaScriptHomologacaoECF},
     {u"ATUALIZANDO BANCO 22.02", u"Script 22.02", &TAtualizaBaseDados::pAtualizaScript2202},
@@ -507,4 +511,42 @@ TEST_F(TPassos2002DadosTest, NotasDeSerieNumericaVoltamASincronizar)
     EXPECT_EQ(roda(u"ATUALIZANDO BANCO 22.02"), QStringList());
     EXPECT_EQ(consulta(u"SELECT TRIM(SERIE), SINCEMISSAO FROM COMPLNFE ORDER BY SERIE"_s),
               (QStringList{u"01|1"_s, u"1|1"_s, u"1B|0"_s, u"A1|0"_s}));
+}
+
+TEST_F(TPassos2002DadosTest, PrimeiroContadorDeCadaSerie)
+{
+    banco.Executa({u"DELETE FROM FILIAIS"_s, u"DELETE FROM PARANFE"_s,
+                   u"DELETE FROM NUMERACAOSERIENFE"_s,
+                   u"INSERT INTO FILIAIS (CODEMPRESA, SERIESINTEGRA) VALUES ('01', '1')"_s,
+                   u"INSERT INTO FILIAIS (CODEMPRESA, SERIESINTEGRA) VALUES ('02', 'A')"_s,
+                   u"INSERT INTO FILIAIS (CODEMPRESA, SERIESINTEGRA) VALUES ('03', '123')"_s,
+                   u"INSERT INTO FILIAIS (CODEMPRESA, SERIESINTEGRA) VALUES ('04', '5')"_s});
+    for (const char *filial : {"01", "02", "03", "04"})
+        banco.Executa(u"INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE) VALUES ('%1', '%2')"_s.arg(
+            QString::fromUtf8(filial),
+            QStringView(u"04") == QString::fromUtf8(filial) ? u"3"_s : u"2"_s));
+    EXPECT_EQ(roda(u"ATUALIZANDO BANCO NF SIMULTANEA 21.10"), QStringList());
+    EXPECT_EQ(consulta(u"SELECT CODEMPRESA, SERIE, NUMERO FROM NUMERACAOSERIENFE ORDER BY 1"_s),
+              (QStringList{u"01|01|0"_s, u"02|01|0"_s, u"03|23|0"_s}));
+    EXPECT_EQ(roda(u"ATUALIZANDO BANCO NF SIMULTANEA 21.10"), QStringList());
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM NUMERACAOSERIENFE"_s), QStringList{u"3"_s});
+}
+
+TEST_F(TPassos2002DadosTest, FormulaDifalPorEstadoDeOrigem)
+{
+    banco.Executa({u"DELETE FROM FILIAIS"_s, u"DELETE FROM PARANFE"_s,
+                   u"DELETE FROM FORMULASDIFALPORESTADO"_s,
+                   u"INSERT INTO FILIAIS (CODEMPRESA, ESTADO) VALUES ('01', 'SP')"_s,
+                   u"INSERT INTO FILIAIS (CODEMPRESA, ESTADO) VALUES ('02', 'MG')"_s,
+                   u"INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '1')"_s,
+                   u"INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE) VALUES ('02', '2')"_s});
+    EXPECT_EQ(roda(u"ATUALIZANDO BANCO 21.10"), QStringList());
+    EXPECT_EQ(consulta(u"SELECT UFORIGEM, COUNT(*), MIN(FORMULACLICONTRIB), "
+                       u"MIN(FORMULACLINAOCONTRIB), MAX(FORMULACLINAOCONTRIB) FROM "
+                       u"FORMULASDIFALPORESTADO GROUP BY 1 ORDER BY 1"_s),
+              (QStringList{u"MG|26|1|1|2"_s, u"SP|26|1|1|1"_s}));
+    EXPECT_EQ(consulta(u"SELECT FORMULACLINAOCONTRIB FROM FORMULASDIFALPORESTADO WHERE UFORIGEM "
+                       u"= 'MG' AND UFDESTINO = 'BA'"_s),
+              QStringList{u"1"_s});
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM FORMULASDIFAL"_s), QStringList{u"4"_s});
 }
