@@ -4,6 +4,7 @@
 #include "database/upgrade/UAtualizacaoBaseDados.h"
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 #include "platform/EBase.h"
+#include "tests/database/upgrade/AtualizaBDTeste.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/PastaTemporaria.h"
@@ -16,20 +17,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-/// Both upgraders, as the upgrade screen runs them; the failures they report.
-QStringList atualiza(TFbConexao &pConexao)
-{
-    QStringList erros;
-    const TCallBackErro erro = [&erros](const QString &pFuncao, const QString &pErro) {
-        erros << pFuncao + u": "_s + pErro;
-    };
-    AtualizaBaseDados(pConexao, false, {}, erro);
-    TAtualizacaoBaseDados::ProcessaAtualizacao(pConexao, {}, erro, false, QString());
-    return erros;
-}
-} // namespace
 
 TEST(TNovoBancoTest, NovoBancoAtualizadoSemErrosEComOsDominios)
 {
@@ -62,7 +49,7 @@ TEST(TNovoBancoTest, SenhaDoAdminVemDaConfiguracao)
     const QString sql = u"SELECT SENHA FROM CADUSUA WHERE USUARIO = 'ADMIN'"_s;
     EXPECT_EQ(linhasDe(banco.Conexao(), sql), QStringList{esperada});
     EXPECT_EQ(esperada.size(), 24); // the stored form: three digits per character
-    ASSERT_EQ(atualiza(banco.Conexao()), QStringList());
+    ASSERT_EQ(atualizaBancoCompleto(banco.Conexao()), QStringList());
     EXPECT_EQ(linhasDe(banco.Conexao(), sql), QStringList{esperada});
 }
 
@@ -84,7 +71,7 @@ TEST(TNovoBancoTest, SegundaAtualizacaoNaoMudaNada)
     const TRetratoCatalogo antes = TRetratoCatalogo::Tira(banco.Conexao());
     const QString scripts = u"SELECT SCRIPT FROM SCRIPTS ORDER BY SCRIPT"_s;
     const QStringList gravados = linhasDe(banco.Conexao(), scripts);
-    ASSERT_EQ(atualiza(banco.Conexao()), QStringList());
+    ASSERT_EQ(atualizaBancoCompleto(banco.Conexao()), QStringList());
     const TRetratoCatalogo depois = TRetratoCatalogo::Tira(banco.Conexao());
     EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
     EXPECT_EQ(linhasDe(banco.Conexao(), scripts), gravados);
@@ -98,9 +85,9 @@ namespace {
 /// database made by an older program holds before our upgrade first runs on it.
 void retiraObjetos(TBancoDeTeste &pBanco)
 {
-    for (const QString &trigger : linhasDe(pBanco.Conexao(),
-                                           u"SELECT RDB$TRIGGER_NAME FROM RDB$TRIGGERS "
-                                           u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s))
+    for (const QString &trigger :
+         linhasDe(pBanco.Conexao(), u"SELECT RDB$TRIGGER_NAME FROM RDB$TRIGGERS "
+                                    u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s))
         pBanco.Executa(u"DROP TRIGGER "_s + trigger);
     // Procedures call each other: drop those nothing depends on, until none is left.
     for (int volta = 0; volta < 20; ++volta) {
@@ -115,9 +102,9 @@ void retiraObjetos(TBancoDeTeste &pBanco)
         if (procedures.isEmpty())
             break;
     }
-    for (const QString &gerador : linhasDe(pBanco.Conexao(),
-                                           u"SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS "
-                                           u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s))
+    for (const QString &gerador :
+         linhasDe(pBanco.Conexao(), u"SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS "
+                                    u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s))
         pBanco.Executa(u"DROP SEQUENCE "_s + gerador);
     pBanco.Executa(u"DROP EXCEPTION ENAO_ACHOU_MVGERAL"_s);
     // Nor has it run the steps that write generators and triggers of their own.
@@ -145,7 +132,7 @@ TEST(TNovoBancoTest, BancoSoComTabelasAtualizadoFicaComOsObjetosDoBancoNovo)
     ASSERT_EQ(linhasDe(antigo.Conexao(), u"SELECT COUNT(*) FROM RDB$PROCEDURES WHERE "
                                          u"COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s),
               QStringList{u"0"_s});
-    ASSERT_EQ(atualiza(antigo.Conexao()), QStringList());
+    ASSERT_EQ(atualizaBancoCompleto(antigo.Conexao()), QStringList());
     EXPECT_EQ(procedimentosGatilhosEGeradores(antigo.Conexao()),
               procedimentosGatilhosEGeradores(novo.Conexao()));
 }

@@ -1,6 +1,7 @@
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 
 #include "database/upgrade/UAtualizacaoBaseDados.h"
+#include "tests/database/upgrade/AtualizaBDTeste.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/PrintTo.h"
@@ -65,18 +66,6 @@ const TPassoDaSerie &passoDe(QStringView pChave)
     throw std::logic_error("passo desconhecido");
 }
 
-/// Both upgraders, as the upgrade screen runs them; the failures they report.
-QStringList atualizaTudo(TFbConexao &pConexao)
-{
-    QStringList erros;
-    const TCallBackErro erro = [&erros](const QString &pFuncao, const QString &pErro) {
-        erros << pFuncao + u": "_s + pErro;
-    };
-    AtualizaBaseDados(pConexao, false, {}, erro);
-    TAtualizacaoBaseDados::ProcessaAtualizacao(pConexao, {}, erro, false, QString());
-    return erros;
-}
-
 /// A database already upgraded once, shared by the suite: the tests only read it.
 class TPassos2002Test : public ::testing::Test
 {
@@ -131,7 +120,7 @@ TEST_F(TPassos2002Test, SegundaAtualizacaoNaoMudaNada)
 {
     const TRetratoCatalogo antes = TRetratoCatalogo::Tira(s_banco->Conexao());
     const QStringList scripts = consulta(u"SELECT SCRIPT FROM SCRIPTS ORDER BY SCRIPT"_s);
-    ASSERT_EQ(atualizaTudo(s_banco->Conexao()), QStringList());
+    ASSERT_EQ(atualizaBancoCompleto(s_banco->Conexao()), QStringList());
     const TRetratoCatalogo depois = TRetratoCatalogo::Tira(s_banco->Conexao());
     EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
     EXPECT_EQ(consulta(u"SELECT SCRIPT FROM SCRIPTS ORDER BY SCRIPT"_s), scripts);
