@@ -151,6 +151,67 @@ public:
     void pAtualizaScriptOS1203(const QString &pScript, bool pGravar);
     void pAtualizaScriptTareRoi(const QString &pScript, bool pGravar);
 
+    // Steps 20.02 to 22.06 and the routines only they call.
+    /// A step under the common frame: failures reported under pContexto, key recorded on success.
+    static TPassoHistorico::TMetodo PassoRelatado(const QString &pContexto,
+                                                  void (TAtualizaBaseDados::*pCorpo)());
+    void pAtualizaScript2003();
+    void pAtualizaScriptBaseICM_NFSAIDI();
+    void pAtualizaScriptFusoHorario();
+    void pAtualizaScript2005();
+    /// The nested step of 20.05, under a frame of its own.
+    void atualizaDefaultTIPOVALORIMP();
+    void pAtualizaScript2008();
+    void pAtualizaScriptPrjRefactoryNFEnt();
+    void pAtualizaScriptPrjRefactory2009();
+    void pAtualizaScript2102();
+    void pAtualizaScript2103();
+    void pAtualizaScript2104();
+    void pAtualizaScriptNFSimultanea();
+    void pAtualizaScript2109();
+    void pAtualizaScript2110();
+    /// One NFS-e number generator per branch that lacks it; a failure is reported.
+    void CriaGeneratorsNFSE();
+    /// The first NF-e counter of each branch, in one transaction; a failure is reported.
+    void MigraNumeracaoNFe();
+    /// The schema files of the NF-e import per branch and layout; a failure is reported.
+    void PAlteraParaNFeXSDv400();
+    /// The DIFAL formulas and their choice per pair of states; a failure is reported.
+    void CadastraFormulasDifal();
+    void pAtualizaScriptHomologacaoECF();
+    void pAtualizaScript2202();
+    void pAtualizaScript2203();
+    /// One body under two keys ("PERFIL IMPOSTO 21.12" and "23.11").
+    void pAtualizaScriptPerfilImposto();
+    void pAtualizaScript2204();
+    void pAtualizaScript2205();
+    void pAtualizaScript2206();
+    /// PARAFAT.LINKCHATKOV of every row; a failure is shown and undone, and false returned.
+    bool PAtualizaLinkChat(const QString &pLink);
+    /// The synchronisation logs with their keys, generators, id triggers and indices; no handler.
+    void PCriaTabelasLogSincronizacao();
+    /// The branch of each checkout, where the branches or the openings tell it; no handler.
+    void PAtualizaFilialCaixaECF();
+    /// The first rules of mandatory fields, each only when missing.
+    void PCamposObrigatoriosPadrao();
+    /// Three NFENTRI triggers that keep the delivered quantities of purchase orders; a failure is
+    /// reported and the triggers after it are not written.
+    void PAlteraTriggerMVGeral();
+    /// Insert or update by UF, TIPO and TIPOAMB; a failure is reported, not raised.
+    void PAlterarWebServiceReducaoZ(const QString &pUF, const QString &pTipo,
+                                    const QString &pTipoAmb, const QString &pURL);
+    void PAlterarWebServiceEstoqueMensal(const QString &pUF, const QString &pTipo,
+                                         const QString &pTipoAmb, const QString &pURL);
+    void atualizaTipoArqNFSE();
+    void CriaGeneratorsSICREDI();
+    void AtualizaValorBaseDestDifal();
+    /// The returned sales and purchase items not yet in PEDIDOIDEVOLUCAO; a failure is reported.
+    void AtualizaItensDevolucaoVenda();
+    void AtualizaItensDevolucaoCompra();
+    /// Moves the old kit table into KITCAB and KITITEM in one transaction; a failure is reported
+    /// and leaves the old table as it was.
+    void pMigracaoKitRefactory();
+
     static std::vector<TPassoHistorico> PassosPadrao();
     void DefinePassos(std::vector<TPassoHistorico> pPassos) { m_passos = std::move(pPassos); }
 

@@ -131,12 +131,12 @@ TEST(TProceduresBancoLotesTest, QuantidadeEntregueDaOrdemDeCompra)
         const char *nome;
         const char *ordem; // of the invoice
         double entregueAntes;
-        double depoisDaAlteracao; // QTDUNIDSAIDA 10 -> 4
+        double depoisDaAlteracao; // entered with QTDUNIDSAIDA 10, then changed to 4
         double depoisDaExclusao;
     };
     const Caso casos[] = {
-        {"pode ficar negativa na alteracao, nunca na exclusao", "OC1", 2, -4, 0},
-        {"entregue acima do item", "OC1", 20, 14, 10},
+        {"a entrada soma, a alteracao e a exclusao descontam", "OC1", 2, 6, 2},
+        {"entregue acima do item", "OC1", 20, 24, 20},
         {"nota sem ordem de compra", "", 20, 20, 20},
     };
     for (const Caso &caso : casos) {

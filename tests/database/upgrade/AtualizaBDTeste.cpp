@@ -1,5 +1,7 @@
 #include "tests/database/upgrade/AtualizaBDTeste.h"
 
+#include "database/upgrade/UAtualizacaoBaseDados.h"
+#include "database/upgrade/historic/UAtualizaBaseDados.h"
 #include "platform/db/FbComando.h"
 
 using namespace Qt::StringLiterals;
@@ -48,4 +50,15 @@ void TAtualizaBDTeste::esperaSemMudanca(const std::function<void()> &pChamada)
     const TRetratoCatalogo depois = retrato();
     EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
     EXPECT_EQ(comandosDdl().mid(ddlAntes.size()), QStringList());
+}
+
+QStringList atualizaBancoCompleto(TFbConexao &pConexao)
+{
+    QStringList erros;
+    const TCallBackErro erro = [&erros](const QString &pFuncao, const QString &pErro) {
+        erros << pFuncao + u": "_s + pErro;
+    };
+    AtualizaBaseDados(pConexao, false, {}, erro);
+    TAtualizacaoBaseDados::ProcessaAtualizacao(pConexao, {}, erro, false, QString());
+    return erros;
 }

@@ -47,3 +47,7 @@ private:
     TRegistroDdl m_ddl{m_banco.Conexao()};
     std::unique_ptr<TUtilsAtualizaBD> m_utils;
 };
+
+/// Both upgraders on pConexao, as the upgrade screen runs them; the failures they report, each as
+/// "context: text".
+QStringList atualizaBancoCompleto(TFbConexao &pConexao);

@@ -4,6 +4,7 @@
 #include "database/upgrade/UAtualizacaoBaseDados.h"
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 #include "platform/EBase.h"
+#include "tests/database/upgrade/AtualizaBDTeste.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/PastaTemporaria.h"
@@ -18,18 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-/// Both upgraders, as the upgrade screen runs them; the failures they report.
-QStringList atualiza(TFbConexao &pConexao)
-{
-    QStringList erros;
-    const TCallBackErro erro = [&erros](const QString &pFuncao, const QString &pErro) {
-        erros << pFuncao + u": "_s + pErro;
-    };
-    AtualizaBaseDados(pConexao, false, {}, erro);
-    TAtualizacaoBaseDados::ProcessaAtualizacao(pConexao, {}, erro, false, QString());
-    return erros;
-}
-
 /// The keys in SCRIPTS: the baseline first, then those of the steps built so far, none twice.
 void confereChaves(TFbConexao &pConexao)
 {
@@ -65,7 +54,7 @@ TEST(TNovoBancoTest, SenhaDoAdminVemDaConfiguracao)
     const QString sql = u"SELECT SENHA FROM CADUSUA WHERE USUARIO = 'ADMIN'"_s;
     EXPECT_EQ(linhasDe(banco.Conexao(), sql), QStringList{esperada});
     EXPECT_EQ(esperada.size(), 24); // the stored form: three digits per character
-    ASSERT_EQ(atualiza(banco.Conexao()), QStringList());
+    ASSERT_EQ(atualizaBancoCompleto(banco.Conexao()), QStringList());
     EXPECT_EQ(linhasDe(banco.Conexao(), sql), QStringList{esperada});
 }
 
@@ -87,7 +76,7 @@ TEST(TNovoBancoTest, SegundaAtualizacaoNaoMudaNada)
     const TRetratoCatalogo antes = TRetratoCatalogo::Tira(banco.Conexao());
     const QString scripts = u"SELECT SCRIPT FROM SCRIPTS ORDER BY SCRIPT"_s;
     const QStringList gravados = linhasDe(banco.Conexao(), scripts);
-    ASSERT_EQ(atualiza(banco.Conexao()), QStringList());
+    ASSERT_EQ(atualizaBancoCompleto(banco.Conexao()), QStringList());
     const TRetratoCatalogo depois = TRetratoCatalogo::Tira(banco.Conexao());
     EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
     EXPECT_EQ(linhasDe(banco.Conexao(), scripts), gravados);
@@ -120,9 +109,9 @@ void retiraObjetos(TBancoDeTeste &pBanco)
         if (procedures.isEmpty())
             break;
     }
-    for (const QString &gerador : linhasDe(pBanco.Conexao(),
-                                           u"SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS "
-                                           u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s))
+    for (const QString &gerador :
+         linhasDe(pBanco.Conexao(), u"SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS "
+                                    u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s))
         pBanco.Executa(u"DROP SEQUENCE "_s + gerador);
     pBanco.Executa({u"DROP EXCEPTION ENAO_ACHOU_MVGERAL"_s,
                     u"DROP EXCEPTION NAO_ENCONTROU_MVGERALMAT"_s, u"DROP EXCEPTION NAO_ACHOU_CODMAT"_s,
@@ -150,7 +139,7 @@ TEST(TNovoBancoTest, BancoSoComTabelasAtualizadoFicaComOsObjetosDoBancoNovo)
     ASSERT_EQ(linhasDe(antigo.Conexao(), u"SELECT COUNT(*) FROM RDB$PROCEDURES WHERE "
                                          u"COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s),
               QStringList{u"0"_s});
-    ASSERT_EQ(atualiza(antigo.Conexao()), QStringList());
+    ASSERT_EQ(atualizaBancoCompleto(antigo.Conexao()), QStringList());
     EXPECT_EQ(procedimentosGatilhosEGeradores(antigo.Conexao()),
               procedimentosGatilhosEGeradores(novo.Conexao()));
 }
@@ -183,7 +172,10 @@ TEST(TNovoBancoTest, CriacaoInterrompidaNaoDeixaBancoEAProximaOCriaInteiro)
     EXPECT_EQ(QDir(pasta.Caminho()).entryList(QDir::Files), QStringList{u"NOVO.FDB"_s});
     TFbConexao conexao;
     conexao.Abre(parametros);
-    confereChaves(conexao);
+    // The whole upgrade ran: the same steps as on the template database.
+    const QString scripts = u"SELECT SCRIPT FROM SCRIPTS ORDER BY SCRIPT"_s;
+    TBancoModelo modelo;
+    EXPECT_EQ(linhasDe(conexao, scripts), linhasDe(modelo.Conexao(), scripts));
     // Made with forced writes off, switched on before it took its name.
     EXPECT_EQ(linhasDe(conexao, u"SELECT MON$FORCED_WRITES FROM MON$DATABASE"_s),
               QStringList{u"1"_s});
