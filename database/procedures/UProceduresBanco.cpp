@@ -97,7 +97,8 @@ QStringList TProceduresBanco::ObjetosAtuais()
                        u"COMPCLIE_AU0"_s,
                        u"NFENTRC_BI_DT_CONHECFRETE"_s,
                        u"G_ORDEMINTEG"_s,
-                       u"PGRAVA_MVINTEGGERAL"_s}
+                       u"PGRAVA_MVINTEGGERAL"_s,
+                       u"AUTORIZACAOREMOTAC_AU0"_s}
            + ObjetosEstoqueLocal();
 }
 
