@@ -92,11 +92,19 @@ public:
     /// Raises after the report.
     void PCriaProcedureMovimentaEstoqueLocal();
 
+    // Series A steps.
+    /// The report generator's tables, then each of its pending dictionary seeds under its own
+    /// key ("PREENCHENDO TABELA ..."). A seed adds only the rows that are missing.
+    void pAtualizaScriptTabelasRelatorios(const QString &pScript, bool pGravar);
+
     static std::vector<TPassoHistorico> PassosPadrao();
     void DefinePassos(std::vector<TPassoHistorico> pPassos) { m_passos = std::move(pPassos); }
 
 private:
     void executaPassos();
+    // Series A.
+    void criaTabelaRelatorio(const QString &pTabela, const QString &pCampos);
+    void preencheTabelaRelatorio(const QString &pScript, bool pGravar);
 
     std::vector<TPassoHistorico> m_passos;
     std::vector<QString> m_triggersDesligados;

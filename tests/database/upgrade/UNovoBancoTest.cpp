@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -35,9 +36,10 @@ TEST(TNovoBancoTest, NovoBancoAtualizadoSemErrosEComOsDominios)
 {
     EXPECT_EQ(TBancoModelo::ErrosDoModelo(), QStringList());
     TBancoModelo banco;
-    // Steps not built yet record nothing: the baseline is the one key, and no key twice.
-    EXPECT_EQ(linhasDe(banco.Conexao(), u"SELECT SCRIPT FROM SCRIPTS"_s),
-              QStringList{u"ATUALIZANDO BANCO 9.03A"_s});
+    // Steps not built yet record nothing; the baseline is there, and no key twice.
+    const QStringList scripts = linhasDe(banco.Conexao(), u"SELECT SCRIPT FROM SCRIPTS"_s);
+    EXPECT_TRUE(scripts.contains(u"ATUALIZANDO BANCO 9.03A"_s));
+    EXPECT_EQ(QSet<QString>(scripts.begin(), scripts.end()).size(), scripts.size());
     const QStringList dominios =
         linhasDe(banco.Conexao(), u"SELECT RDB$FIELD_NAME FROM RDB$FIELDS"_s);
     // A sample of the domains every column is declared by, and those the runner adds.
@@ -78,11 +80,12 @@ TEST(TNovoBancoTest, SegundaAtualizacaoNaoMudaNada)
 {
     TBancoModelo banco;
     const TRetratoCatalogo antes = TRetratoCatalogo::Tira(banco.Conexao());
+    const QString scripts = u"SELECT SCRIPT FROM SCRIPTS ORDER BY SCRIPT"_s;
+    const QStringList scriptsAntes = linhasDe(banco.Conexao(), scripts);
     ASSERT_EQ(atualiza(banco.Conexao()), QStringList());
     const TRetratoCatalogo depois = TRetratoCatalogo::Tira(banco.Conexao());
     EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
-    EXPECT_EQ(linhasDe(banco.Conexao(), u"SELECT SCRIPT FROM SCRIPTS"_s),
-              QStringList{u"ATUALIZANDO BANCO 9.03A"_s});
+    EXPECT_EQ(linhasDe(banco.Conexao(), scripts), scriptsAntes);
     EXPECT_EQ(linhasDe(banco.Conexao(),
                        u"SELECT CAMPOINTEGER FROM PARADIV WHERE ID_DESCRICAO = 'ATUALIZANDO_BD'"_s),
               QStringList{u"0"_s});
@@ -171,8 +174,8 @@ TEST(TNovoBancoTest, CriacaoInterrompidaNaoDeixaBancoEAProximaOCriaInteiro)
     EXPECT_EQ(QDir(pasta.Caminho()).entryList(QDir::Files), QStringList{u"NOVO.FDB"_s});
     TFbConexao conexao;
     conexao.Abre(parametros);
-    EXPECT_EQ(linhasDe(conexao, u"SELECT SCRIPT FROM SCRIPTS"_s),
-              QStringList{u"ATUALIZANDO BANCO 9.03A"_s});
+    EXPECT_TRUE(linhasDe(conexao, u"SELECT SCRIPT FROM SCRIPTS"_s)
+                    .contains(u"ATUALIZANDO BANCO 9.03A"_s));
     // Made with forced writes off, switched on before it took its name.
     EXPECT_EQ(linhasDe(conexao, u"SELECT MON$FORCED_WRITES FROM MON$DATABASE"_s),
               QStringList{u"1"_s});

@@ -1,0 +1,162 @@
+#include "database/upgrade/historic/UAtualizaBaseDados.h"
+
+#include "database/upgrade/UAtualizacaoBaseDados.h"
+#include "tests/support/BancoModelo.h"
+#include "tests/support/ConsultaDeTeste.h"
+#include "tests/support/PrintTo.h"
+#include "tests/support/RetratoCatalogo.h"
+#include "tests/support/TMensagensGravadas.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// The keys the steps of this series record.
+const char *const g_chaves[] = {
+    "ATUALIZANDO TABELAS RELATORIOS",  "PREENCHENDO TABELA AUTO_CAMPOS",
+    "PREENCHENDO TABELA AUTO_FILTROS", "PREENCHENDO TABELA AUTO_RELACAO",
+    "PREENCHENDO TABELA CAMPOS",       "PREENCHENDO TABELA TABELAS",
+};
+
+class TAtualizaBaseDadosSerieATest : public ::testing::Test
+{
+protected:
+    QStringList consulta(const QString &pSql) { return linhasDe(banco.Conexao(), pSql); }
+
+    /// The historic upgrade on the database; the failures it reports.
+    QStringList atualiza(std::vector<TAtualizaBaseDados::TPassoHistorico> pPassos = {})
+    {
+        QStringList erros;
+        TAtualizaBaseDados atualizacao(
+            banco.Conexao(), {},
+            [&erros](const QString &f, const QString &e) { erros << f + u": "_s + e; }, false);
+        if (!pPassos.empty())
+            atualizacao.DefinePassos(std::move(pPassos));
+        atualizacao.AtualizaScripts();
+        return erros;
+    }
+
+    TBancoModelo banco;
+    TMensagensGravadas mensagens;
+};
+} // namespace
+
+TEST_F(TAtualizaBaseDadosSerieATest, BancoNovoRegistraCadaPassoUmaVez)
+{
+    EXPECT_EQ(TBancoModelo::ErrosDoModelo(), QStringList());
+    for (const char *chave : g_chaves) {
+        SCOPED_TRACE(chave);
+        EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '"_s
+                           + QString::fromUtf8(chave) + u"'"_s),
+                  QStringList{u"1"_s});
+    }
+}
+
+TEST_F(TAtualizaBaseDadosSerieATest, SegundaAtualizacaoNaoMudaNada)
+{
+    const TRetratoCatalogo antes = TRetratoCatalogo::Tira(banco.Conexao());
+    const QString linhas = u"SELECT (SELECT COUNT(*) FROM GREL_CAMPOS), (SELECT COUNT(*) FROM "
+                           u"GREL_TABELAS), (SELECT COUNT(*) FROM SCRIPTS) FROM RDB$DATABASE"_s;
+    const QStringList linhasAntes = consulta(linhas);
+    EXPECT_EQ(atualiza(), QStringList());
+    const TRetratoCatalogo depois = TRetratoCatalogo::Tira(banco.Conexao());
+    EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
+    EXPECT_EQ(consulta(linhas), linhasAntes);
+    EXPECT_EQ(TAtualizacaoBaseDados(banco.Conexao(), {}, {}, false).DiferencasEstrutura(),
+              QStringList());
+}
+
+TEST_F(TAtualizaBaseDadosSerieATest, SementesDoGeradorDeRelatorios)
+{
+    struct Caso
+    {
+        const char *tabela;
+        const char *linhas;
+    };
+    const Caso casos[] = {{"GREL_AUTO_FILTROS", "10"}, {"GREL_AUTO_CAMPOS", "59"},
+                          {"GREL_AUTO_RELACAO", "55"}, {"GREL_CAMPOS", "988"},
+                          {"GREL_TABELAS", "155"}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.tabela);
+        EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM "_s + QString::fromUtf8(caso.tabela)),
+                  QStringList{QString::fromUtf8(caso.linhas)});
+    }
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM GREL_CAMPOS WHERE TABELA <> '*'"_s),
+              QStringList{u"38"_s});
+    // One double quote after OC, as the caption is stored.
+    EXPECT_EQ(consulta(u"SELECT DESCRICAO FROM GREL_CAMPOS WHERE CAMPO = 'AUTORIZADIRETA'"_s),
+              QStringList{u"OC\"s são Automaticamente Autorizadas"_s});
+    EXPECT_EQ(consulta(u"SELECT DESCRICAO FROM GREL_CAMPOS WHERE TABELA = 'VEICULOS' AND CAMPO "
+                       u"= 'ESTADOVEICULO'"_s),
+              QStringList{u"Estado/Condições do Veículo"_s});
+    EXPECT_EQ(consulta(u"SELECT CAMPORELAC FROM GREL_AUTO_CAMPOS WHERE TABELA = '*' AND CAMPO = "
+                       u"'CODFORNEC' ORDER BY 1"_s),
+              (QStringList{u"NOME"_s, u"NOMEFANTASIA"_s}));
+    EXPECT_EQ(consulta(u"SELECT TABELA, CONDICAO, DESCRICAO, TABELARELAC, RELACAO FROM "
+                       u"GREL_AUTO_FILTROS WHERE CODFILTRO IN (1, 2) ORDER BY CODFILTRO"_s),
+              (QStringList{u".PEDIDOC.|$TBR.TPOPERACAO in (\"1\",\"2\",\"3\",\"4\")|Pedido "
+                           u"Venda|CDOPERC|CODOPER=CODOPER"_s,
+                           u".PEDIDOC.PEDIDOI.|($TAB.TIPOPEDIDO=\"55\" and ($TAB.CODPEDIDOVENDA "
+                           u"is Null or $TAB.CODPEDIDOVENDA = \"\"))|Pedido PDV||"_s}));
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM GREL_AUTO_RELACAO WHERE DESCRICAO IS NULL"_s),
+              QStringList{u"55"_s});
+    EXPECT_EQ(consulta(u"SELECT DESCRICAO FROM GREL_TABELAS WHERE TABELA = 'PEDIDOC'"_s),
+              QStringList{u"Pedidos (Cabeçalho)"_s});
+}
+
+TEST_F(TAtualizaBaseDadosSerieATest, TabelasDoGeradorDeRelatoriosComSuasChaves)
+{
+    struct Caso
+    {
+        const char *chave;
+        const char *campos;
+    };
+    const Caso casos[] = {
+        {"PK_GREL_TABELAS", "TABELA"},
+        {"PK_GREL_AUTO_CAMPOS", "TABELA,CAMPO,TABELARELAC,CAMPORELAC"},
+        {"PK_GREL_QUERY_CAMPO", "CODQUERY,CODCAMPO"},
+        {"PK_GREL_LAYOUTS_BANDAS_CAMPOS", "CODLAYOUT,CODBANDA,CODCAMPO"},
+        {"PK_GREL_AGRUP_FILTROS", "CODAGRUP,ABREVQUERY,CODFILTRO"},
+        {"PK_GREL_AGRUP_PARAM", "CODAGRUP,PARAMETRO"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.chave);
+        EXPECT_EQ(consulta(u"SELECT LIST(TRIM(S.RDB$FIELD_NAME), ',') FROM (SELECT "
+                           u"RDB$FIELD_NAME FROM RDB$INDEX_SEGMENTS WHERE RDB$INDEX_NAME = '"_s
+                           + QString::fromUtf8(caso.chave)
+                           + u"' ORDER BY RDB$FIELD_POSITION) S"_s),
+                  QStringList{QString::fromUtf8(caso.campos)});
+    }
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME "
+                       u"STARTING WITH 'GREL_' AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"_s),
+              QStringList{u"24"_s});
+    // The key's columns are required, also those the table declared without it.
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
+                       u"'GREL_AGRUP_FILTROS' AND RDB$NULL_FLAG = 1"_s),
+              QStringList{u"3"_s});
+}
+
+TEST_F(TAtualizaBaseDadosSerieATest, SementeComLinhaJaPresenteGuardaAEComplementaAsOutras)
+{
+    // A database whose captions are partly there, one changed by its users.
+    banco.Executa({u"DELETE FROM GREL_CAMPOS WHERE NOT (TABELA = '*' AND CAMPO = 'ALIQICM')"_s,
+                   u"UPDATE GREL_CAMPOS SET DESCRICAO = 'Alíquota de ICMS'"_s,
+                   u"DELETE FROM GREL_AUTO_FILTROS"_s,
+                   u"DELETE FROM SCRIPTS WHERE SCRIPT IN ('ATUALIZANDO TABELAS RELATORIOS', "
+                   u"'PREENCHENDO TABELA CAMPOS', 'PREENCHENDO TABELA AUTO_FILTROS')"_s});
+    EXPECT_EQ(atualiza({{u"ATUALIZANDO TABELAS RELATORIOS"_s,
+                         &TAtualizaBaseDados::pAtualizaScriptTabelasRelatorios}}),
+              QStringList());
+    EXPECT_EQ(mensagens.informacoes(), QStringList());
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM GREL_CAMPOS"_s), QStringList{u"988"_s});
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM GREL_AUTO_FILTROS"_s), QStringList{u"10"_s});
+    EXPECT_EQ(consulta(u"SELECT DESCRICAO FROM GREL_CAMPOS WHERE CAMPO = 'ALIQICM'"_s),
+              QStringList{u"Alíquota de ICMS"_s});
+    for (const char *chave : g_chaves) {
+        SCOPED_TRACE(chave);
+        EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '"_s
+                           + QString::fromUtf8(chave) + u"'"_s),
+                  QStringList{u"1"_s});
+    }
+}
