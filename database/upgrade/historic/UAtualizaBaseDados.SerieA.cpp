@@ -3,6 +3,7 @@
 
 #include "core/data/IdentificadorSql.h"
 #include "core/data/QueryBdeDbExpress.h"
+#include "core/data/TConstraintDao.h"
 #include "platform/EBase.h"
 
 #include <QFile>
@@ -247,4 +248,37 @@ void TAtualizaBaseDados::preencheTabelaRelatorio(const QString &pScript, bool pG
         }
         ConfirmaTransacao();
     });
+}
+
+void TAtualizaBaseDados::adicionaCamposHistoricos(std::span<const TCampoHistorico> pCampos)
+{
+    for (const TCampoHistorico &campo : pCampos) {
+        const QString tabela = QString::fromUtf16(campo.Tabela);
+        const QString nome = QString::fromUtf16(campo.Campo);
+        if (VerificaExistencia(nome, tabela, 2))
+            continue;
+        fbAtualizaCampo(tabela, nome, QString::fromUtf16(campo.Dominio),
+                        campo.NotNull ? u"NOT NULL"_s : QString(),
+                        QString::fromUtf16(campo.Padrao));
+    }
+}
+
+bool TAtualizaBaseDados::chaveContem(const QString &pTabela, const QString &pCampos)
+{
+    const std::optional<TConstraint> chave =
+        TConstraintDao(vConexao).getConstraint(pTabela, TpConstraint::tpPrimaryKey);
+    if (!chave)
+        return false;
+    for (const QString &campo : pCampos.split(u','))
+        if (!chave->CamposLista.contains(campo.trimmed().toUpper()))
+            return false;
+    return true;
+}
+
+void TAtualizaBaseDados::chavePrimariaHistorica(const QString &pTabela, const QString &pNome,
+                                                const QString &pCampos)
+{
+    // A key a later release widened (an identity column added) stays.
+    if (!chaveContem(pTabela, pCampos))
+        fbCriaConstraint(u"PK"_s, pNome, pCampos, pTabela);
 }

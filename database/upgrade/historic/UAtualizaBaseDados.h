@@ -4,8 +4,10 @@
 #include "database/upgrade/UUtilsAtualizaBD.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 class TFbConexao;
@@ -93,6 +95,25 @@ public:
     void PCriaProcedureMovimentaEstoqueLocal();
 
     // Series A steps.
+    /// A column a historic step adds: table, column, domain, default (empty: none), NOT NULL.
+    struct TCampoHistorico
+    {
+        const char16_t *Tabela;
+        const char16_t *Campo;
+        const char16_t *Dominio;
+        const char16_t *Padrao;
+        bool NotNull;
+    };
+    void pAtualizaScriptecf911c(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf912c(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1003a(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1004e(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1006b(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1007a(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1008a(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1010b(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1102a(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1104a(const QString &pScript, bool pGravar);
     /// The report generator's tables, then each of its pending dictionary seeds under its own
     /// key ("PREENCHENDO TABELA ..."). A seed adds only the rows that are missing.
     void pAtualizaScriptTabelasRelatorios(const QString &pScript, bool pGravar);
@@ -103,6 +124,15 @@ public:
 private:
     void executaPassos();
     // Series A.
+    /// Adds the columns a database lacks. A column already there is left as it is: later
+    /// releases widened several, and going back would fail or cut data.
+    void adicionaCamposHistoricos(std::span<const TCampoHistorico> pCampos);
+    /// The key, unless the table's primary key already holds all of pCampos.
+    void chavePrimariaHistorica(const QString &pTabela, const QString &pNome,
+                                const QString &pCampos);
+    bool chaveContem(const QString &pTabela, const QString &pCampos);
+    void passoEcf(const QString &pScript, bool pGravar, const std::function<void()> &pAlteracoes);
+    void apagaGatilhosEIndices(const QStringList &pTabelas);
     void criaTabelaRelatorio(const QString &pTabela, const QString &pCampos);
     void preencheTabelaRelatorio(const QString &pScript, bool pGravar);
 

@@ -14,6 +14,11 @@ using namespace Qt::StringLiterals;
 namespace {
 // The keys the steps of this series record.
 const char *const g_chaves[] = {
+    "ATUALIZANDO ECF 9.11c",           "ATUALIZANDO ECF 9.12c",
+    "ATUALIZANDO ECF 10.03a",          "ATUALIZANDO ECF 10.04e",
+    "ATUALIZANDO ECF 10.06b",          "ATUALIZANDO ECF 10.07a",
+    "ATUALIZANDO ECF 10.08a",          "ATUALIZANDO ECF 10.10b",
+    "ATUALIZANDO ECF 11.02a",          "ATUALIZANDO ECF 11.04a",
     "ATUALIZANDO TABELAS RELATORIOS",  "PREENCHENDO TABELA AUTO_CAMPOS",
     "PREENCHENDO TABELA AUTO_FILTROS", "PREENCHENDO TABELA AUTO_RELACAO",
     "PREENCHENDO TABELA CAMPOS",       "PREENCHENDO TABELA TABELAS",
@@ -51,6 +56,56 @@ TEST_F(TAtualizaBaseDadosSerieATest, BancoNovoRegistraCadaPassoUmaVez)
                            + QString::fromUtf8(chave) + u"'"_s),
                   QStringList{u"1"_s});
     }
+}
+
+TEST_F(TAtualizaBaseDadosSerieATest, PassosDoPdvEmBancoAntigo)
+{
+    // The coupon tables as an old database held them: another key, a trigger of their own, a
+    // coupon; no integration files, no credit-bureau services, a column still missing.
+    const QString chaveEncerra = linhasDe(banco.Conexao(),
+                                          u"SELECT TRIM(RDB$CONSTRAINT_NAME) FROM "
+                                          u"RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = "
+                                          u"'ENCERRA' AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"_s)
+                                     .value(0);
+    banco.Executa({u"ALTER TABLE ENCERRA DROP CONSTRAINT "_s + chaveEncerra,
+                   u"ALTER TABLE ENCERRA ADD CONSTRAINT PK_ENCERRA_ANTIGA PRIMARY KEY "
+                   u"(CODEMPRESA, CUPOM)"_s,
+                   u"CREATE TRIGGER ENCERRA_ANTIGA FOR ENCERRA ACTIVE BEFORE INSERT POSITION 0 AS "
+                   u"BEGIN END"_s,
+                   u"INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM) VALUES ('01', '0001', "
+                   u"'000123')"_s,
+                   u"DROP TABLE INTEGECF"_s, u"DELETE FROM SERVCDL WHERE CODIGO <> '00'"_s,
+                   u"ALTER TABLE PARAMECF DROP SINCRONIZARVENDA"_s,
+                   u"DELETE FROM SCRIPTS WHERE SCRIPT STARTING WITH 'ATUALIZANDO ECF'"_s});
+    std::vector<TAtualizaBaseDados::TPassoHistorico> passos;
+    for (const auto &passo : TAtualizaBaseDados::PassosPadrao())
+        if (passo.Chave.startsWith(u"ATUALIZANDO ECF"_s) && passo.Metodo)
+            passos.push_back(passo);
+    ASSERT_EQ(passos.size(), 10u);
+    EXPECT_EQ(atualiza(passos), QStringList());
+
+    EXPECT_EQ(consulta(u"SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS WHERE "
+                       u"RDB$RELATION_NAME IN ('ENCERRA', 'INTEGECF') AND RDB$CONSTRAINT_TYPE = "
+                       u"'PRIMARY KEY' ORDER BY 1"_s),
+              (QStringList{u"PK_ENCERRA"_s, u"PK_INTEGECF"_s}));
+    EXPECT_EQ(consulta(u"SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$INDEX_NAME IN "
+                       u"('ENCERRA_IDX1', 'ENCERRA_IDX2', 'ENCERRA_IDX3', 'INTEGECF_IDX1') ORDER "
+                       u"BY 1"_s),
+              (QStringList{u"ENCERRA_IDX1"_s, u"ENCERRA_IDX2"_s, u"ENCERRA_IDX3"_s,
+                           u"INTEGECF_IDX1"_s}));
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = "
+                       u"'ENCERRA_ANTIGA'"_s),
+              QStringList{u"0"_s});
+    EXPECT_EQ(consulta(u"SELECT CODEMPRESA, PDV, CUPOM FROM ENCERRA"_s),
+              QStringList{u"01|0001|000123"_s});
+    // The service already there is kept and the others are added.
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SERVCDL"_s), QStringList{u"18"_s});
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
+                       u"'PARAMECF' AND RDB$FIELD_NAME = 'SINCRONIZARVENDA'"_s),
+              QStringList{u"1"_s});
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT STARTING WITH 'ATUALIZANDO "
+                       u"ECF'"_s),
+              QStringList{u"10"_s});
 }
 
 TEST_F(TAtualizaBaseDadosSerieATest, SegundaAtualizacaoNaoMudaNada)
