@@ -313,7 +313,7 @@ const TServicoCdl g_servicosCdl[] = {
 
 void TAtualizaBaseDados::pAtualizaScriptecf911c(const QString &pScript, bool pGravar)
 {
-    passoEcf(pScript, pGravar, [this] {
+    passoSilencioso(pScript, pGravar, [this] {
         adicionaCamposHistoricos(g_camposEcf911C);
         chavePrimariaHistorica(u"PARAMECF"_s, u"PK_PARAMECF"_s, u"CODEMPRESA"_s);
         // Older databases keyed the coupons otherwise: their keys and indexes are made again.
@@ -337,7 +337,7 @@ void TAtualizaBaseDados::pAtualizaScriptecf911c(const QString &pScript, bool pGr
 
 void TAtualizaBaseDados::pAtualizaScriptecf912c(const QString &pScript, bool pGravar)
 {
-    passoEcf(pScript, pGravar, [this] {
+    passoSilencioso(pScript, pGravar, [this] {
         adicionaCamposHistoricos(g_camposEcf912C);
         chavePrimariaHistorica(u"ENCCARTAO"_s, u"PK_ENCCARTAO"_s,
                                u"CODEMPRESA,PDV,CUPOM,IDENTIFICACAO"_s);
@@ -349,12 +349,12 @@ void TAtualizaBaseDados::pAtualizaScriptecf912c(const QString &pScript, bool pGr
 
 void TAtualizaBaseDados::pAtualizaScriptecf1003a(const QString &pScript, bool pGravar)
 {
-    passoEcf(pScript, pGravar, [this] { adicionaCamposHistoricos(g_camposEcf1003A); });
+    passoSilencioso(pScript, pGravar, [this] { adicionaCamposHistoricos(g_camposEcf1003A); });
 }
 
 void TAtualizaBaseDados::pAtualizaScriptecf1004e(const QString &pScript, bool pGravar)
 {
-    passoEcf(pScript, pGravar, [this] {
+    passoSilencioso(pScript, pGravar, [this] {
         adicionaCamposHistoricos(g_camposEcf1004E);
         fbAtualizaEstruturaIndex(u"ENCERRA_IDX3"_s, u"ENCERRA"_s,
                                  u"CODEMPRESA,MAQUINA,CANCELADO,FLAG"_s);
@@ -363,17 +363,17 @@ void TAtualizaBaseDados::pAtualizaScriptecf1004e(const QString &pScript, bool pG
 
 void TAtualizaBaseDados::pAtualizaScriptecf1006b(const QString &pScript, bool pGravar)
 {
-    passoEcf(pScript, pGravar, [this] { adicionaCamposHistoricos(g_camposEcf1006B); });
+    passoSilencioso(pScript, pGravar, [this] { adicionaCamposHistoricos(g_camposEcf1006B); });
 }
 
 void TAtualizaBaseDados::pAtualizaScriptecf1007a(const QString &pScript, bool pGravar)
 {
-    passoEcf(pScript, pGravar, [this] { adicionaCamposHistoricos(g_camposEcf1007A); });
+    passoSilencioso(pScript, pGravar, [this] { adicionaCamposHistoricos(g_camposEcf1007A); });
 }
 
 void TAtualizaBaseDados::pAtualizaScriptecf1008a(const QString &pScript, bool pGravar)
 {
-    passoEcf(pScript, pGravar, [this] {
+    passoSilencioso(pScript, pGravar, [this] {
         adicionaCamposHistoricos(g_camposEcf1008A);
         chavePrimariaHistorica(u"SERVCDL"_s, u"PK_SERVCDL"_s, u"CODIGO"_s);
         // A service already there is kept, so that a run after a failure can finish.
@@ -391,20 +391,20 @@ void TAtualizaBaseDados::pAtualizaScriptecf1008a(const QString &pScript, bool pG
 
 void TAtualizaBaseDados::pAtualizaScriptecf1010b(const QString &pScript, bool pGravar)
 {
-    passoEcf(pScript, pGravar, [this] { adicionaCamposHistoricos(g_camposEcf1010B); });
+    passoSilencioso(pScript, pGravar, [this] { adicionaCamposHistoricos(g_camposEcf1010B); });
 }
 
 void TAtualizaBaseDados::pAtualizaScriptecf1102a(const QString &pScript, bool pGravar)
 {
-    passoEcf(pScript, pGravar, [this] { adicionaCamposHistoricos(g_camposEcf1102A); });
+    passoSilencioso(pScript, pGravar, [this] { adicionaCamposHistoricos(g_camposEcf1102A); });
 }
 
 void TAtualizaBaseDados::pAtualizaScriptecf1104a(const QString &pScript, bool pGravar)
 {
-    passoEcf(pScript, pGravar, [this] { adicionaCamposHistoricos(g_camposEcf1104A); });
+    passoSilencioso(pScript, pGravar, [this] { adicionaCamposHistoricos(g_camposEcf1104A); });
 }
 
-void TAtualizaBaseDados::passoEcf(const QString &pScript, bool pGravar,
+void TAtualizaBaseDados::passoSilencioso(const QString &pScript, bool pGravar,
                                   const std::function<void()> &pAlteracoes)
 {
     ExecutaPassoHistorico(pScript, pGravar, u"Script "_s + pScript, TFormaErro::Silenciosa,

@@ -114,6 +114,11 @@ public:
     void pAtualizaScriptecf1010b(const QString &pScript, bool pGravar);
     void pAtualizaScriptecf1102a(const QString &pScript, bool pGravar);
     void pAtualizaScriptecf1104a(const QString &pScript, bool pGravar);
+    void pAtualizaScriptMateriais(const QString &pScript, bool pGravar);
+    void pAtualizaScriptMateriais1102a(const QString &pScript, bool pGravar);
+    void pAtualizaScriptVortalim(const QString &pScript, bool pGravar);
+    void pAtualizaScriptVortalim1011a(const QString &pScript, bool pGravar);
+    void pAtualizaScriptVortalim1407a(const QString &pScript, bool pGravar);
     /// The report generator's tables, then each of its pending dictionary seeds under its own
     /// key ("PREENCHENDO TABELA ..."). A seed adds only the rows that are missing.
     void pAtualizaScriptTabelasRelatorios(const QString &pScript, bool pGravar);
@@ -131,7 +136,7 @@ private:
     void chavePrimariaHistorica(const QString &pTabela, const QString &pNome,
                                 const QString &pCampos);
     bool chaveContem(const QString &pTabela, const QString &pCampos);
-    void passoEcf(const QString &pScript, bool pGravar, const std::function<void()> &pAlteracoes);
+    void passoSilencioso(const QString &pScript, bool pGravar, const std::function<void()> &pAlteracoes);
     void apagaGatilhosEIndices(const QStringList &pTabelas);
     void criaTabelaRelatorio(const QString &pTabela, const QString &pCampos);
     void preencheTabelaRelatorio(const QString &pScript, bool pGravar);

@@ -19,6 +19,7 @@ const char *const g_chaves[] = {
     "ATUALIZANDO ECF 10.06b",          "ATUALIZANDO ECF 10.07a",
     "ATUALIZANDO ECF 10.08a",          "ATUALIZANDO ECF 10.10b",
     "ATUALIZANDO ECF 11.02a",          "ATUALIZANDO ECF 11.04a",
+    "ATUALIZANDO MATERIAIS",           "ATUALIZANDO MATERIAIS 11.02A",
     "ATUALIZANDO TABELAS RELATORIOS",  "PREENCHENDO TABELA AUTO_CAMPOS",
     "PREENCHENDO TABELA AUTO_FILTROS", "PREENCHENDO TABELA AUTO_RELACAO",
     "PREENCHENDO TABELA CAMPOS",       "PREENCHENDO TABELA TABELAS",
@@ -106,6 +107,27 @@ TEST_F(TAtualizaBaseDadosSerieATest, PassosDoPdvEmBancoAntigo)
     EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT STARTING WITH 'ATUALIZANDO "
                        u"ECF'"_s),
               QStringList{u"10"_s});
+}
+
+TEST_F(TAtualizaBaseDadosSerieATest, MateriaisEmBancoAntigo)
+{
+    banco.Executa({u"ALTER TABLE PARAMAT DROP DIFNFENTRADA"_s,
+                   u"INSERT INTO PARAMAT (CODMATERIALEMP) VALUES ('S')"_s,
+                   u"CREATE TABLE GRUPOMATERIAIS (CODGRUPOMAT VARCHAR(3), CODSUBGRUPOMAT "
+                   u"VARCHAR(3))"_s,
+                   u"DELETE FROM SCRIPTS WHERE SCRIPT STARTING WITH 'ATUALIZANDO MATERIAIS'"_s});
+    EXPECT_EQ(atualiza({{u"ATUALIZANDO MATERIAIS 11.02A"_s,
+                         &TAtualizaBaseDados::pAtualizaScriptMateriais1102a}}),
+              QStringList());
+    // The digit the parameter takes as text, also in the row already there.
+    EXPECT_EQ(consulta(u"SELECT DIFNFENTRADA, CODMATERIALEMP FROM PARAMAT"_s),
+              QStringList{u"0|S"_s});
+    EXPECT_EQ(consulta(u"SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE "
+                       u"RDB$RELATION_NAME = 'GRUPOMATERIAIS'"_s),
+              QStringList{u"CODGRUPOMAT"_s});
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = 'ATUALIZANDO MATERIAIS "
+                       u"11.02A'"_s),
+              QStringList{u"1"_s});
 }
 
 TEST_F(TAtualizaBaseDadosSerieATest, SegundaAtualizacaoNaoMudaNada)
