@@ -11,7 +11,8 @@ using namespace Qt::StringLiterals;
 namespace {
 // Generators, created only when missing (a second run must not restart them).
 const char16_t *const g_geradores[] = {u"G_SEQUENCIA", u"GEN_RESERVASC_ID",
-                                       u"G_SEQUENCIA_MOVESTOQUELOCAL", u"G_ORDEMINTEG"};
+                                       u"G_SEQUENCIA_MOVESTOQUELOCAL", u"G_ORDEMINTEG",
+                                       u"G_NLANCCTB"};
 
 bool ehGerador(const QString &pNome)
 {
@@ -98,7 +99,9 @@ QStringList TProceduresBanco::ObjetosAtuais()
                        u"NFENTRC_BI_DT_CONHECFRETE"_s,
                        u"G_ORDEMINTEG"_s,
                        u"PGRAVA_MVINTEGGERAL"_s,
-                       u"AUTORIZACAOREMOTAC_AU0"_s}
+                       u"AUTORIZACAOREMOTAC_AU0"_s,
+                       u"G_NLANCCTB"_s,
+                       u"PDESCRICAOGRADE"_s}
            + ObjetosEstoqueLocal();
 }
 

@@ -250,12 +250,16 @@ void TAtualizaBaseDados::preencheTabelaRelatorio(const QString &pScript, bool pG
     });
 }
 
-void TAtualizaBaseDados::adicionaCamposHistoricos(std::span<const TCampoHistorico> pCampos)
+void TAtualizaBaseDados::adicionaCamposHistoricos(std::span<const TCampoHistorico> pCampos,
+                                                  const QStringList &pTabelasDoPasso)
 {
     for (const TCampoHistorico &campo : pCampos) {
         const QString tabela = QString::fromUtf16(campo.Tabela);
         const QString nome = QString::fromUtf16(campo.Campo);
         if (VerificaExistencia(nome, tabela, 2))
+            continue;
+        if (!pTabelasDoPasso.isEmpty() && !pTabelasDoPasso.contains(tabela)
+            && !VerificaExistencia(QString(), tabela, 1))
             continue;
         fbAtualizaCampo(tabela, nome, QString::fromUtf16(campo.Dominio),
                         campo.NotNull ? u"NOT NULL"_s : QString(),

@@ -119,6 +119,13 @@ public:
     void pAtualizaScriptVortalim(const QString &pScript, bool pGravar);
     void pAtualizaScriptVortalim1011a(const QString &pScript, bool pGravar);
     void pAtualizaScriptVortalim1407a(const QString &pScript, bool pGravar);
+    void pAtualizaScript1102a(const QString &pScript, bool pGravar);
+    void pAtualizaScript1104a(const QString &pScript, bool pGravar);
+    /// Raises G_NLANCCTB to the highest number of the old table NLancCTB; any failure (no such
+    /// table) is dropped.
+    void AtualizaGeneratorNLancCTB();
+    void ExcluiTabelaNLancCTB();
+    void CriaProcedureDescricaoGrade();
     /// The report generator's tables, then each of its pending dictionary seeds under its own
     /// key ("PREENCHENDO TABELA ..."). A seed adds only the rows that are missing.
     void pAtualizaScriptTabelasRelatorios(const QString &pScript, bool pGravar);
@@ -131,7 +138,10 @@ private:
     // Series A.
     /// Adds the columns a database lacks. A column already there is left as it is: later
     /// releases widened several, and going back would fail or cut data.
-    void adicionaCamposHistoricos(std::span<const TCampoHistorico> pCampos);
+    /// With pTabelasDoPasso given, a missing table is created only when it is one of them:
+    /// a column of a module the database does not have is left out.
+    void adicionaCamposHistoricos(std::span<const TCampoHistorico> pCampos,
+                                  const QStringList &pTabelasDoPasso = {});
     /// The key, unless the table's primary key already holds all of pCampos.
     void chavePrimariaHistorica(const QString &pTabela, const QString &pNome,
                                 const QString &pCampos);

@@ -20,6 +20,7 @@ const char *const g_chaves[] = {
     "ATUALIZANDO ECF 10.08a",          "ATUALIZANDO ECF 10.10b",
     "ATUALIZANDO ECF 11.02a",          "ATUALIZANDO ECF 11.04a",
     "ATUALIZANDO MATERIAIS",           "ATUALIZANDO MATERIAIS 11.02A",
+    "ATUALIZANDO BANCO 11.02a",        "ATUALIZANDO BANCO 11.04a",
     "ATUALIZANDO TABELAS RELATORIOS",  "PREENCHENDO TABELA AUTO_CAMPOS",
     "PREENCHENDO TABELA AUTO_FILTROS", "PREENCHENDO TABELA AUTO_RELACAO",
     "PREENCHENDO TABELA CAMPOS",       "PREENCHENDO TABELA TABELAS",
@@ -128,6 +129,54 @@ TEST_F(TAtualizaBaseDadosSerieATest, MateriaisEmBancoAntigo)
     EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = 'ATUALIZANDO MATERIAIS "
                        u"11.02A'"_s),
               QStringList{u"1"_s});
+}
+
+TEST_F(TAtualizaBaseDadosSerieATest, NumeracaoDosLancamentosPassaParaOGerador)
+{
+    banco.Executa({u"CREATE TABLE NLANCCTB (NLANCCTB INTEGER)"_s,
+                   u"INSERT INTO NLANCCTB VALUES (500)"_s, u"DROP SEQUENCE G_NLANCCTB"_s,
+                   u"DELETE FROM SCRIPTS WHERE SCRIPT IN ('ATUALIZANDO BANCO 11.02a', "
+                   u"'ATUALIZANDO BANCO 11.04a')"_s});
+    const QString gerador = u"SELECT GEN_ID(G_NLANCCTB, 0) FROM RDB$DATABASE"_s;
+    EXPECT_EQ(atualiza({{u"ATUALIZANDO BANCO 11.02a"_s,
+                         &TAtualizaBaseDados::pAtualizaScript1102a}}),
+              QStringList());
+    EXPECT_EQ(consulta(gerador), QStringList{u"500"_s});
+    EXPECT_EQ(atualiza({{u"ATUALIZANDO BANCO 11.04a"_s,
+                         &TAtualizaBaseDados::pAtualizaScript1104a}}),
+              QStringList());
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = "
+                       u"'NLANCCTB'"_s),
+              QStringList{u"0"_s});
+    EXPECT_EQ(consulta(gerador), QStringList{u"500"_s});
+}
+
+TEST_F(TAtualizaBaseDadosSerieATest, DescricaoDaGrade)
+{
+    banco.Executa({u"INSERT INTO PRODUTO (CODPROD, GRADE) VALUES ('000001', '3')"_s,
+                   u"INSERT INTO PRODUTO (CODPROD, GRADE) VALUES ('000002', '1')"_s,
+                   u"INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE) VALUES ('01', 'AZUL')"_s,
+                   u"INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE) VALUES ('02', 'P')"_s,
+                   u"INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0007', 'VERDE')"_s});
+    struct Caso
+    {
+        const char *produto;
+        const char *grade;
+        const char *descricao;
+    };
+    const Caso casos[] = {
+        {"000001", "0102", "AZUL - P"},
+        {"000001", "0109", "GRADE NAO LOCALIZADA"},
+        {"000001", "0000", ""},
+        {"000002", "0007", "VERDE"},
+        {"000002", "0008", "GRADE NAO LOCALIZADA"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.grade);
+        EXPECT_EQ(consulta(u"SELECT DESCRICAOGRADE FROM PDESCRICAOGRADE('%1', '%2')"_s.arg(
+                      QString::fromUtf8(caso.produto), QString::fromUtf8(caso.grade))),
+                  QStringList{QString::fromUtf8(caso.descricao)});
+    }
 }
 
 TEST_F(TAtualizaBaseDadosSerieATest, SegundaAtualizacaoNaoMudaNada)
