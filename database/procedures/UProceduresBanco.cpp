@@ -101,7 +101,9 @@ QStringList TProceduresBanco::ObjetosAtuais()
                        u"PGRAVA_MVINTEGGERAL"_s,
                        u"AUTORIZACAOREMOTAC_AU0"_s,
                        u"G_NLANCCTB"_s,
-                       u"PDESCRICAOGRADE"_s}
+                       u"PDESCRICAOGRADE"_s,
+                       u"FECHAOCCABEC"_s,
+                       u"ATUALOCITENS_I"_s}
            + ObjetosEstoqueLocal();
 }
 

@@ -107,7 +107,7 @@ const TCampoHistorico g_camposBanco1104A[] = {
 void TAtualizaBaseDados::pAtualizaScript1102a(const QString &pScript, bool pGravar)
 {
     passoSilencioso(pScript, pGravar, [this] {
-        adicionaCamposHistoricos(g_camposBanco1102A, {u"CLIENTEOFTALMOLOGICO"_s});
+        adicionaCamposHistoricos(g_camposBanco1102A, QStringList{u"CLIENTEOFTALMOLOGICO"_s});
         chavePrimariaHistorica(u"CLIENTEOFTALMOLOGICO"_s, u"PK_CLIENTEOFTMO"_s, u"CODCLIENTE"_s);
         fbAtualizaGenerator(u"G_NLANCCTB"_s);
         AtualizaGeneratorNLancCTB();
@@ -119,7 +119,7 @@ void TAtualizaBaseDados::pAtualizaScript1104a(const QString &pScript, bool pGrav
     passoSilencioso(pScript, pGravar, [this] {
         fbAtualizaEstruturaDominio(u"VARCHAR160"_s, u"VARCHAR(160)"_s, QString());
         adicionaCamposHistoricos(g_camposBanco1104A,
-                                 {u"TABCARNE"_s, u"CONFIGETIQUETACAMPOS"_s});
+                                 QStringList{u"TABCARNE"_s, u"CONFIGETIQUETACAMPOS"_s});
         chavePrimariaHistorica(u"CONFIGETIQUETACAMPOS"_s, u"PK_CONFIGETIQUETACAMPOS"_s,
                                u"CODETIQ,CAMPO"_s);
         chavePrimariaHistorica(u"TABCARNE"_s, u"PK_TABCARNE"_s, u"POSICAO"_s);

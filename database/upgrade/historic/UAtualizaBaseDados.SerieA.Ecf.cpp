@@ -405,7 +405,7 @@ void TAtualizaBaseDados::pAtualizaScriptecf1104a(const QString &pScript, bool pG
 }
 
 void TAtualizaBaseDados::passoSilencioso(const QString &pScript, bool pGravar,
-                                  const std::function<void()> &pAlteracoes)
+                                         const std::function<void()> &pAlteracoes)
 {
     ExecutaPassoHistorico(pScript, pGravar, u"Script "_s + pScript, TFormaErro::Silenciosa,
                           pAlteracoes);

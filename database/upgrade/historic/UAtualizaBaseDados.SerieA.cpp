@@ -251,14 +251,14 @@ void TAtualizaBaseDados::preencheTabelaRelatorio(const QString &pScript, bool pG
 }
 
 void TAtualizaBaseDados::adicionaCamposHistoricos(std::span<const TCampoHistorico> pCampos,
-                                                  const QStringList &pTabelasDoPasso)
+                                                  const std::optional<QStringList> &pTabelasNovas)
 {
     for (const TCampoHistorico &campo : pCampos) {
         const QString tabela = QString::fromUtf16(campo.Tabela);
         const QString nome = QString::fromUtf16(campo.Campo);
         if (VerificaExistencia(nome, tabela, 2))
             continue;
-        if (!pTabelasDoPasso.isEmpty() && !pTabelasDoPasso.contains(tabela)
+        if (pTabelasNovas && !pTabelasNovas->contains(tabela)
             && !VerificaExistencia(QString(), tabela, 1))
             continue;
         fbAtualizaCampo(tabela, nome, QString::fromUtf16(campo.Dominio),

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -121,6 +122,12 @@ public:
     void pAtualizaScriptVortalim1407a(const QString &pScript, bool pGravar);
     void pAtualizaScript1102a(const QString &pScript, bool pGravar);
     void pAtualizaScript1104a(const QString &pScript, bool pGravar);
+    void pAtualizaScriptCompras908c(const QString &pScript, bool pGravar);
+    void pAtualizaScriptCompras910a(const QString &pScript, bool pGravar);
+    void pAtualizaScriptCompras912d(const QString &pScript, bool pGravar);
+    void pAtualizaScriptCompras1104d(const QString &pScript, bool pGravar);
+    void pAtualizaScriptCompras1106a(const QString &pScript, bool pGravar);
+    void pAtualizaScriptCompras1107a(const QString &pScript, bool pGravar);
     /// Raises G_NLANCCTB to the highest number of the old table NLancCTB; any failure (no such
     /// table) is dropped.
     void AtualizaGeneratorNLancCTB();
@@ -138,15 +145,16 @@ private:
     // Series A.
     /// Adds the columns a database lacks. A column already there is left as it is: later
     /// releases widened several, and going back would fail or cut data.
-    /// With pTabelasDoPasso given, a missing table is created only when it is one of them:
-    /// a column of a module the database does not have is left out.
+    /// With pTabelasNovas given, a missing table is created only when it is one of them: a
+    /// column of a module the database does not have is left out.
     void adicionaCamposHistoricos(std::span<const TCampoHistorico> pCampos,
-                                  const QStringList &pTabelasDoPasso = {});
+                                  const std::optional<QStringList> &pTabelasNovas = std::nullopt);
     /// The key, unless the table's primary key already holds all of pCampos.
     void chavePrimariaHistorica(const QString &pTabela, const QString &pNome,
                                 const QString &pCampos);
     bool chaveContem(const QString &pTabela, const QString &pCampos);
-    void passoSilencioso(const QString &pScript, bool pGravar, const std::function<void()> &pAlteracoes);
+    void passoSilencioso(const QString &pScript, bool pGravar,
+                         const std::function<void()> &pAlteracoes);
     void apagaGatilhosEIndices(const QStringList &pTabelas);
     void criaTabelaRelatorio(const QString &pTabela, const QString &pCampos);
     void preencheTabelaRelatorio(const QString &pScript, bool pGravar);

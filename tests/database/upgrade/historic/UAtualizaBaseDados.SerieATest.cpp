@@ -21,6 +21,9 @@ const char *const g_chaves[] = {
     "ATUALIZANDO ECF 11.02a",          "ATUALIZANDO ECF 11.04a",
     "ATUALIZANDO MATERIAIS",           "ATUALIZANDO MATERIAIS 11.02A",
     "ATUALIZANDO BANCO 11.02a",        "ATUALIZANDO BANCO 11.04a",
+    "ATUALIZANDO COMPRAS 9.08c",       "ATUALIZANDO COMPRAS 9.10a",
+    "ATUALIZANDO COMPRAS 9.12d",       "ATUALIZANDO COMPRAS 11.04d",
+    "ATUALIZANDO COMPRAS 11.06a",      "ATUALIZANDO COMPRAS 11.07a",
     "ATUALIZANDO TABELAS RELATORIOS",  "PREENCHENDO TABELA AUTO_CAMPOS",
     "PREENCHENDO TABELA AUTO_FILTROS", "PREENCHENDO TABELA AUTO_RELACAO",
     "PREENCHENDO TABELA CAMPOS",       "PREENCHENDO TABELA TABELAS",
@@ -177,6 +180,42 @@ TEST_F(TAtualizaBaseDadosSerieATest, DescricaoDaGrade)
                       QString::fromUtf8(caso.produto), QString::fromUtf8(caso.grade))),
                   QStringList{QString::fromUtf8(caso.descricao)});
     }
+}
+
+TEST_F(TAtualizaBaseDadosSerieATest, RecebimentoBaixaAOrdemDeCompraESuaPrevisao)
+{
+    // An order of two items with payables forecast, and a receipt that fulfils it.
+    banco.Executa({u"INSERT INTO OCCABEC (NUMEROOC, CODCOMPRADOR, CODFORNEC, DT_EMISSAO, "
+                   u"CODEMPRESA, NUMORD, TEMPREVPAG) VALUES ('000001', '001', '000009', "
+                   u"'2020-01-01', '01', 'ORD1', 'S')"_s,
+                   u"INSERT INTO OCITENS (NUMEROOC, CODEMPRESA, CODITEM, TIPOITEM, CODGRADE, "
+                   u"DT_ENTREGA, QUANTIDADE, QUANTENTREGUE) VALUES ('000001', '01', '000100', "
+                   u"'P', '0000', '2020-01-01', 10, 0)"_s,
+                   u"INSERT INTO OCITENS (NUMEROOC, CODEMPRESA, CODITEM, TIPOITEM, CODGRADE, "
+                   u"DT_ENTREGA, QUANTIDADE, QUANTENTREGUE) VALUES ('000001', '01', '000200', "
+                   u"'P', '0000', '2020-01-01', 5, 5)"_s,
+                   u"INSERT INTO DOCUPAG (CODEMPRESA, TIPODOCTO, CODDOCTO, CODFORNEC, "
+                   u"DT_VENCIMENTO, NUMORD) VALUES ('01', 'DP', 'PREV1', '000009', '2020-02-01', "
+                   u"'ORD1')"_s,
+                   u"INSERT INTO MOVIPAG (CODEMPRESA, TIPODOCTO, CODDOCTO, CODFORNEC, NUMORD, "
+                   u"TIPOMOV) VALUES ('01', 'DP', 'PREV1', '000009', 'ORD1', '01')"_s,
+                   u"INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, NUMEROOC) VALUES ('01', "
+                   u"'000009', '0000000001', '000001')"_s,
+                   u"INSERT INTO NFENTRI (NUMERONF, CODEMPRESA, CODFORNEC, CODPROD, CODGRADE, "
+                   u"QUANTIDADE, QTDUNIDSAIDA) VALUES ('0000000001', '01', '000009', '000100', "
+                   u"'0000', 10, 10)"_s});
+    EXPECT_EQ(consulta(u"SELECT (SELECT COUNT(*) FROM DOCUPAG), (SELECT COUNT(*) FROM MOVIPAG) "
+                       u"FROM RDB$DATABASE"_s),
+              QStringList{u"0|0"_s});
+    EXPECT_EQ(consulta(u"SELECT QUANTENTREGUE FROM OCITENS WHERE CODITEM = '000100'"_s),
+              QStringList{u"10"_s});
+    // Receiving the last item closes the order; taking part of it back opens it again.
+    banco.Executa(u"UPDATE OCITENS SET QUANTENTREGUE = 10 WHERE CODITEM = '000100'"_s);
+    EXPECT_EQ(consulta(u"SELECT FECHADO FROM OCCABEC"_s), QStringList{u"S"_s});
+    banco.Executa(u"UPDATE NFENTRI SET QUANTIDADE = 7, QTDUNIDSAIDA = 7"_s);
+    EXPECT_EQ(consulta(u"SELECT QUANTENTREGUE FROM OCITENS WHERE CODITEM = '000100'"_s),
+              QStringList{u"7"_s});
+    EXPECT_EQ(consulta(u"SELECT FECHADO FROM OCCABEC"_s), QStringList{u"N"_s});
 }
 
 TEST_F(TAtualizaBaseDadosSerieATest, SegundaAtualizacaoNaoMudaNada)
