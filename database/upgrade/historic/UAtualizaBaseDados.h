@@ -128,6 +128,12 @@ public:
     void pAtualizaScriptCompras1104d(const QString &pScript, bool pGravar);
     void pAtualizaScriptCompras1106a(const QString &pScript, bool pGravar);
     void pAtualizaScriptCompras1107a(const QString &pScript, bool pGravar);
+    void pAtualizaScript1011(const QString &pScript, bool pGravar);
+    void pAtualizaScript1101a(const QString &pScript, bool pGravar);
+    /// Raises G_NOSSONUMERO to the highest bank-slip number in use; any failure is dropped.
+    void AtualizaGeneratorNossoNumero();
+    /// The single row of PARAPDV, when the table is empty.
+    void InsereParaPdv();
     /// Raises G_NLANCCTB to the highest number of the old table NLancCTB; any failure (no such
     /// table) is dropped.
     void AtualizaGeneratorNLancCTB();
@@ -156,6 +162,9 @@ private:
     void passoSilencioso(const QString &pScript, bool pGravar,
                          const std::function<void()> &pAlteracoes);
     void apagaGatilhosEIndices(const QStringList &pTabelas);
+    void numeraDespesasDeCobranca();
+    /// pCampo takes pOrigem of the same row where it is NULL, when both columns exist.
+    void copiaOndeNulo(const QString &pTabela, const QString &pCampo, const QString &pOrigem);
     void criaTabelaRelatorio(const QString &pTabela, const QString &pCampos);
     void preencheTabelaRelatorio(const QString &pScript, bool pGravar);
 

@@ -24,6 +24,7 @@ const char *const g_chaves[] = {
     "ATUALIZANDO COMPRAS 9.08c",       "ATUALIZANDO COMPRAS 9.10a",
     "ATUALIZANDO COMPRAS 9.12d",       "ATUALIZANDO COMPRAS 11.04d",
     "ATUALIZANDO COMPRAS 11.06a",      "ATUALIZANDO COMPRAS 11.07a",
+    "ATUALIZANDO BANCO 10.11",         "ATUALIZANDO BANCO 11.01a",
     "ATUALIZANDO TABELAS RELATORIOS",  "PREENCHENDO TABELA AUTO_CAMPOS",
     "PREENCHENDO TABELA AUTO_FILTROS", "PREENCHENDO TABELA AUTO_RELACAO",
     "PREENCHENDO TABELA CAMPOS",       "PREENCHENDO TABELA TABELAS",
@@ -216,6 +217,56 @@ TEST_F(TAtualizaBaseDadosSerieATest, RecebimentoBaixaAOrdemDeCompraESuaPrevisao)
     EXPECT_EQ(consulta(u"SELECT QUANTENTREGUE FROM OCITENS WHERE CODITEM = '000100'"_s),
               QStringList{u"7"_s});
     EXPECT_EQ(consulta(u"SELECT FECHADO FROM OCCABEC"_s), QStringList{u"N"_s});
+}
+
+TEST_F(TAtualizaBaseDadosSerieATest, GeradorDoNossoNumeroSobeAteOMaiorEmUso)
+{
+    if (consulta(u"SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = "
+                 u"'G_NOSSONUMERO'"_s)
+        == QStringList{u"0"_s})
+        banco.Executa(u"CREATE SEQUENCE G_NOSSONUMERO"_s);
+    banco.Executa({u"DELETE FROM PARAREC"_s,
+                   u"INSERT INTO PARAREC (ESTORNOAGRUPDOCGERENTE, NOSSONUM) VALUES ('N', '120')"_s});
+    struct Caso
+    {
+        int antes;
+        const char *depois;
+    };
+    const Caso casos[] = {{100, "120"}, {150, "150"}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.antes);
+        banco.Executa({u"SET GENERATOR G_NOSSONUMERO TO %1"_s.arg(caso.antes),
+                       u"DELETE FROM SCRIPTS WHERE SCRIPT = 'ATUALIZANDO BANCO 11.01a'"_s});
+        EXPECT_EQ(atualiza({{u"ATUALIZANDO BANCO 11.01a"_s,
+                             &TAtualizaBaseDados::pAtualizaScript1101a}}),
+                  QStringList());
+        EXPECT_EQ(consulta(u"SELECT GEN_ID(G_NOSSONUMERO, 0) FROM RDB$DATABASE"_s),
+                  QStringList{QString::fromUtf8(caso.depois)});
+    }
+}
+
+TEST_F(TAtualizaBaseDadosSerieATest, DespesasDeCobrancaNumeradasPeloGerador)
+{
+    // The collection expenses as the release before kept them: a composite key, no numbers yet.
+    banco.Executa({u"CREATE TABLE DESPESASDECOBRANCA (CODEMPRESA VARCHAR(2) NOT NULL, CODDOCTO "
+                   u"VARCHAR(15) NOT NULL, ID INTEGER DEFAULT 0 NOT NULL, CONSTRAINT "
+                   u"PK_DESPESASDECOBRANCA PRIMARY KEY (CODEMPRESA, CODDOCTO))"_s,
+                   u"INSERT INTO DESPESASDECOBRANCA (CODEMPRESA, CODDOCTO) VALUES ('01', 'A')"_s,
+                   u"INSERT INTO DESPESASDECOBRANCA (CODEMPRESA, CODDOCTO) VALUES ('01', 'B')"_s,
+                   u"DELETE FROM SCRIPTS WHERE SCRIPT = 'ATUALIZANDO BANCO 11.01a'"_s});
+    EXPECT_EQ(atualiza({{u"ATUALIZANDO BANCO 11.01a"_s,
+                         &TAtualizaBaseDados::pAtualizaScript1101a}}),
+              QStringList());
+    EXPECT_EQ(consulta(u"SELECT COUNT(DISTINCT ID), MIN(ID) FROM DESPESASDECOBRANCA"_s),
+              QStringList{u"2|1"_s});
+    banco.Executa(u"INSERT INTO DESPESASDECOBRANCA (CODEMPRESA, CODDOCTO, ID) VALUES ('01', "
+                  u"'A', 0)"_s);
+    EXPECT_EQ(consulta(u"SELECT ID FROM DESPESASDECOBRANCA WHERE CODDOCTO = 'A' ORDER BY ID"_s),
+              (QStringList{u"1"_s, u"3"_s}));
+    EXPECT_EQ(consulta(u"SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS C JOIN "
+                       u"RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME WHERE "
+                       u"C.RDB$CONSTRAINT_NAME = 'PK_DESPESASDECOBRANCA'"_s),
+              QStringList{u"ID"_s});
 }
 
 TEST_F(TAtualizaBaseDadosSerieATest, SegundaAtualizacaoNaoMudaNada)
