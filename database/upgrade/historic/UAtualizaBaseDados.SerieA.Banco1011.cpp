@@ -213,8 +213,8 @@ void TAtualizaBaseDados::pAtualizaScript1011(const QString &pScript, bool pGrava
         if (!VerificaExistencia(u"FICHACADASTRAL_IDX1"_s, QString(), 3))
             fbAtualizaEstruturaIndex(u"FICHACADASTRAL_IDX1"_s, u"FICHACADASTRAL"_s,
                                      u"NOMECLI"_s);
-        fbCriaConstraint(u"FK"_s, u"FK_OPERADOR_USUARIO"_s, u"USUARIO"_s, u"OPERADOR"_s,
-                         u"USUARIO"_s, u"CADUSUA"_s);
+        // No foreign key from the operators to the users: the dictionary keeps none, and one on
+        // CADUSUA would stop the structure check from rebuilding that table's key.
         // The exchange password starts as the release password, in the same stored form.
         copiaOndeNulo(u"PARACAD"_s, u"SENHAPARATROCA"_s, u"SENHALIB"_s);
         copiaOndeNulo(u"NFEPEDI"_s, u"CODEMPRESAPEDIDO"_s, u"CODEMPRESA"_s);
@@ -241,8 +241,7 @@ void TAtualizaBaseDados::pAtualizaScript1101a(const QString &pScript, bool pGrav
                                    u"SISTEMA,OPCAOMENU,CONFIGLOCAL"_s);
         }
         chavePrimariaHistorica(u"FORNECCONTATOS"_s, u"PK_FORNECCONTATO"_s, u"CODFORNEC,CONTATO"_s);
-        fbCriaConstraint(u"FK"_s, u"FK_FORNECCONTATO"_s, u"CODFORNEC"_s, u"FORNECCONTATOS"_s,
-                         u"CODFORNEC"_s, u"FORNECE"_s);
+        // No foreign key to the suppliers either, for the same reason.
         if (!VerificaExistencia(u"CONTROLEENTREGA_IDX1"_s, QString(), 3))
             fbAtualizaEstruturaIndex(u"CONTROLEENTREGA_IDX1"_s, u"CONTROLEENTREGA"_s,
                                      u"CODEMPRESA,TIPOPEDIDO,CODPEDIDO"_s);
@@ -259,10 +258,8 @@ void TAtualizaBaseDados::pAtualizaScript1101a(const QString &pScript, bool pGrav
 
 void TAtualizaBaseDados::AtualizaGeneratorNossoNumero()
 {
-    const quint64 alheia = TransacaoAberta();
     // A number that is not an integer leaves the generator as it is; the step goes on.
-    try {
-        IniciaTransacao();
+    tentaEmTransacaoPropria([this] {
         qint64 maior = 0;
         {
             TQueryBdeDbExpress qry(vConexao);
@@ -290,10 +287,7 @@ void TAtualizaBaseDados::AtualizaGeneratorNossoNumero()
             ajuste.SQL(u"SET GENERATOR G_NOSSONUMERO TO "_s + QString::number(maior));
             ajuste.ExecSql();
         }
-        ConfirmaTransacao();
-    } catch (const std::exception &) {
-        EncerraTransacaoDesde(alheia, false);
-    }
+    });
 }
 
 void TAtualizaBaseDados::InsereParaPdv()

@@ -135,10 +135,8 @@ void TAtualizaBaseDados::pAtualizaScript1104a(const QString &pScript, bool pGrav
 
 void TAtualizaBaseDados::AtualizaGeneratorNLancCTB()
 {
-    const quint64 alheia = TransacaoAberta();
     // A database without the old numbering table has nothing to carry over.
-    try {
-        IniciaTransacao();
+    tentaEmTransacaoPropria([this] {
         qint64 maior = 0;
         {
             TQueryBdeDbExpress qry(vConexao);
@@ -154,40 +152,27 @@ void TAtualizaBaseDados::AtualizaGeneratorNLancCTB()
             ajuste.SQL(u"SET GENERATOR G_NLANCCTB TO "_s + QString::number(maior));
             ajuste.ExecSql();
         }
-        ConfirmaTransacao();
-    } catch (const std::exception &) {
-        EncerraTransacaoDesde(alheia, false);
-    }
+    });
 }
 
 void TAtualizaBaseDados::ExcluiTabelaNLancCTB()
 {
     if (!VerificaExistencia(QString(), u"NLANCCTB"_s, 1))
         return;
-    const quint64 alheia = TransacaoAberta();
-    try {
-        IniciaTransacao();
+    // Still in use elsewhere: it stays, as the numbering no longer reads it.
+    tentaEmTransacaoPropria([this] {
         TQueryBdeDbExpress qry(vConexao);
         qry.SQL(u"Drop Table NLancCTB"_s);
         qry.ExecSql();
-        ConfirmaTransacao();
-    } catch (const std::exception &) {
-        // Still in use elsewhere: it stays, as the numbering no longer reads it.
-        EncerraTransacaoDesde(alheia, false);
-    }
+    });
 }
 
 void TAtualizaBaseDados::CriaProcedureDescricaoGrade()
 {
-    const quint64 alheia = TransacaoAberta();
-    try {
-        IniciaTransacao();
+    // A database without the grade tables gets no grade descriptions.
+    tentaEmTransacaoPropria([this] {
         TQueryBdeDbExpress qry(vConexao);
         qry.SQL(TProceduresBanco::Texto(u"PDESCRICAOGRADE"_s));
         qry.ExecSql();
-        ConfirmaTransacao();
-    } catch (const std::exception &) {
-        // A database without the grade tables gets no grade descriptions.
-        EncerraTransacaoDesde(alheia, false);
-    }
+    });
 }

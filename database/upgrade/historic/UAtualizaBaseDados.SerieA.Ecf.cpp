@@ -413,11 +413,9 @@ void TAtualizaBaseDados::passoSilencioso(const QString &pScript, bool pGravar,
 
 void TAtualizaBaseDados::apagaGatilhosEIndices(const QStringList &pTabelas)
 {
-    const quint64 alheia = TransacaoAberta();
     // Each block commits what it dropped or undoes all of it; a failure is not reported, and
     // the keys are made again after both.
-    try {
-        IniciaTransacao();
+    tentaEmTransacaoPropria([&] {
         for (const QString &tabela : pTabelas) {
             TQueryBdeDbExpress qry(vConexao);
             qry.SQL(u"SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS WHERE RDB$RELATION_NAME = "
@@ -432,12 +430,8 @@ void TAtualizaBaseDados::apagaGatilhosEIndices(const QStringList &pTabelas)
                 ddl.ExecSql();
             }
         }
-        ConfirmaTransacao();
-    } catch (const std::exception &) {
-        EncerraTransacaoDesde(alheia, false);
-    }
-    try {
-        IniciaTransacao();
+    });
+    tentaEmTransacaoPropria([&] {
         for (const QString &tabela : pTabelas) {
             TQueryBdeDbExpress qry(vConexao);
             qry.SQL(u"SELECT TRIM(I.RDB$INDEX_NAME), (SELECT COUNT(*) FROM "
@@ -455,8 +449,5 @@ void TAtualizaBaseDados::apagaGatilhosEIndices(const QStringList &pTabelas)
                 ddl.ExecSql();
             }
         }
-        ConfirmaTransacao();
-    } catch (const std::exception &) {
-        EncerraTransacaoDesde(alheia, false);
-    }
+    });
 }

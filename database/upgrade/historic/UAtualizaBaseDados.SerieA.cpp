@@ -286,3 +286,15 @@ void TAtualizaBaseDados::chavePrimariaHistorica(const QString &pTabela, const QS
     if (!chaveContem(pTabela, pCampos))
         fbCriaConstraint(u"PK"_s, pNome, pCampos, pTabela);
 }
+
+void TAtualizaBaseDados::tentaEmTransacaoPropria(const std::function<void()> &pBloco)
+{
+    const quint64 alheia = TransacaoAberta();
+    try {
+        IniciaTransacao();
+        pBloco();
+        ConfirmaTransacao();
+    } catch (const std::exception &) {
+        EncerraTransacaoDesde(alheia, false);
+    }
+}

@@ -163,6 +163,9 @@ private:
                          const std::function<void()> &pAlteracoes);
     void apagaGatilhosEIndices(const QStringList &pTabelas);
     void numeraDespesasDeCobranca();
+    /// Runs pBloco in a transaction of its own and commits; a failure undoes the block and is
+    /// dropped, for the routines whose failure the step goes past.
+    void tentaEmTransacaoPropria(const std::function<void()> &pBloco);
     /// pCampo takes pOrigem of the same row where it is NULL, when both columns exist.
     void copiaOndeNulo(const QString &pTabela, const QString &pCampo, const QString &pOrigem);
     void criaTabelaRelatorio(const QString &pTabela, const QString &pCampos);
