@@ -11,7 +11,9 @@ using namespace Qt::StringLiterals;
 namespace {
 // Generators, created only when missing (a second run must not restart them).
 const char16_t *const g_geradores[] = {u"G_SEQUENCIA", u"GEN_RESERVASC_ID",
-                                       u"G_SEQUENCIA_MOVESTOQUELOCAL", u"G_ORDEMINTEG"};
+                                       u"G_SEQUENCIA_MOVESTOQUELOCAL", u"G_ORDEMINTEG",
+                                       u"G_NLANCCTB", u"G_NUMNF", u"G_CHEGADA",
+                                       u"G_DESPESASDECOBRANCA", u"G_CODLIQINTEGRADA"};
 
 bool ehGerador(const QString &pNome)
 {
@@ -97,7 +99,16 @@ QStringList TProceduresBanco::ObjetosAtuais()
                        u"COMPCLIE_AU0"_s,
                        u"NFENTRC_BI_DT_CONHECFRETE"_s,
                        u"G_ORDEMINTEG"_s,
-                       u"PGRAVA_MVINTEGGERAL"_s}
+                       u"PGRAVA_MVINTEGGERAL"_s,
+                       u"AUTORIZACAOREMOTAC_AU0"_s,
+                       u"G_NLANCCTB"_s,
+                       u"G_NUMNF"_s,
+                       u"G_CHEGADA"_s,
+                       u"G_DESPESASDECOBRANCA"_s,
+                       u"G_CODLIQINTEGRADA"_s,
+                       u"PDESCRICAOGRADE"_s,
+                       u"FECHAOCCABEC"_s,
+                       u"ATUALOCITENS_I"_s}
            + ObjetosEstoqueLocal();
 }
 

@@ -4,8 +4,11 @@
 #include "database/upgrade/UUtilsAtualizaBD.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <span>
 #include <vector>
 
 class TFbConexao;
@@ -212,11 +215,81 @@ public:
     /// and leaves the old table as it was.
     void pMigracaoKitRefactory();
 
+    // Series A steps.
+    /// A column a historic step adds: table, column, domain, default (empty: none), NOT NULL.
+    struct TCampoHistorico
+    {
+        const char16_t *Tabela;
+        const char16_t *Campo;
+        const char16_t *Dominio;
+        const char16_t *Padrao;
+        bool NotNull;
+    };
+    void pAtualizaScriptecf911c(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf912c(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1003a(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1004e(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1006b(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1007a(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1008a(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1010b(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1102a(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1104a(const QString &pScript, bool pGravar);
+    void pAtualizaScriptMateriais(const QString &pScript, bool pGravar);
+    void pAtualizaScriptMateriais1102a(const QString &pScript, bool pGravar);
+    void pAtualizaScriptVortalim(const QString &pScript, bool pGravar);
+    void pAtualizaScriptVortalim1011a(const QString &pScript, bool pGravar);
+    void pAtualizaScriptVortalim1407a(const QString &pScript, bool pGravar);
+    void pAtualizaScript1102a(const QString &pScript, bool pGravar);
+    void pAtualizaScript1104a(const QString &pScript, bool pGravar);
+    void pAtualizaScriptCompras908c(const QString &pScript, bool pGravar);
+    void pAtualizaScriptCompras910a(const QString &pScript, bool pGravar);
+    void pAtualizaScriptCompras912d(const QString &pScript, bool pGravar);
+    void pAtualizaScriptCompras1104d(const QString &pScript, bool pGravar);
+    void pAtualizaScriptCompras1106a(const QString &pScript, bool pGravar);
+    void pAtualizaScriptCompras1107a(const QString &pScript, bool pGravar);
+    void pAtualizaScript1011(const QString &pScript, bool pGravar);
+    void pAtualizaScript1101a(const QString &pScript, bool pGravar);
+    /// Raises G_NOSSONUMERO to the highest bank-slip number in use; any failure is dropped.
+    void AtualizaGeneratorNossoNumero();
+    /// The single row of PARAPDV, when the table is empty.
+    void InsereParaPdv();
+    /// Raises G_NLANCCTB to the highest number of the old table NLancCTB; any failure (no such
+    /// table) is dropped.
+    void AtualizaGeneratorNLancCTB();
+    void ExcluiTabelaNLancCTB();
+    void CriaProcedureDescricaoGrade();
+    /// The report generator's tables, then each of its pending dictionary seeds under its own
+    /// key ("PREENCHENDO TABELA ..."). A seed adds only the rows that are missing.
+    void pAtualizaScriptTabelasRelatorios(const QString &pScript, bool pGravar);
+
     static std::vector<TPassoHistorico> PassosPadrao();
     void DefinePassos(std::vector<TPassoHistorico> pPassos) { m_passos = std::move(pPassos); }
 
 private:
     void executaPassos();
+    // Series A.
+    /// Adds the columns a database lacks. A column already there is left as it is: later
+    /// releases widened several, and going back would fail or cut data.
+    /// With pTabelasNovas given, a missing table is created only when it is one of them: a
+    /// column of a module the database does not have is left out.
+    void adicionaCamposHistoricos(std::span<const TCampoHistorico> pCampos,
+                                  const std::optional<QStringList> &pTabelasNovas = std::nullopt);
+    /// The key, unless the table's primary key already holds all of pCampos.
+    void chavePrimariaHistorica(const QString &pTabela, const QString &pNome,
+                                const QString &pCampos);
+    bool chaveContem(const QString &pTabela, const QString &pCampos);
+    void passoSilencioso(const QString &pScript, bool pGravar,
+                         const std::function<void()> &pAlteracoes);
+    void apagaGatilhosEIndices(const QStringList &pTabelas);
+    void numeraDespesasDeCobranca();
+    /// Runs pBloco in a transaction of its own and commits; a failure undoes the block and is
+    /// dropped, for the routines whose failure the step goes past.
+    void tentaEmTransacaoPropria(const std::function<void()> &pBloco);
+    /// pCampo takes pOrigem of the same row where it is NULL, when both columns exist.
+    void copiaOndeNulo(const QString &pTabela, const QString &pCampo, const QString &pOrigem);
+    void criaTabelaRelatorio(const QString &pTabela, const QString &pCampos);
+    void preencheTabelaRelatorio(const QString &pScript, bool pGravar);
 
     std::vector<TPassoHistorico> m_passos;
     std::vector<QString> m_triggersDesligados;

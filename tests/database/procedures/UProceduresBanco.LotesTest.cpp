@@ -142,14 +142,16 @@ TEST(TProceduresBancoLotesTest, QuantidadeEntregueDaOrdemDeCompra)
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
         TBancoModelo banco;
+        // The order item comes after the invoice item, so that the delivered quantity starts
+        // from the case's value and not from what the insert adds.
         banco.Executa({
             u"INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, NUMEROOC) VALUES "
             "('01', '000001', 'NF1', '%1')"_s.arg(QString::fromUtf8(caso.ordem)),
+            u"INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, INTEIRO, "
+            "ID_ITEM, QTDUNIDSAIDA) VALUES ('01', 'NF1', '000001', '000001', '0000', 0, 0, 10)"_s,
             u"INSERT INTO OCITENS (NUMEROOC, CODEMPRESA, CODITEM, TIPOITEM, CODGRADE, DT_ENTREGA, "
             "QUANTENTREGUE) VALUES ('OC1', '01', '000001', 'P', '0000', '2024-01-01', %1)"_s.arg(
                 caso.entregueAntes),
-            u"INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, INTEIRO, "
-            "ID_ITEM, QTDUNIDSAIDA) VALUES ('01', 'NF1', '000001', '000001', '0000', 0, 0, 10)"_s,
         });
         banco.Executa(u"UPDATE NFENTRI SET QTDUNIDSAIDA = 4"_s);
         TQueryBdeDbExpress qry(banco.Conexao());
