@@ -132,6 +132,9 @@ public:
     /// pNome: the primary key of pTabela (any case), trimmed; empty when it has none or the read
     /// failed (reported).
     void FRetornaNomeDaPrimaryKey(const QString &pTabela, QString &pNome);
+    // Series C: steps.
+    void pAtualizaScript1211a(const QString &pScript, bool pGravar);
+    void pAtualizaScript1402(const QString &pScript, bool pGravar);
 
     static std::vector<TPassoHistorico> PassosPadrao();
     void DefinePassos(std::vector<TPassoHistorico> pPassos) { m_passos = std::move(pPassos); }

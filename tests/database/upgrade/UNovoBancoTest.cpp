@@ -29,15 +29,31 @@ QStringList atualiza(TFbConexao &pConexao)
     TAtualizacaoBaseDados::ProcessaAtualizacao(pConexao, {}, erro, false, QString());
     return erros;
 }
+
+/// The baseline and the key of every historic step built so far (steps of a module run only in
+/// it), each once, sorted.
+QStringList chavesGravadas()
+{
+    QStringList chaves{u"ATUALIZANDO BANCO 9.03A"_s};
+    for (const TAtualizaBaseDados::TPassoHistorico &passo : TAtualizaBaseDados::PassosPadrao())
+        if (passo.Metodo && !passo.Chave.isEmpty() && passo.Modulo.isEmpty())
+            chaves << passo.Chave;
+    chaves.sort();
+    return chaves;
+}
+
+QStringList chavesDe(TFbConexao &pConexao)
+{
+    return linhasDe(pConexao, u"SELECT SCRIPT FROM SCRIPTS ORDER BY SCRIPT"_s);
+}
 } // namespace
 
 TEST(TNovoBancoTest, NovoBancoAtualizadoSemErrosEComOsDominios)
 {
     EXPECT_EQ(TBancoModelo::ErrosDoModelo(), QStringList());
     TBancoModelo banco;
-    // Steps not built yet record nothing: the baseline is the one key, and no key twice.
-    EXPECT_EQ(linhasDe(banco.Conexao(), u"SELECT SCRIPT FROM SCRIPTS"_s),
-              QStringList{u"ATUALIZANDO BANCO 9.03A"_s});
+    // Steps not built yet record nothing, and no key is recorded twice.
+    EXPECT_EQ(chavesDe(banco.Conexao()), chavesGravadas());
     const QStringList dominios =
         linhasDe(banco.Conexao(), u"SELECT RDB$FIELD_NAME FROM RDB$FIELDS"_s);
     // A sample of the domains every column is declared by, and those the runner adds.
@@ -81,8 +97,7 @@ TEST(TNovoBancoTest, SegundaAtualizacaoNaoMudaNada)
     ASSERT_EQ(atualiza(banco.Conexao()), QStringList());
     const TRetratoCatalogo depois = TRetratoCatalogo::Tira(banco.Conexao());
     EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
-    EXPECT_EQ(linhasDe(banco.Conexao(), u"SELECT SCRIPT FROM SCRIPTS"_s),
-              QStringList{u"ATUALIZANDO BANCO 9.03A"_s});
+    EXPECT_EQ(chavesDe(banco.Conexao()), chavesGravadas());
     EXPECT_EQ(linhasDe(banco.Conexao(),
                        u"SELECT CAMPOINTEGER FROM PARADIV WHERE ID_DESCRICAO = 'ATUALIZANDO_BD'"_s),
               QStringList{u"0"_s});
@@ -93,9 +108,9 @@ namespace {
 /// database made by an older program holds before our upgrade first runs on it.
 void retiraObjetos(TBancoDeTeste &pBanco)
 {
-    for (const QString &trigger : linhasDe(pBanco.Conexao(),
-                                           u"SELECT RDB$TRIGGER_NAME FROM RDB$TRIGGERS "
-                                           u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s))
+    for (const QString &trigger :
+         linhasDe(pBanco.Conexao(), u"SELECT RDB$TRIGGER_NAME FROM RDB$TRIGGERS "
+                                    u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s))
         pBanco.Executa(u"DROP TRIGGER "_s + trigger);
     // Procedures call each other: drop those nothing depends on, until none is left.
     for (int volta = 0; volta < 20; ++volta) {
@@ -110,11 +125,13 @@ void retiraObjetos(TBancoDeTeste &pBanco)
         if (procedures.isEmpty())
             break;
     }
-    for (const QString &gerador : linhasDe(pBanco.Conexao(),
-                                           u"SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS "
-                                           u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s))
+    for (const QString &gerador :
+         linhasDe(pBanco.Conexao(), u"SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS "
+                                    u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s))
         pBanco.Executa(u"DROP SEQUENCE "_s + gerador);
     pBanco.Executa(u"DROP EXCEPTION ENAO_ACHOU_MVGERAL"_s);
+    // Nor had the older program run the steps that write those objects.
+    pBanco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT <> 'ATUALIZANDO BANCO 9.03A'"_s);
 }
 
 QStringList procedimentosGatilhosEGeradores(TFbConexao &pConexao)
@@ -171,8 +188,7 @@ TEST(TNovoBancoTest, CriacaoInterrompidaNaoDeixaBancoEAProximaOCriaInteiro)
     EXPECT_EQ(QDir(pasta.Caminho()).entryList(QDir::Files), QStringList{u"NOVO.FDB"_s});
     TFbConexao conexao;
     conexao.Abre(parametros);
-    EXPECT_EQ(linhasDe(conexao, u"SELECT SCRIPT FROM SCRIPTS"_s),
-              QStringList{u"ATUALIZANDO BANCO 9.03A"_s});
+    EXPECT_EQ(chavesDe(conexao), chavesGravadas());
     // Made with forced writes off, switched on before it took its name.
     EXPECT_EQ(linhasDe(conexao, u"SELECT MON$FORCED_WRITES FROM MON$DATABASE"_s),
               QStringList{u"1"_s});

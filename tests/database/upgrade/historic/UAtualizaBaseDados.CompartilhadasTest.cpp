@@ -388,3 +388,4 @@ TEST_F(TRotinasCompartilhadasTest, ProximoCodigoEPerguntasAoCatalogo)
     banco.Executa(u"CREATE TABLE CONTESTACAOITEM (ID INTEGER)"_s);
     EXPECT_TRUE(atualiza().FExistemTabelasTelefonia());
 }
+
