@@ -84,8 +84,7 @@ void criaTabela(TAtualizaBaseDados &pAtualiza, const TTabelaNova &pTabela)
         for (const TCampoNovo &campo : pTabela.campos)
             pAtualiza.fbAtualizaCampo(pTabela.tabela, campo.nome, campo.dominio,
                                       campo.obrigatorio ? g_notNull : QString(), campo.padrao);
-        pAtualiza.fbCriaConstraint(u"PK"_s, pTabela.chave, pTabela.campos.front().nome,
-                                   pTabela.tabela);
+        pAtualiza.PGaranteChavePrimaria(pTabela.tabela, pTabela.chave, pTabela.campos.front().nome);
     });
 }
 
@@ -364,7 +363,7 @@ void TAtualizaBaseDados::PCriaStatusPedidoReceita()
         for (const TCampoNovo &campo : cabecalho.campos)
             fbAtualizaCampo(cabecalho.tabela, campo.nome, campo.dominio,
                             campo.obrigatorio ? g_notNull : QString(), campo.padrao);
-        fbCriaConstraint(u"PK"_s, cabecalho.chave, u"CODIGO"_s, cabecalho.tabela);
+        PGaranteChavePrimaria(cabecalho.tabela, cabecalho.chave, u"CODIGO"_s);
         fbCriaConstraint(u"FK"_s, u"FK_CABRECECEITA_STATUSRECEITA"_s, u"CODSTATUSRECEITA"_s,
                          cabecalho.tabela, u"CODIGO"_s, u"STATUSRECEITA"_s);
         fbCriaConstraint(u"FK"_s, u"FK_CABRECECEITA_MEDICO"_s, u"CODMEDICO"_s, cabecalho.tabela,
@@ -579,4 +578,16 @@ void TAtualizaBaseDados::FRetornaNomeDaPrimaryKey(const QString &pTabela, QStrin
                     .value_or(QString())
                     .trimmed();
     });
+}
+
+void TAtualizaBaseDados::PGaranteChavePrimaria(const QString &pTabela, const QString &pNome,
+                                               const QString &pCampos)
+{
+    const QString atual = RetornaNomeChavePrimaria(pTabela).trimmed();
+    if (!atual.isEmpty()
+        && ComparaCamposIndice(RetornaListaCamposIndice(atual), camposDaLista(pCampos)))
+        return;
+    if (!atual.isEmpty() && atual != identificadorSql(pNome))
+        fbExcluiConstraint(atual, pTabela);
+    fbCriaConstraint(u"PK"_s, pNome, pCampos, pTabela);
 }

@@ -4,6 +4,7 @@
 
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/log/Util.LogArquivo.h"
+#include "database/procedures/UProceduresBanco.h"
 #include "platform/db/FbConexao.h"
 
 #include <initializer_list>
@@ -40,22 +41,8 @@ void criaTabela(TAtualizaBaseDados &pAtualiza, std::initializer_list<TColuna> pC
                 const QString &pNomeChave, const QString &pChave)
 {
     acrescentaColunas(pAtualiza, pColunas);
-    pAtualiza.fbCriaConstraint(u"PK"_s, pNomeChave, pChave,
-                               QString::fromUtf16(pColunas.begin()->tabela));
-}
-
-/// The key pNome on pCampos, unless the table's key already holds every one of them: a later
-/// release widens some of these keys, and a historic step must not narrow them again.
-void garanteChave(TAtualizaBaseDados &pAtualiza, const QString &pTabela, const QString &pNome,
-                  const QString &pCampos)
-{
-    const QString atual = pAtualiza.RetornaNomeChavePrimaria(pTabela).trimmed();
-    if (!atual.isEmpty()
-        && TUtilsAtualizaBD::ComparaCamposIndice(pAtualiza.RetornaListaCamposIndice(atual),
-                                                 camposDaLista(pCampos)))
-        return;
-    pAtualiza.pexcluirpk(pTabela);
-    pAtualiza.fbCriaConstraint(u"PK"_s, pNome, pCampos, pTabela);
+    pAtualiza.PGaranteChavePrimaria(QString::fromUtf16(pColunas.begin()->tabela), pNomeChave,
+                                    pChave);
 }
 
 /// Hosts of the national NF-e registry services; sites correct them on the NF-e parameters
@@ -63,18 +50,6 @@ void garanteChave(TAtualizaBaseDados &pAtualiza, const QString &pTabela, const Q
 const QString g_hostRegistroHomologacao = u"https://hom.nfe.fazenda.gov.br"_s;
 const QString g_hostRegistroProducao = u"https://www.nfe.fazenda.gov.br"_s;
 
-/// The customer's address from the NF-e address parts, at most 60 characters.
-const QString g_corpoEnderecoCliente =
-    u"BEGIN\r"
-    u"  IF (COALESCE(NEW.ENDERECONFE, \"\") <> \"\" OR COALESCE(NEW.NUMERONFE, \"\") <> \"\"\r"
-    u"      OR COALESCE(NEW.COMPLEMENTONFE, \"\") <> \"\") THEN\r"
-    u"    UPDATE CLIENTE SET ENDERECO = SUBSTRING(COALESCE(NEW.ENDERECONFE, \"\") || \", \"\r"
-    u"        || COALESCE(NEW.NUMERONFE, \"\")\r"
-    u"        || IIF(COALESCE(NEW.COMPLEMENTONFE, \"\") <> \"\", \" \" || NEW.COMPLEMENTONFE, "
-    u"\"\")\r"
-    u"        FROM 1 FOR 60)\r"
-    u"    WHERE CODCLIENTE = NEW.CODCLIENTE;\r"
-    u"END"_s;
 } // namespace
 
 void TAtualizaBaseDados::pAtualizaScript1402(const QString &pScript, bool pGravar)
@@ -94,8 +69,7 @@ void TAtualizaBaseDados::pAtualizaScript1402(const QString &pScript, bool pGrava
                                   {u"COMPLNFREDF", u"MOTIVOCANC", u"VARCHAR250"}});
         fbAtualizaGenerator(u"G_IDREDF"_s);
         acrescentaColunas(*this, {{u"PARANF", u"GERARRECDEVNFLIQ", u"VARCHAR1", u"N"}});
-        fbCriaConstraint(u"PK"_s, u"PK_COMPLNFREDF"_s, u"CODEMPRESA, NUMNF, SERIE"_s,
-                         u"COMPLNFREDF"_s);
+        PGaranteChavePrimaria(u"COMPLNFREDF"_s, u"PK_COMPLNFREDF"_s, u"CODEMPRESA, NUMNF, SERIE"_s);
         acrescentaColunas(*this, {{u"NFENTRC", u"DESCBASEICMSST", u"VARCHAR1", u"N"},
                                   {u"NFENTRC", u"DESCBASEICMSSTFORANF", u"VARCHAR1", u"N"}});
         criaTabela(*this,
@@ -109,8 +83,8 @@ void TAtualizaBaseDados::pAtualizaScript1402(const QString &pScript, bool pGrava
                     {u"NFENOMECOMP", u"NOMECOMPUTADOR", u"CHAR30"}},
                    u"PK_NFENOMECOMP"_s, u"CODEMPRESA"_s);
         acrescentaColunas(*this, {{u"ORCCABE", u"GERARESERVA", u"VARCHAR1"}});
-        garanteChave(*this, u"MVLOTES"_s, u"PK_MVLOTES"_s,
-                     u"CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, DOCTOORIG"_s);
+        PGaranteChavePrimaria(u"MVLOTES"_s, u"PK_MVLOTES"_s,
+                              u"CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, DOCTOORIG"_s);
         acrescentaColunas(*this, {{u"PARACAD", u"OBRIGALIMITECREDITO", u"VARCHAR1", u"N"},
                                   {u"PARAORC", u"PRAZOPRIORIDADEPARCAVULSA", u"VARCHAR3"},
                                   {u"DOCUPAGFATURA", u"HISTORICO", u"VARCHAR60"},
@@ -129,12 +103,15 @@ void TAtualizaBaseDados::pAtualizaScript1402(const QString &pScript, bool pGrava
                                       {tabela, u"SENHAAUTENTSMTP", u"VARCHAR50"},
                                       {tabela, u"ASSINATURASMTP", u"BLOB50"}});
         }
-        fbCriaConstraint(u"PK"_s, u"PK_CONFIGEMAIL"_s, u"USUARIO"_s, u"CONFIGEMAIL"_s);
+        PGaranteChavePrimaria(u"CONFIGEMAIL"_s, u"PK_CONFIGEMAIL"_s, u"USUARIO"_s);
         acrescentaColunas(*this, {{u"PARANFE", u"IMPREFERENCIA", u"VARCHAR1"},
                                   {u"CST", u"TIPOICMSDAPISAIDA", u"VARCHAR2"},
                                   {u"PARANF", u"SOLICITAVLRTOTALITEMNFENT", u"VARCHAR1", u"N"}});
-        fbAtualizaTrigger(u"COMPCLIE"_s, u"COMPCLIE_AI0"_s, 1, g_corpoEnderecoCliente);
-        fbAtualizaTrigger(u"COMPCLIE"_s, u"COMPCLIE_AU0"_s, 3, g_corpoEnderecoCliente);
+        // The customer's address from the NF-e address parts: the body a new database gets.
+        fbAtualizaTrigger(u"COMPCLIE"_s, u"COMPCLIE_AI0"_s, 1,
+                          TProceduresBanco::CorpoGatilho(u"COMPCLIE_AI0"_s));
+        fbAtualizaTrigger(u"COMPCLIE"_s, u"COMPCLIE_AU0"_s, 3,
+                          TProceduresBanco::CorpoGatilho(u"COMPCLIE_AU0"_s));
         acrescentaColunas(*this, {{u"PRODUCMATPRIMAI", u"CODPRODPRODUCAO", u"VARCHAR6"},
                                   {u"PARANFE", u"CONTINGENCIA", u"VARCHAR1", u"N"},
                                   {u"PARANFE", u"VERSAOCONTIGXML", u"VARCHAR10"},
@@ -203,7 +180,7 @@ void chavePorFilialParamPdv(TAtualizaBaseDados &pAtualiza)
                                         u"PARAMPDV.RDB$DB_KEY)"_s));
     pAtualiza.fbAtualizaCampo(u"PARAMPDV"_s, u"CODEMPRESA"_s, u"VARCHAR2"_s, u"NOT NULL"_s,
                               QString());
-    pAtualiza.fbCriaConstraint(u"PK"_s, u"PK_PARAMPDV"_s, u"CODEMPRESA"_s, u"PARAMPDV"_s);
+    pAtualiza.PGaranteChavePrimaria(u"PARAMPDV"_s, u"PK_PARAMPDV"_s, u"CODEMPRESA"_s);
 }
 
 /// A school-list table with its key and its generator.
@@ -274,7 +251,7 @@ void TAtualizaBaseDados::pAtualizaScript1211a(const QString &pScript, bool pGrav
         for (const char16_t *valor : {u"VLRDINHEIRO", u"VLRCARTAO", u"VLRRESTANTE", u"VLRCHEQUES",
                                       u"VLRTOTALSELEC", u"VLRCREDITO", u"VLRBANCOS"})
             acrescentaColunas(*this, {{u"PRELIQCAB", valor, u"NUMERICO", u"0"}});
-        fbCriaConstraint(u"PK"_s, u"PK_PRELIQCAB"_s, u"NUMPRELIQ"_s, u"PRELIQCAB"_s);
+        PGaranteChavePrimaria(u"PRELIQCAB"_s, u"PK_PRELIQCAB"_s, u"NUMPRELIQ"_s);
         fbAtualizaEstruturaIndex(u"PRELIQCAB_IDX1"_s, u"PRELIQCAB"_s, u"DT_PAGAMENTO"_s);
         fbAtualizaEstruturaIndex(u"PRELIQCAB_IDX2"_s, u"PRELIQCAB"_s, u"NUMLIQUIDACAO"_s);
         fbAtualizaEstruturaIndex(u"GRUPROD2"_s, u"GRUPROD"_s, u"DESCRICAO"_s);
