@@ -1,5 +1,6 @@
 // Historic steps of series C: 12.11a (parameter columns, school lists, pre-liquidation, the first
-// date of bank movements) and 14.02 (optical orders, NF-e contingency, e-mail settings).
+// date of bank movements), 14.02 (optical orders, NF-e contingency, e-mail settings) and the
+// call-centre step.
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 
 #include "core/data/QueryBdeDbExpress.h"
@@ -357,5 +358,12 @@ void TAtualizaBaseDados::pAtualizaScript1211a(const QString &pScript, bool pGrav
                                   {u"CONFIGETIQUETA", u"NEGRITOCODBARRA", u"VARCHAR1", u"N"},
                                   {u"CONFIGETIQUETA", u"ITALICOCODBARRA", u"VARCHAR1", u"N"},
                                   {u"PARACMP", u"MARGEMPRODCRITICO", u"NUMERICO", u"0"}});
+    });
+}
+
+void TAtualizaBaseDados::pAtualizaScriptCallCenter1104dc(const QString &pScript, bool pGravar)
+{
+    ExecutaPassoHistorico(pScript, pGravar, u"Script "_s + pScript, TFormaErro::Silenciosa, [&] {
+        acrescentaColunas(*this, {{u"GUIAVISITA", u"RESULTADOVISITA", u"BLOB50"}});
     });
 }

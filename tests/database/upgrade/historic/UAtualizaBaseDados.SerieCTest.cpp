@@ -236,3 +236,21 @@ TEST_F(TPassosSerieCTest, ChaveDosLotesSoSeNaoTemAsColunas)
                        u"RDB$RELATION_NAME = 'MVLOTES' AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"_s),
               QStringList{u"PK_MVLOTES"_s});
 }
+
+TEST_F(TPassosSerieCTest, PassoDoCallCenterSoNoModuloEAcrescentaOResultado)
+{
+    const QString chave = u"ATUALIZANDO CALLCENTER11.04dc"_s;
+    for (const TAtualizaBaseDados::TPassoHistorico &passo : TAtualizaBaseDados::PassosPadrao())
+        if (passo.Chave == chave) {
+            EXPECT_EQ(passo.Modulo, u"SCC"_s);
+        }
+    banco.Executa(u"CREATE TABLE GUIAVISITA (IDGUIA INTEGER)"_s);
+    executaPasso(chave, &TAtualizaBaseDados::pAtualizaScriptCallCenter1104dc);
+    TRegistroDdl ddl(banco.Conexao());
+    executaPasso(chave, &TAtualizaBaseDados::pAtualizaScriptCallCenter1104dc);
+    EXPECT_EQ(erros, QStringList());
+    EXPECT_EQ(ddl.Comandos(), QStringList());
+    EXPECT_EQ(consulta(u"SELECT RDB$FIELD_SOURCE FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME "
+                       u"= 'GUIAVISITA' AND RDB$FIELD_NAME = 'RESULTADOVISITA'"_s),
+              QStringList{u"BLOB50"_s});
+}
