@@ -1,10 +1,11 @@
 // Historic steps of series C: 12.11a (parameter columns, school lists, pre-liquidation, the first
-// date of bank movements), 14.02 (optical orders, NF-e contingency, e-mail settings) and the
-// call-centre step.
+// date of bank movements), 14.02 (optical orders, NF-e contingency, e-mail settings), the
+// call-centre step and sales II 12.02 (the reservation update trigger and its repair).
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/log/Util.LogArquivo.h"
+#include "core/ui/uMessageUtil.h"
 #include "database/procedures/UProceduresBanco.h"
 #include "platform/db/FbConexao.h"
 
@@ -365,5 +366,66 @@ void TAtualizaBaseDados::pAtualizaScriptCallCenter1104dc(const QString &pScript,
 {
     ExecutaPassoHistorico(pScript, pGravar, u"Script "_s + pScript, TFormaErro::Silenciosa, [&] {
         acrescentaColunas(*this, {{u"GUIAVISITA", u"RESULTADOVISITA", u"BLOB50"}});
+    });
+}
+
+void TAtualizaBaseDados::pAtualizaScriptVendasII1202(const QString &pScript, bool pGravar)
+{
+    const auto operacoes = [&] {
+        // The reservation objects need the sales II tables; a database without them gets the
+        // objects from the newer upgrader once the tables exist.
+        const bool comReservas =
+            TProceduresBanco::ObjetosQueFaltam(*this, u"REPROCESSA_VENDAS2"_s).isEmpty();
+        if (comReservas) {
+            try {
+                executaNaTransacao(TProceduresBanco::Texto(u"REPROCESSA_VENDAS2"_s));
+            } catch (const std::exception &e) {
+                // Only a repair the program offers: a refused procedure must not end the step.
+                CancelaTransacao(1);
+                Util::LogArquivo::Log().ErroExcecao(this, e);
+            }
+        }
+        acrescentaColunas(*this, {{u"COMISSAOVENDAS2", u"CODEMPRESA", u"VARCHAR2"},
+                                  {u"COMISSAOVENDAS2", u"CODVENDEDOR", u"VARCHAR4"},
+                                  {u"COMISSAOVENDAS2", u"NOMEVENDEDOR", u"VARCHAR50"},
+                                  {u"COMISSAOVENDAS2", u"CODPEDIDO", u"VARCHAR8"},
+                                  {u"COMISSAOVENDAS2", u"DATAPEDIDO", u"DATA"},
+                                  {u"COMISSAOVENDAS2", u"CODCLIENTE", u"VARCHAR8"},
+                                  {u"COMISSAOVENDAS2", u"NOMECLIENTE", u"VARCHAR60"},
+                                  {u"COMISSAOVENDAS2", u"CODPROD", u"VARCHAR6"},
+                                  {u"COMISSAOVENDAS2", u"NOMEPROD", u"VARCHAR50"}});
+        for (const char16_t *valor : {u"PRECOVENDA", u"PRECOTABELA", u"TOTALSERVICO",
+                                      u"COMISSERVICO", u"TOTALPRODUTO", u"COMISPRODUTO"})
+            acrescentaColunas(*this, {{u"COMISSAOVENDAS2", valor, u"NUMERICO"}});
+        acrescentaColunas(*this, {{u"PARAVEN2", u"REAJUSTEPRECO4", u"NUMERICO", u"0"},
+                                  {u"PARAVEN2", u"COMISPADRAO4", u"NUMERICO", u"0"},
+                                  {u"PARAVEN2", u"EXIGEVOIDAOFATURAR", u"VARCHAR1", u"0"},
+                                  {u"PARAVEN2", u"BLOQVENDAPRECOINFERIOR", u"INTEIRO", u"3"}});
+        // The technical reports and formulas belong to the sales II tables too.
+        if (VerificaExistencia({}, u"LAUDO"_s, 1))
+            acrescentaColunas(*this, {{u"LAUDO", u"QUANTRESPOSTAVENDEDOR", u"INTEIRO", u"0"}});
+        if (VerificaExistencia({}, u"FORMULAC"_s, 1))
+            acrescentaColunas(*this, {{u"FORMULAC", u"ATUALIZAPRECO", u"VARCHAR1", u"S"}});
+        acrescentaColunas(*this, {{u"PEDIDOI", u"DESCREMANUF", u"VARCHAR50"},
+                                  {u"NFSAIDI", u"DESCREMANUF", u"VARCHAR50"},
+                                  {u"PARAVEN2", u"IMPPRECOPEDBUSCAR", u"VARCHAR1", u"S"},
+                                  {u"PARAVEN2", u"DESATIVARSUSPENSAO", u"VARCHAR1", u"N"}});
+        if (!comReservas)
+            return;
+        fbAtualizaEstruturaIndex(u"RESERVAPROD_IDX1"_s, u"RESERVAPROD"_s,
+                                 u"CODEMPRESA, PRODRESERVADO"_s);
+        // The body a new database gets, which keeps the reservations in step with the item.
+        if (TProceduresBanco::ObjetosQueFaltam(*this, u"ATUALIZA_RESERVA_PRODUTO"_s).isEmpty())
+            fbAtualizaTrigger(u"PEDIDOI"_s, u"ATUALIZA_RESERVA_PRODUTO"_s, 3,
+                              TProceduresBanco::CorpoGatilho(u"ATUALIZA_RESERVA_PRODUTO"_s));
+    };
+    ExecutaPassoHistorico(pScript, pGravar, u"Script "_s + pScript, TFormaErro::Silenciosa, [&] {
+        try {
+            operacoes();
+        } catch (const std::exception &e) {
+            TMessageUtil::Alerta(u"Ocorreu o seguinte erro ao excluir o pedido :\r"_s
+                                 + mensagemDe(e));
+            throw;
+        }
     });
 }

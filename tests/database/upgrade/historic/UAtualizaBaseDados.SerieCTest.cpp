@@ -254,3 +254,56 @@ TEST_F(TPassosSerieCTest, PassoDoCallCenterSoNoModuloEAcrescentaOResultado)
                        u"= 'GUIAVISITA' AND RDB$FIELD_NAME = 'RESULTADOVISITA'"_s),
               QStringList{u"BLOB50"_s});
 }
+
+TEST_F(TPassosSerieCTest, ReservasDoVendasIIReprocessadasPorProduto)
+{
+    const QString chave = u"ATUALIZANDO VENDAS II 12.02"_s;
+    // The reservations as the sales II tables hold them before the step.
+    banco.Executa(u"CREATE TABLE RESERVAPROD (CODEMPRESA VARCHAR(2), TIPOPEDIDO VARCHAR(2), "
+                  u"CODPEDIDO VARCHAR(8), CODCLIENTE VARCHAR(8), CODPROD VARCHAR(6), CODGRADE "
+                  u"VARCHAR(4), PRODRESERVADO VARCHAR(6), QUANTIDADE DOUBLE PRECISION, SEQUENCIA "
+                  u"INTEGER)"_s);
+    executaPasso(chave, &TAtualizaBaseDados::pAtualizaScriptVendasII1202);
+    EXPECT_EQ(erros, QStringList());
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
+                       u"'COMISSAOVENDAS2'"_s),
+              QStringList{u"15"_s});
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = "
+                       u"'RESERVAPROD_IDX1'"_s),
+              QStringList{u"1"_s});
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = "
+                       u"'ATUALIZA_RESERVA_PRODUTO'"_s),
+              QStringList{u"1"_s});
+    const TRetratoCatalogo antes = TRetratoCatalogo::Tira(banco.Conexao());
+    executaPasso(chave, &TAtualizaBaseDados::pAtualizaScriptVendasII1202);
+    EXPECT_EQ(erros, QStringList());
+    const TRetratoCatalogo depois = TRetratoCatalogo::Tira(banco.Conexao());
+    EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
+
+    // Product 000001 kept in two grades, each row blocking the product's reservations.
+    banco.Executa(
+        {u"INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+         u"NUMSERIE, CONTRATO, SEQUENCIA, ID_ITEM, IDSEQKIT) VALUES ('01', '51', '00000001', "
+         u"'00000001', '000001', '0000', '', '', 1, 1, 0)"_s,
+         u"INSERT INTO RESERVAPROD VALUES ('01', '51', '00000001', '00000001', '000001', '0000', "
+         u"'000001', 3, 1)"_s,
+         // Its order item is gone.
+         u"INSERT INTO RESERVAPROD VALUES ('01', '51', '00000009', '00000001', '000001', '0000', "
+         u"'000001', 4, 1)"_s,
+         u"INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, QUANTBLOQUEADA) VALUES ('01', "
+         u"'000001', '0001', 7)"_s,
+         u"INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, QUANTBLOQUEADA) VALUES ('01', "
+         u"'000001', '0002', 7)"_s,
+         u"INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, QUANTBLOQUEADA) VALUES ('01', "
+         u"'000002', '0001', 5)"_s,
+         u"INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, QUANTBLOQUEADA) VALUES ('02', "
+         u"'000002', '0001', 5)"_s});
+    // Twice: rows of several grades never add up twice.
+    banco.Executa({u"EXECUTE PROCEDURE REPROCESSA_VENDAS2('01')"_s,
+                   u"EXECUTE PROCEDURE REPROCESSA_VENDAS2('01')"_s});
+    EXPECT_EQ(consulta(u"SELECT CODEMPRESA, CODPROD, CODGRADE, QUANTBLOQUEADA FROM COMPPROD "
+                       u"ORDER BY CODEMPRESA, CODPROD, CODGRADE"_s),
+              (QStringList{u"01|000001|0001|3"_s, u"01|000001|0002|3"_s, u"01|000002|0001|0"_s,
+                           u"02|000002|0001|5"_s}));
+    EXPECT_EQ(consulta(u"SELECT CODPEDIDO FROM RESERVAPROD"_s), QStringList{u"00000001"_s});
+}
