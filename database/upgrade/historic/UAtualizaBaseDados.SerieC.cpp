@@ -38,6 +38,17 @@ void acrescentaColunas(TAtualizaBaseDados &pAtualiza, std::initializer_list<TCol
     }
 }
 
+/// Runs pTrabalho; a failure is rolled back and only logged, for work the step goes on without.
+template <class F> void soRegistrandoFalha(TAtualizaBaseDados &pAtualiza, F &&pTrabalho)
+{
+    try {
+        pTrabalho();
+    } catch (const std::exception &e) {
+        pAtualiza.CancelaTransacao(1);
+        Util::LogArquivo::Log().ErroExcecao(&pAtualiza, e);
+    }
+}
+
 /// A table's columns, then its primary key on pChave.
 void criaTabela(TAtualizaBaseDados &pAtualiza, std::initializer_list<TColuna> pColunas,
                 const QString &pNomeChave, const QString &pChave)
@@ -345,15 +356,11 @@ void TAtualizaBaseDados::pAtualizaScript1211a(const QString &pScript, bool pGrav
                                   {u"PARALIV", u"IPISEMPREOUTRAS", u"VARCHAR1", u"S"},
                                   {u"CONFIGETIQUETACAMPOS", u"CODIFICACAO", u"VARCHAR12"}});
         // Dropped with its values; a database without the column has nothing to drop.
-        try {
+        // The column is no longer read: a refused drop must not end the step.
+        soRegistrandoFalha(*this, [&] {
             if (VerificaExistencia(u"CODDDOCTO"_s, u"DESPESASDECOBRANCA"_s, 2))
                 executaNaTransacao(u"ALTER TABLE DESPESASDECOBRANCA DROP CODDDOCTO"_s);
-        } catch (const std::exception &e) {
-            // The column is no longer read; a refused drop must not end the step, so it is
-            // only logged.
-            CancelaTransacao(1);
-            Util::LogArquivo::Log().ErroExcecao(this, e);
-        }
+        });
         acrescentaColunas(*this, {{u"CONFIGETIQUETACAMPOS", u"NEGRITO", u"VARCHAR1", u"N"},
                                   {u"CONFIGETIQUETACAMPOS", u"ITALICO", u"VARCHAR1", u"N"},
                                   {u"CONFIGETIQUETA", u"NEGRITOCODBARRA", u"VARCHAR1", u"N"},
@@ -377,13 +384,10 @@ void TAtualizaBaseDados::pAtualizaScriptVendasII1202(const QString &pScript, boo
         const bool comReservas =
             TProceduresBanco::ObjetosQueFaltam(*this, u"REPROCESSA_VENDAS2"_s).isEmpty();
         if (comReservas) {
-            try {
+            // Only a repair the program offers: a refused procedure must not end the step.
+            soRegistrandoFalha(*this, [&] {
                 executaNaTransacao(TProceduresBanco::Texto(u"REPROCESSA_VENDAS2"_s));
-            } catch (const std::exception &e) {
-                // Only a repair the program offers: a refused procedure must not end the step.
-                CancelaTransacao(1);
-                Util::LogArquivo::Log().ErroExcecao(this, e);
-            }
+            });
         }
         acrescentaColunas(*this, {{u"COMISSAOVENDAS2", u"CODEMPRESA", u"VARCHAR2"},
                                   {u"COMISSAOVENDAS2", u"CODVENDEDOR", u"VARCHAR4"},
