@@ -1,6 +1,7 @@
 // Historic steps of series C: 12.11a (parameter columns, school lists, pre-liquidation, the first
 // date of bank movements), 14.02 (optical orders, NF-e contingency, e-mail settings), the
-// call-centre step and sales II 12.02 (the reservation update trigger and its repair).
+// call-centre step, sales II 3.08 (warranty columns) and 12.02 (the reservation update trigger
+// and its repair).
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 
 #include "core/data/QueryBdeDbExpress.h"
@@ -373,6 +374,21 @@ void TAtualizaBaseDados::pAtualizaScriptCallCenter1104dc(const QString &pScript,
 {
     ExecutaPassoHistorico(pScript, pGravar, u"Script "_s + pScript, TFormaErro::Silenciosa, [&] {
         acrescentaColunas(*this, {{u"GUIAVISITA", u"RESULTADOVISITA", u"BLOB50"}});
+    });
+}
+
+void TAtualizaBaseDados::pAtualizaScriptVendasII0308(const QString &pScript, bool pGravar)
+{
+    ExecutaPassoHistorico(pScript, pGravar, u"Script "_s + pScript, TFormaErro::Silenciosa, [&] {
+        // Warranty settings and marks.
+        for (const char16_t *campo : {u"MOSTRAOBSNAVENDA", u"VALIDASERVICOSDOLAUDO",
+                                      u"CONTROLAGARANTIA", u"IMPRIMEGARANTIA"})
+            acrescentaColunas(*this, {{u"PARAVEN2", campo, u"VARCHAR1", u"N"}});
+        for (const char16_t *campo : {u"GARANTIA", u"GARANTIACONFIRMADA", u"IMPRIMIUGARANTIA"})
+            acrescentaColunas(*this, {{u"PEDIDOI", campo, u"VARCHAR1", u"N"}});
+        // The service types belong to the sales II tables.
+        if (VerificaExistencia({}, u"TIPOSERVICO"_s, 1))
+            acrescentaColunas(*this, {{u"TIPOSERVICO", u"SERVGARANTIA", u"VARCHAR1", u"N"}});
     });
 }
 

@@ -228,7 +228,7 @@ std::vector<TAtualizaBaseDados::TPassoHistorico> TAtualizaBaseDados::PassosPadra
         {u"ATUALIZANDO VENDAS II 3.03ca"_s, {}},
         {u"ATUALIZANDO VENDAS II 3.05"_s, {}},
         {u"ATUALIZANDO VENDAS II 3.07"_s, {}},
-        {u"ATUALIZANDO VENDAS II 3.08"_s, {}},
+        {u"ATUALIZANDO VENDAS II 3.08"_s, &TAtualizaBaseDados::pAtualizaScriptVendasII0308},
         {u"ATUALIZANDO VENDAS II 3.09"_s, {}},
         {u"ATUALIZANDO VENDAS II 12.02"_s, &TAtualizaBaseDados::pAtualizaScriptVendasII1202},
         {u"ATUALIZANDO VENDAS II 05.11"_s, {}},

@@ -141,6 +141,7 @@ public:
     void pAtualizaScript1211a(const QString &pScript, bool pGravar);
     void pAtualizaScript1402(const QString &pScript, bool pGravar);
     void pAtualizaScriptCallCenter1104dc(const QString &pScript, bool pGravar);
+    void pAtualizaScriptVendasII0308(const QString &pScript, bool pGravar);
     void pAtualizaScriptVendasII1202(const QString &pScript, bool pGravar);
 
     static std::vector<TPassoHistorico> PassosPadrao();

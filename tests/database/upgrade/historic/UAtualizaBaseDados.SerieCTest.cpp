@@ -11,7 +11,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const char16_t *const g_chaves[] = {u"ATUALIZANDO BANCO 12.11a", u"ATUALIZANDO BANCO 14.02"};
+const char16_t *const g_chaves[] = {u"ATUALIZANDO BANCO 12.11a", u"ATUALIZANDO BANCO 14.02",
+                                    u"ATUALIZANDO VENDAS II 3.08", u"ATUALIZANDO VENDAS II 12.02"};
 
 class TPassosSerieCTest : public ::testing::Test
 {
@@ -80,6 +81,11 @@ TEST_F(TPassosSerieCTest, ColunasChavesELinhasDosPassos)
         {"PAISES.NOMEPAIS", "VARCHAR60|1|"},
         {"CAB_RECEITAOFTALMOLOGICA.CODSTATUSRECEITA", "VARCHAR2|1|DEFAULT '1'"},
         {"PRODUTO.CODFAMILIA", "VARCHAR2|0|"},
+        {"PEDIDOI.GARANTIACONFIRMADA", "VARCHAR1|0|DEFAULT 'N'"},
+        {"PARAVEN2.IMPRIMEGARANTIA", "VARCHAR1|0|DEFAULT 'N'"},
+        {"PARAVEN2.BLOQVENDAPRECOINFERIOR", "INTEIRO|0|DEFAULT '3'"},
+        {"COMISSAOVENDAS2.COMISPRODUTO", "NUMERICO|0|"},
+        {"PEDIDOI.DESCREMANUF", "VARCHAR50|0|"},
     };
     for (const Coluna &coluna : colunas) {
         SCOPED_TRACE(coluna.coluna);
