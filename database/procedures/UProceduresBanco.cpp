@@ -93,6 +93,7 @@ QStringList TProceduresBanco::ObjetosAtuais()
                        u"PEDIDOI_AD1"_s,
                        u"APAGA_RESERVA_PRODUTO"_s,
                        u"INSERE_RESERVA_PRODUTO"_s,
+                       u"REPROCESSA_VENDAS2"_s,
                        u"PTOTALIZA_PEDIDOCI"_s,
                        u"PRATEIA_DESC_NFSAIDI"_s,
                        u"COMPCLIE_AI0"_s,
@@ -130,7 +131,7 @@ QStringList TProceduresBanco::Requisitos(const QString &pNome)
     // The reservations of order items, their technical reports and the serial-number trail.
     if (pNome == u"APAGA_RESERVA_PRODUTO"_s || pNome == u"INSERE_RESERVA_PRODUTO"_s)
         return {u"RESERVAPROD"_s, u"PEDSUSI"_s, u"FORMULAI"_s};
-    if (pNome.endsWith(u"RESERVA_PRODUTO"_s))
+    if (pNome.endsWith(u"RESERVA_PRODUTO"_s) || pNome == u"REPROCESSA_VENDAS2"_s)
         return {u"RESERVAPROD"_s};
     if (pNome == u"PEDIDOI_AD1"_s)
         return {u"LAUDO"_s};

@@ -263,6 +263,58 @@ public:
     /// key ("PREENCHENDO TABELA ..."). A seed adds only the rows that are missing.
     void pAtualizaScriptTabelasRelatorios(const QString &pScript, bool pGravar);
 
+    // Series C: routines that the steps of several eras share.
+    /// The optical-store tables, their status rows, columns and keys. A failing table or status
+    /// row is reported and the next one runs; a failing column or foreign key reaches the caller.
+    void PCriaStatusPedidoReceita();
+    /// Upsert of the PARANFEXSD row of pTipoArquivo and pOrdem. A failing write is reported and
+    /// not raised; a failing read reaches the caller.
+    void PAlterarParaNFeXsd(const QString &pTipoArquivo, int pOrdem, const QString &pNomeArquivo);
+    /// The same, keyed also by the XML version.
+    void PAlterarParaNFeXsdVersao(const QString &pTipoArquivo, int pOrdem,
+                                  const QString &pNomeArquivo, const QString &pVersaoXml);
+    /// Sets column pCampo of every PARANFE row; an empty PARANFE is left alone. A failing write
+    /// is reported and not raised.
+    void PAlterarPNFe(const QString &pCampo, const QString &pValor);
+    /// Every PARANFE row to the layout and message versions of NF-e 2.00; reported, not raised.
+    void PAlterarParaNFEv110_200();
+    /// Sets pUsuario's stored password to pSenha, already in the stored encoding, unless the
+    /// installation is the maker's own. Only for a value the installation chose: no step resets
+    /// a password to a built-in value. An empty value is refused. Failures are reported, not
+    /// raised, and never carry the value.
+    void PMudaSenhaAdmin(const QString &pUsuario, const QString &pSenha);
+    /// The NF-e 2.00 web-service rows of PARANFEWS. Only the national contingency rows (the
+    /// last) let a failure reach the caller.
+    void PAlteraParaNfeWSv200();
+    void PAlteraWebServicePernambuco();
+    void PAlteraWebServiceCeara();
+    void PAlteraWebServiceSCAN();
+    /// The NF-e 2.00 schema rows and, per branch with NF-e parameters, the import schema rows of
+    /// layouts 1.10 and 2.00 (one transaction: all branches or none). Reported, not raised.
+    void PAlteraParaNFeXSDv200();
+    /// The import schema rows of one branch and layout, unless the branch has that layout.
+    /// Runs in the caller's transaction.
+    void PInsereParaNFeImp(const QString &pFilial, const QString &pVersaoLayout,
+                           const QString &pDiretorioXsd);
+    /// The highest pCampo of pTabela plus one, as text; "1" for an empty table.
+    QString FProximoCodigo(const QString &pCampo, const QString &pTabela);
+    /// Whether any telephony-contract table exists. A failure reaches the caller.
+    bool FExistemTabelasTelefonia();
+    /// pNome: the primary key of pTabela (any case), trimmed; empty when it has none or the read
+    /// failed (reported).
+    void FRetornaNomeDaPrimaryKey(const QString &pTabela, QString &pNome);
+    /// The primary key pNome on pCampos, unless the table's key (of any name) already holds every
+    /// one of them: a database made from the current dictionary may carry it under another
+    /// name or widened by a later release, and a historic step must not narrow it again.
+    void PGaranteChavePrimaria(const QString &pTabela, const QString &pNome,
+                               const QString &pCampos);
+    // Series C: steps.
+    void pAtualizaScript1211a(const QString &pScript, bool pGravar);
+    void pAtualizaScript1402(const QString &pScript, bool pGravar);
+    void pAtualizaScriptCallCenter1104dc(const QString &pScript, bool pGravar);
+    void pAtualizaScriptVendasII0308(const QString &pScript, bool pGravar);
+    void pAtualizaScriptVendasII1202(const QString &pScript, bool pGravar);
+
     static std::vector<TPassoHistorico> PassosPadrao();
     void DefinePassos(std::vector<TPassoHistorico> pPassos) { m_passos = std::move(pPassos); }
 

@@ -20,12 +20,21 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-/// The keys in SCRIPTS: the baseline first, then those of the steps built so far, none twice.
-void confereChaves(TFbConexao &pConexao)
+/// The baseline and the key of every historic step built so far (steps of a module run only in
+/// it), each once, sorted.
+QStringList chavesGravadas()
 {
-    QStringList chaves = linhasDe(pConexao, u"SELECT SCRIPT FROM SCRIPTS"_s);
-    EXPECT_EQ(chaves.value(0), u"ATUALIZANDO BANCO 9.03A"_s);
-    EXPECT_EQ(chaves.removeDuplicates(), 0) << chaves.join(u'\n').toStdString();
+    QStringList chaves{u"ATUALIZANDO BANCO 9.03A"_s};
+    for (const TAtualizaBaseDados::TPassoHistorico &passo : TAtualizaBaseDados::PassosPadrao())
+        if (passo.Metodo && !passo.Chave.isEmpty() && passo.Modulo.isEmpty())
+            chaves << passo.Chave;
+    chaves.sort();
+    return chaves;
+}
+
+QStringList chavesDe(TFbConexao &pConexao)
+{
+    return linhasDe(pConexao, u"SELECT SCRIPT FROM SCRIPTS ORDER BY SCRIPT"_s);
 }
 } // namespace
 
@@ -33,8 +42,8 @@ TEST(TNovoBancoTest, NovoBancoAtualizadoSemErrosEComOsDominios)
 {
     EXPECT_EQ(TBancoModelo::ErrosDoModelo(), QStringList());
     TBancoModelo banco;
-    // Steps not built yet record nothing.
-    confereChaves(banco.Conexao());
+    // Steps not built yet record nothing, and no key is recorded twice.
+    EXPECT_EQ(chavesDe(banco.Conexao()), chavesGravadas());
     const QStringList dominios =
         linhasDe(banco.Conexao(), u"SELECT RDB$FIELD_NAME FROM RDB$FIELDS"_s);
     // A sample of the domains every column is declared by, and those the runner adds.
@@ -75,12 +84,10 @@ TEST(TNovoBancoTest, SegundaAtualizacaoNaoMudaNada)
 {
     TBancoModelo banco;
     const TRetratoCatalogo antes = TRetratoCatalogo::Tira(banco.Conexao());
-    const QString scripts = u"SELECT SCRIPT FROM SCRIPTS ORDER BY SCRIPT"_s;
-    const QStringList gravados = linhasDe(banco.Conexao(), scripts);
     ASSERT_EQ(atualizaBancoCompleto(banco.Conexao()), QStringList());
     const TRetratoCatalogo depois = TRetratoCatalogo::Tira(banco.Conexao());
     EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
-    EXPECT_EQ(linhasDe(banco.Conexao(), scripts), gravados);
+    EXPECT_EQ(chavesDe(banco.Conexao()), chavesGravadas());
     EXPECT_EQ(linhasDe(banco.Conexao(),
                        u"SELECT CAMPOINTEGER FROM PARADIV WHERE ID_DESCRICAO = 'ATUALIZANDO_BD'"_s),
               QStringList{u"0"_s});
@@ -92,10 +99,9 @@ namespace {
 /// runs on it.
 void retiraObjetos(TBancoDeTeste &pBanco)
 {
-    pBanco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT <> 'ATUALIZANDO BANCO 9.03A'"_s);
-    for (const QString &trigger : linhasDe(pBanco.Conexao(),
-                                           u"SELECT RDB$TRIGGER_NAME FROM RDB$TRIGGERS "
-                                           u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s))
+    for (const QString &trigger :
+         linhasDe(pBanco.Conexao(), u"SELECT RDB$TRIGGER_NAME FROM RDB$TRIGGERS "
+                                    u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s))
         pBanco.Executa(u"DROP TRIGGER "_s + trigger);
     // Procedures call each other: drop those nothing depends on, until none is left.
     for (int volta = 0; volta < 20; ++volta) {
@@ -114,9 +120,9 @@ void retiraObjetos(TBancoDeTeste &pBanco)
          linhasDe(pBanco.Conexao(), u"SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS "
                                     u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s))
         pBanco.Executa(u"DROP SEQUENCE "_s + gerador);
-    pBanco.Executa({u"DROP EXCEPTION ENAO_ACHOU_MVGERAL"_s,
-                    u"DROP EXCEPTION NAO_ENCONTROU_MVGERALMAT"_s, u"DROP EXCEPTION NAO_ACHOU_CODMAT"_s,
-                    u"DROP EXCEPTION ECTB_NAO_ACHOU_SINAL_NATUREZA"_s});
+    pBanco.Executa(u"DROP EXCEPTION ENAO_ACHOU_MVGERAL"_s);
+    // Nor had the older program run the steps that write those objects.
+    pBanco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT <> 'ATUALIZANDO BANCO 9.03A'"_s);
 }
 
 QStringList procedimentosGatilhosEGeradores(TFbConexao &pConexao)
@@ -173,10 +179,7 @@ TEST(TNovoBancoTest, CriacaoInterrompidaNaoDeixaBancoEAProximaOCriaInteiro)
     EXPECT_EQ(QDir(pasta.Caminho()).entryList(QDir::Files), QStringList{u"NOVO.FDB"_s});
     TFbConexao conexao;
     conexao.Abre(parametros);
-    // The whole upgrade ran: the same steps as on the template database.
-    const QString scripts = u"SELECT SCRIPT FROM SCRIPTS ORDER BY SCRIPT"_s;
-    TBancoModelo modelo;
-    EXPECT_EQ(linhasDe(conexao, scripts), linhasDe(modelo.Conexao(), scripts));
+    EXPECT_EQ(chavesDe(conexao), chavesGravadas());
     // Made with forced writes off, switched on before it took its name.
     EXPECT_EQ(linhasDe(conexao, u"SELECT MON$FORCED_WRITES FROM MON$DATABASE"_s),
               QStringList{u"1"_s});
