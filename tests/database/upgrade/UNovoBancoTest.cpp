@@ -35,9 +35,12 @@ TEST(TNovoBancoTest, NovoBancoAtualizadoSemErrosEComOsDominios)
 {
     EXPECT_EQ(TBancoModelo::ErrosDoModelo(), QStringList());
     TBancoModelo banco;
-    // Steps not built yet record nothing: the baseline is the one key, and no key twice.
-    EXPECT_EQ(linhasDe(banco.Conexao(), u"SELECT SCRIPT FROM SCRIPTS"_s),
-              QStringList{u"ATUALIZANDO BANCO 9.03A"_s});
+    // The baseline is recorded, and no key twice.
+    EXPECT_TRUE(linhasDe(banco.Conexao(), u"SELECT SCRIPT FROM SCRIPTS"_s)
+                    .contains(u"ATUALIZANDO BANCO 9.03A"_s));
+    EXPECT_EQ(linhasDe(banco.Conexao(), u"SELECT SCRIPT FROM SCRIPTS GROUP BY SCRIPT HAVING "
+                                        u"COUNT(*) > 1"_s),
+              QStringList());
     const QStringList dominios =
         linhasDe(banco.Conexao(), u"SELECT RDB$FIELD_NAME FROM RDB$FIELDS"_s);
     // A sample of the domains every column is declared by, and those the runner adds.
@@ -78,11 +81,11 @@ TEST(TNovoBancoTest, SegundaAtualizacaoNaoMudaNada)
 {
     TBancoModelo banco;
     const TRetratoCatalogo antes = TRetratoCatalogo::Tira(banco.Conexao());
+    const QStringList scripts = linhasDe(banco.Conexao(), u"SELECT SCRIPT FROM SCRIPTS"_s);
     ASSERT_EQ(atualiza(banco.Conexao()), QStringList());
     const TRetratoCatalogo depois = TRetratoCatalogo::Tira(banco.Conexao());
     EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
-    EXPECT_EQ(linhasDe(banco.Conexao(), u"SELECT SCRIPT FROM SCRIPTS"_s),
-              QStringList{u"ATUALIZANDO BANCO 9.03A"_s});
+    EXPECT_EQ(linhasDe(banco.Conexao(), u"SELECT SCRIPT FROM SCRIPTS"_s), scripts);
     EXPECT_EQ(linhasDe(banco.Conexao(),
                        u"SELECT CAMPOINTEGER FROM PARADIV WHERE ID_DESCRICAO = 'ATUALIZANDO_BD'"_s),
               QStringList{u"0"_s});
@@ -115,6 +118,8 @@ void retiraObjetos(TBancoDeTeste &pBanco)
                                            u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s))
         pBanco.Executa(u"DROP SEQUENCE "_s + gerador);
     pBanco.Executa(u"DROP EXCEPTION ENAO_ACHOU_MVGERAL"_s);
+    // The steps that write objects run again on it.
+    pBanco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT <> 'ATUALIZANDO BANCO 9.03A'"_s);
 }
 
 QStringList procedimentosGatilhosEGeradores(TFbConexao &pConexao)
@@ -171,8 +176,8 @@ TEST(TNovoBancoTest, CriacaoInterrompidaNaoDeixaBancoEAProximaOCriaInteiro)
     EXPECT_EQ(QDir(pasta.Caminho()).entryList(QDir::Files), QStringList{u"NOVO.FDB"_s});
     TFbConexao conexao;
     conexao.Abre(parametros);
-    EXPECT_EQ(linhasDe(conexao, u"SELECT SCRIPT FROM SCRIPTS"_s),
-              QStringList{u"ATUALIZANDO BANCO 9.03A"_s});
+    EXPECT_TRUE(
+        linhasDe(conexao, u"SELECT SCRIPT FROM SCRIPTS"_s).contains(u"ATUALIZANDO BANCO 9.03A"_s));
     // Made with forced writes off, switched on before it took its name.
     EXPECT_EQ(linhasDe(conexao, u"SELECT MON$FORCED_WRITES FROM MON$DATABASE"_s),
               QStringList{u"1"_s});
