@@ -114,7 +114,7 @@ void TAtualizaBaseDados::pAtualizaScript1510(const QString &pScript, bool pGrava
                        {u"PARANFE", u"DATALERTACERT", u"DATA"},
                        {u"VERSAOEXEKOV", u"VERSAOEXENFE", u"VARCHAR15"},
                        {u"VERSAOEXEKOV", u"VERSAOEXENFSE", u"VARCHAR15"}});
-        PAtualizarVersaoExeKov(u"2.9.5.3"_s, u"2.8.1.1"_s, QString());
+        versaoExeKov(u"2.9.5.3"_s, u"2.8.1.1"_s, QString());
         campos(*this, {{u"PARANFE", u"LOG", u"VARCHAR1"},
                        {u"PARAFAT", u"CONTROLEACOUGUE", u"VARCHAR1", u"N"},
                        {u"CADSUBDIVPROD", u"CODPRODPRINCIPAL", u"VARCHAR6", u"", true},

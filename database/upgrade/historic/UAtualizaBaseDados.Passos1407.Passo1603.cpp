@@ -326,7 +326,7 @@ void TAtualizaBaseDados::pAtualizaScript1603(const QString &pScript, bool pGrava
         fbAtualizaTrigger(u"PEDIDOC"_s, u"PEDIDOC_BI0"_s, 0, g_corpoPedidoCBI0);
         campos(*this, {{u"PARACTB", u"NAOUTILIZARLANCPARTIDASDOBRADAS", u"VARCHAR1", u"N"}});
         chavePrimaria(*this, u"PK_COTACAOC"_s, u"CODEMPRESA,CODCOTACAO"_s, u"COTACAOC"_s);
-        PAtualizarVersaoExeKov(u"2.9.5.3"_s, u"3.4.1.2"_s, QString());
+        versaoExeKov(u"2.9.5.3"_s, u"3.4.1.2"_s, QString());
         campos(*this, {{u"NFENTRCMAT", u"CSTPISCAB", u"VARCHAR2"},
                        {u"NFENTRCMAT", u"ALIQPISCAB", u"NUMERICO", u"0"},
                        {u"NFENTRCMAT", u"CSTCOFINSCAB", u"VARCHAR2"},

@@ -98,7 +98,7 @@ void TAtualizaBaseDados::pAtualizaScript1612(const QString &pScript, bool pGrava
     ExecutaPassoHistorico(pScript, pGravar, u"Script 16.12"_s, TFormaErro::Relatorio, [&] {
         PAlteraWebServicesNFe200();
         PIncluirSerieSCAN();
-        PAtualizarVersaoExeKov(u"3.2.3.2"_s, u"3.5.5.2"_s, QString());
+        versaoExeKov(u"3.2.3.2"_s, u"3.5.5.2"_s, QString());
         PCartaCorrecaoNFe();
         camposSeExistir(*this, {{u"OS_PROPRIEDADE", u"USARCREDITO", u"VARCHAR1", u"N"},
                                 {u"OS_PROPRIEDADE", u"USARCREDITOFILIAIS", u"VARCHAR1", u"N"}});

@@ -50,8 +50,10 @@ bool jaMaisLargo(TUtilsAtualizaBD &pUtils, const QString &pTabela, const QString
     constexpr int duplo = 27, inteiro = 8, blob = 261;
     if (ehTexto(tipoAtual) && ehTexto(tipoNovo))
         return tamanhoAtual > tamanhoNovo;
-    // Nor does it convert to or from a blob.
-    return (tipoAtual == duplo && tipoNovo == inteiro) || tipoAtual == blob || tipoNovo == blob;
+    // Nor does it convert to or from a blob; and a column a later release made a number stays
+    // one.
+    return (tipoAtual == duplo && tipoNovo == inteiro) || tipoAtual == blob || tipoNovo == blob
+           || (!ehTexto(tipoAtual) && ehTexto(tipoNovo));
 }
 
 /// A key column stays NOT NULL whatever an older release asked of it.
@@ -183,4 +185,13 @@ void TAtualizaBaseDados::PAlteraProcedurePRateia_Desc_NFSaidI(const QString &pCo
     } catch (const std::exception &e) {
         RegistraErro(pContexto, u"Exceção: "_s + mensagemDe(e));
     }
+}
+
+void TAtualizaBaseDados::versaoExeKov(const QString &pNFe, const QString &pNFSe,
+                                      const QString &pNFCe)
+{
+    // The record writes the NFC-e version too, a column a later release adds: before it, the
+    // write could only fail.
+    if (VerificaExistencia(u"VERSAOEXENFCE"_s, u"VERSAOEXEKOV"_s, 2))
+        PAtualizarVersaoExeKov(pNFe, pNFSe, pNFCe);
 }

@@ -266,7 +266,7 @@ std::vector<TAtualizaBaseDados::TPassoHistorico> TAtualizaBaseDados::PassosPadra
         {u"ATUALIZANDO BANCO 13.08"_s, {}},
         {u"ATUALIZANDO BANCO 13.11"_s, {}},
         {u"ATUALIZANDO BANCO 14.02"_s, {}},
-        {u"ATUALIZANDO BANCO 14.07"_s, {}},
+        {u"ATUALIZANDO BANCO 14.07"_s, &TAtualizaBaseDados::pAtualizaScript1407},
         {u"ATUALIZANDO BANCO 14.12"_s, &TAtualizaBaseDados::pAtualizaScript1412},
         {u"ATUALIZANDO DATA E SERIE DE NF-E  INUT."_s, {}},
         {u"ATUALIZANDO BANCO 15.04"_s, &TAtualizaBaseDados::pAtualizaScript1504},

@@ -185,6 +185,16 @@ public:
     /// Each customer's e-mail as its contact "E-MAIL PRINCIPAL", once; a failure is shown.
     void PEmailPrincipalContatos();
     void criaOcAgrupada();
+    /// PAtualizarVersaoExeKov, where VERSAOEXEKOV already has all its columns.
+    void versaoExeKov(const QString &pNFe, const QString &pNFSe, const QString &pNFCe);
+    /// A PARANFEWS row of the time before XML versions.
+    void PAlterarWebServiceSemVersao(const QString &pUF, const QString &pTipoWS,
+                                     const QString &pAmbiente, const QString &pURL);
+    /// The NF-e web-service rows, without XML version, of each state in production and then in
+    /// homologation; with pComConsulta also the public query page. The first failure raises.
+    void PAlterarWebServicesEstados(const QStringList &pEstados, bool pComConsulta);
+    /// Cost centres in use by payables or apportionments cannot be deleted.
+    void PCriaTriggerCentroCusto();
     /// The event-reception address of an authority in environment pAmbiente ("1" production,
     /// "2" homologation); empty for an unknown one.
     static QString EnderecoRecepcaoEvento(const QString &pUF, const QString &pAmbiente);

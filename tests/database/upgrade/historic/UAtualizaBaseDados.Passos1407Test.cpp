@@ -17,6 +17,7 @@ namespace {
 // The keys of the steps 14.07 to 17.08.
 const char16_t *const g_chaves[] = {
     u"ATUALIZANDO COMPRAS 14.07",
+    u"ATUALIZANDO BANCO 14.07",
     u"ATUALIZANDO BANCO 14.12",
     u"ATUALIZANDO BANCO 15.04",
     u"ATUALIZANDO BANCO 15.07",
@@ -108,7 +109,7 @@ TEST_F(TPassos1407NovoBancoTest, ColunasEChavesDosPassos)
         {u"CFPS", u"DESCRICAO", u"VARCHAR100"},
         {u"SUBST_PLACA_ELETRONICA", u"CPFTECNICO", u"VARCHAR18"},
         {u"CONFERENCIAOC_ITENS", u"QUANTIDADE", u"NUMERICO"},
-        {u"VERSAOEXEKOV", u"VERSAOEXENFCE", u"VARCHAR15"},
+        {u"VERSAOEXEKOV", u"VERSAOEXENFSE", u"VARCHAR15"},
         {u"VENDPDV", u"VALORTOTAL", u"NUMERICO"},
     };
     for (const Caso &caso : casos) {
@@ -379,4 +380,26 @@ TEST_F(TPassos1407Test, SaldoDiarioSegueOMovimentoDeCaixa)
     EXPECT_EQ(consulta(u"SELECT EXTRACT(DAY FROM DATASALDO), SALDO FROM SALDOST ORDER BY "
                        u"DATASALDO"_s),
               (QStringList{u"9|100"_s, u"10|50"_s, u"12|70"_s}));
+}
+
+TEST_F(TPassos1407Test, CentroDeCustoEmUsoNaoSeExclui)
+{
+    atualizacao.fbAtualizaException(u"ENAO_EXCLUI_CENTROCUSTO"_s,
+                                    u"Não será possível excluir este centro custo,pois já existe "
+                                    u"movimentações para este centro custo."_s);
+    atualizacao.PCriaTriggerCentroCusto();
+    ASSERT_EQ(erros, QStringList());
+    executa({u"INSERT INTO CENTROCUSTO (CENTROCUSTO) VALUES ('0000001')"_s,
+             u"INSERT INTO CENTROCUSTO (CENTROCUSTO) VALUES ('0000002')"_s,
+             u"INSERT INTO DOCUPAG (CODEMPRESA, TIPODOCTO, CODDOCTO, CODFORNEC, DT_VENCIMENTO, "
+             u"CENTROCUSTO) VALUES ('01', 'DP', '1', '000001', '2020-01-01', '0000001')"_s});
+    try {
+        executa({u"DELETE FROM CENTROCUSTO WHERE CENTROCUSTO = '0000001'"_s});
+        ADD_FAILURE() << "um centro de custo em uso foi excluído";
+    } catch (const std::exception &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(u"pois já existe movimentações"_s))
+            << e.what();
+    }
+    executa({u"DELETE FROM CENTROCUSTO WHERE CENTROCUSTO = '0000002'"_s});
+    EXPECT_EQ(consulta(u"SELECT CENTROCUSTO FROM CENTROCUSTO"_s), QStringList{u"0000001"_s});
 }
