@@ -353,19 +353,12 @@ void TAtualizaBaseDados::pAtualizaScript1507(const QString &pScript, bool pGrava
                        {u"CONTASREF", u"DESCRICAO", u"VARCHAR50"}});
         chavePrimaria(*this, u"PK_CONTASREF"_s, u"CONTAREFF"_s, u"CONTASREF"_s);
         // The accounting history codes belong to the accounting module's tables.
-        if (VerificaExistencia(QString(), u"HISTCTB"_s, 1)) {
-            try {
-                TEscopoTransacao transacao(vConexao);
-                TQueryBdeDbExpress qry(vConexao);
-                qry.SQL(u"INSERT INTO HISTCTB (CODIGOHIS, DESCRICAO) SELECT '00000', 'BRANCO' FROM "
-                        u"RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM HISTCTB WHERE CODIGOHIS = "
-                        u"'00000')"_s);
-                qry.ExecSql();
-                transacao.Confirma();
-            } catch (const std::exception &e) {
-                RegistraErro(u"PInsereRegistro_Tabela_HistCTB"_s, u"Exceção: "_s + mensagemDe(e));
-            }
-        }
+        if (VerificaExistencia(QString(), u"HISTCTB"_s, 1))
+            executaRelatando(*this,
+                             u"INSERT INTO HISTCTB (CODIGOHIS, DESCRICAO) SELECT '00000', 'BRANCO' "
+                             u"FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM HISTCTB WHERE "
+                             u"CODIGOHIS = '00000')"_s,
+                             u"PInsereRegistro_Tabela_HistCTB"_s);
         campos(*this, {{u"CDOPERC", u"ABATEFINANCEIRODEVOLUCAONF", u"VARCHAR1", u"S"}});
     });
 }

@@ -14,17 +14,7 @@ void TAtualizaBaseDados::PAtualizaTABETQ()
     const QString base = u"PAtualizaTABETQ   TAB: TABETQ   CAMP: "_s;
     // Each statement commits on its own; the first failure ends the routine.
     const auto executa = [&](const QString &pSql, const QString &pCampo) {
-        try {
-            TEscopoTransacao transacao(vConexao);
-            TQueryBdeDbExpress qry(vConexao);
-            qry.SQL(pSql);
-            qry.ExecSql();
-            transacao.Confirma();
-            return true;
-        } catch (const std::exception &e) {
-            RegistraErro(base + pCampo, u"Exceção: "_s + mensagemDe(e));
-            return false;
-        }
+        return executaRelatando(*this, pSql, base + pCampo);
     };
     const QString chave = u"ARQUIVO,POSICAO,MODELO"_s;
     // A key already on the model keeps its rows' uniqueness; only an older one gives way.
@@ -50,21 +40,18 @@ void TAtualizaBaseDados::PAtualizaTABETQ()
 
 void TAtualizaBaseDados::pExcluiUDFRound()
 {
+    const QString contexto = u"pExcluiUDFRound   TAB: UDF´s   CAMP: Exclui UDF Round"_s;
     try {
-        if (lista(*this,
-                  u"SELECT RDB$FUNCTION_NAME FROM RDB$FUNCTIONS WHERE "
-                  u"UPPER(TRIM(RDB$FUNCTION_NAME)) = 'ROUND' AND RDB$MODULE_NAME IS NOT NULL"_s)
+        if (lista(*this, u"SELECT RDB$FUNCTION_NAME FROM RDB$FUNCTIONS WHERE "
+                         u"UPPER(TRIM(RDB$FUNCTION_NAME)) = 'ROUND' AND RDB$MODULE_NAME IS NOT "
+                         u"NULL"_s)
                 .isEmpty())
             return;
-        TEscopoTransacao transacao(vConexao);
-        TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u"drop external function Round"_s);
-        qry.ExecSql();
-        transacao.Confirma();
     } catch (const std::exception &e) {
-        RegistraErro(u"pExcluiUDFRound   TAB: UDF´s   CAMP: Exclui UDF Round"_s,
-                     u"Exceção: "_s + mensagemDe(e));
+        RegistraErro(contexto, u"Exceção: "_s + mensagemDe(e));
+        return;
     }
+    executaRelatando(*this, u"drop external function Round"_s, contexto);
 }
 
 void TAtualizaBaseDados::pAtualizaScript1510(const QString &pScript, bool pGravar)

@@ -333,16 +333,8 @@ void TAtualizaBaseDados::pAtualizaScript1603(const QString &pScript, bool pGrava
                        {u"NFENTRCMAT", u"ALIQCOFINSCAB", u"NUMERICO", u"0"},
                        {u"PRODUTODETALHE", u"REDUZBCICMSFRETE", u"VARCHAR1", u"S"},
                        {u"NFSAIDC", u"FRETEAUTONOMO", u"NUMERICO", u"0"}});
-        try {
-            TEscopoTransacao transacao(vConexao);
-            TQueryBdeDbExpress qry(vConexao);
-            qry.SQL(u"UPDATE PARANF SET SOMARFRETECIFTOTALNF = 'S'"_s);
-            qry.ExecSql();
-            transacao.Confirma();
-        } catch (const std::exception &e) {
-            RegistraErro(u"pAtualizaParanf CAMPO: SOMARFRETECIFTOTALNF"_s,
-                         u"Exceção: "_s + mensagemDe(e));
-        }
+        executaRelatando(*this, u"UPDATE PARANF SET SOMARFRETECIFTOTALNF = 'S'"_s,
+                         u"pAtualizaParanf CAMPO: SOMARFRETECIFTOTALNF"_s);
         campos(*this, {{u"RELPRFO", u"CODPROD", u"VARCHAR6", u"", true},
                        {u"RELPRFO", u"CODFORNEC", u"VARCHAR6", u"", true},
                        {u"RELPRFO", u"PRINCIPAL", u"VARCHAR1", u"", true},

@@ -322,19 +322,12 @@ void TAtualizaBaseDados::pAtualizaScript1708(const QString &pScript, bool pGrava
         chavePrimaria(*this, u"PK_FILIAISSERIESERVICO"_s, u"CODEMPRESA,SERIE"_s,
                       u"FILIAISSERIESERVICO"_s);
         if (lista(*this, u"SELECT FIRST 1 CODEMPRESA FROM FILIAISSERIESERVICO"_s).isEmpty()) {
-            try {
-                TEscopoTransacao transacao(vConexao);
-                TQueryBdeDbExpress qry(vConexao);
-                qry.SQL(u"INSERT INTO FILIAISSERIESERVICO (CODEMPRESA, SERIE) SELECT CODEMPRESA, "
-                        u"SERIEFILIAISSERVICO FROM FILIAIS WHERE COALESCE(TRIM("
-                        u"SERIEFILIAISSERVICO), '') <> ''"_s);
-                qry.ExecSql();
-                transacao.Confirma();
-            } catch (const std::exception &e) {
-                RegistraErro(u"Script 17.08"_s,
-                             u"Erro ao atualizar série nfse padrão das filiais. Exceção: "_s
-                                 + mensagemDe(e));
-            }
+            executaRelatando(*this,
+                             u"INSERT INTO FILIAISSERIESERVICO (CODEMPRESA, SERIE) SELECT "
+                             u"CODEMPRESA, SERIEFILIAISSERVICO FROM FILIAIS WHERE "
+                             u"COALESCE(TRIM(SERIEFILIAISSERVICO), '') <> ''"_s,
+                             u"Script 17.08"_s,
+                             u"Erro ao atualizar série nfse padrão das filiais. Exceção: "_s);
         }
         campos(*this, {{u"PARANF", u"DESCABATEIPI", u"VARCHAR1", u"S"},
                        {u"PRODUTODETALHE", u"CODCIDADE_USONFSE", u"VARCHAR5"}});

@@ -5,6 +5,7 @@
 #include "core/data/IdentificadorSql.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/TGenPDV.h"
+#include "core/data/Util.Conexao.h"
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 
 #include <QSet>
@@ -83,6 +84,22 @@ void camposSeExistir(TUtilsAtualizaBD &pUtils, std::initializer_list<TCampo> pCa
     for (const TCampo &c : pCampos)
         if (pUtils.VerificaExistencia(QString(), QString::fromUtf16(c.tabela), 1))
             campos(pUtils, {c});
+}
+
+bool executaRelatando(TUtilsAtualizaBD &pUtils, const QString &pSql, const QString &pContexto,
+                      const QString &pPrefixo)
+{
+    try {
+        TEscopoTransacao transacao(pUtils.vConexao);
+        TQueryBdeDbExpress qry(pUtils.vConexao);
+        qry.SQL(pSql);
+        qry.ExecSql();
+        transacao.Confirma();
+        return true;
+    } catch (const std::exception &e) {
+        pUtils.RegistraErro(pContexto, pPrefixo + mensagemDe(e));
+        return false;
+    }
 }
 
 QStringList lista(TUtilsAtualizaBD &pUtils, const QString &pSql, const TCondicao &pValores)

@@ -34,6 +34,11 @@ QStringList camposDaChavePrimaria(TUtilsAtualizaBD &pUtils, const QString &pTabe
 void chavePrimaria(TUtilsAtualizaBD &pUtils, const QString &pNome, const QString &pCampos,
                    const QString &pTabela);
 
+/// Runs pSql in a transaction of its own. A failure is rolled back and reported under pContexto
+/// as pPrefixo and the message, and not raised; false then.
+bool executaRelatando(TUtilsAtualizaBD &pUtils, const QString &pSql, const QString &pContexto,
+                      const QString &pPrefixo = QStringLiteral("Exceção: "));
+
 /// The first column of every row of pSql, as trimmed text (NULL as empty).
 QStringList lista(TUtilsAtualizaBD &pUtils, const QString &pSql, const TCondicao &pValores = {});
 } // namespace Passos1407
