@@ -403,3 +403,37 @@ TEST_F(TPassos1407Test, CentroDeCustoEmUsoNaoSeExclui)
     executa({u"DELETE FROM CENTROCUSTO WHERE CENTROCUSTO = '0000002'"_s});
     EXPECT_EQ(consulta(u"SELECT CENTROCUSTO FROM CENTROCUSTO"_s), QStringList{u"0000001"_s});
 }
+
+TEST_F(TPassos1407Test, ChaveDosTurnosComOutroNomeViraPkMvturno)
+{
+    executa({u"ALTER TABLE MVTURNO DROP CONSTRAINT PK_MVTURNO"_s});
+    executa({u"ALTER TABLE MVTURNO ADD CONSTRAINT CHAVE_ANTIGA PRIMARY KEY (CODEMPRESA, "
+             u"DTMOVIMENTO, CODTURNO, CODVENDEDOR)"_s});
+    passo(u"ATUALIZANDO ECF 16.01"_s, &TAtualizaBaseDados::pAtualizaScriptecf1601);
+    EXPECT_EQ(erros, QStringList());
+    EXPECT_EQ(consulta(u"SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS WHERE "
+                       u"RDB$RELATION_NAME = 'MVTURNO' AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"_s),
+              QStringList{u"PK_MVTURNO"_s});
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = 'ATUALIZANDO ECF 16.01'"_s),
+              QStringList{u"1"_s});
+}
+
+TEST_F(TPassos1407Test, PedidoDoPdvRepetidoNaFilialRecusado)
+{
+    passo(u"ATUALIZANDO BANCO 16.03"_s, &TAtualizaBaseDados::pAtualizaScript1603);
+    ASSERT_EQ(erros, QStringList());
+    const QString insere = u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) "
+                           u"VALUES ('01', '%1', '00000009', '%2')"_s;
+    executa({insere.arg(u"55"_s, u"00000001"_s)});
+    try {
+        executa({insere.arg(u"55"_s, u"00000002"_s)});
+        ADD_FAILURE() << "o pedido repetido foi aceito";
+    } catch (const std::exception &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(
+            u"O Pedido já existe para esta empresa para outro cliente !"_s))
+            << e.what();
+    }
+    executa({insere.arg(u"01"_s, u"00000002"_s)});
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM PEDIDOC WHERE CODPEDIDO = '00000009'"_s),
+              QStringList{u"2"_s});
+}
