@@ -64,15 +64,24 @@ void criaTabelasDaReserva(TBancoDeTeste &pBanco)
 
 void criaTabelasDoEstoqueLocal(TBancoDeTeste &pBanco, bool pInstalaObjetos)
 {
-    pBanco.Executa({u"CREATE TABLE CONFIGESTOQUELOCAL (CODEMPRESA VARCHAR(2) NOT NULL PRIMARY KEY, "
-                    "DT_INICIOESTLOCAL DATE)"_s,
-                    u"CREATE TABLE CONFIGMOVESTOQUELOCAL (CODEMPRESA VARCHAR(2), CODTIPOMOV "
-                    "VARCHAR(2), CODLOCALIZACAO VARCHAR(8))"_s,
-                    u"CREATE TABLE INVENTARIOESTOQUELOCAL (CODEMPRESA VARCHAR(2), DOCUMENTO "
-                    "VARCHAR(10), CODPROD VARCHAR(6), CODGRADE VARCHAR(4), DT_INVENTARIO DATE, "
-                    "CODLOCALIZACAO VARCHAR(8), QUANTIDADE DOUBLE PRECISION, PROCESSADO INTEGER)"_s,
-                    u"INSERT INTO PARATLM (CONTESTOQUELOCAL, IMP_PADRAO_BOL_MANUAL, "
-                    "UN_SAIDA_PROD_FATOR_CONVERSAO) VALUES (1, 'N', 'N')"_s});
+    // The upgrade makes these tables in a new database; an older one may lack them.
+    const std::pair<const char16_t *, const char16_t *> tabelas[] = {
+        {u"CONFIGESTOQUELOCAL", u"CREATE TABLE CONFIGESTOQUELOCAL (CODEMPRESA VARCHAR(2) NOT NULL "
+                                u"PRIMARY KEY, DT_INICIOESTLOCAL DATE)"},
+        {u"CONFIGMOVESTOQUELOCAL", u"CREATE TABLE CONFIGMOVESTOQUELOCAL (CODEMPRESA VARCHAR(2), "
+                                   u"CODTIPOMOV VARCHAR(2), CODLOCALIZACAO VARCHAR(8))"},
+        {u"INVENTARIOESTOQUELOCAL",
+         u"CREATE TABLE INVENTARIOESTOQUELOCAL (CODEMPRESA VARCHAR(2), DOCUMENTO VARCHAR(10), "
+         u"CODPROD VARCHAR(6), CODGRADE VARCHAR(4), DT_INVENTARIO DATE, CODLOCALIZACAO "
+         u"VARCHAR(8), QUANTIDADE DOUBLE PRECISION, PROCESSADO INTEGER)"},
+    };
+    for (const auto &[tabela, criacao] : tabelas)
+        if (linhasDe(pBanco.Conexao(), u"SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '"_s
+                                           + QString::fromUtf16(tabela) + u"'"_s)
+                .isEmpty())
+            pBanco.Executa(QString::fromUtf16(criacao));
+    pBanco.Executa(u"INSERT INTO PARATLM (CONTESTOQUELOCAL, IMP_PADRAO_BOL_MANUAL, "
+                   "UN_SAIDA_PROD_FATOR_CONVERSAO) VALUES (1, 'N', 'N')"_s);
     if (pInstalaObjetos)
         instala(pBanco, TProceduresBanco::ObjetosEstoqueLocal());
 }

@@ -315,6 +315,85 @@ public:
     void pAtualizaScriptVendasII0308(const QString &pScript, bool pGravar);
     void pAtualizaScriptVendasII1202(const QString &pScript, bool pGravar);
 
+    // Steps 14.07 to 17.08 and their routines.
+    void pAtualizaScriptCompras1407(const QString &pScript, bool pGravar);
+    void pAtualizaScript1412(const QString &pScript, bool pGravar);
+    void pAtualizaScript1504(const QString &pScript, bool pGravar);
+    void pAtualizaScript1507(const QString &pScript, bool pGravar);
+    void pAtualizaScript1407(const QString &pScript, bool pGravar);
+    void pAtualizaScript1510(const QString &pScript, bool pGravar);
+    void pAtualizaScript1603(const QString &pScript, bool pGravar);
+    void pAtualizaScript1608(const QString &pScript, bool pGravar);
+    void pAtualizaScript1612(const QString &pScript, bool pGravar);
+    void pAtualizaScript1704(const QString &pScript, bool pGravar);
+    void pAtualizaScript1702NotaFiscal(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1506(const QString &pScript, bool pGravar);
+    void pAtualizaScript1704NotaFiscal(const QString &pScript, bool pGravar);
+    void pAtualizaScript1705(const QString &pScript, bool pGravar);
+    void pAtualizaScript1708(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1601(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1705(const QString &pScript, bool pGravar);
+    /// The thirty standard CSOSN rows (origins 0 to 2); rows already present stay as they are.
+    void PIncluiCSOSNPadrao();
+    /// The SPED code tables and the fiscal document models with their rows; an existing code
+    /// keeps its description. Row failures are reported and never stop the list.
+    void PCriaTabelasSped();
+    /// The stock movement types; a type already present keeps its texts.
+    void PIncluiTiposMovimentacao();
+    /// PARAORC.GERARESERVA as an integer, its old letter or digit mapped.
+    void PDrop_Cria_GeraReserva();
+    /// A GENPDV generator per branch that imports orders; a new one starts past the highest
+    /// numeric order code of type 55. Failures are reported under pContexto, never raised.
+    void PAtualizaGenPDVPorEmpresa(const QString &pContexto);
+    /// Numbers the contacts of each customer and keys CLIENTECONTATOS by that number.
+    void PAtualizaChaveClienteContatos();
+    /// The primary key pNome on pCampos; a key of the table under another name is dropped first.
+    void chavePrimariaRenomeada(const QString &pNome, const QString &pCampos,
+                                const QString &pTabela);
+    /// Shift codes in the cash-closing tables and their keys.
+    void PATUALIZAFECHACXAC();
+    /// The NF-e 2.00 web-service rows, then its schema rows.
+    void PAlteraWebServicesNFe200();
+    /// The discount apportionment of outgoing invoices; a failure is reported under pContexto
+    /// and not raised.
+    void PAlteraProcedurePRateia_Desc_NFSaidI(const QString &pContexto);
+    /// TABETQ keyed by label model; a failure is reported and ends the routine.
+    void PAtualizaTABETQ();
+    /// Drops the external function ROUND where the database declares it; reports a failure.
+    void pExcluiUDFRound();
+    /// Loads each branch's NF-e logo file into PARANFE; reports a failure.
+    void pLogoTipoNFe();
+    /// Each customer's e-mail as its contact "E-MAIL PRINCIPAL", once; a failure is shown.
+    void PEmailPrincipalContatos();
+    void criaOcAgrupada();
+    /// PAtualizarVersaoExeKov, where VERSAOEXEKOV already has all its columns.
+    void versaoExeKov(const QString &pNFe, const QString &pNFSe, const QString &pNFCe);
+    /// A PARANFEWS row of the time before XML versions.
+    void PAlterarWebServiceSemVersao(const QString &pUF, const QString &pTipoWS,
+                                     const QString &pAmbiente, const QString &pURL);
+    /// The NF-e web-service rows, without XML version, of each state in production and then in
+    /// homologation; with pComConsulta also the public query page. The first failure raises.
+    void PAlterarWebServicesEstados(const QStringList &pEstados, bool pComConsulta);
+    /// Cost centres in use by payables or apportionments cannot be deleted.
+    void PCriaTriggerCentroCusto();
+    /// The event-reception address of an authority in environment pAmbiente ("1" production,
+    /// "2" homologation); empty for an unknown one.
+    static QString EnderecoRecepcaoEvento(const QString &pUF, const QString &pAmbiente);
+    /// The PARANFEWS rows of service pTipoWS (XML version 2.00) for each state, at its
+    /// event-reception address; the first failure raises.
+    void PGravaRecepcaoEvento(const QString &pTipoWS, const QStringList &pEstados,
+                              const QString &pAmbiente);
+    /// The correction-letter rows; a failure is reported and not raised.
+    void PCartaCorrecaoNFe();
+    /// The PIS/COFINS incidence flags of operation types, with initial values by kind the first
+    /// time.
+    void PIncidenciaPisCofins();
+    /// Changes a text column to VARCHAR(pTamanho) when it holds fewer characters.
+    void alargaCampo(const QString &pTabela, const QString &pCampo, int pTamanho);
+    /// Each branch's tax regime from its older parameters; the branches no source settles are
+    /// listed in MFiliaisNaoConfiguradas_RegTribut.
+    void PAtualizaRegimeTributarioFiliais();
+
     static std::vector<TPassoHistorico> PassosPadrao();
     void DefinePassos(std::vector<TPassoHistorico> pPassos) { m_passos = std::move(pPassos); }
 

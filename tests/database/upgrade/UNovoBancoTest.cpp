@@ -120,7 +120,10 @@ void retiraObjetos(TBancoDeTeste &pBanco)
          linhasDe(pBanco.Conexao(), u"SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS "
                                     u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s))
         pBanco.Executa(u"DROP SEQUENCE "_s + gerador);
-    pBanco.Executa(u"DROP EXCEPTION ENAO_ACHOU_MVGERAL"_s);
+    for (const QString &excecao :
+         linhasDe(pBanco.Conexao(), u"SELECT RDB$EXCEPTION_NAME FROM RDB$EXCEPTIONS "
+                                    u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s))
+        pBanco.Executa(u"DROP EXCEPTION "_s + excecao);
     // Nor had the older program run the steps that write those objects.
     pBanco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT <> 'ATUALIZANDO BANCO 9.03A'"_s);
 }

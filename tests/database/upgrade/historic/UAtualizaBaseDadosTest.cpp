@@ -197,6 +197,10 @@ TEST_F(TAtualizaBaseDadosTest, ProceduresDoEstoqueLocalSoComOControleLigado)
 TEST_F(TAtualizaBaseDadosTest, FalhaNasProceduresDoEstoqueLocalParaALista)
 {
     // Control on, but the table of the locations per movement type is missing.
+    if (!consulta(u"SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = "
+                  u"'CONFIGMOVESTOQUELOCAL'"_s)
+             .isEmpty())
+        banco.Executa(u"DROP TABLE CONFIGMOVESTOQUELOCAL"_s);
     banco.Executa(u"INSERT INTO PARATLM (CONTESTOQUELOCAL, IMP_PADRAO_BOL_MANUAL, "
                   "UN_SAIDA_PROD_FATOR_CONVERSAO) VALUES (1, 'N', 'N')"_s);
     TAtualizaBaseDados atualizacao(

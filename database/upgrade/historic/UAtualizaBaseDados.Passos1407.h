@@ -1,0 +1,44 @@
+#pragma once
+// Helpers the steps 14.07 to 17.08 share: columns and keys written from tables of data.
+#include "database/upgrade/UUtilsAtualizaBD.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+
+namespace Passos1407 {
+/// One column as a step asks for it; an empty default is none.
+struct TCampo
+{
+    const char16_t *tabela;
+    const char16_t *campo;
+    const char16_t *dominio;
+    const char16_t *padrao = u"";
+    bool notNull = false;
+};
+
+/// Each column through fbAtualizaCampo, in order; the first failure raises.
+void campos(TUtilsAtualizaBD &pUtils, std::initializer_list<TCampo> pCampos);
+
+/// The same for tables that steps of other modules create: a database without the table (the
+/// module was never installed) gets no table of one column from here.
+void camposSeExistir(TUtilsAtualizaBD &pUtils, std::initializer_list<TCampo> pCampos);
+
+/// The columns of the table's primary key, whatever its name; empty without one.
+QStringList camposDaChavePrimaria(TUtilsAtualizaBD &pUtils, const QString &pTabela);
+
+/// The primary key pNome on pCampos. A key that already holds every one of these columns, under
+/// any name, stays: a later release may have widened it, and narrowing it would let duplicates
+/// in. A key of another name with other columns gives way to the new one.
+void chavePrimaria(TUtilsAtualizaBD &pUtils, const QString &pNome, const QString &pCampos,
+                   const QString &pTabela);
+
+/// Runs pSql in a transaction of its own. A failure is rolled back and reported under pContexto
+/// as pPrefixo and the message, and not raised; false then.
+bool executaRelatando(TUtilsAtualizaBD &pUtils, const QString &pSql, const QString &pContexto,
+                      const QString &pPrefixo = QStringLiteral("Exceção: "));
+
+/// The first column of every row of pSql, as trimmed text (NULL as empty).
+QStringList lista(TUtilsAtualizaBD &pUtils, const QString &pSql, const TCondicao &pValores = {});
+} // namespace Passos1407
