@@ -284,8 +284,11 @@ void TAtualizaBaseDados::pAtualizaScript1710CelulaCorrecoes(const QString &pScri
 {
     ExecutaPassoHistorico(
         pScript, pGravar, u"Script 17.10 Célula de Correções"_s, TForma::Relatorio, [&] {
-            // The key gains the invoice number: dropped only when it lacks it.
-            if (!ComparaChavePrimaria(u"PK_SUBDIV"_s, u"CODSUBDIV, NUMERONF, CODEMPRESA"_s))
+            // The key gains the invoice number, and the engine widens no column of a key: it is
+            // dropped when it lacks the number or the number is still narrow.
+            if (!ComparaChavePrimaria(u"PK_SUBDIV"_s, u"CODSUBDIV, NUMERONF, CODEMPRESA"_s)
+                || (VerificaExistencia(QString(), u"SUBDIV_C"_s, 1)
+                    && TamanhoDeclarado(u"SUBDIV_C"_s, u"NUMERONF"_s) < 9))
                 AplicaEstrutura(u"drop PK_SUBDIV of SUBDIV_C"_s);
             AplicaEstrutura(uR"(SUBDIV_C: NUMERONF VARCHAR9;
                                   key PK_SUBDIV on SUBDIV_C (CODSUBDIV, NUMERONF, CODEMPRESA);

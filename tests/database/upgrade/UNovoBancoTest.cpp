@@ -36,6 +36,19 @@ QStringList chavesDe(TFbConexao &pConexao)
 {
     return linhasDe(pConexao, u"SELECT SCRIPT FROM SCRIPTS ORDER BY SCRIPT"_s);
 }
+
+/// The keys missing from SCRIPTS and those there without a built step, for a failure message.
+std::string diferencaDasChaves(const QStringList &pGravadas, const QStringList &pEsperadas)
+{
+    QStringList linhas;
+    for (const QString &chave : pEsperadas)
+        if (!pGravadas.contains(chave))
+            linhas << u"- "_s + chave;
+    for (const QString &chave : pGravadas)
+        if (pGravadas.count(chave) > 1 || !pEsperadas.contains(chave))
+            linhas << u"+ "_s + chave;
+    return linhas.join(u'\n').toStdString();
+}
 } // namespace
 
 TEST(TNovoBancoTest, NovoBancoAtualizadoSemErrosEComOsDominios)
@@ -43,7 +56,8 @@ TEST(TNovoBancoTest, NovoBancoAtualizadoSemErrosEComOsDominios)
     EXPECT_EQ(TBancoModelo::ErrosDoModelo(), QStringList());
     TBancoModelo banco;
     // Steps not built yet record nothing, and no key is recorded twice.
-    EXPECT_EQ(chavesDe(banco.Conexao()), chavesGravadas());
+    EXPECT_EQ(chavesDe(banco.Conexao()), chavesGravadas())
+        << diferencaDasChaves(chavesDe(banco.Conexao()), chavesGravadas());
     const QStringList dominios =
         linhasDe(banco.Conexao(), u"SELECT RDB$FIELD_NAME FROM RDB$FIELDS"_s);
     // A sample of the domains every column is declared by, and those the runner adds.
@@ -87,7 +101,8 @@ TEST(TNovoBancoTest, SegundaAtualizacaoNaoMudaNada)
     ASSERT_EQ(atualizaBancoCompleto(banco.Conexao()), QStringList());
     const TRetratoCatalogo depois = TRetratoCatalogo::Tira(banco.Conexao());
     EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
-    EXPECT_EQ(chavesDe(banco.Conexao()), chavesGravadas());
+    EXPECT_EQ(chavesDe(banco.Conexao()), chavesGravadas())
+        << diferencaDasChaves(chavesDe(banco.Conexao()), chavesGravadas());
     EXPECT_EQ(linhasDe(banco.Conexao(),
                        u"SELECT CAMPOINTEGER FROM PARADIV WHERE ID_DESCRICAO = 'ATUALIZANDO_BD'"_s),
               QStringList{u"0"_s});
@@ -182,7 +197,8 @@ TEST(TNovoBancoTest, CriacaoInterrompidaNaoDeixaBancoEAProximaOCriaInteiro)
     EXPECT_EQ(QDir(pasta.Caminho()).entryList(QDir::Files), QStringList{u"NOVO.FDB"_s});
     TFbConexao conexao;
     conexao.Abre(parametros);
-    EXPECT_EQ(chavesDe(conexao), chavesGravadas());
+    EXPECT_EQ(chavesDe(conexao), chavesGravadas())
+        << diferencaDasChaves(chavesDe(conexao), chavesGravadas());
     // Made with forced writes off, switched on before it took its name.
     EXPECT_EQ(linhasDe(conexao, u"SELECT MON$FORCED_WRITES FROM MON$DATABASE"_s),
               QStringList{u"1"_s});
