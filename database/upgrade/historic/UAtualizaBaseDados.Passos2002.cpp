@@ -365,7 +365,8 @@ void TAtualizaBaseDados::pAtualizaScript2003()
     TAlteracoes a(*this);
     a.campos(u"VENDPDV",
              {{u"TOTALITEMIMPRESSORA", u"NUMERICO", u"0"}, {u"TOTALRATEADO", u"NUMERICO", u"0"}});
-    a.campos(u"RELATORP", {{u"NOMEFONTE", u"VARCHAR40"}, {u"ESTILOFONTE", u"VARCHAR20"}});
+    if (a.existe(u"RELATORP"))
+        a.campos(u"RELATORP", {{u"NOMEFONTE", u"VARCHAR40"}, {u"ESTILOFONTE", u"VARCHAR20"}});
     a.campos(u"NFSAIDC", {{u"ANOTACOES", u"BLOB50"}});
     a.campos(u"ESTADOS",
              {{u"ALIQICMSST", u"NUMERICO"}, {u"BASEICMSST", u"NUMERICO"}, {u"MVA", u"NUMERICO"}});
@@ -1170,7 +1171,8 @@ void TAtualizaBaseDados::pAtualizaScriptPrjRefactory2009()
         u"CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, SEQUENCIA, ID_ITEM, CODESTOQUE, "
         u"TIPOESTOQUE, DOCTOORIGEM, COMPDOCTOORIGEM, TIPODOCTOORIGEM, ID_ITEMORIGEM");
     AtualizaItensDevolucaoVenda();
-    a.campos(u"ESPELHOPEDIDOC", {{u"CODCLIENTE", u"VARCHAR8"}});
+    if (a.existe(u"ESPELHOPEDIDOC"))
+        a.campos(u"ESPELHOPEDIDOC", {{u"CODCLIENTE", u"VARCHAR8"}});
     a.campos(u"VENDPDV", {{u"IDSEQKIT", u"INTEIRO", u"0"}});
     a.campos(u"CFESATI", {{u"IDSEQKIT", u"INTEIRO", u"0"}});
     pMigracaoKitRefactory();

@@ -686,8 +686,12 @@ void TAtualizaBaseDados::pAtualizaScriptContabilidade(const QString &pScript, bo
         pScript, pGravar, u"pAtualizaScriptContabilidade"_s, TFormaErro::Silenciosa, [this] {
             semFalhaRelatada(*this, [this] {
                 for (const TTabelaComIndices &contabil : g_tabelasContabeis) {
-                    criaTabelaComplementada(*this, contabil);
                     const QString tabela = QString::fromUtf16(contabil.tabela.nome);
+                    // Entries numbered by G_NLANCCTB no longer keep the old numbering table.
+                    if (tabela == u"NLANCCTB"_s
+                        && VerificaExistencia(u"G_NLANCCTB"_s, QString(), 7))
+                        continue;
+                    criaTabelaComplementada(*this, contabil);
                     if (tabela == u"SINALGRUPOCTB"_s) {
                         // Each sign row only when missing, so that a second run goes on past them.
                         const char16_t *const sinais[][3] = {{u"1", u"-", u"+"},

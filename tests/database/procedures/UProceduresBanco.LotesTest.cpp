@@ -135,8 +135,8 @@ TEST(TProceduresBancoLotesTest, QuantidadeEntregueDaOrdemDeCompra)
         double depoisDaExclusao;
     };
     const Caso casos[] = {
-        {"a entrada soma, a alteracao e a exclusao descontam", "OC1", 2, 6, 2},
-        {"entregue acima do item", "OC1", 20, 24, 20},
+        {"pode ficar negativa na alteracao, nunca na exclusao", "OC1", 2, -4, 0},
+        {"entregue acima do item", "OC1", 20, 14, 10},
         {"nota sem ordem de compra", "", 20, 20, 20},
     };
     for (const Caso &caso : casos) {

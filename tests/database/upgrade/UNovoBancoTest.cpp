@@ -24,7 +24,15 @@ namespace {
 /// it), each once, sorted.
 QStringList chavesGravadas()
 {
-    QStringList chaves{u"ATUALIZANDO BANCO 9.03A"_s};
+    // The baseline, and the keys steps record for parts of their own work.
+    QStringList chaves{u"ATUALIZANDO BANCO 9.03A"_s,
+                       u"ATUALIZA_DEFAULT_TIPOVALORIMP"_s,
+                       u"PREENCHENDO TABELA AUTO_CAMPOS"_s,
+                       u"PREENCHENDO TABELA AUTO_FILTROS"_s,
+                       u"PREENCHENDO TABELA AUTO_RELACAO"_s,
+                       u"PREENCHENDO TABELA CAMPOS"_s,
+                       u"PREENCHENDO TABELA TABELAS"_s,
+                       u"UPDATE PARAMECF 22.02"_s};
     for (const TAtualizaBaseDados::TPassoHistorico &passo : TAtualizaBaseDados::PassosPadrao())
         if (passo.Metodo && !passo.Chave.isEmpty() && passo.Modulo.isEmpty())
             chaves << passo.Chave;
@@ -135,10 +143,9 @@ void retiraObjetos(TBancoDeTeste &pBanco)
          linhasDe(pBanco.Conexao(), u"SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS "
                                     u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s))
         pBanco.Executa(u"DROP SEQUENCE "_s + gerador);
-    for (const QString &excecao :
-         linhasDe(pBanco.Conexao(), u"SELECT RDB$EXCEPTION_NAME FROM RDB$EXCEPTIONS "
-                                    u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s))
-        pBanco.Executa(u"DROP EXCEPTION "_s + excecao);
+    pBanco.Executa({u"DROP EXCEPTION ENAO_ACHOU_MVGERAL"_s,
+                    u"DROP EXCEPTION NAO_ENCONTROU_MVGERALMAT"_s, u"DROP EXCEPTION NAO_ACHOU_CODMAT"_s,
+                    u"DROP EXCEPTION ECTB_NAO_ACHOU_SINAL_NATUREZA"_s});
     // Nor had the older program run the steps that write those objects.
     pBanco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT <> 'ATUALIZANDO BANCO 9.03A'"_s);
 }

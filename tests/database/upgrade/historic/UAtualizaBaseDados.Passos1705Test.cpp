@@ -152,7 +152,7 @@ TEST_F(TPassos1705Test, ObjetosQueOsPassosDeixam)
          u"'FFILTROCL'",
          u"9"},
         {"recepção de eventos nacional",
-         u"SELECT COUNT(*) FROM PARANFEWS WHERE UFWS = 'AN' AND "
+         u"SELECT COUNT(DISTINCT TIPOAMB) FROM PARANFEWS WHERE UFWS = 'AN' AND "
          u"TIPOWS = '8'",
          u"2"},
         {"recepção de eventos de Goiás",

@@ -83,10 +83,14 @@ TEST_F(TAtualizaBaseDadosSerieATest, PassosDoPdvEmBancoAntigo)
                    u"DROP TABLE INTEGECF"_s, u"DELETE FROM SERVCDL WHERE CODIGO <> '00'"_s,
                    u"ALTER TABLE PARAMECF DROP SINCRONIZARVENDA"_s,
                    u"DELETE FROM SCRIPTS WHERE SCRIPT STARTING WITH 'ATUALIZANDO ECF'"_s});
+    // The fiscal-printer steps up to 11.04a; later ones belong to later releases.
     std::vector<TAtualizaBaseDados::TPassoHistorico> passos;
-    for (const auto &passo : TAtualizaBaseDados::PassosPadrao())
+    for (const auto &passo : TAtualizaBaseDados::PassosPadrao()) {
         if (passo.Chave.startsWith(u"ATUALIZANDO ECF"_s) && passo.Metodo)
             passos.push_back(passo);
+        if (passo.Chave == u"ATUALIZANDO ECF 11.04a"_s)
+            break;
+    }
     ASSERT_EQ(passos.size(), 10u);
     EXPECT_EQ(atualiza(passos), QStringList());
 
@@ -116,10 +120,16 @@ TEST_F(TAtualizaBaseDadosSerieATest, PassosDoPdvEmBancoAntigo)
 
 TEST_F(TAtualizaBaseDadosSerieATest, MateriaisEmBancoAntigo)
 {
+    // The groups still keep a subgroup (the table is made by the materials release when the
+    // database has it).
+    const bool temGrupos = !consulta(u"SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = "
+                                     u"'GRUPOMATERIAIS'"_s)
+                                .isEmpty();
     banco.Executa({u"ALTER TABLE PARAMAT DROP DIFNFENTRADA"_s,
                    u"INSERT INTO PARAMAT (CODMATERIALEMP) VALUES ('S')"_s,
-                   u"CREATE TABLE GRUPOMATERIAIS (CODGRUPOMAT VARCHAR(3), CODSUBGRUPOMAT "
-                   u"VARCHAR(3))"_s,
+                   temGrupos ? u"ALTER TABLE GRUPOMATERIAIS ADD CODSUBGRUPOMAT VARCHAR(3)"_s
+                             : u"CREATE TABLE GRUPOMATERIAIS (CODGRUPOMAT VARCHAR(3), "
+                               u"CODSUBGRUPOMAT VARCHAR(3))"_s,
                    u"DELETE FROM SCRIPTS WHERE SCRIPT STARTING WITH 'ATUALIZANDO MATERIAIS'"_s});
     EXPECT_EQ(atualiza({{u"ATUALIZANDO MATERIAIS 11.02A"_s,
                          &TAtualizaBaseDados::pAtualizaScriptMateriais1102a}}),
@@ -128,7 +138,8 @@ TEST_F(TAtualizaBaseDadosSerieATest, MateriaisEmBancoAntigo)
     EXPECT_EQ(consulta(u"SELECT DIFNFENTRADA, CODMATERIALEMP FROM PARAMAT"_s),
               QStringList{u"0|S"_s});
     EXPECT_EQ(consulta(u"SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE "
-                       u"RDB$RELATION_NAME = 'GRUPOMATERIAIS'"_s),
+                       u"RDB$RELATION_NAME = 'GRUPOMATERIAIS' AND RDB$FIELD_NAME IN "
+                       u"('CODGRUPOMAT', 'CODSUBGRUPOMAT')"_s),
               QStringList{u"CODGRUPOMAT"_s});
     EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = 'ATUALIZANDO MATERIAIS "
                        u"11.02A'"_s),

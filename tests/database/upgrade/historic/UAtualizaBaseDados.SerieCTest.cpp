@@ -137,7 +137,8 @@ TEST_F(TPassosSerieCTest, ColunasChavesELinhasDosPassos)
     EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM STATUSRECEITA"_s), QStringList{u"5"_s});
     EXPECT_EQ(consulta(u"SELECT TIPODOCTO, DESCTIPO FROM TIPODOC WHERE TIPODOCTO = 'FT'"_s),
               QStringList{u"FT|FATURA"_s});
-    EXPECT_EQ(consulta(u"SELECT TIPOARQUIVO, ORDEM, NOMEARQUIVO FROM PARANFEXSD WHERE "
+    // Later releases write the same files again under their layout version.
+    EXPECT_EQ(consulta(u"SELECT DISTINCT TIPOARQUIVO, ORDEM, NOMEARQUIVO FROM PARANFEXSD WHERE "
                        u"TIPOARQUIVO IN ('DPC', 'CDP') ORDER BY TIPOARQUIVO DESC, ORDEM"_s),
               (QStringList{u"DPC|1|leiauteDPEC_v1.01.xsd"_s, u"DPC|2|envDPEC_v1.01.xsd"_s,
                            u"CDP|1|leiauteDPEC_v1.01.xsd"_s, u"CDP|2|consDPEC_v1.01.xsd"_s}));
