@@ -127,7 +127,7 @@ void TAtualizaBaseDados::pAtualizaScript1407(const QString &pScript, bool pGrava
                        {u"NFEIMPORTADAS", u"NUMERONF", u"CHAR7"},
                        {u"NFEIMPORTADAS", u"XMLIMPORTADO", u"BLOBBINARIO"},
                        {u"PRAZONAOGERABOLETO", u"CODPRAZO", u"VARCHAR3", u"", true}});
-        chavePrimaria(*this, u"PK_PRAZONAOGERABOLETO"_s, u"CODPRAZO"_s, u"PRAZONAOGERABOLETO"_s);
+        PGaranteChavePrimaria(u"PRAZONAOGERABOLETO"_s, u"PK_PRAZONAOGERABOLETO"_s, u"CODPRAZO"_s);
         campos(*this, {{u"PARANFE", u"NFSERVFORMCONT", u"VARCHAR1", u"N"},
                        {u"PARAFAT", u"COMISSAOVISIVEL", u"INTEIRO", u"1"},
                        {u"VENDEND", u"CODBARRASVEND", u"VARCHAR15"},
@@ -145,7 +145,7 @@ void TAtualizaBaseDados::pAtualizaScript1407(const QString &pScript, bool pGrava
                        {u"PRODUTODETALHE", u"CODPROMOCAO", u"INTEIRO"},
                        {u"PROMOCAOPRODUTO", u"CODPROMOCAO", u"INTEIRO", u"", true},
                        {u"PROMOCAOPRODUTO", u"DESCRICAO", u"VARCHAR50", u"", true}});
-        chavePrimaria(*this, u"PK_CODPROMOCAO"_s, u"CODPROMOCAO"_s, u"PROMOCAOPRODUTO"_s);
+        PGaranteChavePrimaria(u"PROMOCAOPRODUTO"_s, u"PK_CODPROMOCAO"_s, u"CODPROMOCAO"_s);
         fbAtualizaEstruturaIndex(u"PROMOCAOPRODUTO2"_s, u"PROMOCAOPRODUTO"_s, u"DESCRICAO"_s);
         campos(*this, {{u"ORCCABE", u"HORAFECHAMENTO", u"VARCHAR5"},
                        {u"PARAREC", u"ALTERADOCCOMBOLETO", u"CHAR1", u"N"}});
@@ -226,7 +226,7 @@ void TAtualizaBaseDados::pAtualizaScript1407(const QString &pScript, bool pGrava
         PAlterarParaNFeXsd(u"CDP"_s, 2, u"consDPEC_v1.01.xsd"_s);
         campos(*this, {{u"PAISES", u"CODPAIS", u"CHAR4", u"", true},
                        {u"PAISES", u"NOMEPAIS", u"VARCHAR60", u"", true}});
-        chavePrimaria(*this, u"PK_PAISES"_s, u"CODPAIS"_s, u"PAISES"_s);
+        PGaranteChavePrimaria(u"PAISES"_s, u"PK_PAISES"_s, u"CODPAIS"_s);
         campos(*this, {{u"CLIENTE", u"CODPAIS", u"VARCHAR4"},
                        {u"COMPLNFE", u"UFLOCEMBARQUE", u"VARCHAR2"},
                        {u"COMPLNFE", u"NOMELOCEMBARQUE", u"VARCHAR60"},
@@ -244,8 +244,7 @@ void TAtualizaBaseDados::pAtualizaScript1407(const QString &pScript, bool pGrava
                        {u"COMPLNFEI", u"VLRII", u"NUMERICO"},
                        {u"COMPLNFEI", u"VLRIOF", u"NUMERICO"},
                        {u"COMPLNFEI", u"VLRBCPISCOFINS", u"NUMERICO"}});
-        chavePrimaria(*this, u"PK_COMPLNFEI"_s, u"CODEMPRESA,NUMNF,SERIE,CODPROD"_s,
-                      u"COMPLNFEI"_s);
+        PGaranteChavePrimaria(u"COMPLNFEI"_s, u"PK_COMPLNFEI"_s, u"CODEMPRESA,NUMNF,SERIE,CODPROD"_s);
         campos(*this, {{u"PEDIDOCCOMPL", u"CODEMPRESA", u"VARCHAR2", u"", true},
                        {u"PEDIDOCCOMPL", u"TIPOPEDIDO", u"VARCHAR2", u"", true},
                        {u"PEDIDOCCOMPL", u"CODPEDIDO", u"VARCHAR8", u"", true},
@@ -255,8 +254,7 @@ void TAtualizaBaseDados::pAtualizaScript1407(const QString &pScript, bool pGrava
                        {u"PEDIDOCCOMPL", u"DTDESEMBARACO", u"DATA"},
                        {u"PEDIDOCCOMPL", u"UFLOCEMB", u"VARCHAR2"},
                        {u"PEDIDOCCOMPL", u"NOMELOCEMB", u"VARCHAR60"}});
-        chavePrimaria(*this, u"PK_PEDIDOCCOMPL"_s, u"CODEMPRESA,TIPOPEDIDO,CODPEDIDO,CODCLIENTE"_s,
-                      u"PEDIDOCCOMPL"_s);
+        PGaranteChavePrimaria(u"PEDIDOCCOMPL"_s, u"PK_PEDIDOCCOMPL"_s, u"CODEMPRESA,TIPOPEDIDO,CODPEDIDO,CODCLIENTE"_s);
         campos(*this, {{u"PEDIDOICOMPL", u"CODEMPRESA", u"VARCHAR2", u"", true},
                        {u"PEDIDOICOMPL", u"TIPOPEDIDO", u"VARCHAR2", u"", true},
                        {u"PEDIDOICOMPL", u"CODPEDIDO", u"VARCHAR8", u"", true},
@@ -269,9 +267,7 @@ void TAtualizaBaseDados::pAtualizaScript1407(const QString &pScript, bool pGrava
                        {u"PEDIDOICOMPL", u"VLRII", u"NUMERICO"},
                        {u"PEDIDOICOMPL", u"VLRIOF", u"NUMERICO"},
                        {u"PEDIDOICOMPL", u"VLRBCPISCOFINS", u"NUMERICO"}});
-        chavePrimaria(*this, u"PK_PEDIDOICOMPL"_s,
-                      u"CODEMPRESA,TIPOPEDIDO,CODPEDIDO,CODCLIENTE,CODPROD,CODGRADE"_s,
-                      u"PEDIDOICOMPL"_s);
+        PGaranteChavePrimaria(u"PEDIDOICOMPL"_s, u"PK_PEDIDOICOMPL"_s, u"CODEMPRESA,TIPOPEDIDO,CODPEDIDO,CODCLIENTE,CODPROD,CODGRADE"_s);
         fbAtualizaEstruturaIndex(u"LOTENFSE_IDX1"_s, u"LOTENFSE"_s, u"CODEMPRESA,NUMNF,SERIENF"_s);
         campos(*this, {{u"PARACAD", u"FILIALLOCAL", u"VARCHAR2"},
                        {u"PARANFE", u"URLWSDIVIRIVAZERIRI", u"VARCHAR100"},
@@ -306,8 +302,7 @@ void TAtualizaBaseDados::pAtualizaScript1407(const QString &pScript, bool pGrava
                        {u"COMPPEDIDOC", u"TIPOPEDIDO", u"CHAR2", u"", true},
                        {u"COMPPEDIDOC", u"CODPEDIDO", u"CHAR8", u"", true},
                        {u"COMPPEDIDOC", u"CODCLIENTE", u"CHAR8", u"", true}});
-        chavePrimaria(*this, u"PK_COMPPEDIDOC"_s, u"CODEMPRESA,TIPOPEDIDO,CODPEDIDO,CODCLIENTE"_s,
-                      u"COMPPEDIDOC"_s);
+        PGaranteChavePrimaria(u"COMPPEDIDOC"_s, u"PK_COMPPEDIDOC"_s, u"CODEMPRESA,TIPOPEDIDO,CODPEDIDO,CODCLIENTE"_s);
         campos(*this, {{u"PARAFAT", u"IMPBOLETAPP", u"INTEIRO"},
                        {u"PARAFAT", u"BANCOCARTBOLETANF", u"VARCHAR6"},
                        {u"PARAFAT", u"TIPOIMPBOLETA", u"VARCHAR1"}});
@@ -357,7 +352,7 @@ void TAtualizaBaseDados::pAtualizaScript1407(const QString &pScript, bool pGrava
                        {u"CADGNRE", u"NUMNF", u"VARCHAR8"},
                        {u"CADGNRE", u"SERIE", u"VARCHAR2"},
                        {u"CADGNRE", u"CODFORNEC", u"VARCHAR6"}});
-        chavePrimaria(*this, u"PK_CADGNRE"_s, u"NUMEROGNRE"_s, u"CADGNRE"_s);
+        PGaranteChavePrimaria(u"CADGNRE"_s, u"PK_CADGNRE"_s, u"NUMEROGNRE"_s);
         // The federal district and Espírito Santo are served by the virtual authorities.
         const QString contexto = u"pAtualizaScript1407/PAlterarWSParaSefazVirtual"_s;
         ExecutaSQL(u"UPDATE PARANFE SET UFWS = 'SV' WHERE UFWS = 'DF'"_s, contexto, false);

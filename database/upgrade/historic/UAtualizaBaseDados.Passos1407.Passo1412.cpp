@@ -108,7 +108,7 @@ void TAtualizaBaseDados::pAtualizaScript1412(const QString &pScript, bool pGrava
                        {u"TIPOPROFISSIONAL", u"CODTIPOPROF", u"VARCHAR3", u"", true},
                        {u"TIPOPROFISSIONAL", u"CODEMPRESA", u"VARCHAR2", u"", true},
                        {u"TIPOPROFISSIONAL", u"DESCTIPOPROF", u"VARCHAR30", u"", true}});
-        chavePrimaria(*this, u"PK_TIPOPROFISSIONAL"_s, u"CODTIPOPROF"_s, u"TIPOPROFISSIONAL"_s);
+        PGaranteChavePrimaria(u"TIPOPROFISSIONAL"_s, u"PK_TIPOPROFISSIONAL"_s, u"CODTIPOPROF"_s);
         campos(*this, {{u"PROFISSIONAL", u"CODPROF", u"VARCHAR5", u"", true},
                        {u"PROFISSIONAL", u"CODTIPOPROF", u"VARCHAR3"},
                        {u"PROFISSIONAL", u"CODEMPRESA", u"VARCHAR2", u"", true},
@@ -129,7 +129,7 @@ void TAtualizaBaseDados::pAtualizaScript1412(const QString &pScript, bool pGrava
                        {u"PROFISSIONAL", u"CGCCPF", u"VARCHAR18", u"", true},
                        {u"PROFISSIONAL", u"INSCEST", u"VARCHAR15"},
                        {u"PROFISSIONAL", u"RG", u"VARCHAR15"}});
-        chavePrimaria(*this, u"PK_PROFISSIONAL"_s, u"CODPROF"_s, u"PROFISSIONAL"_s);
+        PGaranteChavePrimaria(u"PROFISSIONAL"_s, u"PK_PROFISSIONAL"_s, u"CODPROF"_s);
         campos(*this, {{u"PRODUTODETALHE", u"ALIQPIS", u"NUMERICO"},
                        {u"PRODUTODETALHE", u"PIS_CST", u"VARCHAR2"},
                        {u"PRODUTODETALHE", u"PIS_ST", u"INTEIRO", u"0"},
@@ -141,7 +141,7 @@ void TAtualizaBaseDados::pAtualizaScript1412(const QString &pScript, bool pGrava
                                 {u"PARAVEN2", u"IMPRIMEGARANTIANF", u"VARCHAR1", u"S"}});
         campos(*this, {{u"CSOSN", u"CODCSOSN", u"VARCHAR4", u"", true},
                        {u"CSOSN", u"DESCRICAO", u"VARCHAR80"}});
-        chavePrimaria(*this, u"PK_CSOSN"_s, u"CODCSOSN"_s, u"CSOSN"_s);
+        PGaranteChavePrimaria(u"CSOSN"_s, u"PK_CSOSN"_s, u"CODCSOSN"_s);
         PIncluiCSOSNPadrao();
         campos(*this, {{u"PRODUTODETALHE", u"CODCSOSN", u"VARCHAR4"},
                        {u"NFSAIDI", u"CODCSOSN", u"VARCHAR4"},
@@ -171,8 +171,7 @@ void TAtualizaBaseDados::pAtualizaScript1412(const QString &pScript, bool pGrava
                        {u"CADPREVPAGCC", u"DATAINI", u"DATA", u"", true},
                        {u"CADPREVPAGCC", u"DATAFIM", u"DATA", u"", true},
                        {u"CADPREVPAGCC", u"VALORPREV", u"NUMERICO"}});
-        chavePrimaria(*this, u"PK_CADPREVPAGCC"_s, u"CENTROCUSTO,CONTACXA,DATAINI,DATAFIM"_s,
-                      u"CADPREVPAGCC"_s);
+        PGaranteChavePrimaria(u"CADPREVPAGCC"_s, u"PK_CADPREVPAGCC"_s, u"CENTROCUSTO,CONTACXA,DATAINI,DATAFIM"_s);
         campos(*this, {{u"SANGRIA", u"ID_ROTINA_ORIGEM", u"INTEIRO"},
                        {u"SANGRIA", u"TIPO_VALOR", u"INTEIRO", u"0"},
                        {u"COMPLNFE", u"TIPOAMBIENTE", u"VARCHAR1"},
@@ -191,9 +190,8 @@ void TAtualizaBaseDados::pAtualizaScript1412(const QString &pScript, bool pGrava
                        {u"PARANFEIMPXSD", u"CODPARANFEIMP", u"INTEIRO", u"", true},
                        {u"PARANFEIMPXSD", u"ORDEM", u"INTEIRO"},
                        {u"PARANFEIMPXSD", u"NOMEARQUIVO", u"VARCHAR50"}});
-        chavePrimaria(*this, u"PK_PARANFEIMP"_s, u"CODIGO,CODEMPRESA"_s, u"PARANFEIMP"_s);
-        chavePrimaria(*this, u"PK_PARANFEIMPXSD"_s, u"CODIGO,CODEMPRESA,CODPARANFEIMP"_s,
-                      u"PARANFEIMPXSD"_s);
+        PGaranteChavePrimaria(u"PARANFEIMP"_s, u"PK_PARANFEIMP"_s, u"CODIGO,CODEMPRESA"_s);
+        PGaranteChavePrimaria(u"PARANFEIMPXSD"_s, u"PK_PARANFEIMPXSD"_s, u"CODIGO,CODEMPRESA,CODPARANFEIMP"_s);
         PAlteraProcedurePRateia_Desc_NFSaidI(u"pAtualizaScript1412/PAlteraProcedurePRateia_Desc_"
                                              u"NFSaidI PROCEDURE: PRATEIA_DESC_NFSAIDI"_s);
         campos(*this, {{u"CDOPERC", u"IPINFNAODESTACA", u"VARCHAR1"},
@@ -217,12 +215,9 @@ void TAtualizaBaseDados::pAtualizaScript1412(const QString &pScript, bool pGrava
                        {u"FECHACXAI", u"DIFERENCA", u"NUMERICO"},
                        {u"FECHACXAI", u"QTDEPEDIDOS", u"INTEIRO"},
                        {u"FECHACXAI", u"TIPOAGENTE", u"INTEIRO", u"0"}});
-        chavePrimaria(*this, u"PK_TURNO"_s, u"CODIGO"_s, u"TURNO"_s);
-        chavePrimaria(*this, u"PK_FECHACXAC"_s, u"CODEMPRESA,DATAMOVIMENTO,USUARIO,CODTURNO"_s,
-                      u"FECHACXAC"_s);
-        chavePrimaria(*this, u"PK_FECHACXAI"_s,
-                      u"CODEMPRESA,DATAMOVIMENTO,USUARIO,CODFORMA,CODPRAZO,CODAGENTE,CODTURNO"_s,
-                      u"FECHACXAI"_s);
+        PGaranteChavePrimaria(u"TURNO"_s, u"PK_TURNO"_s, u"CODIGO"_s);
+        PGaranteChavePrimaria(u"FECHACXAC"_s, u"PK_FECHACXAC"_s, u"CODEMPRESA,DATAMOVIMENTO,USUARIO,CODTURNO"_s);
+        PGaranteChavePrimaria(u"FECHACXAI"_s, u"PK_FECHACXAI"_s, u"CODEMPRESA,DATAMOVIMENTO,USUARIO,CODFORMA,CODPRAZO,CODAGENTE,CODTURNO"_s);
         campos(*this, {{u"PARANF", u"ALTERARUNIDENTR", u"INTEIRO", u"0"},
                        {u"NFENTRI", u"FATORCONVERSAO", u"NUMERICO"},
                        {u"NFENTRI", u"FATCONV_OPERACAO", u"VARCHAR1"},
@@ -270,8 +265,7 @@ void TAtualizaBaseDados::pAtualizaScript1412(const QString &pScript, bool pGrava
                        {u"NFENTRCCOMPL", u"TIPOLIGACAO", u"INTEIRO"},
                        {u"NFENTRCCOMPL", u"GRUPOTENSAO", u"VARCHAR2"},
                        {u"NFENTRCCOMPL", u"TIPOASSINANTE", u"INTEIRO"}});
-        chavePrimaria(*this, u"PK_NFENTRCCOMPL"_s, u"CODEMPRESA,CODFORNEC,NUMERONF,PRODMAT"_s,
-                      u"NFENTRCCOMPL"_s);
+        PGaranteChavePrimaria(u"NFENTRCCOMPL"_s, u"PK_NFENTRCCOMPL"_s, u"CODEMPRESA,CODFORNEC,NUMERONF,PRODMAT"_s);
         campos(*this, {{u"PDVFISC", u"NUMEROMAQUINA", u"VARCHAR4"},
                        {u"PRODUTO", u"TIPOLISTA", u"VARCHAR1"}});
     });

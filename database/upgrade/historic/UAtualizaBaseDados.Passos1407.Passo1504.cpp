@@ -36,11 +36,8 @@ void TAtualizaBaseDados::PATUALIZAFECHACXAC()
     } catch (const std::exception &e) {
         RegistraErro(u"PATUALIZAFECHACXAC"_s, u"Exceção: "_s + mensagemDe(e));
     }
-    chavePrimaria(*this, u"PK_FECHACXAC"_s, u"CODEMPRESA,DATAMOVIMENTO,USUARIO,CODTURNO"_s,
-                  u"FECHACXAC"_s);
-    chavePrimaria(*this, u"PK_FECHACXAI"_s,
-                  u"CODEMPRESA,DATAMOVIMENTO,USUARIO,CODFORMA,CODPRAZO,CODAGENTE,CODTURNO"_s,
-                  u"FECHACXAI"_s);
+    PGaranteChavePrimaria(u"FECHACXAC"_s, u"PK_FECHACXAC"_s, u"CODEMPRESA,DATAMOVIMENTO,USUARIO,CODTURNO"_s);
+    PGaranteChavePrimaria(u"FECHACXAI"_s, u"PK_FECHACXAI"_s, u"CODEMPRESA,DATAMOVIMENTO,USUARIO,CODFORMA,CODPRAZO,CODAGENTE,CODTURNO"_s);
 }
 
 void TAtualizaBaseDados::pAtualizaScript1504(const QString &pScript, bool pGravar)
@@ -58,7 +55,7 @@ void TAtualizaBaseDados::pAtualizaScript1504(const QString &pScript, bool pGrava
         campos(*this, {{u"ACESSOMODULO", u"USUARIO", u"VARCHAR10", u"", true},
                        {u"ACESSOMODULO", u"SISTEMAC", u"VARCHAR3", u"", true},
                        {u"ACESSOMODULO", u"TIPOACESSO", u"INTEIRO", u"0", true}});
-        chavePrimaria(*this, u"PK_ACESSOMODULO"_s, u"USUARIO,SISTEMAC"_s, u"ACESSOMODULO"_s);
+        PGaranteChavePrimaria(u"ACESSOMODULO"_s, u"PK_ACESSOMODULO"_s, u"USUARIO,SISTEMAC"_s);
         campos(*this, {{u"NFSAIDC", u"VLRCREDPISCOFINS", u"NUMERICO"},
                        {u"PARACAD", u"IMPRIMEETIQUETAVOLUME", u"VARCHAR1"},
                        {u"PARACAD", u"RAVEETIQUETAVENDA", u"VARCHAR100"},
@@ -83,8 +80,7 @@ void TAtualizaBaseDados::pAtualizaScript1504(const QString &pScript, bool pGrava
                        {u"ANALISE_LIBERACAO_CREDITO", u"SITUACAO", u"CHAR1", u"", true},
                        {u"ANALISE_LIBERACAO_CREDITO", u"OBSERVACAO", u"VARCHAR250", u"", true},
                        {u"ANALISE_LIBERACAO_CREDITO", u"HORA", u"VARCHAR8", u"", true}});
-        chavePrimaria(*this, u"PK_LIBERACAO"_s, u"NUM_LIBERACAO,CODEMPRESA"_s,
-                      u"ANALISE_LIBERACAO_CREDITO"_s);
+        PGaranteChavePrimaria(u"ANALISE_LIBERACAO_CREDITO"_s, u"PK_LIBERACAO"_s, u"NUM_LIBERACAO,CODEMPRESA"_s);
         campos(*this, {{u"SOL_PROD_IND_C", u"NUM_SOLICITACAO", u"INTEIRO", u"", true},
                        {u"SOL_PROD_IND_C", u"DATA", u"DATA", u"", true},
                        {u"SOL_PROD_IND_C", u"CODEMPRESA", u"CHAR2", u"", true},
@@ -98,8 +94,7 @@ void TAtualizaBaseDados::pAtualizaScript1504(const QString &pScript, bool pGrava
                        {u"SOL_PROD_IND_C", u"EMAIL_CONTATO", u"VARCHAR60"},
                        {u"SOL_PROD_IND_C", u"STATUS", u"CHAR1"},
                        {u"SOL_PROD_IND_C", u"EMAIL_ENVIADO", u"INTEIRO", u"", true}});
-        chavePrimaria(*this, u"PK_SOL_PROD_INDC"_s, u"NUM_SOLICITACAO,CODEMPRESA"_s,
-                      u"SOL_PROD_IND_C"_s);
+        PGaranteChavePrimaria(u"SOL_PROD_IND_C"_s, u"PK_SOL_PROD_INDC"_s, u"NUM_SOLICITACAO,CODEMPRESA"_s);
         campos(*this, {{u"SOL_PROD_IND_I", u"NUM_SOLICITACAO", u"INTEIRO", u"", true},
                        {u"SOL_PROD_IND_I", u"CODPROD", u"CHAR6", u"", true},
                        {u"SOL_PROD_IND_I", u"DESCRICAO", u"VARCHAR50", u"", true},
@@ -107,8 +102,7 @@ void TAtualizaBaseDados::pAtualizaScript1504(const QString &pScript, bool pGrava
                        {u"SOL_PROD_IND_I", u"QTDE_SOL", u"NUMERICO", u"", true},
                        {u"SOL_PROD_IND_I", u"PRECO_ATUAL", u"NUMERICO", u"", true},
                        {u"SOL_PROD_IND_I", u"ENVIAR_EMAIL", u"INTEIRO", u"", true}});
-        chavePrimaria(*this, u"PK_SOL_PROD_INDI"_s, u"NUM_SOLICITACAO,CODPROD,CODGRADE"_s,
-                      u"SOL_PROD_IND_I"_s);
+        PGaranteChavePrimaria(u"SOL_PROD_IND_I"_s, u"PK_SOL_PROD_INDI"_s, u"NUM_SOLICITACAO,CODPROD,CODGRADE"_s);
         campos(*this, {{u"PARANF", u"QUANTIDADETRANSP", u"VARCHAR1", u"N"},
                        {u"PARANFE", u"IMPCSTCOMOCSOSNDANFE", u"VARCHAR1", u"N"}});
         PAtualizaGenPDVPorEmpresa(u"PAtualizaGenPDVPorEmpresa1504"_s);
@@ -130,11 +124,9 @@ void TAtualizaBaseDados::pAtualizaScript1504(const QString &pScript, bool pGrava
                            {u"METACOMISSAO", u"COMISSAO", u"NUMERICO", u"", true},
                            {u"META", u"CODMETA", u"INTEIRO", u"", true},
                            {u"META", u"VALORMAX", u"NUMERICO", u"", true}});
-            chavePrimaria(*this, u"PK_METAVENDEDOR"_s, u"CODIGOCOMISSAO,CODVENDEDOR"_s,
-                          u"METAVENDEDOR"_s);
-            chavePrimaria(*this, u"PK_METACOMISSAO"_s, u"CODIGOCOMISSAO,CODVENDEDOR,CODMETA"_s,
-                          u"METACOMISSAO"_s);
-            chavePrimaria(*this, u"PK_META"_s, u"CODMETA"_s, u"META"_s);
+            PGaranteChavePrimaria(u"METAVENDEDOR"_s, u"PK_METAVENDEDOR"_s, u"CODIGOCOMISSAO,CODVENDEDOR"_s);
+            PGaranteChavePrimaria(u"METACOMISSAO"_s, u"PK_METACOMISSAO"_s, u"CODIGOCOMISSAO,CODVENDEDOR,CODMETA"_s);
+            PGaranteChavePrimaria(u"META"_s, u"PK_META"_s, u"CODMETA"_s);
         }
         campos(*this, {{u"CONFERENCIAOC", u"NUMEROOC", u"VARCHAR6", u"", true},
                        {u"CONFERENCIAOC", u"DT_EMISSAO", u"DATA"},
@@ -173,10 +165,9 @@ void TAtualizaBaseDados::pAtualizaScript1504(const QString &pScript, bool pGrava
         campos(*this, {{u"PARACMP", u"CONFERENCIAOC", u"INTEIRO", u"0"},
                        {u"CADUSUA", u"APROVACONFERENCIAOC", u"INTEIRO", u"0"},
                        {u"PARATLM", u"VLRTOLPRODOC", u"NUMERICO"}});
-        chavePrimaria(*this, u"PK_CONFERENCIAOC"_s, u"NUMEROOC"_s, u"CONFERENCIAOC"_s);
-        chavePrimaria(*this, u"PK_CONFERENCIAOC_ITENS"_s, u"NUMEROOC,CODPRODUTO,CODGRADE"_s,
-                      u"CONFERENCIAOC_ITENS"_s);
-        chavePrimaria(*this, u"PK_STATUSCONFERENCIA"_s, u"CODIGO"_s, u"STATUSCONFERENCIA"_s);
+        PGaranteChavePrimaria(u"CONFERENCIAOC"_s, u"PK_CONFERENCIAOC"_s, u"NUMEROOC"_s);
+        PGaranteChavePrimaria(u"CONFERENCIAOC_ITENS"_s, u"PK_CONFERENCIAOC_ITENS"_s, u"NUMEROOC,CODPRODUTO,CODGRADE"_s);
+        PGaranteChavePrimaria(u"STATUSCONFERENCIA"_s, u"PK_STATUSCONFERENCIA"_s, u"CODIGO"_s);
         // Serial numbers keyed by the movement that carried them.
         const QString chaveSerie = u"NUMSERIE,CODPROD,CODEMPRESA,TIPOMOV,DOCUMENTO,CODIGOAGENTE"_s;
         if (camposDaChavePrimaria(*this, u"CONTSER"_s) != camposDaLista(chaveSerie)) {
@@ -187,7 +178,7 @@ void TAtualizaBaseDados::pAtualizaScript1504(const QString &pScript, bool pGrava
                            {u"CONTSER", u"TIPOMOV", u"CHAR2", u"", true},
                            {u"CONTSER", u"DOCUMENTO", u"CHAR10", u"", true},
                            {u"CONTSER", u"CODIGOAGENTE", u"VARCHAR10", u"", true}});
-            chavePrimaria(*this, u"PK_CONTSER"_s, chaveSerie, u"CONTSER"_s);
+            PGaranteChavePrimaria(u"CONTSER"_s, u"PK_CONTSER"_s, chaveSerie);
         }
         campos(*this, {{u"PARANFE", u"IMPDAVDANFE", u"VARCHAR1", u"N"},
                        {u"NFENTRI", u"ACRESCIMOCUSTO", u"NUMERICO", u"0"},

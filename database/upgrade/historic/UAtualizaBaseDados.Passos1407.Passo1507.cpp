@@ -238,25 +238,23 @@ void TAtualizaBaseDados::pAtualizaScript1507(const QString &pScript, bool pGrava
                                 {u"RECEITAOFTALMOLOGICA", u"LOE_ADICAO", u"NUMERICO", u"99999"}});
         campos(*this, {{u"CSOSN_CFOP", u"CSOSN", u"CHAR4", u"", true},
                        {u"CSOSN_CFOP", u"CFOP", u"CHAR4", u"", true}});
-        chavePrimaria(*this, u"PK_CSOSN_CFOP"_s, u"CSOSN,CFOP"_s, u"CSOSN_CFOP"_s);
+        PGaranteChavePrimaria(u"CSOSN_CFOP"_s, u"PK_CSOSN_CFOP"_s, u"CSOSN,CFOP"_s);
         campos(*this, {{u"PARATLM", u"CONTESTOQUELOCAL", u"INTEIRO", u"0"},
                        {u"LOCALIZACAOESTOQUEFILIAL", u"CODEMPRESA", u"VARCHAR2", u"", true},
                        {u"LOCALIZACAOESTOQUEFILIAL", u"CODLOCALIZACAO", u"VARCHAR8", u"", true},
                        {u"LOCALIZACAOESTOQUEFILIAL", u"LOCALIZACAOPADRAO", u"INTEIRO", u"0"}});
-        chavePrimaria(*this, u"PK_LOCALESTOQUEFILIAL"_s, u"CODEMPRESA,CODLOCALIZACAO"_s,
-                      u"LOCALIZACAOESTOQUEFILIAL"_s);
+        PGaranteChavePrimaria(u"LOCALIZACAOESTOQUEFILIAL"_s, u"PK_LOCALESTOQUEFILIAL"_s, u"CODEMPRESA,CODLOCALIZACAO"_s);
         campos(*this, {{u"CONFIGMOVESTOQUELOCAL", u"CODEMPRESA", u"VARCHAR2", u"", true},
                        {u"CONFIGMOVESTOQUELOCAL", u"CODLOCALIZACAO", u"VARCHAR8", u"", true},
                        {u"CONFIGMOVESTOQUELOCAL", u"CODTIPOMOV", u"CHAR2", u"", true}});
-        chavePrimaria(*this, u"PK_CONFIGMOVESTOQUELOCAL"_s,
-                      u"CODEMPRESA,CODLOCALIZACAO,CODTIPOMOV"_s, u"CONFIGMOVESTOQUELOCAL"_s);
+        PGaranteChavePrimaria(u"CONFIGMOVESTOQUELOCAL"_s, u"PK_CONFIGMOVESTOQUELOCAL"_s, u"CODEMPRESA,CODLOCALIZACAO,CODTIPOMOV"_s);
         campos(*this, {{u"CONFIGESTOQUELOCAL", u"CODEMPRESA", u"VARCHAR2", u"", true},
                        {u"CONFIGESTOQUELOCAL", u"DT_INICIOESTLOCAL", u"DATA", u"", true}});
-        chavePrimaria(*this, u"PK_CONFIGESTOQUELOCAL"_s, u"CODEMPRESA"_s, u"CONFIGESTOQUELOCAL"_s);
+        PGaranteChavePrimaria(u"CONFIGESTOQUELOCAL"_s, u"PK_CONFIGESTOQUELOCAL"_s, u"CODEMPRESA"_s);
         campos(*this, {{u"TIPOMOVIMENTACAO", u"CODIGO", u"CHAR2", u"", true},
                        {u"TIPOMOVIMENTACAO", u"DESCRICAO", u"VARCHAR80"},
                        {u"TIPOMOVIMENTACAO", u"ABREVIATURA", u"VARCHAR30"}});
-        chavePrimaria(*this, u"PK_TIPOMOVIMENTACAO"_s, u"CODIGO"_s, u"TIPOMOVIMENTACAO"_s);
+        PGaranteChavePrimaria(u"TIPOMOVIMENTACAO"_s, u"PK_TIPOMOVIMENTACAO"_s, u"CODIGO"_s);
         PIncluiTiposMovimentacao();
         // A column of earlier databases; absent, there is nothing to drop.
         if (VerificaExistencia(u"SEQUENTIA"_s, u"MOVESTOQUELOCAL"_s, 2)) {
@@ -278,10 +276,8 @@ void TAtualizaBaseDados::pAtualizaScript1507(const QString &pScript, bool pGrava
                        {u"MOVESTOQUELOCAL", u"ESTOQUEANTERIOR", u"NUMERICO"},
                        {u"MOVESTOQUELOCAL", u"QUANTIDADE", u"NUMERICO"},
                        {u"MOVESTOQUELOCAL", u"SEQUENCIA", u"INTEIRO", u"", true}});
-        chavePrimaria(*this, u"PK_MOVESTOQUELOCAL"_s,
-                      u"CODEMPRESA,TIPOAGENTE,CODIGOAGENTE,DOCUMENTO,CODPROD,CODGRADE,"
-                      u"DT_MOVIMENTO,TIPOMOV,CODLOCALIZACAO"_s,
-                      u"MOVESTOQUELOCAL"_s);
+        PGaranteChavePrimaria(u"MOVESTOQUELOCAL"_s, u"PK_MOVESTOQUELOCAL"_s, u"CODEMPRESA,TIPOAGENTE,CODIGOAGENTE,DOCUMENTO,CODPROD,CODGRADE,"
+                      u"DT_MOVIMENTO,TIPOMOV,CODLOCALIZACAO"_s);
         const QString chaveInventario =
             u"CODEMPRESA,DT_INVENTARIO,CODPROD,CODGRADE,DOCUMENTO,CODLOCALIZACAO"_s;
         campos(*this, {{u"INVENTARIOESTOQUELOCAL", u"CODEMPRESA", u"VARCHAR2", u"", true},
@@ -294,15 +290,13 @@ void TAtualizaBaseDados::pAtualizaScript1507(const QString &pScript, bool pGrava
                        {u"INVENTARIOESTOQUELOCAL", u"PROCESSADO", u"INTEIRO", u"0"},
                        {u"INVENTARIOESTOQUELOCAL", u"QUANTIDADE", u"NUMERICO"},
                        {u"INVENTARIOESTOQUELOCAL", u"QTDEKARDEX", u"NUMERICO"}});
-        chavePrimaria(*this, u"PK_INVENTARIOESTOQUELOCAL"_s, chaveInventario,
-                      u"INVENTARIOESTOQUELOCAL"_s);
+        PGaranteChavePrimaria(u"INVENTARIOESTOQUELOCAL"_s, u"PK_INVENTARIOESTOQUELOCAL"_s, chaveInventario);
         campos(*this, {{u"ESTOQUELOCAL", u"CODEMPRESA", u"VARCHAR2", u"", true},
                        {u"ESTOQUELOCAL", u"CODLOCALIZACAO", u"VARCHAR8", u"", true},
                        {u"ESTOQUELOCAL", u"CODPRODUTO", u"VARCHAR6", u"", true},
                        {u"ESTOQUELOCAL", u"CODGRADE", u"GRADE", u"", true},
                        {u"ESTOQUELOCAL", u"ESTOQUE", u"NUMERICO"}});
-        chavePrimaria(*this, u"PK_ESTOQUELOCAL"_s,
-                      u"CODEMPRESA,CODLOCALIZACAO,CODPRODUTO,CODGRADE"_s, u"ESTOQUELOCAL"_s);
+        PGaranteChavePrimaria(u"ESTOQUELOCAL"_s, u"PK_ESTOQUELOCAL"_s, u"CODEMPRESA,CODLOCALIZACAO,CODPRODUTO,CODGRADE"_s);
         campos(*this, {{u"PARANFE", u"IMPPEDDADOSADIC", u"VARCHAR1", u"N"},
                        {u"PRECOFILIAL", u"PRECO_ANTERIOR", u"NUMERICO"},
                        {u"PRECOFILIAL", u"DATA_ULT_REAJUSTE", u"DATA"}});
@@ -323,7 +317,7 @@ void TAtualizaBaseDados::pAtualizaScript1507(const QString &pScript, bool pGrava
                        {u"TRANSF_ESTOQUE", u"CODUSUA", u"CHAR10", u"", true},
                        {u"TRANSF_ESTOQUE", u"SITUACAO", u"INTEIRO", u"1", true},
                        {u"TRANSF_ESTOQUE", u"OBSERVACAO", u"VARCHAR100"}});
-        chavePrimaria(*this, u"PK_TRANSF_ESTOQUE"_s, u"ID_TRANSF_ESTOQUE"_s, u"TRANSF_ESTOQUE"_s);
+        PGaranteChavePrimaria(u"TRANSF_ESTOQUE"_s, u"PK_TRANSF_ESTOQUE"_s, u"ID_TRANSF_ESTOQUE"_s);
         campos(*this, {{u"TRANSF_ESTOQUE_ITENS", u"ID_TRANSF_ESTOQUE_ITENS", u"INTEIRO", u"", true},
                        {u"TRANSF_ESTOQUE_ITENS", u"ID_TRANSF_ESTOQUE", u"INTEIRO", u"", true},
                        {u"TRANSF_ESTOQUE_ITENS", u"CODPROD", u"CHAR6", u"", true},
@@ -333,8 +327,7 @@ void TAtualizaBaseDados::pAtualizaScript1507(const QString &pScript, bool pGrava
                        {u"TRANSF_ESTOQUE_ITENS", u"QUANTIDADE", u"NUMERICO", u"", true},
                        {u"TRANSF_ESTOQUE_ITENS", u"PRECOCUSTO", u"NUMERICO", u"", true},
                        {u"TRANSF_ESTOQUE_ITENS", u"PRECOVENDA", u"NUMERICO", u"", true}});
-        chavePrimaria(*this, u"PK_TRANSF_ESTOQUE_ITENS"_s, u"ID_TRANSF_ESTOQUE_ITENS"_s,
-                      u"TRANSF_ESTOQUE_ITENS"_s);
+        PGaranteChavePrimaria(u"TRANSF_ESTOQUE_ITENS"_s, u"PK_TRANSF_ESTOQUE_ITENS"_s, u"ID_TRANSF_ESTOQUE_ITENS"_s);
         fbAtualizaTrigger(u"TRANSF_ESTOQUE"_s, u"ID_TRANSF_ESTOQUE_BI0"_s, 0,
                           g_corpoTransfEstoqueBI0);
         fbAtualizaTrigger(u"TRANSF_ESTOQUE_ITENS"_s, u"ID_TRANSF_ESTOQUE_ITENS_BI0"_s, 0,
@@ -351,7 +344,7 @@ void TAtualizaBaseDados::pAtualizaScript1507(const QString &pScript, bool pGrava
                        {u"CONTACT", u"CONTAREF", u"VARCHAR20"},
                        {u"CONTASREF", u"CONTAREFF", u"VARCHAR20", u"", true},
                        {u"CONTASREF", u"DESCRICAO", u"VARCHAR50"}});
-        chavePrimaria(*this, u"PK_CONTASREF"_s, u"CONTAREFF"_s, u"CONTASREF"_s);
+        PGaranteChavePrimaria(u"CONTASREF"_s, u"PK_CONTASREF"_s, u"CONTAREFF"_s);
         // The accounting history codes belong to the accounting module's tables.
         if (VerificaExistencia(QString(), u"HISTCTB"_s, 1))
             executaRelatando(*this,

@@ -107,23 +107,21 @@ void TAtualizaBaseDados::pAtualizaScript1510(const QString &pScript, bool pGrava
                        {u"CADSUBDIVPROD", u"CODPRODPRINCIPAL", u"VARCHAR6", u"", true},
                        {u"CADSUBDIVPROD", u"CODPRODSUBDIV", u"VARCHAR6", u"", true},
                        {u"CADSUBDIVPROD", u"PERCENTUAL", u"NUMERICO"}});
-        chavePrimaria(*this, u"PK_PRODSUBDIV"_s, u"CODPRODPRINCIPAL,CODPRODSUBDIV"_s,
-                      u"CADSUBDIVPROD"_s);
+        PGaranteChavePrimaria(u"CADSUBDIVPROD"_s, u"PK_PRODSUBDIV"_s, u"CODPRODPRINCIPAL,CODPRODSUBDIV"_s);
         campos(*this, {{u"SUBDIV_C", u"CODSUBDIV", u"INTEIRO", u"", true},
                        {u"SUBDIV_C", u"CODEMPRESA", u"VARCHAR2", u"", true},
                        {u"SUBDIV_C", u"NUMERONF", u"VARCHAR7", u"", true},
                        {u"SUBDIV_C", u"CODFORNEC", u"VARCHAR6"},
                        {u"SUBDIV_C", u"USUARIO", u"VARCHAR40"},
                        {u"SUBDIV_C", u"DATA", u"DATA"}});
-        chavePrimaria(*this, u"PK_SUBDIV"_s, u"CODSUBDIV,NUMERONF,CODEMPRESA"_s, u"SUBDIV_C"_s);
+        PGaranteChavePrimaria(u"SUBDIV_C"_s, u"PK_SUBDIV"_s, u"CODSUBDIV,NUMERONF,CODEMPRESA"_s);
         campos(*this, {{u"SUBDIV_I", u"CODSUBDIV", u"INTEIRO", u"", true},
                        {u"SUBDIV_I", u"CODPRODPRINCIPAL", u"VARCHAR6", u"", true},
                        {u"SUBDIV_I", u"CODPRODSUBDIV", u"VARCHAR6", u"", true},
                        {u"SUBDIV_I", u"PERCENTUAL", u"NUMERICO"},
                        {u"SUBDIV_I", u"QTDE_PRODPRINCIPAL", u"NUMERICO"},
                        {u"SUBDIV_I", u"QTDE_PRODSUBDIV", u"NUMERICO"}});
-        chavePrimaria(*this, u"PK_SUBDIV_I"_s, u"CODSUBDIV,CODPRODPRINCIPAL,CODPRODSUBDIV"_s,
-                      u"SUBDIV_I"_s);
+        PGaranteChavePrimaria(u"SUBDIV_I"_s, u"PK_SUBDIV_I"_s, u"CODSUBDIV,CODPRODPRINCIPAL,CODPRODSUBDIV"_s);
         campos(*this, {{u"PRODGRADE", u"ATIVA", u"VARCHAR1", u"S"}});
         PAtualizaTABETQ();
         campos(*this, {{u"PEDIDOC", u"USUARIOLIBERACAO", u"VARCHAR10"},

@@ -173,7 +173,7 @@ void TAtualizaBaseDados::criaOcAgrupada()
                    {u"OCCABEC_AGRUP", u"VEZESIMPRESSO", u"INTEIRO"},
                    {u"OCCABEC_AGRUP", u"EXCLUIDO", u"VARCHAR1"},
                    {u"OCCABEC_AGRUP", u"DATAENTREGA", u"DATA"}});
-    chavePrimaria(*this, u"PK_OCCABEC_AGRUP"_s, u"NUMEROOC"_s, u"OCCABEC_AGRUP"_s);
+    PGaranteChavePrimaria(u"OCCABEC_AGRUP"_s, u"PK_OCCABEC_AGRUP"_s, u"NUMEROOC"_s);
     campos(*this, {{u"OCITENS_AGRUP", u"NUMEROOC", u"VARCHAR6", u"", true},
                    {u"OCITENS_AGRUP", u"CODEMPRESA", u"VARCHAR2", u"", true},
                    {u"OCITENS_AGRUP", u"CODITEM", u"VARCHAR6", u"", true},
@@ -190,9 +190,7 @@ void TAtualizaBaseDados::criaOcAgrupada()
                    {u"OCITENS_AGRUP", u"ALIQICMS", u"NUMERICO"},
                    {u"OCITENS_AGRUP", u"CODMOEDA", u"VARCHAR2"},
                    {u"OCITENS_AGRUP", u"COTACAO", u"NUMERICO"}});
-    chavePrimaria(*this, u"PK_OCITENS_AGRUP"_s,
-                  u"NUMEROOC,CODEMPRESA,CODITEM,TIPOITEM,CODGRADE,DT_ENTREGA"_s,
-                  u"OCITENS_AGRUP"_s);
+    PGaranteChavePrimaria(u"OCITENS_AGRUP"_s, u"PK_OCITENS_AGRUP"_s, u"NUMEROOC,CODEMPRESA,CODITEM,TIPOITEM,CODGRADE,DT_ENTREGA"_s);
 }
 
 void TAtualizaBaseDados::pAtualizaScript1603(const QString &pScript, bool pGravar)
@@ -218,7 +216,7 @@ void TAtualizaBaseDados::pAtualizaScript1603(const QString &pScript, bool pGrava
                        {u"PRODUTO", u"CODTIPOPRODUTO", u"VARCHAR2"},
                        {u"TIPODEPRODUTO", u"CODTIPOPRODUTO", u"VARCHAR2", u"", true},
                        {u"TIPODEPRODUTO", u"DESCRICAO", u"VARCHAR50"}});
-        chavePrimaria(*this, u"PK_TIPODEPRODUTO"_s, u"CODTIPOPRODUTO"_s, u"TIPODEPRODUTO"_s);
+        PGaranteChavePrimaria(u"TIPODEPRODUTO"_s, u"PK_TIPODEPRODUTO"_s, u"CODTIPOPRODUTO"_s);
         // All twelve or none: a table that holds any of them keeps what it has.
         try {
             TEscopoTransacao transacao(vConexao);
@@ -255,16 +253,16 @@ void TAtualizaBaseDados::pAtualizaScript1603(const QString &pScript, bool pGrava
                        {u"LIQRATPAGAR", u"CENTROCUSTO", u"VARCHAR7"},
                        {u"LIQRATPAGAR", u"VALOR", u"NUMERICO"},
                        {u"LIQRATPAGAR", u"SEQUENCIA", u"INTEIRO", u"", true}});
-        chavePrimaria(*this, u"PK_LIQRATPAGAR"_s, u"SEQUENCIA"_s, u"LIQRATPAGAR"_s);
+        PGaranteChavePrimaria(u"LIQRATPAGAR"_s, u"PK_LIQRATPAGAR"_s, u"SEQUENCIA"_s);
         fbAtualizaGenerator(u"G_SEQUENCIA_RATPAGAR"_s);
         fbAtualizaTrigger(u"LIQRATPAGAR"_s, u"LIQRATPAGAR_BI0"_s, 0, g_corpoLiqRatPagarBI0);
         campos(*this, {{u"LOCALPROD", u"CODLOCAL", u"VARCHAR8", u"", true},
                        {u"LOCALPROD", u"DESCRICAO", u"VARCHAR20"}});
-        chavePrimaria(*this, u"PK_LOCALPROD"_s, u"CODLOCAL"_s, u"LOCALPROD"_s);
+        PGaranteChavePrimaria(u"LOCALPROD"_s, u"PK_LOCALPROD"_s, u"CODLOCAL"_s);
         campos(*this, {{u"CARTCONCOMPL", u"CODIGO", u"VARCHAR4", u"", true},
                        {u"CARTCONCOMPL", u"CODEMPRESA", u"CHAR2", u"", true},
                        {u"CARTCONCOMPL", u"TXCONTRATO", u"NUMERICO", u"0"}});
-        chavePrimaria(*this, u"PK_CARTCONCOMPL"_s, u"CODIGO,CODEMPRESA"_s, u"CARTCONCOMPL"_s);
+        PGaranteChavePrimaria(u"CARTCONCOMPL"_s, u"PK_CARTCONCOMPL"_s, u"CODIGO,CODEMPRESA"_s);
         campos(*this, {{u"PEDIDOC", u"SISTEMAORIGEM", u"VARCHAR2"}});
         // Triggers whose tables a database may lack are written once the tables exist.
         for (const char16_t *gatilho : g_gatilhosPedidoI) {
@@ -310,8 +308,7 @@ void TAtualizaBaseDados::pAtualizaScript1603(const QString &pScript, bool pGrava
                        {u"OCPREVPAGTO", u"IDPREVPAGTO", u"INTEIRO", u"0", true},
                        {u"OCPREVPAGTO", u"VENCPARC", u"DATA"},
                        {u"OCPREVPAGTO", u"VALOR", u"NUMERICO", u"0"}});
-        chavePrimaria(*this, u"PK_OCPREVPAGTO"_s, u"CODEMPRESA,CODORC,IDPREVPAGTO"_s,
-                      u"OCPREVPAGTO"_s);
+        PGaranteChavePrimaria(u"OCPREVPAGTO"_s, u"PK_OCPREVPAGTO"_s, u"CODEMPRESA,CODORC,IDPREVPAGTO"_s);
         PIncluirSerieSCAN();
         campos(*this, {{u"PARANF", u"GERARCTACXAPGTOVISTA", u"VARCHAR1", u"N"},
                        {u"PARAREC", u"GERAMULTIINTEGRACAO", u"VARCHAR1", u"N"},
@@ -325,7 +322,7 @@ void TAtualizaBaseDados::pAtualizaScript1603(const QString &pScript, bool pGrava
                             u"O Pedido já existe para esta empresa para outro cliente !"_s);
         fbAtualizaTrigger(u"PEDIDOC"_s, u"PEDIDOC_BI0"_s, 0, g_corpoPedidoCBI0);
         campos(*this, {{u"PARACTB", u"NAOUTILIZARLANCPARTIDASDOBRADAS", u"VARCHAR1", u"N"}});
-        chavePrimaria(*this, u"PK_COTACAOC"_s, u"CODEMPRESA,CODCOTACAO"_s, u"COTACAOC"_s);
+        PGaranteChavePrimaria(u"COTACAOC"_s, u"PK_COTACAOC"_s, u"CODEMPRESA,CODCOTACAO"_s);
         versaoExeKov(u"2.9.5.3"_s, u"3.4.1.2"_s, QString());
         campos(*this, {{u"NFENTRCMAT", u"CSTPISCAB", u"VARCHAR2"},
                        {u"NFENTRCMAT", u"ALIQPISCAB", u"NUMERICO", u"0"},
@@ -339,7 +336,7 @@ void TAtualizaBaseDados::pAtualizaScript1603(const QString &pScript, bool pGrava
                        {u"RELPRFO", u"CODFORNEC", u"VARCHAR6", u"", true},
                        {u"RELPRFO", u"PRINCIPAL", u"VARCHAR1", u"", true},
                        {u"RELPRFO", u"CODPRODFORNEC", u"VARCHAR60"}});
-        chavePrimaria(*this, u"PK_RELPRFO"_s, u"CODPROD,CODFORNEC,PRINCIPAL"_s, u"RELPRFO"_s);
+        PGaranteChavePrimaria(u"RELPRFO"_s, u"PK_RELPRFO"_s, u"CODPROD,CODFORNEC,PRINCIPAL"_s);
         campos(*this, {{u"PRODUTODETALHE", u"PISENT_CST", u"VARCHAR2"},
                        {u"PRODUTODETALHE", u"COFINSENT_CST", u"VARCHAR2"},
                        {u"PRODUTODETALHE", u"PISENT_ST", u"INTEIRO", u"0"},
@@ -366,9 +363,7 @@ void TAtualizaBaseDados::pAtualizaScript1603(const QString &pScript, bool pGrava
         campos(*this, {{u"TRANSF_ESTOQUE_ITENS", u"ID_TRANSF_ESTOQUE_ITENS", u"INTEIRO", u"", true},
                        {u"TRANSF_ESTOQUE_ITENS", u"CODEMPRESA_ORIGEM", u"CHAR2", u"", true},
                        {u"TRANSF_ESTOQUE_ITENS", u"CODEMPRESA_DESTINO", u"CHAR2", u"", true}});
-        chavePrimaria(*this, u"PK_TRANSF_ESTOQUE_ITENS"_s,
-                      u"ID_TRANSF_ESTOQUE_ITENS,CODEMPRESA_ORIGEM,CODEMPRESA_DESTINO"_s,
-                      u"TRANSF_ESTOQUE_ITENS"_s);
+        PGaranteChavePrimaria(u"TRANSF_ESTOQUE_ITENS"_s, u"PK_TRANSF_ESTOQUE_ITENS"_s, u"ID_TRANSF_ESTOQUE_ITENS,CODEMPRESA_ORIGEM,CODEMPRESA_DESTINO"_s);
         try {
             TEscopoTransacao transacao(vConexao);
             for (const QString &campo : {u"SINCEMISSAO"_s, u"SINCCANCELAMENTO"_s}) {

@@ -153,8 +153,7 @@ void TAtualizaBaseDados::pAtualizaScript1612(const QString &pScript, bool pGrava
         campos(*this, {{u"PARAPAG", u"TXINADIMPLENCIA", u"NUMERICO"},
                        {u"PREVISAOFORNECEDOR", u"TIPODOCTO", u"CHAR2", u"", true},
                        {u"PREVISAOFORNECEDOR", u"CODFORNEC", u"CHAR6", u"", true}});
-        chavePrimaria(*this, u"PK_PREVISAOFORNECEDOR"_s, u"TIPODOCTO,CODFORNEC"_s,
-                      u"PREVISAOFORNECEDOR"_s);
+        PGaranteChavePrimaria(u"PREVISAOFORNECEDOR"_s, u"PK_PREVISAOFORNECEDOR"_s, u"TIPODOCTO,CODFORNEC"_s);
         campos(*this, {{u"DOCUPAG", u"ABATEUPREVISAO", u"VARCHAR1", u"N"}});
         fbAtualizaEstruturaIndex(u"PEDIDOC_IDX_2"_s, u"PEDIDOC"_s,
                                  u"CODEMPRESA,CODPEDIDO,TIPOPEDIDO,CODCLIENTE"_s);
@@ -164,7 +163,7 @@ void TAtualizaBaseDados::pAtualizaScript1612(const QString &pScript, bool pGrava
         campos(*this, {{u"PARAPDV", u"CONFIGBINA", u"VARCHAR1", u"N"},
                        {u"PRODUTOANP", u"CODPRODANP", u"CHAR9", u"", true},
                        {u"PRODUTOANP", u"DESCPRODANP", u"VARCHAR50", u"", true}});
-        chavePrimaria(*this, u"PK_PRODUTOANP"_s, u"CODPRODANP"_s, u"PRODUTOANP"_s);
+        PGaranteChavePrimaria(u"PRODUTOANP"_s, u"PK_PRODUTOANP"_s, u"CODPRODANP"_s);
         campos(*this, {{u"PRODUTO", u"CODPRODANP", u"VARCHAR9"},
                        {u"DOCURECFATURA", u"VALORJUROS", u"NUMERICO"}});
         PAtualizaUrlRecepcaoNF();
@@ -191,7 +190,7 @@ void TAtualizaBaseDados::pAtualizaScript1612(const QString &pScript, bool pGrava
                        {u"PEDIDOI", u"CODCFPS", u"VARCHAR3"},
                        {u"CFPS", u"CODIGO", u"VARCHAR3", u"", true},
                        {u"CFPS", u"DESCRICAO", u"VARCHAR100", u"", true}});
-        chavePrimaria(*this, u"PK_CFPS"_s, u"CODIGO"_s, u"CFPS"_s);
+        PGaranteChavePrimaria(u"CFPS"_s, u"PK_CFPS"_s, u"CODIGO"_s);
         campos(*this, {{u"SUBST_PLACA_ELETRONICA", u"CODSUBSTITUICAO", u"INTEIRO", u"", true},
                        {u"SUBST_PLACA_ELETRONICA", u"CODBOMBA", u"CHAR2", u"", true},
                        {u"SUBST_PLACA_ELETRONICA", u"CODBICO", u"CHAR2", u"", true},
@@ -204,8 +203,7 @@ void TAtualizaBaseDados::pAtualizaScript1612(const QString &pScript, bool pGrava
                        {u"SUBST_PLACA_ELETRONICA", u"ENCERRANTEAPOSSUBST", u"NUMERICO"},
                        {u"SUBST_PLACA_ELETRONICA", u"CGCEMPRESAMANUTENCAO", u"VARCHAR18"},
                        {u"SUBST_PLACA_ELETRONICA", u"CPFTECNICO", u"VARCHAR18"}});
-        chavePrimaria(*this, u"PK_SUBST_PLACA_ELETRONICA"_s, u"CODSUBSTITUICAO"_s,
-                      u"SUBST_PLACA_ELETRONICA"_s);
+        PGaranteChavePrimaria(u"SUBST_PLACA_ELETRONICA"_s, u"PK_SUBST_PLACA_ELETRONICA"_s, u"CODSUBSTITUICAO"_s);
         fbAtualizaEstruturaIndex(u"SUBST_PLACA_ELETRONICA_IDX1"_s, u"SUBST_PLACA_ELETRONICA"_s,
                                  u"CODBOMBA,CODBICO"_s);
         fbAtualizaGenerator(u"G_SUBST_PLACA_ELETRONICA"_s);

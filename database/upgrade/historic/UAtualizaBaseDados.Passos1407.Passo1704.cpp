@@ -154,8 +154,7 @@ void TAtualizaBaseDados::pAtualizaScript1704(const QString &pScript, bool pGrava
                        {u"LANCCTB", u"RATEIOCTB", u"VARCHAR1"},
                        {u"PCONTAS_CONTACT", u"CONTACXA", u"VARCHAR7", u"", true},
                        {u"PCONTAS_CONTACT", u"CONTAREDU", u"VARCHAR11", u"", true}});
-        chavePrimaria(*this, u"PK_PCONTAS_CONTACT"_s, u"CONTACXA,CONTAREDU"_s,
-                      u"PCONTAS_CONTACT"_s);
+        PGaranteChavePrimaria(u"PCONTAS_CONTACT"_s, u"PK_PCONTAS_CONTACT"_s, u"CONTACXA,CONTAREDU"_s);
         try {
             campos(*this, {{u"ENCELIQ", u"CODEMPRESA", u"VARCHAR2", u"", true},
                            {u"ENCELIQ", u"CODPESSOA", u"VARCHAR8"},
@@ -173,7 +172,7 @@ void TAtualizaBaseDados::pAtualizaScript1704(const QString &pScript, bool pGrava
                            {u"ENCELIQ", u"NUMORD2", u"VARCHAR12"},
                            {u"ENCELIQ", u"SEQUENCIA", u"INTEIRO", u"", true}});
             fbAtualizaGenerator(u"G_ENCELIQ"_s);
-            chavePrimaria(*this, u"PK_ENCELIQ"_s, u"CODEMPRESA,SEQUENCIA"_s, u"ENCELIQ"_s);
+            PGaranteChavePrimaria(u"ENCELIQ"_s, u"PK_ENCELIQ"_s, u"CODEMPRESA,SEQUENCIA"_s);
         } catch (const std::exception &e) {
             RegistraErro(u"Não foi possivel criar a tabela ENCELIQ. "_s,
                          u"Exceção: "_s + mensagemDe(e));
@@ -185,9 +184,7 @@ void TAtualizaBaseDados::pAtualizaScript1704(const QString &pScript, bool pGrava
                        {u"MVUSOSERIAL", u"CODCLIENTE", u"VARCHAR8", u"", true},
                        {u"MVUSOSERIAL", u"CODPROD", u"VARCHAR6", u"", true},
                        {u"MVUSOSERIAL", u"NUMSERIE", u"VARCHAR20", u"", true}});
-        chavePrimaria(*this, u"PK_MVUSOSERIAL"_s,
-                      u"CODEMPRESA,CODDOCTO,TIPODOCTO,CODCLIENTE,CODPROD,NUMSERIE"_s,
-                      u"MVUSOSERIAL"_s);
+        PGaranteChavePrimaria(u"MVUSOSERIAL"_s, u"PK_MVUSOSERIAL"_s, u"CODEMPRESA,CODDOCTO,TIPODOCTO,CODCLIENTE,CODPROD,NUMSERIE"_s);
         campos(*this, {{u"PARAPDV", u"IMPRIMESERIENOPDV", u"VARCHAR1", u"N"},
                        {u"PARAFAT", u"USARPREVIEWFASTREPORT", u"VARCHAR1", u"N"},
                        {u"NFENTRCMAT", u"NAODIMINUIRDESCTOTALNF", u"VARCHAR1", u"N"},
@@ -307,7 +304,7 @@ void TAtualizaBaseDados::pAtualizaScript1708(const QString &pScript, bool pGrava
                        {u"SPEDREGISTROF600", u"NATUREZARECEITA", u"VARCHAR1"},
                        {u"SPEDREGISTROF600", u"CNPJ", u"VARCHAR14"},
                        {u"SPEDREGISTROF600", u"INDICADORCONDICAO", u"VARCHAR1"}});
-        chavePrimaria(*this, u"PK_ID"_s, u"ID"_s, u"SPEDREGISTROF600"_s);
+        PGaranteChavePrimaria(u"SPEDREGISTROF600"_s, u"PK_ID"_s, u"ID"_s);
         fbAtualizaEstruturaIndex(u"SPEDREGISTROF600_DTRETENCAO"_s, u"SPEDREGISTROF600"_s,
                                  u"DTRETENCAO"_s);
         fbAtualizaEstruturaIndex(u"SPEDREGISTROF600_COMP_DTRET"_s, u"SPEDREGISTROF600"_s,
@@ -319,8 +316,7 @@ void TAtualizaBaseDados::pAtualizaScript1708(const QString &pScript, bool pGrava
                        {u"PARAMSPED", u"APURACAOLUCROPRES", u"VARCHAR1", u"P"},
                        {u"FILIAISSERIESERVICO", u"CODEMPRESA", u"VARCHAR2", u"", true},
                        {u"FILIAISSERIESERVICO", u"SERIE", u"VARCHAR2", u"", true}});
-        chavePrimaria(*this, u"PK_FILIAISSERIESERVICO"_s, u"CODEMPRESA,SERIE"_s,
-                      u"FILIAISSERIESERVICO"_s);
+        PGaranteChavePrimaria(u"FILIAISSERIESERVICO"_s, u"PK_FILIAISSERIESERVICO"_s, u"CODEMPRESA,SERIE"_s);
         if (lista(*this, u"SELECT FIRST 1 CODEMPRESA FROM FILIAISSERIESERVICO"_s).isEmpty()) {
             executaRelatando(*this,
                              u"INSERT INTO FILIAISSERIESERVICO (CODEMPRESA, SERIE) SELECT "

@@ -146,7 +146,7 @@ void TAtualizaBaseDados::PCriaTabelasSped()
         const QString chave = QString::fromUtf16(t.chave);
         fbAtualizaCampo(tabela, chave, QString::fromUtf16(t.dominioChave), u"NOT NULL"_s, {});
         fbAtualizaCampo(tabela, u"DESCRICAO"_s, QString::fromUtf16(t.dominioDescricao), {}, {});
-        chavePrimaria(*this, u"PK_"_s + tabela, chave, tabela);
+        PGaranteChavePrimaria(tabela, u"PK_"_s + tabela, chave);
     }
     for (const TTabelaSped &t : g_tabelasSped) {
         const QString tabela = QString::fromUtf16(t.tabela);

@@ -124,20 +124,6 @@ QStringList camposDaChavePrimaria(TUtilsAtualizaBD &pUtils, const QString &pTabe
                  TCondicao().Valor(u"TABELA"_s, pTabela.toUpper()));
 }
 
-void chavePrimaria(TUtilsAtualizaBD &pUtils, const QString &pNome, const QString &pCampos,
-                   const QString &pTabela)
-{
-    const QStringList atuais = camposDaChavePrimaria(pUtils, pTabela);
-    const QStringList pedidos = camposDaLista(pCampos);
-    const QSet<QString> conjuntoAtual(atuais.cbegin(), atuais.cend());
-    if (!atuais.isEmpty()
-        && conjuntoAtual.contains(QSet<QString>(pedidos.cbegin(), pedidos.cend())))
-        return;
-    const QString atual = pUtils.RetornaNomeChavePrimaria(pTabela).trimmed();
-    if (!atual.isEmpty() && atual.compare(pNome, Qt::CaseInsensitive) != 0)
-        pUtils.fbExcluiConstraint(atual, pTabela.toUpper());
-    pUtils.fbCriaConstraint(u"PK"_s, pNome, pCampos, pTabela);
-}
 } // namespace Passos1407
 
 using namespace Passos1407;

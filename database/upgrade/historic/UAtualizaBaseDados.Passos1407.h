@@ -28,12 +28,6 @@ void camposSeExistir(TUtilsAtualizaBD &pUtils, std::initializer_list<TCampo> pCa
 /// The columns of the table's primary key, whatever its name; empty without one.
 QStringList camposDaChavePrimaria(TUtilsAtualizaBD &pUtils, const QString &pTabela);
 
-/// The primary key pNome on pCampos. A key that already holds every one of these columns, under
-/// any name, stays: a later release may have widened it, and narrowing it would let duplicates
-/// in. A key of another name with other columns gives way to the new one.
-void chavePrimaria(TUtilsAtualizaBD &pUtils, const QString &pNome, const QString &pCampos,
-                   const QString &pTabela);
-
 /// Runs pSql in a transaction of its own. A failure is rolled back and reported under pContexto
 /// as pPrefixo and the message, and not raised; false then.
 bool executaRelatando(TUtilsAtualizaBD &pUtils, const QString &pSql, const QString &pContexto,

@@ -202,10 +202,10 @@ void TAtualizaBaseDados::pAtualizaScript1011(const QString &pScript, bool pGrava
                                              u"FICHACADASTRAL"_s});
         fbAtualizaGenerator(u"G_NUMNF"_s);
         fbAtualizaGenerator(u"G_CHEGADA"_s);
-        chavePrimariaHistorica(u"OPERADOR"_s, u"PK_OPERADOR"_s, u"CODOPERADOR"_s);
-        chavePrimariaHistorica(u"CONTROLEENTREGASERV"_s, u"PK_CONTROLEENTREGASERV"_s,
+        PGaranteChavePrimaria(u"OPERADOR"_s, u"PK_OPERADOR"_s, u"CODOPERADOR"_s);
+        PGaranteChavePrimaria(u"CONTROLEENTREGASERV"_s, u"PK_CONTROLEENTREGASERV"_s,
                                u"CODEMPRESA,CODENTREGA"_s);
-        chavePrimariaHistorica(u"FICHACADASTRAL"_s, u"PK_FICHACADASTRAL"_s,
+        PGaranteChavePrimaria(u"FICHACADASTRAL"_s, u"PK_FICHACADASTRAL"_s,
                                u"CODCLIENTE,CODFICHA"_s);
         // An index already there under the name is the database's own and stays as it is.
         if (!VerificaExistencia(u"OPERADOR_IDX1"_s, QString(), 3))
@@ -230,17 +230,17 @@ void TAtualizaBaseDados::pAtualizaScript1101a(const QString &pScript, bool pGrav
                                  QStringList{u"CURVAABCGRADE"_s, u"LIQINTEGRADA"_s});
         InsereParaPdv();
         numeraDespesasDeCobranca();
-        chavePrimariaHistorica(u"CURVAABCGRADE"_s, u"PK_CURVAABCGRADE"_s, u"CODPROD,CODGRADE"_s);
-        chavePrimariaHistorica(u"LIQINTEGRADA"_s, u"PK_LIQINTEGRADA"_s,
+        PGaranteChavePrimaria(u"CURVAABCGRADE"_s, u"PK_CURVAABCGRADE"_s, u"CODPROD,CODGRADE"_s);
+        PGaranteChavePrimaria(u"LIQINTEGRADA"_s, u"PK_LIQINTEGRADA"_s,
                                u"CODLIQINTEGRADA,TIPOINTEG,NUMORD"_s);
         if (VerificaExistencia(QString(), u"RELATORP"_s, 1)) {
             for (const QString &campo : {u"SISTEMA"_s, u"OPCAOMENU"_s, u"CONFIGLOCAL"_s})
                 fbAtualizaDados(u"A"_s, u"RELATORP"_s, campo + u" = ' '"_s,
                                 campo + u" IS NULL"_s);
-            chavePrimariaHistorica(u"RELATORP"_s, u"PK_RELATORP"_s,
+            PGaranteChavePrimaria(u"RELATORP"_s, u"PK_RELATORP"_s,
                                    u"SISTEMA,OPCAOMENU,CONFIGLOCAL"_s);
         }
-        chavePrimariaHistorica(u"FORNECCONTATOS"_s, u"PK_FORNECCONTATO"_s, u"CODFORNEC,CONTATO"_s);
+        PGaranteChavePrimaria(u"FORNECCONTATOS"_s, u"PK_FORNECCONTATO"_s, u"CODFORNEC,CONTATO"_s);
         // No foreign key to the suppliers either, for the same reason.
         if (!VerificaExistencia(u"CONTROLEENTREGA_IDX1"_s, QString(), 3))
             fbAtualizaEstruturaIndex(u"CONTROLEENTREGA_IDX1"_s, u"CONTROLEENTREGA"_s,
@@ -310,7 +310,7 @@ void TAtualizaBaseDados::numeraDespesasDeCobranca()
     fbAtualizaDados(u"A"_s, u"DESPESASDECOBRANCA"_s, u"ID = GEN_ID(G_DESPESASDECOBRANCA, 1)"_s,
                     u"ID = 0"_s);
     InstalaObjeto(u"DESPESASDECOBRANCA_BI0"_s, u"Script 11.01a"_s);
-    chavePrimariaHistorica(u"DESPESASDECOBRANCA"_s, u"PK_DESPESASDECOBRANCA"_s, u"ID"_s);
+    PGaranteChavePrimaria(u"DESPESASDECOBRANCA"_s, u"PK_DESPESASDECOBRANCA"_s, u"ID"_s);
 }
 
 void TAtualizaBaseDados::copiaOndeNulo(const QString &pTabela, const QString &pCampo,

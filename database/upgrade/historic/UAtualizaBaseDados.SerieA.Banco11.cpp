@@ -108,7 +108,7 @@ void TAtualizaBaseDados::pAtualizaScript1102a(const QString &pScript, bool pGrav
 {
     passoSilencioso(pScript, pGravar, [this] {
         adicionaCamposHistoricos(g_camposBanco1102A, QStringList{u"CLIENTEOFTALMOLOGICO"_s});
-        chavePrimariaHistorica(u"CLIENTEOFTALMOLOGICO"_s, u"PK_CLIENTEOFTMO"_s, u"CODCLIENTE"_s);
+        PGaranteChavePrimaria(u"CLIENTEOFTALMOLOGICO"_s, u"PK_CLIENTEOFTMO"_s, u"CODCLIENTE"_s);
         fbAtualizaGenerator(u"G_NLANCCTB"_s);
         AtualizaGeneratorNLancCTB();
     });
@@ -120,9 +120,9 @@ void TAtualizaBaseDados::pAtualizaScript1104a(const QString &pScript, bool pGrav
         fbAtualizaEstruturaDominio(u"VARCHAR160"_s, u"VARCHAR(160)"_s, QString());
         adicionaCamposHistoricos(g_camposBanco1104A,
                                  QStringList{u"TABCARNE"_s, u"CONFIGETIQUETACAMPOS"_s});
-        chavePrimariaHistorica(u"CONFIGETIQUETACAMPOS"_s, u"PK_CONFIGETIQUETACAMPOS"_s,
+        PGaranteChavePrimaria(u"CONFIGETIQUETACAMPOS"_s, u"PK_CONFIGETIQUETACAMPOS"_s,
                                u"CODETIQ,CAMPO"_s);
-        chavePrimariaHistorica(u"TABCARNE"_s, u"PK_TABCARNE"_s, u"POSICAO"_s);
+        PGaranteChavePrimaria(u"TABCARNE"_s, u"PK_TABCARNE"_s, u"POSICAO"_s);
         fbAtualizaEstruturaIndex(u"TABCARNE_IDX1"_s, u"TABCARNE"_s, u"POSICAO"_s);
         fbAtualizaEstruturaIndex(u"TABCARNE_IDX2"_s, u"TABCARNE"_s, u"NOME"_s);
         // The entry numbers come from G_NLANCCTB now; the old table and its trigger go.

@@ -93,9 +93,9 @@ void TAtualizaBaseDados::pAtualizaScriptCompras908c(const QString &pScript, bool
     passoSilencioso(pScript, pGravar, [this] {
         adicionaCamposHistoricos(g_camposCompras908C,
                                  QStringList{u"SOLICITACAOCOMPRAC"_s, u"SOLICITACAOCOMPRAI"_s});
-        chavePrimariaHistorica(u"SOLICITACAOCOMPRAC"_s, u"PK_SOLICITACAOCOMPRAC"_s,
+        PGaranteChavePrimaria(u"SOLICITACAOCOMPRAC"_s, u"PK_SOLICITACAOCOMPRAC"_s,
                                u"CODEMPRESA,NUMEROSOLICITACAO"_s);
-        chavePrimariaHistorica(u"SOLICITACAOCOMPRAI"_s, u"PK_SOLICITACAOCOMPRAI"_s,
+        PGaranteChavePrimaria(u"SOLICITACAOCOMPRAI"_s, u"PK_SOLICITACAOCOMPRAI"_s,
                                u"CODEMPRESA,NUMEROSOLICITACAO,TIPOITEM,CODITEM"_s);
         // The requesters come with the purchasing module; without them there is nothing to
         // refer to.
@@ -146,7 +146,7 @@ void TAtualizaBaseDados::pAtualizaScriptCompras1107a(const QString &pScript, boo
             InstalaObjeto(gatilho, u"Script "_s + pScript);
         // The standard quotations come with the purchasing module.
         if (VerificaExistencia(QString(), u"COTACAOPADRAOI"_s, 1))
-            chavePrimariaHistorica(u"COTACAOPADRAOI"_s, u"PK_COTACAOPADRAOI"_s,
+            PGaranteChavePrimaria(u"COTACAOPADRAOI"_s, u"PK_COTACAOPADRAOI"_s,
                                    u"CODCOTACAOPADRAO,CODITEM,TIPOITEM,CODGRADE"_s);
     });
 }

@@ -315,7 +315,7 @@ void TAtualizaBaseDados::pAtualizaScriptecf911c(const QString &pScript, bool pGr
 {
     passoSilencioso(pScript, pGravar, [this] {
         adicionaCamposHistoricos(g_camposEcf911C);
-        chavePrimariaHistorica(u"PARAMECF"_s, u"PK_PARAMECF"_s, u"CODEMPRESA"_s);
+        PGaranteChavePrimaria(u"PARAMECF"_s, u"PK_PARAMECF"_s, u"CODEMPRESA"_s);
         // Older databases keyed the coupons otherwise: their keys and indexes are made again.
         const QString chaveEncerra = u"CODEMPRESA,PDV,CUPOM"_s;
         const QString chaveVendPdv = u"CODEMPRESA,PDV,CUPOM,ITEM,CODPROD,CODGRADE"_s;
@@ -326,8 +326,8 @@ void TAtualizaBaseDados::pAtualizaScriptecf911c(const QString &pScript, bool pGr
             refazer << u"VENDPDV"_s;
         if (!refazer.isEmpty())
             apagaGatilhosEIndices(refazer);
-        chavePrimariaHistorica(u"ENCERRA"_s, u"PK_ENCERRA"_s, chaveEncerra);
-        chavePrimariaHistorica(u"VENDPDV"_s, u"PK_VENDPDV"_s, chaveVendPdv);
+        PGaranteChavePrimaria(u"ENCERRA"_s, u"PK_ENCERRA"_s, chaveEncerra);
+        PGaranteChavePrimaria(u"VENDPDV"_s, u"PK_VENDPDV"_s, chaveVendPdv);
         fbAtualizaEstruturaIndex(u"ENCERRA_IDX1"_s, u"ENCERRA"_s, u"CODEMPRESA,DT_MOVIMENTO"_s);
         fbAtualizaEstruturaIndex(u"ENCERRA_IDX2"_s, u"ENCERRA"_s, u"PDV,CUPOM"_s);
         fbAtualizaEstruturaIndex(u"VENDPDV_IDX1"_s, u"VENDPDV"_s,
@@ -339,10 +339,10 @@ void TAtualizaBaseDados::pAtualizaScriptecf912c(const QString &pScript, bool pGr
 {
     passoSilencioso(pScript, pGravar, [this] {
         adicionaCamposHistoricos(g_camposEcf912C);
-        chavePrimariaHistorica(u"ENCCARTAO"_s, u"PK_ENCCARTAO"_s,
+        PGaranteChavePrimaria(u"ENCCARTAO"_s, u"PK_ENCCARTAO"_s,
                                u"CODEMPRESA,PDV,CUPOM,IDENTIFICACAO"_s);
-        chavePrimariaHistorica(u"MVINTEGGERAL"_s, u"PK_MVINTEGGERAL"_s, u"ORDEM"_s);
-        chavePrimariaHistorica(u"INTEGECF"_s, u"PK_INTEGECF"_s, u"CODEMPRESA,ECF,ARQUIVO"_s);
+        PGaranteChavePrimaria(u"MVINTEGGERAL"_s, u"PK_MVINTEGGERAL"_s, u"ORDEM"_s);
+        PGaranteChavePrimaria(u"INTEGECF"_s, u"PK_INTEGECF"_s, u"CODEMPRESA,ECF,ARQUIVO"_s);
         fbAtualizaEstruturaIndex(u"INTEGECF_IDX1"_s, u"INTEGECF"_s, u"ARQUIVO"_s);
     });
 }
@@ -375,7 +375,7 @@ void TAtualizaBaseDados::pAtualizaScriptecf1008a(const QString &pScript, bool pG
 {
     passoSilencioso(pScript, pGravar, [this] {
         adicionaCamposHistoricos(g_camposEcf1008A);
-        chavePrimariaHistorica(u"SERVCDL"_s, u"PK_SERVCDL"_s, u"CODIGO"_s);
+        PGaranteChavePrimaria(u"SERVCDL"_s, u"PK_SERVCDL"_s, u"CODIGO"_s);
         // A service already there is kept, so that a run after a failure can finish.
         for (const TServicoCdl &servico : g_servicosCdl) {
             const QString codigo = QString::fromUtf16(servico.Codigo);

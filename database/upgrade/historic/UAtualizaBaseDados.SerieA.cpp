@@ -279,14 +279,6 @@ bool TAtualizaBaseDados::chaveContem(const QString &pTabela, const QString &pCam
     return true;
 }
 
-void TAtualizaBaseDados::chavePrimariaHistorica(const QString &pTabela, const QString &pNome,
-                                                const QString &pCampos)
-{
-    // A key a later release widened (an identity column added) stays.
-    if (!chaveContem(pTabela, pCampos))
-        fbCriaConstraint(u"PK"_s, pNome, pCampos, pTabela);
-}
-
 void TAtualizaBaseDados::tentaEmTransacaoPropria(const std::function<void()> &pBloco)
 {
     const quint64 alheia = TransacaoAberta();

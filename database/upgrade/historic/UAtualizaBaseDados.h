@@ -406,9 +406,6 @@ private:
     /// column of a module the database does not have is left out.
     void adicionaCamposHistoricos(std::span<const TCampoHistorico> pCampos,
                                   const std::optional<QStringList> &pTabelasNovas = std::nullopt);
-    /// The key, unless the table's primary key already holds all of pCampos.
-    void chavePrimariaHistorica(const QString &pTabela, const QString &pNome,
-                                const QString &pCampos);
     bool chaveContem(const QString &pTabela, const QString &pCampos);
     void passoSilencioso(const QString &pScript, bool pGravar,
                          const std::function<void()> &pAlteracoes);
