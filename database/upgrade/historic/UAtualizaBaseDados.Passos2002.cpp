@@ -8,8 +8,6 @@
 #include "database/procedures/UProceduresBanco.h"
 #include "platform/db/FbConexao.h"
 
-#include <QRegularExpression>
-
 #include <cstdlib>
 #include <cxxabi.h>
 #include <initializer_list>
@@ -32,17 +30,6 @@ struct TCampo
     bool notNull = false;
 };
 
-/// CHARn or VARCHARn to a wider text domain: the only change of domain the engine takes on a
-/// column that holds data.
-bool alargaTexto(const QString &pAtual, const QString &pNovo)
-{
-    static const QRegularExpression texto(u"^(VAR)?CHAR(\\d+)$"_s);
-    const QRegularExpressionMatch atual = texto.match(pAtual);
-    const QRegularExpressionMatch novo = texto.match(pNovo);
-    return atual.hasMatch() && novo.hasMatch() && atual.captured(1) == novo.captured(1)
-           && novo.captured(2).toInt() > atual.captured(2).toInt();
-}
-
 /// The operations of a step, written as the steps list them.
 class TAlteracoes
 {
@@ -51,21 +38,16 @@ public:
         : m_a(pAtualizacao)
     {}
 
-    /// Adds the missing columns (a missing table is created with the first). An existing column
-    /// keeps a domain that a later step or the data dictionary made wider, and keeps NOT NULL.
+    /// Adds the missing columns (a missing table is created with the first); an existing column
+    /// keeps a form a later step or the data dictionary made wider, and keeps NOT NULL.
     void campos(const char16_t *pTabela, std::initializer_list<TCampo> pCampos)
     {
-        const QString tabela = QString::fromUtf16(pTabela);
-        for (const TCampo &campo : pCampos) {
-            const QString nome = QString::fromUtf16(campo.nome);
-            const QString dominio = QString::fromUtf16(campo.dominio);
-            const QString atual = m_a.RetornaTipoCampo(tabela, nome);
-            if (!atual.isEmpty() && atual != dominio && !alargaTexto(atual, dominio))
-                continue;
-            m_a.fbAtualizaEstruturaCampo(
-                tabela, nome, dominio, campo.notNull ? u"NOT NULL"_s : QString(),
-                campo.padrao ? QString::fromUtf16(campo.padrao) : QString(), campo.notNull);
-        }
+        for (const TCampo &campo : pCampos)
+            m_a.fbGaranteCampo(QString::fromUtf16(pTabela), QString::fromUtf16(campo.nome),
+                               QString::fromUtf16(campo.dominio),
+                               campo.notNull ? TUtilsAtualizaBD::TNulidade::NotNull
+                                             : TUtilsAtualizaBD::TNulidade::Manter,
+                               campo.padrao ? QString::fromUtf16(campo.padrao) : QString());
     }
     void chave(const char16_t *pNome, const char16_t *pTabela, const char16_t *pCampos)
     {
@@ -1918,7 +1900,8 @@ void TAtualizaBaseDados::pAtualizaScript2202()
                    TCondicao().Valor(u"URL"_s,
                                      urlServicoKov(u"/wsHistVersClie.exe/wsdl/IwsHistVersClie"_s)));
     // The engine widens no column of a key: the key goes first and comes back on the wider one.
-    if (alargaTexto(RetornaTipoCampo(u"CONTASREF"_s, u"CONTAREFF"_s), u"VARCHAR30"_s))
+    const QString contaRef = RetornaTipoCampo(u"CONTASREF"_s, u"CONTAREFF"_s);
+    if (contaRef != u"VARCHAR30"_s && FAlteracaoSemPerda(contaRef, u"VARCHAR30"_s))
         fbExcluiConstraint(u"PK_CONTASREF"_s, u"CONTASREF"_s);
     a.campos(u"CONTASREF", {{u"CONTAREFF", u"VARCHAR30", nullptr, true}});
     a.chave(u"PK_CONTASREF", u"CONTASREF", u"CONTAREFF");
