@@ -1,5 +1,6 @@
 // Historic steps 20.02 to 22.06: the structure each brings, the data it moves and the routines
 // only these steps call.
+#include "database/upgrade/historic/UAtualizaBaseDados.Passos2002.h"
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 
 #include "core/data/QueryBdeDbExpress.h"
@@ -14,6 +15,37 @@
 #include <typeinfo>
 
 using namespace Qt::StringLiterals;
+
+namespace Passos2002 {
+bool ehInstalacaoDoFabricante()
+{
+    return TSessao::getInstancia().Empresa().left(15) == u"KOV DOZUDIRUDOR"_s;
+}
+
+QString urlServicoKov(const QString &pCaminho)
+{
+    const QString host = qEnvironmentVariable("TARNOVELISK_HOST_SERVICOS_KOV");
+    return u"http://"_s + (host.isEmpty() ? u"localhost"_s : host) + pCaminho;
+}
+
+QString linkChat()
+{
+    return urlServicoKov(u"/index.php/por/chat/startchat/true/(survey)/1?prefill%5Busername%5D="
+                         u"$nome&value_items_admin[0]=$empresa"_s);
+}
+
+QString nomeDaClasse(const std::exception &pErro)
+{
+    int estado = 0;
+    char *nome = abi::__cxa_demangle(typeid(pErro).name(), nullptr, nullptr, &estado);
+    const QString resultado =
+        QString::fromLatin1(estado == 0 && nome ? nome : typeid(pErro).name());
+    std::free(nome);
+    return resultado;
+}
+} // namespace Passos2002
+
+using namespace Passos2002;
 
 namespace {
 const QString g_chaveTipoValorImp = u"ATUALIZA_DEFAULT_TIPOVALORIMP"_s;
@@ -128,23 +160,6 @@ private:
     TAtualizaBaseDados &m_a;
 };
 
-/// The error's class, as the failure reports of the steps name it.
-QString nomeDaClasse(const std::exception &pErro)
-{
-    int estado = 0;
-    char *nome = abi::__cxa_demangle(typeid(pErro).name(), nullptr, nullptr, &estado);
-    const QString resultado =
-        QString::fromLatin1(estado == 0 && nome ? nome : typeid(pErro).name());
-    std::free(nome);
-    return resultado;
-}
-
-/// The maker's own installation gets a few tables no customer has.
-bool ehInstalacaoDoFabricante()
-{
-    return TSessao::getInstancia().Empresa().left(15) == u"KOV DOZUDIRUDOR"_s;
-}
-
 /// Whether the program runs under the one customer's company name that the setting pVariavel
 /// names (a few steps treat one customer apart); no customer unless the installation names it.
 bool ehEmpresaDaConfiguracao(const char *pVariavel)
@@ -158,13 +173,6 @@ bool ehEmpresaDaConfiguracao(const char *pVariavel)
 QString urlRecepcaoSatSC()
 {
     return u"https://hom.sat.sef.sc.gov.br/wsDfeSiv/Recepcao.asmx"_s;
-}
-
-/// A web service of the maker; its host is a setting.
-QString urlServicoKov(const QString &pCaminho)
-{
-    const QString host = qEnvironmentVariable("TARNOVELISK_HOST_SERVICOS_KOV");
-    return u"http://"_s + (host.isEmpty() ? u"localhost"_s : host) + pCaminho;
 }
 
 /// Insert or update of a row of a state web-service table keyed by UF, TIPO and TIPOAMB, in the
@@ -1348,12 +1356,6 @@ void gatilhoId(TAtualizaBaseDados &pA, const QString &pTabela, const QString &pG
                                       : u"BEGIN\r  "_s + atribui + u"\rEND"_s);
 }
 
-/// The address of the maker's support chat; $nome and $empresa are filled where it is opened.
-QString linkChat()
-{
-    return urlServicoKov(u"/index.php/por/chat/startchat/true/(survey)/1?prefill%5Busername%5D="
-                         u"$nome&value_items_admin[0]=$empresa"_s);
-}
 } // namespace
 
 bool TAtualizaBaseDados::PAtualizaLinkChat(const QString &pLink)

@@ -215,6 +215,31 @@ public:
     /// and leaves the old table as it was.
     void pMigracaoKitRefactory();
 
+    // Steps NOVO DAV, 21.05, 21.07 and 21.08 (session ds2).
+    /// The sales-document preparation; its failure is raised, so the step stays pending and the
+    /// run ends.
+    void pAtualizaScriptNovoDav(const QString &pScript, bool pGravar);
+    void pAtualizaScript2105();
+    void pAtualizaScript2107();
+    void pAtualizaScript2108();
+    /// The agents of the maker's own users; a failing insert ends the step.
+    void PCriaUsuariosAgentes();
+    /// The unit key, the branch in the product units, the wholesale discounts; no handler.
+    void PPreparaVariasUnidades();
+    /// A warning naming the units that divide; nothing changes.
+    void PAvisaUnidadesQueDividem();
+    /// The product-unit key with the branch, unless a key already holds the three columns; rows
+    /// the new key would refuse stop it before the old key goes. No handler.
+    void PNovaChaveProdUnid();
+    /// CODEMPRESA, CODPROD and UNIDADE keep NOT NULL only where a constraint uses them.
+    void PRelaxaNotNullSemChave();
+    /// PARADIV PADRAOALTINFOITENSNF, when missing, from PARANF; a failure is shown, not raised.
+    void PPadraoAltInfoItensNF();
+    /// The product CSOSNs, only into an empty CSOSN_PROD; no handler.
+    void PPreencheCsosnProd();
+    /// Each branch's CNAE into CNAE and CNAEPORFILIAL when missing; no handler.
+    void PCnaeDasFiliais();
+
     // Series A steps.
     /// A column a historic step adds: table, column, domain, default (empty: none), NOT NULL.
     struct TCampoHistorico
