@@ -215,7 +215,8 @@ bool TUtilsAtualizaBD::fbGaranteCampo(const QString &pTabela, const QString &pCa
                                         pNulidade == TNulidade::NotNull ? g_notNull : QString(),
                                         pDefault, true);
     const QString dominio = pDominio.trimmed().toUpper();
-    const QString destino = atual == dominio || FAlteracaoSemPerda(atual, dominio) ? dominio : atual;
+    const QString destino =
+        atual == dominio || FAlteracaoSemPerda(atual, dominio) ? dominio : atual;
     const bool ehNotNull = VerificaExistencia(pCampo, pTabela, 8);
     bool notNull = ehNotNull;
     if (pNulidade == TNulidade::NotNull)

@@ -1,5 +1,6 @@
 // Historic steps 20.02 to 22.06: the structure each brings, the data it moves and the routines
 // only these steps call.
+#include "database/upgrade/historic/UAtualizaBaseDados.Passos1407.h"
 #include "database/upgrade/historic/UAtualizaBaseDados.Passos2002.h"
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 
@@ -2121,16 +2122,6 @@ qint64 numeroDaFilial(TAtualizaBaseDados &pA, const QString &pCampo, const QStri
     return ok && numero > 0 ? numero : 0;
 }
 
-QStringList filiais(TAtualizaBaseDados &pA, const QString &pSql)
-{
-    TQueryBdeDbExpress qry(pA.vConexao);
-    qry.SQL(pSql);
-    QStringList linhas;
-    for (qry.Open(); !qry.Eof(); qry.Next())
-        linhas << qry.Fields(0).AsString().trimmed();
-    return linhas;
-}
-
 const char16_t *const g_estadosDifal[] = {u"AC", u"AL", u"AP", u"AM", u"BA", u"CE", u"DF",
                                           u"ES", u"GO", u"MA", u"MT", u"MS", u"MG", u"PA",
                                           u"PB", u"PR", u"PE", u"PI", u"RJ", u"RN", u"RS",
@@ -2186,7 +2177,8 @@ const char16_t *const g_formulasAntigas[] = {
 void TAtualizaBaseDados::CriaGeneratorsNFSE()
 {
     try {
-        for (const QString &filial : filiais(*this, u"SELECT CODEMPRESA FROM FILIAIS"_s)) {
+        for (const QString &filial :
+             Passos1407::lista(*this, u"SELECT CODEMPRESA FROM FILIAIS"_s)) {
             const QString gerador = u"GEN_NUMERONFSE"_s + filial;
             if (VerificaExistencia(gerador, QString(), 7))
                 continue; // an existing numbering is never touched
@@ -2203,7 +2195,7 @@ void TAtualizaBaseDados::MigraNumeracaoNFe()
     const quint64 alheia = TransacaoAberta();
     try {
         IniciaTransacao(1);
-        const QStringList pendentes = filiais(
+        const QStringList pendentes = Passos1407::lista(
             *this,
             u"SELECT P.CODEMPRESA FROM PARANFE P WHERE P.TIPOAMBIENTE IN ('1', '2') AND NOT "
             u"EXISTS (SELECT 1 FROM NUMERACAOSERIENFE N WHERE N.CODEMPRESA = P.CODEMPRESA)"_s);
@@ -2238,7 +2230,8 @@ void TAtualizaBaseDados::PAlteraParaNFeXSDv400()
     try {
         IniciaTransacao(1);
         TQueryBdeDbExpress qry(vConexao);
-        for (const QString &filial : filiais(*this, u"SELECT DISTINCT CODEMPRESA FROM PARANFE"_s)) {
+        for (const QString &filial :
+             Passos1407::lista(*this, u"SELECT DISTINCT CODEMPRESA FROM PARANFE"_s)) {
             for (const QString &layout : {u"3.10"_s, u"4.00"_s}) {
                 // Codes numbered highest plus one, inside the transaction that holds the rows.
                 qry.SQL(
@@ -2306,7 +2299,7 @@ void TAtualizaBaseDados::CadastraFormulasDifal()
             }
         }
         const bool regraGeral = ehEmpresaDaConfiguracao("TARNOVELISK_EMPRESAS_DIFAL_MG_GERAL");
-        const QStringList origens = filiais(
+        const QStringList origens = Passos1407::lista(
             *this, u"SELECT DISTINCT F.ESTADO FROM FILIAIS F JOIN PARANFE P ON P.CODEMPRESA = "
                    u"F.CODEMPRESA WHERE P.TIPOAMBIENTE IN ('1', '2') AND F.ESTADO IS NOT NULL"_s);
         for (const QString &origem : origens) {

@@ -1,8 +1,9 @@
 // Historic steps 21.05, 21.07 and 21.08: lot dates, several units per product, batch NF-e
 // emission, CNAE codes per branch, special tax regimes, the CSOSN per product, the releases table
 // and the DF-e distribution addresses.
-#include "database/upgrade/historic/UAtualizaBaseDados.Passos2002.h"
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
+#include "database/upgrade/historic/UAtualizaBaseDados.Passos1407.h"
+#include "database/upgrade/historic/UAtualizaBaseDados.Passos2002.h"
 
 #include "core/data/ErroDao.h"
 #include "core/data/IdentificadorSql.h"
@@ -23,12 +24,12 @@ using namespace Passos2002;
 namespace {
 /// CFOPs of operations that generate no DIFAL.
 const char16_t *const g_cfopsSemDifal[] = {
-    u"5414", u"5415", u"5451", u"5501", u"5502", u"5504", u"5505", u"5554", u"5657", u"5663",
-    u"5666", u"5901", u"5904", u"5905", u"5908", u"5910", u"5911", u"5912", u"5914", u"5915",
-    u"5917", u"5920", u"5923", u"5924", u"5934", u"6414", u"6415", u"6501", u"6502", u"6504",
-    u"6505", u"6554", u"6657", u"6663", u"6666", u"6901", u"6904", u"6905", u"6908", u"6910",
-    u"6911", u"6912", u"6914", u"6915", u"6917", u"6920", u"6923", u"6924", u"6934", u"6552",
-    u"6922", u"6929"};
+    u"5414", u"5415", u"5451", u"5501", u"5502", u"5504", u"5505", u"5554", u"5657",
+    u"5663", u"5666", u"5901", u"5904", u"5905", u"5908", u"5910", u"5911", u"5912",
+    u"5914", u"5915", u"5917", u"5920", u"5923", u"5924", u"5934", u"6414", u"6415",
+    u"6501", u"6502", u"6504", u"6505", u"6554", u"6657", u"6663", u"6666", u"6901",
+    u"6904", u"6905", u"6908", u"6910", u"6911", u"6912", u"6914", u"6915", u"6917",
+    u"6920", u"6923", u"6924", u"6934", u"6552", u"6922", u"6929"};
 
 /// One NFC-e service of a state: type, layout, production and homologation address.
 struct TServicoNFCe
@@ -69,17 +70,6 @@ template <typename F> void relancaComo(const QString &pTexto, F &&pBloco)
         throw EBase(pTexto + mensagemDe(e) + u" "_s + nomeDaClasse(e));
     }
 }
-
-/// The rows of the first column of pSql, trimmed.
-QStringList valores(TAtualizaBaseDados &pA, const QString &pSql)
-{
-    TQueryBdeDbExpress qry(pA.vConexao);
-    qry.SQL(pSql);
-    QStringList lista;
-    for (qry.Open(); !qry.Eof(); qry.Next())
-        lista << qry.Fields(0).AsString().trimmed();
-    return lista;
-}
 } // namespace
 
 void TAtualizaBaseDados::pAtualizaScript2105()
@@ -119,7 +109,7 @@ void TAtualizaBaseDados::pAtualizaScript2105()
                              + QString::fromUtf16(pServico)};
     };
     const std::pair<const char16_t *, const char16_t *> servicosMS[] = {
-        {u"1", u"NfeStatusServico2"}, {u"2", u"NfeAutorizacao"}, {u"3", u"NfeRetAutorizacao"},
+        {u"1", u"NfeStatusServico2"}, {u"2", u"NfeAutorizacao"},   {u"3", u"NfeRetAutorizacao"},
         {u"4", u"RecepcaoEvento"},    {u"5", u"NfeInutilizacao2"}, {u"6", u"NfeConsulta2"}};
     for (const auto &[tipo, servico] : servicosMS) {
         const auto [producao, homologacao] = ms(servico);
@@ -127,7 +117,8 @@ void TAtualizaBaseDados::pAtualizaScript2105()
         PAlterarWebServiceNFCe(u"MS"_s, QString::fromUtf16(tipo), u"2"_s, homologacao, u"3.10"_s);
     }
     consultaNFCe(*this, u"MS"_s, u"http://www.dfe.ms.gov.br/nfce", u"http://www.dfe.ms.gov.br/nfce",
-                 u"http://www.dfe.ms.gov.br/nfce/qrcode?", u"http://www.dfe.ms.gov.br/nfce/qrcode?");
+                 u"http://www.dfe.ms.gov.br/nfce/qrcode?",
+                 u"http://www.dfe.ms.gov.br/nfce/qrcode?");
     AplicaEstrutura(u"RELPRFO: UNIDENTRADA VARCHAR6"_s);
     relancaComo(u"Houve um problema ao atualizar o banco de dados para \ra funcionalidade de "
                 u"múltiplas unidades. "_s,
@@ -162,7 +153,8 @@ void TAtualizaBaseDados::PCriaUsuariosAgentes()
 void TAtualizaBaseDados::PPreparaVariasUnidades()
 {
     // A unit key that already holds the code stays, and so do its rows.
-    if (VerificaExistencia(QString(), u"UNIDADES"_s, 1) && !chaveContem(u"UNIDADES"_s, u"UNIDADE"_s)) {
+    if (VerificaExistencia(QString(), u"UNIDADES"_s, 1)
+        && !chaveContem(u"UNIDADES"_s, u"UNIDADE"_s)) {
         ExecutaSQL(u"DELETE FROM UNIDADES WHERE UNIDADE IS NULL OR UNIDADE = ''"_s,
                    u"Script 21.04: Houve um erro ao   atualizar a tabela \"UNIDADES\".   "_s,
                    false);
@@ -202,8 +194,8 @@ void TAtualizaBaseDados::PPreparaVariasUnidades()
 
 void TAtualizaBaseDados::PAvisaUnidadesQueDividem()
 {
-    const QStringList unidades =
-        valores(*this, u"SELECT UNIDADE FROM UNIDADES WHERE MULTDIVIDE = 'D' ORDER BY UNIDADE"_s);
+    const QStringList unidades = Passos1407::lista(
+        *this, u"SELECT UNIDADE FROM UNIDADES WHERE MULTDIVIDE = 'D' ORDER BY UNIDADE"_s);
     if (unidades.isEmpty())
         return;
     TMessageUtil::Alerta(
@@ -259,8 +251,7 @@ void TAtualizaBaseDados::pAtualizaScript2107()
         new table CNAEPORFILIAL (CODIGOCNAE VARCHAR7, CODEMPRESA VARCHAR2,
             CNAEPRINCIPAL INTEIRO default "0"))"_s);
     // The key columns come without NOT NULL: the key needs it.
-    AplicaEstrutura(
-        u"CNAEPORFILIAL: CODIGOCNAE VARCHAR7 not null, CODEMPRESA VARCHAR2 not null"_s);
+    AplicaEstrutura(u"CNAEPORFILIAL: CODIGOCNAE VARCHAR7 not null, CODEMPRESA VARCHAR2 not null"_s);
     PGaranteChavePrimaria(u"CNAEPORFILIAL"_s, u"PK_CNAEPORFILIAL"_s, u"CODIGOCNAE, CODEMPRESA"_s);
     AplicaEstrutura(uR"(LISTASERVICOSNFSE: DESCRICAOLISTASERVICO VARCHAR500;
         RECEITAOFTALMOLOGICA: LOD_BASEPRISMA NUMERICO, LOE_BASEPRISMA NUMERICO,
@@ -297,8 +288,9 @@ void TAtualizaBaseDados::pAtualizaScript2107()
     // A product's CNAE moved to the orders and invoices; a column that still holds one stays, so
     // that no code is lost.
     if (VerificaExistencia(u"CODCNAE"_s, u"PRODUTO"_s, 2)
-        && valores(*this, u"SELECT FIRST 1 1 FROM PRODUTO WHERE COALESCE(TRIM(CODCNAE), '') <> "
-                          u"''"_s)
+        && Passos1407::lista(*this,
+                             u"SELECT FIRST 1 1 FROM PRODUTO WHERE COALESCE(TRIM(CODCNAE), '') <> "
+                             u"''"_s)
                .isEmpty())
         ExcluiCampo(u"PRODUTO"_s, u"CODCNAE"_s);
     AplicaEstrutura(uR"(PEDIDOC: CODCNAE VARCHAR7; NFSAIDC: CODCNAE VARCHAR7;
@@ -329,8 +321,9 @@ void TAtualizaBaseDados::PNovaChaveProdUnid()
     ExecutaSQL(u"UPDATE PRODUNID SET CODEMPRESA = ' ' WHERE CODEMPRESA IS NULL"_s,
                u"Script 21.07"_s, false);
     // Rows the new key would refuse stop the rebuild before the old key goes.
-    if (!valores(*this, u"SELECT FIRST 1 CODPROD FROM PRODUNID GROUP BY CODPROD, CODEMPRESA, "
-                        u"UNIDADE HAVING COUNT(*) > 1"_s)
+    if (!Passos1407::lista(*this,
+                           u"SELECT FIRST 1 CODPROD FROM PRODUNID GROUP BY CODPROD, CODEMPRESA, "
+                           u"UNIDADE HAVING COUNT(*) > 1"_s)
              .isEmpty())
         throw EBase(u"Há produtos com a mesma unidade repetida na mesma filial."_s);
     for (const QString &campo : {u"CODEMPRESA"_s, u"CODPROD"_s, u"UNIDADE"_s})
@@ -383,7 +376,7 @@ void TAtualizaBaseDados::PPadraoAltInfoItensNF()
 
 void TAtualizaBaseDados::PPreencheCsosnProd()
 {
-    if (!valores(*this, u"SELECT FIRST 1 1 FROM CSOSN_PROD"_s).isEmpty())
+    if (!Passos1407::lista(*this, u"SELECT FIRST 1 1 FROM CSOSN_PROD"_s).isEmpty())
         return;
     ExecutaSQL(u"INSERT INTO CSOSN_PROD (CODCSOSN, CODPROD, OPERACAO, TIPOPESSOA, PADRAO) SELECT "
                u"CODCSOSN, CODPROD, 0, 0, 1 FROM PRODUTODETALHE WHERE "

@@ -99,8 +99,9 @@ public:
     /// Applies a list of structure changes written as "T: C DOMAIN [default "x"] [not null]",
     /// "new table T (C DOMAIN ...)", "key PK on T (C1, C2)", "unique U on T (...)",
     /// "index I on T (...)", "generator G", "domain D as TYPE" or "drop C of T", separated by
-    /// ";". Only "new table" creates a table: columns of a missing table are left out. An
-    /// existing column keeps a wider text domain and its NOT NULL flag; "null" clears the flag.
+    /// ";". Only "new table" creates a table: columns of a missing table are left out. Columns go
+    /// through fbGaranteCampo: an existing one never loses width or values, keeps its NOT NULL
+    /// flag, and "null" clears the flag except on a key column.
     /// Each change raises after its report, which ends the calling step.
     void AplicaEstrutura(const QString &pAlteracoes);
     void pAtualizaScriptecf1706(const QString &pScript, bool pGravar);

@@ -578,7 +578,8 @@ TEST_F(TUtilsAtualizaBDEstruturaTest, GaranteCampoNuncaEstreitaNemPerdeDados)
     QStringList colunas;
     for (const CasoGaranteCampo &caso : g_casosGaranteCampo)
         if (caso.definicao)
-            colunas << QString::fromUtf16(caso.coluna) + u" "_s + QString::fromUtf16(caso.definicao);
+            colunas << QString::fromUtf16(caso.coluna) + u" "_s
+                           + QString::fromUtf16(caso.definicao);
     executa({u"CREATE TABLE REGRA ("_s + colunas.join(u", "_s) + u", PRIMARY KEY (ID))"_s});
     // The first row holds every value; the second only what a NOT NULL column needs.
     QStringList nomes, primeira, segunda;

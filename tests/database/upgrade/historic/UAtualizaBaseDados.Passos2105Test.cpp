@@ -53,16 +53,8 @@ protected:
     QStringList roda(int pPasso)
     {
         const TPassoDaTarefa &passo = g_passos[pPasso];
-        const QString chave = QString::fromUtf16(passo.chave);
-        banco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT = '"_s + chave + u"'"_s);
-        QStringList erros;
-        TAtualizaBaseDados atualizacao(
-            banco.Conexao(), {},
-            [&erros](const QString &f, const QString &e) { erros << f + u" | "_s + e; }, false);
-        atualizacao.DefinePassos({{chave, TAtualizaBaseDados::PassoRelatado(
-                                              QString::fromUtf16(passo.contexto), passo.metodo)}});
-        atualizacao.AtualizaScripts();
-        return erros;
+        return rodaPassoHistorico(banco.Conexao(), QString::fromUtf16(passo.chave),
+                                  QString::fromUtf16(passo.contexto), passo.metodo);
     }
     bool gravado(int pPasso)
     {
@@ -94,12 +86,7 @@ TEST_F(TPassos2105Test, BancoNovoAtualizadoComCadaPassoGravadoUmaVez)
 
 TEST_F(TPassos2105Test, SegundaAtualizacaoNaoMudaNada)
 {
-    const TRetratoCatalogo antes = TRetratoCatalogo::Tira(s_banco->Conexao());
-    const QStringList scripts = consulta(u"SELECT SCRIPT FROM SCRIPTS ORDER BY SCRIPT"_s);
-    ASSERT_EQ(atualizaBancoCompleto(s_banco->Conexao()), QStringList());
-    const TRetratoCatalogo depois = TRetratoCatalogo::Tira(s_banco->Conexao());
-    EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
-    EXPECT_EQ(consulta(u"SELECT SCRIPT FROM SCRIPTS ORDER BY SCRIPT"_s), scripts);
+    esperaSegundaAtualizacaoSemMudanca(s_banco->Conexao());
 }
 
 TEST_F(TPassos2105Test, ChavesLinhasEObjetosQueOsPassosDeixam)
@@ -112,27 +99,34 @@ TEST_F(TPassos2105Test, ChavesLinhasEObjetosQueOsPassosDeixam)
     };
     const Caso casos[] = {
         // A key of the dictionary that holds the columns a step asks for stays as it is.
-        {"chave de PRODUNID", g_chavePrimaria.arg(u"PRODUNID"_s),
+        {"chave de PRODUNID",
+         g_chavePrimaria.arg(u"PRODUNID"_s),
          {u"PK_PRODUNID (CODPROD,UNIDADE,CODEMPRESA)"_s}},
         {"chave de UNIDADES", g_chavePrimaria.arg(u"UNIDADES"_s), {u"PK_UNIDADES (UNIDADE)"_s}},
-        {"chave de VALORESDESCONTOATACADO", g_chavePrimaria.arg(u"VALORESDESCONTOATACADO"_s),
+        {"chave de VALORESDESCONTOATACADO",
+         g_chavePrimaria.arg(u"VALORESDESCONTOATACADO"_s),
          {u"PK_VALORESDESCONTOATACADO (CODEMPRESA,CODPEDIDO,TIPOPEDIDO,CODPROD,CODGRADE,"
           u"ID_ITEM)"_s}},
-        {"chave de CNAEPORFILIAL", g_chavePrimaria.arg(u"CNAEPORFILIAL"_s),
+        {"chave de CNAEPORFILIAL",
+         g_chavePrimaria.arg(u"CNAEPORFILIAL"_s),
          {u"PK_CNAEPORFILIAL (CODIGOCNAE,CODEMPRESA)"_s}},
-        {"chave de REGIMEESPECIAL", g_chavePrimaria.arg(u"REGIMEESPECIAL"_s),
+        {"chave de REGIMEESPECIAL",
+         g_chavePrimaria.arg(u"REGIMEESPECIAL"_s),
          {u"PK_REGIMEESPECIAL (ID,CODEMPRESA)"_s}},
-        {"chave de GREL_QUERY_USUARIOS", g_chavePrimaria.arg(u"GREL_QUERY_USUARIOS"_s),
+        {"chave de GREL_QUERY_USUARIOS",
+         g_chavePrimaria.arg(u"GREL_QUERY_USUARIOS"_s),
          {u"PK_GREL_QUERY_USUARIOS (CODQUERY,USUARIO)"_s}},
-        {"chave de LIBERAPELVORAGESTOR", g_chavePrimaria.arg(u"LIBERAPELVORAGESTOR"_s),
+        {"chave de LIBERAPELVORAGESTOR",
+         g_chavePrimaria.arg(u"LIBERAPELVORAGESTOR"_s),
          {u"PK_LIBERAPELVORAGESTOR (USUARIO,CODEMPRESA)"_s}},
         {"tabelas novas",
          u"SELECT LIST(TRIM(RDB$RELATION_NAME), ',') FROM (SELECT RDB$RELATION_NAME FROM "
          u"RDB$RELATIONS WHERE RDB$RELATION_NAME IN ('PRODUTOAUT', 'CLIENTEAUT', "
          u"'PRODUTODESCONTOATACADO', 'USUARIOAGENTE') ORDER BY 1)"_s,
          {u"CLIENTEAUT,PRODUTOAUT,PRODUTODESCONTOATACADO"_s}},
-        {"gerador", u"SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = "
-                    u"'GEN_REGIMEESPECIAL'"_s,
+        {"gerador",
+         u"SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = "
+         u"'GEN_REGIMEESPECIAL'"_s,
          {u"1"_s}},
         {"indices",
          u"SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME IN ('ENCERRA_IDXCUPOM', "
@@ -296,9 +290,8 @@ TEST_F(TPassos2105DadosTest, EnderecosDeNFCeEDistribuicaoDFe)
               QStringList{u"1.00"_s});
     EXPECT_EQ(consulta(u"SELECT TIPOAMB, VERSAOXML, URLWS FROM PARANFEWS WHERE UFWS = 'AN' AND "
                        u"TIPOWS = 'D' ORDER BY TIPOAMB"_s),
-              (QStringList{
-                  u"1|1.01|https://www1.nfe.fazenda.gov.br/NFeDistribuicaoDFe/"
-                  u"NFeDistribuicaoDFe.asmx"_s,
-                  u"2|1.01|https://hom.nfe.fazenda.gov.br/NFeDistribuicaoDFe/"
-                  u"NFeDistribuicaoDFe.asmx"_s}));
+              (QStringList{u"1|1.01|https://www1.nfe.fazenda.gov.br/NFeDistribuicaoDFe/"
+                           u"NFeDistribuicaoDFe.asmx"_s,
+                           u"2|1.01|https://hom.nfe.fazenda.gov.br/NFeDistribuicaoDFe/"
+                           u"NFeDistribuicaoDFe.asmx"_s}));
 }
