@@ -17,7 +17,7 @@
 #include "parameters/company/UParamtrocasDao.h"
 #include "parameters/company/UParaproducaoDao.h"
 #include "parameters/company/UPerfilimposto_configDAO.h"
-// The remaining company tables.
+// Company tables of purchases, sales, finance, SPED, deliveries, e-commerce and integration.
 #include "parameters/company/UParabanDAO.h"
 #include "parameters/company/UParacmpDao.h"
 #include "parameters/company/UParactbDao.h"
@@ -376,7 +376,7 @@ bool TParametrosBO::UsuarioTemPermissaoNoCampo(int pId, const QString &pUsuario)
     }
 }
 
-// The remaining company tables.
+// Company tables of purchases, sales, finance, SPED, deliveries, e-commerce and integration.
 
 std::optional<TParatlm> TParametrosBO::leParatlm()
 {

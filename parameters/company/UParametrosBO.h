@@ -12,7 +12,7 @@
 #include "parameters/company/UParamtrocas.h"
 #include "parameters/company/UParaproducao.h"
 #include "parameters/company/UPerfilimposto_config.h"
-// The remaining company tables.
+// Company tables of purchases, sales, finance, SPED, deliveries, e-commerce and integration.
 #include "parameters/company/UParaban.h"
 #include "parameters/company/UParacmp.h"
 #include "parameters/company/UParactb.h"
@@ -114,9 +114,9 @@ public:
     /// this user holds it.
     bool UsuarioTemPermissaoNoCampo(int pId, const QString &pUsuario);
 
-    // The remaining company tables: read once and kept as ParaCad (an empty table gives the
-    // model's own values and is read again at the next call); a failed read raises "Falha ao
-    // buscar " + the name given + "." + CR + the reason.
+    // Purchases, sales, finance, deliveries, banks and integration: read once and kept as
+    // ParaCad (an empty table gives the model's own values and is read again at the next call);
+    // a failed read raises "Falha ao buscar " + the name given + "." + CR + the reason.
     TParatlm ParaTlm();           // "paratlm"
     TPararec Pararec();           // "pararec"
     TParacmp ParaCmp();           // "paracmp"
@@ -192,5 +192,5 @@ private:
         std::optional<TParaint> vParaInt;
         std::optional<TParaecom> vParaEcom;
     };
-    TTabelasEmpresa m_tabelasEmpresa; // the remaining company tables
+    TTabelasEmpresa m_tabelasEmpresa; // held objects of the entries from ParaTlm on
 };

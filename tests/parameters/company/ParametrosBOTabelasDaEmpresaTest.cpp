@@ -60,7 +60,8 @@ int linhas(TFbConexao &pConexao, const QString &pTabela)
 TEST(TParametrosBOTabelasDaEmpresaTest, TabelaDaEmpresaLidaUmaVezEVaziaLidaDeNovo)
 {
     TBancoModelo banco;
-    banco.Executa({u"DELETE FROM PARATLM"_s, u"INSERT INTO PARATLM (MASCPRECO) VALUES ('#0.00')"_s});
+    banco.Executa(
+        {u"DELETE FROM PARATLM"_s, u"INSERT INTO PARATLM (MASCPRECO) VALUES ('#0.00')"_s});
     TParametrosContados parametros(banco.Conexao());
     EXPECT_EQ(parametros.ParaTlm().Mascpreco, u"#0.00"_s);
     banco.Executa(u"UPDATE PARATLM SET MASCPRECO = '#0.000'"_s);

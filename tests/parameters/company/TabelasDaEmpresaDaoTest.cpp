@@ -51,8 +51,8 @@ template <class T, class TCol> struct TOperacoes
 template <class TDao, class T, class TCol> TOperacoes<T, TCol> comF(const TDao &pDao)
 {
     return {[&] { return pDao.FRetorna(); }, [&] { return pDao.FRetornaColecao(); },
-            [&](const T &m) { return pDao.FInsere(m); }, [&](const T &m) { return pDao.FUpdate(m); },
-            [&] { return pDao.FDeleta(); }};
+            [&](const T &m) { return pDao.FInsere(m); },
+            [&](const T &m) { return pDao.FUpdate(m); }, [&] { return pDao.FDeleta(); }};
 }
 
 template <class TDao, class T, class TCol> TOperacoes<T, TCol> semF(const TDao &pDao)
@@ -93,7 +93,7 @@ void idaEVolta(TBancoModelo &pBanco, const QString &pTabela, const TOperacoes<T,
     EXPECT_FALSE(pDao.retornaColecao().has_value());
     pBanco.Executa(colunas.isEmpty() ? u"INSERT INTO %1 DEFAULT VALUES"_s.arg(pTabela)
                                      : u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(
-                                           pTabela, colunas.join(u", "_s), literais.join(u", "_s)));
+                                         pTabela, colunas.join(u", "_s), literais.join(u", "_s)));
 
     const T escrito = amostra<T>();
     EXPECT_TRUE(pDao.update(escrito));
@@ -171,8 +171,8 @@ TEST(TabelasDaEmpresaDaoTest, TodasAsColunasVoltamEAsOutrasFicamIntocadas)
     const TParamentregaDAO paramentrega(c);
     idaEVolta<TParamentrega, TColParamentrega>(
         banco, u"PARAMENTREGA"_s,
-        semF<TParamentregaDAO, TParamentrega, TColParamentrega>(paramentrega),
-        {}, [](TParamentrega &pLido, TParamentrega &pEscrito) {
+        semF<TParamentregaDAO, TParamentrega, TColParamentrega>(paramentrega), {},
+        [](TParamentrega &pLido, TParamentrega &pEscrito) {
             for (QString *senha :
                  {&pLido.Senhaalteraitemaposentrega, &pLido.Senhadesbloqueiomotorista,
                   &pLido.Senhacontrolepesoveiculo, &pLido.Senhavalorfretesuperior,

@@ -93,8 +93,9 @@ TEST_F(TParamspedDaoTest, ComandosDeUmaConfiguracao)
         filiais.append(f);
     }
     EXPECT_TRUE(dao.UpdateOuInsereManutContaCtb(u"01"_s, u"3.1.01"_s, u"4.1.01"_s, filiais));
-    EXPECT_EQ(linha(banco.Conexao(), u"SELECT CODEMPRESA, CAMINHO, CONTACTBRECEITA, CONTACTBDESPESA "
-                                     "FROM PARAMSPED ORDER BY CODEMPRESA"_s),
+    EXPECT_EQ(linha(banco.Conexao(),
+                    u"SELECT CODEMPRESA, CAMINHO, CONTACTBRECEITA, CONTACTBDESPESA "
+                    "FROM PARAMSPED ORDER BY CODEMPRESA"_s),
               u"01|C:\\SPED|3.1.01|4.1.01"_s);
     EXPECT_EQ(dao.FRetorna(u"02"_s)->Caminho, u"D:\\SPED"_s);
     QString receita = u"antes"_s, despesa = u"antes"_s;
@@ -145,17 +146,19 @@ TEST_F(TParamspedDaoTest, ContasDeVariasFiliaisSaoTudoOuNada)
 TEST_F(TParamspedDaoTest, FalhasComOsTextosDeCadaComando)
 {
     banco.Executa(u"ALTER TABLE PARAMSPED DROP ALIQICMSVENDAINTERESTADUAL"_s);
-    EXPECT_TRUE(mensagemDe([&] { dao.UpdateZerarAliquotas(u"01"_s); })
-                    .startsWith(u"Falha ao alterar dados de alíquotas."_s));
+    EXPECT_TRUE(mensagemDe([&] {
+                    dao.UpdateZerarAliquotas(u"01"_s);
+                }).startsWith(u"Falha ao alterar dados de alíquotas."_s));
     EXPECT_EQ(mensagemDe([&] { dao.FInsere(daFilial(u"05"_s)); }).section(u'\r', 0, 0),
               u"Ocorreu um erro ao tentar inserir os dados da TParamspedDao."_s);
 }
 
 TEST_F(TParamspedDaoTest, BancoSemAsColunasNovasAindaCarrega)
 {
-    banco.Executa({u"UPDATE PARAMSPED SET GERARINFORMACOESPEDIDOS = 1, GERARMODELOSIMPLIFICADO = 1"_s,
-                   u"ALTER TABLE PARAMSPED DROP GERARINFORMACOESPEDIDOS"_s,
-                   u"ALTER TABLE PARAMSPED DROP GERARMODELOSIMPLIFICADO"_s});
+    banco.Executa(
+        {u"UPDATE PARAMSPED SET GERARINFORMACOESPEDIDOS = 1, GERARMODELOSIMPLIFICADO = 1"_s,
+         u"ALTER TABLE PARAMSPED DROP GERARINFORMACOESPEDIDOS"_s,
+         u"ALTER TABLE PARAMSPED DROP GERARMODELOSIMPLIFICADO"_s});
     const TParamsped lido = dao.FRetorna(u"01"_s).value();
     EXPECT_EQ(lido.GerarInformacoesPedidos, 0);
     EXPECT_EQ(lido.GerarModeloSimplificado, 0);
