@@ -56,7 +56,7 @@ bool dataEmBranco(const QString &pTexto) { return QString(pTexto).remove(u'/').t
 } // namespace
 
 TTelaSenha::TTelaSenha(TFbConexao &pConexao, TJanelaDoLogin pJanela, QWidget *pParent)
-    : QDialog(pParent, Qt::FramelessWindowHint)
+    : QDialog(pParent, Qt::Dialog | Qt::FramelessWindowHint)
     , vConexao(pConexao)
     , vJanela(std::move(pJanela))
 {
@@ -64,6 +64,8 @@ TTelaSenha::TTelaSenha(TFbConexao &pConexao, TJanelaDoLogin pJanela, QWidget *pP
     setWindowTitle(u"Senha Inicial"_s);
     resize(682, 418);
     auto *grade = new QGridLayout(this);
+    grade->setContentsMargins(60, 40, 60, 40);
+    grade->setColumnStretch(1, 1);
     LbEmpresa = new QLabel(this);
     LbEmpresa->setObjectName(u"LbEmpresa"_s);
     grade->addWidget(LbEmpresa, 0, 0, 1, 3);
@@ -71,8 +73,10 @@ TTelaSenha::TTelaSenha(TFbConexao &pConexao, TJanelaDoLogin pJanela, QWidget *pP
                            int pLinha) {
         pCampo = new QLineEdit(this);
         pCampo->setObjectName(pNome);
-        grade->addWidget(new QLabel(pRotulo, this), pLinha, 0);
+        auto *rotulo = new QLabel(pRotulo, this);
+        grade->addWidget(rotulo, pLinha, 0);
         grade->addWidget(pCampo, pLinha, 1);
+        return rotulo;
     };
     campo(Usuario, u"Usuario"_s, u"Usuário"_s, 1);
     Usuario->setMaxLength(10);
@@ -92,7 +96,7 @@ TTelaSenha::TTelaSenha(TFbConexao &pConexao, TJanelaDoLogin pJanela, QWidget *pP
     campo(DataMov, u"DataMov"_s, u"Data mov.:"_s, 3);
     DataMov->setInputMask(u"99/99/9999;_"_s);
     DataMov->setEnabled(false);
-    campo(CodEmpresa, u"CodEmpresa"_s, u"Filial:"_s, 4);
+    vRotuloFilial = campo(CodEmpresa, u"CodEmpresa"_s, u"Filial:"_s, 4);
     CodEmpresa->setMaxLength(2);
     CodEmpresa->setEnabled(false);
     MostraEmpresa = new QComboBox(this);
@@ -184,6 +188,7 @@ void TTelaSenha::PrimeiraExibicao()
 {
     configuraCombo();
     const bool semFiliais = vFiliaisAtivas.isEmpty();
+    vRotuloFilial->setVisible(!semFiliais);
     CodEmpresa->setVisible(!semFiliais);
     MostraEmpresa->setVisible(!semFiliais);
     CodEmpresa->setEnabled(!semFiliais);
@@ -593,8 +598,7 @@ void TTelaSenha::PEfetuaLogin()
     ++MContadorLogin;
     if (funcoes::ExisteProcedure(u"PALTERA_CONTEXTO"_s, vConexao))
         funcoes::AlteraContexto(funcoes::UsuarioAtual, funcoes::CodEmpresaAtual,
-                                parentWidget() ? parentWidget()->windowTitle().trimmed()
-                                               : QString());
+                                vJanela.Titulo ? vJanela.Titulo().trimmed() : QString());
 }
 
 void TTelaSenha::preencheSessao()

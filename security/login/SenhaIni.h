@@ -29,6 +29,8 @@ struct TJanelaDoLogin
     std::function<void()> AposLogin;
     /// Asks the main window to close and the application to end.
     std::function<void()> EncerraPrograma;
+    /// The main window's caption.
+    std::function<QString()> Titulo;
 };
 
 class TTelaSenha : public QDialog
@@ -112,6 +114,7 @@ private:
 
     TFbConexao &vConexao;
     TJanelaDoLogin vJanela;
+    QLabel *vRotuloFilial;
     bool vCriada = false;
     bool vExibida = false;
     bool vEncerrando = false;

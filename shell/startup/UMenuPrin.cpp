@@ -285,7 +285,8 @@ void TMenuPrin::criaTelaSenha()
     janela.PHabilitaBotoes = [this] { PHabilitaBotoes(); };
     janela.AposLogin = [this] { atualizaStatus(); };
     janela.EncerraPrograma = [this] { encerra(); };
-    vTelaSenha = new TTelaSenha(vConexao, std::move(janela), this);
+    janela.Titulo = [this] { return windowTitle(); };
+    vTelaSenha = std::make_unique<TTelaSenha>(vConexao, std::move(janela));
 }
 
 void TMenuPrin::encerra()

@@ -47,7 +47,7 @@ public:
     QMdiArea *Area() const { return vArea; }
     /// The entry (menu action) of that name, or null.
     QAction *Entrada(const QString &pNome) const;
-    TTelaSenha *TelaSenha() const { return vTelaSenha; }
+    TTelaSenha *TelaSenha() const { return vTelaSenha.get(); }
     QString TextoPainel(int pPainel) const;
     bool Logado() const { return vLoginFeito; }
     /// What ending the program does (close and quit by default); tests record it.
@@ -82,7 +82,8 @@ private:
     TFbConexao &vConexao;
     QMdiArea *vArea;
     QLabel *vPaineis[5] = {};
-    TTelaSenha *vTelaSenha = nullptr;
+    // Owned by the window but a window of its own, as the application's dialogs are.
+    std::unique_ptr<TTelaSenha> vTelaSenha;
     bool vLoginFeito = false;
     QStringList vCodigosFiliais;
     QHash<QString, QAction *> vEntradas;
