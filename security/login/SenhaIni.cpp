@@ -1,6 +1,7 @@
 #include "security/login/SenhaIni.h"
 
 #include "core/data/ClassTratamentoOffline.h"
+#include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
 #include "core/funcoes/funcoes.Acessos.h"
@@ -44,12 +45,6 @@ QString moduloAtual()
     return Util::Enum::SiglaSistema(Util::GlobalVAR::ModuloSistemaAtual());
 }
 
-QString textoDe(const std::exception &pErro)
-{
-    if (const auto *base = dynamic_cast<const EBase *>(&pErro))
-        return base->Message();
-    return QString::fromUtf8(pErro.what());
-}
 
 bool dataEmBranco(const QString &pTexto) { return QString(pTexto).remove(u'/').trimmed().isEmpty(); }
 
@@ -577,25 +572,8 @@ void TTelaSenha::PEfetuaLogin()
     if (!filialDoLoginValida() || !liberadoPelaAtualizacao())
         return;
     PDefineDataMovimento();
-    try {
-        PConfiguraLogin();
-        if (vEncerrando)
-            return;
-        preencheSessao();
-        TParametrosBO &parametros = TParametrosBO::getInstancia();
-        TThreadDataAnalyticsRest::DefineServico(
-            parametros.getParaDiv(u"KOVHUBAPIDATAANALYTICS_URL"_s).CampoString,
-            parametros.getParaDiv(u"KOVHUBAPIDATAANALYTICS_TOKEN"_s).CampoString);
-        if (vJanela.AposLogin)
-            vJanela.AposLogin();
-    } catch (const std::exception &e) {
-        TMessageUtil::Alerta(u"Foram identificados problemas ao iniciar o sistema.\rProblema: "_s
-                             + textoDe(e)
-                             + u"\rAtualizar a base de dados pode solucionar o problema."_s);
-    }
-    TTratamentoOffline::PSetUsuarioApenasConsulta(false);
-    VerificaPermitirFilialLocal();
-    ++MContadorLogin;
+    if (!concluiLogin(true))
+        return;
     if (funcoes::ExisteProcedure(u"PALTERA_CONTEXTO"_s, vConexao))
         funcoes::AlteraContexto(funcoes::UsuarioAtual, funcoes::CodEmpresaAtual,
                                 vJanela.Titulo ? vJanela.Titulo().trimmed() : QString());
@@ -728,7 +706,7 @@ void TTelaSenha::PAtualizaPeriodoCaixa()
         TMessageUtil::Alerta(u"                           Atenção!!!\r\rNão foi possível atualizar o "
                              "período de lançamento do caixa.\rFinalize e acesse novamente o "
                              "sistema.\rSe esta mensagem persistir, avise o suporte\r"_s
-                             + textoDe(e));
+                             + mensagemDe(e));
     }
 }
 
@@ -767,19 +745,32 @@ void TTelaSenha::PVerificaUsuario(const QString &VFUsuario, const QString &VFSen
         return;
     DataMov->setText(VFDataMov);
     PDefineDataMovimento();
+    concluiLogin(false);
+}
+
+bool TTelaSenha::concluiLogin(bool pDigitado)
+{
     try {
         PConfiguraLogin();
         if (vEncerrando)
-            return;
+            return false;
         preencheSessao();
+        if (pDigitado) {
+            TParametrosBO &parametros = TParametrosBO::getInstancia();
+            TThreadDataAnalyticsRest::DefineServico(
+                parametros.getParaDiv(u"KOVHUBAPIDATAANALYTICS_URL"_s).CampoString,
+                parametros.getParaDiv(u"KOVHUBAPIDATAANALYTICS_TOKEN"_s).CampoString);
+        }
         if (vJanela.AposLogin)
             vJanela.AposLogin();
     } catch (const std::exception &e) {
+        // The login goes on: the user may still upgrade the database from the menu.
         TMessageUtil::Alerta(u"Foram identificados problemas ao iniciar o sistema.\rProblema: "_s
-                             + textoDe(e)
+                             + mensagemDe(e)
                              + u"\rAtualizar a base de dados pode solucionar o problema."_s);
     }
     TTratamentoOffline::PSetUsuarioApenasConsulta(false);
     VerificaPermitirFilialLocal();
     ++MContadorLogin;
+    return true;
 }

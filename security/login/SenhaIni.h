@@ -101,6 +101,8 @@ private:
     bool filialDoLoginValida();
     bool liberadoPelaAtualizacao();
     void PEfetuaLogin();
+    /// The setup and the session after accepted credentials; false when the program ends.
+    bool concluiLogin(bool pDigitado);
     void PConfiguraLogin();
     void preencheSessao();
     void PAtualizaPeriodoCaixa();

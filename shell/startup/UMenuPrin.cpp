@@ -1,5 +1,6 @@
 #include "shell/startup/UMenuPrin.h"
 
+#include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
 #include "core/funcoes/funcoes.Catalogo.h"
@@ -57,12 +58,6 @@ const QList<std::pair<QString, QString>> &telasProtegidas()
     return telas;
 }
 
-QString textoDe(const std::exception &pErro)
-{
-    if (const auto *base = dynamic_cast<const EBase *>(&pErro))
-        return base->Message();
-    return QString::fromUtf8(pErro.what());
-}
 
 } // namespace
 
@@ -101,7 +96,7 @@ bool TMenuPrin::PreparaConexao()
         // Without its connection no screen could work: start-up stops with the reason.
         TMessageUtil::Caixa(TTipoCaixa::Informacao, u"Informação"_s,
                             u"Impossível conectar ao banco de dados pelo seguinte motivo: \r"_s
-                                + textoDe(e));
+                                + mensagemDe(e));
         return false;
     }
     return true;
@@ -237,7 +232,7 @@ void TMenuPrin::montaPainel()
         try {
             TParametrosMenu::PAtivaMenuPelvora(MTrocouUsuario);
         } catch (const std::exception &e) {
-            TMessageUtil::Alerta(textoDe(e));
+            TMessageUtil::Alerta(mensagemDe(e));
         }
     });
     linha->addWidget(btSenhaIni);
@@ -362,7 +357,7 @@ void TMenuPrin::PConfiguraMenuProducao()
         producao->setVisible(parametros->Formaproducao == 1);
         botao->setVisible(parametros->Formaproducao == 1);
     } catch (const std::exception &e) {
-        throw EBase(textoDe(e) + u"\r"_s + QString::fromUtf8(typeid(e).name()));
+        throw EBase(mensagemDe(e) + u"\r"_s + QString::fromUtf8(typeid(e).name()));
     }
 }
 

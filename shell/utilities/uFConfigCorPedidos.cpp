@@ -1,10 +1,10 @@
 #include "shell/utilities/uFConfigCorPedidos.h"
 
+#include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/funcoes/funcoes.Transacoes.h"
 #include "core/net/uThreadDataAnalyticsRest.h"
 #include "core/ui/uMessageUtil.h"
-#include "platform/EBase.h"
 #include "platform/db/FbConexao.h"
 
 #include <QApplication>
@@ -203,9 +203,7 @@ bool TFConfigCorPedidos::gravaCores(const QString &pFaturado, const QString &pNa
         return true;
     } catch (const std::exception &e) {
         funcoes::CancelaTransacaoConexao(vConexao, Transacao);
-        const auto *base = dynamic_cast<const EBase *>(&e);
-        TMessageUtil::Alerta(u"Problema ao gravar a configuração.\rMotivo: "_s
-                             + (base ? base->Message() : QString::fromUtf8(e.what())));
+        TMessageUtil::Alerta(u"Problema ao gravar a configuração.\rMotivo: "_s + mensagemDe(e));
         return false;
     }
 }
