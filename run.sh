@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds in release mode and starts the program on an embedded database
-# in ./data (created on the first run).
+# Installs what is missing, builds in release mode and starts the program with ./data as its
+# application folder: on the first run the settings dialog offers an embedded database there, made
+# new and upgraded when missing; then the login (ADMIN) and the main window.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -13,8 +14,8 @@ export TARNOVELISK_HOME=${TARNOVELISK_HOME:-$PWD/data}
 mkdir -p "$TARNOVELISK_HOME"
 export FIREBIRD_LOCK=${FIREBIRD_LOCK:-$TARNOVELISK_HOME/.fblock}
 mkdir -p "$FIREBIRD_LOCK"
-# Until the main window exists the program only reports what it found: no display needed.
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+    echo "Tarnovelisk needs a display (DISPLAY); on a machine without one: xvfb-run ./run.sh" >&2
+    exit 1
 fi
 exec "$BUILD/app/tarnovelisk" "$@"

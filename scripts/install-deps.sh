@@ -21,6 +21,8 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev xmlsec1 libxml2-utils curl
     # fonts for headless screens and reports
     fonts-dejavu-core
+    # a display server without a screen, for the main window's picture in the README
+    xvfb xauth
     # the Brazilian locale the tests run under, as a desktop here does
     locales
 )

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QByteArray>
 #include <QHash>
 
 #include <algorithm>
@@ -54,7 +55,10 @@ int executaComparacoes(int argc, char **argv, const std::vector<TComparacao> &pC
             ++faltando;
             continue;
         }
-        std::printf("ratio %s %.2f\n", comparacao.nome.c_str(), nosso->second / piso->second);
+        // Not printf's %f: a program with a QCoreApplication has the C library's decimal comma
+        // of a Brazilian desktop, and scripts read a full stop.
+        std::printf("ratio %s %s\n", comparacao.nome.c_str(),
+                    QByteArray::number(nosso->second / piso->second, 'f', 2).constData());
     }
     return faltando == 0 ? 0 : 1;
 }
@@ -83,7 +87,8 @@ void imprime(const QString &pNome, const QString &pNosso, const QString &pPiso)
     const auto piso = tempos().constFind(pPiso);
     if (nosso == tempos().cend() || piso == tempos().cend() || *piso <= 0)
         return;
-    std::printf("ratio %s %.3f\n", pNome.toUtf8().constData(), *nosso / *piso);
+    std::printf("ratio %s %s\n", pNome.toUtf8().constData(),
+                QByteArray::number(*nosso / *piso, 'f', 3).constData());
     std::fflush(stdout);
 }
 
