@@ -396,3 +396,103 @@ TEST_F(TPassos2603a2810DadosTest, FormulaDifalPorDentroParaNaoContribuinte)
                                      .value(0)
                                + u"|0"_s}));
 }
+
+TEST_F(TPassos2603a2810DadosTest, EnviarGtinDesligadoSoParaReferenciasInvalidas)
+{
+    banco.Executa({u"INSERT INTO FILIAIS (CODEMPRESA, ESTADO, FILIALATIVA) VALUES ('01', 'SP', "
+                   u"'S')"_s,
+                   u"INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE, USARREFFABRICANTE, "
+                   u"USARREFGRADE, USARREFUNIDADE) VALUES ('01', '1', 'N', 'N', 0)"_s});
+    struct TProduto
+    {
+        const char16_t *codigo, *referencia, *fabricante;
+        const char *esperado;
+    };
+    // Only the product reference is marked: a bad manufacturer reference keeps the switch.
+    const TProduto produtos[] = {
+        {u"000001", u"7891234567895", u"1", "1"}, {u"000002", u"1234567", u"7891234567895", "0"},
+        {u"000003", u"0011234567890", u"", "0"},  {u"000004", u"", u"12", "1"},
+        {u"000005", u"78912345", u"", "1"},
+    };
+    for (const TProduto &produto : produtos)
+        banco.Executa(
+            u"INSERT INTO PRODUTO (CODPROD, REFERENCIA, REFFABRICANTE, ENVIARGTIN) "
+            u"VALUES ('%1', '%2', '%3', 1)"_s.arg(QString::fromUtf16(produto.codigo),
+                                                  QString::fromUtf16(produto.referencia),
+                                                  QString::fromUtf16(produto.fabricante)));
+    banco.Executa(u"UPDATE MENSAGENSNFE SET MENSAGEMAMIGAVEL = 'editada' WHERE CODIGO = '888'"_s);
+    ASSERT_EQ(roda({u"ATUALIZANDO ENVIARGTIN"_s}), QStringList());
+    for (const TProduto &produto : produtos) {
+        SCOPED_TRACE(QString::fromUtf16(produto.codigo).toStdString());
+        EXPECT_EQ(consulta(u"SELECT ENVIARGTIN FROM PRODUTO WHERE CODPROD = '"_s
+                           + QString::fromUtf16(produto.codigo) + u"'"_s),
+                  QStringList{QString::fromLatin1(produto.esperado)});
+    }
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = 'ATUALIZANDO ENVIARGTIN'"_s),
+              QStringList{u"1"_s});
+    EXPECT_NE(consulta(u"SELECT MENSAGEMAMIGAVEL FROM MENSAGENSNFE WHERE CODIGO = '888'"_s),
+              QStringList{u"editada"_s});
+    // The triggers of PRODUTO are on again.
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$RELATION_NAME = 'PRODUTO' "
+                       u"AND RDB$TRIGGER_INACTIVE = 1"_s),
+              QStringList{u"0"_s});
+}
+
+TEST_F(TPassos2603a2810DadosTest, Passo2608NasFiliaisEChavesQueRefaz)
+{
+    banco.Executa({u"INSERT INTO FILIAIS (CODEMPRESA, ESTADO) VALUES ('01', 'MG')"_s,
+                   u"INSERT INTO FILIAIS (CODEMPRESA, ESTADO) VALUES ('02', 'SP')"_s,
+                   u"INSERT INTO FILIAIS (CODEMPRESA, ESTADO) VALUES ('03', 'RS')"_s,
+                   u"INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOSTRING) VALUES "
+                   u"('UF_EMITEREGISTROSPED1601', 'S', 'PR,MG,BA')"_s,
+                   u"INSERT INTO SCRIPTS (SCRIPT) VALUES ('ATUALIZANDO TRIGGER ATUALOCITENS_A')"_s,
+                   u"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CANCELADO, NOTASUBSTITUIDA) "
+                   u"VALUES ('01', '00000010', '1', 'S', 0)"_s,
+                   u"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CANCELADO, NOTASUBSTITUIDA) "
+                   u"VALUES ('01', '00000011', '1', 'S', 0)"_s,
+                   u"INSERT INTO COMPLNFCE (CODEMPRESA, NUMNFCE, SERIE, MOTIVOCANC) VALUES ('01', "
+                   u"'00000010', '1', 'NOTA EM CONTINGÊNCIA CANCELADA AUTOMATICAMENTE POR "
+                   u"SUBSTITUIÇÃO')"_s});
+    ASSERT_EQ(roda({u"ATUALIZANDO BANCO 26.08"_s, u"ATUALIZANDO NOTAS SUBSTITUIDAS CANC."_s}),
+              QStringList());
+    const QString valores = u"SELECT ID_CODEMPRESA, CAST(CAMPOINTEGER AS INTEGER) FROM PARADIVEMP "
+                            u"WHERE ID_DESCRICAO = '%1' ORDER BY ID_CODEMPRESA"_s;
+    const TCaso casos[] = {
+        {"registro 1601 pelo estado da lista",
+         valores.arg(u"EMITEREGISTROSPED1601"),
+         {u"01|1"_s, u"02|0"_s, u"03|0"_s}},
+        {"lista apagada",
+         u"SELECT COUNT(*) FROM PARADIV WHERE ID_DESCRICAO = 'UF_EMITEREGISTROSPED1601'"_s,
+         {u"0"_s}},
+        {"nota por meio eletrônico no RS",
+         valores.arg(u"EMITE_NF_PAGTO_ELETRONICO"),
+         {u"01|0"_s, u"02|0"_s, u"03|1"_s}},
+        {"passo de gatilho refeito",
+         u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT STARTING WITH 'ATUALIZANDO TRIGGER "
+         u"ATUALOCITENS'"_s,
+         {u"0"_s}},
+        {"nota substituída",
+         u"SELECT NUMNF, NOTASUBSTITUIDA FROM NFSAIDC ORDER BY NUMNF"_s,
+         {u"00000010|1"_s, u"00000011|0"_s}},
+        {"tipo de movimento 66",
+         u"SELECT ABREVIATURA FROM TIPOMOVIMENTACAO WHERE CODIGO = '66'"_s,
+         {u"Lanç. Saída Pedidos"_s}},
+    };
+    for (const TCaso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_EQ(consulta(caso.sql), caso.esperado);
+    }
+}
+
+TEST_F(TPassos2603a2810DadosTest, LimiteDeVendaGravadoUmaVez)
+{
+    banco.Executa(u"UPDATE LIMITE_CLIENTE_VENDA_UF SET VALOR = 1234 WHERE UF = 'PE'"_s);
+    ASSERT_EQ(roda(), QStringList());
+    // The key is recorded: a value changed by hand stays.
+    EXPECT_EQ(consulta(u"SELECT VALOR FROM LIMITE_CLIENTE_VENDA_UF WHERE UF = 'PE'"_s),
+              QStringList{u"1234"_s});
+    ASSERT_EQ(roda({u"ATUALIZA LIMITE CLIENTE VENDA PE 5000"_s}), QStringList());
+    EXPECT_EQ(consulta(u"SELECT UF, VALOR, OBRIGA_NOME FROM LIMITE_CLIENTE_VENDA_UF WHERE UF = "
+                       u"'PE'"_s),
+              QStringList{u"PE|5000|0"_s});
+}
