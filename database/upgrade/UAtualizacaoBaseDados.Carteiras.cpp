@@ -7,6 +7,8 @@
 #include "core/log/Util.LogArquivo.h"
 #include "database/upgrade/PassosRunner.h"
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -65,54 +67,59 @@ template <class F> void insereTudoOuNada(TAtualizacaoBaseDados &pA, F &&pInserco
 }
 } // namespace
 
+namespace {
+/// The step of one wallet: pInsercao writes it when no wallet has pDescricao (in capitals);
+/// pDepois runs after it in the same step.
+void passoDeUmaCarteira(TAtualizacaoBaseDados &pA, const QString &pScript, bool pGravar,
+                        const QString &pContexto, const QString &pDescricao,
+                        const QString &pInsercao, const QString &pContextoInsercao,
+                        const std::function<void()> &pDepois = {})
+{
+    pA.ExecutaPasso(
+        pScript, pGravar, pContexto,
+        [&] {
+            PassosRunner::Identidade(pA, u"GEN_CARTEIRADIGITAL_ID"_s, u"CARTEIRADIGITAL"_s,
+                                     u"CARTEIRADIGITAL_BI0"_s, u"ID"_s, 18);
+            if (!existeCarteira(pA, pDescricao))
+                pA.ExecutaSQL(pInsercao, pContextoInsercao, true);
+            if (pDepois)
+                pDepois();
+        },
+        TAtualizacaoBaseDados::TAposFalha::NaoGrava, g_excecaoComBranco);
+}
+} // namespace
+
 void TAtualizacaoBaseDados::pAtualizaPixOfflineCarteiraDigital(const QString &pScript, bool pGravar)
 {
-    ExecutaPasso(
-        pScript, pGravar, u"Houve um erro ao atualizar o Pix Offline."_s,
-        [&] {
-            PassosRunner::Identidade(*this, u"GEN_CARTEIRADIGITAL_ID"_s, u"CARTEIRADIGITAL"_s,
-                                     u"CARTEIRADIGITAL_BI0"_s, u"ID"_s, 18);
-            if (!existeCarteira(*this, u"PIX OFFLINE"_s))
-                ExecutaSQL(u"INSERT INTO CARTEIRADIGITAL (DESCRICAO, WEB, DESKTOP, VRD) VALUES "
-                           u"('Pix Offline', 0, 0, 0)"_s,
-                           u"Erro ao atualizar a tabela CARTEIRADIGITAL"_s, true);
+    passoDeUmaCarteira(
+        *this, pScript, pGravar, u"Houve um erro ao atualizar o Pix Offline."_s, u"PIX OFFLINE"_s,
+        u"INSERT INTO CARTEIRADIGITAL (DESCRICAO, WEB, DESKTOP, VRD) VALUES ('Pix Offline', 0, 0, "
+        u"0)"_s,
+        u"Erro ao atualizar a tabela CARTEIRADIGITAL"_s, [&] {
             if (VerificaExistencia(u"DESCRICAOCARTEIRA"_s, u"CONFIGCARTEIRADIGITAL"_s, 2))
                 ExecutaSQL(u"UPDATE CONFIGCARTEIRADIGITAL SET DESCRICAOCARTEIRA = 'PIX MERCADO "
                            u"PAGO - ' || BANCO || ' / ' || AGENCIA || ' / ' || CONTA WHERE "
                            u"IDCARTEIRADIGITAL = 8"_s,
                            u"Erro ao atualizar a configuração do Pix Mercado Pago"_s, true);
-        },
-        TAposFalha::NaoGrava, g_excecaoComBranco);
+        });
 }
 
 void TAtualizacaoBaseDados::pAtualizaOstrabankCarteiraDigital(const QString &pScript, bool pGravar)
 {
-    ExecutaPasso(
-        pScript, pGravar, u"Houve um erro ao atualizar a carteira digital Ostrabank."_s,
-        [&] {
-            PassosRunner::Identidade(*this, u"GEN_CARTEIRADIGITAL_ID"_s, u"CARTEIRADIGITAL"_s,
-                                     u"CARTEIRADIGITAL_BI0"_s, u"ID"_s, 18);
-            if (!existeCarteira(*this, u"OSTRABANK"_s))
-                ExecutaSQL(u"INSERT INTO CARTEIRADIGITAL (DESCRICAO, WEB, DESKTOP, VRD, "
-                           u"OSTRABANK) VALUES ('Ostrabank', 0, 0, 0, 1)"_s,
-                           u"Erro ao atualizar a tabela CARTEIRADIGITAL"_s, true);
-        },
-        TAposFalha::NaoGrava, g_excecaoComBranco);
+    passoDeUmaCarteira(*this, pScript, pGravar,
+                       u"Houve um erro ao atualizar a carteira digital Ostrabank."_s,
+                       u"OSTRABANK"_s,
+                       u"INSERT INTO CARTEIRADIGITAL (DESCRICAO, WEB, DESKTOP, VRD, OSTRABANK) "
+                       u"VALUES ('Ostrabank', 0, 0, 0, 1)"_s,
+                       u"Erro ao atualizar a tabela CARTEIRADIGITAL"_s);
 }
 
 void TAtualizacaoBaseDados::pAtualizaSitefCarteiraDigital(const QString &pScript, bool pGravar)
 {
-    ExecutaPasso(
-        pScript, pGravar, u"Houve um erro ao atualizar a carteira digital SiTef."_s,
-        [&] {
-            PassosRunner::Identidade(*this, u"GEN_CARTEIRADIGITAL_ID"_s, u"CARTEIRADIGITAL"_s,
-                                     u"CARTEIRADIGITAL_BI0"_s, u"ID"_s, 18);
-            if (!existeCarteira(*this, u"PIX SITEF"_s))
-                ExecutaSQL(u"INSERT INTO CARTEIRADIGITAL (DESCRICAO, SITEF) VALUES ('Pix SiTef', "
-                           u"1)"_s,
-                           u"Erro ao atualizar SITEF na tabela CARTEIRADIGITAL"_s, true);
-        },
-        TAposFalha::NaoGrava, g_excecaoComBranco);
+    passoDeUmaCarteira(*this, pScript, pGravar,
+                       u"Houve um erro ao atualizar a carteira digital SiTef."_s, u"PIX SITEF"_s,
+                       u"INSERT INTO CARTEIRADIGITAL (DESCRICAO, SITEF) VALUES ('Pix SiTef', 1)"_s,
+                       u"Erro ao atualizar SITEF na tabela CARTEIRADIGITAL"_s);
 }
 
 void TAtualizacaoBaseDados::pAtualizaBandeiraOperadoraCartao(const QString &pScript, bool pGravar)
