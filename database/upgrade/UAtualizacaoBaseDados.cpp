@@ -215,7 +215,7 @@ void TAtualizacaoBaseDados::executaPassosRotulados()
 void TAtualizacaoBaseDados::ExecutaPasso(const QString &pScript, bool pGravar,
                                          const QString &pContexto,
                                          const std::function<void()> &pAlteracoes,
-                                         TAposFalha pAposFalha)
+                                         TAposFalha pAposFalha, const QString &pPrefixoErro)
 {
     InformaProgresso(pScript, 0);
     // Each operation commits at once (DDL takes effect at commit); what the step's own
@@ -226,7 +226,7 @@ void TAtualizacaoBaseDados::ExecutaPasso(const QString &pScript, bool pGravar,
         EncerraTransacaoDesde(alheia, true);
     } catch (const std::exception &e) {
         const QString mensagem = mensagemDe(e);
-        RegistraErro(pContexto, u"Exceção: "_s + mensagem);
+        RegistraErro(pContexto, pPrefixoErro + mensagem);
         EncerraTransacaoDesde(alheia, false);
         if (pAposFalha == TAposFalha::EncerraExecucao)
             throw EBase(mensagem + u"\r"_s + NomeClasse(typeid(e)));
@@ -243,6 +243,10 @@ std::vector<TAtualizacaoBaseDados::TPassoRotulado> TAtualizacaoBaseDados::Passos
     };
     const auto layoutSped18 = [](TAtualizacaoBaseDados &a, const QString &, bool) {
         a.rotinaLayoutSped(18, 2024);
+    };
+    // One method under two keys: every run of it restores exactly the authority's rows.
+    const auto mensagensNFe = [](TAtualizacaoBaseDados &a, const QString &pScript, bool pGravar) {
+        a.pAtualizaMensagensNFe(pScript, pGravar, true);
     };
     // Keys with no method yet are steps still to be built: they run nothing and stay pending.
     return {
@@ -283,55 +287,71 @@ std::vector<TAtualizacaoBaseDados::TPassoRotulado> TAtualizacaoBaseDados::Passos
         {u"ATUALIZANDO REG.C111 TABELA FILIAIS"_s, {}},
         {u"ATUALIZANDO VERSAO_LEIAUTE_SPED"_s, {}},
         {u"ATUALIZANDO BANCO 26.01"_s, {}},
-        {u"ATUALIZANDO BANCO 26.03"_s, {}},
+        {u"ATUALIZANDO BANCO 26.03"_s, &TAtualizacaoBaseDados::pAtualizaScript2603},
         {u"ATUALIZANDO TAB. PAGAMENTODIGITAL"_s, {}},
         {u"ATUALIZANDO TRIGGERS LOTES LOTEMOVBAIXA"_s, {}},
-        {u"ATUALIZANDO FORMULAS DIFAL BC POR DENTRO"_s, {}},
-        {u"ATUALIZANDO TAG ICMS-ST RETIDO POR UF"_s, {}},
-        {u"ATUALIZA MENSAGEM NFE"_s, {}},
-        {u"ATUALIZANDO PARADIVEMP TODAS FILIAIS"_s, {}},
+        {u"ATUALIZANDO FORMULAS DIFAL BC POR DENTRO"_s,
+         &TAtualizacaoBaseDados::pAtualizaFormulasDifalBCPorDentro},
+        {u"ATUALIZANDO TAG ICMS-ST RETIDO POR UF"_s,
+         &TAtualizacaoBaseDados::pAtualizaTagICMSSTRetidoPorUF},
+        {u"ATUALIZA MENSAGEM NFE"_s, mensagensNFe},
+        {u"ATUALIZANDO PARADIVEMP TODAS FILIAIS"_s,
+         &TAtualizacaoBaseDados::pAtualizaParaDivEmpTodasFiliais},
         {u"ATUALIZALINKSKOV"_s, {}},
         {u"ATUALIZAPROCREPROCESSAMVGERAL"_s, {}},
         {u"ATUALIZA PROC REPROCESSAMVGERAL"_s, {}},
         {u"ATUALIZA REPROCESSAMVGERAL2809"_s, {}},
         {u"ATUALIZA PGrava_Est_Pc_Pm_COMPPROD"_s, {}},
-        {u"ATUALIZANDO BANCO 26.08"_s, {}},
-        {u"ATUALIZANDO NOTAS SUBSTITUIDAS CANC."_s, {}},
-        {u"ATUALIZANDO ENVIARGTIN"_s, {}},
+        {u"ATUALIZANDO BANCO 26.08"_s, &TAtualizacaoBaseDados::pAtualizaScript2608},
+        {u"ATUALIZANDO NOTAS SUBSTITUIDAS CANC."_s,
+         &TAtualizacaoBaseDados::pAtualizaNotasSubstituidasCanc},
+        {u"ATUALIZANDO ENVIARGTIN"_s, &TAtualizacaoBaseDados::pAtualizaEnviarGTIN},
         {u"ATUALIZANDO TRIGGER ATUALOCITENS_A"_s, {}},
-        {u"ATUALIZANDO PARAFAT BLVDPRCUS"_s, {}},
+        {u"ATUALIZANDO PARAFAT BLVDPRCUS"_s, &TAtualizacaoBaseDados::pAtualizaParafatBLVDPRCUS},
         {u"ATUALIZANDO TRIGGER ATUALOCITENS_E"_s, {}},
-        {u"ATUALIZA PIX OFFLINE CARTEIRA DIGITAL"_s, {}},
-        {u"ATUALIZA MENSAGEMNFE"_s, {}},
-        {u"ATUALIZA OSTRABANK CARTEIRA DIGITAL"_s, {}},
-        {u"ATUALIZA REGISTROS XSDS WS EPEC"_s, {}},
+        {u"ATUALIZA PIX OFFLINE CARTEIRA DIGITAL"_s,
+         &TAtualizacaoBaseDados::pAtualizaPixOfflineCarteiraDigital},
+        {u"ATUALIZA MENSAGEMNFE"_s, mensagensNFe},
+        {u"ATUALIZA OSTRABANK CARTEIRA DIGITAL"_s,
+         &TAtualizacaoBaseDados::pAtualizaOstrabankCarteiraDigital},
+        {u"ATUALIZA REGISTROS XSDS WS EPEC"_s, &TAtualizacaoBaseDados::pAtualizaRegistrosXSDsEPEC},
         {QString(), limiteVenda},
         {u"ATUALIZA TRIGGERS REESTRUTURA LOTES"_s, {}},
         {u"ATUALIZA TRIGGER RESERVASC"_s, {}},
-        {u"ATUALIZA TIPOVERIFICACAOTRANSPORTADORA"_s, {}},
+        {u"ATUALIZA TIPOVERIFICACAOTRANSPORTADORA"_s,
+         &TAtualizacaoBaseDados::pAtualizaTipoVerificacaoTransportadora},
         {u"ATUALIZA PRETORNANUMNF"_s, {}},
         {u"ATUALIZA TIPOEMISSAO CTE-MDFE"_s, {}},
         {u"ATUALIZA TRIGGER RESERVASC2"_s, {}},
-        {u"ATUALIZA DOCUMENTOTERCEIRO"_s, {}},
-        {u"ATUALIZA MENSAGEMNFE 27.08"_s, {}},
-        {u"ATUALIZA ANP TRIBUTACAO MONOFASICA"_s, {}},
-        {u"ATUALIZA ANP TRIBUTACAO MONOFASICA UTRIB"_s, {}},
-        {u"ATUALIZA MESAGEMNFE 27.09"_s, {}},
-        {u"ATUALIZA ACESSARRENTABILIDADEPREVENDA"_s, {}},
-        {u"ATUALIZA ANP TRIBMONOFASICA ORIGCOMB"_s, {}},
-        {u"ATUALIZA SITEF CARTEIRA DIGITAL"_s, {}},
-        {u"ATUALIZA VARCOREL FORM FRLESTPR"_s, {}},
-        {u"ATUALIZA VARCOREL FORM FPROPRODU"_s, {}},
-        {u"ATUALIZANDO CTE 4.00"_s, {}},
+        {u"ATUALIZA DOCUMENTOTERCEIRO"_s, &TAtualizacaoBaseDados::pAtualizaDocumentoTerceiro},
+        {u"ATUALIZA MENSAGEMNFE 27.08"_s, &TAtualizacaoBaseDados::pAtualizaMensagemNFeCMun},
+        {u"ATUALIZA ANP TRIBUTACAO MONOFASICA"_s,
+         &TAtualizacaoBaseDados::pAtualizaANPTributacaoMonofasica},
+        {u"ATUALIZA ANP TRIBUTACAO MONOFASICA UTRIB"_s,
+         &TAtualizacaoBaseDados::pAtualizaANPTributacaoMonofasicaUTrib},
+        {u"ATUALIZA MESAGEMNFE 27.09"_s, &TAtualizacaoBaseDados::pAtualizaMensagemNFeCST},
+        {u"ATUALIZA ACESSARRENTABILIDADEPREVENDA"_s,
+         &TAtualizacaoBaseDados::pAtualizaAcessarRentabilidadePreVenda},
+        {u"ATUALIZA ANP TRIBMONOFASICA ORIGCOMB"_s, &TAtualizacaoBaseDados::pAtualizaANPOrigComb},
+        {u"ATUALIZA SITEF CARTEIRA DIGITAL"_s,
+         &TAtualizacaoBaseDados::pAtualizaSitefCarteiraDigital},
+        {u"ATUALIZA VARCOREL FORM FRLESTPR"_s, &TAtualizacaoBaseDados::pAtualizaVarCoRelFRLESTPR},
+        {u"ATUALIZA VARCOREL FORM FPROPRODU"_s, &TAtualizacaoBaseDados::pAtualizaVarCoRelFPROPRODU},
+        {u"ATUALIZANDO CTE 4.00"_s, &TAtualizacaoBaseDados::pAtualizaCTe400},
         {QString(), layoutSped18},
-        {u"ATUALIZA URLQRCODE PARANFCEWS RJ"_s, {}},
+        {u"ATUALIZA URLQRCODE PARANFCEWS RJ"_s, &TAtualizacaoBaseDados::pAtualizaUrlQRCodeRJ},
         {u"ATUALIZANDO BANCO 28.01"_s, {}},
-        {u"ATUALIZA BANDEIRA OPERADORA CARTAO"_s, {}},
-        {u"ATUALIZA PIX RUDI CARTEIRA DIGITAL"_s, {}},
-        {u"ATUALIZA VARCOREL FORM FRLESTPR 2"_s, {}},
-        {u"ATUALIZANDO BANCO 28.10"_s, {}, false},
-        {u"ATUALIZA MENSAGEMNFE EPEC BLOQUEADO"_s, {}},
-        {u"ATUALIZA PARATLM MENSAGEM WINDOWS 7"_s, {}},
+        {u"ATUALIZA BANDEIRA OPERADORA CARTAO"_s,
+         &TAtualizacaoBaseDados::pAtualizaBandeiraOperadoraCartao},
+        {u"ATUALIZA PIX RUDI CARTEIRA DIGITAL"_s,
+         &TAtualizacaoBaseDados::pAtualizaPixRudiCarteiraDigital},
+        {u"ATUALIZA VARCOREL FORM FRLESTPR 2"_s,
+         &TAtualizacaoBaseDados::pAtualizaVarCoRelFRLESTPR2},
+        {u"ATUALIZANDO BANCO 28.10"_s, &TAtualizacaoBaseDados::pAtualizaScript2810, false},
+        {u"ATUALIZA MENSAGEMNFE EPEC BLOQUEADO"_s,
+         &TAtualizacaoBaseDados::pAtualizaMensagemNFeEPECBloqueado},
+        {u"ATUALIZA PARATLM MENSAGEM WINDOWS 7"_s,
+         &TAtualizacaoBaseDados::pAtualizaParaTLMMensagemWindows7},
     };
 }
 
@@ -348,7 +368,4 @@ void TAtualizacaoBaseDados::PAtualizaProcReprocessaMovEstoqueLocal()
 // Maintenance and keyless routines not built yet: each does nothing, so a run stays green until
 // the work that builds it fills it in.
 void TAtualizacaoBaseDados::PAtualizaVideosTreinamento() {}
-void TAtualizacaoBaseDados::rotinaLimiteVendaEstado() {}
-void TAtualizacaoBaseDados::rotinaLayoutSped(int, int) {}
 void TAtualizacaoBaseDados::rotinaLinksServicos() {}
-void TAtualizacaoBaseDados::rotinaTipoDocPedidoCompra() {}

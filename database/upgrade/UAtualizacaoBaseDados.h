@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 class TFbConexao;
@@ -82,7 +83,8 @@ public:
     /// raised again as the message, a carriage return and the failure's class name.
     void ExecutaPasso(const QString &pScript, bool pGravar, const QString &pContexto,
                       const std::function<void()> &pAlteracoes,
-                      TAposFalha pAposFalha = TAposFalha::NaoGrava);
+                      TAposFalha pAposFalha = TAposFalha::NaoGrava,
+                      const QString &pPrefixoErro = QStringLiteral("Exceção: "));
 
     // Always-run maintenance (first and last groups); filled by the work that builds them.
     void PCorrigePRODAPLIC();
@@ -114,6 +116,40 @@ public:
     /// A failure is not reported: the row is missing afterwards.
     void AtualizaTipoMovimentacao(const QString &pCodigo, const QString &pDescricao,
                                   const QString &pAbreviatura);
+
+    // Labelled steps 26.03 to 28.10 (second half), with their rejection messages, wallets and
+    // card brands.
+    void pAtualizaScript2603(const QString &pScript, bool pGravar);
+    void pAtualizaFormulasDifalBCPorDentro(const QString &pScript, bool pGravar);
+    void pAtualizaTagICMSSTRetidoPorUF(const QString &pScript, bool pGravar);
+    void pAtualizaParaDivEmpTodasFiliais(const QString &pScript, bool pGravar);
+    void pAtualizaScript2608(const QString &pScript, bool pGravar);
+    void pAtualizaNotasSubstituidasCanc(const QString &pScript, bool pGravar);
+    void pAtualizaEnviarGTIN(const QString &pScript, bool pGravar);
+    void pAtualizaParafatBLVDPRCUS(const QString &pScript, bool pGravar);
+    void pAtualizaRegistrosXSDsEPEC(const QString &pScript, bool pGravar);
+    void pAtualizaTipoVerificacaoTransportadora(const QString &pScript, bool pGravar);
+    void pAtualizaMensagensNFe(const QString &pScript, bool pGravar, bool pApagaAntes);
+    void pAtualizaMensagemNFeCMun(const QString &pScript, bool pGravar);
+    void pAtualizaMensagemNFeCST(const QString &pScript, bool pGravar);
+    void pAtualizaMensagemNFeEPECBloqueado(const QString &pScript, bool pGravar);
+    void pAtualizaPixOfflineCarteiraDigital(const QString &pScript, bool pGravar);
+    void pAtualizaOstrabankCarteiraDigital(const QString &pScript, bool pGravar);
+    void pAtualizaSitefCarteiraDigital(const QString &pScript, bool pGravar);
+    void pAtualizaBandeiraOperadoraCartao(const QString &pScript, bool pGravar);
+    void pAtualizaPixRudiCarteiraDigital(const QString &pScript, bool pGravar);
+    void pAtualizaDocumentoTerceiro(const QString &pScript, bool pGravar);
+    void pAtualizaANPTributacaoMonofasica(const QString &pScript, bool pGravar);
+    void pAtualizaANPTributacaoMonofasicaUTrib(const QString &pScript, bool pGravar);
+    void pAtualizaAcessarRentabilidadePreVenda(const QString &pScript, bool pGravar);
+    void pAtualizaANPOrigComb(const QString &pScript, bool pGravar);
+    void pAtualizaVarCoRelFRLESTPR(const QString &pScript, bool pGravar);
+    void pAtualizaVarCoRelFPROPRODU(const QString &pScript, bool pGravar);
+    void pAtualizaCTe400(const QString &pScript, bool pGravar);
+    void pAtualizaUrlQRCodeRJ(const QString &pScript, bool pGravar);
+    void pAtualizaVarCoRelFRLESTPR2(const QString &pScript, bool pGravar);
+    void pAtualizaParaTLMMensagemWindows7(const QString &pScript, bool pGravar);
+    void pAtualizaScript2810(const QString &pScript, bool pGravar);
 
     QString vEmpresa;
 
@@ -147,6 +183,13 @@ private:
                                   std::vector<TAcaoEstrutura> &pAcoes);
     void aplica(const TAcaoEstrutura &pAcao);
     void criaTabela(const TAcaoEstrutura &pAcao);
+
+    // Parts of steps 26.03 to 28.10.
+    void removeFKsCHISTCTB();
+    void atualizaCodigosSangria();
+    void atualizaDocumentoTerceiroDeChave(const QString &pTabela, const QString &pContexto);
+    /// Every branch with its state.
+    QList<std::pair<QString, QString>> filiaisEEstados();
 
     std::vector<TPassoRotulado> m_passos;
     QString m_arquivoDicionario;

@@ -5,6 +5,7 @@
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 #include "platform/EBase.h"
 #include "tests/database/upgrade/AtualizaBDTeste.h"
+#include "tests/database/upgrade/ChavesPassos2603a2810.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/PastaTemporaria.h"
@@ -36,6 +37,8 @@ QStringList chavesGravadas()
     for (const TAtualizaBaseDados::TPassoHistorico &passo : TAtualizaBaseDados::PassosPadrao())
         if (passo.Metodo && !passo.Chave.isEmpty() && passo.Modulo.isEmpty())
             chaves << passo.Chave;
+    // Runner steps 26.03 to 28.10, their sub-steps and the sales-limit routine.
+    chaves << chavesPassos2603a2810();
     chaves.sort();
     return chaves;
 }
@@ -156,8 +159,11 @@ QStringList procedimentosGatilhosEGeradores(TFbConexao &pConexao)
     const TRetratoCatalogo retrato = TRetratoCatalogo::Tira(pConexao);
     for (const QString &linha : retrato.Linhas()) {
         if (linha.startsWith(u"PROCEDURE "_s) || linha.startsWith(u"TRIGGER "_s)
-            || linha.startsWith(u"GENERATOR "_s) || linha.startsWith(u"EXCECAO "_s))
+            || linha.startsWith(u"EXCECAO "_s))
             linhas << linha;
+        // A generator's value follows the rows the steps wrote, which this copy already held.
+        if (linha.startsWith(u"GENERATOR "_s))
+            linhas << linha.section(u" | "_s, 0, 0);
     }
     return linhas;
 }

@@ -173,10 +173,11 @@ TEST_F(TPassos1705Test, ObjetosQueOsPassosDeixam)
         EXPECT_EQ(consulta(QString::fromUtf16(caso.sql)),
                   QStringList{QString::fromUtf16(caso.quantas)});
     }
-    // The five rejection messages and the four NFC-e addresses of Rondônia.
+    // The five rejection messages and the four NFC-e addresses of Rondônia. The runner's message
+    // step later keeps only the authority codes of its own list, 805 among them.
     EXPECT_EQ(consulta(u"SELECT LIST(CODIGO, ',') FROM (SELECT CODIGO FROM MENSAGENSNFE WHERE "
                        u"CODIGO IN ('486', '487', '323', '325', '805') ORDER BY CODIGO)"_s),
-              QStringList{u"323,325,486,487,805"_s});
+              QStringList{u"805"_s});
     EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM PARANFCEWS WHERE UFWS = 'RO' AND VERSAOXML = "
                        u"'3.10'"_s),
               QStringList{u"4"_s});

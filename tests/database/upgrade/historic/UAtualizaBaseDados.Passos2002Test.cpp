@@ -524,5 +524,8 @@ TEST_F(TPassos2002DadosTest, FormulaDifalPorEstadoDeOrigem)
     EXPECT_EQ(consulta(u"SELECT FORMULACLINAOCONTRIB FROM FORMULASDIFALPORESTADO WHERE UFORIGEM "
                        u"= 'MG' AND UFDESTINO = 'BA'"_s),
               QStringList{u"1"_s});
-    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM FORMULASDIFAL"_s), QStringList{u"4"_s});
+    // Not counting the one the runner's DIFAL step adds.
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM FORMULASDIFAL WHERE DESCRICAO <> 'Venda para NÃO "
+                       u"Contribuinte de ICMS - Base por dentro'"_s),
+              QStringList{u"4"_s});
 }

@@ -179,8 +179,14 @@ TEST_F(TAtualizaBaseDadosSerieBTest, IndicesChavesEstrangeirasEGatilhos)
 TEST_F(TAtualizaBaseDadosSerieBTest, SegundaExecucaoNaoMudaNada)
 {
     TBancoModelo banco;
-    for (const QString &chave : g_chaves)
-        banco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT = '"_s + chave + u"'"_s);
+    const auto apagaChaves = [&] {
+        for (const QString &chave : g_chaves)
+            banco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT = '"_s + chave + u"'"_s);
+    };
+    // A first run puts back what later steps of the runner undo (the ledger's foreign keys).
+    apagaChaves();
+    EXPECT_EQ(atualiza(banco), QStringList());
+    apagaChaves();
     const TRetratoCatalogo antes = TRetratoCatalogo::Tira(banco.Conexao());
     EXPECT_EQ(atualiza(banco), QStringList());
     const TRetratoCatalogo depois = TRetratoCatalogo::Tira(banco.Conexao());
