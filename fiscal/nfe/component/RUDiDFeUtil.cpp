@@ -15,6 +15,8 @@
 
 #include <cmath>
 
+#include <zlib.h>
+
 using namespace Qt::StringLiterals;
 
 namespace RUDiDFeUtil {
@@ -621,6 +623,71 @@ QString FusoHorarioDaUF(int CodigoUF, const QDateTime &Momento)
     return u"%1%2:%3"_s.arg(QChar(segundos < 0 ? u'-' : u'+'))
         .arg(minutos / 60, 2, 10, QChar(u'0'))
         .arg(minutos % 60, 2, 10, QChar(u'0'));
+}
+
+QString CodificarBase64(const QByteArray &pDados)
+{
+    return QString::fromLatin1(pDados.toBase64());
+}
+
+std::optional<QByteArray> DecodificarBase64(const QString &pTexto)
+{
+    QByteArray texto = pTexto.toLatin1();
+    texto.replace(' ', QByteArray()).replace('\r', QByteArray()).replace('\n', QByteArray());
+    if (texto.isEmpty() || texto.size() % 4 != 0)
+        return std::nullopt;
+    auto resultado = QByteArray::fromBase64Encoding(texto, QByteArray::AbortOnBase64DecodingErrors);
+    if (!resultado)
+        return std::nullopt;
+    return *resultado;
+}
+
+QByteArray CompactarGZip(const QByteArray &pDados)
+{
+    z_stream fluxo{};
+    // 15 + 16: a gzip header and trailer instead of zlib's
+    if (deflateInit2(&fluxo, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw ERUDiDFeException(u"Erro ao compactar os dados"_s);
+    QByteArray saida(qsizetype(deflateBound(&fluxo, uLong(pDados.size()))), Qt::Uninitialized);
+    fluxo.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(pDados.constData()));
+    fluxo.avail_in = uInt(pDados.size());
+    fluxo.next_out = reinterpret_cast<Bytef *>(saida.data());
+    fluxo.avail_out = uInt(saida.size());
+    const int resultado = deflate(&fluxo, Z_FINISH);
+    deflateEnd(&fluxo);
+    if (resultado != Z_STREAM_END)
+        throw ERUDiDFeException(u"Erro ao compactar os dados"_s);
+    saida.resize(qsizetype(fluxo.total_out));
+    return saida;
+}
+
+QByteArray DescompactarGZip(const QByteArray &pDados)
+{
+    constexpr qsizetype limite = 64 * 1024 * 1024; // a reply's documents are far smaller
+    z_stream fluxo{};
+    // 15 + 32: gzip or zlib, by the header
+    if (inflateInit2(&fluxo, 15 + 32) != Z_OK)
+        throw ERUDiDFeException(u"Erro ao descompactar os dados"_s);
+    fluxo.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(pDados.constData()));
+    fluxo.avail_in = uInt(pDados.size());
+    QByteArray saida;
+    char bloco[16384];
+    int resultado = Z_OK;
+    while (resultado == Z_OK) {
+        fluxo.next_out = reinterpret_cast<Bytef *>(bloco);
+        fluxo.avail_out = sizeof(bloco);
+        resultado = inflate(&fluxo, Z_NO_FLUSH);
+        if (resultado == Z_OK || resultado == Z_STREAM_END)
+            saida.append(bloco, qsizetype(sizeof(bloco) - fluxo.avail_out));
+        if (saida.size() > limite)
+            resultado = Z_MEM_ERROR;
+        else if (resultado == Z_OK && fluxo.avail_in == 0 && fluxo.avail_out != 0)
+            resultado = Z_DATA_ERROR; // the data ended before the stream did
+    }
+    inflateEnd(&fluxo);
+    if (resultado != Z_STREAM_END)
+        throw ERUDiDFeException(u"Erro ao descompactar os dados"_s);
+    return saida;
 }
 
 } // namespace RUDiDFeUtil

@@ -2,6 +2,7 @@
 // Free routines of the fiscal-document code: the 44-digit access key, the codes the NF-e layout
 // checks, the signature skeleton, element look-ups in XML text, municipality look-ups and the
 // UTC offset of a state.
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -78,5 +79,14 @@ QString CodigoUFParaUF(int Codigo);
 int UFParaCodigoUF(const QString &UF);
 /// The state's offset from UTC at that moment, "-03:00"; codes 90 and 91 count as DF.
 QString FusoHorarioDaUF(int CodigoUF, const QDateTime &Momento);
+
+/// Base64 text of the bytes, in one line.
+QString CodificarBase64(const QByteArray &pDados);
+/// None when the text is not Base64 (white space between the groups is allowed).
+std::optional<QByteArray> DecodificarBase64(const QString &pTexto);
+/// The bytes in gzip format (the DF-e distribution's compressed documents).
+QByteArray CompactarGZip(const QByteArray &pDados);
+/// The bytes of gzip or zlib data; raises ERUDiDFeException for damaged data or past 64 MiB.
+QByteArray DescompactarGZip(const QByteArray &pDados);
 
 } // namespace RUDiDFeUtil

@@ -232,3 +232,29 @@ TEST(RUDiDFeUtilTest, MunicipiosEFusos)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RUDiDFeUtilTest, Base64EGZip)
+{
+    const QByteArray xml = "<resNFe><chNFe>35240307933914000154550010000001231000000017</chNFe>"
+                           "<xNome>Açaí</xNome></resNFe>";
+    const QByteArray compactado = RUDiDFeUtil::CompactarGZip(xml);
+    EXPECT_TRUE(compactado.startsWith("\x1f\x8b")); // the gzip magic number
+    const QString texto = RUDiDFeUtil::CodificarBase64(compactado);
+    const auto decodificado = RUDiDFeUtil::DecodificarBase64(texto);
+    ASSERT_TRUE(decodificado);
+    EXPECT_EQ(RUDiDFeUtil::DescompactarGZip(*decodificado), xml);
+    // RFC 4648's example, with a line break inside
+    EXPECT_EQ(RUDiDFeUtil::DecodificarBase64(u"Zm9v\r\nYmFy"_s), QByteArray("foobar"));
+
+    for (const QString &invalido : {u""_s, u"Zm9"_s, u"Zm9v*mFy"_s, u"<retorno>ok</retorno>"_s}) {
+        SCOPED_TRACE(invalido.toStdString());
+        EXPECT_FALSE(RUDiDFeUtil::DecodificarBase64(invalido));
+    }
+    EXPECT_THROW(RUDiDFeUtil::DescompactarGZip(compactado.left(compactado.size() / 2)),
+                 ERUDiDFeException);
+    EXPECT_THROW(RUDiDFeUtil::DescompactarGZip(xml), ERUDiDFeException);
+}
+
+} // namespace
