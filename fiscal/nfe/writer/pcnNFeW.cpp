@@ -265,6 +265,7 @@ void TNFeW::GerarInfNFe()
     GerarCana();
     if (m_versaoNum >= 4.00)
         GerarInfRespTec();
+    GerarAgropecuario();
 }
 
 void TNFeW::GerarIde()
@@ -777,6 +778,10 @@ void TNFeW::GerarDetProd(const TDetCollectionItem &pItem, int pIndice)
         if (prod.rastro.Count() > 500)
             alertaOcorrencias("I80", "rastro", "Numero do item", 500);
     }
+    GerarDetProdVeiculo(prod);
+    GerarDetProdMed(prod);
+    GerarDetProdArma(prod);
+    GerarDetProdComb(prod);
     campo(TpcnTipoCampo::tcStr, "L109", "nRECOPI", 20, 20, 0, prod.nRECOPI, "Número do RECOPI");
     if (!prod.nRECOPI.trimmed().isEmpty() && !NumeroRECOPIValido(prod.nRECOPI))
         alerta("L109", "nRECOPI", "Número do RECOPI", conteudoInvalido);
@@ -1525,200 +1530,164 @@ QString classePISCOFINS(const QString &pCST)
 
 } // namespace
 
+// PIS and COFINS share one form: the tags, IDs and texts of each.
+struct TFormaContribuicao
+{
+    const char *grupo;
+    const char *ids[5]; // the group, then Aliq, Qtde, NT and Outr
+    const char *idCST, *idBC, *idAliquota, *idQuantidade, *idValorAliquota, *idValor;
+    const char *tagAliquota, *descricaoAliquota, *tagValor, *descricaoValor;
+    const char *descricaoAlerta, *alerta;
+};
+
+// The ST forms of PIS and COFINS.
+struct TFormaContribuicaoST
+{
+    const char *grupo;
+    const char *id;
+    const char *idBC, *idAliquota, *idQuantidade, *idValorAliquota, *idValor, *idIndicador;
+    const char *tagAliquota, *descricaoAliquota, *tagValor, *descricaoValor, *tagIndicador,
+        *descricaoIndicador, *descricaoAlerta, *alerta;
+};
+
+namespace {
+
+constexpr TFormaContribuicao formaPIS = {
+    "PIS", {"Q01", "Q02", "Q03", "Q04", "Q05"}, "Q06", "Q07", "Q08", "Q10", "Q11", "Q09",
+    "pPIS", "Alíquota do PIS (em percentual)", "vPIS", "Valor do PIS", "Grupo PIS outras operações",
+    "As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG <qBCProd> e "
+    "<vAliqProd>"};
+constexpr TFormaContribuicao formaCOFINS = {
+    "COFINS", {"S01", "S02", "S03", "S04", "S05"}, "S06", "S07", "S08", "S09", "S10", "S11",
+    "pCOFINS", "Alíquota da COFINS (em percentual)", "vCOFINS", "Valor do COFINS",
+    "Grupo PIS outras operações",
+    "As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG <qBCProd> e "
+    "<vAliqProd>"};
+constexpr TFormaContribuicaoST formaPISST = {
+    "PISST", "R01", "R02", "R03", "R04", "R05", "R06", "R07", "pPIS",
+    "Alíquota do PIS (em percentual)", "vPIS", "Valor do PIS", "indSomaPISST",
+    "Indica se o valor do PIS ST compõe o valor total da NF-e", "Grupo PIS outras operações",
+    "As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG <qBCProd> e "
+    "<vAliqProd>"};
+constexpr TFormaContribuicaoST formaCOFINSST = {
+    "COFINSST", "T01", "T02", "T03", "T04", "T05", "T06", "T07", "pCOFINS",
+    "Alíquota da COFINS (em percentual)", "vCOFINS", "Valor do COFINS", "indSomaCOFINSST",
+    "Indica se o valor da COFINS ST compõe o valor total da NF-e",
+    "Grupo de COFINS Substituição Tributária",
+    "As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG <qBCProd> e "
+    "<vAliqProd>"};
+
+} // namespace
+
+void TNFeW::GerarContribuicao(const TFormaContribuicao &pForma, const QString &pCST,
+                              const Currency &pBC, const Currency &pAliquota,
+                              const Currency &pValor, const Currency &pQuantidade,
+                              const Currency &pValorAliquota)
+{
+    const QString classe = classePISCOFINS(pCST);
+    const int codigo = pCST.toInt();
+    // an NFC-e leaves out an empty group, unless its code is one that carries no value
+    if (NFe->Ide.modelo != 55 && zerado({pBC, pAliquota, pValor, pQuantidade, pValorAliquota})
+        && !(codigo >= 4 && codigo <= 9) && codigo != 49 && codigo != 99)
+        return;
+    const QString tag = QString::fromLatin1(pForma.grupo);
+    const auto aliquota = [&] {
+        campo(TpcnTipoCampo::tcDe2, pForma.idBC, "vBC", 1, 15, 1, v(pBC), "Valor da BC do ICMS");
+        campo(m_valor4ou2, pForma.idAliquota, pForma.tagAliquota, 1, tamP(), 1, v(pAliquota),
+              pForma.descricaoAliquota);
+    };
+    const auto quantidade = [&] {
+        campo(TpcnTipoCampo::tcDe4, pForma.idQuantidade, "qBCProd", 1, 16, 1, v(pQuantidade),
+              "BC da CIDE");
+        campo(TpcnTipoCampo::tcDe4, pForma.idValorAliquota, "vAliqProd", 1, 15, 1,
+              v(pValorAliquota), "Valor da alíquota (em reais)");
+    };
+    const bool porAliquota = positivo({pAliquota}) || positivo({pBC});
+    const bool porQuantidade = positivo({pValorAliquota}) || positivo({pQuantidade});
+    static const QStringList classes = {u"Aliq"_s, u"Qtde"_s, u"NT"_s, u"Outr"_s};
+    const QString subgrupo = tag + classe;
+    if (classe == u"Outr"_s && porAliquota && porQuantidade)
+        alerta(pForma.ids[4], subgrupo.toLatin1().constData(), pForma.descricaoAlerta,
+               QString::fromUtf8(pForma.alerta));
+    grupo(tag, pForma.ids[0]);
+    grupo(subgrupo, pForma.ids[1 + classes.indexOf(classe)]);
+    campo(TpcnTipoCampo::tcStr, pForma.idCST, "CST", 2, 2, 1, pCST, "Código da situação tributária ");
+    if (classe == u"Aliq"_s || (classe == u"Outr"_s && !(porQuantidade && !porAliquota)))
+        aliquota();
+    else if (classe != u"NT"_s)
+        quantidade();
+    if (classe != u"NT"_s)
+        campo(TpcnTipoCampo::tcDe2, pForma.idValor, pForma.tagValor, 1, 15, 1, v(pValor),
+              pForma.descricaoValor);
+    grupo(u'/' + subgrupo);
+    grupo(u'/' + tag);
+}
+
+void TNFeW::GerarContribuicaoST(const TFormaContribuicaoST &pForma, const Currency &pBC,
+                                const Currency &pAliquota, const Currency &pQuantidade,
+                                const Currency &pValorAliquota, const Currency &pValor,
+                                const QString &pIndicador)
+{
+    if (!positivo({pBC, pAliquota, pQuantidade, pValorAliquota, pValor}))
+        return;
+    const bool porAliquota = positivo({pAliquota}) || positivo({pBC});
+    const bool porQuantidade = positivo({pValorAliquota}) || positivo({pQuantidade});
+    if (porAliquota && porQuantidade)
+        alerta(pForma.id, pForma.grupo, pForma.descricaoAlerta, QString::fromUtf8(pForma.alerta));
+    const QString tag = QString::fromLatin1(pForma.grupo);
+    // with both forms filled, each is written in a group of its own
+    const auto forma = [&](bool pPorAliquota) {
+        grupo(tag, pForma.id);
+        if (pPorAliquota) {
+            campo(TpcnTipoCampo::tcDe2, pForma.idBC, "vBC", 1, 15, 1, v(pBC),
+                  "Valor da BC do ICMS");
+            campo(m_valor4ou2, pForma.idAliquota, pForma.tagAliquota, 1, tamP(), 1, v(pAliquota),
+                  pForma.descricaoAliquota);
+        } else {
+            campo(TpcnTipoCampo::tcDe4, pForma.idQuantidade, "qBCProd", 1, 16, 1, v(pQuantidade),
+                  "BC da CIDE");
+            campo(TpcnTipoCampo::tcDe4, pForma.idValorAliquota, "vAliqProd", 1, 15, 1,
+                  v(pValorAliquota), "Valor da alíquota (em reais)");
+        }
+        campo(TpcnTipoCampo::tcDe2, pForma.idValor, pForma.tagValor, 1, 15, 1, v(pValor),
+              pForma.descricaoValor);
+        if (m_versaoNum >= 4.00 && !pIndicador.isEmpty())
+            campo(TpcnTipoCampo::tcStr, pForma.idIndicador, pForma.tagIndicador, 1, 1, 1,
+                  pIndicador, pForma.descricaoIndicador);
+        grupo(u'/' + tag);
+    };
+    if (porAliquota)
+        forma(true);
+    if (porQuantidade)
+        forma(false);
+}
+
 void TNFeW::GerarPIS(const TDetCollectionItem &pItem)
 {
     const TPIS &pis = pItem.Imposto.PIS;
-    const QString cst = CstPisToStr(pis.CST);
-    const QString classe = classePISCOFINS(cst);
-    const int codigo = cst.toInt();
-    if (NFe->Ide.modelo != 55 && zerado({pis.vBC, pis.pPIS, pis.vPIS, pis.qBCProd, pis.vAliqProd})
-        && !(codigo >= 4 && codigo <= 9) && codigo != 49 && codigo != 99)
-        return;
-    const auto cstCampo = [&] {
-        campo(TpcnTipoCampo::tcStr, "Q06", "CST", 2, 2, 1, cst, "Código da situação tributária ");
-    };
-    const auto aliquota = [&] {
-        campo(TpcnTipoCampo::tcDe2, "Q07", "vBC", 1, 15, 1, v(pis.vBC), "Valor da BC do ICMS");
-        campo(m_valor4ou2, "Q08", "pPIS", 1, tamP(), 1, v(pis.pPIS),
-              "Alíquota do PIS (em percentual)");
-    };
-    const auto quantidade = [&] {
-        campo(TpcnTipoCampo::tcDe4, "Q10", "qBCProd", 1, 16, 1, v(pis.qBCProd), "BC da CIDE");
-        campo(TpcnTipoCampo::tcDe4, "Q11", "vAliqProd", 1, 15, 1, v(pis.vAliqProd),
-              "Valor da alíquota (em reais)");
-    };
-    const auto valor = [&] {
-        campo(TpcnTipoCampo::tcDe2, "Q09", "vPIS", 1, 15, 1, v(pis.vPIS), "Valor do PIS");
-    };
-    grupo(u"PIS"_s, "Q01");
-    if (classe == u"Aliq"_s) {
-        grupo(u"PISAliq"_s, "Q02");
-        cstCampo();
-        aliquota();
-        valor();
-        grupo(u"/PISAliq"_s);
-    } else if (classe == u"Qtde"_s) {
-        grupo(u"PISQtde"_s, "Q03");
-        cstCampo();
-        quantidade();
-        valor();
-        grupo(u"/PISQtde"_s);
-    } else if (classe == u"NT"_s) {
-        grupo(u"PISNT"_s, "Q04");
-        cstCampo();
-        grupo(u"/PISNT"_s);
-    } else {
-        const bool porAliquota = positivo({pis.pPIS}) || positivo({pis.vBC});
-        const bool porQuantidade = positivo({pis.vAliqProd}) || positivo({pis.qBCProd});
-        if (porAliquota && porQuantidade)
-            alerta("Q05", "PISOutr", "Grupo PIS outras operações",
-                   u"As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG "
-                   "<qBCProd> e <vAliqProd>"_s);
-        grupo(u"PISOutr"_s, "Q05");
-        cstCampo();
-        if (porQuantidade && !porAliquota)
-            quantidade();
-        else
-            aliquota();
-        valor();
-        grupo(u"/PISOutr"_s);
-    }
-    grupo(u"/PIS"_s);
+    GerarContribuicao(formaPIS, CstPisToStr(pis.CST), pis.vBC, pis.pPIS, pis.vPIS, pis.qBCProd,
+                      pis.vAliqProd);
 }
 
 void TNFeW::GerarPISST(const TDetCollectionItem &pItem)
 {
     const TPISST &st = pItem.Imposto.PISST;
-    const bool porAliquota = positivo({st.pPis}) || positivo({st.vBc});
-    const bool porQuantidade = positivo({st.vAliqProd}) || positivo({st.qBCProd});
-    if (!positivo({st.vBc, st.pPis, st.qBCProd, st.vAliqProd, st.vPIS}))
-        return;
-    if (porAliquota && porQuantidade)
-        alerta("R01", "PISST", "Grupo PIS outras operações",
-               u"As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG <qBCProd> "
-               "e <vAliqProd>"_s);
-    const auto fim = [&] {
-        campo(TpcnTipoCampo::tcDe2, "R06", "vPIS", 1, 15, 1, v(st.vPIS), "Valor do PIS");
-        if (m_versaoNum >= 4.00 && st.indSomaPISST != TIndSomaPISST::ispNenhum)
-            campo(TpcnTipoCampo::tcStr, "R07", "indSomaPISST", 1, 1, 1,
-                  IndSomaPISSTToStr(st.indSomaPISST),
-                  "Indica se o valor do PIS ST compõe o valor total da NF-e");
-    };
-    if (porAliquota) {
-        grupo(u"PISST"_s, "R01");
-        campo(TpcnTipoCampo::tcDe2, "R02", "vBC", 1, 15, 1, v(st.vBc), "Valor da BC do ICMS");
-        campo(m_valor4ou2, "R03", "pPIS", 1, tamP(), 1, v(st.pPis),
-              "Alíquota do PIS (em percentual)");
-        fim();
-        grupo(u"/PISST"_s);
-    }
-    if (porQuantidade) {
-        grupo(u"PISST"_s, "R01");
-        campo(TpcnTipoCampo::tcDe4, "R04", "qBCProd", 1, 16, 1, v(st.qBCProd), "BC da CIDE");
-        campo(TpcnTipoCampo::tcDe4, "R05", "vAliqProd", 1, 15, 1, v(st.vAliqProd),
-              "Valor da alíquota (em reais)");
-        fim();
-        grupo(u"/PISST"_s);
-    }
+    GerarContribuicaoST(formaPISST, st.vBc, st.pPis, st.qBCProd, st.vAliqProd, st.vPIS,
+                        IndSomaPISSTToStr(st.indSomaPISST));
 }
 
 void TNFeW::GerarCOFINS(const TDetCollectionItem &pItem)
 {
     const TCOFINS &cofins = pItem.Imposto.COFINS;
-    const QString cst = CstCofinsToStr(cofins.CST);
-    const QString classe = classePISCOFINS(cst);
-    const int codigo = cst.toInt();
-    if (NFe->Ide.modelo != 55
-        && zerado({cofins.vBC, cofins.pCOFINS, cofins.vCOFINS, cofins.qBCProd, cofins.vAliqProd})
-        && !(codigo >= 4 && codigo <= 9) && codigo != 49 && codigo != 99)
-        return;
-    const auto cstCampo = [&] {
-        campo(TpcnTipoCampo::tcStr, "S06", "CST", 2, 2, 1, cst, "Código da situação tributária ");
-    };
-    const auto aliquota = [&] {
-        campo(TpcnTipoCampo::tcDe2, "S07", "vBC", 1, 15, 1, v(cofins.vBC), "Valor da BC do ICMS");
-        campo(m_valor4ou2, "S08", "pCOFINS", 1, tamP(), 1, v(cofins.pCOFINS),
-              "Alíquota da COFINS (em percentual)");
-    };
-    const auto quantidade = [&] {
-        campo(TpcnTipoCampo::tcDe4, "S09", "qBCProd", 1, 16, 1, v(cofins.qBCProd), "BC da CIDE");
-        campo(TpcnTipoCampo::tcDe4, "S10", "vAliqProd", 1, 15, 1, v(cofins.vAliqProd),
-              "Valor da alíquota (em reais)");
-    };
-    const auto valor = [&] {
-        campo(TpcnTipoCampo::tcDe2, "S11", "vCOFINS", 1, 15, 1, v(cofins.vCOFINS),
-              "Valor do COFINS");
-    };
-    grupo(u"COFINS"_s, "S01");
-    if (classe == u"Aliq"_s) {
-        grupo(u"COFINSAliq"_s, "S02");
-        cstCampo();
-        aliquota();
-        valor();
-        grupo(u"/COFINSAliq"_s);
-    } else if (classe == u"Qtde"_s) {
-        grupo(u"COFINSQtde"_s, "S03");
-        cstCampo();
-        quantidade();
-        valor();
-        grupo(u"/COFINSQtde"_s);
-    } else if (classe == u"NT"_s) {
-        grupo(u"COFINSNT"_s, "S04");
-        cstCampo();
-        grupo(u"/COFINSNT"_s);
-    } else {
-        const bool porAliquota = positivo({cofins.pCOFINS}) || positivo({cofins.vBC});
-        const bool porQuantidade = positivo({cofins.vAliqProd}) || positivo({cofins.qBCProd});
-        if (porAliquota && porQuantidade)
-            alerta("S05", "COFINSOutr", "Grupo PIS outras operações",
-                   u"As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG "
-                   "<qBCProd> e <vAliqProd>"_s);
-        grupo(u"COFINSOutr"_s, "S05");
-        cstCampo();
-        if (porQuantidade && !porAliquota)
-            quantidade();
-        else
-            aliquota();
-        valor();
-        grupo(u"/COFINSOutr"_s);
-    }
-    grupo(u"/COFINS"_s);
+    GerarContribuicao(formaCOFINS, CstCofinsToStr(cofins.CST), cofins.vBC, cofins.pCOFINS,
+                      cofins.vCOFINS, cofins.qBCProd, cofins.vAliqProd);
 }
 
 void TNFeW::GerarCOFINSST(const TDetCollectionItem &pItem)
 {
     const TCOFINSST &st = pItem.Imposto.COFINSST;
-    const bool porAliquota = positivo({st.pCOFINS}) || positivo({st.vBC});
-    const bool porQuantidade = positivo({st.vAliqProd}) || positivo({st.qBCProd});
-    if (!positivo({st.vBC, st.pCOFINS, st.qBCProd, st.vAliqProd, st.vCOFINS}))
-        return;
-    if (porAliquota && porQuantidade)
-        alerta("T01", "COFINSST", "Grupo de COFINS Substituição Tributária",
-               u"As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG "
-               "<qBCProd> e <vAliqProd>"_s);
-    const auto fim = [&] {
-        campo(TpcnTipoCampo::tcDe2, "T06", "vCOFINS", 1, 15, 1, v(st.vCOFINS), "Valor do COFINS");
-        if (m_versaoNum >= 4.00 && st.indSomaCOFINSST != TIndSomaCOFINSST::iscNenhum)
-            campo(TpcnTipoCampo::tcStr, "T07", "indSomaCOFINSST", 1, 1, 1,
-                  IndSomaCOFINSSTToStr(st.indSomaCOFINSST),
-                  "Indica se o valor da COFINS ST compõe o valor total da NF-e");
-    };
-    if (porAliquota) {
-        grupo(u"COFINSST"_s, "T01");
-        campo(TpcnTipoCampo::tcDe2, "T02", "vBC", 1, 15, 1, v(st.vBC), "Valor da BC do ICMS");
-        campo(m_valor4ou2, "T03", "pCOFINS", 1, tamP(), 1, v(st.pCOFINS),
-              "Alíquota da COFINS (em percentual)");
-        fim();
-        grupo(u"/COFINSST"_s);
-    }
-    if (porQuantidade) {
-        grupo(u"COFINSST"_s, "T01");
-        campo(TpcnTipoCampo::tcDe4, "T04", "qBCProd", 1, 16, 1, v(st.qBCProd), "BC da CIDE");
-        campo(TpcnTipoCampo::tcDe4, "T05", "vAliqProd", 1, 15, 1, v(st.vAliqProd),
-              "Valor da alíquota (em reais)");
-        fim();
-        grupo(u"/COFINSST"_s);
-    }
+    GerarContribuicaoST(formaCOFINSST, st.vBC, st.pCOFINS, st.qBCProd, st.vAliqProd, st.vCOFINS,
+                        IndSomaCOFINSSTToStr(st.indSomaCOFINSST));
 }
 
 void TNFeW::GerarISSQN(const TDetCollectionItem &pItem)
@@ -2275,4 +2244,251 @@ void TNFeW::GerarInfNFeSupl()
         campo(TpcnTipoCampo::tcStr, "ZX03", "urlChave", 21, 85, 1, supl.urlChave,
               "URL de consulta por chave de acesso a ser impressa no DANFE NFC-e", false);
     grupo(u"/infNFeSupl"_s);
+}
+
+void TNFeW::GerarDetProdVeiculo(const TProd &pProd)
+{
+    const TveicProd &veiculo = pProd.veicProd;
+    if (veiculo.chassi.trimmed().isEmpty())
+        return;
+    const bool v200 = m_versaoNum >= 2.00;
+    grupo(u"veicProd"_s, "J01");
+    campo(TpcnTipoCampo::tcStr, "J02", "tpOp", 1, 1, 1, TipoOperacaoToStr(veiculo.tpOP),
+          "Tipo da operação");
+    campo(TpcnTipoCampo::tcStr, "J03", "chassi", 17, 17, 1, veiculo.chassi, "Número do chassi");
+    campo(TpcnTipoCampo::tcStr, "J04", "cCor", 1, 4, 1, veiculo.cCor, "Cor do Veículo");
+    campo(TpcnTipoCampo::tcStr, "J05", "xCor", 1, 40, 1, veiculo.xCor, "Descrição da Cor");
+    campo(TpcnTipoCampo::tcStr, "J06", "pot", 1, 4, 1, veiculo.pot, "Potência Motor");
+    if (v200)
+        campo(TpcnTipoCampo::tcStr, "J07", "cilin", 1, 4, 1, veiculo.Cilin, "Cilindradas");
+    else
+        campo(TpcnTipoCampo::tcStr, "J07", "CM3", 4, 4, 1, veiculo.Cilin, "Cilindradas");
+    campo(TpcnTipoCampo::tcStr, "J08", "pesoL", 0, 9, 1, veiculo.pesoL, "Peso Líquido (em kg)");
+    campo(TpcnTipoCampo::tcStr, "J09", "pesoB", 0, 9, 1, veiculo.pesoB, "Peso Bruto (em kg)");
+    campo(TpcnTipoCampo::tcStr, "J10", "nSerie", 0, 9, 1, veiculo.nSerie, "Número de série");
+    campo(TpcnTipoCampo::tcStr, "J11", "tpComb", 1, 2, 1, veiculo.tpComb, "Tipo de combustível");
+    campo(TpcnTipoCampo::tcStr, "J12", "nMotor", 0, 21, 1, veiculo.nMotor, "Número de Motor");
+    if (v200)
+        campo(TpcnTipoCampo::tcStr, "J13", "CMT", 1, 9, 1, veiculo.CMT,
+              "Capacidade Máxima de Tração");
+    else
+        campo(TpcnTipoCampo::tcStr, "J13", "CMKG", 9, 9, 1, veiculo.CMT,
+              "Capacidade Máxima de Tração");
+    campo(TpcnTipoCampo::tcStr, "J14", "dist", 0, 4, 1, veiculo.dist, "Distância entre os eixos");
+    campo(TpcnTipoCampo::tcInt, "J16", "anoMod", 0, 4, 1, veiculo.anoMod,
+          "Ano do Modelo de Fabricação");
+    campo(TpcnTipoCampo::tcInt, "J17", "anoFab", 0, 4, 1, veiculo.anoFab, "Ano de Fabricação");
+    campo(TpcnTipoCampo::tcStr, "J18", "tpPint", 0, 1, 1, veiculo.tpPint, "Tipo de Pintura");
+    campo(TpcnTipoCampo::tcInt, "J19", "tpVeic", 0, 2, 1, veiculo.tpVeic, "Tipo de Veículo");
+    campo(TpcnTipoCampo::tcInt, "J20", "espVeic", 0, 1, 1, veiculo.espVeic, "Espécie de veículo");
+    campo(TpcnTipoCampo::tcStr, "J21", "VIN", 0, 1, 1, veiculo.VIN, "Condição do VIN");
+    campo(TpcnTipoCampo::tcStr, "J22", "condVeic", 0, 1, 1, CondicaoVeiculoToStr(veiculo.condVeic),
+          "Condições do Veículo");
+    campo(TpcnTipoCampo::tcStr, "J23", "cMod", 0, 6, 1, veiculo.cMod, "Modelo do Veículo");
+    if (v200) {
+        campo(TpcnTipoCampo::tcStr, "J24", "cCorDENATRAN", 0, 2, 1, veiculo.cCorDENATRAN,
+              "Código da Cor DENATRAN");
+        campo(TpcnTipoCampo::tcInt, "J25", "lota", 1, 3, 1, veiculo.lota, "Indicador de lotação");
+        campo(TpcnTipoCampo::tcInt, "J26", "tpRest", 1, 1, 1, veiculo.tpRest, "Restrição");
+    }
+    grupo(u"/veicProd"_s);
+}
+
+void TNFeW::GerarDetProdMed(const TProd &pProd)
+{
+    const bool v400 = m_versaoNum >= 4.00;
+    for (const TMedCollectionItem &med : pProd.med) {
+        grupo(u"med"_s, "K01");
+        if (v400) {
+            campo(TpcnTipoCampo::tcStr, "K01a", "cProdANVISA", 6, 13, 1, med.cProdANVISA,
+                  "Código de Produto da ANVISA");
+            if (med.cProdANVISA.size() == 6 && med.cProdANVISA != u"ISENTO"_s)
+                alerta("K01a", "cProdANVISA", "Código de Produto da ANVISA", u"Valor inválido."_s);
+            campo(TpcnTipoCampo::tcStr, "K01b", "xMotivoIsencao", 1, 255, 0, med.xMotivoIsencao,
+                  "Código de Produto da ANVISA");
+        } else {
+            campo(TpcnTipoCampo::tcStr, "K02", "nLote", 1, 20, 1, med.nLote,
+                  "Número do Lote do medicamento");
+            campo(TpcnTipoCampo::tcDe3, "K03", "qLote", 0, 11, 1, v(med.qLote),
+                  "Quantidade de produto no Lote do medicamento");
+            campo(TpcnTipoCampo::tcDat, "K04", "dFab", 10, 10, 1, med.dFab, "Data de fabricação");
+            campo(TpcnTipoCampo::tcDat, "K05", "dVal", 10, 10, 1, med.dVal, "Data de validade");
+        }
+        campo(TpcnTipoCampo::tcDe2, "K06", "vPMC", 0, 15, 1, v(med.vPMC),
+              "Preço Máximo ao Consumidor");
+        grupo(u"/med"_s);
+    }
+    const int maximo = v400 ? 1 : 500;
+    if (pProd.med.Count() > maximo)
+        alertaOcorrencias("K01", "med", "Numero do item", maximo);
+}
+
+void TNFeW::GerarDetProdArma(const TProd &pProd)
+{
+    for (const TArmaCollectionItem &arma : pProd.arma) {
+        grupo(u"arma"_s, "L01");
+        campo(TpcnTipoCampo::tcStr, "L02", "tpArma", 1, 1, 1, TipoArmaToStr(arma.tpArma),
+              "Indicador do tipo de arma de fogo");
+        campo(TpcnTipoCampo::tcStr, "L03", "nSerie", 1, 15, 1, arma.nSerie, "Número de série");
+        campo(TpcnTipoCampo::tcStr, "L04", "nCano", 1, 15, 1, arma.nCano, "Numero de série do cano");
+        campo(TpcnTipoCampo::tcStr, "L05", "descr", 1, 256, 1, arma.descr, "Descrição completa");
+        grupo(u"/arma"_s);
+    }
+    if (pProd.arma.Count() > 500)
+        alertaOcorrencias("L01", "arma", "Numero do item", 500);
+}
+
+void TNFeW::GerarDetProdComb(const TProd &pProd)
+{
+    const TComb &comb = pProd.comb;
+    if (comb.cProdANP <= 0)
+        return;
+    const bool v400 = m_versaoNum >= 4.00;
+    grupo(u"comb"_s, "L01");
+    campo(TpcnTipoCampo::tcInt, "L102", "cProdANP", 9, 9, 1, comb.cProdANP, "Código do produto ANP");
+    if (!v400)
+        campo(TpcnTipoCampo::tcDe4, "L102a", "pMixGN", 0, 6, 0, v(comb.pMixGN),
+              "Percentual de Gás Natural");
+    if (v400) {
+        campo(TpcnTipoCampo::tcStr, "LA03", "descANP", 2, 95, 1, comb.descANP,
+              "Descrição do produto conforme ANP");
+        if (comb.cProdANP == 210203001) {
+            // a whole 100 is written with two places, as the authority's validation expects
+            const auto percentual = [this](const char *pID, const char *pTag, const Currency &pValor,
+                                           const char *pDescricao) {
+                if (pValor.escalado() == 100 * 10000)
+                    campo(TpcnTipoCampo::tcDe2, pID, pTag, 1, 7, 0, v(pValor), pDescricao);
+                else
+                    campo(TpcnTipoCampo::tcDe4, pID, pTag, 1, 7, 1, v(pValor), pDescricao);
+            };
+            percentual("LA03a", "pGLP", comb.pGLP,
+                       "Percentual do GLP derivado do petróleo no produto GLP");
+            percentual("LA03b", "pGNn", comb.pGNn,
+                       "Percentual de Gás Natural Nacional – GLGNn para o produto GLP");
+            percentual("LA03c", "pGNi", comb.pGNi,
+                       "Percentual de Gás Natural Importado – GLGNi para o produto GLP");
+            campo(TpcnTipoCampo::tcDe2, "LA03d", "vPart", 1, 15, 1, v(comb.vPart),
+                  "Valor de partida");
+        }
+    }
+    if (!comb.CODIF.trimmed().isEmpty())
+        campo(TpcnTipoCampo::tcEsp, "L103", "CODIF", 0, 21, 1, comb.CODIF,
+              "Código de autorização / registro do CODIF");
+    if (comb.qTemp.escalado() != 0)
+        campo(TpcnTipoCampo::tcDe4, "L104", "qTemp", 1, 16, 1, v(comb.qTemp),
+              "Quantidade de combustível faturada à temperatura ambiente.");
+    const auto cide = [this, &comb] {
+        if (!positivo({comb.CIDE.qBCProd, comb.CIDE.vAliqProd, comb.CIDE.vCIDE}))
+            return;
+        grupo(u"CIDE"_s, "L105");
+        campo(TpcnTipoCampo::tcDe4, "L106", "qBCProd", 1, 16, 1, v(comb.CIDE.qBCProd), "BC da CIDE");
+        campo(TpcnTipoCampo::tcDe4, "L107", "vAliqProd", 1, 15, 1, v(comb.CIDE.vAliqProd),
+              "Valor da alíquota (em reais)");
+        campo(TpcnTipoCampo::tcDe2, "L108", "vCIDE", 1, 15, 1, v(comb.CIDE.vCIDE), "Valor da CIDE");
+        grupo(u"/CIDE"_s);
+    };
+    const auto ufConsumo = [this](const QString &pUF) {
+        campo(TpcnTipoCampo::tcStr, "L120", "UFCons", 2, 2, 1, pUF, "Sigla da UF de consumo");
+        if (!ValidaUF(pUF))
+            alerta("L120", "UFcons", "Sigla da UF de consumo", conteudoInvalido);
+    };
+    const bool icmsAntigo =
+        positivo({comb.ICMS.vBCICMS, comb.ICMS.vICMS, comb.ICMS.vBCICMSST, comb.ICMS.vICMSST,
+                  comb.ICMSInter.vBCICMSSTDest, comb.ICMSInter.vICMSSTDest,
+                  comb.ICMSCons.vBCICMSSTCons, comb.ICMSCons.vICMSSTCons});
+    if (m_versaoNum >= 2.00 || !icmsAntigo) {
+        ufConsumo(comb.UFcons);
+        cide();
+        const Tencerrante &encerrante = comb.encerrante;
+        if (encerrante.nBico > 0) {
+            grupo(u"encerrante"_s, "LA11");
+            campo(TpcnTipoCampo::tcInt, "LA12", "nBico", 1, 3, 1, encerrante.nBico,
+                  "Número de identificação do bico");
+            campo(TpcnTipoCampo::tcInt, "LA13", "nBomba", 1, 3, 0, encerrante.nBomba,
+                  "Número de identificação da bomba");
+            campo(TpcnTipoCampo::tcInt, "LA14", "nTanque", 1, 3, 1, encerrante.nTanque,
+                  "Número de identificação do tanque");
+            campo(TpcnTipoCampo::tcDe3, "LA15", "vEncIni", 1, 15, 1, v(encerrante.vEncIni),
+                  "Valor do Encerrante no início do abastecimento");
+            campo(TpcnTipoCampo::tcDe3, "LA16", "vEncFin", 1, 15, 1, v(encerrante.vEncFin),
+                  "Valor do Encerrante no final do abastecimento");
+            grupo(u"/encerrante"_s);
+        }
+        campo(TpcnTipoCampo::tcDe4, "LA17", "pBio", 1, 7, 0, v(comb.pBio),
+              "Percentual do índice de mistura do Biodiesel");
+        for (const TorigCombCollectionItem &origem : comb.origComb) {
+            grupo(u"origComb"_s, "LA18");
+            campo(TpcnTipoCampo::tcStr, "LA19", "indImport", 1, 1, 1,
+                  indImportToStr(origem.indImport), "indicador de importação");
+            campo(TpcnTipoCampo::tcInt, "LA20", "cUFOrig", 2, 2, 1, origem.cUFOrig,
+                  "Código IBGE da UF");
+            campo(TpcnTipoCampo::tcDe4, "LA21", "pOrig", 1, 7, 1, v(origem.pOrig),
+                  "Percentual originário para a UF");
+            grupo(u"/origComb"_s);
+        }
+        if (comb.origComb.Count() > 30)
+            alertaOcorrencias("LA18", "origComb", "Numero do item", 30);
+    } else {
+        cide();
+        grupo(u"ICMSComb"_s, "L109");
+        campo(TpcnTipoCampo::tcDe2, "L110", "vBCICMS", 1, 15, 1, v(comb.ICMS.vBCICMS), "BC do ICMS");
+        campo(TpcnTipoCampo::tcDe2, "L111", "vICMS", 1, 15, 1, v(comb.ICMS.vICMS), "Valor do ICMS");
+        campo(TpcnTipoCampo::tcDe2, "L112", "vBCICMSST", 1, 15, 1, v(comb.ICMS.vBCICMSST),
+              "BC do ICMS ST retido");
+        campo(TpcnTipoCampo::tcDe2, "L113", "vICMSST", 1, 15, 1, v(comb.ICMS.vICMSST),
+              "Valor do ICMS Substituição Tributaria");
+        grupo(u"/ICMSComb"_s);
+        if (positivo({comb.ICMSInter.vBCICMSSTDest, comb.ICMSInter.vICMSSTDest})) {
+            grupo(u"ICMSInter"_s, "L114");
+            campo(TpcnTipoCampo::tcDe2, "L115", "vBCICMSSTDest", 1, 15, 1,
+                  v(comb.ICMSInter.vBCICMSSTDest), "BC do ICMS ST da UF de destino");
+            campo(TpcnTipoCampo::tcDe2, "L116", "vICMSSTDest", 1, 15, 1,
+                  v(comb.ICMSInter.vICMSSTDest),
+                  "Valor do ICMS Substituição Tributaria da UF de Destino");
+            grupo(u"/ICMSInter"_s);
+        }
+        if (positivo({comb.ICMSCons.vBCICMSSTCons, comb.ICMSCons.vICMSSTCons})
+            || !comb.ICMSCons.UFcons.trimmed().isEmpty()) {
+            grupo(u"ICMSCons"_s, "L117");
+            campo(TpcnTipoCampo::tcDe2, "L118", "vBCICMSSTCons", 1, 15, 1,
+                  v(comb.ICMSCons.vBCICMSSTCons), "Valor do ICMS ST da UF de consumo");
+            campo(TpcnTipoCampo::tcDe2, "L119", "vICMSSTCons", 1, 15, 1,
+                  v(comb.ICMSCons.vICMSSTCons),
+                  "Valor do ICMS Substituição Tributaria da UF de Consumo");
+            ufConsumo(comb.ICMSCons.UFcons);
+            grupo(u"/ICMSCons"_s);
+        }
+    }
+    grupo(u"/comb"_s);
+}
+
+void TNFeW::GerarAgropecuario()
+{
+    const Tagropecuario &agro = NFe->agropecuario;
+    if (agro.defensivo.Count() > 0) {
+        grupo(u"agropecuario"_s, "ZF01");
+        for (const TdefensivoCollectionItem &defensivo : agro.defensivo) {
+            grupo(u"defensivo"_s, "ZF02");
+            campo(TpcnTipoCampo::tcStr, "ZF03", "nReceituario", 1, 30, 1, defensivo.nReceituario,
+                  "Número da Receita ou Receituário de Aplicação do defensivo");
+            campo(TpcnTipoCampo::tcStr, "ZF03a", "CPFRespTec", 1, 11, 1, defensivo.CPFRespTec,
+                  "CPF do Responsável Técnico, emitente do receituário");
+            grupo(u"/defensivo"_s);
+        }
+        if (agro.defensivo.Count() > 20)
+            alertaOcorrencias("ZF02", "defensivo", "", 20);
+        grupo(u"/agropecuario"_s);
+        return;
+    }
+    const TguiaTransito &guia = agro.guiaTransito;
+    if (guia.tpGuia == TtpGuia::tpgNenhum)
+        return;
+    grupo(u"agropecuario"_s, "ZF01");
+    grupo(u"guiaTransito"_s, "ZF04");
+    campo(TpcnTipoCampo::tcStr, "ZF06", "tpGuia", 0, 1, 1, tpGuiaToStr(guia.tpGuia), "Tipo da Guia");
+    campo(TpcnTipoCampo::tcStr, "ZF05", "UFGuia", 0, 2, 1, guia.UFGuia, " UF de emissão da guia");
+    campo(TpcnTipoCampo::tcStr, "ZF07", "serieGuia", 1, 9, 0, guia.serieGuia, "Série da Guia");
+    campo(TpcnTipoCampo::tcStr, "ZF08", "nGuia", 1, 9, 1, guia.nGuia, "Número da Guia");
+    grupo(u"/guiaTransito"_s);
+    grupo(u"/agropecuario"_s);
 }

@@ -13,7 +13,11 @@ class TNFe;
 class TEndereco;
 class TLocal;
 class TDetCollectionItem;
+class TProd;
 class TICMS;
+class Currency;
+struct TFormaContribuicao;
+struct TFormaContribuicaoST;
 
 enum class TpcnTagAssinatura { taSempre, taNunca, taSomenteSeAssinada, taSomenteParaNaoAssinada };
 
@@ -82,6 +86,10 @@ private:
     void GerarDetProd(const TDetCollectionItem &pItem, int pIndice);
     void GerarDetProdDI(const TDetCollectionItem &pItem);
     void GerarDetProdExport(const TDetCollectionItem &pItem);
+    void GerarDetProdVeiculo(const TProd &pProd);
+    void GerarDetProdMed(const TProd &pProd);
+    void GerarDetProdArma(const TProd &pProd);
+    void GerarDetProdComb(const TProd &pProd);
     void GerarDetImposto(int pIndice);
     void GerarICMS(const TICMS &pICMS);
     void GerarICMSNormal(const TICMS &pICMS);
@@ -93,6 +101,13 @@ private:
     void GerarPISST(const TDetCollectionItem &pItem);
     void GerarCOFINS(const TDetCollectionItem &pItem);
     void GerarCOFINSST(const TDetCollectionItem &pItem);
+    void GerarContribuicao(const TFormaContribuicao &pForma, const QString &pCST,
+                           const Currency &pBC, const Currency &pAliquota, const Currency &pValor,
+                           const Currency &pQuantidade, const Currency &pValorAliquota);
+    void GerarContribuicaoST(const TFormaContribuicaoST &pForma, const Currency &pBC,
+                             const Currency &pAliquota, const Currency &pQuantidade,
+                             const Currency &pValorAliquota, const Currency &pValor,
+                             const QString &pIndicador);
     void GerarISSQN(const TDetCollectionItem &pItem);
     void GerarICMSUFDest(const TDetCollectionItem &pItem);
     void GerarImpostoDevol(const TDetCollectionItem &pItem);
@@ -107,6 +122,7 @@ private:
     void GerarCompra();
     void GerarCana();
     void GerarInfRespTec();
+    void GerarAgropecuario();
     void GerarInfNFeSupl();
     void GerarProtocolo();
 

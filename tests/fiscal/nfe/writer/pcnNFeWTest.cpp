@@ -234,6 +234,28 @@ TEST(TNFeWTest, CamposInvalidosDaoAlertas)
     }
 }
 
+TEST(TNFeWTest, GrupoAgropecuario)
+{
+    TNFe nfe = notaBasica();
+    EXPECT_FALSE(escreve(nfe).xml.contains(u"agropecuario"_s));
+    nfe.agropecuario.guiaTransito.tpGuia = TtpGuia::tpgGTA;
+    nfe.agropecuario.guiaTransito.nGuia = u"55"_s;
+    EXPECT_TRUE(escreve(nfe).xml.endsWith(
+        u"<agropecuario><guiaTransito><tpGuia>1</tpGuia><UFGuia/><nGuia>55</nGuia>"
+        "</guiaTransito></agropecuario></infNFe></NFe>"_s));
+    for (int i = 0; i < 21; ++i) {
+        TdefensivoCollectionItem &d = nfe.agropecuario.defensivo.New();
+        d.nReceituario = u"R"_s + QString::number(i);
+        d.CPFRespTec = u"12345678909"_s;
+    }
+    const TEscrita escrita = escreve(nfe);
+    EXPECT_EQ(escrita.xml.count(u"<defensivo>"_s), 21);
+    EXPECT_FALSE(escrita.xml.contains(u"guiaTransito"_s));
+    EXPECT_EQ(escrita.alertas,
+              QStringList{u"TAG:<agropecuario> ID:ZF02/defensivo() - Número de ocorrências maior "
+                          "que o máximo permitido - Máximo 20."_s});
+}
+
 #ifdef TK_DOCUMENTOS_PUBLICOS
 const QString pastaPublica = QStringLiteral(TK_DOCUMENTOS_PUBLICOS);
 const QString schemas = pastaPublica + u"/nfe-schemas/PL_009_V4/"_s;
@@ -399,6 +421,55 @@ TEST(TNFeWTest, DocumentosAssinadosPassamNoSchemaENoVerificador)
              r.dVal = QDate(2025, 1, 1);
              n.exporta.UFSaidaPais = u"SP"_s;
              n.exporta.xLocExporta = u"PORTO DE SANTOS"_s;
+         }},
+        {"veículo novo",
+         [](TNFe &n) {
+             TveicProd &v = n.Det.Items(0).Prod.veicProd;
+             v.chassi = u"9BWZZZ377VT004251"_s;
+             v.cCor = u"1"_s;
+             v.xCor = u"PRATA"_s;
+             v.pot = u"100"_s;
+             v.Cilin = u"1600"_s;
+             v.pesoL = u"1100"_s;
+             v.pesoB = u"1200"_s;
+             v.nSerie = u"123"_s;
+             v.tpComb = u"16"_s;
+             v.nMotor = u"MOTOR1"_s;
+             v.CMT = u"1.5"_s;
+             v.dist = u"2.5"_s;
+             v.anoMod = 2024;
+             v.anoFab = 2024;
+             v.tpPint = u"S"_s;
+             v.tpVeic = 6;
+             v.espVeic = 1;
+             v.VIN = u"N"_s;
+             v.cMod = u"123456"_s;
+             v.cCorDENATRAN = u"10"_s;
+             v.lota = 5;
+         }},
+        {"medicamento",
+         [](TNFe &n) {
+             TMedCollectionItem &m = n.Det.Items(0).Prod.med.New();
+             m.cProdANVISA = u"1234567890123"_s;
+             m.vPMC = 30.5;
+         }},
+        {"arma",
+         [](TNFe &n) {
+             TArmaCollectionItem &a = n.Det.Items(0).Prod.arma.New();
+             a.nSerie = u"A1"_s;
+             a.nCano = u"C1"_s;
+             a.descr = u"Pistola"_s;
+         }},
+        {"combustível com encerrante",
+         [](TNFe &n) {
+             TComb &c = n.Det.Items(0).Prod.comb;
+             c.cProdANP = 320102001;
+             c.descANP = u"GASOLINA C COMUM"_s;
+             c.UFcons = u"SP"_s;
+             c.encerrante.nBico = 1;
+             c.encerrante.nTanque = 2;
+             c.encerrante.vEncIni = 1000;
+             c.encerrante.vEncFin = 1040;
          }},
         {"cobrança, cartão e fechamento",
          [](TNFe &n) {
