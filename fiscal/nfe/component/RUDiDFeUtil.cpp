@@ -5,11 +5,13 @@
 #include "core/util/UClassFuncoes.Texto.h"
 #include "core/util/UClassFuncoes.Validacao.h"
 #include "fiscal/nfe/component/ERUDiDFeException.h"
+#include "platform/PastaAplicacao.h"
 #include "platform/Relogio.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QTimeZone>
 
@@ -143,22 +145,39 @@ struct TMunicipio
     QString nome;
 };
 
-const QList<TMunicipio> &municipios()
+// "codigo;municipio;..." lines; a first line that is no code (a header) is passed over.
+QList<TMunicipio> leMunicipios(const QByteArray &pTexto)
 {
-    static const QList<TMunicipio> lista = [] {
-        QList<TMunicipio> resultado;
-        QFile arquivo(u":/nfe/ibge-municipios.csv"_s);
-        if (!arquivo.open(QIODevice::ReadOnly))
-            return resultado;
-        const QStringList linhas = QString::fromUtf8(arquivo.readAll()).split(u'\n');
-        for (qsizetype i = 1; i < linhas.size(); ++i) {
-            const QStringList campos = linhas[i].trimmed().split(u';');
-            if (campos.size() >= 2)
-                resultado.append({campos[0].toInt(), campos[1]});
-        }
-        return resultado;
-    }();
-    return lista;
+    QList<TMunicipio> resultado;
+    for (const QString &linha : QString::fromUtf8(pTexto).split(u'\n')) {
+        const QStringList campos = linha.trimmed().split(u';');
+        bool ok = false;
+        const int codigo = campos.value(0).toInt(&ok);
+        if (ok && campos.size() >= 2)
+            resultado.append({codigo, campos[1]});
+    }
+    return resultado;
+}
+
+// One table per cache file, read once: the file when it holds any municipality (an installation
+// may keep a newer list there), else the list built into the program.
+const QList<TMunicipio> &municipios(const QString &pArquivoCache)
+{
+    static QMutex trava;
+    static QHash<QString, QList<TMunicipio>> tabelas;
+    const QString arquivo = ArquivoTabelaMunicipios(pArquivoCache);
+    const QMutexLocker bloqueio(&trava);
+    if (const auto tabela = tabelas.constFind(arquivo); tabela != tabelas.cend())
+        return *tabela;
+    QList<TMunicipio> lista;
+    if (QFile cache(arquivo); cache.open(QIODevice::ReadOnly))
+        lista = leMunicipios(cache.readAll());
+    if (lista.isEmpty()) {
+        QFile embutido(u":/nfe/ibge-municipios.csv"_s);
+        if (embutido.open(QIODevice::ReadOnly))
+            lista = leMunicipios(embutido.readAll());
+    }
+    return *tabelas.insert(arquivo, lista);
 }
 
 QString semAcentoMaiusculo(const QString &pTexto)
@@ -560,10 +579,19 @@ QString GerarHashCSRT(const QString &CSRT, const QString &Chave)
         QCryptographicHash::hash((CSRT + Chave).toUtf8(), QCryptographicHash::Sha1).toBase64());
 }
 
-bool BuscarMunicipioPorCodigo(int Codigo, QString &UF, QString &Municipio, bool Levantar)
+QString ArquivoTabelaMunicipios(const QString &ArquivoCache)
+{
+    QString pasta = ArquivoCache.isEmpty() ? PastaAplicacao::Caminho() : ArquivoCache;
+    if (!pasta.endsWith(u'/'))
+        pasta += u'/';
+    return pasta + u"RUDiIBGE.txt"_s;
+}
+
+bool BuscarMunicipioPorCodigo(int Codigo, QString &UF, QString &Municipio,
+                              const QString &ArquivoCache, bool Levantar)
 {
     if (ValidaCodigoUF(Codigo / 100000)) {
-        for (const TMunicipio &municipio : municipios()) {
+        for (const TMunicipio &municipio : municipios(ArquivoCache)) {
             if (municipio.codigo == Codigo) {
                 UF = CodigoUFParaUF(Codigo / 100000);
                 Municipio = municipio.nome;
@@ -576,11 +604,11 @@ bool BuscarMunicipioPorCodigo(int Codigo, QString &UF, QString &Municipio, bool 
     return false;
 }
 
-int BuscarCodigoMunicipio(const QString &Cidade, const QString &UF)
+int BuscarCodigoMunicipio(const QString &Cidade, const QString &UF, const QString &ArquivoCache)
 {
     const int codigoUF = UFParaCodigoUF(UF.trimmed().toUpper());
     const QString procurado = semAcentoMaiusculo(Cidade);
-    for (const TMunicipio &municipio : municipios())
+    for (const TMunicipio &municipio : municipios(ArquivoCache))
         if (municipio.codigo / 100000 == codigoUF && semAcentoMaiusculo(municipio.nome) == procurado)
             return municipio.codigo;
     return 0;

@@ -68,11 +68,16 @@ QString RetornaGrupoComNameSpace(const QString &Xml, const QString &Elemento,
                                  const QString &Namespace);
 QString GerarHashCSRT(const QString &CSRT, const QString &Chave);
 
-/// From the built-in IBGE table; false when the code is unknown. With Levantar an unknown code
-/// raises ERUDiDFeException.
-bool BuscarMunicipioPorCodigo(int Codigo, QString &UF, QString &Municipio, bool Levantar = false);
+/// The cache file of the municipality table: "RUDiIBGE.txt" in ArquivoCache, or in the
+/// application folder when that is empty. A file there holding "codigo;municipio" lines replaces
+/// the table built into the program; the table of each file is read once per run.
+QString ArquivoTabelaMunicipios(const QString &ArquivoCache = {});
+/// False when the code is unknown; with Levantar an unknown code raises ERUDiDFeException.
+bool BuscarMunicipioPorCodigo(int Codigo, QString &UF, QString &Municipio,
+                              const QString &ArquivoCache = {}, bool Levantar = false);
 /// 0 when no municipality of that name (accents and case ignored) lies in the state.
-int BuscarCodigoMunicipio(const QString &Cidade, const QString &UF);
+int BuscarCodigoMunicipio(const QString &Cidade, const QString &UF,
+                          const QString &ArquivoCache = {});
 
 /// "AC" .. "TO" and "EX" for an IBGE code (90 and 91 are "DF"); empty for another code.
 QString CodigoUFParaUF(int Codigo);

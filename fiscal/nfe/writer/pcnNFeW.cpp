@@ -459,29 +459,35 @@ struct TMunicipioAjustado
     QString UF;
 };
 
+// A missing country counts as Brazil: the pickup place takes the issuer's country, which the
+// document often leaves empty since the issuer is always written as Brazilian. With pNormatizar a
+// missing code or name comes from the municipality table; an unknown code leaves the name empty,
+// which the generator then alerts, as the writer never raises for content.
 static TMunicipioAjustado ajustaMunicipio(int pCodigo, const QString &pNome, const QString &pUF,
-                                          int pPais, bool pNormatizar)
+                                          int pPais, bool pNormatizar, const QString &pArquivo)
 {
     if (pPais != 1058 && pPais != 0)
         return {9999999, u"EXTERIOR"_s, u"EX"_s};
     TMunicipioAjustado resultado{pCodigo, pNome, pUF};
     if (!pNormatizar)
         return resultado;
-    if (resultado.cMun <= 0 && !pNome.trimmed().isEmpty())
-        resultado.cMun = BuscarCodigoMunicipio(pNome, pUF);
-    if (resultado.xMun.trimmed().isEmpty() && resultado.cMun > 0) {
+    if (resultado.cMun == 0 && resultado.xMun != u"EXTERIOR"_s) {
+        resultado.cMun = BuscarCodigoMunicipio(pNome, pUF, pArquivo);
+    } else if (resultado.xMun.isEmpty() && resultado.cMun != 9999999) {
         QString uf;
         QString nome;
-        if (BuscarMunicipioPorCodigo(resultado.cMun, uf, nome))
-            resultado.xMun = nome;
+        BuscarMunicipioPorCodigo(resultado.cMun, uf, nome, pArquivo);
+        resultado.UF = uf;
+        resultado.xMun = nome;
     }
     return resultado;
 }
 
 void TNFeW::GerarEndereco(const TEndereco &pEndereco, bool pEmitente, int cPais)
 {
-    const TMunicipioAjustado municipio = ajustaMunicipio(
-        pEndereco.cMun, pEndereco.xMun, pEndereco.UF, cPais, Opcoes.NormatizarMunicipios);
+    const TMunicipioAjustado municipio =
+        ajustaMunicipio(pEndereco.cMun, pEndereco.xMun, pEndereco.UF, cPais,
+                        Opcoes.NormatizarMunicipios, Opcoes.PathArquivoMunicipios);
     if (pEmitente) {
         grupo(u"enderEmit"_s, "C05");
         campo(TpcnTipoCampo::tcStr, "C06", "xLgr", 2, 60, 1, pEndereco.xLgr, "Logradouro");
@@ -591,8 +597,8 @@ void TNFeW::GerarLocal(const TLocal &pLocal, bool pRetirada)
 {
     // the pickup place is written with the issuer's country; the delivery place as stored
     const TMunicipioAjustado municipio =
-        pRetirada ? ajustaMunicipio(pLocal.cMun, pLocal.xMun, pLocal.UF,
-                                    NFe->Emit.EnderEmit.cPais, Opcoes.NormatizarMunicipios)
+        pRetirada ? ajustaMunicipio(pLocal.cMun, pLocal.xMun, pLocal.UF, NFe->Emit.EnderEmit.cPais,
+                                    Opcoes.NormatizarMunicipios, Opcoes.PathArquivoMunicipios)
                   : TMunicipioAjustado{pLocal.cMun, pLocal.xMun, pLocal.UF};
     const auto id = [pRetirada](const char *pSufixo) {
         return (pRetirada ? QByteArray("F") : QByteArray("G")) + pSufixo;

@@ -234,6 +234,39 @@ TEST(TNFeWTest, CamposInvalidosDaoAlertas)
     }
 }
 
+TEST(TNFeWTest, MunicipiosNormatizados)
+{
+    TNFe nfe = notaBasica();
+    nfe.Emit.EnderEmit.cMun = 0;
+    nfe.Emit.EnderEmit.xMun = u"Teresina"_s;
+    nfe.Emit.EnderEmit.UF = u"PI"_s;
+    nfe.Dest.EnderDest.xMun.clear();
+    nfe.Dest.EnderDest.UF.clear();
+    nfe.Retirada.xLgr = u"RUA C"_s;
+    nfe.Retirada.nro = u"3"_s;
+    nfe.Retirada.xBairro = u"CENTRO"_s;
+    nfe.Retirada.CNPJCPF = u"11222333000181"_s;
+    nfe.Retirada.cMun = 3550308;
+    nfe.Retirada.xMun = u"SAO PAULO"_s;
+    nfe.Retirada.UF = u"SP"_s;
+    const TEscrita escrita = escreve(nfe, [](TNFeW &w) { w.Opcoes.NormatizarMunicipios = true; });
+    EXPECT_TRUE(escrita.xml.contains(
+        u"<cMun>2211001</cMun><xMun>Teresina</xMun><UF>PI</UF><CEP>01001000</CEP><cPais>1058"_s));
+    EXPECT_TRUE(escrita.xml.contains(u"<enderDest><xLgr>RUA DAS FLORES</xLgr><nro>100</nro>"
+                                     "<xBairro>CENTRO</xBairro><cMun>3550308</cMun>"
+                                     "<xMun>Sao Paulo</xMun><UF>SP</UF>"_s));
+    // the issuer's country left empty does not send the pickup place abroad
+    EXPECT_TRUE(escrita.xml.contains(u"<cMun>3550308</cMun><xMun>SAO PAULO</xMun><UF>SP</UF>"
+                                     "</retirada>"_s));
+
+    nfe.Dest.EnderDest.cPais = 63;
+    nfe.Dest.EnderDest.xPais = u"ARGENTINA"_s;
+    nfe.Dest.idEstrangeiro = u"AR123"_s;
+    const QString exterior = escreve(nfe).xml;
+    EXPECT_TRUE(exterior.contains(u"<idEstrangeiro>AR123</idEstrangeiro>"_s));
+    EXPECT_TRUE(exterior.contains(u"<cMun>9999999</cMun><xMun>EXTERIOR</xMun><UF>EX</UF>"_s));
+}
+
 TEST(TNFeWTest, GrupoAgropecuario)
 {
     TNFe nfe = notaBasica();
