@@ -977,6 +977,86 @@ void TNFeW::GerarICMS(const TICMS &pICMS)
     grupo(u"/ICMS"_s);
 }
 
+bool TNFeW::efetivo(const TICMS &pICMS) const
+{
+    return positivo({pICMS.pRedBCEfet, pICMS.vBCEfet, pICMS.pICMSEfet, pICMS.vICMSEfet})
+           || (NFe->Ide.indFinal == TpcnConsumidorFinal::cfConsumidorFinal
+               && forcar(Opcoes.ForcarGerarTagRejeicao906));
+}
+
+void TNFeW::GerarICMSSTProprio(const TICMS &i, bool pMVADuasCasas)
+{
+    campo(TpcnTipoCampo::tcStr, "N18", "modBCST", 1, 1, 1, DeterminacaoBaseIcmsSTToStr(i.modBCST),
+          "Modalidade de determinação da BC do ICMS ST");
+    // the margin of ICMS90 keeps two places at every version
+    if (pMVADuasCasas)
+        campo(TpcnTipoCampo::tcDe2, "N19", "pMVAST", 1, 5, 0, v(i.pMVAST),
+              "Percentual da margem de valor Adicionado do ICMS ST");
+    else
+        campo(m_valor4ou2, "N19", "pMVAST", 1, tamP(), 0, v(i.pMVAST),
+              "Percentual da margem de valor Adicionado do ICMS ST");
+    campo(m_valor4ou2, "N20", "pRedBCST", 1, tamP(), 0, v(i.pRedBCST),
+          "Percentual da Redução de BC do ICMS ST");
+    campo(TpcnTipoCampo::tcDe2, "N21", "vBCST", 1, 15, 1, v(i.vBCST), "Valor da BC do ICMS ST");
+    campo(m_valor4ou2, "N22", "pICMSST", 1, tamP(), 1, v(i.pICMSST),
+          "Alíquota do imposto do ICMS ST");
+    campo(TpcnTipoCampo::tcDe2, "N23", "vICMSST", 1, 15, 1, v(i.vICMSST),
+          "Valor do ICMS Substituição Tributaria");
+}
+
+void TNFeW::GerarFCPST(const TICMS &i, int pOcorrencia)
+{
+    if (m_versaoNum < 4.00 || !positivo({i.vBCFCPST, i.pFCPST, i.vFCPST}))
+        return;
+    campo(TpcnTipoCampo::tcDe2, "N23a", "vBCFCPST", 1, 15, pOcorrencia, v(i.vBCFCPST),
+          "Valor da Base de Cálculo do FCP por Substituição Tributária");
+    campo(m_valor4ou2, "N23b", "pFCPST", 1, tamP(), pOcorrencia, v(i.pFCPST),
+          "Percentual do FCP retido por Substituição Tributária");
+    campo(TpcnTipoCampo::tcDe2, "N23d", "vFCPST", 1, 15, pOcorrencia, v(i.vFCPST),
+          "Valor do FCP retido por Substituição Tributária");
+}
+
+void TNFeW::GerarICMSEfetivo(const TICMS &i)
+{
+    campo(m_valor4ou2, "N34", "pRedBCEfet", 1, tamP(), 1, v(i.pRedBCEfet),
+          "Percentual de redução da base de cálculo efetiva");
+    campo(TpcnTipoCampo::tcDe2, "N35", "vBCEfet", 1, 15, 1, v(i.vBCEfet),
+          "Valor da base de cálculo efetiva");
+    campo(m_valor4ou2, "N36", "pICMSEfet", 1, tamP(), 1, v(i.pICMSEfet),
+          "Alíquota do ICMS efetiva");
+    campo(TpcnTipoCampo::tcDe2, "N37", "vICMSEfet", 1, 15, 1, v(i.vICMSEfet),
+          "Valor do ICMS efetivo");
+}
+
+// The ST withheld before (ICMS60 and ICMSSN500), whose IDs differ between the two groups.
+void TNFeW::GerarICMSRetido(const TICMS &i, const char *pIdPST, const char *pIdBCFCPSTRet)
+{
+    const bool v400 = m_versaoNum >= 4.00;
+    const bool force938 = forcar(Opcoes.ForcarGerarTagRejeicao938);
+    if (positivo({i.vBCSTRet, i.pST, i.vICMSSubstituto, i.vICMSSTRet}) || force938) {
+        campo(TpcnTipoCampo::tcDe2, "N26", "vBCSTRet", 1, 15, 1, v(i.vBCSTRet),
+              "Valor da BC do ICMS ST Retido");
+        if (v400) {
+            campo(m_valor4ou2, pIdPST, "pST", 1, tamP(), 1, v(i.pST),
+                  "Alíquota suportada pelo Consumidor Final");
+            campo(TpcnTipoCampo::tcDe2, "N26b", "vICMSSubstituto", 1, 15, force938 ? 1 : 0,
+                  v(i.vICMSSubstituto), "Valor do ICMS Substituto");
+        }
+        campo(TpcnTipoCampo::tcDe2, "N27", "vICMSSTRet", 1, 15, 1, v(i.vICMSSTRet),
+              "Valor do ICMS Substituição Tributaria Retido");
+    }
+    if (v400 && positivo({i.vBCFCPSTRet, i.pFCPSTRet, i.vFCPSTRet})) {
+        campo(TpcnTipoCampo::tcDe2, pIdBCFCPSTRet, "vBCFCPSTRet", 1, 15, 1, v(i.vBCFCPSTRet),
+              "Valor da Base de Cálculo do FCP por Substituição Tributária");
+        campo(m_valor4ou2, "N27b", "pFCPSTRet", 1, tamP(), 1, v(i.pFCPSTRet),
+              "Percentual do FCP retido anteriormente por Substituição Tributária");
+        campo(TpcnTipoCampo::tcDe2, "N27d", "vFCPSTRet", 1, 15, 1, v(i.vFCPSTRet),
+              "Valor do FCP retido por Substituição Tributária");
+    }
+    if (v400 && efetivo(i))
+        GerarICMSEfetivo(i);
+}
+
 void TNFeW::GerarICMSNormal(const TICMS &pICMS)
 {
     const TSubgrupoICMS *subgrupo = subgrupoICMS(pICMS.CST);
@@ -990,8 +1070,6 @@ void TNFeW::GerarICMSNormal(const TICMS &pICMS)
     const TpcnTipoCampo p = m_valor4ou2;
     const int P = tamP();
     const bool force938 = forcar(Opcoes.ForcarGerarTagRejeicao938);
-    const bool force906 = NFe->Ide.indFinal == TpcnConsumidorFinal::cfConsumidorFinal
-                          && forcar(Opcoes.ForcarGerarTagRejeicao906);
     QString nome = QString::fromLatin1(subgrupo->nome);
     if (i.CST == TpcnCSTIcms::cstRep60 && !v400)
         nome = u"ICMS60"_s;
@@ -1023,31 +1101,6 @@ void TNFeW::GerarICMSNormal(const TICMS &pICMS)
         campo(TpcnTipoCampo::tcDe2, pIdV, "vFCP", 1, 15, pOcorrencia, v(i.vFCP),
               "Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)");
     };
-    const auto st = [&](bool pMVADuasCasas) {
-        campo(TpcnTipoCampo::tcStr, "N18", "modBCST", 1, 1, 1,
-              DeterminacaoBaseIcmsSTToStr(i.modBCST), "Modalidade de determinação da BC do ICMS ST");
-        if (pMVADuasCasas)
-            campo(TpcnTipoCampo::tcDe2, "N19", "pMVAST", 1, 5, 0, v(i.pMVAST),
-                  "Percentual da margem de valor Adicionado do ICMS ST");
-        else
-            campo(p, "N19", "pMVAST", 1, P, 0, v(i.pMVAST),
-                  "Percentual da margem de valor Adicionado do ICMS ST");
-        campo(p, "N20", "pRedBCST", 1, P, 0, v(i.pRedBCST), "Percentual da Redução de BC do ICMS ST");
-        campo(TpcnTipoCampo::tcDe2, "N21", "vBCST", 1, 15, 1, v(i.vBCST), "Valor da BC do ICMS ST");
-        campo(p, "N22", "pICMSST", 1, P, 1, v(i.pICMSST), "Alíquota do imposto do ICMS ST");
-        campo(TpcnTipoCampo::tcDe2, "N23", "vICMSST", 1, 15, 1, v(i.vICMSST),
-              "Valor do ICMS Substituição Tributaria");
-    };
-    const auto fcpST = [&](int pOcorrencia) {
-        if (!v400 || !positivo({i.vBCFCPST, i.pFCPST, i.vFCPST}))
-            return;
-        campo(TpcnTipoCampo::tcDe2, "N23a", "vBCFCPST", 1, 15, pOcorrencia, v(i.vBCFCPST),
-              "Valor da Base de Cálculo do FCP por Substituição Tributária");
-        campo(p, "N23b", "pFCPST", 1, P, pOcorrencia, v(i.pFCPST),
-              "Percentual do FCP retido por Substituição Tributária");
-        campo(TpcnTipoCampo::tcDe2, "N23d", "vFCPST", 1, 15, pOcorrencia, v(i.vFCPST),
-              "Valor do FCP retido por Substituição Tributária");
-    };
     const auto desoneracao = [&](double pDesde, const char *pIdV, const char *pIdMot,
                                  const char *pIdInd) {
         if (m_versaoNum < pDesde || i.vICMSDeson.escalado() <= 0)
@@ -1075,16 +1128,6 @@ void TNFeW::GerarICMSNormal(const TICMS &pICMS)
         campo(TpcnTipoCampo::tcStr, "N24", "UFST", 2, 2, 1, i.UFST,
               "UF para qual é devido o ICMS ST");
     };
-    const auto efetivo = [&] {
-        campo(p, "N34", "pRedBCEfet", 1, P, 1, v(i.pRedBCEfet),
-              "Percentual de redução da base de cálculo efetiva");
-        campo(TpcnTipoCampo::tcDe2, "N35", "vBCEfet", 1, 15, 1, v(i.vBCEfet),
-              "Valor da base de cálculo efetiva");
-        campo(p, "N36", "pICMSEfet", 1, P, 1, v(i.pICMSEfet), "Alíquota do ICMS efetiva");
-        campo(TpcnTipoCampo::tcDe2, "N37", "vICMSEfet", 1, 15, 1, v(i.vICMSEfet),
-              "Valor do ICMS efetivo");
-    };
-    const bool temEfetivo = positivo({i.pRedBCEfet, i.vBCEfet, i.pICMSEfet, i.vICMSEfet});
 
     grupo(nome, subgrupo->id);
     campo(TpcnTipoCampo::tcStr, "N11", "orig", 1, 1, 1, OrigemMercadoriaToStr(i.orig),
@@ -1116,8 +1159,8 @@ void TNFeW::GerarICMSNormal(const TICMS &pICMS)
         vICMS();
         if (!parte)
             fcp(true, 1, "N17a", "N17b", "N17c");
-        st(false);
-        fcpST(1);
+        GerarICMSSTProprio(i, false);
+        GerarFCPST(i, 1);
         if (parte)
             partilha();
         else
@@ -1134,8 +1177,8 @@ void TNFeW::GerarICMSNormal(const TICMS &pICMS)
         desoneracao(3.10, "N27a", "N28", "N28b");
         break;
     case TpcnCSTIcms::cst30:
-        st(false);
-        fcpST(1);
+        GerarICMSSTProprio(i, false);
+        GerarFCPST(i, 1);
         desoneracao(3.10, "N27a", "N28", "N28b");
         break;
     case TpcnCSTIcms::cst40:
@@ -1181,28 +1224,7 @@ void TNFeW::GerarICMSNormal(const TICMS &pICMS)
                   "Valor do ICMS Substituição Tributaria");
             break;
         }
-        if (positivo({i.vBCSTRet, i.pST, i.vICMSSubstituto, i.vICMSSTRet}) || force938) {
-            campo(TpcnTipoCampo::tcDe2, "N26", "vBCSTRet", 1, 15, 1, v(i.vBCSTRet),
-                  "Valor da BC do ICMS ST Retido");
-            if (v400) {
-                campo(p, "N26a", "pST", 1, P, 1, v(i.pST),
-                      "Alíquota suportada pelo Consumidor Final");
-                campo(TpcnTipoCampo::tcDe2, "N26b", "vICMSSubstituto", 1, 15, force938 ? 1 : 0,
-                      v(i.vICMSSubstituto), "Valor do ICMS Substituto");
-            }
-            campo(TpcnTipoCampo::tcDe2, "N27", "vICMSSTRet", 1, 15, 1, v(i.vICMSSTRet),
-                  "Valor do ICMS Substituição Tributaria Retido");
-        }
-        if (v400 && positivo({i.vBCFCPSTRet, i.pFCPSTRet, i.vFCPSTRet})) {
-            campo(TpcnTipoCampo::tcDe2, "N23a", "vBCFCPSTRet", 1, 15, 1, v(i.vBCFCPSTRet),
-                  "Valor da Base de Cálculo do FCP por Substituição Tributária");
-            campo(p, "N27b", "pFCPSTRet", 1, P, 1, v(i.pFCPSTRet),
-                  "Percentual do FCP retido anteriormente por Substituição Tributária");
-            campo(TpcnTipoCampo::tcDe2, "N27d", "vFCPSTRet", 1, 15, 1, v(i.vFCPSTRet),
-                  "Valor do FCP retido por Substituição Tributária");
-        }
-        if (v400 && (temEfetivo || force906))
-            efetivo();
+        GerarICMSRetido(i, "N26a", "N23a");
         break;
     case TpcnCSTIcms::cst70:
         modBC();
@@ -1211,8 +1233,8 @@ void TNFeW::GerarICMSNormal(const TICMS &pICMS)
         pICMS_();
         vICMS();
         fcp(true, 1, "N23a", "N23b", "N23d");
-        st(false);
-        fcpST(1);
+        GerarICMSSTProprio(i, false);
+        GerarFCPST(i, 1);
         desoneracao(3.00, "N27a", "N28", "N28b");
         desoneracaoST();
         break;
@@ -1229,8 +1251,8 @@ void TNFeW::GerarICMSNormal(const TICMS &pICMS)
         if (!parte)
             fcp(true, 0, "N17a", "N17b", "N17c");
         if (positivo({i.vBCST, i.vICMSST, i.pICMSST}))
-            st(true);
-        fcpST(0);
+            GerarICMSSTProprio(i, true);
+        GerarFCPST(i, 0);
         if (parte) {
             partilha();
         } else {
@@ -1263,8 +1285,8 @@ void TNFeW::GerarICMSNormal(const TICMS &pICMS)
               "BC do ICMS ST da UF de destino");
         campo(TpcnTipoCampo::tcDe2, "N32", "vICMSSTDest", 1, 15, 1, v(i.vICMSSTDest),
               "BC do ICMS ST da UF de destino");
-        if (temEfetivo || force906)
-            efetivo();
+        if (efetivo(i))
+            GerarICMSEfetivo(i);
         break;
     default: // ICMS80 and ICMS81 hold orig and CST alone
         break;
@@ -1284,39 +1306,14 @@ void TNFeW::GerarICMSSN(const TICMS &pICMS)
                conteudoInvalido);
         return;
     }
-    const bool v400 = m_versaoNum >= 4.00;
     const TpcnTipoCampo p = m_valor4ou2;
     const int P = tamP();
-    const bool force938 = forcar(Opcoes.ForcarGerarTagRejeicao938);
-    const bool force906 = NFe->Ide.indFinal == TpcnConsumidorFinal::cfConsumidorFinal
-                          && forcar(Opcoes.ForcarGerarTagRejeicao906);
     const auto credito = [&] {
         campo(p, "N29", "pCredSN", 1, P, 1, v(i.pCredSN),
               "Alíquota aplicável de cálculo do crédito (Simples Nacional).");
         campo(TpcnTipoCampo::tcDe2, "N30", "vCredICMSSN", 1, 15, 1, v(i.vCredICMSSN),
               "Valor crédito do ICMS que pode ser aproveitado nos termos do art. 23 da LC 123 "
               "(Simples Nacional)");
-    };
-    const auto st = [&] {
-        campo(TpcnTipoCampo::tcStr, "N18", "modBCST", 1, 1, 1,
-              DeterminacaoBaseIcmsSTToStr(i.modBCST), "Modalidade de determinação da BC do ICMS ST");
-        campo(p, "N19", "pMVAST", 1, P, 0, v(i.pMVAST),
-              "Percentual da margem de valor Adicionado do ICMS ST");
-        campo(p, "N20", "pRedBCST", 1, P, 0, v(i.pRedBCST), "Percentual da Redução de BC do ICMS ST");
-        campo(TpcnTipoCampo::tcDe2, "N21", "vBCST", 1, 15, 1, v(i.vBCST), "Valor da BC do ICMS ST");
-        campo(p, "N22", "pICMSST", 1, P, 1, v(i.pICMSST), "Alíquota do imposto do ICMS ST");
-        campo(TpcnTipoCampo::tcDe2, "N23", "vICMSST", 1, 15, 1, v(i.vICMSST),
-              "Valor do ICMS Substituição Tributaria");
-    };
-    const auto fcpST = [&] {
-        if (!v400 || !positivo({i.vBCFCPST, i.pFCPST, i.vFCPST}))
-            return;
-        campo(TpcnTipoCampo::tcDe2, "N23a", "vBCFCPST", 1, 15, 1, v(i.vBCFCPST),
-              "Valor da Base de Cálculo do FCP por Substituição Tributária");
-        campo(p, "N23b", "pFCPST", 1, P, 1, v(i.pFCPST),
-              "Percentual do FCP retido por Substituição Tributária");
-        campo(TpcnTipoCampo::tcDe2, "N23d", "vFCPST", 1, 15, 1, v(i.vFCPST),
-              "Valor do FCP retido por Substituição Tributária");
     };
     const QString nome = QString::fromLatin1(subgrupo->nome);
     grupo(nome, subgrupo->id);
@@ -1329,45 +1326,17 @@ void TNFeW::GerarICMSSN(const TICMS &pICMS)
         credito();
         break;
     case TpcnCSOSNIcms::csosn201:
-        st();
-        fcpST();
+        GerarICMSSTProprio(i, false);
+        GerarFCPST(i, 1);
         credito();
         break;
     case TpcnCSOSNIcms::csosn202:
     case TpcnCSOSNIcms::csosn203:
-        st();
-        fcpST();
+        GerarICMSSTProprio(i, false);
+        GerarFCPST(i, 1);
         break;
     case TpcnCSOSNIcms::csosn500:
-        if (positivo({i.vBCSTRet, i.pST, i.vICMSSubstituto, i.vICMSSTRet}) || force938) {
-            campo(TpcnTipoCampo::tcDe2, "N26", "vBCSTRet", 1, 15, 1, v(i.vBCSTRet),
-                  "Valor da BC do ICMS ST Retido");
-            if (v400) {
-                campo(p, "N26.1", "pST", 1, P, 1, v(i.pST),
-                      "Alíquota suportada pelo Consumidor Final");
-                campo(TpcnTipoCampo::tcDe2, "N26b", "vICMSSubstituto", 1, 15, force938 ? 1 : 0,
-                      v(i.vICMSSubstituto), "Valor do ICMS Substituto");
-            }
-            campo(TpcnTipoCampo::tcDe2, "N27", "vICMSSTRet", 1, 15, 1, v(i.vICMSSTRet),
-                  "Valor do ICMS Substituição Tributaria Retido");
-        }
-        if (v400 && positivo({i.vBCFCPSTRet, i.pFCPSTRet, i.vFCPSTRet})) {
-            campo(TpcnTipoCampo::tcDe2, "N27a", "vBCFCPSTRet", 1, 15, 1, v(i.vBCFCPSTRet),
-                  "Valor da Base de Cálculo do FCP por Substituição Tributária");
-            campo(p, "N27b", "pFCPSTRet", 1, P, 1, v(i.pFCPSTRet),
-                  "Percentual do FCP retido anteriormente por Substituição Tributária");
-            campo(TpcnTipoCampo::tcDe2, "N27d", "vFCPSTRet", 1, 15, 1, v(i.vFCPSTRet),
-                  "Valor do FCP retido por Substituição Tributária");
-        }
-        if (v400 && (positivo({i.pRedBCEfet, i.vBCEfet, i.pICMSEfet, i.vICMSEfet}) || force906)) {
-            campo(p, "N34", "pRedBCEfet", 1, P, 1, v(i.pRedBCEfet),
-                  "Percentual de redução da base de cálculo efetiva");
-            campo(TpcnTipoCampo::tcDe2, "N35", "vBCEfet", 1, 15, 1, v(i.vBCEfet),
-                  "Valor da base de cálculo efetiva");
-            campo(p, "N36", "pICMSEfet", 1, P, 1, v(i.pICMSEfet), "Alíquota do ICMS efetiva");
-            campo(TpcnTipoCampo::tcDe2, "N37", "vICMSEfet", 1, 15, 1, v(i.vICMSEfet),
-                  "Valor do ICMS efetivo");
-        }
+        GerarICMSRetido(i, "N26.1", "N27a");
         break;
     case TpcnCSOSNIcms::csosn900:
         if (positivo({i.vBC, i.vICMS})) {
@@ -1379,8 +1348,8 @@ void TNFeW::GerarICMSSN(const TICMS &pICMS)
             campo(TpcnTipoCampo::tcDe2, "N17", "vICMS", 1, 15, 1, v(i.vICMS), "Valor do ICMS");
         }
         if (positivo({i.vBCST, i.vICMSST}))
-            st();
-        fcpST();
+            GerarICMSSTProprio(i, false);
+        GerarFCPST(i, 1);
         if (i.pCredSN.escalado() > 0)
             credito();
         break;

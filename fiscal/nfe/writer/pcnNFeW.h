@@ -95,6 +95,11 @@ private:
     void GerarICMSNormal(const TICMS &pICMS);
     void GerarICMSSN(const TICMS &pICMS);
     void GerarICMSMono(const TICMS &pICMS);
+    bool efetivo(const TICMS &pICMS) const;
+    void GerarICMSSTProprio(const TICMS &pICMS, bool pMVADuasCasas);
+    void GerarFCPST(const TICMS &pICMS, int pOcorrencia);
+    void GerarICMSEfetivo(const TICMS &pICMS);
+    void GerarICMSRetido(const TICMS &pICMS, const char *pIdPST, const char *pIdBCFCPSTRet);
     void GerarIPI(int pIndice);
     void GerarII(const TDetCollectionItem &pItem);
     void GerarPIS(const TDetCollectionItem &pItem);
