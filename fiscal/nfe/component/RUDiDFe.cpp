@@ -2,12 +2,15 @@
 
 #include "core/data/ErroDao.h"
 #include "fiscal/nfe/component/ERUDiDFeException.h"
+#include "fiscal/nfe/component/RUDiDFeUtil.h"
 #include "platform/EBase.h"
+#include "platform/Relogio.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -29,6 +32,29 @@ QString entreAspas(const QString &pTexto)
 }
 
 } // namespace
+
+QDateTime AgoraNoFusoConfigurado(const TRUDiDFe &Componente)
+{
+    const QDateTime agora = Relogio::agora();
+    const TWebServicesConf &webServices = Componente.Configuracoes().WebServices;
+    QString fuso;
+    switch (webServices.TimeZoneModo) {
+    case TTimeZoneModoDeteccao::tzSistema:
+        return agora;
+    case TTimeZoneModoDeteccao::tzPCN:
+        fuso = RUDiDFeUtil::FusoHorarioDaUF(webServices.UFCodigo, agora);
+        break;
+    case TTimeZoneModoDeteccao::tzManual:
+        fuso = webServices.TimeZone;
+        break;
+    }
+    static const QRegularExpression formato(u"^([+-])(\\d{2}):(\\d{2})$"_s);
+    const QRegularExpressionMatch partes = formato.match(fuso.trimmed());
+    if (!partes.hasMatch())
+        throw ERUDiDFeException(u"Fuso horário inválido: "_s + fuso);
+    const int segundos = (partes.captured(2).toInt() * 60 + partes.captured(3).toInt()) * 60;
+    return agora.toOffsetFromUtc(partes.captured(1) == u"-"_s ? -segundos : segundos);
+}
 
 QString ComDeclaracaoUTF8(const QString &pXml)
 {
@@ -145,6 +171,35 @@ bool TRUDiDFe::Gravar(const QString &NomeArquivo, const QString &ConteudoXML, co
         GerarException(u"Erro ao salvar."_s, &e);
         return false;
     }
+}
+
+void TRUDiDFe::EnviarEmail(const QString &sPara, const QString &sAssunto,
+                           const QStringList *sMensagem, const QStringList *sCC,
+                           const QStringList *Anexos, const std::optional<QByteArray> &StreamNFe,
+                           const QString &NomeArq, const QStringList *sReplyTo,
+                           const QStringList *sBCC)
+{
+    const std::shared_ptr<TRUDiMail> mail = MAIL.lock();
+    if (!mail)
+        throw ERUDiDFeException(u"Componente RUDiMail não associado"_s);
+    TRUDiMailMensagem mensagem;
+    mensagem.Para = sPara;
+    mensagem.Assunto = sAssunto;
+    if (sMensagem) {
+        mensagem.Corpo = sMensagem->join(u"\r\n"_s);
+        static const QRegularExpression marcacao(u"<[^>]*>"_s);
+        mensagem.CorpoAlternativo = QString(mensagem.Corpo).remove(marcacao);
+    }
+    if (StreamNFe) {
+        mensagem.AnexoEmMemoria = StreamNFe;
+        mensagem.NomeAnexoEmMemoria = NomeArq;
+    }
+    const auto linhas = [](const QStringList *pLista) { return pLista ? *pLista : QStringList(); };
+    mensagem.ArquivosAnexos = linhas(Anexos);
+    mensagem.CC = linhas(sCC);
+    mensagem.BCC = linhas(sBCC);
+    mensagem.ReplyTo = linhas(sReplyTo);
+    mail->Enviar(mensagem);
 }
 
 void TRUDiDFe::FazerLog(const QString &Msg, bool &Tratado)

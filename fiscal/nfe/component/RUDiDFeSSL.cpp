@@ -154,8 +154,12 @@ QString TDFeSSL::Assinar(const QString &ConteudoXML, const QString &docElement,
 {
     const TCertificadoPkcs12 &certificado = Certificado();
     iniciaXmlSec();
+    QString conteudo = ConteudoXML;
+    if (OnAntesDeAssinar)
+        OnAntesDeAssinar(conteudo, docElement, infElement, u"Signature"_s,
+                         u"xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\""_s, IdSignature);
     QString erro;
-    const XmlSeguro::Documento documento = XmlSeguro::le(ConteudoXML.toUtf8(), erro);
+    const XmlSeguro::Documento documento = XmlSeguro::le(conteudo.toUtf8(), erro);
     if (!documento)
         throw ERUDiDFeException(u"Erro ao assinar: "_s + erro);
     xmlDocPtr doc = documento.get();
@@ -210,7 +214,7 @@ QString TDFeSSL::Assinar(const QString &ConteudoXML, const QString &docElement,
     contexto->signKey = chave.release(); // the context frees it
     if (xmlSecDSigCtxSign(contexto.get(), assinatura) < 0)
         throw ERUDiDFeException(u"Erro ao assinar o elemento \"%1\""_s.arg(infElement));
-    return serializa(doc, ConteudoXML);
+    return serializa(doc, conteudo);
 }
 
 QString TDFeSSL::AssinarRSASHA1Base64(const QByteArray &pDados)

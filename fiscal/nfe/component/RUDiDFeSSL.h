@@ -8,7 +8,13 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+/// Called before signing; may change the text to be signed.
+using TDFeSSLAntesDeAssinar = std::function<void(
+    QString &ConteudoXML, const QString &docElement, const QString &infElement,
+    const QString &SignatureNode, const QString &SelectionNamespaces, const QString &IdSignature)>;
 
 class TDFeSSL
 {
@@ -19,6 +25,7 @@ public:
     QString ArquivoPFX;  // read when DadosPFX is empty
     QByteArray DadosPFX;
     QString Senha;       // never logged, shown or stored
+    TDFeSSLAntesDeAssinar OnAntesDeAssinar;
 
     /// Reads the certificate (again); raises ECertificado with a clear text on failure.
     void CarregarCertificado();

@@ -5,15 +5,19 @@
 #include "core/util/UClassFuncoes.Texto.h"
 #include "core/util/UClassFuncoes.Validacao.h"
 #include "fiscal/nfe/component/ERUDiDFeException.h"
+#include "platform/PastaAplicacao.h"
 #include "platform/Relogio.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QTimeZone>
 
 #include <cmath>
+
+#include <zlib.h>
 
 using namespace Qt::StringLiterals;
 
@@ -141,22 +145,39 @@ struct TMunicipio
     QString nome;
 };
 
-const QList<TMunicipio> &municipios()
+// "codigo;municipio;..." lines; a first line that is no code (a header) is passed over.
+QList<TMunicipio> leMunicipios(const QByteArray &pTexto)
 {
-    static const QList<TMunicipio> lista = [] {
-        QList<TMunicipio> resultado;
-        QFile arquivo(u":/nfe/ibge-municipios.csv"_s);
-        if (!arquivo.open(QIODevice::ReadOnly))
-            return resultado;
-        const QStringList linhas = QString::fromUtf8(arquivo.readAll()).split(u'\n');
-        for (qsizetype i = 1; i < linhas.size(); ++i) {
-            const QStringList campos = linhas[i].trimmed().split(u';');
-            if (campos.size() >= 2)
-                resultado.append({campos[0].toInt(), campos[1]});
-        }
-        return resultado;
-    }();
-    return lista;
+    QList<TMunicipio> resultado;
+    for (const QString &linha : QString::fromUtf8(pTexto).split(u'\n')) {
+        const QStringList campos = linha.trimmed().split(u';');
+        bool ok = false;
+        const int codigo = campos.value(0).toInt(&ok);
+        if (ok && campos.size() >= 2)
+            resultado.append({codigo, campos[1]});
+    }
+    return resultado;
+}
+
+// One table per cache file, read once: the file when it holds any municipality (an installation
+// may keep a newer list there), else the list built into the program.
+const QList<TMunicipio> &municipios(const QString &pArquivoCache)
+{
+    static QMutex trava;
+    static QHash<QString, QList<TMunicipio>> tabelas;
+    const QString arquivo = ArquivoTabelaMunicipios(pArquivoCache);
+    const QMutexLocker bloqueio(&trava);
+    if (const auto tabela = tabelas.constFind(arquivo); tabela != tabelas.cend())
+        return *tabela;
+    QList<TMunicipio> lista;
+    if (QFile cache(arquivo); cache.open(QIODevice::ReadOnly))
+        lista = leMunicipios(cache.readAll());
+    if (lista.isEmpty()) {
+        QFile embutido(u":/nfe/ibge-municipios.csv"_s);
+        if (embutido.open(QIODevice::ReadOnly))
+            lista = leMunicipios(embutido.readAll());
+    }
+    return *tabelas.insert(arquivo, lista);
 }
 
 QString semAcentoMaiusculo(const QString &pTexto)
@@ -558,10 +579,19 @@ QString GerarHashCSRT(const QString &CSRT, const QString &Chave)
         QCryptographicHash::hash((CSRT + Chave).toUtf8(), QCryptographicHash::Sha1).toBase64());
 }
 
-bool BuscarMunicipioPorCodigo(int Codigo, QString &UF, QString &Municipio, bool Levantar)
+QString ArquivoTabelaMunicipios(const QString &ArquivoCache)
+{
+    QString pasta = ArquivoCache.isEmpty() ? PastaAplicacao::Caminho() : ArquivoCache;
+    if (!pasta.endsWith(u'/'))
+        pasta += u'/';
+    return pasta + u"RUDiIBGE.txt"_s;
+}
+
+bool BuscarMunicipioPorCodigo(int Codigo, QString &UF, QString &Municipio,
+                              const QString &ArquivoCache, bool Levantar)
 {
     if (ValidaCodigoUF(Codigo / 100000)) {
-        for (const TMunicipio &municipio : municipios()) {
+        for (const TMunicipio &municipio : municipios(ArquivoCache)) {
             if (municipio.codigo == Codigo) {
                 UF = CodigoUFParaUF(Codigo / 100000);
                 Municipio = municipio.nome;
@@ -574,11 +604,11 @@ bool BuscarMunicipioPorCodigo(int Codigo, QString &UF, QString &Municipio, bool 
     return false;
 }
 
-int BuscarCodigoMunicipio(const QString &Cidade, const QString &UF)
+int BuscarCodigoMunicipio(const QString &Cidade, const QString &UF, const QString &ArquivoCache)
 {
     const int codigoUF = UFParaCodigoUF(UF.trimmed().toUpper());
     const QString procurado = semAcentoMaiusculo(Cidade);
-    for (const TMunicipio &municipio : municipios())
+    for (const TMunicipio &municipio : municipios(ArquivoCache))
         if (municipio.codigo / 100000 == codigoUF && semAcentoMaiusculo(municipio.nome) == procurado)
             return municipio.codigo;
     return 0;
@@ -621,6 +651,71 @@ QString FusoHorarioDaUF(int CodigoUF, const QDateTime &Momento)
     return u"%1%2:%3"_s.arg(QChar(segundos < 0 ? u'-' : u'+'))
         .arg(minutos / 60, 2, 10, QChar(u'0'))
         .arg(minutos % 60, 2, 10, QChar(u'0'));
+}
+
+QString CodificarBase64(const QByteArray &pDados)
+{
+    return QString::fromLatin1(pDados.toBase64());
+}
+
+std::optional<QByteArray> DecodificarBase64(const QString &pTexto)
+{
+    QByteArray texto = pTexto.toLatin1();
+    texto.replace(' ', QByteArray()).replace('\r', QByteArray()).replace('\n', QByteArray());
+    if (texto.isEmpty() || texto.size() % 4 != 0)
+        return std::nullopt;
+    auto resultado = QByteArray::fromBase64Encoding(texto, QByteArray::AbortOnBase64DecodingErrors);
+    if (!resultado)
+        return std::nullopt;
+    return *resultado;
+}
+
+QByteArray CompactarGZip(const QByteArray &pDados)
+{
+    z_stream fluxo{};
+    // 15 + 16: a gzip header and trailer instead of zlib's
+    if (deflateInit2(&fluxo, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw ERUDiDFeException(u"Erro ao compactar os dados"_s);
+    QByteArray saida(qsizetype(deflateBound(&fluxo, uLong(pDados.size()))), Qt::Uninitialized);
+    fluxo.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(pDados.constData()));
+    fluxo.avail_in = uInt(pDados.size());
+    fluxo.next_out = reinterpret_cast<Bytef *>(saida.data());
+    fluxo.avail_out = uInt(saida.size());
+    const int resultado = deflate(&fluxo, Z_FINISH);
+    deflateEnd(&fluxo);
+    if (resultado != Z_STREAM_END)
+        throw ERUDiDFeException(u"Erro ao compactar os dados"_s);
+    saida.resize(qsizetype(fluxo.total_out));
+    return saida;
+}
+
+QByteArray DescompactarGZip(const QByteArray &pDados)
+{
+    constexpr qsizetype limite = 64 * 1024 * 1024; // a reply's documents are far smaller
+    z_stream fluxo{};
+    // 15 + 32: gzip or zlib, by the header
+    if (inflateInit2(&fluxo, 15 + 32) != Z_OK)
+        throw ERUDiDFeException(u"Erro ao descompactar os dados"_s);
+    fluxo.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(pDados.constData()));
+    fluxo.avail_in = uInt(pDados.size());
+    QByteArray saida;
+    char bloco[16384];
+    int resultado = Z_OK;
+    while (resultado == Z_OK) {
+        fluxo.next_out = reinterpret_cast<Bytef *>(bloco);
+        fluxo.avail_out = sizeof(bloco);
+        resultado = inflate(&fluxo, Z_NO_FLUSH);
+        if (resultado == Z_OK || resultado == Z_STREAM_END)
+            saida.append(bloco, qsizetype(sizeof(bloco) - fluxo.avail_out));
+        if (saida.size() > limite)
+            resultado = Z_MEM_ERROR;
+        else if (resultado == Z_OK && fluxo.avail_in == 0 && fluxo.avail_out != 0)
+            resultado = Z_DATA_ERROR; // the data ended before the stream did
+    }
+    inflateEnd(&fluxo);
+    if (resultado != Z_STREAM_END)
+        throw ERUDiDFeException(u"Erro ao descompactar os dados"_s);
+    return saida;
 }
 
 } // namespace RUDiDFeUtil

@@ -2,6 +2,7 @@
 // Free routines of the fiscal-document code: the 44-digit access key, the codes the NF-e layout
 // checks, the signature skeleton, element look-ups in XML text, municipality look-ups and the
 // UTC offset of a state.
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -67,16 +68,30 @@ QString RetornaGrupoComNameSpace(const QString &Xml, const QString &Elemento,
                                  const QString &Namespace);
 QString GerarHashCSRT(const QString &CSRT, const QString &Chave);
 
-/// From the built-in IBGE table; false when the code is unknown. With Levantar an unknown code
-/// raises ERUDiDFeException.
-bool BuscarMunicipioPorCodigo(int Codigo, QString &UF, QString &Municipio, bool Levantar = false);
+/// The cache file of the municipality table: "RUDiIBGE.txt" in ArquivoCache, or in the
+/// application folder when that is empty. A file there holding "codigo;municipio" lines replaces
+/// the table built into the program; the table of each file is read once per run.
+QString ArquivoTabelaMunicipios(const QString &ArquivoCache = {});
+/// False when the code is unknown; with Levantar an unknown code raises ERUDiDFeException.
+bool BuscarMunicipioPorCodigo(int Codigo, QString &UF, QString &Municipio,
+                              const QString &ArquivoCache = {}, bool Levantar = false);
 /// 0 when no municipality of that name (accents and case ignored) lies in the state.
-int BuscarCodigoMunicipio(const QString &Cidade, const QString &UF);
+int BuscarCodigoMunicipio(const QString &Cidade, const QString &UF,
+                          const QString &ArquivoCache = {});
 
 /// "AC" .. "TO" and "EX" for an IBGE code (90 and 91 are "DF"); empty for another code.
 QString CodigoUFParaUF(int Codigo);
 int UFParaCodigoUF(const QString &UF);
 /// The state's offset from UTC at that moment, "-03:00"; codes 90 and 91 count as DF.
 QString FusoHorarioDaUF(int CodigoUF, const QDateTime &Momento);
+
+/// Base64 text of the bytes, in one line.
+QString CodificarBase64(const QByteArray &pDados);
+/// None when the text is not Base64 (white space between the groups is allowed).
+std::optional<QByteArray> DecodificarBase64(const QString &pTexto);
+/// The bytes in gzip format (the DF-e distribution's compressed documents).
+QByteArray CompactarGZip(const QByteArray &pDados);
+/// The bytes of gzip or zlib data; raises ERUDiDFeException for damaged data or past 64 MiB.
+QByteArray DescompactarGZip(const QByteArray &pDados);
 
 } // namespace RUDiDFeUtil

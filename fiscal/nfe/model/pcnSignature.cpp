@@ -1,5 +1,7 @@
 #include "fiscal/nfe/model/pcnSignature.h"
 
+#include "core/xml/RUDiXmlDocument.h"
+
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -64,4 +66,20 @@ bool TSignature::GerarXML()
     Gerador.wGrupo(u"/KeyInfo"_s);
     Gerador.wGrupo(u"/Signature"_s);
     return Gerador.ListaDeAlertas.isEmpty();
+}
+
+bool LerSignature(const TRUDiXmlNode &pNo, TSignature &pDestino)
+{
+    pDestino.Clear();
+    const TRUDiXmlNode assinatura = pNo.Nome() == u"Signature"_s ? pNo : pNo.Filho(u"Signature"_s);
+    if (!assinatura.Valido())
+        return false;
+    const TRUDiXmlNode info = assinatura.Filho(u"SignedInfo"_s);
+    const TRUDiXmlNode referencia = info.Filho(u"Reference"_s);
+    pDestino.URI = referencia.Atributo(u"URI"_s);
+    pDestino.DigestValue = referencia.Texto(u"DigestValue"_s);
+    pDestino.SignatureValue = assinatura.Texto(u"SignatureValue"_s);
+    pDestino.X509Certificate =
+        assinatura.Filho(u"KeyInfo"_s).Filho(u"X509Data"_s).Texto(u"X509Certificate"_s);
+    return true;
 }

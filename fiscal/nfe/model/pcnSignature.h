@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class TRUDiXmlNode;
+
 class TSignature
 {
 public:
@@ -31,3 +33,7 @@ public:
     /// alert (alerts of earlier calls are kept).
     bool GerarXML();
 };
+
+/// Reads a Signature element (or the first Signature inside the element given) into pDestino,
+/// the URI as it stands ("#" included); false, and pDestino cleared, when there is none.
+bool LerSignature(const TRUDiXmlNode &pNo, TSignature &pDestino);

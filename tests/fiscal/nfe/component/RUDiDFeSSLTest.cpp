@@ -2,9 +2,9 @@
 
 #include "core/xml/pcnGerador.h"
 #include "fiscal/nfe/component/ERUDiDFeException.h"
-#include "platform/Processo.h"
 #include "tests/support/PastaTemporaria.h"
 #include "tests/support/PrintTo.h"
+#include "tests/support/ProgramaExterno.h"
 #include "tests/support/TAutoridadeTeste.h"
 
 #include <QDir>
@@ -40,31 +40,6 @@ QString pedidoDeInutilizacao()
     return gerador.ArquivoFormatoXML;
 }
 
-struct TSaidaPrograma
-{
-    int codigo = -1;
-    QString texto;
-};
-
-TSaidaPrograma executa(const QString &pPrograma, const QStringList &pArgumentos)
-{
-    TSaidaPrograma saida;
-    QByteArray bytes;
-    Processo::TOpcoesExecucao opcoes;
-    opcoes.aoLerSaida = [&bytes](const QByteArray &pBloco) { bytes += pBloco; };
-    opcoes.tempoLimiteMs = 60000;
-    const Processo::TResultadoExecucao resultado =
-        Processo::executa(pPrograma, pArgumentos, opcoes);
-    saida.codigo = resultado.iniciou && resultado.saidaNormal ? resultado.codigoSaida : -1;
-    saida.texto = QString::fromUtf8(bytes);
-    return saida;
-}
-
-QString programa(const QString &pNome)
-{
-    return QStandardPaths::findExecutable(pNome);
-}
-
 #ifdef TK_DOCUMENTOS_PUBLICOS
 const QString schemas = QStringLiteral(TK_DOCUMENTOS_PUBLICOS) + u"/nfe-schemas/PL_009_V4/"_s;
 
@@ -74,7 +49,7 @@ class TAssinaturaTest : public testing::TestWithParam<bool>
 
 TEST_P(TAssinaturaTest, InutilizacaoAssinadaPassaNoSchemaENoVerificadorExterno)
 {
-    const QString xmlsec1 = programa(u"xmlsec1"_s);
+    const QString xmlsec1 = caminhoPrograma(u"xmlsec1"_s);
     if (xmlsec1.isEmpty())
         GTEST_SKIP() << "xmlsec1 ausente (scripts/install-deps.sh o instala)";
     const TAutoridadeTeste autoridade;
@@ -92,7 +67,7 @@ TEST_P(TAssinaturaTest, InutilizacaoAssinadaPassaNoSchemaENoVerificadorExterno)
     TPastaTemporaria pasta;
     const QString autoridadePem = pasta.Escreve(u"ac.pem"_s, autoridade.pemAutoridade());
     const QString arquivo = pasta.Escreve(u"inut.xml"_s, assinado.toUtf8());
-    const TSaidaPrograma valida = executa(
+    const TSaidaPrograma valida = executaPrograma(
         xmlsec1, {u"--verify"_s, u"--id-attr:Id"_s, u"infInut"_s, u"--trusted-pem"_s,
                   autoridadePem, arquivo});
     EXPECT_EQ(valida.codigo, 0) << valida.texto.toStdString();
@@ -101,7 +76,7 @@ TEST_P(TAssinaturaTest, InutilizacaoAssinadaPassaNoSchemaENoVerificadorExterno)
     QString alterado = assinado;
     alterado.replace(u"<nNFFin>10</nNFFin>"_s, u"<nNFFin>11</nNFFin>"_s);
     const QString arquivoAlterado = pasta.Escreve(u"alterado.xml"_s, alterado.toUtf8());
-    const TSaidaPrograma invalida = executa(
+    const TSaidaPrograma invalida = executaPrograma(
         xmlsec1, {u"--verify"_s, u"--id-attr:Id"_s, u"infInut"_s, u"--trusted-pem"_s,
                   autoridadePem, arquivoAlterado});
     EXPECT_NE(invalida.codigo, 0);
@@ -112,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(ModernoELegado, TAssinaturaTest, testing::Values(false,
 // Every public document is judged by our schema check as xmllint judges it.
 TEST(TDFeSSLTest, ValidacaoConcordaComXmllint)
 {
-    const QString xmllint = programa(u"xmllint"_s);
+    const QString xmllint = caminhoPrograma(u"xmllint"_s);
     if (xmllint.isEmpty())
         GTEST_SKIP() << "xmllint ausente (scripts/install-deps.sh o instala)";
     int comparados = 0;
@@ -130,7 +105,7 @@ TEST(TDFeSSLTest, ValidacaoConcordaComXmllint)
             schema = u"inutNFe_v4.00.xsd"_s;
         SCOPED_TRACE(arquivo.toStdString() + " " + schema.toStdString());
         const TSaidaPrograma referencia =
-            executa(xmllint, {u"--noout"_s, u"--nonet"_s, u"--schema"_s, schemas + schema, arquivo});
+            executaPrograma(xmllint, {u"--noout"_s, u"--nonet"_s, u"--schema"_s, schemas + schema, arquivo});
         QString erro;
         const bool valido = TDFeSSL::Validar(texto, schemas + schema, erro);
         EXPECT_EQ(valido, referencia.codigo == 0) << erro.toStdString() << "\n"
@@ -177,6 +152,25 @@ TEST(TDFeSSLTest, ErrosAoAssinar)
                              u"a"_s, u"b"_s),
                  ERUDiDFeException);
     EXPECT_FALSE(ssl.AssinarRSASHA1Base64("chave|2|1").isEmpty());
+}
+
+TEST(TDFeSSLTest, AntesDeAssinarPodeMudarOTextoAssinado)
+{
+    const TAutoridadeTeste autoridade;
+    TDFeSSL ssl;
+    ssl.DadosPFX = autoridade.emitePkcs12("EMPRESA", "x", false);
+    ssl.Senha = u"x"_s;
+    QStringList recebidos;
+    ssl.OnAntesDeAssinar = [&recebidos](QString &pXml, const QString &pDoc, const QString &pInf,
+                                        const QString &pNo, const QString &, const QString &pId) {
+        recebidos = {pDoc, pInf, pNo, pId};
+        pXml.replace(u"<c>1</c>"_s, u"<c>2</c>"_s);
+    };
+    const QString assinado =
+        ssl.Assinar(u"<a><b Id=\"B1\"><c>1</c></b></a>"_s, u"a"_s, u"b"_s, u"S1"_s);
+    EXPECT_EQ(recebidos, (QStringList{u"a"_s, u"b"_s, u"Signature"_s, u"S1"_s}));
+    EXPECT_TRUE(assinado.contains(u"<c>2</c>"_s));
+    EXPECT_TRUE(assinado.contains(u"<Signature"_s));
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "fiscal/nfe/component/ERUDiDFeException.h"
 #include "tests/support/PastaTemporaria.h"
 #include "tests/support/PrintTo.h"
+#include "tests/support/TRelogioFixo.h"
 
 #include <QFile>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,118 @@ TEST(TRUDiDFeTest, TabelaEmbutidaDaNFe)
                     .LerURLDeParams(u"NFe"_s, u"SC"_s, TpcnTipoAmbiente::taProducao,
                                     u"NfeAutorizacao"_s, 4.0)
                     .startsWith(u"https://nfe.svrs.rs.gov.br/"_s));
+}
+
+// States with servers of their own answer their own addresses and take the national
+// distribution through "Usar".
+TEST(TRUDiDFeTest, EstadosComServidorProprio)
+{
+    struct Caso { const char *uf; const char *producao; const char *homologacao; };
+    constexpr Caso casos[] = {
+        {"AM", "https://nfe.sefaz.am.gov.br/", "https://homnfe.sefaz.am.gov.br/"},
+        {"BA", "https://nfe.sefaz.ba.gov.br/", "https://hnfe.sefaz.ba.gov.br/"},
+        {"GO", "https://nfe.sefaz.go.gov.br/", "https://homolog.sefaz.go.gov.br/"},
+        {"MG", "https://nfe.fazenda.mg.gov.br/", "https://hnfe.fazenda.mg.gov.br/"},
+        {"MS", "https://nfe.sefaz.ms.gov.br/", "https://hom.nfe.sefaz.ms.gov.br/"},
+        {"MT", "https://nfe.sefaz.mt.gov.br/", "https://homologacao.sefaz.mt.gov.br/"},
+        {"PE", "https://nfe.sefaz.pe.gov.br/", "https://nfehomolog.sefaz.pe.gov.br/"},
+        {"PR", "https://nfe.sefa.pr.gov.br/", "https://homologacao.nfe.sefa.pr.gov.br/"},
+    };
+    TRUDiDFe componente;
+    componente.Configuracoes().WebServices.ResourceName = u"RUDiNFeServicos"_s;
+    const QStringList servicos = {u"NfeStatusServico"_s, u"NfeAutorizacao"_s,
+                                  u"NfeRetAutorizacao"_s, u"NfeConsultaProtocolo"_s,
+                                  u"NfeInutilizacao"_s};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.uf);
+        const QString uf = QString::fromLatin1(caso.uf);
+        for (const QString &servico : servicos) {
+            EXPECT_TRUE(componente
+                            .LerURLDeParams(u"NFe"_s, uf, TpcnTipoAmbiente::taProducao, servico, 4.0)
+                            .startsWith(QString::fromLatin1(caso.producao)));
+            double versao = 4.0;
+            QString url, wsdl, acao;
+            componente.LerServicoDeParams(u"NFe"_s, uf, TpcnTipoAmbiente::taHomologacao, servico,
+                                          versao, url, wsdl, acao);
+            EXPECT_TRUE(url.startsWith(QString::fromLatin1(caso.homologacao))) << url.toStdString();
+            EXPECT_EQ(versao, 4.0);
+            EXPECT_FALSE(wsdl.isEmpty());
+            EXPECT_TRUE(acao.startsWith(u"http://www.portalfiscal.inf.br/nfe/wsdl/"_s));
+        }
+        EXPECT_EQ(componente.LerURLDeParams(u"NFe"_s, uf, TpcnTipoAmbiente::taProducao,
+                                            u"NFeDistribuicaoDFe"_s, 1.0),
+                  u"https://www1.nfe.fazenda.gov.br/NFeDistribuicaoDFe/NFeDistribuicaoDFe.asmx"_s);
+    }
+}
+
+class TMailGravado : public TRUDiMail
+{
+public:
+    void Enviar(const TRUDiMailMensagem &pMensagem) override { enviadas.append(pMensagem); }
+    QList<TRUDiMailMensagem> enviadas;
+};
+
+TEST(TRUDiDFeTest, EnviarEmailPeloComponenteAssociado)
+{
+    TRUDiDFe componente;
+    EXPECT_EQ(mensagemDe([&componente] { componente.EnviarEmail(u"a@b.com"_s, u"NF-e"_s); }),
+              u"Componente RUDiMail não associado"_s);
+
+    auto mail = std::make_shared<TMailGravado>();
+    componente.MAIL = mail;
+    const QStringList corpo = {u"<p>Segue a <b>NF-e</b></p>"_s, u"Obrigado"_s};
+    const QStringList copias = {u"c@d.com"_s};
+    const QStringList anexos = {u"/tmp/danfe.pdf"_s};
+    const QStringList ocultas = {u"e@f.com"_s, u"g@h.com"_s};
+    componente.EnviarEmail(u"a@b.com"_s, u"NF-e 123"_s, &corpo, &copias, &anexos,
+                           QByteArray("<nfeProc/>"), u"123-nfe.xml"_s, nullptr, &ocultas);
+    ASSERT_EQ(mail->enviadas.size(), 1);
+    const TRUDiMailMensagem &enviada = mail->enviadas[0];
+    EXPECT_EQ(enviada.Para, u"a@b.com"_s);
+    EXPECT_EQ(enviada.Assunto, u"NF-e 123"_s);
+    EXPECT_EQ(enviada.Corpo, u"<p>Segue a <b>NF-e</b></p>\r\nObrigado"_s);
+    EXPECT_EQ(enviada.CorpoAlternativo, u"Segue a NF-e\r\nObrigado"_s);
+    EXPECT_EQ(enviada.CC, copias);
+    EXPECT_EQ(enviada.BCC, ocultas);
+    EXPECT_TRUE(enviada.ReplyTo.isEmpty());
+    EXPECT_EQ(enviada.ArquivosAnexos, anexos);
+    EXPECT_EQ(enviada.AnexoEmMemoria, QByteArray("<nfeProc/>"));
+    EXPECT_EQ(enviada.NomeAnexoEmMemoria, u"123-nfe.xml"_s);
+
+    // a mail component that is gone is no longer associated
+    mail.reset();
+    EXPECT_EQ(mensagemDe([&componente] { componente.EnviarEmail(u"a@b.com"_s, u"NF-e"_s); }),
+              u"Componente RUDiMail não associado"_s);
+}
+
+TEST(TRUDiDFeTest, AgoraNoFusoConfigurado)
+{
+    const QDateTime instante(QDate(2024, 3, 15), QTime(12, 0), Qt::UTC);
+    const TRelogioFixo relogio(instante.toLocalTime());
+    struct Caso { const char *nome; TTimeZoneModoDeteccao modo; const char *fuso; int uf; int deslocamento; };
+    const Caso casos[] = {
+        {"manual", TTimeZoneModoDeteccao::tzManual, "-04:00", 35, -4 * 3600},
+        {"manual positivo", TTimeZoneModoDeteccao::tzManual, "+01:30", 35, 5400},
+        {"estado do Acre", TTimeZoneModoDeteccao::tzPCN, "", 12, -5 * 3600},
+        {"estado de SP", TTimeZoneModoDeteccao::tzPCN, "", 35, -3 * 3600},
+    };
+    TRUDiDFe componente;
+    TWebServicesConf &webServices = componente.Configuracoes().WebServices;
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        webServices.TimeZoneModo = caso.modo;
+        webServices.TimeZone = QString::fromLatin1(caso.fuso);
+        webServices.UFCodigo = caso.uf;
+        const QDateTime agora = AgoraNoFusoConfigurado(componente);
+        EXPECT_EQ(agora, instante);
+        EXPECT_EQ(agora.offsetFromUtc(), caso.deslocamento);
+    }
+    webServices.TimeZoneModo = TTimeZoneModoDeteccao::tzSistema;
+    EXPECT_EQ(AgoraNoFusoConfigurado(componente).timeSpec(), Qt::LocalTime);
+    webServices.TimeZoneModo = TTimeZoneModoDeteccao::tzManual;
+    webServices.TimeZone = u"3 horas"_s;
+    EXPECT_EQ(mensagemDe([&componente] { AgoraNoFusoConfigurado(componente); }),
+              u"Fuso horário inválido: 3 horas"_s);
 }
 
 TEST(TRUDiDFeTest, GravarNaPastaDeSalvarComDeclaracaoUTF8)

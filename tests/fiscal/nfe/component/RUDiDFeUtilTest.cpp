@@ -1,8 +1,12 @@
 #include "fiscal/nfe/component/RUDiDFeUtil.h"
 
 #include "fiscal/nfe/component/ERUDiDFeException.h"
+#include "tests/support/PastaTemporaria.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TRelogioFixo.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -217,7 +221,7 @@ TEST(RUDiDFeUtilTest, MunicipiosEFusos)
     EXPECT_EQ(uf, u"SP"_s);
     EXPECT_EQ(municipio, u"São Paulo"_s);
     EXPECT_FALSE(BuscarMunicipioPorCodigo(3550307, uf, municipio));
-    EXPECT_THROW(BuscarMunicipioPorCodigo(3550307, uf, municipio, true), ERUDiDFeException);
+    EXPECT_THROW(BuscarMunicipioPorCodigo(3550307, uf, municipio, {}, true), ERUDiDFeException);
     EXPECT_EQ(BuscarCodigoMunicipio(u"sao paulo"_s, u"SP"_s), 3550308);
     EXPECT_EQ(BuscarCodigoMunicipio(u"São Paulo"_s, u"RJ"_s), 0);
 
@@ -229,6 +233,56 @@ TEST(RUDiDFeUtilTest, MunicipiosEFusos)
     // summer time of 2018 in the south-east
     EXPECT_EQ(FusoHorarioDaUF(35, QDateTime(QDate(2018, 1, 10), QTime(12, 0), Qt::UTC)),
               u"-02:00"_s);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RUDiDFeUtilTest, Base64EGZip)
+{
+    const QByteArray xml = "<resNFe><chNFe>35240307933914000154550010000001231000000017</chNFe>"
+                           "<xNome>Açaí</xNome></resNFe>";
+    const QByteArray compactado = RUDiDFeUtil::CompactarGZip(xml);
+    EXPECT_TRUE(compactado.startsWith("\x1f\x8b")); // the gzip magic number
+    const QString texto = RUDiDFeUtil::CodificarBase64(compactado);
+    const auto decodificado = RUDiDFeUtil::DecodificarBase64(texto);
+    ASSERT_TRUE(decodificado);
+    EXPECT_EQ(RUDiDFeUtil::DescompactarGZip(*decodificado), xml);
+    // RFC 4648's example, with a line break inside
+    EXPECT_EQ(RUDiDFeUtil::DecodificarBase64(u"Zm9v\r\nYmFy"_s), QByteArray("foobar"));
+
+    for (const QString &invalido : {u""_s, u"Zm9"_s, u"Zm9v*mFy"_s, u"<retorno>ok</retorno>"_s}) {
+        SCOPED_TRACE(invalido.toStdString());
+        EXPECT_FALSE(RUDiDFeUtil::DecodificarBase64(invalido));
+    }
+    EXPECT_THROW(RUDiDFeUtil::DescompactarGZip(compactado.left(compactado.size() / 2)),
+                 ERUDiDFeException);
+    EXPECT_THROW(RUDiDFeUtil::DescompactarGZip(xml), ERUDiDFeException);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RUDiDFeUtilTest, TabelaDeMunicipiosDoArquivoDeCache)
+{
+    TPastaTemporaria pasta;
+    const QString cache = pasta.Arquivo(u"cache"_s);
+    ASSERT_TRUE(QDir().mkpath(cache));
+    EXPECT_EQ(RUDiDFeUtil::ArquivoTabelaMunicipios(cache), cache + u"/RUDiIBGE.txt"_s);
+    QFile arquivo(RUDiDFeUtil::ArquivoTabelaMunicipios(cache));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("codigo;municipio\n3550308;Sampa\n");
+    arquivo.close();
+    QString uf;
+    QString municipio;
+    ASSERT_TRUE(RUDiDFeUtil::BuscarMunicipioPorCodigo(3550308, uf, municipio, cache));
+    EXPECT_EQ(municipio, u"Sampa"_s);
+    EXPECT_EQ(uf, u"SP"_s);
+    EXPECT_EQ(RUDiDFeUtil::BuscarCodigoMunicipio(u"Sampa"_s, u"SP"_s, cache), 3550308);
+    // a folder without the file: the table built into the program
+    EXPECT_EQ(RUDiDFeUtil::BuscarCodigoMunicipio(u"Teresina"_s, u"PI"_s, pasta.Caminho()), 2211001);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "fiscal/nfe/model/pcnProcNFe.h"
+#include "core/xml/RUDiXmlDocument.h"
 #include "fiscal/nfe/model/pcnSignature.h"
 
 #include <gtest/gtest.h>
@@ -158,3 +159,26 @@ TEST(TSignatureTest, IdentadoCadaElementoNaSuaProfundidade)
         EXPECT_EQ(linha.size() - linha.trimmed().size(), 3 * profundidades.at(i));
     }
 }
+
+namespace {
+
+TEST(TSignatureTest, LeituraDoElementoSignature)
+{
+    const TRUDiXmlDocument documento(
+        u"<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe Id=\"NFe1\"/>"
+        "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>"
+        "<Reference URI=\"#NFe1\"><DigestValue>ZGlnZXN0</DigestValue></Reference></SignedInfo>"
+        "<SignatureValue>YXNzaW5h</SignatureValue><KeyInfo><X509Data>"
+        "<X509Certificate>Y2VydA==</X509Certificate></X509Data></KeyInfo></Signature></NFe>"_s);
+    TSignature assinatura;
+    ASSERT_TRUE(LerSignature(documento.Raiz(), assinatura));
+    EXPECT_EQ(assinatura.URI, u"#NFe1"_s);
+    EXPECT_EQ(assinatura.DigestValue, u"ZGlnZXN0"_s);
+    EXPECT_EQ(assinatura.SignatureValue, u"YXNzaW5h"_s);
+    EXPECT_EQ(assinatura.X509Certificate, u"Y2VydA=="_s);
+
+    EXPECT_FALSE(LerSignature(documento.Raiz().Filho(u"infNFe"_s), assinatura));
+    EXPECT_TRUE(assinatura.URI.isEmpty());
+}
+
+} // namespace
