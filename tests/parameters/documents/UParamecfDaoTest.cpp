@@ -5,6 +5,7 @@
 #include "platform/SegredoGuardado.h"
 #include "tests/parameters/company/AmostraModelo.h"
 #include "tests/parameters/documents/IdaEVolta.h"
+#include "tests/parameters/documents/ValoresGravados.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
@@ -26,10 +27,9 @@ const QStringList g_naoLidas = {
 
 QString coluna(TBancoModelo &pBanco, const QString &pColuna)
 {
-    TQueryBdeDbExpress qry(pBanco.Conexao());
-    qry.SQL(u"SELECT "_s + pColuna + u" FROM PARAMECF WHERE CODEMPRESA = '01'"_s);
-    qry.Open();
-    return qry.Fields(0).IsNull() ? u"<null>"_s : qry.Fields(0).AsString();
+    return valoresGravados(pBanco,
+                           u"SELECT "_s + pColuna + u" FROM PARAMECF WHERE CODEMPRESA = '01'"_s)
+        .value(0);
 }
 
 TParamecf amostraEcf()

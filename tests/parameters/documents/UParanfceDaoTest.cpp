@@ -4,6 +4,7 @@
 #include "platform/SegredoGuardado.h"
 #include "tests/parameters/company/AmostraModelo.h"
 #include "tests/parameters/documents/IdaEVolta.h"
+#include "tests/parameters/documents/ValoresGravados.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/PrintTo.h"
 
@@ -35,13 +36,8 @@ const QStringList g_doCheckout = {u"LinkSite"_s,
 
 QStringList colunas(TBancoModelo &pBanco, const QString &pColunas)
 {
-    TQueryBdeDbExpress qry(pBanco.Conexao());
-    qry.SQL(u"SELECT "_s + pColunas + u" FROM PARANFCE WHERE CODEMPRESA = '01'"_s);
-    qry.Open();
-    QStringList valores;
-    for (int i = 0; i < qry.FieldCount(); ++i)
-        valores << (qry.Fields(i).IsNull() ? u"<null>"_s : qry.Fields(i).AsString());
-    return valores;
+    return valoresGravados(pBanco,
+                           u"SELECT "_s + pColunas + u" FROM PARANFCE WHERE CODEMPRESA = '01'"_s);
 }
 
 TEST(TParanfceDaoTest, LinhaVoltaComOTokenCifrado)

@@ -3,6 +3,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "tests/parameters/company/AmostraModelo.h"
 #include "tests/parameters/documents/IdaEVolta.h"
+#include "tests/parameters/documents/ValoresGravados.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
@@ -15,14 +16,10 @@ namespace {
 
 QStringList painel(TBancoModelo &pBanco)
 {
-    TQueryBdeDbExpress qry(pBanco.Conexao());
-    qry.SQL(u"SELECT PNL_NF_CONSUMO_INDEVIDO, PNL_NF_ULTNSU_CONSUMOINDEVIDO, "
-            "PNL_NF_ULTNSU_DISPONIVELSEFAZ, CONTINGENCIA FROM PARANFE WHERE CODEMPRESA = '01'"_s);
-    qry.Open();
-    QStringList valores;
-    for (int i = 0; i < 4; ++i)
-        valores << (qry.Fields(i).IsNull() ? u"<null>"_s : qry.Fields(i).AsString());
-    return valores;
+    return valoresGravados(
+        pBanco,
+        u"SELECT PNL_NF_CONSUMO_INDEVIDO, PNL_NF_ULTNSU_CONSUMOINDEVIDO, "
+        "PNL_NF_ULTNSU_DISPONIVELSEFAZ, CONTINGENCIA FROM PARANFE WHERE CODEMPRESA = '01'"_s);
 }
 
 TEST(TParanfeDaoTest, LinhaVoltaEFilialSemLinhaDaUmModeloVazio)

@@ -3,6 +3,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "platform/SegredoGuardado.h"
 #include "tests/parameters/company/AmostraModelo.h"
+#include "tests/parameters/documents/ValoresGravados.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
@@ -15,10 +16,9 @@ namespace {
 
 QString coluna(TBancoModelo &pBanco, const QString &pColuna)
 {
-    TQueryBdeDbExpress qry(pBanco.Conexao());
-    qry.SQL(u"SELECT "_s + pColuna + u" FROM PARANFSE WHERE CODEMPRESA = '01'"_s);
-    qry.Open();
-    return qry.Fields(0).AsString();
+    return valoresGravados(pBanco,
+                           u"SELECT "_s + pColuna + u" FROM PARANFSE WHERE CODEMPRESA = '01'"_s)
+        .value(0);
 }
 
 TEST(TParanfseDaoTest, LinhaVoltaComASenhaCifradaEOTempoLimiteIntacto)

@@ -4,6 +4,7 @@
 #include "parameters/documents/UParanfDao.h"
 #include "tests/parameters/company/AmostraModelo.h"
 #include "tests/parameters/documents/IdaEVolta.h"
+#include "tests/parameters/documents/ValoresGravados.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/PrintTo.h"
 
@@ -12,17 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList colunas(TBancoModelo &pBanco, const QString &pSql)
-{
-    TQueryBdeDbExpress qry(pBanco.Conexao());
-    qry.SQL(pSql);
-    qry.Open();
-    QStringList valores;
-    for (int i = 0; i < qry.FieldCount(); ++i)
-        valores << (qry.Fields(i).IsNull() ? u"<null>"_s : qry.Fields(i).AsString());
-    return valores;
-}
 
 TEST(TParapdvDaoTest, LinhaUnicaVoltaEDeixaAsColunasDasTelas)
 {
@@ -37,8 +27,8 @@ TEST(TParapdvDaoTest, LinhaUnicaVoltaEDeixaAsColunasDasTelas)
     banco.Executa(u"UPDATE PARAPDV SET KARDEXMOSTRAPRECOCUSTO = 1, DATAENTREGAPADRAO = 3"_s);
     p.Mensagem = u"Aviso"_s;
     EXPECT_TRUE(dao.FUpdate(p));
-    EXPECT_EQ(colunas(banco, u"SELECT KARDEXMOSTRAPRECOCUSTO, DATAENTREGAPADRAO, MENSAGEM, "
-                             "LINKMENSAGEM FROM PARAPDV"_s),
+    EXPECT_EQ(valoresGravados(banco, u"SELECT KARDEXMOSTRAPRECOCUSTO, DATAENTREGAPADRAO, MENSAGEM, "
+                                     "LINKMENSAGEM FROM PARAPDV"_s),
               (QStringList{u"1"_s, u"3"_s, u"Aviso"_s, u"S"_s}));
     EXPECT_TRUE(dao.FDeleta());
     EXPECT_FALSE(dao.FRetornaColecao().has_value());
@@ -62,13 +52,13 @@ TEST(TParanfDaoTest, LinhaUnicaPeloDaoGenerico)
     EXPECT_FALSE(dao.Retorna(TCondicao()).has_value());
     TParanf p = amostra<TParanf>();
     EXPECT_TRUE(dao.Insere(p));
-    EXPECT_EQ(colunas(banco, u"SELECT EXIBETELADEMEDIDA FROM PARANF"_s).first(), u"S"_s);
+    EXPECT_EQ(valoresGravados(banco, u"SELECT EXIBETELADEMEDIDA FROM PARANF"_s).first(), u"S"_s);
     banco.Executa(u"UPDATE PARANF SET EXIBETELADEMEDIDA = 'N'"_s);
     EXPECT_EQ(diferentes(p, dao.Retorna(TCondicao()).value()), QStringList());
     p.DataAlertaIBPT = QDate();
     p.AlertaIBPT = false;
     EXPECT_TRUE(dao.Atualiza(p, TCondicao()));
-    EXPECT_EQ(colunas(banco, u"SELECT DATAALERTAIBPT, EXIBETELADEMEDIDA FROM PARANF"_s),
+    EXPECT_EQ(valoresGravados(banco, u"SELECT DATAALERTAIBPT, EXIBETELADEMEDIDA FROM PARANF"_s),
               (QStringList{u"<null>"_s, u"N"_s}));
     banco.Executa(u"UPDATE PARANF SET ALERTAIBPT = NULL, USADEVOLUCAOPORITEM = 2"_s);
     const TParanf lido = dao.Retorna(TCondicao()).value();
