@@ -1,5 +1,6 @@
 #include "core/data/UGenericDAO.h"
 
+#include "core/data/CarregaDataSet.h"
 #include "core/data/ErroDao.h"
 #include "core/data/IdentificadorSql.h"
 #include "core/data/QueryBdeDbExpress.h"
@@ -153,7 +154,7 @@ QVariant TGenericDAO::PreencheObjeto(const TQueryBdeDbExpress &pDataSet)
 }
 
 TGenericDAO::TGravacao TGenericDAO::grava(const QString &pSql, TObjetoConst pObjeto,
-                                           const TCondicao &pCondicao, const QString &pReturn)
+                                          const TCondicao &pCondicao, const QString &pReturn)
 {
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL(pSql);
@@ -325,15 +326,20 @@ void TGenericDAO::CarregaLista(TClientDataSet &pDados, const TCondicao &pCondica
     qry.SQL(u" SELECT *           FROM "_s + vEntidade);
     pCondicao.AcrescentaEm(qry);
     qry.Open();
+    CarregaDataSet(pDados, qry);
+}
+
+void CarregaDataSet(TClientDataSet &pDados, TQueryBdeDbExpress &pQry)
+{
     pDados.Close();
     pDados.ClearFields();
-    for (int i = 0; i < qry.FieldCount(); ++i)
-        pDados.AddField(qry.Fields(i).FieldName(), tipoDoCampo(qry.Fields(i).Tipo()));
+    for (int i = 0; i < pQry.FieldCount(); ++i)
+        pDados.AddField(pQry.Fields(i).FieldName(), tipoDoCampo(pQry.Fields(i).Tipo()));
     QList<QList<QVariant>> linhas;
-    for (qry.First(); !qry.Eof(); qry.Next()) {
+    for (pQry.First(); !pQry.Eof(); pQry.Next()) {
         QList<QVariant> valores;
-        for (int i = 0; i < qry.FieldCount(); ++i)
-            valores.append(valorDoCampo(qry.Fields(i)));
+        for (int i = 0; i < pQry.FieldCount(); ++i)
+            valores.append(valorDoCampo(pQry.Fields(i)));
         linhas.append(std::move(valores));
     }
     pDados.CarregaLinhas(linhas);
@@ -381,8 +387,8 @@ TCampoSelecionado campoSelecionado(const QString &pCampo)
     QString texto;
     QString coluna;
     if (!m.captured(2).isEmpty()) {
-        const QString argumento = m.captured(3) == u"*"_s ? m.captured(3)
-                                                           : identificadorSql(m.captured(3));
+        const QString argumento =
+            m.captured(3) == u"*"_s ? m.captured(3) : identificadorSql(m.captured(3));
         texto = m.captured(2).toUpper() + u'(' + argumento + u')';
         coluna = m.captured(2).toUpper();
     } else {

@@ -1,5 +1,7 @@
 #include "parameters/company/UFiliaisDao.h"
 
+#include "core/data/CarregaDataSet.h"
+
 #include "core/data/ColunasDao.h"
 #include "core/data/IdentificadorSql.h"
 #include "core/data/QueryBdeDbExpress.h"
@@ -193,6 +195,49 @@ std::optional<TFiliais> TFiliaisDao::fRetornaWhere(const TCondicao &pCondicao) c
         return filiais->first();
     } catch (const std::exception &e) {
         throw EBase(u"Erro ao buscar filial.\r"_s + mensagemDe(e));
+    }
+}
+
+namespace {
+
+/// The caller's column list with every name checked: "*", or names optionally qualified by the
+/// table.
+QString listaDeColunas(const QString &pColunas)
+{
+    QStringList nomes;
+    for (const QString &item : pColunas.split(u',')) {
+        const QString nome = item.trimmed();
+        if (nome == u"*"_s || nome.compare(u"FILIAIS.*"_s, Qt::CaseInsensitive) == 0) {
+            nomes << nome.toUpper();
+            continue;
+        }
+        const qsizetype ponto = nome.indexOf(u'.');
+        if (ponto >= 0 && nome.left(ponto).compare(u"FILIAIS"_s, Qt::CaseInsensitive) != 0)
+            throw EBase(u"Nome inválido para o banco de dados: "_s + nome);
+        nomes << (ponto >= 0 ? u"FILIAIS."_s : QString()) + identificadorSql(nome.mid(ponto + 1));
+    }
+    return nomes.join(u", "_s);
+}
+
+} // namespace
+
+void TFiliaisDao::CarregaLista(const QString &pColunas, const TCondicao &pCondicao,
+                               bool pOrdenaPorCodigo, TClientDataSet &pDados) const
+{
+    try {
+        TQueryBdeDbExpress qry(vConexao);
+        qry.SQL(u"SELECT "_s + listaDeColunas(pColunas) + u" FROM FILIAIS "_s
+                + pCondicao.LinhaWhere()
+                + (pOrdenaPorCodigo ? u" ORDER BY FILIAIS.CODEMPRESA"_s
+                                    : u" ORDER BY FILIAIS.NOMEEMPRESA"_s));
+        pCondicao.Aplica(qry);
+        qry.Open();
+        CarregaDataSet(pDados, qry);
+    } catch (const std::exception &e) {
+        lancaMantendoCodigos(
+            mensagemComMotivo(u"Não foi possível retornar os registros da tabela de filiais."_s,
+                              mensagemDe(e)),
+            e);
     }
 }
 

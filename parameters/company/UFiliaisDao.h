@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class TClientDataSet;
 class TFbConexao;
 
 /// The passwords and tokens of the outside services are enciphered in the table and read in
@@ -27,6 +28,12 @@ public:
     /// The first branch, by code, the condition selects; none when none does.
     /// Raises "Erro ao buscar filial." + CR + the reason.
     std::optional<TFiliais> fRetornaWhere(const TCondicao &pCondicao) const;
+    /// Loads the branches the condition selects into the data set (grids and pick lists), by code
+    /// or else by name. pColunas: column names separated by commas, each optionally qualified by
+    /// FILIAIS or "*"; anything else raises. Raises "Não foi possível retornar os registros da
+    /// tabela de filiais." + CR + "Motivo: " + reason.
+    void CarregaLista(const QString &pColunas, const TCondicao &pCondicao, bool pOrdenaPorCodigo,
+                      TClientDataSet &pDados) const;
     /// True when a row was written; failures raise the shared texts of TFiliaisDao.
     bool FInsere(const TFiliais &pFilial) const;
     /// Leaves the Smart TEF user, password and key as stored.

@@ -26,6 +26,16 @@
 #include "parameters/company/UPararec.h"
 #include "parameters/company/UParatlm.h"
 
+#include "parameters/documents/UParamDavOrcamento.h"
+#include "parameters/documents/UParamdav.h"
+#include "parameters/documents/UParamecf.h"
+#include "parameters/documents/UParamfe.h"
+#include "parameters/documents/UParanf.h"
+#include "parameters/documents/UParanfce.h"
+#include "parameters/documents/UParanfe.h"
+#include "parameters/documents/UParanfse.h"
+#include "parameters/documents/UParapdv.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -141,6 +151,36 @@ public:
     void AlteraOuInsereParaCxa(const TParacxa &pParacxa);
     void AlteraOuInsereParaBan(const TParabanco &pParaban);
 
+    // Document and device parameters. A read that finds no row gives none and holds nothing, so
+    // the next call reads again; a failed read raises "Falha ao buscar <name>." + CR + reason.
+
+    /// The PARANF row, read on first use and kept ("paranf").
+    std::optional<TParanf> ParaNF();
+    /// The PARAPDV row, read on first use and kept ("parapdv").
+    std::optional<TParapdv> Parapdv();
+    /// The PARANFSE and PARAMECF rows of the session's branch at the first call, kept also when
+    /// the session changes branch later ("paraNfse", "ParamECF").
+    std::optional<TParanfse> ParaNfse();
+    std::optional<TParamecf> ParamEcf();
+    /// The branch's row, kept until another branch is asked ("Paramdav", "ParaNFCE", "paramfe",
+    /// "paramDavOrcamento").
+    std::optional<TParamdav> getParamdav(const QString &pCodempresa);
+    std::optional<TParanfce> getParaNfce(const QString &pCodEmpresa);
+    std::optional<TParamfe> getParamfe(const QString &pCodempresa);
+    std::optional<TParamDavOrcamento> getParamDavOrcamento(const QString &pCodEmpresa);
+    /// Always a row, as getParaFatEmp: a branch without one gives an empty branch code and is
+    /// read again at the next call ("paranfe").
+    TParanfe getParanfe(const QString &pCodEmpresa);
+
+    /// Updates the row (of the model's branch) or inserts it, then keeps the row read back; the
+    /// failures of the table's DAO reach the caller unchanged.
+    void AlteraOuInsereParaPDV(const TParapdv &pParaPdv);
+    void AlteraOuInsereParamdav(const TParamdav &pParamdav);
+    void AlteraOuInsereParamDavOrcamento(const TParamDavOrcamento &pParamDavOrcamento);
+    /// False for none. Otherwise the insert's answer for a branch without a row, else the
+    /// update's, and the row read back is kept. Raises the reason + CR + class.
+    bool AlteraOuInsereParaNfe(const std::optional<TParanfe> &pParaNfe);
+
 protected:
     // The reads of the tables, one per table, so that a test can count them.
     virtual std::optional<TParacad> leParacad();
@@ -153,6 +193,18 @@ protected:
     virtual std::optional<TParaDivEmp> leParaDivEmp(const QString &pCodEmpresa,
                                                     const QString &pParametro);
     virtual TCamposobrigatorios leCamposObrigatorios(const QString &pRotina, const QString &pCampo);
+    virtual std::optional<TParanf> leParanf();
+    virtual std::optional<TParapdv> leParapdv();
+    virtual std::optional<TParanfse> leParanfse(const QString &pCodEmpresa);
+    virtual std::optional<TParamecf> leParamecf(const QString &pCodEmpresa);
+    virtual std::optional<TParamdav> leParamdav(const QString &pCodEmpresa);
+    virtual std::optional<TParanfce> leParanfce(const QString &pCodEmpresa);
+    virtual std::optional<TParamfe> leParamfe(const QString &pCodEmpresa);
+    virtual std::optional<TParamDavOrcamento> leParamDavOrcamento(const QString &pCodEmpresa);
+    virtual TParanfe leParanfe(const QString &pCodEmpresa);
+    /// The session's branch, for the rows kept for it.
+    virtual QString filialDaSessao() const;
+    void esqueceParametrosDeDocumentos();
 
     TFbConexao &conexao() const;
 
@@ -193,4 +245,15 @@ private:
         std::optional<TParaecom> vParaEcom;
     };
     TTabelasEmpresa m_tabelasEmpresa; // held objects of the entries from ParaTlm on
+
+    // Document and device parameters.
+    std::optional<TParanf> vParaNf;
+    std::optional<TParapdv> vParaPdv;
+    std::optional<TParanfse> vParaNfse;
+    std::optional<TParamecf> vParamEcf;
+    std::optional<TParamdav> vParamDav;
+    std::optional<TParanfce> vParaNfce;
+    std::optional<TParamfe> vParamfe;
+    std::optional<TParamDavOrcamento> vParamDavOrcamento;
+    std::optional<TParanfe> vParaNfe;
 };
