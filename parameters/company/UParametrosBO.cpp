@@ -536,6 +536,8 @@ void TParametrosBO::AlteraOuInsereParaBan(const TParabanco &pParaban)
 {
     TParabanDAO(conexao()).Grava(pParaban);
     m_tabelasEmpresa.vParaban = leParaban();
+}
+
 // Document and device parameters.
 
 namespace {
