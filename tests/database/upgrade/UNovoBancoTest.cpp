@@ -36,6 +36,29 @@ QStringList chavesGravadas()
     for (const TAtualizaBaseDados::TPassoHistorico &passo : TAtualizaBaseDados::PassosPadrao())
         if (passo.Metodo && !passo.Chave.isEmpty() && passo.Modulo.isEmpty())
             chaves << passo.Chave;
+    // Labelled steps of the newer upgrader, NOVA NFCE to TAB. PAGAMENTODIGITAL, and
+    // TIPOEMISSAO CTE-MDFE (the C111 processes wait for operation types that agree).
+    chaves << u"ATUALIZANDO BANCO NOVA NFCE"_s << u"ATUALIZANDO BANCO 22.06B"_s
+           << u"ATUALIZANDO BANCO 22.12"_s << u"ATUALIZANDO CTE"_s << u"ATUALIZANDO MDFE"_s
+           << u"ATUALIZANDO BANCO 23.04"_s << u"ATUALIZANDO BANCO 23.08"_s
+           << u"ATUALIZANDO BANCO 23.09"_s << u"TEXTODENAOCOBRANCAFCP"_s
+           << u"ATUALIZANDO CONCILIACAO"_s << u"ATUALIZANDO TRIGGER LOTEMOVBAIXA"_s
+           << u"ATUALIZANDO SCRIPT SPC E SERASA"_s << u"ATUALIZANDO BANCO 24.01"_s
+           << u"ATUALIZANDO PARAMETRO VALIDA ESTOQUE"_s
+           << u"ATUALIZANDO VALOR DO DESCONTO DE MANGA"_s
+           << u"ATUALIZANDO SCRIPT PRODUTO NEGATIVACAO"_s
+           << u"ATUALIZANDO VALOR TOTAL DO IMPOSTO"_s << u"ATUALIZANDO QTD VIAS DA NF LOTE"_s
+           << u"ATUALIZANDO ESTADO DO CONTADOR"_s << u"COLUNAS PADRAO PESQUISA ITENS BAIXAR"_s
+           << u"ATUALIZANDO TEMPO SINC. PEDIDOS PDA"_s << u"ATUALIZANDO FATOR DE CUSTO AÇOUGUE"_s
+           << u"ATUALIZANDO CAMPOS VARCOREL"_s
+           << u"ATUALIZANDO MENU GRUPO PRODUTO"_s << u"ATUALIZANDO PROCEDURE PDESCRICAOGRADE"_s
+           << u"ATUALIZANDO TRIGGERS LOTES"_s << u"ATUALIZANDO SCRIPT QUANTIDADE PRODUZIDA"_s
+           << u"ATUALIZANDO DESC/ACRES NO FRETE DAV"_s << u"ATUALIZANDO CÓDIGOS IPM"_s
+           << u"ATUALIZANDO TABELA PARANFSEWS"_s << u"ATUALIZANDO BANCO 25.05"_s
+           << u"ATUALIZANDO BANCO CARTEIRA DIGITAL"_s << u"ATUALIZANDO CONSIDERAQTDRESERVADAINV"_s
+           << u"ATUALIZANDO VERSAO_LEIAUTE_SPED"_s << u"ATUALIZANDO BANCO 26.01"_s
+           << u"ATUALIZANDO TAB. PAGAMENTODIGITAL"_s
+           << u"ATUALIZANDO TRIGGERS LOTES LOTEMOVBAIXA"_s << u"ATUALIZA TIPOEMISSAO CTE-MDFE"_s;
     chaves.sort();
     return chaves;
 }
