@@ -7,8 +7,6 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/log/Util.LogArquivo.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -325,15 +323,8 @@ void TAtualizacaoBaseDados::PAtualizaScript2206B(const QString &pScript, bool pG
                          u"##,##0.000"_s, false, QString(), false);
         AtualizaVarCoRel(u"PEDIDOI"_s, u"PESOTOTAL"_s, u"FRLVDCLIE"_s, u"PESO TOTAL"_s, 10,
                          u"##,##0.000"_s, false, QString(), true);
-        {
-            // Rows written before the trigger carry their own IDs: the generator goes past them.
-            TQueryBdeDbExpress qry(vConexao);
-            qry.SQL(u"SELECT COALESCE(MAX(ID), 0) FROM CFOP_OPERACAO"_s);
-            qry.Open();
-            const qint64 maior = qry.Fields(0).AsLargeInt();
-            qry.Close();
-            fbAtualizaGenerator(u"GEN_CFOP_OPERACAO"_s, maior);
-        }
+        // Rows written before the trigger carry their own IDs: the generator goes past them.
+        AtualizaGeradorAlemDoMaior(u"CFOP_OPERACAO"_s, u"ID"_s, u"GEN_CFOP_OPERACAO"_s);
         fbAtualizaTrigger(u"CFOP_OPERACAO"_s, u"CFOP_OPERACAO_BI0"_s, 0,
                           u"BEGIN\r  New.id = GEN_ID(GEN_CFOP_OPERACAO, 1);\rEND"_s);
         for (const auto &[tabela, campo, valor, cfop] : g_cfopsOperacao) {
@@ -482,14 +473,7 @@ void TAtualizacaoBaseDados::PAtualizaScriptCTe(const QString &pScript, bool pGra
                                                     : excecao);
         }
         // The translations carry their own IDs: new rows follow the highest.
-        {
-            TQueryBdeDbExpress qry(vConexao);
-            qry.SQL(u"SELECT COALESCE(MAX(ID), 0) FROM TRADUCAOEXCECOES"_s);
-            qry.Open();
-            const qint64 maior = qry.Fields(0).AsLargeInt();
-            qry.Close();
-            fbAtualizaGenerator(u"GEN_TRADUCAOEXCECOES_ID"_s, std::max<qint64>(maior, 8));
-        }
+        AtualizaGeradorAlemDoMaior(u"TRADUCAOEXCECOES"_s, u"ID"_s, u"GEN_TRADUCAOEXCECOES_ID"_s, 8);
         identidades(g_identidadesCTeDepois);
         fbAtualizaGenerator(u"GEN_CTE_LOTE"_s);
         fbAtualizaEstruturaIndex(u"CTE_IDX1"_s, u"CTE"_s, u"ID"_s, true, true);
@@ -517,7 +501,7 @@ void TAtualizacaoBaseDados::PAtualizaScriptCTe(const QString &pScript, bool pGra
         AlteraCTeXSD(2, 2, u"cteTiposBasico_v3.00.xsd"_s, u"3.00"_s);
         AlteraCTeXSD(3, 3, u"tiposGeralCTe_v3.00.xsd"_s, u"3.00"_s);
         AlteraCTeXSD(4, 4, u"enviCTe_v3.00.xsd"_s, u"3.00"_s);
-        fbAtualizaGenerator(u"GEN_CTEXSD_ID"_s, 4); // the rows carry their own IDs
+        AtualizaGeradorAlemDoMaior(u"CTEXSD"_s, u"ID"_s, u"GEN_CTEXSD_ID"_s);
         // The type letter says integer while the value column is the date one.
         AtualizaParaDivColuna(u"DATAVERSAOCTE"_s, u"I"_s, u"CAMPODATE"_s, QString());
         for (const auto &[uf, url] : g_qrCodeCTe) {

@@ -7,6 +7,8 @@
 #include "core/data/IdentificadorSql.h"
 #include "core/data/QueryBdeDbExpress.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -233,6 +235,19 @@ void TAtualizacaoBaseDados::AtualizaGeradorIdentidade(const QString &pTabela,
                                                       const QString &pCampo, bool pSempre)
 {
     // Rows an older program or an earlier run wrote keep their numbers: new ones follow them.
+    AtualizaGeradorAlemDoMaior(pTabela, pCampo, pGerador);
+    const QString atribui = u"NEW.%1 = GEN_ID(%2, 1);"_s.arg(pCampo, pGerador);
+    fbAtualizaTrigger(pTabela, pTrigger, 0,
+                      pSempre
+                          ? u"BEGIN\r  "_s + atribui + u"\rEND"_s
+                          : u"BEGIN\r  IF (NEW.%1 IS NULL OR NEW.%1 = 0) THEN\r    "_s.arg(pCampo)
+                                + atribui + u"\rEND"_s);
+}
+
+void TAtualizacaoBaseDados::AtualizaGeradorAlemDoMaior(const QString &pTabela,
+                                                       const QString &pCampo,
+                                                       const QString &pGerador, qint64 pMinimo)
+{
     qint64 maior = 0;
     {
         TQueryBdeDbExpress qry(vConexao);
@@ -241,13 +256,7 @@ void TAtualizacaoBaseDados::AtualizaGeradorIdentidade(const QString &pTabela,
         qry.Open();
         maior = qry.Fields(0).AsLargeInt();
     }
-    fbAtualizaGenerator(pGerador, maior);
-    const QString atribui = u"NEW.%1 = GEN_ID(%2, 1);"_s.arg(pCampo, pGerador);
-    fbAtualizaTrigger(pTabela, pTrigger, 0,
-                      pSempre
-                          ? u"BEGIN\r  "_s + atribui + u"\rEND"_s
-                          : u"BEGIN\r  IF (NEW.%1 IS NULL OR NEW.%1 = 0) THEN\r    "_s.arg(pCampo)
-                                + atribui + u"\rEND"_s);
+    fbAtualizaGenerator(pGerador, std::max(maior, pMinimo));
 }
 
 void TAtualizacaoBaseDados::AtualizaParaDivColuna(const QString &pIdDescricao, const QString &pTipo,
@@ -284,7 +293,7 @@ void TAtualizacaoBaseDados::PAtualizaScriptMDFE(const QString &pScript, bool pGr
         AlteraMDFeXSD(2, 2, u"mdfeTiposBasico_v3.00.xsd"_s, versao);
         AlteraMDFeXSD(3, 3, u"tiposGeralMDFe_v3.00.xsd"_s, versao);
         AlteraMDFeXSD(4, 4, u"enviMDFe_v3.00.xsd"_s, versao);
-        fbAtualizaGenerator(u"GEN_MDFEXSD_ID"_s, 4); // the rows carry their own IDs
+        AtualizaGeradorAlemDoMaior(u"MDFEXSD"_s, u"ID"_s, u"GEN_MDFEXSD_ID"_s);
         fbAtualizaGenerator(u"GEN_MDFE_LOTE"_s);
         fbAtualizaEstruturaIndex(u"MDFE_IDX1"_s, u"MDFE"_s, u"ID"_s, true, true);
         fbAtualizaEstruturaIndex(u"CTE_IDX2"_s, u"CTE"_s, u"DATAEMISSAO, NUMEROCTE"_s);

@@ -301,34 +301,37 @@ void TAtualizacaoBaseDados::PAtualizaTempoSincPedidosPDA(const QString &pScript,
     });
 }
 
+void TAtualizacaoBaseDados::executaPassoSeConcluido(const QString &pScript, bool pGravar,
+                                                    const QString &pContexto,
+                                                    const std::function<bool()> &pAlteracoes)
+{
+    bool concluido = false;
+    ExecutaPasso(pScript, false, pContexto, [&] { concluido = pAlteracoes(); });
+    if (concluido)
+        PGravaScript(pScript, pGravar);
+}
+
 void TAtualizacaoBaseDados::PAtualizaFatorCustoAcougue(const QString &pScript, bool pGravar)
 {
-    // Recorded only once the factors are converted: both tables in one transaction, so that a
-    // failure leaves neither multiplied and a later run never multiplies one twice.
-    bool convertido = false;
-    ExecutaPasso(
-        pScript, false, u"Erro ao atualizar o fator de custo das subdivisões de produtos."_s, [&] {
+    // Both tables in one transaction, so that a failure leaves neither multiplied and a later
+    // run never multiplies one twice.
+    executaPassoSeConcluido(
+        pScript, pGravar, u"Erro ao atualizar o fator de custo das subdivisões de produtos."_s,
+        [&] {
             if (!VerificaExistencia({}, u"SUBDIV_I"_s, 1))
-                return;
-            // A table without the factor holds nothing in the old coding.
-            const bool itens = VerificaExistencia(u"FATORCONVERSAO"_s, u"SUBDIV_I"_s, 2);
-            const bool cadastro = VerificaExistencia(u"FATORCONVERSAO"_s, u"CADSUBDIVPROD"_s, 2);
+                return false;
             IniciaTransacao(1);
             TQueryBdeDbExpress qry(vConexao);
-            if (itens) {
-                qry.SQL(u"UPDATE SUBDIV_I SET FATORCONVERSAO = FATORCONVERSAO * 100"_s);
-                qry.ExecSql();
-            }
-            if (cadastro) {
-                qry.SQL(u"UPDATE CADSUBDIVPROD SET FATORCONVERSAO = FATORCONVERSAO * "
-                        u"100"_s);
+            // A table without the factor holds nothing in the old coding.
+            for (const QString &tabela : {u"SUBDIV_I"_s, u"CADSUBDIVPROD"_s}) {
+                if (!VerificaExistencia(u"FATORCONVERSAO"_s, tabela, 2))
+                    continue;
+                qry.SQL(u"UPDATE "_s + tabela + u" SET FATORCONVERSAO = FATORCONVERSAO * 100"_s);
                 qry.ExecSql();
             }
             ConfirmaTransacao(1);
-            convertido = true;
+            return true;
         });
-    if (convertido)
-        PGravaScript(pScript, pGravar);
 }
 
 void TAtualizacaoBaseDados::PAtualizaCamposVarCoRel(const QString &pScript, bool pGravar)
@@ -513,39 +516,38 @@ void TAtualizacaoBaseDados::PAtualizaRegC111Filiais(const QString &pScript, bool
 {
     // Recorded only when the operation types agree on one process: until then every upgrade
     // looks again.
-    bool gravado = false;
-    ExecutaPasso(pScript, false, u"Houve um erro ao verificar os processos cadastrados."_s, [&] {
-        for (const QString &coluna :
-             {u"TRANSITOJULGADO"_s, u"ORIGEMPROCESSOC111"_s, u"IDENTIFICACAOPROCESSOC111"_s}) {
-            if (!VerificaExistencia(coluna, u"FILIAIS"_s, 2))
-                return;
-        }
-        std::vector<std::tuple<QVariant, QVariant, QVariant>> combinacoes;
-        {
-            TQueryBdeDbExpress qry(vConexao);
-            qry.SQL(u"SELECT DISTINCT C.TRANSITOJULGADO, C.ORIGEMPROCESSOC111, "
-                    u"C.IDENTIFICACAOPROCESSOC111, P.NUM_PROC FROM CDOPERC C LEFT JOIN "
-                    u"PROCESSOREFERENCIADO P ON CAST(P.ID AS VARCHAR(20)) = "
-                    u"C.IDENTIFICACAOPROCESSOC111 WHERE C.ORIGEMPROCESSOC111 IN (1, 3, 9)"_s);
-            for (qry.Open(); !qry.Eof(); qry.Next())
-                combinacoes.emplace_back(qry.Fields(0).AsVariant(), qry.Fields(1).AsVariant(),
-                                         qry.Fields(2).AsVariant());
-        }
-        if (combinacoes.size() != 1)
-            return;
-        const auto &[transito, origem, identificacao] = combinacoes.front();
-        ExecutaSQL(u"UPDATE FILIAIS SET TRANSITOJULGADO = :TRANSITO, ORIGEMPROCESSOC111 = "
-                   u":ORIGEM, IDENTIFICACAOPROCESSOC111 = :IDENTIFICACAO WHERE "
-                   u"ORIGEMPROCESSOC111 = 0"_s,
-                   u"Erro ao atualizar as origens de processo C111 na tabela \"FILIAIS\" "_s, true,
-                   TCondicao()
-                       .Valor(u"TRANSITO"_s, transito)
-                       .Valor(u"ORIGEM"_s, origem)
-                       .Valor(u"IDENTIFICACAO"_s, identificacao));
-        gravado = true;
-    });
-    if (gravado)
-        PGravaScript(pScript, pGravar);
+    executaPassoSeConcluido(
+        pScript, pGravar, u"Houve um erro ao verificar os processos cadastrados."_s, [&] {
+            for (const QString &coluna :
+                 {u"TRANSITOJULGADO"_s, u"ORIGEMPROCESSOC111"_s, u"IDENTIFICACAOPROCESSOC111"_s}) {
+                if (!VerificaExistencia(coluna, u"FILIAIS"_s, 2))
+                    return false;
+            }
+            std::vector<std::tuple<QVariant, QVariant, QVariant>> combinacoes;
+            {
+                TQueryBdeDbExpress qry(vConexao);
+                qry.SQL(u"SELECT DISTINCT C.TRANSITOJULGADO, C.ORIGEMPROCESSOC111, "
+                        u"C.IDENTIFICACAOPROCESSOC111, P.NUM_PROC FROM CDOPERC C LEFT JOIN "
+                        u"PROCESSOREFERENCIADO P ON CAST(P.ID AS VARCHAR(20)) = "
+                        u"C.IDENTIFICACAOPROCESSOC111 WHERE C.ORIGEMPROCESSOC111 IN (1, 3, 9)"_s);
+                for (qry.Open(); !qry.Eof(); qry.Next())
+                    combinacoes.emplace_back(qry.Fields(0).AsVariant(), qry.Fields(1).AsVariant(),
+                                             qry.Fields(2).AsVariant());
+            }
+            if (combinacoes.size() != 1)
+                return false;
+            const auto &[transito, origem, identificacao] = combinacoes.front();
+            ExecutaSQL(u"UPDATE FILIAIS SET TRANSITOJULGADO = :TRANSITO, ORIGEMPROCESSOC111 = "
+                       u":ORIGEM, IDENTIFICACAOPROCESSOC111 = :IDENTIFICACAO WHERE "
+                       u"ORIGEMPROCESSOC111 = 0"_s,
+                       u"Erro ao atualizar as origens de processo C111 na tabela \"FILIAIS\" "_s,
+                       true,
+                       TCondicao()
+                           .Valor(u"TRANSITO"_s, transito)
+                           .Valor(u"ORIGEM"_s, origem)
+                           .Valor(u"IDENTIFICACAO"_s, identificacao));
+            return true;
+        });
 }
 
 void TAtualizacaoBaseDados::PAtualizaVersaoLeiauteSped(const QString &pScript, bool pGravar)

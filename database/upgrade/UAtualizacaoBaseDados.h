@@ -181,6 +181,10 @@ public:
     void PAtualizaVersaoLeiauteSped(const QString &pScript, bool pGravar);
     void PAtualizaScript2601(const QString &pScript, bool pGravar);
     void PAtualizaTabPagamentoDigital(const QString &pScript, bool pGravar);
+    /// Creates generator pGerador when missing and raises it to the highest pCampo of pTabela
+    /// (at least pMinimo): rows written with their own numbers stay ahead of new ones.
+    void AtualizaGeradorAlemDoMaior(const QString &pTabela, const QString &pCampo,
+                                    const QString &pGerador, qint64 pMinimo = 0);
     /// A value of the installation's own (an address, a telephone, an account's password) that
     /// the steps write: the environment variable pVariavel; empty when it is not set.
     static QString Configuracao(const char *pVariavel);
@@ -194,6 +198,10 @@ private:
     void preencheColuna(const QString &pScript, bool pGravar, const QString &pContexto,
                         const QString &pTabela, const QString &pColuna, const QString &pSql,
                         const QString &pContextoSql, bool pSemTriggers);
+    /// A step recorded only when pAlteracoes says its work is done (true); a failure is
+    /// reported under pContexto, as every step's.
+    void executaPassoSeConcluido(const QString &pScript, bool pGravar, const QString &pContexto,
+                                 const std::function<bool()> &pAlteracoes);
     /// The three lot-consumption triggers of LOTEMOVBAIXA, in their first or current form.
     void atualizaGatilhosLote(bool pAtual);
 

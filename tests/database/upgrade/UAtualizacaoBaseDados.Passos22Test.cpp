@@ -1,5 +1,6 @@
 #include "database/upgrade/UAtualizacaoBaseDados.h"
 
+#include "tests/database/upgrade/PassoRotuladoTeste.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/PrintTo.h"
@@ -11,26 +12,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-using TMetodoPasso = void (TAtualizacaoBaseDados::*)(const QString &, bool);
-
-/// A copy of its own, where one step runs again on rows written in its pre-step shape.
-class TPassos22Test : public ::testing::Test
+class TPassos22Test : public TPassoRotuladoTeste
 {
-protected:
-    /// Runs the step once more, as the runner does for a pending key; the failures it reported.
-    QStringList roda(const QString &pChave, TMetodoPasso pMetodo)
-    {
-        banco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT = '"_s + pChave + u"'"_s);
-        QStringList erros;
-        TAtualizacaoBaseDados atualizacao(
-            banco.Conexao(), {},
-            [&erros](const QString &f, const QString &e) { erros << f + u" | "_s + e; }, false);
-        (atualizacao.*pMetodo)(pChave, true);
-        return erros;
-    }
-    QStringList consulta(const QString &pSql) { return linhasDe(banco.Conexao(), pSql); }
-
-    TBancoModelo banco;
 };
 
 /// A database already upgraded once, shared by the suite: the tests only read it.

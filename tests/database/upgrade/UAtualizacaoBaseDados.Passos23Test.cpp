@@ -1,6 +1,7 @@
 #include "database/upgrade/UAtualizacaoBaseDados.h"
 
 #include "tests/database/upgrade/AtualizaBDTeste.h"
+#include "tests/database/upgrade/PassoRotuladoTeste.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/PrintTo.h"
@@ -44,34 +45,23 @@ protected:
 };
 std::unique_ptr<TBancoModelo> TPassos23Test::s_banco;
 
-/// A copy of its own, where one step runs again on rows written in its pre-step shape.
-class TPassos23DadosTest : public ::testing::Test
+/// Runs a step of the table again on rows written in their pre-step shape.
+class TPassos23DadosTest : public TPassoRotuladoTeste
 {
 protected:
-    /// Runs the step of pChave once more, as the runner does for a pending key; the failures it
-    /// reported, each as "context | text".
+    /// The failures the step of pChave reported; it is recorded exactly when it reported none.
     QStringList roda(const QString &pChave)
     {
         for (const TPassoDaSerie &passo : g_passos) {
             if (pChave != QStringView(passo.chave))
                 continue;
-            banco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT = '"_s + pChave + u"'"_s);
-            QStringList erros;
-            TAtualizacaoBaseDados atualizacao(
-                banco.Conexao(), {},
-                [&erros](const QString &f, const QString &e) { erros << f + u" | "_s + e; }, false);
-            (atualizacao.*passo.metodo)(pChave, true);
-            EXPECT_EQ(
-                consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '"_s + pChave + u"'"_s),
-                QStringList{erros.isEmpty() ? u"1"_s : u"0"_s});
+            const QStringList erros = TPassoRotuladoTeste::roda(pChave, passo.metodo);
+            EXPECT_EQ(gravado(pChave), erros.isEmpty());
             return erros;
         }
         ADD_FAILURE() << "passo desconhecido";
         return {};
     }
-    QStringList consulta(const QString &pSql) { return linhasDe(banco.Conexao(), pSql); }
-
-    TBancoModelo banco;
 };
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "database/upgrade/UAtualizacaoBaseDados.h"
 
 #include "platform/SegredoGuardado.h"
+#include "tests/database/upgrade/PassoRotuladoTeste.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/PrintTo.h"
@@ -12,24 +13,14 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString g_chave2401 = u"ATUALIZANDO BANCO 24.01"_s;
 
-/// A copy of its own, where step 24.01 runs again on rows written in their pre-step shape.
-class TPassos24DadosTest : public ::testing::Test
+/// Runs step 24.01 again on rows written in their pre-step shape.
+class TPassos24DadosTest : public TPassoRotuladoTeste
 {
 protected:
-    /// Runs step 24.01 once more, as the runner does for a pending key; the failures it reported.
     QStringList roda()
     {
-        banco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT = '"_s + g_chave2401 + u"'"_s);
-        QStringList erros;
-        TAtualizacaoBaseDados atualizacao(
-            banco.Conexao(), {},
-            [&erros](const QString &f, const QString &e) { erros << f + u" | "_s + e; }, false);
-        atualizacao.PAtualizaScript2401(g_chave2401, true);
-        return erros;
+        return TPassoRotuladoTeste::roda(g_chave2401, &TAtualizacaoBaseDados::PAtualizaScript2401);
     }
-    QStringList consulta(const QString &pSql) { return linhasDe(banco.Conexao(), pSql); }
-
-    TBancoModelo banco;
 };
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "database/upgrade/UAtualizacaoBaseDados.h"
 
+#include "tests/database/upgrade/PassoRotuladoTeste.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/PrintTo.h"
@@ -9,30 +10,11 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-using TMetodoPasso = void (TAtualizacaoBaseDados::*)(const QString &, bool);
+using TMetodoPasso = TPassoRotuladoTeste::TMetodoPasso;
 
-/// A copy of its own, where one step runs again on rows written in its pre-step shape.
-class TPassos25Test : public ::testing::Test
+class TPassos25Test : public TPassoRotuladoTeste
 {
 protected:
-    /// Runs the step once more, as the runner does for a pending key; the failures it reported.
-    QStringList roda(const QString &pChave, TMetodoPasso pMetodo)
-    {
-        banco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT = '"_s + pChave + u"'"_s);
-        QStringList erros;
-        TAtualizacaoBaseDados atualizacao(
-            banco.Conexao(), {},
-            [&erros](const QString &f, const QString &e) { erros << f + u" | "_s + e; }, false);
-        (atualizacao.*pMetodo)(pChave, true);
-        return erros;
-    }
-    QStringList consulta(const QString &pSql) { return linhasDe(banco.Conexao(), pSql); }
-    bool gravado(const QString &pChave)
-    {
-        return consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '"_s + pChave + u"'"_s)
-               == QStringList{u"1"_s};
-    }
-
     /// Lots A (older, 4 of 10 consumed) and B (newer, none of 10) of product 000001, lot L1,
     /// branch 01, with IDs 1 and 2.
     void doisLotes()
@@ -57,8 +39,6 @@ protected:
     {
         return consulta(u"SELECT CAST(QTDEBAIXADA AS INTEGER) FROM LOTES ORDER BY ID"_s);
     }
-
-    TBancoModelo banco;
 };
 } // namespace
 
