@@ -8,6 +8,8 @@
 #include "platform/EBase.h"
 #include "platform/db/FbConexao.h"
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -123,6 +125,112 @@ bool TUtilsAtualizaBD::fbAtualizaEstruturaCampo(const QString &pTabela, const QS
             fbAtualizaNotNull(tabela, campo, g_notNull);
     });
     return resultado;
+}
+
+namespace {
+/// A domain as the catalogue holds it (RDB$FIELDS).
+struct TTipoDominio
+{
+    int Tipo = 0;
+    int SubTipo = 0;
+    int Escala = 0;
+    int Largura = 0; ///< characters of a text
+};
+
+std::optional<TTipoDominio> tipoDoDominio(TFbConexao &pConexao, const QString &pDominio)
+{
+    TQueryBdeDbExpress qry(pConexao);
+    qry.SQL(u"SELECT RDB$FIELD_TYPE, COALESCE(RDB$FIELD_SUB_TYPE, 0), COALESCE(RDB$FIELD_SCALE, "
+            u"0), COALESCE(RDB$CHARACTER_LENGTH, 0) FROM RDB$FIELDS WHERE RDB$FIELD_NAME = "
+            u":DOMINIO"_s);
+    qry.ParamByName(u"DOMINIO"_s).AsString(pDominio.trimmed().toUpper());
+    qry.Open();
+    if (qry.IsEmpty())
+        return std::nullopt;
+    return TTipoDominio{qry.Fields(0).AsInteger(), qry.Fields(1).AsInteger(),
+                        qry.Fields(2).AsInteger(), qry.Fields(3).AsInteger()};
+}
+
+// RDB$FIELD_TYPE codes.
+constexpr int g_smallint = 7, g_integer = 8, g_float = 10, g_date = 12, g_char = 14,
+              g_bigint = 16, g_double = 27, g_timestamp = 35, g_varchar = 37, g_blob = 261;
+
+bool colunaDaChavePrimaria(TFbConexao &pConexao, const QString &pTabela, const QString &pCampo)
+{
+    TQueryBdeDbExpress qry(pConexao);
+    qry.SQL(u"SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS RC JOIN RDB$INDEX_SEGMENTS S ON "
+            u"S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME WHERE RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
+            u"AND RC.RDB$RELATION_NAME = :TABELA AND S.RDB$FIELD_NAME = :CAMPO"_s);
+    qry.ParamByName(u"TABELA"_s).AsString(pTabela.trimmed().toUpper());
+    qry.ParamByName(u"CAMPO"_s).AsString(pCampo.trimmed().toUpper());
+    qry.Open();
+    return qry.Fields(0).AsInteger() > 0;
+}
+
+int larguraInteiro(int pTipo)
+{
+    switch (pTipo) {
+    case g_smallint:
+        return 2;
+    case g_integer:
+        return 4;
+    case g_bigint:
+        return 8;
+    default:
+        return 0;
+    }
+}
+} // namespace
+
+bool TUtilsAtualizaBD::FAlteracaoSemPerda(const QString &pAtual, const QString &pNovo)
+{
+    const std::optional<TTipoDominio> atual = tipoDoDominio(vConexao, pAtual);
+    const std::optional<TTipoDominio> novo = tipoDoDominio(vConexao, pNovo);
+    if (!atual || !novo || atual->Tipo == g_blob || novo->Tipo == g_blob)
+        return false;
+    const auto texto = [](int pTipo) { return pTipo == g_char || pTipo == g_varchar; };
+    if (texto(atual->Tipo) || texto(novo->Tipo))
+        // VARCHAR to CHAR would pad every stored value with blanks.
+        return texto(atual->Tipo) && texto(novo->Tipo) && novo->Largura >= atual->Largura
+               && !(atual->Tipo == g_varchar && novo->Tipo == g_char);
+    if (atual->Tipo == novo->Tipo)
+        return atual->Escala == novo->Escala;
+    const int inteiroAtual = larguraInteiro(atual->Tipo);
+    const int inteiroNovo = larguraInteiro(novo->Tipo);
+    if (inteiroAtual > 0 && inteiroNovo > 0)
+        return inteiroNovo > inteiroAtual && atual->Escala == novo->Escala;
+    // A double holds every 32-bit integer exactly, not every 64-bit one.
+    if (novo->Tipo == g_double)
+        return atual->Tipo == g_float || (inteiroAtual > 0 && inteiroAtual <= 4);
+    return atual->Tipo == g_date && novo->Tipo == g_timestamp;
+}
+
+bool TUtilsAtualizaBD::fbGaranteCampo(const QString &pTabela, const QString &pCampo,
+                                      const QString &pDominio, TNulidade pNulidade,
+                                      const QString &pDefault)
+{
+    const QString atual = RetornaTipoCampo(pTabela, pCampo);
+    if (atual.isEmpty())
+        return fbAtualizaEstruturaCampo(pTabela, pCampo, pDominio,
+                                        pNulidade == TNulidade::NotNull ? g_notNull : QString(),
+                                        pDefault, true);
+    const QString dominio = pDominio.trimmed().toUpper();
+    const QString destino =
+        atual == dominio || FAlteracaoSemPerda(atual, dominio) ? dominio : atual;
+    const bool ehNotNull = VerificaExistencia(pCampo, pTabela, 8);
+    bool notNull = ehNotNull;
+    if (pNulidade == TNulidade::NotNull)
+        notNull = true;
+    else if (pNulidade == TNulidade::Anulavel && ehNotNull)
+        notNull = colunaDaChavePrimaria(vConexao, pTabela, pCampo);
+    // The type first: the routine aligns the flag on a column whose type it did not change.
+    const auto aplica = [&] {
+        return fbAtualizaEstruturaCampo(pTabela, pCampo, destino,
+                                        notNull ? g_notNull : QString(), pDefault, true);
+    };
+    if (destino != atual && !aplica())
+        return false;
+    return notNull == ehNotNull || aplica();
 }
 
 bool TUtilsAtualizaBD::fbAtualizaEstruturaTabela(const QString &pTabela, const QString &pCampo,

@@ -157,6 +157,22 @@ public:
     /// that was inactive before stays so.
     void PAtivaTriggers(const QString &pTabela, bool pAtiva);
 
+    // --- the column rule of the historic steps ---
+
+    /// What a step asks of an existing column's NOT NULL flag.
+    enum class TNulidade { Manter, NotNull, Anulavel };
+    /// Adds pCampo to pTabela (a missing table is created with it). An existing column takes
+    /// pDominio only when that loses nothing (FAlteracaoSemPerda): a column a later version made
+    /// wider keeps its form. NOT NULL is set when asked (the rows get pDefault first), cleared
+    /// only on Anulavel and never on a primary-key column.
+    bool fbGaranteCampo(const QString &pTabela, const QString &pCampo, const QString &pDominio,
+                        TNulidade pNulidade, const QString &pDefault = {});
+    /// Whether the column of domain pAtual can take domain pNovo keeping every value: text to
+    /// text not narrower (never VARCHAR to CHAR), an integer to a wider integer or to a double,
+    /// a float to a double, a date to a timestamp, or the same type under another domain name.
+    /// False for blobs and for every other change, and when either domain is unknown.
+    bool FAlteracaoSemPerda(const QString &pAtual, const QString &pNovo);
+
     /// "Exceção: " and the text, or the duplicate-key text when the error is one.
     static QString TraduzErroChavePrimaria(const QString &pTabela, const QString &pErro);
 

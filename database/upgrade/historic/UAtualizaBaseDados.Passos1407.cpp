@@ -14,69 +14,14 @@ using namespace Qt::StringLiterals;
 using Passos1407::TCampo;
 
 namespace Passos1407 {
-namespace {
-/// Type (RDB$FIELD_TYPE) and character length of a domain, or of a table's column.
-std::pair<int, int> tipoETamanho(TUtilsAtualizaBD &pUtils, const QString &pSql,
-                                 const TCondicao &pValores)
-{
-    TQueryBdeDbExpress qry(pUtils.vConexao);
-    qry.SQL(pSql);
-    pValores.Aplica(qry);
-    qry.Open();
-    if (qry.IsEmpty())
-        return {0, 0};
-    return {qry.Fields(0).AsInteger(), qry.Fields(1).AsInteger()};
-}
-
-/// Whether the column already holds more than pDominio would: a later release widened it, and
-/// the engine refuses to narrow a column.
-bool jaMaisLargo(TUtilsAtualizaBD &pUtils, const QString &pTabela, const QString &pCampo,
-                 const QString &pDominio)
-{
-    const auto [tipoAtual, tamanhoAtual] =
-        tipoETamanho(pUtils,
-                     u"SELECT F.RDB$FIELD_TYPE, F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R "
-                     u"JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE "
-                     u"R.RDB$RELATION_NAME = :TABELA AND R.RDB$FIELD_NAME = :CAMPO"_s,
-                     TCondicao().Valor(u"TABELA"_s, pTabela).Valor(u"CAMPO"_s, pCampo));
-    if (tipoAtual == 0)
-        return false;
-    const auto [tipoNovo, tamanhoNovo] = tipoETamanho(
-        pUtils,
-        u"SELECT RDB$FIELD_TYPE, RDB$CHARACTER_LENGTH FROM RDB$FIELDS WHERE RDB$FIELD_NAME = "
-        u":DOMINIO"_s,
-        TCondicao().Valor(u"DOMINIO"_s, pDominio));
-    constexpr int texto[] = {14, 37}; // CHAR, VARCHAR
-    const auto ehTexto = [&](int pTipo) { return pTipo == texto[0] || pTipo == texto[1]; };
-    constexpr int duplo = 27, inteiro = 8, blob = 261;
-    if (ehTexto(tipoAtual) && ehTexto(tipoNovo))
-        return tamanhoAtual > tamanhoNovo;
-    // Nor does it convert to or from a blob; and a column a later release made a number stays
-    // one.
-    return (tipoAtual == duplo && tipoNovo == inteiro) || tipoAtual == blob || tipoNovo == blob
-           || (!ehTexto(tipoAtual) && ehTexto(tipoNovo));
-}
-
-/// A key column stays NOT NULL whatever an older release asked of it.
-bool perderiaNotNullDaChave(TUtilsAtualizaBD &pUtils, const TCampo &pCampo)
-{
-    const QString tabela = QString::fromUtf16(pCampo.tabela);
-    const QString campo = QString::fromUtf16(pCampo.campo);
-    return !pCampo.notNull && pUtils.VerificaExistencia(campo, tabela, 8)
-           && camposDaChavePrimaria(pUtils, tabela).contains(campo);
-}
-} // namespace
-
 void campos(TUtilsAtualizaBD &pUtils, std::initializer_list<TCampo> pCampos)
 {
     for (const TCampo &c : pCampos)
-        if (!jaMaisLargo(pUtils, QString::fromUtf16(c.tabela), QString::fromUtf16(c.campo),
-                         QString::fromUtf16(c.dominio))
-            && !perderiaNotNullDaChave(pUtils, c))
-            pUtils.fbAtualizaCampo(QString::fromUtf16(c.tabela), QString::fromUtf16(c.campo),
-                                   QString::fromUtf16(c.dominio),
-                                   c.notNull ? u"NOT NULL"_s : QString(),
-                                   QString::fromUtf16(c.padrao));
+        pUtils.fbGaranteCampo(QString::fromUtf16(c.tabela), QString::fromUtf16(c.campo),
+                              QString::fromUtf16(c.dominio),
+                              c.notNull ? TUtilsAtualizaBD::TNulidade::NotNull
+                                        : TUtilsAtualizaBD::TNulidade::Manter,
+                              QString::fromUtf16(c.padrao));
 }
 
 void camposSeExistir(TUtilsAtualizaBD &pUtils, std::initializer_list<TCampo> pCampos)

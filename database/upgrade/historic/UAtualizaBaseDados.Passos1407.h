@@ -18,7 +18,7 @@ struct TCampo
     bool notNull = false;
 };
 
-/// Each column through fbAtualizaCampo, in order; the first failure raises.
+/// Each column through fbGaranteCampo, in order; the first failure raises.
 void campos(TUtilsAtualizaBD &pUtils, std::initializer_list<TCampo> pCampos);
 
 /// The same for tables that steps of other modules create: a database without the table (the

@@ -43,14 +43,6 @@ QStringList divide(const QString &pTexto, QChar pSeparador)
     return partes;
 }
 
-/// The width of a text domain (CHARn, VARCHARn); 0 for any other.
-int larguraTexto(const QString &pDominio)
-{
-    static const QRegularExpression texto(u"^(VAR)?CHAR(\\d+)$"_s);
-    const QRegularExpressionMatch m = texto.match(pDominio);
-    return m.hasMatch() ? m.captured(2).toInt() : 0;
-}
-
 struct TColunaDeclarada
 {
     QString Nome;
@@ -136,23 +128,10 @@ void TAtualizaBaseDados::AplicaEstrutura(const QString &pAlteracoes)
             return;
         for (const QString &texto : divide(pLista, u',')) {
             const TColunaDeclarada c = leColuna(texto);
-            const QString notNull = c.NotNull ? u"NOT NULL"_s : QString();
-            if (!VerificaExistencia(c.Nome, pTabela, 2)) {
-                fbAtualizaCampo(pTabela, c.Nome, c.Dominio, notNull, c.Default);
-                continue;
-            }
-            // A column a later version widened keeps its width: the engine cannot narrow it,
-            // and a new database already holds the later form.
-            const QString atual = RetornaTipoCampo(pTabela, c.Nome);
-            const bool maisLarga =
-                larguraTexto(atual) > larguraTexto(c.Dominio) && larguraTexto(c.Dominio) > 0;
-            if (atual != c.Dominio.toUpper() && !maisLarga)
-                fbAtualizaCampo(pTabela, c.Nome, c.Dominio, QString(), c.Default);
-            const bool ehNotNull = VerificaExistencia(c.Nome, pTabela, 8);
-            if (c.NotNull && !ehNotNull)
-                fbAtualizaCampo(pTabela, c.Nome, maisLarga ? atual : c.Dominio, notNull, c.Default);
-            else if (c.Anulavel && ehNotNull)
-                fbAtualizaNotNull(pTabela, c.Nome, QString());
+            const TNulidade nulidade = c.NotNull    ? TNulidade::NotNull
+                                       : c.Anulavel ? TNulidade::Anulavel
+                                                    : TNulidade::Manter;
+            fbGaranteCampo(pTabela, c.Nome, c.Dominio, nulidade, c.Default);
         }
     };
     // Keys and indices of a table another feature owns wait for that table.
@@ -1044,7 +1023,7 @@ void alargaNumeroNFEntrada(TAtualizaBaseDados &a)
         const QString dominio = QString::fromUtf16(n.dominio);
         const QString atual = a.RetornaTipoCampo(tabela, campo);
         const QString chave = QString::fromUtf16(n.chave);
-        if (atual != dominio && larguraTexto(atual) <= larguraTexto(dominio)) {
+        if (atual != dominio && a.FAlteracaoSemPerda(atual, dominio)) {
             a.AplicaEstrutura(u"drop "_s + chave + u" of "_s + tabela);
             a.ExecutaSQL(u"ALTER TABLE "_s + tabela + u" ALTER "_s + campo + u" TYPE "_s + dominio,
                          u"Script 18.05: Altera "_s + campo + u" "_s + tabela + u" para "_s

@@ -1,5 +1,7 @@
 // Historic steps 20.02 to 22.06: the structure each brings, the data it moves and the routines
 // only these steps call.
+#include "database/upgrade/historic/UAtualizaBaseDados.Passos1407.h"
+#include "database/upgrade/historic/UAtualizaBaseDados.Passos2002.h"
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 
 #include "core/data/QueryBdeDbExpress.h"
@@ -8,14 +10,43 @@
 #include "database/procedures/UProceduresBanco.h"
 #include "platform/db/FbConexao.h"
 
-#include <QRegularExpression>
-
 #include <cstdlib>
 #include <cxxabi.h>
 #include <initializer_list>
 #include <typeinfo>
 
 using namespace Qt::StringLiterals;
+
+namespace Passos2002 {
+bool ehInstalacaoDoFabricante()
+{
+    return TSessao::getInstancia().Empresa().left(15) == u"KOV DOZUDIRUDOR"_s;
+}
+
+QString urlServicoKov(const QString &pCaminho)
+{
+    const QString host = qEnvironmentVariable("TARNOVELISK_HOST_SERVICOS_KOV");
+    return u"http://"_s + (host.isEmpty() ? u"localhost"_s : host) + pCaminho;
+}
+
+QString linkChat()
+{
+    return urlServicoKov(u"/index.php/por/chat/startchat/true/(survey)/1?prefill%5Busername%5D="
+                         u"$nome&value_items_admin[0]=$empresa"_s);
+}
+
+QString nomeDaClasse(const std::exception &pErro)
+{
+    int estado = 0;
+    char *nome = abi::__cxa_demangle(typeid(pErro).name(), nullptr, nullptr, &estado);
+    const QString resultado =
+        QString::fromLatin1(estado == 0 && nome ? nome : typeid(pErro).name());
+    std::free(nome);
+    return resultado;
+}
+} // namespace Passos2002
+
+using namespace Passos2002;
 
 namespace {
 const QString g_chaveTipoValorImp = u"ATUALIZA_DEFAULT_TIPOVALORIMP"_s;
@@ -32,17 +63,6 @@ struct TCampo
     bool notNull = false;
 };
 
-/// CHARn or VARCHARn to a wider text domain: the only change of domain the engine takes on a
-/// column that holds data.
-bool alargaTexto(const QString &pAtual, const QString &pNovo)
-{
-    static const QRegularExpression texto(u"^(VAR)?CHAR(\\d+)$"_s);
-    const QRegularExpressionMatch atual = texto.match(pAtual);
-    const QRegularExpressionMatch novo = texto.match(pNovo);
-    return atual.hasMatch() && novo.hasMatch() && atual.captured(1) == novo.captured(1)
-           && novo.captured(2).toInt() > atual.captured(2).toInt();
-}
-
 /// The operations of a step, written as the steps list them.
 class TAlteracoes
 {
@@ -51,21 +71,16 @@ public:
         : m_a(pAtualizacao)
     {}
 
-    /// Adds the missing columns (a missing table is created with the first). An existing column
-    /// keeps a domain that a later step or the data dictionary made wider, and keeps NOT NULL.
+    /// Adds the missing columns (a missing table is created with the first); an existing column
+    /// keeps a form a later step or the data dictionary made wider, and keeps NOT NULL.
     void campos(const char16_t *pTabela, std::initializer_list<TCampo> pCampos)
     {
-        const QString tabela = QString::fromUtf16(pTabela);
-        for (const TCampo &campo : pCampos) {
-            const QString nome = QString::fromUtf16(campo.nome);
-            const QString dominio = QString::fromUtf16(campo.dominio);
-            const QString atual = m_a.RetornaTipoCampo(tabela, nome);
-            if (!atual.isEmpty() && atual != dominio && !alargaTexto(atual, dominio))
-                continue;
-            m_a.fbAtualizaEstruturaCampo(
-                tabela, nome, dominio, campo.notNull ? u"NOT NULL"_s : QString(),
-                campo.padrao ? QString::fromUtf16(campo.padrao) : QString(), campo.notNull);
-        }
+        for (const TCampo &campo : pCampos)
+            m_a.fbGaranteCampo(QString::fromUtf16(pTabela), QString::fromUtf16(campo.nome),
+                               QString::fromUtf16(campo.dominio),
+                               campo.notNull ? TUtilsAtualizaBD::TNulidade::NotNull
+                                             : TUtilsAtualizaBD::TNulidade::Manter,
+                               campo.padrao ? QString::fromUtf16(campo.padrao) : QString());
     }
     void chave(const char16_t *pNome, const char16_t *pTabela, const char16_t *pCampos)
     {
@@ -146,23 +161,6 @@ private:
     TAtualizaBaseDados &m_a;
 };
 
-/// The error's class, as the failure reports of the steps name it.
-QString nomeDaClasse(const std::exception &pErro)
-{
-    int estado = 0;
-    char *nome = abi::__cxa_demangle(typeid(pErro).name(), nullptr, nullptr, &estado);
-    const QString resultado =
-        QString::fromLatin1(estado == 0 && nome ? nome : typeid(pErro).name());
-    std::free(nome);
-    return resultado;
-}
-
-/// The maker's own installation gets a few tables no customer has.
-bool ehInstalacaoDoFabricante()
-{
-    return TSessao::getInstancia().Empresa().left(15) == u"KOV DOZUDIRUDOR"_s;
-}
-
 /// Whether the program runs under the one customer's company name that the setting pVariavel
 /// names (a few steps treat one customer apart); no customer unless the installation names it.
 bool ehEmpresaDaConfiguracao(const char *pVariavel)
@@ -176,13 +174,6 @@ bool ehEmpresaDaConfiguracao(const char *pVariavel)
 QString urlRecepcaoSatSC()
 {
     return u"https://hom.sat.sef.sc.gov.br/wsDfeSiv/Recepcao.asmx"_s;
-}
-
-/// A web service of the maker; its host is a setting.
-QString urlServicoKov(const QString &pCaminho)
-{
-    const QString host = qEnvironmentVariable("TARNOVELISK_HOST_SERVICOS_KOV");
-    return u"http://"_s + (host.isEmpty() ? u"localhost"_s : host) + pCaminho;
 }
 
 /// Insert or update of a row of a state web-service table keyed by UF, TIPO and TIPOAMB, in the
@@ -1366,12 +1357,6 @@ void gatilhoId(TAtualizaBaseDados &pA, const QString &pTabela, const QString &pG
                                       : u"BEGIN\r  "_s + atribui + u"\rEND"_s);
 }
 
-/// The address of the maker's support chat; $nome and $empresa are filled where it is opened.
-QString linkChat()
-{
-    return urlServicoKov(u"/index.php/por/chat/startchat/true/(survey)/1?prefill%5Busername%5D="
-                         u"$nome&value_items_admin[0]=$empresa"_s);
-}
 } // namespace
 
 bool TAtualizaBaseDados::PAtualizaLinkChat(const QString &pLink)
@@ -1918,7 +1903,8 @@ void TAtualizaBaseDados::pAtualizaScript2202()
                    TCondicao().Valor(u"URL"_s,
                                      urlServicoKov(u"/wsHistVersClie.exe/wsdl/IwsHistVersClie"_s)));
     // The engine widens no column of a key: the key goes first and comes back on the wider one.
-    if (alargaTexto(RetornaTipoCampo(u"CONTASREF"_s, u"CONTAREFF"_s), u"VARCHAR30"_s))
+    const QString contaRef = RetornaTipoCampo(u"CONTASREF"_s, u"CONTAREFF"_s);
+    if (contaRef != u"VARCHAR30"_s && FAlteracaoSemPerda(contaRef, u"VARCHAR30"_s))
         fbExcluiConstraint(u"PK_CONTASREF"_s, u"CONTASREF"_s);
     a.campos(u"CONTASREF", {{u"CONTAREFF", u"VARCHAR30", nullptr, true}});
     a.chave(u"PK_CONTASREF", u"CONTASREF", u"CONTAREFF");
@@ -2136,16 +2122,6 @@ qint64 numeroDaFilial(TAtualizaBaseDados &pA, const QString &pCampo, const QStri
     return ok && numero > 0 ? numero : 0;
 }
 
-QStringList filiais(TAtualizaBaseDados &pA, const QString &pSql)
-{
-    TQueryBdeDbExpress qry(pA.vConexao);
-    qry.SQL(pSql);
-    QStringList linhas;
-    for (qry.Open(); !qry.Eof(); qry.Next())
-        linhas << qry.Fields(0).AsString().trimmed();
-    return linhas;
-}
-
 const char16_t *const g_estadosDifal[] = {u"AC", u"AL", u"AP", u"AM", u"BA", u"CE", u"DF",
                                           u"ES", u"GO", u"MA", u"MT", u"MS", u"MG", u"PA",
                                           u"PB", u"PR", u"PE", u"PI", u"RJ", u"RN", u"RS",
@@ -2201,7 +2177,8 @@ const char16_t *const g_formulasAntigas[] = {
 void TAtualizaBaseDados::CriaGeneratorsNFSE()
 {
     try {
-        for (const QString &filial : filiais(*this, u"SELECT CODEMPRESA FROM FILIAIS"_s)) {
+        for (const QString &filial :
+             Passos1407::lista(*this, u"SELECT CODEMPRESA FROM FILIAIS"_s)) {
             const QString gerador = u"GEN_NUMERONFSE"_s + filial;
             if (VerificaExistencia(gerador, QString(), 7))
                 continue; // an existing numbering is never touched
@@ -2218,7 +2195,7 @@ void TAtualizaBaseDados::MigraNumeracaoNFe()
     const quint64 alheia = TransacaoAberta();
     try {
         IniciaTransacao(1);
-        const QStringList pendentes = filiais(
+        const QStringList pendentes = Passos1407::lista(
             *this,
             u"SELECT P.CODEMPRESA FROM PARANFE P WHERE P.TIPOAMBIENTE IN ('1', '2') AND NOT "
             u"EXISTS (SELECT 1 FROM NUMERACAOSERIENFE N WHERE N.CODEMPRESA = P.CODEMPRESA)"_s);
@@ -2253,7 +2230,8 @@ void TAtualizaBaseDados::PAlteraParaNFeXSDv400()
     try {
         IniciaTransacao(1);
         TQueryBdeDbExpress qry(vConexao);
-        for (const QString &filial : filiais(*this, u"SELECT DISTINCT CODEMPRESA FROM PARANFE"_s)) {
+        for (const QString &filial :
+             Passos1407::lista(*this, u"SELECT DISTINCT CODEMPRESA FROM PARANFE"_s)) {
             for (const QString &layout : {u"3.10"_s, u"4.00"_s}) {
                 // Codes numbered highest plus one, inside the transaction that holds the rows.
                 qry.SQL(
@@ -2321,7 +2299,7 @@ void TAtualizaBaseDados::CadastraFormulasDifal()
             }
         }
         const bool regraGeral = ehEmpresaDaConfiguracao("TARNOVELISK_EMPRESAS_DIFAL_MG_GERAL");
-        const QStringList origens = filiais(
+        const QStringList origens = Passos1407::lista(
             *this, u"SELECT DISTINCT F.ESTADO FROM FILIAIS F JOIN PARANFE P ON P.CODEMPRESA = "
                    u"F.CODEMPRESA WHERE P.TIPOAMBIENTE IN ('1', '2') AND F.ESTADO IS NOT NULL"_s);
         for (const QString &origem : origens) {

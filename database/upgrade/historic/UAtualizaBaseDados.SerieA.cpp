@@ -256,14 +256,12 @@ void TAtualizaBaseDados::adicionaCamposHistoricos(std::span<const TCampoHistoric
     for (const TCampoHistorico &campo : pCampos) {
         const QString tabela = QString::fromUtf16(campo.Tabela);
         const QString nome = QString::fromUtf16(campo.Campo);
-        if (VerificaExistencia(nome, tabela, 2))
-            continue;
         if (pTabelasNovas && !pTabelasNovas->contains(tabela)
             && !VerificaExistencia(QString(), tabela, 1))
             continue;
-        fbAtualizaCampo(tabela, nome, QString::fromUtf16(campo.Dominio),
-                        campo.NotNull ? u"NOT NULL"_s : QString(),
-                        QString::fromUtf16(campo.Padrao));
+        fbGaranteCampo(tabela, nome, QString::fromUtf16(campo.Dominio),
+                       campo.NotNull ? TNulidade::NotNull : TNulidade::Manter,
+                       QString::fromUtf16(campo.Padrao));
     }
 }
 

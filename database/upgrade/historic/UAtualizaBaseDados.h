@@ -99,8 +99,9 @@ public:
     /// Applies a list of structure changes written as "T: C DOMAIN [default "x"] [not null]",
     /// "new table T (C DOMAIN ...)", "key PK on T (C1, C2)", "unique U on T (...)",
     /// "index I on T (...)", "generator G", "domain D as TYPE" or "drop C of T", separated by
-    /// ";". Only "new table" creates a table: columns of a missing table are left out. An
-    /// existing column keeps a wider text domain and its NOT NULL flag; "null" clears the flag.
+    /// ";". Only "new table" creates a table: columns of a missing table are left out. Columns go
+    /// through fbGaranteCampo: an existing one never loses width or values, keeps its NOT NULL
+    /// flag, and "null" clears the flag except on a key column.
     /// Each change raises after its report, which ends the calling step.
     void AplicaEstrutura(const QString &pAlteracoes);
     void pAtualizaScriptecf1706(const QString &pScript, bool pGravar);
@@ -214,6 +215,31 @@ public:
     /// Moves the old kit table into KITCAB and KITITEM in one transaction; a failure is reported
     /// and leaves the old table as it was.
     void pMigracaoKitRefactory();
+
+    // Steps NOVO DAV, 21.05, 21.07 and 21.08 (session ds2).
+    /// The sales-document preparation; its failure is raised, so the step stays pending and the
+    /// run ends.
+    void pAtualizaScriptNovoDav(const QString &pScript, bool pGravar);
+    void pAtualizaScript2105();
+    void pAtualizaScript2107();
+    void pAtualizaScript2108();
+    /// The agents of the maker's own users; a failing insert ends the step.
+    void PCriaUsuariosAgentes();
+    /// The unit key, the branch in the product units, the wholesale discounts; no handler.
+    void PPreparaVariasUnidades();
+    /// A warning naming the units that divide; nothing changes.
+    void PAvisaUnidadesQueDividem();
+    /// The product-unit key with the branch, unless a key already holds the three columns; rows
+    /// the new key would refuse stop it before the old key goes. No handler.
+    void PNovaChaveProdUnid();
+    /// CODEMPRESA, CODPROD and UNIDADE keep NOT NULL only where a constraint uses them.
+    void PRelaxaNotNullSemChave();
+    /// PARADIV PADRAOALTINFOITENSNF, when missing, from PARANF; a failure is shown, not raised.
+    void PPadraoAltInfoItensNF();
+    /// The product CSOSNs, only into an empty CSOSN_PROD; no handler.
+    void PPreencheCsosnProd();
+    /// Each branch's CNAE into CNAE and CNAEPORFILIAL when missing; no handler.
+    void PCnaeDasFiliais();
 
     // Series A steps.
     /// A column a historic step adds: table, column, domain, default (empty: none), NOT NULL.

@@ -3,6 +3,7 @@
 #include "database/upgrade/UAtualizacaoBaseDados.h"
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 #include "platform/db/FbComando.h"
+#include "tests/support/ConsultaDeTeste.h"
 
 using namespace Qt::StringLiterals;
 
@@ -61,4 +62,33 @@ QStringList atualizaBancoCompleto(TFbConexao &pConexao)
     AtualizaBaseDados(pConexao, false, {}, erro);
     TAtualizacaoBaseDados::ProcessaAtualizacao(pConexao, {}, erro, false, QString());
     return erros;
+}
+
+QStringList rodaPassoHistorico(TFbConexao &pConexao, const QString &pChave,
+                               const QString &pContexto, void (TAtualizaBaseDados::*pMetodo)())
+{
+    TFbComando apaga(pConexao);
+    apaga.DefineSql(u"DELETE FROM SCRIPTS WHERE SCRIPT = :CHAVE"_s);
+    apaga.Parametro(u"CHAVE"_s).AsString(pChave);
+    apaga.Executa();
+    QStringList erros;
+    TAtualizaBaseDados atualizacao(
+        pConexao, {}, [&erros](const QString &f, const QString &e) { erros << f + u" | "_s + e; },
+        false);
+    atualizacao.DefinePassos({{pChave, TAtualizaBaseDados::PassoRelatado(pContexto, pMetodo)}});
+    atualizacao.AtualizaScripts();
+    return erros;
+}
+
+void esperaSegundaAtualizacaoSemMudanca(TFbConexao &pConexao)
+{
+    const auto scripts = [&pConexao] {
+        return linhasDe(pConexao, u"SELECT SCRIPT FROM SCRIPTS ORDER BY SCRIPT"_s);
+    };
+    const TRetratoCatalogo antes = TRetratoCatalogo::Tira(pConexao);
+    const QStringList scriptsAntes = scripts();
+    ASSERT_EQ(atualizaBancoCompleto(pConexao), QStringList());
+    const TRetratoCatalogo depois = TRetratoCatalogo::Tira(pConexao);
+    EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
+    EXPECT_EQ(scripts(), scriptsAntes);
 }

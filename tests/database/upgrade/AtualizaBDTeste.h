@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+class TAtualizaBaseDados;
+
 using TErroRecebido = std::pair<QString, QString>; // context, text
 
 class TAtualizaBDTeste : public ::testing::Test
@@ -51,3 +53,11 @@ private:
 /// Both upgraders on pConexao, as the upgrade screen runs them; the failures they report, each as
 /// "context: text".
 QStringList atualizaBancoCompleto(TFbConexao &pConexao);
+
+/// One historic step run again as the driver runs it, its key made pending first, under the
+/// common frame with pContexto; the failures it reports, each as "context | text".
+QStringList rodaPassoHistorico(TFbConexao &pConexao, const QString &pChave,
+                               const QString &pContexto,
+                               void (TAtualizaBaseDados::*pMetodo)());
+/// A second full upgrade of an upgraded database: no failure, the catalogue and SCRIPTS unchanged.
+void esperaSegundaAtualizacaoSemMudanca(TFbConexao &pConexao);

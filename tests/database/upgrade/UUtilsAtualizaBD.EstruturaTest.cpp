@@ -515,3 +515,111 @@ TEST_F(TUtilsAtualizaBDEstruturaTest, FalhasTrazemOContextoDeCadaOperacao)
         EXPECT_FALSE(conexao().EmTransacao());
     }
 }
+
+namespace {
+using TNulidade = TUtilsAtualizaBD::TNulidade;
+
+struct CasoGaranteCampo
+{
+    const char *nome;
+    const char16_t *coluna;
+    const char16_t *definicao; ///< as the column stands before the call; nullptr: absent
+    const char16_t *valor;     ///< held by the first row, and kept; nullptr: not checked
+    const char16_t *dominio;
+    TNulidade nulidade;
+    const char16_t *padrao;
+    const char16_t *esperado; ///< domain and flag after the call
+};
+
+// Never narrower, never a value lost; NOT NULL set when asked, cleared only when asked and never
+// on a key column.
+constexpr CasoGaranteCampo g_casosGaranteCampo[] = {
+    {"ausente entra com o padrao", u"NOVO", nullptr, nullptr, u"VARCHAR20", TNulidade::NotNull,
+     u"X", u"VARCHAR20 | NOT NULL"},
+    {"texto alarga", u"ALARGA", u"VARCHAR10", u"AB", u"VARCHAR50", TNulidade::Manter, u"",
+     u"VARCHAR50 | NULL"},
+    {"texto mais largo fica", u"LARGO", u"VARCHAR50", u"AB", u"VARCHAR10", TNulidade::Manter, u"",
+     u"VARCHAR50 | NULL"},
+    {"char vira varchar nao mais estreito", u"FIXO", u"CHAR20", u"AB", u"VARCHAR20",
+     TNulidade::Manter, u"", u"VARCHAR20 | NULL"},
+    {"varchar nao vira char", u"VARIAVEL", u"VARCHAR10", u"AB", u"CHAR20", TNulidade::Manter, u"",
+     u"VARCHAR10 | NULL"},
+    {"inteiro vira double", u"QTD", u"INTEIRO", u"7", u"NUMERICO", TNulidade::Manter, u"",
+     u"NUMERICO | NULL"},
+    {"smallint vira inteiro", u"PEQ", u"PEQUENO", u"7", u"INTEIRO", TNulidade::Manter, u"",
+     u"INTEIRO | NULL"},
+    {"double nao vira inteiro", u"PRECO", u"NUMERICO", u"7.5", u"INTEIRO", TNulidade::Manter, u"",
+     u"NUMERICO | NULL"},
+    {"numero nao vira texto", u"NUM", u"INTEIRO", u"7", u"VARCHAR50", TNulidade::Manter, u"",
+     u"INTEIRO | NULL"},
+    {"texto nao vira numero", u"TXT", u"VARCHAR10", u"7", u"INTEIRO", TNulidade::Manter, u"",
+     u"VARCHAR10 | NULL"},
+    {"blob fica", u"OBS", u"TEXTO", nullptr, u"VARCHAR50", TNulidade::Manter, u"",
+     u"TEXTO | NULL"},
+    {"not null pedido preenche e marca", u"ATIVO", u"VARCHAR10", u"AB", u"VARCHAR10",
+     TNulidade::NotNull, u"S", u"VARCHAR10 | NOT NULL"},
+    {"mais largo fica e marca not null", u"NOME", u"VARCHAR50", u"AB", u"VARCHAR10",
+     TNulidade::NotNull, u"S", u"VARCHAR50 | NOT NULL"},
+    {"alarga e marca not null", u"CIDADE", u"VARCHAR10", u"AB", u"VARCHAR50", TNulidade::NotNull,
+     u"S", u"VARCHAR50 | NOT NULL"},
+    {"not null mantido sem pedido", u"TIPO", u"VARCHAR10 NOT NULL", u"AB", u"VARCHAR10",
+     TNulidade::Manter, u"", u"VARCHAR10 | NOT NULL"},
+    {"anulavel tira o not null", u"SERIE", u"VARCHAR10 NOT NULL", u"AB", u"VARCHAR10",
+     TNulidade::Anulavel, u"", u"VARCHAR10 | NULL"},
+    {"chave fica not null", u"ID", u"INTEIRO NOT NULL", u"1", u"INTEIRO", TNulidade::Anulavel, u"",
+     u"INTEIRO | NOT NULL"},
+};
+} // namespace
+
+TEST_F(TUtilsAtualizaBDEstruturaTest, GaranteCampoNuncaEstreitaNemPerdeDados)
+{
+    executa({u"CREATE DOMAIN CHAR20 AS CHAR(20)"_s, u"CREATE DOMAIN PEQUENO AS SMALLINT"_s,
+             u"CREATE DOMAIN TEXTO AS BLOB SUB_TYPE 1 SEGMENT SIZE 80"_s});
+    QStringList colunas;
+    for (const CasoGaranteCampo &caso : g_casosGaranteCampo)
+        if (caso.definicao)
+            colunas << QString::fromUtf16(caso.coluna) + u" "_s
+                           + QString::fromUtf16(caso.definicao);
+    executa({u"CREATE TABLE REGRA ("_s + colunas.join(u", "_s) + u", PRIMARY KEY (ID))"_s});
+    // The first row holds every value; the second only what a NOT NULL column needs.
+    QStringList nomes, primeira, segunda;
+    for (const CasoGaranteCampo &caso : g_casosGaranteCampo) {
+        if (!caso.definicao || !caso.valor)
+            continue;
+        nomes << QString::fromUtf16(caso.coluna);
+        primeira << u"'"_s + QString::fromUtf16(caso.valor) + u"'"_s;
+        const bool notNull = QString::fromUtf16(caso.definicao).contains(u"NOT NULL"_s);
+        segunda << (QString::fromUtf16(caso.coluna) == u"ID"_s ? u"'2'"_s
+                    : notNull                                  ? primeira.last()
+                                                               : u"NULL"_s);
+    }
+    executa({u"INSERT INTO REGRA ("_s + nomes.join(u", "_s) + u") VALUES ("_s
+                 + primeira.join(u", "_s) + u")"_s,
+             u"INSERT INTO REGRA ("_s + nomes.join(u", "_s) + u") VALUES ("_s
+                 + segunda.join(u", "_s) + u")"_s});
+
+    const auto garante = [&](const CasoGaranteCampo &pCaso) {
+        return utils().fbGaranteCampo(u"REGRA"_s, QString::fromUtf16(pCaso.coluna),
+                                      QString::fromUtf16(pCaso.dominio), pCaso.nulidade,
+                                      QString::fromUtf16(pCaso.padrao));
+    };
+    for (const CasoGaranteCampo &caso : g_casosGaranteCampo) {
+        SCOPED_TRACE(caso.nome);
+        const QString coluna = QString::fromUtf16(caso.coluna);
+        EXPECT_TRUE(garante(caso));
+        EXPECT_EQ(retrato().Linha(u"COLUNA REGRA."_s + coluna).section(u" | "_s, 1, 2),
+                  QString::fromUtf16(caso.esperado));
+        if (caso.valor) {
+            EXPECT_EQ(valor(u"SELECT COUNT(*) FROM REGRA WHERE ID = 1 AND "_s + coluna + u" = '"_s
+                            + QString::fromUtf16(caso.valor) + u"'"_s),
+                      u"1"_s);
+        }
+        if (caso.nulidade == TNulidade::NotNull) {
+            EXPECT_EQ(valor(u"SELECT COUNT(*) FROM REGRA WHERE ID = 2 AND "_s + coluna + u" = '"_s
+                            + QString::fromUtf16(caso.padrao) + u"'"_s),
+                      u"1"_s);
+        }
+        esperaSemMudanca([&] { garante(caso); });
+    }
+    EXPECT_TRUE(m_erros.empty());
+}

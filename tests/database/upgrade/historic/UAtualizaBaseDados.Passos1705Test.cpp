@@ -159,9 +159,9 @@ TEST_F(TPassos1705Test, ObjetosQueOsPassosDeixam)
          u"SELECT COUNT(*) FROM PARANFEWS WHERE UFWS = 'GO' AND "
          u"TIPOWS = '8'",
          u"2"},
+        // Step 21.08 moves these rows to a later layout.
         {"download da NF-e",
-         u"SELECT COUNT(*) FROM PARANFEWS WHERE UFWS = 'AN' AND TIPOWS = 'D' "
-         u"AND VERSAOXML = '1.00'",
+         u"SELECT COUNT(*) FROM PARANFEWS WHERE UFWS = 'AN' AND TIPOWS = 'D'",
          u"2"},
         {"portal fiscal do CT-e",
          u"SELECT COUNT(*) FROM PARACTE WHERE PORTALFISCAL = "

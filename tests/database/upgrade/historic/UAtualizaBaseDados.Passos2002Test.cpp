@@ -86,16 +86,8 @@ protected:
     QStringList roda(QStringView pChave)
     {
         const TPassoDaSerie &passo = passoDe(pChave);
-        const QString chave = QString::fromUtf16(passo.chave);
-        banco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT = '"_s + chave + u"'"_s);
-        QStringList erros;
-        TAtualizaBaseDados atualizacao(
-            banco.Conexao(), {},
-            [&erros](const QString &f, const QString &e) { erros << f + u" | "_s + e; }, false);
-        atualizacao.DefinePassos({{chave, TAtualizaBaseDados::PassoRelatado(
-                                              QString::fromUtf16(passo.contexto), passo.metodo)}});
-        atualizacao.AtualizaScripts();
-        return erros;
+        return rodaPassoHistorico(banco.Conexao(), QString::fromUtf16(passo.chave),
+                                  QString::fromUtf16(passo.contexto), passo.metodo);
     }
     QStringList consulta(const QString &pSql) { return linhasDe(banco.Conexao(), pSql); }
 
@@ -118,12 +110,7 @@ TEST_F(TPassos2002Test, BancoNovoAtualizadoComCadaPassoGravadoUmaVez)
 
 TEST_F(TPassos2002Test, SegundaAtualizacaoNaoMudaNada)
 {
-    const TRetratoCatalogo antes = TRetratoCatalogo::Tira(s_banco->Conexao());
-    const QStringList scripts = consulta(u"SELECT SCRIPT FROM SCRIPTS ORDER BY SCRIPT"_s);
-    ASSERT_EQ(atualizaBancoCompleto(s_banco->Conexao()), QStringList());
-    const TRetratoCatalogo depois = TRetratoCatalogo::Tira(s_banco->Conexao());
-    EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
-    EXPECT_EQ(consulta(u"SELECT SCRIPT FROM SCRIPTS ORDER BY SCRIPT"_s), scripts);
+    esperaSegundaAtualizacaoSemMudanca(s_banco->Conexao());
 }
 
 TEST_F(TPassos2002Test, ChavesEDadosQueOsPassosDeixam)

@@ -357,8 +357,10 @@ TEST_F(TAtualizaBaseDadosSerieATest, TabelasDoGeradorDeRelatoriosComSuasChaves)
                            + u"' ORDER BY RDB$FIELD_POSITION) S"_s),
                   QStringList{QString::fromUtf8(caso.campos)});
     }
+    // GREL_QUERY_USUARIOS comes from step 21.08.
     EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME "
-                       u"STARTING WITH 'GREL_' AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"_s),
+                       u"STARTING WITH 'GREL_' AND RDB$RELATION_NAME <> 'GREL_QUERY_USUARIOS' AND "
+                       u"RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"_s),
               QStringList{u"24"_s});
     // The key's columns are required, also those the table declared without it.
     EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
