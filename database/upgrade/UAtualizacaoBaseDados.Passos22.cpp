@@ -134,14 +134,9 @@ const std::pair<const char16_t *, const char16_t *> g_qrCodeCTe[] = {
     {u"99", u"https://nfe.fazenda.sp.gov.br/CTeConsulta/qrCode"},
 };
 
-struct TIdentidadeCTe
-{
-    const char16_t *tabela;
-    const char16_t *gerador;
-    const char16_t *trigger;
-};
+using TIdentidade = TAtualizacaoBaseDados::TIdentidade;
 
-const TIdentidadeCTe g_identidadesCTeAntes[] = {
+const TIdentidade g_identidadesCTeAntes[] = {
     {u"CTE", u"GEN_CTE_ID", u"CTE_BI0"},
     {u"CTENFE", u"GEN_CTENFE_ID", u"CTENFE_BI0"},
     {u"NUMEROCTE", u"GEN_NUMEROCTE_ID", u"NUMEROCTE_BI0"},
@@ -150,7 +145,7 @@ const TIdentidadeCTe g_identidadesCTeAntes[] = {
     {u"HISTORICOCTE", u"GEN_HISTORICOCTE_ID", u"HISTORICOCTE_BI0"},
 };
 
-const TIdentidadeCTe g_identidadesCTeDepois[] = {
+const TIdentidade g_identidadesCTeDepois[] = {
     {u"TRADUCAOEXCECOES", u"GEN_TRADUCAOEXCECOES_ID", u"TRADUCAOEXCECOES_BI0"},
     {u"COMPONENTECTE", u"GEN_COMPONENTECTE_ID", u"COMPONENTECTE_BI0"},
     {u"OBSERVACOESCONTRIBUINTECTE", u"GEN_OBSERVCONTRIBCTE_ID", u"OBSERVCONTRIBCTE_BI0"},
@@ -457,14 +452,8 @@ void TAtualizacaoBaseDados::PInsereCodigosIPMBahia()
 
 void TAtualizacaoBaseDados::PAtualizaScriptCTe(const QString &pScript, bool pGravar)
 {
-    const auto identidades = [&](const auto &pLista) {
-        for (const TIdentidadeCTe &identidade : pLista)
-            AtualizaGeradorIdentidade(QString::fromUtf16(identidade.tabela),
-                                      QString::fromUtf16(identidade.gerador),
-                                      QString::fromUtf16(identidade.trigger));
-    };
     ExecutaPasso(pScript, pGravar, u"Script CTE"_s, [&] {
-        identidades(g_identidadesCTeAntes);
+        AtualizaGeradoresIdentidade(g_identidadesCTeAntes);
         int id = 0;
         for (const TTraducao &traducao : g_traducoes) {
             const QString excecao = QString::fromUtf16(traducao.excecao);
@@ -474,7 +463,7 @@ void TAtualizacaoBaseDados::PAtualizaScriptCTe(const QString &pScript, bool pGra
         }
         // The translations carry their own IDs: new rows follow the highest.
         AtualizaGeradorAlemDoMaior(u"TRADUCAOEXCECOES"_s, u"ID"_s, u"GEN_TRADUCAOEXCECOES_ID"_s, 8);
-        identidades(g_identidadesCTeDepois);
+        AtualizaGeradoresIdentidade(g_identidadesCTeDepois);
         fbAtualizaGenerator(u"GEN_CTE_LOTE"_s);
         fbAtualizaEstruturaIndex(u"CTE_IDX1"_s, u"CTE"_s, u"ID"_s, true, true);
         fbAtualizaEstruturaIndex(u"NFSAIDC_IDX4"_s, u"NFSAIDC"_s, u"DT_EMISSAO, NUMNF"_s);

@@ -12,12 +12,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-struct TIdentidade
-{
-    const char16_t *tabela;
-    const char16_t *gerador;
-    const char16_t *trigger;
-};
+using TIdentidade = TAtualizacaoBaseDados::TIdentidade;
 
 const TIdentidade g_identidadesMdfe[] = {
     {u"MDFE", u"GEN_MDFE_ID", u"MDFE_BI0"},
@@ -244,6 +239,14 @@ void TAtualizacaoBaseDados::AtualizaGeradorIdentidade(const QString &pTabela,
                                 + atribui + u"\rEND"_s);
 }
 
+void TAtualizacaoBaseDados::AtualizaGeradoresIdentidade(std::span<const TIdentidade> pIdentidades)
+{
+    for (const TIdentidade &identidade : pIdentidades)
+        AtualizaGeradorIdentidade(QString::fromUtf16(identidade.tabela),
+                                  QString::fromUtf16(identidade.gerador),
+                                  QString::fromUtf16(identidade.trigger));
+}
+
 void TAtualizacaoBaseDados::AtualizaGeradorAlemDoMaior(const QString &pTabela,
                                                        const QString &pCampo,
                                                        const QString &pGerador, qint64 pMinimo)
@@ -276,10 +279,7 @@ void TAtualizacaoBaseDados::AtualizaParaDivColuna(const QString &pIdDescricao, c
 void TAtualizacaoBaseDados::PAtualizaScriptMDFE(const QString &pScript, bool pGravar)
 {
     ExecutaPasso(pScript, pGravar, u"Script MDFE"_s, [&] {
-        for (const TIdentidade &identidade : g_identidadesMdfe)
-            AtualizaGeradorIdentidade(QString::fromUtf16(identidade.tabela),
-                                      QString::fromUtf16(identidade.gerador),
-                                      QString::fromUtf16(identidade.trigger));
+        AtualizaGeradoresIdentidade(g_identidadesMdfe);
         const QString versao = u"3.00"_s;
         for (const char16_t *estado : g_estadosMdfe) {
             for (const QString &ambiente : {u"1"_s, u"2"_s}) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <set>
+#include <span>
 #include <vector>
 
 class TFbConexao;
@@ -181,6 +182,15 @@ public:
     void PAtualizaVersaoLeiauteSped(const QString &pScript, bool pGravar);
     void PAtualizaScript2601(const QString &pScript, bool pGravar);
     void PAtualizaTabPagamentoDigital(const QString &pScript, bool pGravar);
+    /// A table's identity: its generator and the before-insert trigger that reads it.
+    struct TIdentidade
+    {
+        const char16_t *tabela;
+        const char16_t *gerador;
+        const char16_t *trigger;
+    };
+    /// AtualizaGeradorIdentidade for each, in order (ID filled when NULL or 0).
+    void AtualizaGeradoresIdentidade(std::span<const TIdentidade> pIdentidades);
     /// Creates generator pGerador when missing and raises it to the highest pCampo of pTabela
     /// (at least pMinimo): rows written with their own numbers stay ahead of new ones.
     void AtualizaGeradorAlemDoMaior(const QString &pTabela, const QString &pCampo,
