@@ -451,9 +451,6 @@ void TAtualizacaoBaseDados::PAtualizaScript2505(const QString &pScript, bool pGr
                             u"AÇÃO BLOQUEADA: Não é permitida a exclusão do registro de "
                             u"parâmetros. Por favor, entre em contato com o suporte imediatamente "
                             u"e informe esta mensagem de erro!"_s);
-        ExecutaSQL(u"CREATE OR ALTER TRIGGER PARATLM_BD0 FOR PARATLM\rACTIVE BEFORE DELETE "
-                   u"POSITION 0\rAS\rBEGIN\r  EXCEPTION ENAO_EXCLUI_PARATLM;\rEND"_s,
-                   u"Falha ao criar trigger-exception na paratlm - Offline."_s, false);
         AtualizaGeradorIdentidade(u"CONFIGCARTEIRADIGITAL"_s, u"GEN_CONFIGCARTDIGITAL_ID"_s,
                                   u"CONFIGCARTEIRADIGITAL_BI0"_s);
         AtualizaGeradorIdentidade(u"PAGAMENTODIGITAL"_s, u"GEN_PAGAMENTODIGITAL_ID"_s,

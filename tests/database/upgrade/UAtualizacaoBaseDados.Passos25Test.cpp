@@ -269,11 +269,3 @@ TEST_F(TPassos25Test, PagamentosDigitaisNaCarteiraOitoComOPedido)
                        u"FROM PAGAMENTODIGITAL ORDER BY ID"_s),
               (QStringList{u"1|8|55|00000123"_s, u"2|8|nulo|"_s}));
 }
-
-TEST_F(TPassos25Test, RegistroDeParametrosNaoSeApaga)
-{
-    EXPECT_EQ(roda(u"ATUALIZANDO BANCO 25.05"_s, &TAtualizacaoBaseDados::PAtualizaScript2505),
-              QStringList());
-    banco.Executa(u"INSERT INTO PARATLM (GRUPOETQPRODPDV) VALUES (NULL)"_s);
-    EXPECT_ANY_THROW(banco.Executa(u"DELETE FROM PARATLM"_s));
-}
