@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -151,6 +152,106 @@ public:
     void pAtualizaParaTLMMensagemWindows7(const QString &pScript, bool pGravar);
     void pAtualizaScript2810(const QString &pScript, bool pGravar);
 
+    // --- Labelled steps NOVA NFCE to TAB. PAGAMENTODIGITAL, and TIPOEMISSAO CTE-MDFE ---
+    void PAtualizaScriptNovaNFCe(const QString &pScript, bool pGravar);
+    void PAtualizaScript2206B(const QString &pScript, bool pGravar);
+    void PAtualizaScript2212(const QString &pScript, bool pGravar);
+    /// Reported failure; the calling step goes on.
+    void PInsereCodigosIPMBahia();
+    void PAtualizaScriptCTe(const QString &pScript, bool pGravar);
+    void PAtualizaScript2304(const QString &pScript, bool pGravar);
+    void PAtualizaResponsavelTecnico();
+    void PAtualizaMensagensSefaz2304();
+    void PAtualizaTipoEmissaoCTeMDFe(const QString &pScript, bool pGravar);
+    void PAtualizaScriptMDFE(const QString &pScript, bool pGravar);
+    void PAtualizaScript2308(const QString &pScript, bool pGravar);
+    void PAtualizaScript2309(const QString &pScript, bool pGravar);
+    /// Reported failure; the calling step goes on.
+    void PHabilitaCodigosBeneficioUsados();
+    void PMarcaCodigosBeneficioObrigatorios();
+    void PAtualizaMotivosDesoneracao();
+    void PAtualizaCodAjustesBCPisCofins();
+    void PAtualizaNaturezaBaseCalculoCredito();
+    /// Reported failure; the calling step goes on.
+    void PCriaGeneratorsLocalizacao();
+    void PCriaProceduresUUID();
+    void PAtualizaTextoNaoCobrancaFCP(const QString &pScript, bool pGravar);
+    void PAtualizaConciliacao(const QString &pScript, bool pGravar);
+    void PAtualizaScriptNegativacao(const QString &pScript, bool pGravar);
+    void PAtualizaScript2401(const QString &pScript, bool pGravar);
+    void PAtualizaTriggerOCITENS_AU0();
+    void PAtualizaCSTPisCofins();
+    /// Reported failure; the calling step goes on. The COMPCLIE triggers are on again after it.
+    void PAtualizaEnderecoNFeCompClie();
+    void PAtualizaMensagensCodigoHTTP();
+    void PInsereMensagemCodigoHTTP(int pCodigo, const QString &pDescricao,
+                                   const QString &pMensagem);
+    /// A generator made when missing and the before-insert trigger at position 0 that gives
+    /// pCampo its next value (only when pCampo is NULL or 0 unless pSempre).
+    void AtualizaGeradorIdentidade(const QString &pTabela, const QString &pGerador,
+                                   const QString &pTrigger, const QString &pCampo = QStringLiteral("ID"),
+                                   bool pSempre = false);
+    void PAtualizaValidaEstoque(const QString &pScript, bool pGravar);
+    void PAtualizaDescontoManga(const QString &pScript, bool pGravar);
+    void PAtualizaProdutoNegativacao(const QString &pScript, bool pGravar);
+    void PAtualizaTotalImposto(const QString &pScript, bool pGravar);
+    void PAtualizaQtdViasNFLote(const QString &pScript, bool pGravar);
+    void PAtualizaEstadoContador(const QString &pScript, bool pGravar);
+    void PAtualizaPesquisaItensBaixar(const QString &pScript, bool pGravar);
+    void PAtualizaTempoSincPedidosPDA(const QString &pScript, bool pGravar);
+    /// Recorded only once the cost factors are converted (never twice).
+    void PAtualizaFatorCustoAcougue(const QString &pScript, bool pGravar);
+    void PAtualizaCamposVarCoRel(const QString &pScript, bool pGravar);
+    void PAtualizaMenuGrupoProduto(const QString &pScript, bool pGravar);
+    void PAtualizaProcDescricaoGrade(const QString &pScript, bool pGravar);
+    void PAtualizaTriggerLoteMovBaixa(const QString &pScript, bool pGravar);
+    void PAtualizaTriggersLotes(const QString &pScript, bool pGravar);
+    void PAtualizaQuantidadeProduzida(const QString &pScript, bool pGravar);
+    void PAtualizaFreteDescAcresDav(const QString &pScript, bool pGravar);
+    void PAtualizaCodigosIPM(const QString &pScript, bool pGravar);
+    void PAtualizaTabelaParaNFSeWS(const QString &pScript, bool pGravar);
+    void PAtualizaScript2505(const QString &pScript, bool pGravar);
+    void PAtualizaCarteiraDigital(const QString &pScript, bool pGravar);
+    void PAtualizaConsideraQtdReservadaInv(const QString &pScript, bool pGravar);
+    /// Recorded only when the operation types agree on one process of register C111.
+    void PAtualizaRegC111Filiais(const QString &pScript, bool pGravar);
+    void PAtualizaVersaoLeiauteSped(const QString &pScript, bool pGravar);
+    void PAtualizaScript2601(const QString &pScript, bool pGravar);
+    void PAtualizaTabPagamentoDigital(const QString &pScript, bool pGravar);
+    /// A table's identity: its generator and the before-insert trigger that reads it.
+    struct TIdentidade
+    {
+        const char16_t *tabela;
+        const char16_t *gerador;
+        const char16_t *trigger;
+    };
+    /// AtualizaGeradorIdentidade for each, in order (ID filled when NULL or 0).
+    void AtualizaGeradoresIdentidade(std::span<const TIdentidade> pIdentidades);
+    /// Creates generator pGerador when missing and raises it to the highest pCampo of pTabela
+    /// (at least pMinimo): rows written with their own numbers stay ahead of new ones.
+    void AtualizaGeradorAlemDoMaior(const QString &pTabela, const QString &pCampo,
+                                    const QString &pGerador, qint64 pMinimo = 0);
+    /// A value of the installation's own (an address, a telephone, an account's password) that
+    /// the steps write: the environment variable pVariavel; empty when it is not set.
+    static QString Configuracao(const char *pVariavel);
+    /// Inserts the PARADIV key only when it is missing, its value in pColuna (NULL when empty).
+    void AtualizaParaDivColuna(const QString &pIdDescricao, const QString &pTipo,
+                               const QString &pColuna, const QString &pValor);
+
+private:
+    /// A step that runs pSql only when pTabela has pColuna, with the table's triggers off around
+    /// it when pSemTriggers (on again in every case).
+    void preencheColuna(const QString &pScript, bool pGravar, const QString &pContexto,
+                        const QString &pTabela, const QString &pColuna, const QString &pSql,
+                        const QString &pContextoSql, bool pSemTriggers);
+    /// A step recorded only when pAlteracoes says its work is done (true); a failure is
+    /// reported under pContexto, as every step's.
+    void executaPassoSeConcluido(const QString &pScript, bool pGravar, const QString &pContexto,
+                                 const std::function<bool()> &pAlteracoes);
+    /// The three lot-consumption triggers of LOTEMOVBAIXA, in their first or current form.
+    void atualizaGatilhosLote(bool pAtual);
+
+public:
     QString vEmpresa;
 
 private:

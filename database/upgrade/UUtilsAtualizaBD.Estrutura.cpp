@@ -635,3 +635,15 @@ void TUtilsAtualizaBD::PAtivaTriggers(const QString &pTabela, bool pAtiva)
             alteraAtivacaoTrigger(trigger, true);
     }
 }
+
+void TUtilsAtualizaBD::PGaranteChavePrimaria(const QString &pTabela, const QString &pNome,
+                                             const QString &pCampos)
+{
+    const QString atual = RetornaNomeChavePrimaria(pTabela).trimmed();
+    if (!atual.isEmpty()
+        && ComparaCamposIndice(RetornaListaCamposIndice(atual), camposDaLista(pCampos)))
+        return;
+    if (!atual.isEmpty() && atual != identificadorSql(pNome))
+        fbExcluiConstraint(atual, pTabela);
+    fbCriaConstraint(u"PK"_s, pNome, pCampos, pTabela);
+}

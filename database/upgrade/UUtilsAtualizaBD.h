@@ -141,6 +141,11 @@ public:
                                        const QString &pTabelaReferencia, bool pRegistraErro,
                                        const QString &pNaoUsado = {});
     bool fbExcluiConstraint(const QString &pNome, const QString &pTabela);
+    /// The primary key pNome on pCampos, unless the table's key (of any name) already holds every
+    /// one of them: a database made from the current dictionary may carry it under another
+    /// name or widened by a later release, and a step must not narrow it again.
+    void PGaranteChavePrimaria(const QString &pTabela, const QString &pNome,
+                               const QString &pCampos);
     void PExcluiConstraint(const QString &pTabela, const QString &pNome);
     void pexcluirpk(const QString &pTabela);
     /// pTipo 0 to 5: BEFORE/AFTER INSERT, UPDATE, DELETE; 6 drops the trigger.

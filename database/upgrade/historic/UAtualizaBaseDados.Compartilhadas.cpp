@@ -580,14 +580,3 @@ void TAtualizaBaseDados::FRetornaNomeDaPrimaryKey(const QString &pTabela, QStrin
     });
 }
 
-void TAtualizaBaseDados::PGaranteChavePrimaria(const QString &pTabela, const QString &pNome,
-                                               const QString &pCampos)
-{
-    const QString atual = RetornaNomeChavePrimaria(pTabela).trimmed();
-    if (!atual.isEmpty()
-        && ComparaCamposIndice(RetornaListaCamposIndice(atual), camposDaLista(pCampos)))
-        return;
-    if (!atual.isEmpty() && atual != identificadorSql(pNome))
-        fbExcluiConstraint(atual, pTabela);
-    fbCriaConstraint(u"PK"_s, pNome, pCampos, pTabela);
-}

@@ -329,11 +329,6 @@ public:
     /// pNome: the primary key of pTabela (any case), trimmed; empty when it has none or the read
     /// failed (reported).
     void FRetornaNomeDaPrimaryKey(const QString &pTabela, QString &pNome);
-    /// The primary key pNome on pCampos, unless the table's key (of any name) already holds every
-    /// one of them: a database made from the current dictionary may carry it under another
-    /// name or widened by a later release, and a historic step must not narrow it again.
-    void PGaranteChavePrimaria(const QString &pTabela, const QString &pNome,
-                               const QString &pCampos);
     // Series C: steps.
     void pAtualizaScript1211a(const QString &pScript, bool pGravar);
     void pAtualizaScript1402(const QString &pScript, bool pGravar);

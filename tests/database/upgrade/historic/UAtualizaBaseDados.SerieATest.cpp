@@ -170,8 +170,10 @@ TEST_F(TAtualizaBaseDadosSerieATest, DescricaoDaGrade)
 {
     banco.Executa({u"INSERT INTO PRODUTO (CODPROD, GRADE) VALUES ('000001', '3')"_s,
                    u"INSERT INTO PRODUTO (CODPROD, GRADE) VALUES ('000002', '1')"_s,
-                   u"INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE) VALUES ('01', 'AZUL')"_s,
-                   u"INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE) VALUES ('02', 'P')"_s,
+                   u"INSERT INTO SUBGRADE (CODSUBGRADE, TIPODIVISAO, DESCSUBGRADE) VALUES ('01', "
+                   u"1, 'AZUL')"_s,
+                   u"INSERT INTO SUBGRADE (CODSUBGRADE, TIPODIVISAO, DESCSUBGRADE) VALUES ('02', "
+                   u"2, 'P')"_s,
                    u"INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0007', 'VERDE')"_s});
     struct Caso
     {
