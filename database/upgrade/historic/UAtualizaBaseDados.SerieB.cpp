@@ -5,7 +5,9 @@
 // totals and the reserved stock, and the small sales II steps of its release 3.
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 
+#include "core/data/IdentificadorSql.h"
 #include "core/data/QueryBdeDbExpress.h"
+#include "core/ui/uMessageUtil.h"
 #include "database/procedures/UProceduresBanco.h"
 #include "platform/EBase.h"
 
@@ -1519,6 +1521,13 @@ QString corpoStatusDosItens(bool pComLaudo)
              u"END"_s;
 }
 
+// With serial tracking an order cannot change after the goods came in: an added product would
+// have no serial number.
+const QString g_corpoParaven2BU0 = u"BEGIN\r"
+                                   u"  IF (NEW.RASTREASERIE = \"S\") THEN\r"
+                                   u"    NEW.ALTERAPEDIDOCOMLAUDO = \"N\";\r"
+                                   u"END"_s;
+
 const QString g_totalizaPedido =
     u"  EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI NEW.CODEMPRESA, NEW.TIPOPEDIDO, NEW.CODPEDIDO, "
     u"NEW.CODCLIENTE;\r"_s;
@@ -1794,12 +1803,303 @@ void TAtualizaBaseDados::pAtualizaScriptVendasII0303ca(const QString &pScript, b
 void TAtualizaBaseDados::pAtualizaScriptVendasII0305(const QString &pScript, bool pGravar)
 {
     ExecutaPassoHistorico(pScript, pGravar, u"Script "_s + pScript, TFormaErro::Silenciosa, [&] {
-        // With serial tracking an order cannot change after the goods came in: an added product
-        // would have no serial number.
-        fbAtualizaTrigger(u"PARAVEN2"_s, u"PARAVEN2_BU0"_s, 2,
+        fbAtualizaTrigger(u"PARAVEN2"_s, u"PARAVEN2_BU0"_s, 2, g_corpoParaven2BU0);
+    });
+}
+
+// --- Steps 12.03 and 12.04 ---
+
+namespace {
+/// The blocked quantity of the reserved product in the branch of the reservation header.
+QString bloqueiaReserva(const QString &pLinha, const QString &pQuantidade)
+{
+    return u"    UPDATE COMPPROD SET QUANTBLOQUEADA = COALESCE(QUANTBLOQUEADA, 0) + "_s
+           + pQuantidade + u"\r     WHERE CODPROD = %1.CODPROD AND CODGRADE = %1.CODGRADE\r"
+                           u"       AND CODEMPRESA = (SELECT CODEMPRESA FROM RESERVASC\r"
+                           u"                          WHERE CODRESERVA = %1.CODRESERVA);\r"_s
+                               .arg(pLinha);
+}
+
+const TTabelaPasso g_colunas1203[] = {
+    {u"PARAPDV", u"NUMERODIASEXIBICAOKARDEX INTEIRO"},
+    {u"PARANF", u"PRODUTO3DESCRICOES VARCHAR1 =N"},
+    {u"PARACAD", u"SOLICITASENHAALCADAPARAMETROS VARCHAR1 =N, "
+                 u"ACESSACADUSUARIOSOMENTESERVIDOR VARCHAR1 =N"},
+    {u"PARACXA", u"BLOQUEIACLIENTETROCATURNO VARCHAR1 =N"},
+    {u"PARAMENTREGA", u"DESABMARCADESMARCA VARCHAR1 =S, REMONTADEFINEENTREGA VARCHAR1 =S"},
+    {u"PARAPDV", u"GERAPEDIDOFECHAMENTOCXASIMPLES VARCHAR1 =N"},
+    {u"CARTEIR", u"COBRANCATERCEIRIZADA VARCHAR1 =N"},
+    {u"PARAFAT", u"TPOPTROCA VARCHAR3"},
+    {u"ORCCABE", u"DATAHORAFATURAMENTO VARCHAR20"},
+    {u"CARTCON", u"CARTAODEBITO VARCHAR1 =N"},
+};
+const TTabelaPasso g_colunas1203Lotes[] = {
+    {u"PARAPDV", u"PRECOTROCAATUAL VARCHAR1 =N"},
+    {u"NFENTRCMAT", u"ESPECIENF VARCHAR5"},
+};
+const TTabelaPasso g_tabelas1203[] = {
+    {u"CADUSUA", u"TPVENDAAUTORIZADOS BLOB50"},
+    {u"PARAPDV", u"TIPOVENDAPADRAO VARCHAR4, AVISARESTOQUEONLINE VARCHAR1 =N, "
+                 u"ORDEMKARDEXALFABETICA VARCHAR1 =N"},
+    {u"PARANF", u"FRETEORCAMENTODESPACESSORIAS VARCHAR1 =N, SOLICITAMARGEMST VARCHAR1 =N"},
+    {u"NFENTRI", u"LUCROSUBSTRIB NUMERICO =0, VALORSUBSTRIB NUMERICO =0"},
+    {u"LIQRECEBERCHEQUEPREESTORNO",
+     u"ORDEMLIQRECEBER INTEIRO NN, CODBANCO CHAR4 NN, AGENCIA CHAR5 NN, CONTA CHAR15 NN, "
+     u"NUMCHEQUE CHAR10 NN, DATAESTORNO DATA, DT_EMISSAO DATA, DT_ENTRADA DATA, "
+     u"VLRCHEQUE NUMERICO, SACADO VARCHAR50, CGCCPF VARCHAR20, BANDAMAGNETICA VARCHAR30",
+     u"PK_LIQRECEBERCHEQUEPREESTORNO", u"ORDEMLIQRECEBER, CODBANCO, AGENCIA, CONTA, NUMCHEQUE"},
+    {u"LIQPAGARCHPREESTORNO",
+     u"ORDEMLIQPAGAR INTEIRO NN, CODBANCO VARCHAR4 NN, CODAGEN VARCHAR5 NN, CONTA VARCHAR15 NN, "
+     u"NUMCHEQUE VARCHAR10 NN, DATAESTORNO DATA",
+     u"PK_LIQPAGARCHPREESTORNO", u"ORDEMLIQPAGAR, CODBANCO, CODAGEN, CONTA, NUMCHEQUE"},
+    {u"SINTEGRA60A",
+     u"CODEMPRESA CHAR2 NN, NUMSERIE VARCHAR20 NN, DATAEMISSAO DATA NN, ALIQICM CHAR4 NN, "
+     u"VALORTOTAL NUMERICO",
+     u"PK_SINTEGRA60A", u"CODEMPRESA, NUMSERIE, DATAEMISSAO, ALIQICM"},
+    {u"SINTEGRA60D",
+     u"CODEMPRESA CHAR2 NN, NUMSERIE VARCHAR20 NN, DATAEMISSAO DATA NN, CODPROD CHAR6 NN, "
+     u"ALIQICM CHAR4 NN, VALORTOTAL NUMERICO, BASECALC NUMERICO, VALORICM NUMERICO",
+     u"PK_SINTEGRA60D", u"CODEMPRESA, NUMSERIE, DATAEMISSAO, CODPROD, ALIQICM"},
+    {u"SINTEGRA60I",
+     u"CODEMPRESA CHAR2 NN, NUMSERIE VARCHAR20 NN, DATAEMISSAO DATA NN, CODPROD CHAR6 NN, "
+     u"ALIQICM CHAR4 NN, CUPOM CHAR6 NN, ITEM CHAR3 NN, MODELO VARCHAR2, QUANTIDADE NUMERICO, "
+     u"VALORTOTAL NUMERICO, BASECALC NUMERICO, VALORICM NUMERICO",
+     u"PK_SINTEGRA60I", u"CODEMPRESA, NUMSERIE, DATAEMISSAO, CODPROD, ALIQICM, CUPOM, ITEM"},
+    {u"SINTEGRA60M",
+     u"CODEMPRESA CHAR2 NN, NUMSERIE CHAR20 NN, DATAEMISSAO DATA NN, CUPOMINICIAL VARCHAR6, "
+     u"CUPOMFINAL VARCHAR6, REDUCAOZ VARCHAR6, REINICIOOPERACAO VARCHAR3, VENDABRUTA NUMERICO, "
+     u"TOTALIZADORGERAL NUMERICO",
+     u"PK_SINTEGRA60M", u"CODEMPRESA, NUMSERIE, DATAEMISSAO"},
+    {u"SINTEGRA60R",
+     u"CODEMPRESA CHAR2 NN, NUMSERIE CHAR20 NN, MES_ANO CHAR6 NN, CODPROD CHAR6 NN, "
+     u"ALIQICM CHAR4 NN, QUANTIDADE NUMERICO, VALORPROD NUMERICO, BASECALC NUMERICO",
+     u"PK_SINTEGRA60R", u"CODEMPRESA, NUMSERIE, MES_ANO, CODPROD, ALIQICM"},
+};
+const TTabelaPasso g_tabelas1203Entrega[] = {
+    {u"LIQLOTERECEBER",
+     u"CODEMPRESA CHAR2 NN, ORDEMLIQRECEBER INTEIRO NN, NUMORDBAN VARCHAR12, NUMORDCXA VARCHAR12",
+     u"PK_LIQLOTERECEBER", u"CODEMPRESA, ORDEMLIQRECEBER"},
+    {u"PARAWEB", u"VENDERSERIALANTIGO INTEIRO =0"},
+    {u"PARACXA", u"CONTAINCLUIABERTURA VARCHAR7, CONTAEXCLUIABERTURA VARCHAR7, "
+                 u"CONTAINCLUISANGRIA VARCHAR7, CONTAEXCLUISANGRIA VARCHAR7, "
+                 u"PERMITEREABRIRCAIXA VARCHAR1 =N"},
+    {u"OPERADOR", u"CODCLIENTE VARCHAR8"},
+    {u"ABERTURACAIXA", u"CHAVERECEBER VARCHAR30"},
+    {u"PARAMENTREGA", u"SOLICITAIMPRESSAO VARCHAR1, UTILIZACHECKLIST VARCHAR1"},
+    {u"TRANSPORTEC", u"CHECKLISTMONTAGEM VARCHAR1, CHECKLISTLIBERACAO VARCHAR1"},
+};
+const TTabelaPasso g_colunas1203Final[] = {
+    {u"ENTREGAC", u"DISTRIBUICAOIMPRESSA VARCHAR1"},
+    {u"PARAMENTREGA", u"INTERVALOIMPRESSOESPENDENTES INTEIRO =0"},
+    {u"PARANF", u"CONTASDEBCREDENTPROD VARCHAR1 =N"},
+    {u"PARAPAG", u"PREDATGERARCAIXA2FORMA VARCHAR1 =N"},
+};
+const TTabelaPasso g_colunas1204[] = {
+    {u"CADUSUA", u"ATIVO VARCHAR1 =S"},
+    {u"PARACXA", u"ALTERAEXCLUILANCINTEGRADO VARCHAR1 =N"},
+    {u"PARABAN", u"ALTERAEXCLUILANCINTEGRADO VARCHAR1 =N"},
+    {u"PARAMENTREGA", u"MONTACARGAVEICTEMP VARCHAR1"},
+    {u"TRANSPORTEC", u"CHECKLISTPRANCHETEIRO VARCHAR1"},
+    {u"PARACXA", u"CONTAINCLUIBAIXACREDITO VARCHAR7, CONTAEXCLUIBAIXACREDITO VARCHAR7"},
+    {u"PARAREC", u"DECIMAISVALORESRELATORIOS INTEIRO =2"},
+    {u"PCONTAS", u"FIXOVARIAVEL VARCHAR1 =V"},
+    {u"SINTEGRA60D", u"QUANTIDADE NUMERICO"},
+    {u"PARATLM", u"OBSCLIENTEOBSORC VARCHAR1 =S"},
+    {u"PARAPDV", u"IMPRIMIRPARCELAFORMAPGTO VARCHAR1 =N"},
+    {u"ABERTURACAIXA", u"CODEMPRESA VARCHAR2"},
+    {u"SANGRIA", u"CODEMPRESA VARCHAR2"},
+    {u"PARAPDV", u"CAMINHOCARNERAVE VARCHAR100, NUMERARPDVPORMAQUINA VARCHAR1 =N"},
+    {u"REQPECASI", u"FATURAR CHAR1 =S"},
+    {u"PDVPORMAQUINA", u"CODEMPRESA CHAR2 NN, NOMEMAQUINA VARCHAR30 NN, LETRA VARCHAR2 NN",
+     u"PK_PDVPORMAQUINA", u"CODEMPRESA, NOMEMAQUINA"},
+};
+const TTabelaPasso g_colunas1204Final[] = {
+    {u"PARABAN", u"EXIGEBANCOMOVIMENTOESTORNO VARCHAR1 =N"},
+    {u"PARANF", u"GERARECEBERBASECFOP VARCHAR1 =N"},
+    {u"CFOP", u"GERARECEBERCFOP VARCHAR1 =S"},
+    {u"PEDIDOI", u"QTAUXRECPORCFOP NUMERICO =0"},
+};
+
+/// Columns, then the key of each table that names one (kept when the table's key already holds
+/// its columns, as a later release may have widened it).
+template <std::size_t N>
+void colunasEChaves(TAtualizaBaseDados &a, const TTabelaPasso (&pTabelas)[N])
+{
+    for (const TTabelaPasso &tabela : pTabelas) {
+        criaTabelaDoPasso(a, {tabela.nome, tabela.colunas});
+        if (tabela.chave)
+            a.PGaranteChavePrimaria(QString::fromUtf16(tabela.nome),
+                                    QString::fromUtf16(tabela.chave),
+                                    QString::fromUtf16(tabela.camposChave));
+    }
+}
+} // namespace
+
+void TAtualizaBaseDados::pAtualizaScript1203(const QString &pScript, bool pGravar)
+{
+    ExecutaPassoHistorico(pScript, pGravar, u"Script "_s + pScript, TFormaErro::Silenciosa, [&] {
+        criaTabelaDoPasso(*this, {u"RESERVASI", u"CODGRADE GRADE NN =0000"});
+        // The reservation key takes its own name, whatever the key was called before.
+        const QString chave = RetornaNomeChavePrimaria(u"RESERVASI"_s).trimmed();
+        if (!chave.isEmpty() && chave != u"PK_RESERVASI"_s)
+            tentaEmTransacaoPropria([&] {
+                executaDireto(vConexao, u"ALTER TABLE RESERVASI DROP CONSTRAINT "_s
+                                            + identificadorSql(chave));
+            });
+        PGaranteChavePrimaria(u"RESERVASI"_s, u"PK_RESERVASI"_s, u"CODRESERVA, CODPROD, CODGRADE"_s);
+        // A written-off item has released its reservation already.
+        fbAtualizaTrigger(u"RESERVASI"_s, u"RESERVASI_AI0"_s, 1,
+                          u"BEGIN\r"_s + bloqueiaReserva(u"NEW"_s, u"NEW.QUANTIDADE"_s) + u"END"_s);
+        fbAtualizaTrigger(u"RESERVASI"_s, u"RESERVASI_AU0"_s, 3,
                           u"BEGIN\r"
-                          u"  IF (NEW.RASTREASERIE = \"S\") THEN\r"
-                          u"    NEW.ALTERAPEDIDOCOMLAUDO = \"N\";\r"
+                          u"  IF (OLD.BAIXADO = \"S\") THEN\r"
+                          u"    EXIT;\r"
+                          u"  IF (COALESCE(NEW.QUANTIDADE, 0) - COALESCE(OLD.QUANTIDADE, 0) <> 0) "
+                          u"THEN\r"_s
+                              + bloqueiaReserva(u"NEW"_s,
+                                                u"COALESCE(NEW.QUANTIDADE, 0) - "
+                                                u"COALESCE(OLD.QUANTIDADE, 0)"_s)
+                              + u"  ELSE IF (NEW.BAIXADO = \"S\") THEN\r"_s
+                              + bloqueiaReserva(u"OLD"_s, u"-OLD.QUANTIDADE"_s) + u"END"_s);
+        fbAtualizaTrigger(u"RESERVASI"_s, u"RESERVASI_AD0"_s, 5,
+                          u"BEGIN\r"
+                          u"  IF (OLD.BAIXADO IS DISTINCT FROM \"S\") THEN\r"_s
+                              + bloqueiaReserva(u"OLD"_s, u"-OLD.QUANTIDADE"_s) + u"END"_s);
+        for (const TTabelaPasso &tabela : g_colunas1203) {
+            criaTabelaDoPasso(*this, tabela);
+            // A blank default: the rows get it, the column declares none.
+            if (QStringView(tabela.nome) == u"PARACXA"
+                && !VerificaExistencia(u"CONTACXADIFLIQUIDACAO"_s, u"PARAREC"_s, 2))
+                fbAtualizaCampo(u"PARAREC"_s, u"CONTACXADIFLIQUIDACAO"_s, u"VARCHAR7"_s,
+                                QString(), u" "_s);
+        }
+        // The differentiated PIS and COFINS rates belong to a feature a database may lack.
+        if (VerificaExistencia({}, u"PISCOFINSDIFERENCIADO"_s, 1))
+            criaTabelaDoPasso(*this, {u"PISCOFINSDIFERENCIADO",
+                                      u"ALIQUOTACSLL NUMERICO =0, ALIQUOTAIRRF NUMERICO =0"});
+        // Lots keyed by their originating document too: rows without one hold a single blank.
+        if (!VerificaExistencia(u"NUMDOCORIG"_s, u"LOTES"_s, 2))
+            fbAtualizaCampo(u"LOTES"_s, u"NUMDOCORIG"_s, u"CHAR12"_s, u"NOT NULL"_s, u" "_s);
+        for (const TTabelaPasso &tabela : g_colunas1203Lotes)
+            criaTabelaDoPasso(*this, tabela);
+        // The pre-liquidations come with a later step.
+        if (VerificaExistencia({}, u"PRELIQCAB"_s, 1))
+            indiceDoPasso(*this, u"PRELIQCAB_IDX1"_s, u"PRELIQCAB"_s, u"DT_PAGAMENTO"_s);
+        PGaranteChavePrimaria(u"LOTES"_s, u"PK_LOTES"_s,
+                              u"CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, "
+                              u"NUMDOCORIG"_s);
+        colunasEChaves(*this, g_tabelas1203);
+        const QString tef = ObtemValor(u"PARACAD"_s, u"NUMIDENTTEF"_s).trimmed();
+        bool inteiro = true;
+        const qint64 numeroTef = tef.isEmpty() ? 0 : tef.toLongLong(&inteiro);
+        if (!inteiro)
+            throw EBase(u"Número de identificação TEF inválido: "_s + tef);
+        fbAtualizaGenerator(u"G_NUMIDENTTEF"_s, numeroTef);
+        fbAtualizaTrigger(u"LOTES"_s, u"LOTES_BI0"_s, 0,
+                          u"BEGIN\r"
+                          u"  IF (NEW.NUMDOCORIG IS NULL) THEN\r"
+                          u"    NEW.NUMDOCORIG = \" \";\r"
                           u"END"_s);
+        colunasEChaves(*this, g_tabelas1203Entrega);
+        indiceDoPasso(*this, u"EMP_DOCUMENTO_IDX"_s, u"ENTREGAC"_s, u"CODEMPRESA, DOCUMENTO"_s);
+        indiceDoPasso(*this, u"EMP_CLIENTE_IDX"_s, u"ENTREGAC"_s, u"CODEMPRESA, CODCLIENTE"_s);
+        criaTabelaDoPasso(*this, {u"ENTREGAI", u"SEQUENCIA INTEIRO"});
+        fbAtualizaGenerator(u"G_SEQ_ENTREGAI"_s);
+        for (const TTabelaPasso &tabela : g_colunas1203Final)
+            criaTabelaDoPasso(*this, tabela);
+    });
+}
+
+void TAtualizaBaseDados::pAtualizaScript1204(const QString &pScript, bool pGravar)
+{
+    ExecutaPassoHistorico(pScript, pGravar, u"Script "_s + pScript, TFormaErro::Silenciosa, [&] {
+        colunasEChaves(*this, g_colunas1204);
+        if (VerificaExistencia({}, u"PISCOFINSDIFERENCIADO"_s, 1))
+            criaTabelaDoPasso(*this, {u"PISCOFINSDIFERENCIADO",
+                                      u"ALIQUOTAPISENT NUMERICO, ALIQUOTACOFINSENT NUMERICO"});
+        for (const TTabelaPasso &tabela : g_colunas1204Final)
+            criaTabelaDoPasso(*this, tabela);
+    });
+}
+
+// --- Sales II step 3.09 ---
+
+namespace {
+const TTabelaPasso g_tabelasProducaoVendas2[] = {
+    {u"ENTMATPRIMAC",
+     u"IDCABMATPRIMA VARCHAR8 NN, CODEMPRESA VARCHAR2, VIARECIBO INTEIRO, DATAMOV DATA, "
+     u"FORNECEDOR VARCHAR40, TELEFONE VARCHAR15, VLRTOTAL NUMERICO, VLRANTER NUMERICO",
+     u"PK_ENTMATPRIMAC", u"IDCABMATPRIMA"},
+    {u"ENTMATPRIMAI",
+     u"IDCABMATPRIMA VARCHAR8 NN, IDITEMMATPRIMA INTEIRO NN =0, CODPROD VARCHAR6, "
+     u"QUANTIDADE NUMERICO, VLRUNIT NUMERICO",
+     u"PK_ENTMATPRIMAI", u"IDCABMATPRIMA, IDITEMMATPRIMA"},
+    {u"PRODUCMATPRIMAC",
+     u"CODPRODUCAO VARCHAR8 NN, CODEMPRESA VARCHAR2, DTPRODUCAO DATA, SOLICITANTE VARCHAR20",
+     u"PK_PRODUCMATPRIMAC", u"CODPRODUCAO"},
+    {u"PRODUCMATPRIMAI",
+     u"CODPRODUCAO VARCHAR8 NN, IDITEMPROD INTEIRO NN, CODPROD VARCHAR6, QUANTIDADE NUMERICO",
+     u"PK_PRODUCMATPRIMAI", u"CODPRODUCAO, IDITEMPROD"},
+    {u"MOVPRODUCAO",
+     u"NUMREG INTEIRO NN, IDITEMPROD INTEIRO, DTMOVIMENTO DATA, TIPOMOV VARCHAR1, "
+     u"QUANTIDADE NUMERICO, ESTORNADO VARCHAR1",
+     u"PK_MOVPRODUCAO", u"NUMREG"},
+    {u"REQUISPRODUCAOC",
+     u"CODREQUISICAO VARCHAR8 NN, CODPRODUCAO VARCHAR8 NN, CODEMPRESA VARCHAR2, "
+     u"DTREQUISICAO DATA, SOLICITANTE VARCHAR20",
+     u"PK_REQUISPRODUCAOC", u"CODREQUISICAO, CODPRODUCAO"},
+    {u"REQUISPRODUCAOI",
+     u"CODREQUISICAO VARCHAR8 NN, IDITEMREQUIS INTEIRO NN, CODPROD VARCHAR6, QUANTIDADE NUMERICO",
+     u"PK_REQUISPRODUCAOI", u"CODREQUISICAO, IDITEMREQUIS"},
+};
+const TTabelaPasso g_trocaDeVoid[] = {
+    {u"TROCADEVOID",
+     u"IDTROCAVOID INTEIRO NN, CODPROD VARCHAR6, VOIDANTERIOR VARCHAR20, VOIDATUAL VARCHAR20, "
+     u"IDANTERIOR INTEIRO",
+     u"PK_TROCADEVOID", u"IDTROCAVOID"},
+};
+} // namespace
+
+void TAtualizaBaseDados::pAtualizaScriptVendasII0309(const QString &pScript, bool pGravar)
+{
+    ExecutaPassoHistorico(pScript, pGravar, u"Script "_s + pScript, TFormaErro::Silenciosa, [&] {
+        try {
+            // The header no longer forces its items' status.
+            fbAtualizaTrigger(u"PEDIDOC"_s, u"PDC_ATUA_STATUS_PDI"_s, 6, QString());
+            // A header that re-totals only on a change: the totals procedure writes the header
+            // again, and a test of a missing discount alone would call it without end. It waits
+            // for the procedure where a database lacks it yet.
+            if (VerificaExistencia(u"PTOTALIZA_PEDIDOCI"_s, {}, 5))
+                fbAtualizaTrigger(u"PEDIDOC"_s, u"PEDIDOC_AU0"_s, 3,
+                                  u"BEGIN\r"
+                                  u"  IF (NEW.DESCONTOPERC IS DISTINCT FROM OLD.DESCONTOPERC\r"
+                                  u"      OR NEW.DESCONTOVLR IS DISTINCT FROM OLD.DESCONTOVLR\r"
+                                  u"      OR NEW.VLRACRESCIMO IS DISTINCT FROM OLD.VLRACRESCIMO) "
+                                  u"THEN\r"_s
+                                      + g_totalizaPedido + u"END"_s);
+            fbAtualizaTrigger(u"PEDIDOI"_s, u"INSERIR_RESERVA_PRODUTO"_s, 1,
+                              corpoReserva(u"NEW"_s, u"+"_s, u"NEW.STATUS IS NULL"_s));
+            fbAtualizaTrigger(u"PEDIDOI"_s, u"APAGAR_RESERVA_PRODUTO"_s, 5,
+                              corpoReserva(u"OLD"_s, u"-"_s, u"OLD.STATUS IS NULL"_s));
+            colunasEChaves(*this, g_tabelasProducaoVendas2);
+            for (const QString &gerador :
+                 {u"GEN_ENTMATPRIMAC_IDCABMATPRIMA"_s, u"GEN_ENTMATPRIMAI_IDITEMMATPRIMA"_s,
+                  u"GEN_PRODUCMATPRIMAC_CODPRODUCAO"_s, u"GEN_PRODUCMATPRIMAI_IDITEMPROD"_s,
+                  u"GEN_REQUISPRODUCC_CODREQUISICAO"_s, u"GEN_REQUISPRODUCI_IDITEMREQUIS"_s})
+                fbAtualizaGenerator(gerador);
+            criaTabelaDoPasso(*this, {u"PARAVEN2",
+                                      u"GRUPOMATERIAPRIMA VARCHAR250, CONTACXAENTMP VARCHAR7, "
+                                      u"CONTACXASAIMP VARCHAR7, USACONTROLEPRODUCAO VARCHAR1, "
+                                      u"REAJUSTEPRECO2 NUMERICO =0, REAJUSTEPRECO3 NUMERICO =0, "
+                                      u"COMISTELEMARKET1 NUMERICO =0, COMISTELEMARKET2 NUMERICO =0, "
+                                      u"VALIDAITEMADICAOFATURAR VARCHAR1"});
+            fbAtualizaTrigger(u"PARAVEN2"_s, u"PARAVEN2_BU0"_s, 2, g_corpoParaven2BU0);
+            colunasEChaves(*this, g_trocaDeVoid);
+            fbAtualizaGenerator(u"GEN_TROCADEVOID_IDTROCAVOID"_s);
+        } catch (const std::exception &e) {
+            TMessageUtil::Alerta(u"Ocorreu o seguinte erro ao excluir o pedido :\r"_s
+                                 + mensagemDe(e));
+            throw;
+        }
     });
 }

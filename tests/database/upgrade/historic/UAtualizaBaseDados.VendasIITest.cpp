@@ -16,8 +16,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QStringList g_chaves = {u"CRIANDO TABELAS VENDAS 2"_s, u"ATUALIZANDO VENDAS II 3.01cd"_s,
-                              u"ATUALIZANDO VENDAS II 3.03ca"_s, u"ATUALIZANDO VENDAS II 3.05"_s};
+const QStringList g_chaves = {u"CRIANDO TABELAS VENDAS 2"_s,     u"ATUALIZANDO VENDAS II 3.01cd"_s,
+                              u"ATUALIZANDO VENDAS II 3.03ca"_s, u"ATUALIZANDO VENDAS II 3.05"_s,
+                              u"ATUALIZANDO VENDAS II 3.09"_s,   u"ATUALIZANDO BANCO 12.03"_s,
+                              u"ATUALIZANDO BANCO 12.04"_s};
 
 QString chavePrimaria(const QString &pTabela)
 {
@@ -151,6 +153,17 @@ TEST_F(TAtualizaBaseDadosVendasIITest, ChavesDasTabelasDeVendas2)
         {u"PEDSUSC", u"PK_PEDSUSC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE)"},
         {u"PEDSUSI", u"PK_PEDSUSI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
                      u"CODGRADE, SEQUENCIA)"},
+        {u"LIQRECEBERCHEQUEPREESTORNO", u"PK_LIQRECEBERCHEQUEPREESTORNO (ORDEMLIQRECEBER, "
+                                        u"CODBANCO, AGENCIA, CONTA, NUMCHEQUE)"},
+        {u"LIQPAGARCHPREESTORNO",
+         u"PK_LIQPAGARCHPREESTORNO (ORDEMLIQPAGAR, CODBANCO, CODAGEN, CONTA, NUMCHEQUE)"},
+        {u"PDVPORMAQUINA", u"PK_PDVPORMAQUINA (CODEMPRESA, NOMEMAQUINA)"},
+        {u"ENTMATPRIMAI", u"PK_ENTMATPRIMAI (IDCABMATPRIMA, IDITEMMATPRIMA)"},
+        {u"REQUISPRODUCAOC", u"PK_REQUISPRODUCAOC (CODREQUISICAO, CODPRODUCAO)"},
+        {u"MOVPRODUCAO", u"PK_MOVPRODUCAO (NUMREG)"},
+        {u"TROCADEVOID", u"PK_TROCADEVOID (IDTROCAVOID)"},
+        {u"SINTEGRA60I", u"PK_SINTEGRA60I (CODEMPRESA, NUMSERIE, DATAEMISSAO, CODPROD, ALIQICM, "
+                         u"CUPOM, ITEM)"},
     };
     for (const Caso &caso : casos) {
         const QString tabela = QString::fromUtf16(caso.tabela);
@@ -186,6 +199,11 @@ TEST_F(TAtualizaBaseDadosVendasIITest, ColunasDosPassos)
         {u"LAUDO.CONCLUSAO", u"BLOB50|NULL|"},
         {u"FORMULAC.ORDEM", u"INTEIRO|NULL|"},
         {u"RASTREASERIE.DATAHORA", u"DATA|NOT NULL|"},
+        {u"PARAREC.CONTACXADIFLIQUIDACAO", u"VARCHAR7|NULL|"},
+        {u"CADUSUA.ATIVO", u"VARCHAR1|NULL|DEFAULT 'S'"},
+        {u"PCONTAS.FIXOVARIAVEL", u"VARCHAR1|NULL|DEFAULT 'V'"},
+        {u"PDVPORMAQUINA.LETRA", u"VARCHAR2|NOT NULL|"},
+        {u"PEDIDOI.QTAUXRECPORCFOP", u"NUMERICO|NULL|DEFAULT '0'"},
     };
     for (const Caso &caso : casos) {
         const QStringList partes = QString::fromUtf16(caso.coluna).split(u'.');
@@ -467,4 +485,173 @@ TEST_F(TAtualizaBaseDadosVendasIITest, RastreioDeSerieImpedeAlterarPedidoComLaud
     banco.Executa(u"UPDATE PARAVEN2 SET RASTREASERIE = 'N', ALTERAPEDIDOCOMLAUDO = 'S'"_s);
     EXPECT_EQ(consultaEm(banco, u"SELECT ALTERAPEDIDOCOMLAUDO FROM PARAVEN2"_s),
               QStringList{u"S"_s});
+}
+
+namespace {
+/// A database of the release before step 12.03: reservations keyed by reservation and product
+/// under a key of another name, lots without their originating document, the TEF number kept in
+/// the company parameters.
+class TBancoAnterior1203 : public TBancoDeTeste
+{
+public:
+    explicit TBancoAnterior1203(const QString &pNumeroTef)
+    {
+        QStringList comandos;
+        for (const auto &[nome, tipo] : TNovoBanco::Dominios())
+            comandos << u"CREATE DOMAIN "_s + nome + u" AS "_s + tipo;
+        comandos
+            << u"CREATE TABLE RESERVASC (CODRESERVA INTEGER NOT NULL PRIMARY KEY, CODEMPRESA "
+               u"CHAR2)"_s
+            << u"CREATE TABLE RESERVASI (CODRESERVA INTEGER NOT NULL, CODPROD CHAR6 NOT NULL, "
+               u"QUANTIDADE NUMERICO, BAIXADO VARCHAR1, CONSTRAINT CHAVE_RESERVA PRIMARY KEY "
+               u"(CODRESERVA, CODPROD))"_s
+            << u"CREATE TABLE COMPPROD (CODPROD CHAR6 NOT NULL, CODEMPRESA CHAR2 NOT NULL, "
+               u"CODGRADE GRADE NOT NULL, QUANTBLOQUEADA NUMERICO)"_s
+            << u"CREATE TABLE LOTES (CODEMPRESA CHAR2 NOT NULL, TIPOMOV CHAR2 NOT NULL, "
+               u"CODFORNEC CHAR6 NOT NULL, DOCUMENTO CHAR10 NOT NULL, CODPROD CHAR6 NOT NULL, "
+               u"CODLOTE CHAR20 NOT NULL, QUANTIDADE NUMERICO, CONSTRAINT PK_LOTES PRIMARY KEY "
+               u"(CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE))"_s
+            << u"CREATE TABLE PARACAD (NUMIDENTTEF VARCHAR10)"_s
+            << u"CREATE TABLE ENTREGAC (CODEMPRESA CHAR2, DOCUMENTO VARCHAR10, CODCLIENTE "
+               u"VARCHAR8)"_s
+            << u"CREATE TABLE SCRIPTS (SCRIPT VARCHAR(100))"_s;
+        Executa(comandos);
+        Executa({u"INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, "
+                 u"CODLOTE, QUANTIDADE) VALUES ('01', '01', '000001', 'NF1', '000001', 'L1', 5)"_s,
+                 u"INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, "
+                 u"CODLOTE, QUANTIDADE) VALUES ('01', '01', '000001', 'NF2', '000001', 'L1', 7)"_s,
+                 u"INSERT INTO RESERVASI (CODRESERVA, CODPROD, QUANTIDADE, BAIXADO) VALUES "
+                 u"(9, '000009', 1, 'N')"_s,
+                 u"INSERT INTO PARACAD (NUMIDENTTEF) VALUES ('%1')"_s.arg(pNumeroTef)});
+    }
+    QStringList Passo()
+    {
+        TMensagensGravadas mensagens;
+        QStringList erros;
+        TAtualizaBaseDados atualiza(
+            Conexao(), {}, [&](const QString &f, const QString &e) { erros << f + u" | "_s + e; },
+            false);
+        atualiza.pAtualizaScript1203(u"ATUALIZANDO BANCO 12.03"_s, true);
+        return erros;
+    }
+    QStringList Consulta(const QString &pSql) { return linhasDe(Conexao(), pSql); }
+};
+} // namespace
+
+TEST_F(TAtualizaBaseDadosVendasIITest, LotesEReservasGanhamSuasChaves)
+{
+    TBancoAnterior1203 banco(u"000125"_s);
+    EXPECT_EQ(banco.Passo(), QStringList());
+    EXPECT_EQ(banco.Consulta(chavePrimaria(u"LOTES"_s)),
+              QStringList{u"PK_LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, "
+                          u"NUMDOCORIG)"_s});
+    // The lots the database held keep their quantities under a single blank document.
+    EXPECT_EQ(banco.Consulta(u"SELECT DOCUMENTO, QUANTIDADE, '[' || TRIM(NUMDOCORIG) || ']', "
+                             u"CHAR_LENGTH(NUMDOCORIG) FROM LOTES ORDER BY 1"_s),
+              (QStringList{u"NF1|5|[]|12"_s, u"NF2|7|[]|12"_s}));
+    banco.Executa(u"INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, "
+                  u"CODLOTE, NUMDOCORIG) VALUES ('01', '01', '000001', 'NF3', '000001', 'L1', "
+                  u"NULL)"_s);
+    EXPECT_EQ(banco.Consulta(u"SELECT COUNT(*) FROM LOTES WHERE NUMDOCORIG = ' '"_s),
+              QStringList{u"3"_s});
+    EXPECT_EQ(banco.Consulta(chavePrimaria(u"RESERVASI"_s)),
+              QStringList{u"PK_RESERVASI (CODRESERVA, CODPROD, CODGRADE)"_s});
+    EXPECT_EQ(banco.Consulta(u"SELECT CODPROD, CODGRADE FROM RESERVASI"_s),
+              QStringList{u"000009|0000"_s});
+    EXPECT_EQ(banco.Consulta(u"SELECT COUNT(*) FROM SCRIPTS"_s), QStringList{u"1"_s});
+}
+
+TEST_F(TAtualizaBaseDadosVendasIITest, GeradorTefNuncaRecua)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char16_t *numero; // PARACAD.NUMIDENTTEF
+        int antes;              // G_NUMIDENTTEF before the step; -1: missing
+        const char16_t *depois;
+    };
+    const Caso casos[] = {
+        {"numero guardado acima do gerador", u"000125", 0, u"125"},
+        {"gerador adiante fica", u"000125", 300, u"300"},
+        {"numero vazio", u"", 40, u"40"},
+        {"gerador que falta nasce no numero", u"7", -1, u"7"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TBancoAnterior1203 banco(QString::fromUtf16(caso.numero));
+        if (caso.antes >= 0)
+            banco.Executa({u"CREATE GENERATOR G_NUMIDENTTEF"_s,
+                           u"SET GENERATOR G_NUMIDENTTEF TO %1"_s.arg(caso.antes)});
+        EXPECT_EQ(banco.Passo(), QStringList());
+        EXPECT_EQ(banco.Consulta(u"SELECT GEN_ID(G_NUMIDENTTEF, 0) FROM RDB$DATABASE"_s),
+                  QStringList{QString::fromUtf16(caso.depois)});
+    }
+}
+
+TEST_F(TAtualizaBaseDadosVendasIITest, ItemDeReservaBloqueiaOEstoqueDaFilialDaReserva)
+{
+    struct Caso
+    {
+        const char *nome;
+        QStringList comandos; // after an item of 5 reserved in branch "01"
+        const char16_t *bloqueada;
+    };
+    const QString item = u"UPDATE RESERVASI SET %1 WHERE CODRESERVA = 1"_s;
+    const Caso casos[] = {
+        {"inclusao", {}, u"5"},
+        {"quantidade de 5 para 3", {item.arg(u"QUANTIDADE = 3"_s)}, u"3"},
+        {"baixa depois da alteracao",
+         {item.arg(u"QUANTIDADE = 3"_s), item.arg(u"BAIXADO = 'S'"_s)},
+         u"0"},
+        {"baixado nao muda mais",
+         {item.arg(u"BAIXADO = 'S'"_s), item.arg(u"QUANTIDADE = 10"_s),
+          u"DELETE FROM RESERVASI WHERE CODRESERVA = 1"_s},
+         u"0"},
+        {"quantidade e baixa juntas so aplicam a diferenca",
+         {item.arg(u"QUANTIDADE = 8, BAIXADO = 'S'"_s)},
+         u"8"},
+        {"exclusao devolve", {u"DELETE FROM RESERVASI WHERE CODRESERVA = 1"_s}, u"0"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TBancoAnterior1203 banco(QString{});
+        ASSERT_EQ(banco.Passo(), QStringList());
+        banco.Executa({u"INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA) VALUES (1, '01')"_s,
+                       u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, QUANTBLOQUEADA) "
+                       u"VALUES ('000001', '01', '0000', 0)"_s,
+                       u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, QUANTBLOQUEADA) "
+                       u"VALUES ('000001', '02', '0000', 0)"_s,
+                       u"INSERT INTO RESERVASI (CODRESERVA, CODPROD, CODGRADE, QUANTIDADE, "
+                       u"BAIXADO) VALUES (1, '000001', '0000', 5, 'N')"_s});
+        banco.Executa(caso.comandos);
+        EXPECT_EQ(banco.Consulta(u"SELECT CODEMPRESA, CAST(QUANTBLOQUEADA AS INTEGER) FROM "
+                                 u"COMPPROD ORDER BY 1"_s),
+                  (QStringList{u"01|"_s + QString::fromUtf16(caso.bloqueada), u"02|0"_s}));
+    }
+}
+
+TEST_F(TAtualizaBaseDadosVendasIITest, CabecalhoDeixaDeForcarOStatusERetotalizaNoDesconto)
+{
+    // The header's status no longer reaches the items once the step ran.
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = "
+                       u"'PDC_ATUA_STATUS_PDI'"_s),
+              QStringList{u"0"_s});
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME IN "
+                       u"('GEN_ENTMATPRIMAC_IDCABMATPRIMA', 'GEN_REQUISPRODUCI_IDITEMREQUIS', "
+                       u"'GEN_TROCADEVOID_IDTROCAVOID', 'G_NUMIDENTTEF', 'G_SEQ_ENTREGAI')"_s),
+              QStringList{u"5"_s});
+    TBancoModelo banco;
+    EXPECT_EQ(rodaPasso(banco, &TAtualizaBaseDados::pAtualizaScriptVendasII0309,
+                        u"ATUALIZANDO VENDAS II 3.09"_s),
+              QStringList());
+    banco.Executa({u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
+                   u"DESCONTOPERC, DESCONTOVLR, VLRACRESCIMO, TOTALPEDIDO) VALUES ('01', '51', "
+                   u"'P1', 'C1', 0, 0, 0, 0)"_s,
+                   u"INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                   u"CODGRADE, NUMSERIE, CONTRATO, SEQUENCIA, QUANTIDADE, PRECOUNIT, DESCONTOVLR, "
+                   u"ACRESCIMOVLR) VALUES ('01', '51', 'P1', 'C1', '000001', '0000', '', '', 1, 2, "
+                   u"10, 0, 0)"_s,
+                   u"UPDATE PEDIDOC SET DESCONTOVLR = 5"_s});
+    EXPECT_EQ(consultaEm(banco, u"SELECT CAST(TOTALPEDIDO AS INTEGER) FROM PEDIDOC"_s),
+              QStringList{u"15"_s});
 }
