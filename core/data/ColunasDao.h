@@ -133,11 +133,7 @@ public:
         return linhas->first();
     }
     /// Every row, in the server's order; none when the table is empty.
-    std::optional<TCol> FRetornaColecao() const
-    {
-        return ColunasDao::LeColecao<TCol>(vConexao, QStringLiteral("SELECT * FROM ") + m_tabela,
-                                           m_colunas);
-    }
+    std::optional<TCol> FRetornaColecao() const { return lista(TCondicao()); }
     /// True when a row was inserted; raises the shared insert text of the DAO.
     bool FInsere(const T &pModelo) const
     {
@@ -175,6 +171,19 @@ public:
         });
     }
 
+protected:
+    /// The rows the condition selects (every row for an empty one); none when no row comes back.
+    std::optional<TCol> lista(const TCondicao &pCondicao) const
+    {
+        QString sql = QStringLiteral("SELECT * FROM ") + m_tabela;
+        if (!pCondicao.Vazia())
+            sql += u'\n' + pCondicao.LinhaWhere();
+        return ColunasDao::LeColecao<TCol>(vConexao, sql, m_colunas,
+                                           [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); });
+    }
+
+    TFbConexao &vConexao; // not owned
+
 private:
     bool escreve(const QString &pSql, const T *pModelo, TOperacaoDao pOperacao) const
     {
@@ -187,10 +196,32 @@ private:
             pOperacao, m_classe);
     }
 
-    TFbConexao &vConexao; // not owned
     QString m_tabela;
     const TColunasDao &m_colunas; // a list of the DAO's unit, alive for the whole run
     QString m_classe;
+};
+
+/// The same data access for the newer DAOs, whose operations carry no F, with a list read that
+/// takes a condition.
+template <TModelo T, class TCol> class TDaoLinhaUnicaSemF : protected TDaoLinhaUnica<T, TCol>
+{
+    using Base = TDaoLinhaUnica<T, TCol>;
+
+public:
+    using Base::Base;
+    using Base::Grava;
+
+    std::optional<T> Retorna() const { return Base::FRetorna(); }
+    /// The rows the condition selects, every row for an empty one; none when no row comes back.
+    std::optional<TCol> RetornaColecao(const TCondicao &pCondicao = TCondicao()) const
+    {
+        return Base::lista(pCondicao);
+    }
+    bool Insere(const T &pModelo) const { return Base::FInsere(pModelo); }
+    bool Update(const T &pModelo) const { return Base::FUpdate(pModelo); }
+    bool Deleta() const { return Base::FDeleta(); }
+    bool InsereColecao(const TCol &pLista) const { return Base::FInsereColecao(pLista); }
+    bool UpdateColecao(const TCol &pLista) const { return Base::FUpdateColecao(pLista); }
 };
 
 /// The reads and writes of a table keyed by some of its columns, for DAOs whose operations are

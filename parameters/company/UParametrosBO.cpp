@@ -17,6 +17,19 @@
 #include "parameters/company/UParamtrocasDao.h"
 #include "parameters/company/UParaproducaoDao.h"
 #include "parameters/company/UPerfilimposto_configDAO.h"
+// Company tables of purchases, sales, finance, SPED, deliveries, e-commerce and integration.
+#include "parameters/company/UParabanDAO.h"
+#include "parameters/company/UParacmpDao.h"
+#include "parameters/company/UParactbDao.h"
+#include "parameters/company/UParacxaDao.h"
+#include "parameters/company/UParaecomDAO.h"
+#include "parameters/company/UParaintDao.h"
+#include "parameters/company/UParamentregaDAO.h"
+#include "parameters/company/UParamspedDao.h"
+#include "parameters/company/UParapagDao.h"
+#include "parameters/company/UParapesqDao.h"
+#include "parameters/company/UPararecDao.h"
+#include "parameters/company/UParatlmDao.h"
 #include "platform/EBase.h"
 
 #include <QDate>
@@ -34,6 +47,16 @@ template <class TLeitura> auto busca(const QString &pTabela, TLeitura pLeitura)
     } catch (const std::exception &e) {
         throw EBase(u"Falha ao buscar %1."_s.arg(pTabela) + u'\r' + mensagemDe(e));
     }
+}
+
+/// A table read once and kept: read while nothing is held, the model's own values while the
+/// table is empty.
+template <class T, class TLeitura>
+T mantida(std::optional<T> &pMantida, const QString &pTabela, TLeitura pLeitura)
+{
+    if (!pMantida)
+        pMantida = busca(pTabela, pLeitura);
+    return pMantida.value_or(T());
 }
 
 /// Values whose case matters to whoever receives them: passwords, tokens, keys, user names and
@@ -114,6 +137,7 @@ void TParametrosBO::DestroyInstancia()
     instancia.vConfigPerfilImposto.reset();
     instancia.vParaProducao.reset();
     instancia.vParaFatEmp.reset();
+    instancia.m_tabelasEmpresa = {};
 }
 
 void TParametrosBO::RegistraServicosFuncoes()
@@ -350,4 +374,155 @@ bool TParametrosBO::UsuarioTemPermissaoNoCampo(int pId, const QString &pUsuario)
     } catch (const std::exception &e) {
         lancaMantendoCodigos(mensagemDe(e) + u'\r' + NomeClasse(typeid(e)), e);
     }
+}
+
+// Company tables of purchases, sales, finance, SPED, deliveries, e-commerce and integration.
+
+std::optional<TParatlm> TParametrosBO::leParatlm()
+{
+    return TParatlmDao(conexao()).FRetorna();
+}
+
+std::optional<TPararec> TParametrosBO::lePararec()
+{
+    return TPararecDao(conexao()).FRetorna();
+}
+
+std::optional<TParacmp> TParametrosBO::leParacmp()
+{
+    return TParacmpDao(conexao()).FRetorna();
+}
+
+std::optional<TParapag> TParametrosBO::leParapag()
+{
+    return TParapagDao(conexao()).FRetorna();
+}
+
+std::optional<TParapesq> TParametrosBO::leParapesq()
+{
+    return TParapesqDao(conexao()).FRetorna();
+}
+
+std::optional<TParacxa> TParametrosBO::leParacxa()
+{
+    return TParacxaDao(conexao()).Retorna();
+}
+
+std::optional<TParactb> TParametrosBO::leParactb()
+{
+    return TParactbDao(conexao()).Retorna();
+}
+
+std::optional<TParamentrega> TParametrosBO::leParamentrega()
+{
+    return TParamentregaDAO(conexao()).Retorna();
+}
+
+std::optional<TParabanco> TParametrosBO::leParaban()
+{
+    return TParabanDAO(conexao()).Retorna();
+}
+
+std::optional<TParaint> TParametrosBO::leParaint()
+{
+    return TParaintDao(conexao()).FRetorna();
+}
+
+std::optional<TParamsped> TParametrosBO::leParamsped(const QString &pCodempresa)
+{
+    return TParamspedDao(conexao()).FRetorna(pCodempresa);
+}
+
+std::optional<TParaecom> TParametrosBO::leParaecom(const QString &pCodEmpresa)
+{
+    return TParaecomDAO(conexao()).Retorna(pCodEmpresa);
+}
+
+TParatlm TParametrosBO::ParaTlm()
+{
+    return mantida(m_tabelasEmpresa.vParaTlm, u"paratlm"_s, [this] { return leParatlm(); });
+}
+
+TPararec TParametrosBO::Pararec()
+{
+    return mantida(m_tabelasEmpresa.vParaRec, u"pararec"_s, [this] { return lePararec(); });
+}
+
+TParacmp TParametrosBO::ParaCmp()
+{
+    return mantida(m_tabelasEmpresa.vParaCmp, u"paracmp"_s, [this] { return leParacmp(); });
+}
+
+TParapag TParametrosBO::ParaPag()
+{
+    return mantida(m_tabelasEmpresa.vParaPag, u"parapag"_s, [this] { return leParapag(); });
+}
+
+TParapesq TParametrosBO::ParaPesq()
+{
+    return mantida(m_tabelasEmpresa.vParaPesq, u"paraPesq"_s, [this] { return leParapesq(); });
+}
+
+TParacxa TParametrosBO::Paracxa()
+{
+    return mantida(m_tabelasEmpresa.vParacxa, u"ParaCxa"_s, [this] { return leParacxa(); });
+}
+
+TParactb TParametrosBO::ParaCtb()
+{
+    return mantida(m_tabelasEmpresa.vParaCtb, u"ParaCtb"_s, [this] { return leParactb(); });
+}
+
+TParamentrega TParametrosBO::ParamEntrega()
+{
+    return mantida(m_tabelasEmpresa.vParamEntrega, u"paramentrega"_s,
+                   [this] { return leParamentrega(); });
+}
+
+TParabanco TParametrosBO::Paraban()
+{
+    return mantida(m_tabelasEmpresa.vParaban, u"ParaBan"_s, [this] { return leParaban(); });
+}
+
+TParaint TParametrosBO::Paraint()
+{
+    return mantida(m_tabelasEmpresa.vParaInt, u"paraint"_s, [this] { return leParaint(); });
+}
+
+std::optional<TParamsped> TParametrosBO::getParamsped(const QString &pCodempresa)
+{
+    return busca(u"Paramsped"_s, [&] { return leParamsped(pCodempresa); });
+}
+
+TParaecom TParametrosBO::getParaecom(const QString &pCodEmpresa)
+{
+    std::optional<TParaecom> &mantido = m_tabelasEmpresa.vParaEcom;
+    if (!mantido || mantido->Codempresaecom != pCodEmpresa)
+        mantido =
+            busca(u"paraecom"_s, [&] { return leParaecom(pCodEmpresa).value_or(TParaecom()); });
+    return *mantido;
+}
+
+void TParametrosBO::AlteraOuInsereParatlm(const TParatlm &pParatlm)
+{
+    TParatlmDao(conexao()).Grava(pParatlm);
+    m_tabelasEmpresa.vParaTlm = leParatlm();
+}
+
+void TParametrosBO::AlteraOuInserePararec(const TPararec &pPararec)
+{
+    TPararecDao(conexao()).Grava(pPararec);
+    m_tabelasEmpresa.vParaRec = lePararec();
+}
+
+void TParametrosBO::AlteraOuInsereParaCxa(const TParacxa &pParacxa)
+{
+    TParacxaDao(conexao()).Grava(pParacxa);
+    m_tabelasEmpresa.vParacxa = leParacxa();
+}
+
+void TParametrosBO::AlteraOuInsereParaBan(const TParabanco &pParaban)
+{
+    TParabanDAO(conexao()).Grava(pParaban);
+    m_tabelasEmpresa.vParaban = leParaban();
 }

@@ -12,6 +12,19 @@
 #include "parameters/company/UParamtrocas.h"
 #include "parameters/company/UParaproducao.h"
 #include "parameters/company/UPerfilimposto_config.h"
+// Company tables of purchases, sales, finance, SPED, deliveries, e-commerce and integration.
+#include "parameters/company/UParaban.h"
+#include "parameters/company/UParacmp.h"
+#include "parameters/company/UParactb.h"
+#include "parameters/company/UParacxa.h"
+#include "parameters/company/UParaecom.h"
+#include "parameters/company/UParaint.h"
+#include "parameters/company/UParamentrega.h"
+#include "parameters/company/UParamsped.h"
+#include "parameters/company/UParapag.h"
+#include "parameters/company/UParapesq.h"
+#include "parameters/company/UPararec.h"
+#include "parameters/company/UParatlm.h"
 
 #include <QString>
 #include <QVariant>
@@ -101,6 +114,33 @@ public:
     /// this user holds it.
     bool UsuarioTemPermissaoNoCampo(int pId, const QString &pUsuario);
 
+    // Purchases, sales, finance, deliveries, banks and integration: read once and kept as
+    // ParaCad (an empty table gives the model's own values and is read again at the next call);
+    // a failed read raises "Falha ao buscar " + the name given + "." + CR + the reason.
+    TParatlm ParaTlm();           // "paratlm"
+    TPararec Pararec();           // "pararec"
+    TParacmp ParaCmp();           // "paracmp"
+    TParapag ParaPag();           // "parapag"
+    TParapesq ParaPesq();         // "paraPesq"
+    TParacxa Paracxa();           // "ParaCxa"
+    TParactb ParaCtb();           // "ParaCtb"
+    TParamentrega ParamEntrega(); // "paramentrega"
+    TParabanco Paraban();         // "ParaBan"
+    TParaint Paraint();           // "paraint"
+    /// Read at every call; none when the branch has no row (a blank code: the table's first row).
+    /// Raises "Falha ao buscar Paramsped." + CR + the reason.
+    std::optional<TParamsped> getParamsped(const QString &pCodempresa);
+    /// The branch's row, kept until another branch is asked; a branch without a row gives an
+    /// empty model (no integration) and is read again at the next call.
+    /// Raises "Falha ao buscar paraecom." + CR + the reason.
+    TParaecom getParaecom(const QString &pCodEmpresa);
+    /// Update the row or insert it, in one transaction that also leaves a single row, then keep
+    /// the row read back.
+    void AlteraOuInsereParatlm(const TParatlm &pParatlm);
+    void AlteraOuInserePararec(const TPararec &pPararec);
+    void AlteraOuInsereParaCxa(const TParacxa &pParacxa);
+    void AlteraOuInsereParaBan(const TParabanco &pParaban);
+
 protected:
     // The reads of the tables, one per table, so that a test can count them.
     virtual std::optional<TParacad> leParacad();
@@ -116,6 +156,19 @@ protected:
 
     TFbConexao &conexao() const;
 
+    virtual std::optional<TParatlm> leParatlm();
+    virtual std::optional<TPararec> lePararec();
+    virtual std::optional<TParacmp> leParacmp();
+    virtual std::optional<TParapag> leParapag();
+    virtual std::optional<TParapesq> leParapesq();
+    virtual std::optional<TParacxa> leParacxa();
+    virtual std::optional<TParactb> leParactb();
+    virtual std::optional<TParamentrega> leParamentrega();
+    virtual std::optional<TParabanco> leParaban();
+    virtual std::optional<TParaint> leParaint();
+    virtual std::optional<TParamsped> leParamsped(const QString &pCodempresa);
+    virtual std::optional<TParaecom> leParaecom(const QString &pCodEmpresa);
+
 private:
     TFbConexao *vConexao = nullptr; // not owned; null: the default connection
     std::optional<TParacad> vParaCad;
@@ -124,4 +177,20 @@ private:
     std::optional<TPerfilimposto_config> vConfigPerfilImposto;
     std::optional<TParaproducao> vParaProducao;
     std::optional<TParafatemp> vParaFatEmp;
+
+    struct TTabelasEmpresa
+    {
+        std::optional<TParatlm> vParaTlm;
+        std::optional<TPararec> vParaRec;
+        std::optional<TParacmp> vParaCmp;
+        std::optional<TParapag> vParaPag;
+        std::optional<TParapesq> vParaPesq;
+        std::optional<TParacxa> vParacxa;
+        std::optional<TParactb> vParaCtb;
+        std::optional<TParamentrega> vParamEntrega;
+        std::optional<TParabanco> vParaban;
+        std::optional<TParaint> vParaInt;
+        std::optional<TParaecom> vParaEcom;
+    };
+    TTabelasEmpresa m_tabelasEmpresa; // held objects of the entries from ParaTlm on
 };
