@@ -1455,7 +1455,9 @@ bool pedidosPorCliente(TAtualizaBaseDados &a)
 /// The reservation of an order item, as the triggers of suspended and order items make or undo
 /// it: pLinha is NEW or OLD, pSinal "+" reserves and "-" releases. A product sold as it is
 /// reserves itself; an item with a formula reserves its components; a service none.
-QString corpoReserva(const QString &pLinha, const QString &pSinal, const QString &pCondicao = {})
+/// pCondicaoFormula, when given, is what a formula item must meet to move its components.
+QString corpoReserva(const QString &pLinha, const QString &pSinal, const QString &pCondicao = {},
+                     const QString &pCondicaoFormula = {})
 {
     const bool reserva = pSinal == u"+"_s;
     const QString chaveItem =
@@ -1488,7 +1490,9 @@ QString corpoReserva(const QString &pLinha, const QString &pSinal, const QString
              u"  BEGIN\r"_s.arg(pLinha)
            + movimenta(pLinha + u".CODPROD"_s, pLinha + u".QUANTIDADE"_s)
            + u"  END\r"
-             u"  ELSE\r"
+             u"  ELSE"_s
+           + (pCondicaoFormula.isEmpty() ? QString() : u" IF ("_s + pCondicaoFormula + u") THEN"_s)
+           + u"\r"
              u"    FOR SELECT CODITEM, %1.QUANTIDADE * CONSUMO FROM FORMULAI\r"
              u"         WHERE CODIGO = %1.FORMULA\r"
              u"          INTO :VITEM, :VQUANTIDADE DO\r"
@@ -1527,6 +1531,16 @@ const QString g_corpoParaven2BU0 = u"BEGIN\r"
                                    u"  IF (NEW.RASTREASERIE = \"S\") THEN\r"
                                    u"    NEW.ALTERAPEDIDOCOMLAUDO = \"N\";\r"
                                    u"END"_s;
+
+// Each change of an item's status, from one status to another, leaves a trace of its serial.
+const QString g_corpoRastreaSerie =
+    u"BEGIN\r"
+    u"  IF (OLD.STATUS <> NEW.STATUS) THEN\r"
+    u"    INSERT INTO RASTREASERIE (DATAHORA, CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODLAUDO,\r"
+    u"                              CODPRODUTO, NUMEROSERIE, STATUS)\r"
+    u"    VALUES (CURRENT_TIMESTAMP, NEW.CODEMPRESA, NEW.TIPOPEDIDO, NEW.CODPEDIDO,\r"
+    u"            NEW.CODLAUDO, NEW.CODPROD, NEW.NUMSERIE, NEW.STATUS);\r"
+    u"END"_s;
 
 const QString g_totalizaPedido =
     u"  EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI NEW.CODEMPRESA, NEW.TIPOPEDIDO, NEW.CODPEDIDO, "
@@ -1612,14 +1626,7 @@ std::vector<TGatilhoVendas2> gatilhosVendas2()
          u"      OR NEW.PRECOUNIT IS DISTINCT FROM OLD.PRECOUNIT\r"
          u"      OR NEW.DESCONTOVLR IS DISTINCT FROM OLD.DESCONTOVLR) THEN\r"_s
              + g_totalizaPedido + u"END"_s},
-        {u"PEDIDOI"_s, u"PEDIDOI_RASTREASERIE"_s, 3,
-         u"BEGIN\r"
-         u"  IF (OLD.STATUS <> NEW.STATUS) THEN\r"
-         u"    INSERT INTO RASTREASERIE (DATAHORA, CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODLAUDO,\r"
-         u"                              CODPRODUTO, NUMEROSERIE, STATUS)\r"
-         u"    VALUES (CURRENT_TIMESTAMP, NEW.CODEMPRESA, NEW.TIPOPEDIDO, NEW.CODPEDIDO,\r"
-         u"            NEW.CODLAUDO, NEW.CODPROD, NEW.NUMSERIE, NEW.STATUS);\r"
-         u"END"_s},
+        {u"PEDIDOI"_s, u"PEDIDOI_RASTREASERIE"_s, 3, g_corpoRastreaSerie},
         {u"PEDIDOI"_s, u"PEDIDOI_AI0"_s, 1, u"BEGIN\r"_s + g_totalizaPedido + u"END"_s},
         {u"PEDSUSI"_s, u"INSERE_RESERVA_PRODUTO"_s, 5, corpoReserva(u"OLD"_s, u"+"_s)},
         // An item stored without status reserved nothing: its deletion has nothing to give back.
@@ -2022,7 +2029,33 @@ void TAtualizaBaseDados::pAtualizaScript1204(const QString &pScript, bool pGrava
     });
 }
 
-// --- Sales II step 3.09 ---
+// --- Sales II steps 3.07 and 3.09 ---
+
+void TAtualizaBaseDados::pAtualizaScriptVendasII0307(const QString &pScript, bool pGravar)
+{
+    ExecutaPassoHistorico(pScript, pGravar, u"Script "_s + pScript, TFormaErro::Silenciosa, [&] {
+        fbAtualizaTrigger(u"PEDIDOI"_s, u"INSERIR_RESERVA_PRODUTO"_s, 1,
+                          corpoReserva(u"NEW"_s, u"+"_s, u"NEW.STATUS IS NULL"_s));
+        // A formula item gives its components back only before its service report.
+        fbAtualizaTrigger(u"PEDIDOI"_s, u"APAGAR_RESERVA_PRODUTO"_s, 5,
+                          corpoReserva(u"OLD"_s, u"-"_s, u"OLD.STATUS IS NULL"_s,
+                                       u"OLD.STATUS IN (\"00\", \"01\", \"02\", \"03\", \"10\")"_s));
+        fbAtualizaTrigger(u"PEDIDOI"_s, u"PEDIDOI_RASTREASERIE"_s, 3, g_corpoRastreaSerie);
+        criaTabelaDoPasso(*this, {u"PARAVEN2", u"PRECOVENDAPADRAO VARCHAR10 =PRECO2"});
+        if (VerificaExistencia({}, u"TIPOSERVICOI"_s, 1))
+            criaTabelaDoPasso(*this, {u"TIPOSERVICOI", u"FAZRASTREABILIDADE VARCHAR1 =N"});
+        criaTabelaDoPasso(*this, {u"PEDIDOC", u"DATAHORAPEDIDO DATA"});
+        // The moment of the order moves to DATAHORAPEDIDO once, so a second run keeps it, and
+        // DATAPEDIDO keeps the order's day.
+        executaNaTransacao(u"UPDATE PEDIDOC SET DATAHORAPEDIDO = DATAPEDIDO "
+                           u"WHERE DATAHORAPEDIDO IS NULL AND DATAPEDIDO IS NOT NULL"_s);
+        executaNaTransacao(
+            u"UPDATE PEDIDOC SET DATAPEDIDO = CAST(EXTRACT(DAY FROM DATAPEDIDO) || '.' || "
+            u"EXTRACT(MONTH FROM DATAPEDIDO) || '.' || EXTRACT(YEAR FROM DATAPEDIDO) AS DATE) "
+            u"WHERE EXTRACT(HOUR FROM DATAPEDIDO) <> 0 OR EXTRACT(MINUTE FROM DATAPEDIDO) <> 0 "
+            u"OR EXTRACT(SECOND FROM DATAPEDIDO) <> 0"_s);
+    });
+}
 
 namespace {
 const TTabelaPasso g_tabelasProducaoVendas2[] = {

@@ -231,7 +231,7 @@ std::vector<TAtualizaBaseDados::TPassoHistorico> TAtualizaBaseDados::PassosPadra
         {u"ATUALIZANDO VENDAS II 3.01cd"_s, &TAtualizaBaseDados::pAtualizaScriptVendasII0301cd},
         {u"ATUALIZANDO VENDAS II 3.03ca"_s, &TAtualizaBaseDados::pAtualizaScriptVendasII0303ca},
         {u"ATUALIZANDO VENDAS II 3.05"_s, &TAtualizaBaseDados::pAtualizaScriptVendasII0305},
-        {u"ATUALIZANDO VENDAS II 3.07"_s, {}},
+        {u"ATUALIZANDO VENDAS II 3.07"_s, &TAtualizaBaseDados::pAtualizaScriptVendasII0307},
         {u"ATUALIZANDO VENDAS II 3.08"_s, &TAtualizaBaseDados::pAtualizaScriptVendasII0308},
         {u"ATUALIZANDO VENDAS II 3.09"_s, &TAtualizaBaseDados::pAtualizaScriptVendasII0309},
         {u"ATUALIZANDO VENDAS II 12.02"_s, &TAtualizaBaseDados::pAtualizaScriptVendasII1202},

@@ -153,7 +153,7 @@ public:
     void pAtualizaScript1110(const QString &pScript, bool pGravar);
     void pAtualizaScriptOS1203(const QString &pScript, bool pGravar);
     void pAtualizaScriptTareRoi(const QString &pScript, bool pGravar);
-    // Series B: the sales II tables step, the sales II steps 3.01cd to 3.05 and 3.09, steps
+    // Series B: the sales II tables step, the sales II steps 3.01cd to 3.09, steps
     // 12.03 and 12.04.
     void pAtualizaScriptTabelasVendas2(const QString &pScript, bool pGravar);
     /// The print settings of the invoicing reports copied to the sales module, where it lacks
@@ -164,6 +164,7 @@ public:
     void pAtualizaScriptVendasII0305(const QString &pScript, bool pGravar);
     void pAtualizaScript1203(const QString &pScript, bool pGravar);
     void pAtualizaScript1204(const QString &pScript, bool pGravar);
+    void pAtualizaScriptVendasII0307(const QString &pScript, bool pGravar);
     void pAtualizaScriptVendasII0309(const QString &pScript, bool pGravar);
 
     // Steps 20.02 to 22.06 and the routines only they call.

@@ -25,6 +25,7 @@ const QStringList g_chavesVendas2 = {u"CRIANDO TABELAS VENDAS 2"_s,
                                      u"ATUALIZANDO VENDAS II 3.01cd"_s,
                                      u"ATUALIZANDO VENDAS II 3.03ca"_s,
                                      u"ATUALIZANDO VENDAS II 3.05"_s,
+                                     u"ATUALIZANDO VENDAS II 3.07"_s,
                                      u"ATUALIZANDO VENDAS II 3.09"_s,
                                      u"ATUALIZANDO BANCO 12.03"_s,
                                      u"ATUALIZANDO BANCO 12.04"_s};
@@ -1224,4 +1225,54 @@ TEST_F(TAtualizaBaseDadosSerieBTest, CabecalhoDeixaDeForcarOStatusERetotalizaNoD
                    u"UPDATE PEDIDOC SET DESCONTOVLR = 5"_s});
     EXPECT_EQ(consultaEm(banco, u"SELECT CAST(TOTALPEDIDO AS INTEGER) FROM PEDIDOC"_s),
               QStringList{u"15"_s});
+}
+
+TEST_F(TAtualizaBaseDadosSerieBTest, ItemDeFormulaSoDevolveAntesDoLaudo)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char16_t *status;
+        QStringList depois; // product|blocked|reserved after the item's deletion
+    };
+    const Caso casos[] = {
+        {"aguardando busca devolve", u"01", {}},
+        {"laudo emitido mantem", u"04", {u"000002|8|8"_s, u"000003|2|2"_s}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TPedidoVendas2 pedido;
+        EXPECT_EQ(rodaPasso(pedido, &TAtualizaBaseDados::pAtualizaScriptVendasII0307,
+                            u"ATUALIZANDO VENDAS II 3.07"_s),
+                  QStringList());
+        pedido.Item(1, u"000001"_s, QString::fromUtf16(caso.status), 4, u"F1"_s);
+        EXPECT_EQ(pedido.Reservas(), (QStringList{u"000002|8|8"_s, u"000003|2|2"_s}));
+        pedido.Executa(u"DELETE FROM PEDIDOI"_s);
+        EXPECT_EQ(pedido.Reservas(), caso.depois);
+    }
+}
+
+TEST_F(TAtualizaBaseDadosSerieBTest, DiaDoPedidoSeparadoDoMomento)
+{
+    TBancoModelo banco;
+    banco.Executa({u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
+                   u"DATAPEDIDO) VALUES ('01', '51', 'P1', 'C1', '2024-03-05 14:30:00')"_s,
+                   // Already moved by an earlier run: the moment stays.
+                   u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
+                   u"DATAPEDIDO, DATAHORAPEDIDO) VALUES ('01', '51', 'P2', 'C1', "
+                   u"'2024-03-06 00:00:00', '2024-03-06 08:15:00')"_s});
+    // order, then day, hour and minute of DATAPEDIDO and of DATAHORAPEDIDO
+    const QString sql =
+        u"SELECT CODPEDIDO, EXTRACT(DAY FROM DATAPEDIDO), EXTRACT(HOUR FROM DATAPEDIDO), "
+        u"EXTRACT(MINUTE FROM DATAPEDIDO), EXTRACT(DAY FROM DATAHORAPEDIDO), EXTRACT(HOUR FROM "
+        u"DATAHORAPEDIDO), EXTRACT(MINUTE FROM DATAHORAPEDIDO) FROM PEDIDOC ORDER BY 1"_s;
+    const QStringList esperado = {u"P1|5|0|0|5|14|30"_s, u"P2|6|0|0|6|8|15"_s};
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        banco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT = 'ATUALIZANDO VENDAS II 3.07'"_s);
+        EXPECT_EQ(rodaPasso(banco, &TAtualizaBaseDados::pAtualizaScriptVendasII0307,
+                            u"ATUALIZANDO VENDAS II 3.07"_s),
+                  QStringList());
+        EXPECT_EQ(consultaEm(banco, sql), esperado);
+    }
 }
