@@ -20,6 +20,18 @@ void instala(TBancoDeTeste &pBanco, const QStringList &pNomes)
     TProceduresBanco::Instala(utils, pNomes);
     EXPECT_EQ(erros, QStringList());
 }
+
+/// Runs the creation of each table (name, statement) the database lacks.
+template <std::size_t N>
+void criaSeFaltar(TBancoDeTeste &pBanco,
+                  const std::pair<const char16_t *, const char16_t *> (&pTabelas)[N])
+{
+    for (const auto &[tabela, criacao] : pTabelas)
+        if (linhasDe(pBanco.Conexao(), u"SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '"_s
+                                           + QString::fromUtf16(tabela) + u"'"_s)
+                .isEmpty())
+            pBanco.Executa(QString::fromUtf16(criacao));
+}
 } // namespace
 
 void criaTabelasDoKardex(TBancoDeTeste &pBanco)
@@ -34,22 +46,25 @@ void criaTabelasDoKardex(TBancoDeTeste &pBanco)
 
 void criaTabelasDaReserva(TBancoDeTeste &pBanco)
 {
-    pBanco.Executa(
-        {u"CREATE TABLE RESERVAPROD (CODEMPRESA VARCHAR(2) NOT NULL, TIPOPEDIDO "
+    // The sales II tables step makes them in an upgraded database; an older one may lack them.
+    const std::pair<const char16_t *, const char16_t *> tabelas[] = {
+        {u"RESERVAPROD", u"CREATE TABLE RESERVAPROD (CODEMPRESA VARCHAR(2) NOT NULL, TIPOPEDIDO "
          "VARCHAR(2) NOT NULL, CODPEDIDO VARCHAR(8) NOT NULL, CODCLIENTE VARCHAR(8) NOT "
          "NULL, CODPROD VARCHAR(6) NOT NULL, CODGRADE VARCHAR(4) NOT NULL, PRODRESERVADO "
          "VARCHAR(6) NOT NULL, QUANTIDADE DOUBLE PRECISION, SEQUENCIA INTEGER NOT NULL, "
          "CONSTRAINT PK_RESERVAPROD PRIMARY KEY (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, "
-         "CODCLIENTE, CODPROD, CODGRADE, PRODRESERVADO, SEQUENCIA))"_s,
-         u"CREATE TABLE LAUDO (CODEMPRESA VARCHAR(2), TIPOPEDIDO VARCHAR(2), CODPEDIDO "
-         "VARCHAR(8), CODPROD VARCHAR(6), CODLAUDO VARCHAR(10))"_s,
-         u"CREATE TABLE RASTREASERIE (DATAHORA TIMESTAMP, CODEMPRESA VARCHAR(2), "
+         "CODCLIENTE, CODPROD, CODGRADE, PRODRESERVADO, SEQUENCIA))"},
+        {u"LAUDO", u"CREATE TABLE LAUDO (CODEMPRESA VARCHAR(2), TIPOPEDIDO VARCHAR(2), CODPEDIDO "
+         "VARCHAR(8), CODPROD VARCHAR(6), CODLAUDO VARCHAR(10))"},
+        {u"RASTREASERIE", u"CREATE TABLE RASTREASERIE (DATAHORA TIMESTAMP, CODEMPRESA VARCHAR(2), "
          "TIPOPEDIDO VARCHAR(2), CODPEDIDO VARCHAR(8), CODLAUDO VARCHAR(10), CODPRODUTO "
-         "VARCHAR(6), NUMEROSERIE VARCHAR(60), STATUS VARCHAR(2))"_s,
-         u"CREATE TABLE PEDSUSI (CODEMPRESA VARCHAR(2), TIPOPEDIDO VARCHAR(2), "
+         "VARCHAR(6), NUMEROSERIE VARCHAR(60), STATUS VARCHAR(2))"},
+        {u"PEDSUSI", u"CREATE TABLE PEDSUSI (CODEMPRESA VARCHAR(2), TIPOPEDIDO VARCHAR(2), "
          "CODPEDIDO VARCHAR(8), CODCLIENTE VARCHAR(8), CODPROD VARCHAR(6), CODGRADE "
          "VARCHAR(4), SEQUENCIA INTEGER, QUANTIDADE DOUBLE PRECISION, FORMULA "
-         "VARCHAR(6))"_s});
+         "VARCHAR(6))"},
+    };
+    criaSeFaltar(pBanco, tabelas);
     // The formulas come with the materials module, which an upgraded database has.
     if (linhasDe(pBanco.Conexao(),
                  u"SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'FORMULAI'"_s)
@@ -75,11 +90,7 @@ void criaTabelasDoEstoqueLocal(TBancoDeTeste &pBanco, bool pInstalaObjetos)
          u"CODPROD VARCHAR(6), CODGRADE VARCHAR(4), DT_INVENTARIO DATE, CODLOCALIZACAO "
          u"VARCHAR(8), QUANTIDADE DOUBLE PRECISION, PROCESSADO INTEGER)"},
     };
-    for (const auto &[tabela, criacao] : tabelas)
-        if (linhasDe(pBanco.Conexao(), u"SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '"_s
-                                           + QString::fromUtf16(tabela) + u"'"_s)
-                .isEmpty())
-            pBanco.Executa(QString::fromUtf16(criacao));
+    criaSeFaltar(pBanco, tabelas);
     pBanco.Executa(u"INSERT INTO PARATLM (CONTESTOQUELOCAL, IMP_PADRAO_BOL_MANUAL, "
                    "UN_SAIDA_PROD_FATOR_CONVERSAO) VALUES (1, 'N', 'N')"_s);
     if (pInstalaObjetos)

@@ -1,8 +1,13 @@
 // Historic steps of the materials module: its registers, batches and formulas, the material
-// register, balances and movements, and the stock procedures that keep them.
+// register, balances and movements, and the stock procedures that keep them. Also the tables of
+// the second-generation sales module (order complements, service reports, serial tracking,
+// reservations, suspended orders), the triggers that roll item status up to the order, keep its
+// totals and the reserved stock, and the small sales II steps of its release 3.
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 
+#include "core/data/IdentificadorSql.h"
 #include "core/data/QueryBdeDbExpress.h"
+#include "core/ui/uMessageUtil.h"
 #include "database/procedures/UProceduresBanco.h"
 #include "platform/EBase.h"
 
@@ -1299,4 +1304,835 @@ void TAtualizaBaseDados::pAtualizaScript1106a(const QString &pScript, bool pGrav
                                           u"PK_TIPOSMIDIA", u"CODIGOMIDIA"});
             });
         });
+}
+
+// --- The sales II tables and the sales II steps of release 3 ---
+
+namespace {
+const TTabelaPasso g_colunasParametros[] = {
+    {u"PARAVEN2",
+     u"ALTERAVENDPEDIDO VARCHAR1 =S, DEFAULTENVIARPEDIDO VARCHAR1 =N, "
+     u"IMPRIMENOMECLIENTE VARCHAR1 =N, IMPPEDTAB VARCHAR1, GRUPOSC VARCHAR250, "
+     u"GRUPOST VARCHAR250, GRUPOSA VARCHAR250, GRUPOCOMISCILIN VARCHAR3 =N, "
+     u"RASTREASERIE CHAR1 =N, DESVINCULAIMPLOGISTICA CHAR1 =N, PEDRECUSADONAOFATM VARCHAR1 =N, "
+     u"VIASPEDIDOBUSCAR INTEIRO, VIASPEDIDODEVOLVER INTEIRO, NUMLINHASENTREPEDIDOS INTEIRO, "
+     u"MINHRENTREGA INTEIRO, TIPOPRECOSUGERIDO VARCHAR1, ALTERAENDERECOCOB VARCHAR1, "
+     u"SOLISAPROVLAUDO VARCHAR1, DIASSEMC INTEIRO, DIASSEMV INTEIRO, MAXPERCDESC NUMERICO, "
+     u"ALTPRECOVENDA VARCHAR1, PRAZOLAUDO VARCHAR8, OPERDEVOL VARCHAR3, OPEROUTROEST VARCHAR3, "
+     u"GRUPOSREM VARCHAR250, SENHAPRECO VARCHAR8, COMISPADRAO1 NUMERICO, COMISPADRAO2 NUMERICO, "
+     u"COMISPADRAO3 NUMERICO, ESTOQUENEGATIVO VARCHAR1, PRAZORESERVA VARCHAR2, "
+     u"COMISSAOMAXIMA NUMERICO, PREENCHEDADOSADICFATURA VARCHAR1 =N"},
+    {u"PEDIDOC", u"CODFORMA VARCHAR2, OBSERVACAO BLOB50"},
+    {u"PEDIDOI",
+     u"FORMULA VARCHAR15, STATUS VARCHAR2, QTDEREPROV NUMERICO, SETORAP INTEIRONULL, "
+     u"SEQUENCIA INTEIRO, CODLAUDO VARCHAR8"},
+};
+
+// The order key columns: the suspended orders and the order complements carry the customer.
+#define TK_CHAVE_PEDIDO u"CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE"
+
+const TTabelaPasso g_tabelasVendas2[] = {
+    {u"CONSULTAAV",
+     u"TABELA VARCHAR25 NN, CAMPO VARCHAR30 NN, ORDEM INTEIRO, TITULO VARCHAR30, "
+     u"TABELAREF VARCHAR25, CAMPOREF VARCHAR100, CAMPOCHAVE VARCHAR30, MASCARA VARCHAR30, "
+     u"PREENCHEZERO VARCHAR1, PESQPARTE VARCHAR1, DECIMAIS INTEIRO",
+     u"PK_CONSULTAAV", u"TABELA, CAMPO"},
+    {u"COMPPEDIDOC",
+     u"CODEMPRESA CHAR2 NN, TIPOPEDIDO CHAR2 NN, CODPEDIDO CHAR8 NN, CODCLIENTE CHAR8 NN, "
+     u"CONTATO VARCHAR50, FONE VARCHAR15, ENDERECOE VARCHAR100, BAIRROE VARCHAR30, "
+     u"ESTADOE VARCHAR2, CODCIDADEE VARCHAR5, CEPE VARCHAR10, DATAENTREGA DATA, "
+     u"HORAENTREGA VARCHAR5, ENDERECOC VARCHAR100, BAIRROC VARCHAR30, ESTADOC VARCHAR2, "
+     u"CODCIDADEC VARCHAR5, CEPC VARCHAR10",
+     u"PK_COMPPEDIDOC", TK_CHAVE_PEDIDO},
+    {u"FORMULAC",
+     u"CODIGO CHAR15 NN, DESCRICAO VARCHAR40, DATACRIACAO DATA, QTDETRACO NUMERICO, "
+     u"HORASPRODUZIRUNIDADE VARCHAR6, NUMUNIDADETRACO NUMERICO, ATIVO VARCHAR1, "
+     u"CODPROD VARCHAR6, ORDEM INTEIRO",
+     u"PK_FORMULAC", u"CODIGO"},
+    {u"FORMULAI",
+     u"CODIGO CHAR15 NN, CODITEM CHAR15 NN, TIPOITEM VARCHAR1, CONSUMO NUMERICO, "
+     u"TIPOQTDE VARCHAR1",
+     u"PK_FORMULAI", u"CODIGO, CODITEM"},
+    {u"TIPOSERVICO",
+     u"CODTIPOSERV CHAR3 NN, DESCRICAO VARCHAR25, SETOR INTEIRO, CODGRUPO VARCHAR3, "
+     u"ORDEM INTEIRO",
+     u"PK_TIPOSERVICO", u"CODTIPOSERV"},
+    {u"TIPOSERVICOI", u"CODTIPOSERV CHAR3 NN, CODITEM CHAR3 NN, DESCRICAO VARCHAR50",
+     u"PK_TIPOSERVICOI", u"CODTIPOSERV, CODITEM"},
+    {u"TECNICO",
+     u"CODTECNICO VARCHAR4 NN, NOMETECNICO VARCHAR50, COMISSAO NUMERICO, CODVENDEDOR VARCHAR4, "
+     u"USUARIO VARCHAR10, HORA_ALMOCO_INI VARCHAR8, HORA_ALMOCO_FIM VARCHAR8",
+     u"PK_TECNICO", u"CODTECNICO"},
+    {u"LAUDO",
+     u"CODEMPRESA CHAR2 NN, CODLAUDO CHAR8 NN, TIPOPEDIDO CHAR2 NN, CODPEDIDO CHAR8 NN, "
+     u"CODPROD CHAR6 NN, CODTECNICO VARCHAR4, CONCLUSAO BLOB50, DATALAUDO DATA, SETOR INTEIRO, "
+     u"FECHADO VARCHAR1, SEQUENCIA INTEIRO NN, NUMSERIE VARCHAR20",
+     u"PK_LAUDO", u"CODEMPRESA, CODLAUDO, TIPOPEDIDO, CODPEDIDO, CODPROD, SEQUENCIA"},
+    {u"LAUDOI",
+     u"CODEMPRESA CHAR2 NN, CODLAUDO CHAR8 NN, CODPROD CHAR6 NN, CODTIPOSERV CHAR3 NN, "
+     u"CODITEM CHAR3 NN, NUMSERIE VARCHAR20, SEQUENCIA INTEIRO NN",
+     u"PK_LAUDOI", u"CODEMPRESA, CODLAUDO, CODPROD, CODTIPOSERV, CODITEM, SEQUENCIA"},
+    {u"REPROVP",
+     u"CODEMPRESA CHAR2 NN, TIPOPEDIDO CHAR2 NN, CODPEDIDO CHAR8 NN, CODCLIENTE CHAR8 NN, "
+     u"CODPROD CHAR6 NN, CODGRADE GRADE NN, QUANTIDADE NUMERICO, DEVOLVIDO VARCHAR1, "
+     u"SEQUENCIA INTEIRO NN, NUMSERIE VARCHAR20",
+     u"PK_REPROVP", TK_CHAVE_PEDIDO u", CODPROD, CODGRADE, SEQUENCIA"},
+    {u"RASTREASERIE",
+     u"DATAHORA DATA NN, CODEMPRESA VARCHAR2 NN, TIPOPEDIDO VARCHAR2 NN, CODPEDIDO VARCHAR8, "
+     u"CODLAUDO VARCHAR8, CODPRODUTO VARCHAR6, NUMEROSERIE VARCHAR20, STATUS VARCHAR2"},
+    // The reservation triggers of older releases insert without a column list: this order.
+    {u"RESERVAPROD",
+     u"CODEMPRESA VARCHAR2 NN, TIPOPEDIDO VARCHAR2 NN, CODPEDIDO VARCHAR8 NN, "
+     u"CODCLIENTE VARCHAR8 NN, CODPROD VARCHAR6 NN, CODGRADE GRADE NN, PRODRESERVADO VARCHAR6 NN, "
+     u"QUANTIDADE NUMERICO NN, SEQUENCIA INTEIRO NN",
+     u"PK_RESERVAPROD", TK_CHAVE_PEDIDO u", CODPROD, CODGRADE, SEQUENCIA, PRODRESERVADO"},
+    {u"PEDSUSC",
+     u"CODEMPRESA VARCHAR2 NN, TIPOPEDIDO VARCHAR2 NN, CODPEDIDO VARCHAR8 NN, "
+     u"CODCLIENTE VARCHAR8 NN, DATAPEDIDO DATA, CODPRAZO VARCHAR3, FATURADO VARCHAR1, "
+     u"CODVENDEDOR VARCHAR4, COMISSAO NUMERICO, DESCONTOPERC NUMERICO =0, CODTRANSPT VARCHAR4, "
+     u"OBSERVACAO1 VARCHAR60, CODOPER VARCHAR3, PEDIDOCLIENTE VARCHAR8, TURNO VARCHAR2, "
+     u"DATAFATURA DATA, CODORC VARCHAR8, FRETE NUMERICO, DESCONTOVLR NUMERICO, "
+     u"DATAENTREGA DATA, HORAENTREGA VARCHAR5, VLRTICKET NUMERICO, VLRACRESCIMO NUMERICO, "
+     u"JUROS NUMERICO, CODPEDIDOVENDA VARCHAR8, CODPEDIDOTROCA VARCHAR8, "
+     u"CODPEDIDOORIGINAL VARCHAR8, DESCONTOTROCA NUMERICO, TIPOPEDIDOIMPORTADO VARCHAR2, "
+     u"CODPEDIDOIMPORTADO VARCHAR8, CODVENDEDOR2 VARCHAR4, COMISSAO2 NUMERICO, "
+     u"OUTRASDESPESAS NUMERICO, SEGURO NUMERICO, TIPOFRETE VARCHAR1, CODROTA VARCHAR5, "
+     u"STATUSPEDIDO VARCHAR2, CODPEDIDODEVOLUCAO VARCHAR8, TIPOPEDIDODEVOLUCAO VARCHAR2, "
+     u"TOTALPEDIDO NUMERICO, CODTVENDA VARCHAR4, CODEMPRESAORC VARCHAR2, DESCPERMUTA NUMERICO, "
+     u"DESCCREDITO NUMERICO, CODACOMODACAO VARCHAR6, NHOSPEDAGEM INTEIRO, "
+     u"CODCLIENTE2 VARCHAR8, DATAPOSPAGO DATA, CODFORMA VARCHAR2, OBSERVACAO BLOB50, "
+     u"NF VARCHAR1, DESCPERCTROCA NUMERICO, NUMNFENT VARCHAR8, DESCFINANCEIRO NUMERICO, "
+     u"BUSCACLIENTE VARCHAR1, REMANUFATURADO VARCHAR1, USUARIO VARCHAR10, HORA VARCHAR8, "
+     u"CONTROLE VARCHAR15, TIPODOCTO VARCHAR2, CODCONTENTREGA VARCHAR8, ENVIARPEDIDO VARCHAR1, "
+     u"DATAPEDIDO2 DATA, OBSERVACAO2 VARCHAR60, OBSERVACAO3 VARCHAR60, DATARESERVA DATA",
+     u"PK_PEDSUSC", TK_CHAVE_PEDIDO},
+    {u"PEDSUSI",
+     u"CODEMPRESA VARCHAR2 NN, TIPOPEDIDO VARCHAR2 NN, CODPEDIDO VARCHAR8 NN, "
+     u"CODCLIENTE VARCHAR8 NN, CODPROD VARCHAR6 NN, CODGRADE GRADE NN, ALIQIPI NUMERICO, "
+     u"ALIQICM NUMERICO, ALIQISS NUMERICO, BASEICM NUMERICO, QUANTIDADE NUMERICO, "
+     u"PRECOUNIT NUMERICO, DESCONTOVLR NUMERICO =0, CODTRIBUT VARCHAR2, UNIDADESAIDA VARCHAR6, "
+     u"QTDEUNIDPADRAO NUMERICO, NUMPECAS NUMERICO, COMPRIMENTO NUMERICO, EXPESSURA NUMERICO, "
+     u"LARGURA NUMERICO, MENSAGEMTRIB VARCHAR60, PRECOTABELA NUMERICO, CFOP VARCHAR4, "
+     u"TOTALITEM NUMERICO, TOTALRATEADO NUMERICO, CODPRODAGRUPADO VARCHAR6, "
+     u"CODROMANEIO VARCHAR8, CODITEMROM VARCHAR3, FORMULA VARCHAR15, STATUS VARCHAR2, "
+     u"QTDEREPROV NUMERICO, SETORAP INTEIRO, NUMNFENT VARCHAR8, PRECOCUSTONF NUMERICO, "
+     u"DTULTALT DATA, REMANUFATURADO VARCHAR1, DESCREMANUF VARCHAR50, TIPOPRECO VARCHAR1, "
+     u"SEQUENCIA INTEIRO NN",
+     u"PK_PEDSUSI", TK_CHAVE_PEDIDO u", CODPROD, CODGRADE, SEQUENCIA"},
+};
+
+/// Foreign keys made right after their table: table, name, columns, referenced table, columns.
+struct TChaveEstrangeiraVendas2
+{
+    const char16_t *tabela;
+    const char16_t *nome;
+    const char16_t *campos;
+    const char16_t *referencia;
+};
+const TChaveEstrangeiraVendas2 g_chavesEstrangeiras[] = {
+    {u"COMPPEDIDOC", u"FK_COMPPEDIDOC", TK_CHAVE_PEDIDO, u"PEDIDOC"},
+    {u"FORMULAI", u"FK_FORMULAI", u"CODIGO", u"FORMULAC"},
+    {u"TIPOSERVICOI", u"FK_TIPOSERVICOI", u"CODTIPOSERV", u"TIPOSERVICO"},
+    {u"PEDSUSI", u"FK_PEDSUSI", TK_CHAVE_PEDIDO, u"PEDSUSC"},
+};
+#undef TK_CHAVE_PEDIDO
+
+void executaDireto(TFbConexao &pConexao, const QString &pSql)
+{
+    TQueryBdeDbExpress qry(pConexao);
+    qry.SQL(pSql);
+    qry.ExecSql();
+}
+
+/// Whether the orders are still keyed by customer: a database of a later release keys PEDIDOC
+/// by branch, type and number only, and its order-item key is already wider than this step's.
+bool pedidosPorCliente(TAtualizaBaseDados &a)
+{
+    const QString chave = a.RetornaNomeChavePrimaria(u"PEDIDOC"_s).trimmed();
+    return !chave.isEmpty() && a.RetornaListaCamposIndice(chave).contains(u"CODCLIENTE"_s);
+}
+
+/// The reservation of an order item, as the triggers of suspended and order items make or undo
+/// it: pLinha is NEW or OLD, pSinal "+" reserves and "-" releases. A product sold as it is
+/// reserves itself; an item with a formula reserves its components; a service none.
+/// pCondicaoFormula, when given, is what a formula item must meet to move its components.
+QString corpoReserva(const QString &pLinha, const QString &pSinal, const QString &pCondicao = {},
+                     const QString &pCondicaoFormula = {})
+{
+    const bool reserva = pSinal == u"+"_s;
+    const QString chaveItem =
+        u"CODEMPRESA = %1.CODEMPRESA AND TIPOPEDIDO = %1.TIPOPEDIDO AND CODPEDIDO = %1.CODPEDIDO "
+        u"AND CODCLIENTE = %1.CODCLIENTE AND CODPROD = %1.CODPROD AND CODGRADE = %1.CODGRADE AND "
+        u"SEQUENCIA = %1.SEQUENCIA"_s.arg(pLinha);
+    const auto movimenta = [&](const QString &pProduto, const QString &pQuantidade) {
+        // A balance without value counts as none, or the reservation would vanish in it.
+        QString texto = u"    UPDATE COMPPROD SET QUANTBLOQUEADA = COALESCE(QUANTBLOQUEADA, 0) "_s
+                        + pSinal + u" "_s + pQuantidade + u"\r     WHERE CODPROD = "_s + pProduto
+                        + u" AND CODEMPRESA = "_s + pLinha + u".CODEMPRESA;\r"_s;
+        const QString linha =
+            reserva ? u"    INSERT INTO RESERVAPROD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, "
+                      u"CODCLIENTE, CODPROD, CODGRADE, PRODRESERVADO, QUANTIDADE, SEQUENCIA)\r"
+                      u"    VALUES (%1.CODEMPRESA, %1.TIPOPEDIDO, %1.CODPEDIDO, %1.CODCLIENTE, "
+                      u"%1.CODPROD, %1.CODGRADE, %2, %3, %1.SEQUENCIA);\r"_s.arg(pLinha, pProduto,
+                                                                                 pQuantidade)
+                    : u"    DELETE FROM RESERVAPROD\r     WHERE "_s + chaveItem
+                          + u" AND PRODRESERVADO = "_s + pProduto + u";\r"_s;
+        return reserva ? linha + texto : texto + linha;
+    };
+    return u"DECLARE VARIABLE VTIPOPROD VARCHAR(1);\r"
+           u"DECLARE VARIABLE VITEM VARCHAR(15);\r"
+           u"DECLARE VARIABLE VQUANTIDADE DOUBLE PRECISION;\r"
+           u"BEGIN\r"_s
+           + (pCondicao.isEmpty() ? QString() : u"  IF ("_s + pCondicao + u") THEN\r    EXIT;\r"_s)
+           + u"  SELECT TIPOPROD FROM PRODUTO WHERE CODPROD = %1.CODPROD INTO :VTIPOPROD;\r"
+             u"  IF ((%1.FORMULA IS NULL OR TRIM(%1.FORMULA) = \"\") AND VTIPOPROD <> \"S\") "
+             u"THEN\r"
+             u"  BEGIN\r"_s.arg(pLinha)
+           + movimenta(pLinha + u".CODPROD"_s, pLinha + u".QUANTIDADE"_s)
+           + u"  END\r"
+             u"  ELSE"_s
+           + (pCondicaoFormula.isEmpty() ? QString() : u" IF ("_s + pCondicaoFormula + u") THEN"_s)
+           + u"\r"
+             u"    FOR SELECT CODITEM, %1.QUANTIDADE * CONSUMO FROM FORMULAI\r"
+             u"         WHERE CODIGO = %1.FORMULA\r"
+             u"          INTO :VITEM, :VQUANTIDADE DO\r"
+             u"  BEGIN\r"_s.arg(pLinha)
+           + movimenta(u":VITEM"_s, u":VQUANTIDADE"_s) + u"  END\rEND"_s;
+}
+
+/// The service items of an order whose header reaches "05" or "06" are ready: status "07" for
+/// each item of a product that is not a service (and, from release 3.01cd, not one that goes
+/// through the service report).
+QString corpoStatusDosItens(bool pComLaudo)
+{
+    return u"DECLARE VARIABLE VCODPROD VARCHAR(6);\r"
+           u"DECLARE VARIABLE VCODGRADE VARCHAR(4);\r"
+           u"DECLARE VARIABLE VSEQUENCIA INTEGER;\r"
+           u"BEGIN\r"
+           u"  IF (NEW.STATUSPEDIDO = \"05\" OR NEW.STATUSPEDIDO = \"06\") THEN\r"
+           u"    FOR SELECT I.CODPROD, I.CODGRADE, I.SEQUENCIA FROM PEDIDOI I\r"
+           u"         JOIN PRODUTO P ON P.CODPROD = I.CODPROD\r"
+           u"         WHERE I.CODEMPRESA = NEW.CODEMPRESA AND I.TIPOPEDIDO = NEW.TIPOPEDIDO\r"
+           u"           AND I.CODPEDIDO = NEW.CODPEDIDO AND I.CODCLIENTE = NEW.CODCLIENTE\r"
+           u"           AND I.STATUS <> \"07\" AND P.TIPOPROD <> \"S\""_s
+           + (pComLaudo ? u" AND P.PASSAPELOLAUDO <> \"S\""_s : QString())
+           + u"\r          INTO :VCODPROD, :VCODGRADE, :VSEQUENCIA DO\r"
+             u"      UPDATE PEDIDOI SET STATUS = \"07\"\r"
+             u"       WHERE CODEMPRESA = NEW.CODEMPRESA AND TIPOPEDIDO = NEW.TIPOPEDIDO\r"
+             u"         AND CODPEDIDO = NEW.CODPEDIDO AND CODCLIENTE = NEW.CODCLIENTE\r"
+             u"         AND CODPROD = :VCODPROD AND CODGRADE = :VCODGRADE\r"
+             u"         AND SEQUENCIA = :VSEQUENCIA;\r"
+             u"END"_s;
+}
+
+// With serial tracking an order cannot change after the goods came in: an added product would
+// have no serial number.
+const QString g_corpoParaven2BU0 = u"BEGIN\r"
+                                   u"  IF (NEW.RASTREASERIE = \"S\") THEN\r"
+                                   u"    NEW.ALTERAPEDIDOCOMLAUDO = \"N\";\r"
+                                   u"END"_s;
+
+// Each change of an item's status, from one status to another, leaves a trace of its serial.
+const QString g_corpoRastreaSerie =
+    u"BEGIN\r"
+    u"  IF (OLD.STATUS <> NEW.STATUS) THEN\r"
+    u"    INSERT INTO RASTREASERIE (DATAHORA, CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODLAUDO,\r"
+    u"                              CODPRODUTO, NUMEROSERIE, STATUS)\r"
+    u"    VALUES (CURRENT_TIMESTAMP, NEW.CODEMPRESA, NEW.TIPOPEDIDO, NEW.CODPEDIDO,\r"
+    u"            NEW.CODLAUDO, NEW.CODPROD, NEW.NUMSERIE, NEW.STATUS);\r"
+    u"END"_s;
+
+const QString g_totalizaPedido =
+    u"  EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI NEW.CODEMPRESA, NEW.TIPOPEDIDO, NEW.CODPEDIDO, "
+    u"NEW.CODCLIENTE;\r"_s;
+
+/// The triggers of the step, in the order it writes them: table, name, kind (0 before insert
+/// ... 5 after delete), body.
+struct TGatilhoVendas2
+{
+    QString tabela;
+    QString nome;
+    int tipo;
+    QString corpo;
+};
+std::vector<TGatilhoVendas2> gatilhosVendas2()
+{
+    return {
+        {u"FORMULAC"_s, u"FORMULAC_BI0"_s, 0,
+         u"DECLARE VARIABLE VORDEM INTEGER;\r"
+         u"BEGIN\r"
+         u"  SELECT MAX(ORDEM) FROM FORMULAC WHERE CODPROD = NEW.CODPROD INTO :VORDEM;\r"
+         u"  NEW.ORDEM = COALESCE(VORDEM, 0) + 1;\r"
+         u"END"_s},
+        {u"LAUDO"_s, u"LAUDO_BU0"_s, 2,
+         u"BEGIN\r"
+         u"  UPDATE LAUDOI SET CODEMPRESA = NEW.CODEMPRESA, CODLAUDO = NEW.CODLAUDO,\r"
+         u"                    CODPROD = NEW.CODPROD\r"
+         u"   WHERE CODEMPRESA = OLD.CODEMPRESA AND CODLAUDO = OLD.CODLAUDO\r"
+         u"     AND CODPROD = OLD.CODPROD;\r"
+         u"END"_s},
+        {u"LAUDO"_s, u"LAUDO_BD0"_s, 4,
+         u"BEGIN\r"
+         u"  DELETE FROM LAUDOI\r"
+         u"   WHERE CODEMPRESA = OLD.CODEMPRESA AND CODLAUDO = OLD.CODLAUDO\r"
+         u"     AND CODPROD = OLD.CODPROD;\r"
+         u"END"_s},
+        {u"LAUDO"_s, u"LAUDO_AI0"_s, 1,
+         u"BEGIN\r"
+         u"  UPDATE PEDIDOI SET CODLAUDO = NEW.CODLAUDO\r"
+         u"   WHERE CODEMPRESA = NEW.CODEMPRESA AND TIPOPEDIDO = NEW.TIPOPEDIDO\r"
+         u"     AND CODPEDIDO = NEW.CODPEDIDO AND CODPROD = NEW.CODPROD\r"
+         u"     AND NUMSERIE = NEW.NUMSERIE;\r"
+         u"END"_s},
+        {u"PEDIDOI"_s, u"PEDIDOI_AD1"_s, 5,
+         u"BEGIN\r"
+         u"  DELETE FROM LAUDO\r"
+         u"   WHERE CODEMPRESA = OLD.CODEMPRESA AND TIPOPEDIDO = OLD.TIPOPEDIDO\r"
+         u"     AND CODPEDIDO = OLD.CODPEDIDO AND CODPROD = OLD.CODPROD;\r"
+         u"END"_s},
+        {u"PEDIDOI"_s, u"PEDIDOI_AU1"_s, 3,
+         u"DECLARE VARIABLE N INTEGER;\r"
+         u"DECLARE VARIABLE N02 INTEGER;\r"
+         u"DECLARE VARIABLE N04 INTEGER;\r"
+         u"DECLARE VARIABLE N06 INTEGER;\r"
+         u"DECLARE VARIABLE N07 INTEGER;\r"
+         u"DECLARE VARIABLE VSTATUS VARCHAR(2);\r"
+         u"BEGIN\r"
+         u"  SELECT COUNT(*), COUNT(IIF(STATUS = \"02\", 1, NULL)),\r"
+         u"         COUNT(IIF(STATUS = \"04\", 1, NULL)), COUNT(IIF(STATUS = \"06\", 1, NULL)),\r"
+         u"         COUNT(IIF(STATUS = \"07\", 1, NULL))\r"
+         u"    FROM PEDIDOI\r"
+         u"   WHERE CODEMPRESA = NEW.CODEMPRESA AND TIPOPEDIDO = NEW.TIPOPEDIDO\r"
+         u"     AND CODPEDIDO = NEW.CODPEDIDO\r"
+         u"    INTO :N, :N02, :N04, :N06, :N07;\r"
+         u"  IF (N = 0) THEN\r"
+         u"    EXIT;\r"
+         u"  VSTATUS = NULL;\r"
+         u"  IF (N = N02) THEN VSTATUS = \"02\";\r"
+         u"  ELSE IF (N = N04) THEN VSTATUS = \"04\";\r"
+         u"  ELSE IF (N04 > 0) THEN VSTATUS = \"05\";\r"
+         u"  ELSE IF (N = N06) THEN VSTATUS = \"06\";\r"
+         u"  ELSE IF (N = N07) THEN VSTATUS = \"07\";\r"
+         u"  IF (VSTATUS IS NOT NULL) THEN\r"
+         u"    UPDATE PEDIDOC SET STATUSPEDIDO = :VSTATUS\r"
+         u"     WHERE CODEMPRESA = NEW.CODEMPRESA AND TIPOPEDIDO = NEW.TIPOPEDIDO\r"
+         u"       AND CODPEDIDO = NEW.CODPEDIDO;\r"
+         u"END"_s},
+        // A quantity, price or discount set for the first time or cleared changes the totals
+        // as much as any other change.
+        {u"PEDIDOI"_s, u"PEDIDOI_AU0"_s, 3,
+         u"BEGIN\r"
+         u"  IF (NEW.QUANTIDADE IS DISTINCT FROM OLD.QUANTIDADE\r"
+         u"      OR NEW.PRECOUNIT IS DISTINCT FROM OLD.PRECOUNIT\r"
+         u"      OR NEW.DESCONTOVLR IS DISTINCT FROM OLD.DESCONTOVLR) THEN\r"_s
+             + g_totalizaPedido + u"END"_s},
+        {u"PEDIDOI"_s, u"PEDIDOI_RASTREASERIE"_s, 3, g_corpoRastreaSerie},
+        {u"PEDIDOI"_s, u"PEDIDOI_AI0"_s, 1, u"BEGIN\r"_s + g_totalizaPedido + u"END"_s},
+        {u"PEDSUSI"_s, u"INSERE_RESERVA_PRODUTO"_s, 5, corpoReserva(u"OLD"_s, u"+"_s)},
+        // An item stored without status reserved nothing: its deletion has nothing to give back.
+        {u"PEDIDOI"_s, u"APAGAR_RESERVA_PRODUTO"_s, 5,
+         corpoReserva(u"OLD"_s, u"-"_s, u"OLD.STATUS IS NULL"_s)},
+        {u"PEDIDOC"_s, u"PDC_ATUA_STATUS_PDI"_s, 3, corpoStatusDosItens(false)},
+        {u"PEDIDOI"_s, u"INSERIR_RESERVA_PRODUTO"_s, 1,
+         corpoReserva(u"NEW"_s, u"+"_s, u"NEW.STATUS IS NULL"_s)},
+    };
+}
+
+/// The order-totals procedure comes with another step, or with the newer upgrader on a new
+/// database; the triggers that call it wait for it.
+bool chamaTotalizacao(const TGatilhoVendas2 &pGatilho)
+{
+    return pGatilho.corpo.contains(u"PTOTALIZA_PEDIDOCI"_s);
+}
+} // namespace
+
+void TAtualizaBaseDados::pAtualizaScriptTabelasVendas2(const QString &pScript, bool pGravar)
+{
+    ExecutaPassoHistorico(pScript, pGravar, u"Script "_s + pScript, TFormaErro::Silenciosa, [&] {
+        tentaEmTransacaoPropria([this] { executaDireto(vConexao, u"DROP TABLE REPROVPI"_s); });
+        fbAtualizaEstruturaDominio(u"CHAR1"_s, u"CHAR(1)"_s, u"NOT NULL"_s);
+        fbAtualizaEstruturaDominio(u"VARCHAR1"_s, u"VARCHAR(1)"_s, QString());
+        fbAtualizaEstruturaDominio(u"VARCHAR2"_s, u"VARCHAR(2)"_s, QString());
+        fbAtualizaEstruturaDominio(u"VARCHAR8"_s, u"VARCHAR(8)"_s, QString());
+        fbAtualizaEstruturaDominio(u"VARCHAR15"_s, u"VARCHAR(15)"_s, QString());
+        fbAtualizaEstruturaDominio(u"VARCHAR20"_s, u"VARCHAR(20)"_s, QString());
+        fbAtualizaEstruturaDominio(u"INTEIRONULL"_s, u"INTEGER"_s, QString());
+        fbAtualizaEstruturaDominio(u"BLOB50"_s, u"BLOB SUB_TYPE 1 SEGMENT SIZE 50"_s, QString());
+        fbAtualizaEstruturaDominio(u"INTEIRO"_s, u"INTEGER"_s, u"DEFAULT 0"_s);
+        fbAtualizaEstruturaDominio(u"NUMERICO"_s, u"DOUBLE PRECISION"_s, u"DEFAULT 0"_s);
+        criaTabelaDoPasso(*this, {u"PARAVEN2", u"ATUALIZAAUTO VARCHAR8"});
+        // The single-row parameter table always has its row.
+        tentaEmTransacaoPropria([this] {
+            executaDireto(vConexao,
+                          u"INSERT INTO PARAVEN2 (ATUALIZAAUTO) SELECT '  ' FROM RDB$DATABASE "
+                          u"WHERE NOT EXISTS (SELECT 1 FROM PARAVEN2)"_s);
+        });
+        for (const TTabelaPasso &colunas : g_colunasParametros)
+            criaTabelaDoPasso(*this, colunas);
+        // The items of older orders have no sequence: each becomes item 1 before the column
+        // turns NOT NULL, which the engine refuses while NULLs are present.
+        fbAtualizaDados(u"A"_s, u"PEDIDOI"_s, u"SEQUENCIA = 1"_s,
+                        u"SEQUENCIA IS NULL OR SEQUENCIA = 0"_s);
+        if (!VerificaExistencia(u"SEQUENCIA"_s, u"PEDIDOI"_s, 8))
+            fbAtualizaNotNull(u"PEDIDOI"_s, u"SEQUENCIA"_s, u"NOT NULL"_s);
+        for (const TTabelaPasso &tabela : g_tabelasVendas2) {
+            criaTabelaDoPasso(*this, {tabela.nome, tabela.colunas});
+            const QString nome = QString::fromUtf16(tabela.nome);
+            if (tabela.chave)
+                PGaranteChavePrimaria(nome, QString::fromUtf16(tabela.chave),
+                                      QString::fromUtf16(tabela.camposChave));
+            for (const TChaveEstrangeiraVendas2 &fk : g_chavesEstrangeiras) {
+                if (nome != QStringView(fk.tabela))
+                    continue;
+                // The order complements point to orders keyed by customer, which a later
+                // release no longer has.
+                if (QStringView(fk.referencia) == u"PEDIDOC" && !pedidosPorCliente(*this))
+                    continue;
+                fbCriaConstraint(u"FK"_s, QString::fromUtf16(fk.nome),
+                                 QString::fromUtf16(fk.campos), nome,
+                                 QString::fromUtf16(fk.campos), QString::fromUtf16(fk.referencia));
+            }
+        }
+        fbAtualizaDados(u"A"_s, u"PARAVEN2"_s, u"DESVINCULAIMPLOGISTICA = 'N'"_s,
+                        u"DESVINCULAIMPLOGISTICA IS NULL"_s);
+        fbAtualizaDados(u"A"_s, u"PARAVEN2"_s, u"PEDRECUSADONAOFATM = 'N'"_s,
+                        u"PEDRECUSADONAOFATM IS NULL"_s);
+        fbAtualizaDados(u"A"_s, u"PARAVEN2"_s, u"VIASPEDIDOBUSCAR = 1"_s,
+                        u"VIASPEDIDOBUSCAR = 0"_s);
+        fbAtualizaDados(u"A"_s, u"PARAVEN2"_s, u"VIASPEDIDODEVOLVER = 1"_s,
+                        u"VIASPEDIDODEVOLVER IS NULL"_s);
+        fbAtualizaDados(u"A"_s, u"PARAVEN2"_s, u"MINHRENTREGA = 10"_s, u"MINHRENTREGA IS NULL"_s);
+        fbAtualizaDados(u"A"_s, u"PARAVEN2"_s, u"TIPOPRECOSUGERIDO = 'M'"_s,
+                        u"TIPOPRECOSUGERIDO IS NULL"_s);
+        fbAtualizaDados(u"A"_s, u"PARAVEN2"_s, u"ALTERAENDERECOCOB = 'S'"_s,
+                        u"ALTERAENDERECOCOB IS NULL"_s);
+        fbAtualizaDados(u"A"_s, u"PARAVEN2"_s, u"SOLISAPROVLAUDO = 'S'"_s,
+                        u"SOLISAPROVLAUDO IS NULL"_s);
+        for (const QString &tabela : {u"PEDIDOI"_s, u"REPROVP"_s, u"LAUDO"_s, u"LAUDOI"_s,
+                                      u"RESERVAPROD"_s, u"PEDSUSI"_s})
+            fbAtualizaDados(u"A"_s, tabela, u"SEQUENCIA = 1"_s, u"SEQUENCIA = 0"_s);
+        copiaImpressaoDosRelatorios();
+        const bool comTotalizacao = VerificaExistencia(u"PTOTALIZA_PEDIDOCI"_s, {}, 5);
+        for (const TGatilhoVendas2 &gatilho : gatilhosVendas2())
+            if (comTotalizacao || !chamaTotalizacao(gatilho))
+                fbAtualizaTrigger(gatilho.tabela, gatilho.nome, gatilho.tipo, gatilho.corpo);
+        if (pedidosPorCliente(*this)) {
+            PGaranteChavePrimaria(u"PEDIDOI"_s, u"PK_PEDIDOI"_s,
+                                  u"CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                  u"CODGRADE, SEQUENCIA"_s);
+            fbCriaConstraint(u"FK"_s, u"FK_PEDIDOI"_s,
+                             u"CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE"_s, u"PEDIDOI"_s,
+                             u"CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE"_s, u"PEDIDOC"_s);
+        }
+    });
+}
+
+void TAtualizaBaseDados::copiaImpressaoDosRelatorios()
+{
+    static const QString campos =
+        u"OPCAOMENU, NUMERORELATORIO, TAMANHOFORM, LINHASRODAPE, LINHASCABECALHO, PORTA, "
+        u"COMPRESSAO, NEGRITO, EXPANDIDO, XL_P, IMPRESSORA, ESTILOWINDOWS, CONFIGLOCAL, "
+        u"TAMFONTEWIN, ZOOM, PAISAGEM"_s;
+    // The report settings come with the reports; a database without them has none to copy.
+    for (const QString &campo : camposDaLista(u"SISTEMA, "_s + campos))
+        if (!VerificaExistencia(campo, u"RELATORP"_s, 2))
+            return;
+    // Only the reports the sales module lacks: a copy made by an earlier run stays, and the
+    // step can run again after a failure further on.
+    fbAtualizaDados(u"I"_s, u"RELATORP"_s, u"SISTEMA, "_s + campos,
+                    u"SELECT 'VD2', "_s + campos
+                        + u" FROM RELATORP R WHERE R.SISTEMA = 'FAT' AND NOT EXISTS (SELECT 1 "
+                          u"FROM RELATORP V WHERE V.SISTEMA = 'VD2' AND V.OPCAOMENU = R.OPCAOMENU "
+                          u"AND V.CONFIGLOCAL IS NOT DISTINCT FROM R.CONFIGLOCAL)"_s);
+}
+
+void TAtualizaBaseDados::pAtualizaScriptVendasII0301cd(const QString &pScript, bool pGravar)
+{
+    ExecutaPassoHistorico(pScript, pGravar, u"Script "_s + pScript, TFormaErro::Silenciosa, [&] {
+        criaTabelaDoPasso(*this, {u"PARAVEN2", u"VENDACLIENTEEMATRASO INTEIRO, "
+                                         u"UTILIZAREMANUFATURADO VARCHAR1 =N"});
+        criaTabelaDoPasso(*this, {u"PRODUTO", u"PASSAPELOLAUDO VARCHAR1 =N"});
+        criaTabelaDoPasso(*this, {u"PARAVEN2", u"UTILIZARELPARAMETRIZADO VARCHAR1"});
+        fbAtualizaTrigger(u"PEDIDOC"_s, u"PDC_ATUA_STATUS_PDI"_s, 3, corpoStatusDosItens(true));
+    });
+}
+
+void TAtualizaBaseDados::pAtualizaScriptVendasII0303ca(const QString &pScript, bool pGravar)
+{
+    ExecutaPassoHistorico(pScript, pGravar, u"Script "_s + pScript, TFormaErro::Silenciosa, [&] {
+        criaTabelaDoPasso(*this, {u"PARAVEN2", u"ALTERAPEDIDOCOMLAUDO VARCHAR1 =N, "
+                                         u"ALTERAPRECONAENTRADANF VARCHAR1 =N"});
+        // The sale-price procedure belongs to the product line's base schema, which a new
+        // database gets only after the historic steps.
+        if (!VerificaExistencia(u"PATUALPRECOVENDA"_s, {}, 5))
+            InstalaObjeto(u"PATUALPRECOVENDA"_s, u"Script "_s + pScript);
+        // The sale prices of a resale product follow its cost: cost plus expenses, each margin
+        // on top, rounded half up to a whole number. The cost is that of the balance row being
+        // written, so a product held by several branches takes the branch that changed.
+        fbAtualizaTrigger(
+            u"COMPPROD"_s, u"ATUALIZAPRECOREV_AUO"_s, 3,
+            u"DECLARE VARIABLE VALTERA VARCHAR(1);\r"
+            u"DECLARE VARIABLE VREVENDA INTEGER;\r"
+            u"DECLARE VARIABLE VLUCRO DOUBLE PRECISION;\r"
+            u"DECLARE VARIABLE VLUCRO2 DOUBLE PRECISION;\r"
+            u"DECLARE VARIABLE VLUCRO3 DOUBLE PRECISION;\r"
+            u"DECLARE VARIABLE VCUSTO DOUBLE PRECISION;\r"
+            u"DECLARE VARIABLE VPRECO DOUBLE PRECISION;\r"
+            u"DECLARE VARIABLE VPRECO2 DOUBLE PRECISION;\r"
+            u"DECLARE VARIABLE VPRECO3 DOUBLE PRECISION;\r"
+            u"BEGIN\r"
+            u"  SELECT ALTERAPRECONAENTRADANF FROM PARAVEN2 INTO :VALTERA;\r"
+            u"  IF (VALTERA IS DISTINCT FROM \"S\") THEN\r"
+            u"    EXIT;\r"
+            u"  SELECT COUNT(*) FROM PRODUTO WHERE CODPROD = OLD.CODPROD AND TIPOPROD = \"R\"\r"
+            u"    INTO :VREVENDA;\r"
+            u"  IF (VREVENDA = 0) THEN\r"
+            u"    EXIT;\r"
+            u"  SELECT LUCRO, LUCRO2, LUCRO3, DVV + NEW.PRECOCUSTO FROM PRODUTO\r"
+            u"   WHERE CODPROD = OLD.CODPROD\r"
+            u"    INTO :VLUCRO, :VLUCRO2, :VLUCRO3, :VCUSTO;\r"
+            u"  VPRECO = VCUSTO + VCUSTO * VLUCRO / 100;\r"
+            u"  VPRECO2 = VCUSTO + VCUSTO * VLUCRO2 / 100;\r"
+            u"  VPRECO3 = VCUSTO + VCUSTO * VLUCRO3 / 100;\r"
+            u"  VPRECO = IIF(VPRECO - TRUNC(VPRECO) < 0.5, TRUNC(VPRECO), TRUNC(VPRECO) + 1);\r"
+            u"  VPRECO2 = IIF(VPRECO2 - TRUNC(VPRECO2) < 0.5, TRUNC(VPRECO2), "
+            u"TRUNC(VPRECO2) + 1);\r"
+            u"  VPRECO3 = IIF(VPRECO3 - TRUNC(VPRECO3) < 0.5, TRUNC(VPRECO3), "
+            u"TRUNC(VPRECO3) + 1);\r"
+            u"  IF (VPRECO <> 0) THEN\r"
+            u"    UPDATE PRODUTO SET PRECO = :VPRECO, PRECO2 = :VPRECO2, PRECO3 = :VPRECO3\r"
+            u"     WHERE CODPROD = OLD.CODPROD;\r"
+            u"  EXECUTE PROCEDURE PATUALPRECOVENDA OLD.CODPROD;\r"
+            u"END"_s);
+    });
+}
+
+void TAtualizaBaseDados::pAtualizaScriptVendasII0305(const QString &pScript, bool pGravar)
+{
+    ExecutaPassoHistorico(pScript, pGravar, u"Script "_s + pScript, TFormaErro::Silenciosa, [&] {
+        fbAtualizaTrigger(u"PARAVEN2"_s, u"PARAVEN2_BU0"_s, 2, g_corpoParaven2BU0);
+    });
+}
+
+// --- Steps 12.03 and 12.04 ---
+
+namespace {
+/// The blocked quantity of the reserved product in the branch of the reservation header.
+QString bloqueiaReserva(const QString &pLinha, const QString &pQuantidade)
+{
+    return u"    UPDATE COMPPROD SET QUANTBLOQUEADA = COALESCE(QUANTBLOQUEADA, 0) + "_s
+           + pQuantidade + u"\r     WHERE CODPROD = %1.CODPROD AND CODGRADE = %1.CODGRADE\r"
+                           u"       AND CODEMPRESA = (SELECT CODEMPRESA FROM RESERVASC\r"
+                           u"                          WHERE CODRESERVA = %1.CODRESERVA);\r"_s
+                               .arg(pLinha);
+}
+
+const TTabelaPasso g_colunas1203[] = {
+    {u"PARAPDV", u"NUMERODIASEXIBICAOKARDEX INTEIRO"},
+    {u"PARANF", u"PRODUTO3DESCRICOES VARCHAR1 =N"},
+    {u"PARACAD", u"SOLICITASENHAALCADAPARAMETROS VARCHAR1 =N, "
+                 u"ACESSACADUSUARIOSOMENTESERVIDOR VARCHAR1 =N"},
+    {u"PARACXA", u"BLOQUEIACLIENTETROCATURNO VARCHAR1 =N"},
+    {u"PARAMENTREGA", u"DESABMARCADESMARCA VARCHAR1 =S, REMONTADEFINEENTREGA VARCHAR1 =S"},
+    {u"PARAPDV", u"GERAPEDIDOFECHAMENTOCXASIMPLES VARCHAR1 =N"},
+    {u"CARTEIR", u"COBRANCATERCEIRIZADA VARCHAR1 =N"},
+    {u"PARAFAT", u"TPOPTROCA VARCHAR3"},
+    {u"ORCCABE", u"DATAHORAFATURAMENTO VARCHAR20"},
+    {u"CARTCON", u"CARTAODEBITO VARCHAR1 =N"},
+};
+const TTabelaPasso g_colunas1203Lotes[] = {
+    {u"PARAPDV", u"PRECOTROCAATUAL VARCHAR1 =N"},
+    {u"NFENTRCMAT", u"ESPECIENF VARCHAR5"},
+};
+const TTabelaPasso g_tabelas1203[] = {
+    {u"CADUSUA", u"TPVENDAAUTORIZADOS BLOB50"},
+    {u"PARAPDV", u"TIPOVENDAPADRAO VARCHAR4, AVISARESTOQUEONLINE VARCHAR1 =N, "
+                 u"ORDEMKARDEXALFABETICA VARCHAR1 =N"},
+    {u"PARANF", u"FRETEORCAMENTODESPACESSORIAS VARCHAR1 =N, SOLICITAMARGEMST VARCHAR1 =N"},
+    {u"NFENTRI", u"LUCROSUBSTRIB NUMERICO =0, VALORSUBSTRIB NUMERICO =0"},
+    {u"LIQRECEBERCHEQUEPREESTORNO",
+     u"ORDEMLIQRECEBER INTEIRO NN, CODBANCO CHAR4 NN, AGENCIA CHAR5 NN, CONTA CHAR15 NN, "
+     u"NUMCHEQUE CHAR10 NN, DATAESTORNO DATA, DT_EMISSAO DATA, DT_ENTRADA DATA, "
+     u"VLRCHEQUE NUMERICO, SACADO VARCHAR50, CGCCPF VARCHAR20, BANDAMAGNETICA VARCHAR30",
+     u"PK_LIQRECEBERCHEQUEPREESTORNO", u"ORDEMLIQRECEBER, CODBANCO, AGENCIA, CONTA, NUMCHEQUE"},
+    {u"LIQPAGARCHPREESTORNO",
+     u"ORDEMLIQPAGAR INTEIRO NN, CODBANCO VARCHAR4 NN, CODAGEN VARCHAR5 NN, CONTA VARCHAR15 NN, "
+     u"NUMCHEQUE VARCHAR10 NN, DATAESTORNO DATA",
+     u"PK_LIQPAGARCHPREESTORNO", u"ORDEMLIQPAGAR, CODBANCO, CODAGEN, CONTA, NUMCHEQUE"},
+    {u"SINTEGRA60A",
+     u"CODEMPRESA CHAR2 NN, NUMSERIE VARCHAR20 NN, DATAEMISSAO DATA NN, ALIQICM CHAR4 NN, "
+     u"VALORTOTAL NUMERICO",
+     u"PK_SINTEGRA60A", u"CODEMPRESA, NUMSERIE, DATAEMISSAO, ALIQICM"},
+    {u"SINTEGRA60D",
+     u"CODEMPRESA CHAR2 NN, NUMSERIE VARCHAR20 NN, DATAEMISSAO DATA NN, CODPROD CHAR6 NN, "
+     u"ALIQICM CHAR4 NN, VALORTOTAL NUMERICO, BASECALC NUMERICO, VALORICM NUMERICO",
+     u"PK_SINTEGRA60D", u"CODEMPRESA, NUMSERIE, DATAEMISSAO, CODPROD, ALIQICM"},
+    {u"SINTEGRA60I",
+     u"CODEMPRESA CHAR2 NN, NUMSERIE VARCHAR20 NN, DATAEMISSAO DATA NN, CODPROD CHAR6 NN, "
+     u"ALIQICM CHAR4 NN, CUPOM CHAR6 NN, ITEM CHAR3 NN, MODELO VARCHAR2, QUANTIDADE NUMERICO, "
+     u"VALORTOTAL NUMERICO, BASECALC NUMERICO, VALORICM NUMERICO",
+     u"PK_SINTEGRA60I", u"CODEMPRESA, NUMSERIE, DATAEMISSAO, CODPROD, ALIQICM, CUPOM, ITEM"},
+    {u"SINTEGRA60M",
+     u"CODEMPRESA CHAR2 NN, NUMSERIE CHAR20 NN, DATAEMISSAO DATA NN, CUPOMINICIAL VARCHAR6, "
+     u"CUPOMFINAL VARCHAR6, REDUCAOZ VARCHAR6, REINICIOOPERACAO VARCHAR3, VENDABRUTA NUMERICO, "
+     u"TOTALIZADORGERAL NUMERICO",
+     u"PK_SINTEGRA60M", u"CODEMPRESA, NUMSERIE, DATAEMISSAO"},
+    {u"SINTEGRA60R",
+     u"CODEMPRESA CHAR2 NN, NUMSERIE CHAR20 NN, MES_ANO CHAR6 NN, CODPROD CHAR6 NN, "
+     u"ALIQICM CHAR4 NN, QUANTIDADE NUMERICO, VALORPROD NUMERICO, BASECALC NUMERICO",
+     u"PK_SINTEGRA60R", u"CODEMPRESA, NUMSERIE, MES_ANO, CODPROD, ALIQICM"},
+};
+const TTabelaPasso g_tabelas1203Entrega[] = {
+    {u"LIQLOTERECEBER",
+     u"CODEMPRESA CHAR2 NN, ORDEMLIQRECEBER INTEIRO NN, NUMORDBAN VARCHAR12, NUMORDCXA VARCHAR12",
+     u"PK_LIQLOTERECEBER", u"CODEMPRESA, ORDEMLIQRECEBER"},
+    {u"PARAWEB", u"VENDERSERIALANTIGO INTEIRO =0"},
+    {u"PARACXA", u"CONTAINCLUIABERTURA VARCHAR7, CONTAEXCLUIABERTURA VARCHAR7, "
+                 u"CONTAINCLUISANGRIA VARCHAR7, CONTAEXCLUISANGRIA VARCHAR7, "
+                 u"PERMITEREABRIRCAIXA VARCHAR1 =N"},
+    {u"OPERADOR", u"CODCLIENTE VARCHAR8"},
+    {u"ABERTURACAIXA", u"CHAVERECEBER VARCHAR30"},
+    {u"PARAMENTREGA", u"SOLICITAIMPRESSAO VARCHAR1, UTILIZACHECKLIST VARCHAR1"},
+    {u"TRANSPORTEC", u"CHECKLISTMONTAGEM VARCHAR1, CHECKLISTLIBERACAO VARCHAR1"},
+};
+const TTabelaPasso g_colunas1203Final[] = {
+    {u"ENTREGAC", u"DISTRIBUICAOIMPRESSA VARCHAR1"},
+    {u"PARAMENTREGA", u"INTERVALOIMPRESSOESPENDENTES INTEIRO =0"},
+    {u"PARANF", u"CONTASDEBCREDENTPROD VARCHAR1 =N"},
+    {u"PARAPAG", u"PREDATGERARCAIXA2FORMA VARCHAR1 =N"},
+};
+const TTabelaPasso g_colunas1204[] = {
+    {u"CADUSUA", u"ATIVO VARCHAR1 =S"},
+    {u"PARACXA", u"ALTERAEXCLUILANCINTEGRADO VARCHAR1 =N"},
+    {u"PARABAN", u"ALTERAEXCLUILANCINTEGRADO VARCHAR1 =N"},
+    {u"PARAMENTREGA", u"MONTACARGAVEICTEMP VARCHAR1"},
+    {u"TRANSPORTEC", u"CHECKLISTPRANCHETEIRO VARCHAR1"},
+    {u"PARACXA", u"CONTAINCLUIBAIXACREDITO VARCHAR7, CONTAEXCLUIBAIXACREDITO VARCHAR7"},
+    {u"PARAREC", u"DECIMAISVALORESRELATORIOS INTEIRO =2"},
+    {u"PCONTAS", u"FIXOVARIAVEL VARCHAR1 =V"},
+    {u"SINTEGRA60D", u"QUANTIDADE NUMERICO"},
+    {u"PARATLM", u"OBSCLIENTEOBSORC VARCHAR1 =S"},
+    {u"PARAPDV", u"IMPRIMIRPARCELAFORMAPGTO VARCHAR1 =N"},
+    {u"ABERTURACAIXA", u"CODEMPRESA VARCHAR2"},
+    {u"SANGRIA", u"CODEMPRESA VARCHAR2"},
+    {u"PARAPDV", u"CAMINHOCARNERAVE VARCHAR100, NUMERARPDVPORMAQUINA VARCHAR1 =N"},
+    {u"REQPECASI", u"FATURAR CHAR1 =S"},
+    {u"PDVPORMAQUINA", u"CODEMPRESA CHAR2 NN, NOMEMAQUINA VARCHAR30 NN, LETRA VARCHAR2 NN",
+     u"PK_PDVPORMAQUINA", u"CODEMPRESA, NOMEMAQUINA"},
+};
+const TTabelaPasso g_colunas1204Final[] = {
+    {u"PARABAN", u"EXIGEBANCOMOVIMENTOESTORNO VARCHAR1 =N"},
+    {u"PARANF", u"GERARECEBERBASECFOP VARCHAR1 =N"},
+    {u"CFOP", u"GERARECEBERCFOP VARCHAR1 =S"},
+    {u"PEDIDOI", u"QTAUXRECPORCFOP NUMERICO =0"},
+};
+
+/// Columns, then the key of each table that names one (kept when the table's key already holds
+/// its columns, as a later release may have widened it).
+template <std::size_t N>
+void colunasEChaves(TAtualizaBaseDados &a, const TTabelaPasso (&pTabelas)[N])
+{
+    for (const TTabelaPasso &tabela : pTabelas) {
+        criaTabelaDoPasso(a, {tabela.nome, tabela.colunas});
+        if (tabela.chave)
+            a.PGaranteChavePrimaria(QString::fromUtf16(tabela.nome),
+                                    QString::fromUtf16(tabela.chave),
+                                    QString::fromUtf16(tabela.camposChave));
+    }
+}
+} // namespace
+
+void TAtualizaBaseDados::pAtualizaScript1203(const QString &pScript, bool pGravar)
+{
+    ExecutaPassoHistorico(pScript, pGravar, u"Script "_s + pScript, TFormaErro::Silenciosa, [&] {
+        criaTabelaDoPasso(*this, {u"RESERVASI", u"CODGRADE GRADE NN =0000"});
+        // The reservation key takes its own name, whatever the key was called before.
+        const QString chave = RetornaNomeChavePrimaria(u"RESERVASI"_s).trimmed();
+        if (!chave.isEmpty() && chave != u"PK_RESERVASI"_s)
+            tentaEmTransacaoPropria([&] {
+                executaDireto(vConexao, u"ALTER TABLE RESERVASI DROP CONSTRAINT "_s
+                                            + identificadorSql(chave));
+            });
+        PGaranteChavePrimaria(u"RESERVASI"_s, u"PK_RESERVASI"_s, u"CODRESERVA, CODPROD, CODGRADE"_s);
+        // A written-off item has released its reservation already.
+        fbAtualizaTrigger(u"RESERVASI"_s, u"RESERVASI_AI0"_s, 1,
+                          u"BEGIN\r"_s + bloqueiaReserva(u"NEW"_s, u"NEW.QUANTIDADE"_s) + u"END"_s);
+        fbAtualizaTrigger(u"RESERVASI"_s, u"RESERVASI_AU0"_s, 3,
+                          u"BEGIN\r"
+                          u"  IF (OLD.BAIXADO = \"S\") THEN\r"
+                          u"    EXIT;\r"
+                          u"  IF (COALESCE(NEW.QUANTIDADE, 0) - COALESCE(OLD.QUANTIDADE, 0) <> 0) "
+                          u"THEN\r"_s
+                              + bloqueiaReserva(u"NEW"_s,
+                                                u"COALESCE(NEW.QUANTIDADE, 0) - "
+                                                u"COALESCE(OLD.QUANTIDADE, 0)"_s)
+                              + u"  ELSE IF (NEW.BAIXADO = \"S\") THEN\r"_s
+                              + bloqueiaReserva(u"OLD"_s, u"-OLD.QUANTIDADE"_s) + u"END"_s);
+        fbAtualizaTrigger(u"RESERVASI"_s, u"RESERVASI_AD0"_s, 5,
+                          u"BEGIN\r"
+                          u"  IF (OLD.BAIXADO IS DISTINCT FROM \"S\") THEN\r"_s
+                              + bloqueiaReserva(u"OLD"_s, u"-OLD.QUANTIDADE"_s) + u"END"_s);
+        for (const TTabelaPasso &tabela : g_colunas1203) {
+            criaTabelaDoPasso(*this, tabela);
+            // A blank default: the rows get it, the column declares none.
+            if (QStringView(tabela.nome) == u"PARACXA"
+                && !VerificaExistencia(u"CONTACXADIFLIQUIDACAO"_s, u"PARAREC"_s, 2))
+                fbAtualizaCampo(u"PARAREC"_s, u"CONTACXADIFLIQUIDACAO"_s, u"VARCHAR7"_s,
+                                QString(), u" "_s);
+        }
+        // The differentiated PIS and COFINS rates belong to a feature a database may lack.
+        if (VerificaExistencia({}, u"PISCOFINSDIFERENCIADO"_s, 1))
+            criaTabelaDoPasso(*this, {u"PISCOFINSDIFERENCIADO",
+                                      u"ALIQUOTACSLL NUMERICO =0, ALIQUOTAIRRF NUMERICO =0"});
+        // Lots keyed by their originating document too: rows without one hold a single blank.
+        if (!VerificaExistencia(u"NUMDOCORIG"_s, u"LOTES"_s, 2))
+            fbAtualizaCampo(u"LOTES"_s, u"NUMDOCORIG"_s, u"CHAR12"_s, u"NOT NULL"_s, u" "_s);
+        for (const TTabelaPasso &tabela : g_colunas1203Lotes)
+            criaTabelaDoPasso(*this, tabela);
+        // The pre-liquidations come with a later step.
+        if (VerificaExistencia({}, u"PRELIQCAB"_s, 1))
+            indiceDoPasso(*this, u"PRELIQCAB_IDX1"_s, u"PRELIQCAB"_s, u"DT_PAGAMENTO"_s);
+        PGaranteChavePrimaria(u"LOTES"_s, u"PK_LOTES"_s,
+                              u"CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, "
+                              u"NUMDOCORIG"_s);
+        colunasEChaves(*this, g_tabelas1203);
+        const QString tef = ObtemValor(u"PARACAD"_s, u"NUMIDENTTEF"_s).trimmed();
+        bool inteiro = true;
+        const qint64 numeroTef = tef.isEmpty() ? 0 : tef.toLongLong(&inteiro);
+        if (!inteiro)
+            throw EBase(u"Número de identificação TEF inválido: "_s + tef);
+        fbAtualizaGenerator(u"G_NUMIDENTTEF"_s, numeroTef);
+        fbAtualizaTrigger(u"LOTES"_s, u"LOTES_BI0"_s, 0,
+                          u"BEGIN\r"
+                          u"  IF (NEW.NUMDOCORIG IS NULL) THEN\r"
+                          u"    NEW.NUMDOCORIG = \" \";\r"
+                          u"END"_s);
+        colunasEChaves(*this, g_tabelas1203Entrega);
+        indiceDoPasso(*this, u"EMP_DOCUMENTO_IDX"_s, u"ENTREGAC"_s, u"CODEMPRESA, DOCUMENTO"_s);
+        indiceDoPasso(*this, u"EMP_CLIENTE_IDX"_s, u"ENTREGAC"_s, u"CODEMPRESA, CODCLIENTE"_s);
+        criaTabelaDoPasso(*this, {u"ENTREGAI", u"SEQUENCIA INTEIRO"});
+        fbAtualizaGenerator(u"G_SEQ_ENTREGAI"_s);
+        for (const TTabelaPasso &tabela : g_colunas1203Final)
+            criaTabelaDoPasso(*this, tabela);
+    });
+}
+
+void TAtualizaBaseDados::pAtualizaScript1204(const QString &pScript, bool pGravar)
+{
+    ExecutaPassoHistorico(pScript, pGravar, u"Script "_s + pScript, TFormaErro::Silenciosa, [&] {
+        colunasEChaves(*this, g_colunas1204);
+        if (VerificaExistencia({}, u"PISCOFINSDIFERENCIADO"_s, 1))
+            criaTabelaDoPasso(*this, {u"PISCOFINSDIFERENCIADO",
+                                      u"ALIQUOTAPISENT NUMERICO, ALIQUOTACOFINSENT NUMERICO"});
+        for (const TTabelaPasso &tabela : g_colunas1204Final)
+            criaTabelaDoPasso(*this, tabela);
+    });
+}
+
+// --- Sales II steps 3.07 and 3.09 ---
+
+void TAtualizaBaseDados::pAtualizaScriptVendasII0307(const QString &pScript, bool pGravar)
+{
+    ExecutaPassoHistorico(pScript, pGravar, u"Script "_s + pScript, TFormaErro::Silenciosa, [&] {
+        fbAtualizaTrigger(u"PEDIDOI"_s, u"INSERIR_RESERVA_PRODUTO"_s, 1,
+                          corpoReserva(u"NEW"_s, u"+"_s, u"NEW.STATUS IS NULL"_s));
+        // A formula item gives its components back only before its service report.
+        fbAtualizaTrigger(u"PEDIDOI"_s, u"APAGAR_RESERVA_PRODUTO"_s, 5,
+                          corpoReserva(u"OLD"_s, u"-"_s, u"OLD.STATUS IS NULL"_s,
+                                       u"OLD.STATUS IN (\"00\", \"01\", \"02\", \"03\", \"10\")"_s));
+        fbAtualizaTrigger(u"PEDIDOI"_s, u"PEDIDOI_RASTREASERIE"_s, 3, g_corpoRastreaSerie);
+        criaTabelaDoPasso(*this, {u"PARAVEN2", u"PRECOVENDAPADRAO VARCHAR10 =PRECO2"});
+        if (VerificaExistencia({}, u"TIPOSERVICOI"_s, 1))
+            criaTabelaDoPasso(*this, {u"TIPOSERVICOI", u"FAZRASTREABILIDADE VARCHAR1 =N"});
+        criaTabelaDoPasso(*this, {u"PEDIDOC", u"DATAHORAPEDIDO DATA"});
+        // The moment of the order moves to DATAHORAPEDIDO once, so a second run keeps it, and
+        // DATAPEDIDO keeps the order's day.
+        executaNaTransacao(u"UPDATE PEDIDOC SET DATAHORAPEDIDO = DATAPEDIDO "
+                           u"WHERE DATAHORAPEDIDO IS NULL AND DATAPEDIDO IS NOT NULL"_s);
+        executaNaTransacao(
+            u"UPDATE PEDIDOC SET DATAPEDIDO = CAST(EXTRACT(DAY FROM DATAPEDIDO) || '.' || "
+            u"EXTRACT(MONTH FROM DATAPEDIDO) || '.' || EXTRACT(YEAR FROM DATAPEDIDO) AS DATE) "
+            u"WHERE EXTRACT(HOUR FROM DATAPEDIDO) <> 0 OR EXTRACT(MINUTE FROM DATAPEDIDO) <> 0 "
+            u"OR EXTRACT(SECOND FROM DATAPEDIDO) <> 0"_s);
+    });
+}
+
+namespace {
+const TTabelaPasso g_tabelasProducaoVendas2[] = {
+    {u"ENTMATPRIMAC",
+     u"IDCABMATPRIMA VARCHAR8 NN, CODEMPRESA VARCHAR2, VIARECIBO INTEIRO, DATAMOV DATA, "
+     u"FORNECEDOR VARCHAR40, TELEFONE VARCHAR15, VLRTOTAL NUMERICO, VLRANTER NUMERICO",
+     u"PK_ENTMATPRIMAC", u"IDCABMATPRIMA"},
+    {u"ENTMATPRIMAI",
+     u"IDCABMATPRIMA VARCHAR8 NN, IDITEMMATPRIMA INTEIRO NN =0, CODPROD VARCHAR6, "
+     u"QUANTIDADE NUMERICO, VLRUNIT NUMERICO",
+     u"PK_ENTMATPRIMAI", u"IDCABMATPRIMA, IDITEMMATPRIMA"},
+    {u"PRODUCMATPRIMAC",
+     u"CODPRODUCAO VARCHAR8 NN, CODEMPRESA VARCHAR2, DTPRODUCAO DATA, SOLICITANTE VARCHAR20",
+     u"PK_PRODUCMATPRIMAC", u"CODPRODUCAO"},
+    {u"PRODUCMATPRIMAI",
+     u"CODPRODUCAO VARCHAR8 NN, IDITEMPROD INTEIRO NN, CODPROD VARCHAR6, QUANTIDADE NUMERICO",
+     u"PK_PRODUCMATPRIMAI", u"CODPRODUCAO, IDITEMPROD"},
+    {u"MOVPRODUCAO",
+     u"NUMREG INTEIRO NN, IDITEMPROD INTEIRO, DTMOVIMENTO DATA, TIPOMOV VARCHAR1, "
+     u"QUANTIDADE NUMERICO, ESTORNADO VARCHAR1",
+     u"PK_MOVPRODUCAO", u"NUMREG"},
+    {u"REQUISPRODUCAOC",
+     u"CODREQUISICAO VARCHAR8 NN, CODPRODUCAO VARCHAR8 NN, CODEMPRESA VARCHAR2, "
+     u"DTREQUISICAO DATA, SOLICITANTE VARCHAR20",
+     u"PK_REQUISPRODUCAOC", u"CODREQUISICAO, CODPRODUCAO"},
+    {u"REQUISPRODUCAOI",
+     u"CODREQUISICAO VARCHAR8 NN, IDITEMREQUIS INTEIRO NN, CODPROD VARCHAR6, QUANTIDADE NUMERICO",
+     u"PK_REQUISPRODUCAOI", u"CODREQUISICAO, IDITEMREQUIS"},
+};
+const TTabelaPasso g_trocaDeVoid[] = {
+    {u"TROCADEVOID",
+     u"IDTROCAVOID INTEIRO NN, CODPROD VARCHAR6, VOIDANTERIOR VARCHAR20, VOIDATUAL VARCHAR20, "
+     u"IDANTERIOR INTEIRO",
+     u"PK_TROCADEVOID", u"IDTROCAVOID"},
+};
+} // namespace
+
+void TAtualizaBaseDados::pAtualizaScriptVendasII0309(const QString &pScript, bool pGravar)
+{
+    ExecutaPassoHistorico(pScript, pGravar, u"Script "_s + pScript, TFormaErro::Silenciosa, [&] {
+        try {
+            // The header no longer forces its items' status.
+            fbAtualizaTrigger(u"PEDIDOC"_s, u"PDC_ATUA_STATUS_PDI"_s, 6, QString());
+            // A header that re-totals only on a change: the totals procedure writes the header
+            // again, and a test of a missing discount alone would call it without end. It waits
+            // for the procedure where a database lacks it yet.
+            if (VerificaExistencia(u"PTOTALIZA_PEDIDOCI"_s, {}, 5))
+                fbAtualizaTrigger(u"PEDIDOC"_s, u"PEDIDOC_AU0"_s, 3,
+                                  u"BEGIN\r"
+                                  u"  IF (NEW.DESCONTOPERC IS DISTINCT FROM OLD.DESCONTOPERC\r"
+                                  u"      OR NEW.DESCONTOVLR IS DISTINCT FROM OLD.DESCONTOVLR\r"
+                                  u"      OR NEW.VLRACRESCIMO IS DISTINCT FROM OLD.VLRACRESCIMO) "
+                                  u"THEN\r"_s
+                                      + g_totalizaPedido + u"END"_s);
+            fbAtualizaTrigger(u"PEDIDOI"_s, u"INSERIR_RESERVA_PRODUTO"_s, 1,
+                              corpoReserva(u"NEW"_s, u"+"_s, u"NEW.STATUS IS NULL"_s));
+            fbAtualizaTrigger(u"PEDIDOI"_s, u"APAGAR_RESERVA_PRODUTO"_s, 5,
+                              corpoReserva(u"OLD"_s, u"-"_s, u"OLD.STATUS IS NULL"_s));
+            colunasEChaves(*this, g_tabelasProducaoVendas2);
+            for (const QString &gerador :
+                 {u"GEN_ENTMATPRIMAC_IDCABMATPRIMA"_s, u"GEN_ENTMATPRIMAI_IDITEMMATPRIMA"_s,
+                  u"GEN_PRODUCMATPRIMAC_CODPRODUCAO"_s, u"GEN_PRODUCMATPRIMAI_IDITEMPROD"_s,
+                  u"GEN_REQUISPRODUCC_CODREQUISICAO"_s, u"GEN_REQUISPRODUCI_IDITEMREQUIS"_s})
+                fbAtualizaGenerator(gerador);
+            criaTabelaDoPasso(*this, {u"PARAVEN2",
+                                      u"GRUPOMATERIAPRIMA VARCHAR250, CONTACXAENTMP VARCHAR7, "
+                                      u"CONTACXASAIMP VARCHAR7, USACONTROLEPRODUCAO VARCHAR1, "
+                                      u"REAJUSTEPRECO2 NUMERICO =0, REAJUSTEPRECO3 NUMERICO =0, "
+                                      u"COMISTELEMARKET1 NUMERICO =0, COMISTELEMARKET2 NUMERICO =0, "
+                                      u"VALIDAITEMADICAOFATURAR VARCHAR1"});
+            fbAtualizaTrigger(u"PARAVEN2"_s, u"PARAVEN2_BU0"_s, 2, g_corpoParaven2BU0);
+            colunasEChaves(*this, g_trocaDeVoid);
+            fbAtualizaGenerator(u"GEN_TROCADEVOID_IDTROCAVOID"_s);
+        } catch (const std::exception &e) {
+            TMessageUtil::Alerta(u"Ocorreu o seguinte erro ao excluir o pedido :\r"_s
+                                 + mensagemDe(e));
+            throw;
+        }
+    });
 }

@@ -154,6 +154,19 @@ public:
     void pAtualizaScript1110(const QString &pScript, bool pGravar);
     void pAtualizaScriptOS1203(const QString &pScript, bool pGravar);
     void pAtualizaScriptTareRoi(const QString &pScript, bool pGravar);
+    // Series B: the sales II tables step, the sales II steps 3.01cd to 3.09, steps
+    // 12.03 and 12.04.
+    void pAtualizaScriptTabelasVendas2(const QString &pScript, bool pGravar);
+    /// The print settings of the invoicing reports copied to the sales module, where it lacks
+    /// them; nothing where the report settings table lacks its columns.
+    void copiaImpressaoDosRelatorios();
+    void pAtualizaScriptVendasII0301cd(const QString &pScript, bool pGravar);
+    void pAtualizaScriptVendasII0303ca(const QString &pScript, bool pGravar);
+    void pAtualizaScriptVendasII0305(const QString &pScript, bool pGravar);
+    void pAtualizaScript1203(const QString &pScript, bool pGravar);
+    void pAtualizaScript1204(const QString &pScript, bool pGravar);
+    void pAtualizaScriptVendasII0307(const QString &pScript, bool pGravar);
+    void pAtualizaScriptVendasII0309(const QString &pScript, bool pGravar);
 
     // Steps 20.02 to 22.06 and the routines only they call.
     /// A step under the common frame: failures reported under pContexto, key recorded on success.

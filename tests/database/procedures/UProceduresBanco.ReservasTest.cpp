@@ -147,7 +147,9 @@ TEST(TProceduresBancoReservasTest, ItemSuspensoLiberaEVoltaAReservar)
         TPedido pedido;
         const QString produto = QString::fromUtf8(caso.produto);
         pedido.Executa(
-            {u"INSERT INTO FORMULAC (CODIGO) VALUES ('F1')"_s,
+            {u"INSERT INTO PEDSUSC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) VALUES "
+             "('01', '51', 'P1', 'C1')"_s,
+             u"INSERT INTO FORMULAC (CODIGO) VALUES ('F1')"_s,
              u"INSERT INTO FORMULAI (CODIGO, CODITEM, CONSUMO) VALUES ('F1', '000002', 2)"_s,
              u"INSERT INTO RESERVAPROD VALUES ('01', '51', 'P1', 'C1', '000001', '0000', "
              "'%1', %2, 1)"_s.arg(produto)

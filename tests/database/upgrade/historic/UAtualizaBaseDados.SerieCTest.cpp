@@ -265,11 +265,14 @@ TEST_F(TPassosSerieCTest, PassoDoCallCenterSoNoModuloEAcrescentaOResultado)
 TEST_F(TPassosSerieCTest, ReservasDoVendasIIReprocessadasPorProduto)
 {
     const QString chave = u"ATUALIZANDO VENDAS II 12.02"_s;
-    // The reservations as the sales II tables hold them before the step.
-    banco.Executa(u"CREATE TABLE RESERVAPROD (CODEMPRESA VARCHAR(2), TIPOPEDIDO VARCHAR(2), "
-                  u"CODPEDIDO VARCHAR(8), CODCLIENTE VARCHAR(8), CODPROD VARCHAR(6), CODGRADE "
-                  u"VARCHAR(4), PRODRESERVADO VARCHAR(6), QUANTIDADE DOUBLE PRECISION, SEQUENCIA "
-                  u"INTEGER)"_s);
+    // The reservations as the sales II tables hold them before the step, where the sales II
+    // tables step has not made them already.
+    if (consulta(u"SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'RESERVAPROD'"_s)
+            .isEmpty())
+        banco.Executa(u"CREATE TABLE RESERVAPROD (CODEMPRESA VARCHAR(2), TIPOPEDIDO VARCHAR(2), "
+                      u"CODPEDIDO VARCHAR(8), CODCLIENTE VARCHAR(8), CODPROD VARCHAR(6), "
+                      u"CODGRADE VARCHAR(4), PRODRESERVADO VARCHAR(6), QUANTIDADE DOUBLE "
+                      u"PRECISION, SEQUENCIA INTEGER)"_s);
     executaPasso(chave, &TAtualizaBaseDados::pAtualizaScriptVendasII1202);
     EXPECT_EQ(erros, QStringList());
     EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
