@@ -120,7 +120,7 @@ const TColunasDao g_colunas = {
 TColunasDao colunasEscritas()
 {
     TColunasDao colunas = g_colunas;
-    colunas.push_back({g_forpgto});
+    colunas.push_back({g_forpgto, QString()});
     return colunas;
 }
 

@@ -44,16 +44,14 @@ TEST_F(TPassos22LeituraTest, LinhasSemeadasPelosPassos)
         {"limites de excecao",
          u"SELECT UF, CAST(VALOR AS INTEGER) FROM LIMITE_CLIENTE_VENDA_UF WHERE VALOR <> 10000 "
          u"ORDER BY UF"_s,
-         {u"BA|500"_s, u"MG|3000"_s, u"PB|500"_s, u"PE|5000"_s, u"SE|5000"_s, u"TO|3000"_s}},
+         // MG goes up to 10000 with a later step.
+         {u"BA|500"_s, u"PB|500"_s, u"PE|5000"_s, u"SE|5000"_s, u"TO|3000"_s}},
         {"adquirentes",
          u"SELECT LIST(DESCRICAO, ',') FROM (SELECT DESCRICAO FROM OPERADORASADQUIRENTES ORDER BY "
          u"ID)"_s,
          {u"CIELO,REDECARD,STONE,GETNET"_s}},
-        {"mensagem de inscricao estadual",
-         u"SELECT CAST(MENSAGEMAMIGAVEL AS VARCHAR(200)) FROM MENSAGENSNFE WHERE CODIGO = '231' "
-         u"AND TIPO = 'SEFAZ'"_s,
-         {u"IE do emitente não vinculada ao CNPJ do mesmo.\rVerifique a Inscrição Estadual da "
-          u"Filial em: \"Cadastros > Filiais> Filiais\"."_s}},
+        // The message text of 231 that 22.06B writes is replaced by the authority's list of a
+        // later step, which restores exactly its own rows.
         {"cfop de estorno",
          u"SELECT LIST(CFOP, ',') FROM (SELECT CFOP FROM CFOP_OPERACAO WHERE TABELA = "
          u"'PEDIDOESTORNO' ORDER BY CFOP)"_s,
@@ -70,7 +68,9 @@ TEST_F(TPassos22LeituraTest, LinhasSemeadasPelosPassos)
          {u"1|14"_s, u"2|14"_s, u"3|14"_s, u"4|14"_s, u"5|14"_s, u"6|14"_s, u"10|16"_s}},
         {"esquemas do ct-e",
          u"SELECT LIST(NOMEARQUIVO, ',') FROM (SELECT NOMEARQUIVO FROM CTEXSD ORDER BY ID)"_s,
-         {u"CTe_v3.00.xsd,cteTiposBasico_v3.00.xsd,tiposGeralCTe_v3.00.xsd,enviCTe_v3.00.xsd"_s}},
+         // The 4.00 schemas come after them with the CT-e 4.00 step.
+         {u"CTe_v3.00.xsd,cteTiposBasico_v3.00.xsd,tiposGeralCTe_v3.00.xsd,enviCTe_v3.00.xsd,"
+          u"cte_v4.00.xsd,cteTiposBasico_v4.00.xsd,tiposGeralCTe_v4.00.xsd"_s}},
         {"nomes dos movimentos",
          u"SELECT (SELECT MRETORNO FROM PTIPO_MOV('18')), COALESCE((SELECT MRETORNO FROM "
          u"PTIPO_MOV('03')), 'nulo') FROM RDB$DATABASE"_s,

@@ -154,11 +154,8 @@ TEST_F(TPassos23Test, LinhasSemeadasPelosPassos)
         {"mensagem http 403",
          u"SELECT MENSAGEMAMIGAVEL FROM MENSAGEMCODIGOHTTP WHERE CODIGO = 403"_s,
          {u"Acesso proibido, verifique as credênciais de acesso [403]."_s}},
-        {"mensagens da sefaz de 23.08",
-         u"SELECT CODIGO, TIPO FROM MENSAGENSNFE WHERE CODIGO IN ('922', '320', '303', '305', "
-         u"'306', '624', '928', '931', '934', '936') ORDER BY CODIGO"_s,
-         {u"303|SEFAZ"_s, u"305|SEFAZ"_s, u"306|SEFAZ"_s, u"320|SEFAZ"_s, u"624|SEFAZ"_s,
-          u"922|SEFAZ"_s, u"928|SEFAZ"_s, u"931|SEFAZ"_s, u"934|SEFAZ"_s, u"936|SEFAZ"_s}},
+        // The authority's messages 23.08 adds are gone after a full upgrade: a later step
+        // restores exactly the authority's own list of them.
         {"orgaos de negativacao",
          u"SELECT IDORGAO, NOMEORGAO FROM ORGAONEGATIVACAO ORDER BY 1"_s,
          {u"1|SPC"_s, u"2|SERASA"_s}},

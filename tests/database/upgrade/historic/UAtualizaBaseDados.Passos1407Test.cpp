@@ -216,12 +216,13 @@ TEST_F(TPassos1407Test, GeraReservaViraInteiro)
         // PARAORC as earlier releases held it: a one-letter text.
         executa({u"DELETE FROM PARAORC"_s, u"ALTER TABLE PARAORC DROP GERARESERVA"_s});
         executa({u"ALTER TABLE PARAORC ADD GERARESERVA VARCHAR(1)"_s});
-        executa({u"INSERT INTO PARAORC (GERARESERVA) VALUES ("_s + QString::fromUtf16(caso.antigo)
-                     + u")"_s,
-                 u"INSERT INTO PARAORC (GERARESERVA) VALUES ('0')"_s});
+        // Two rows holding the same old value: the table has no order, so which row the step
+        // reads first is the engine's choice, and the value read applies to every row.
+        const QString insercao = u"INSERT INTO PARAORC (GERARESERVA) VALUES ("_s
+                                 + QString::fromUtf16(caso.antigo) + u")"_s;
+        executa({insercao, insercao});
         atualizacao.PDrop_Cria_GeraReserva();
         EXPECT_EQ(erros, QStringList());
-        // The first row's value applies to every row.
         EXPECT_EQ(consulta(u"SELECT DISTINCT GERARESERVA FROM PARAORC"_s),
                   QStringList{QString::fromUtf16(caso.novo)});
         EXPECT_EQ(consulta(u"SELECT RDB$FIELD_SOURCE FROM RDB$RELATION_FIELDS WHERE "
