@@ -17,16 +17,9 @@ class TPassos22Test : public TPassoRotuladoTeste
 };
 
 /// A database already upgraded once, shared by the suite: the tests only read it.
-class TPassos22LeituraTest : public ::testing::Test
+class TPassos22LeituraTest : public TSuiteDoBancoModelo
 {
-protected:
-    static void SetUpTestSuite() { s_banco = std::make_unique<TBancoModelo>(); }
-    static void TearDownTestSuite() { s_banco.reset(); }
-    static QStringList consulta(const QString &pSql) { return linhasDe(s_banco->Conexao(), pSql); }
-
-    static std::unique_ptr<TBancoModelo> s_banco;
 };
-std::unique_ptr<TBancoModelo> TPassos22LeituraTest::s_banco;
 } // namespace
 
 TEST_F(TPassos22LeituraTest, LinhasSemeadasPelosPassos)

@@ -34,16 +34,9 @@ const TPassoDaSerie g_passos[] = {
 };
 
 /// A database already upgraded once, shared by the suite: the tests only read it.
-class TPassos23Test : public ::testing::Test
+class TPassos23Test : public TSuiteDoBancoModelo
 {
-protected:
-    static void SetUpTestSuite() { s_banco = std::make_unique<TBancoModelo>(); }
-    static void TearDownTestSuite() { s_banco.reset(); }
-    static QStringList consulta(const QString &pSql) { return linhasDe(s_banco->Conexao(), pSql); }
-
-    static std::unique_ptr<TBancoModelo> s_banco;
 };
-std::unique_ptr<TBancoModelo> TPassos23Test::s_banco;
 
 /// Runs a step of the table again on rows written in their pre-step shape.
 class TPassos23DadosTest : public TPassoRotuladoTeste

@@ -16,16 +16,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 /// A database made new and fully upgraded, shared by the suite: the tests only read it.
-class TPassos2603a2810Test : public ::testing::Test
+class TPassos2603a2810Test : public TSuiteDoBancoModelo
 {
-protected:
-    static void SetUpTestSuite() { s_banco = std::make_unique<TBancoModelo>(); }
-    static void TearDownTestSuite() { s_banco.reset(); }
-    static QStringList consulta(const QString &pSql) { return linhasDe(s_banco->Conexao(), pSql); }
-
-    static std::unique_ptr<TBancoModelo> s_banco;
 };
-std::unique_ptr<TBancoModelo> TPassos2603a2810Test::s_banco;
 
 /// A copy of its own, where steps run again on rows written in their pre-step shape.
 class TPassos2603a2810DadosTest : public ::testing::Test

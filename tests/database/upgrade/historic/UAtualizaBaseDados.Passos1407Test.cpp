@@ -34,15 +34,8 @@ const char16_t *const g_chaves[] = {
 };
 
 /// One upgraded database for the whole suite: upgrading is slow and these tests only read.
-class TPassos1407NovoBancoTest : public ::testing::Test
+class TPassos1407NovoBancoTest : public TSuiteDoBancoModelo
 {
-protected:
-    static void SetUpTestSuite() { s_banco = std::make_unique<TBancoModelo>(); }
-    static void TearDownTestSuite() { s_banco.reset(); }
-    static TFbConexao &conexao() { return s_banco->Conexao(); }
-    static QStringList consulta(const QString &pSql) { return linhasDe(conexao(), pSql); }
-
-    static inline std::unique_ptr<TBancoModelo> s_banco;
 };
 
 /// A database of its own per test, with an upgrader and the failures it reported.

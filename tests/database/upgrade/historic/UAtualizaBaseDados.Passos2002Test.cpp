@@ -67,16 +67,9 @@ const TPassoDaSerie &passoDe(QStringView pChave)
 }
 
 /// A database already upgraded once, shared by the suite: the tests only read it.
-class TPassos2002Test : public ::testing::Test
+class TPassos2002Test : public TSuiteDoBancoModelo
 {
-protected:
-    static void SetUpTestSuite() { s_banco = std::make_unique<TBancoModelo>(); }
-    static void TearDownTestSuite() { s_banco.reset(); }
-    static QStringList consulta(const QString &pSql) { return linhasDe(s_banco->Conexao(), pSql); }
-
-    static std::unique_ptr<TBancoModelo> s_banco;
 };
-std::unique_ptr<TBancoModelo> TPassos2002Test::s_banco;
 
 /// A copy of its own, where one step runs again on rows written in its pre-step shape.
 class TPassos2002DadosTest : public ::testing::Test

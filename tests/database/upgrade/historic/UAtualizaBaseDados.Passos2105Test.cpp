@@ -35,16 +35,9 @@ const QString g_chavePrimaria =
     u"'%1' AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' ORDER BY S.RDB$FIELD_POSITION)"_s;
 
 /// A database already upgraded once, shared by the suite.
-class TPassos2105Test : public ::testing::Test
+class TPassos2105Test : public TSuiteDoBancoModelo
 {
-protected:
-    static void SetUpTestSuite() { s_banco = std::make_unique<TBancoModelo>(); }
-    static void TearDownTestSuite() { s_banco.reset(); }
-    static QStringList consulta(const QString &pSql) { return linhasDe(s_banco->Conexao(), pSql); }
-
-    static std::unique_ptr<TBancoModelo> s_banco;
 };
-std::unique_ptr<TBancoModelo> TPassos2105Test::s_banco;
 
 /// A copy of its own, where one step runs again on rows written in its pre-step shape.
 class TPassos2105DadosTest : public ::testing::Test

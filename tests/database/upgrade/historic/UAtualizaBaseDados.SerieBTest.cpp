@@ -30,14 +30,9 @@ const QStringList g_chavesVendas2 = {u"CRIANDO TABELAS VENDAS 2"_s,
                                      u"ATUALIZANDO BANCO 12.03"_s,
                                      u"ATUALIZANDO BANCO 12.04"_s};
 
-class TAtualizaBaseDadosSerieBTest : public ::testing::Test
+class TAtualizaBaseDadosSerieBTest : public TSuiteDoBancoModelo
 {
 protected:
-    // One upgraded database for the suite: the tests below only read it.
-    static void SetUpTestSuite() { s_banco = std::make_unique<TBancoModelo>(); }
-    static void TearDownTestSuite() { s_banco.reset(); }
-
-    static QStringList consulta(const QString &pSql) { return linhasDe(s_banco->Conexao(), pSql); }
     static QStringList consultaEm(TBancoDeTeste &pBanco, const QString &pSql)
     {
         return linhasDe(pBanco.Conexao(), pSql);
@@ -69,10 +64,7 @@ protected:
         EXPECT_EQ(mensagens.informacoes(), QStringList());
         return erros;
     }
-
-    static std::unique_ptr<TBancoModelo> s_banco;
 };
-std::unique_ptr<TBancoModelo> TAtualizaBaseDadosSerieBTest::s_banco;
 
 QString chavePrimaria(const QString &pTabela)
 {
