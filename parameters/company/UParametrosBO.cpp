@@ -538,6 +538,7 @@ void TParametrosBO::AlteraOuInsereParaBan(const TParabanco &pParaban)
 {
     TParabanDAO(conexao()).Grava(pParaban);
     m_tabelasEmpresa.vParaban = leParaban();
+}
 
 // Document and device parameters.
 
@@ -547,21 +548,26 @@ namespace {
 template <class T, class TLeitura>
 const std::optional<T> &daFilial(std::optional<T> &pGuardado, const QString &pCodEmpresa,
                                  const QString &pTabela, TLeitura pLeitura)
+{
     if (!pGuardado || pGuardado->Codempresa != pCodEmpresa)
         pGuardado = busca(pTabela, [&] { return pLeitura(pCodEmpresa); });
     return pGuardado;
+}
 
 /// The row read on first use and kept; none is kept as none, so it is read again.
 template <class T, class TLeitura>
 const std::optional<T> &umaVez(std::optional<T> &pGuardado, const QString &pTabela,
                                TLeitura pLeitura)
+{
     if (!pGuardado)
         pGuardado = busca(pTabela, pLeitura);
     return pGuardado;
+}
 
 } // namespace
 
 void TParametrosBO::esqueceParametrosDeDocumentos()
+{
     vParaNf.reset();
     vParaPdv.reset();
     vParaNfse.reset();
@@ -571,80 +577,122 @@ void TParametrosBO::esqueceParametrosDeDocumentos()
     vParamfe.reset();
     vParamDavOrcamento.reset();
     vParaNfe.reset();
+}
 
 QString TParametrosBO::filialDaSessao() const
+{
     return TSessao::getInstancia().Filial().Codempresa;
+}
 
 std::optional<TParanf> TParametrosBO::leParanf()
+{
     return TParanfDao(conexao()).Retorna(TCondicao());
+}
 
 std::optional<TParapdv> TParametrosBO::leParapdv()
+{
     return TParapdvDao(conexao()).FRetorna();
+}
 
 std::optional<TParanfse> TParametrosBO::leParanfse(const QString &pCodEmpresa)
+{
     return TParanfseDao(conexao()).FRetorna(pCodEmpresa);
+}
 
 std::optional<TParamecf> TParametrosBO::leParamecf(const QString &pCodEmpresa)
+{
     return TParamecfDao(conexao()).FRetorna(pCodEmpresa);
+}
 
 std::optional<TParamdav> TParametrosBO::leParamdav(const QString &pCodEmpresa)
+{
     return TParamdavDao(conexao()).FRetorna(pCodEmpresa);
+}
 
 std::optional<TParanfce> TParametrosBO::leParanfce(const QString &pCodEmpresa)
+{
     return TParanfceDao(conexao()).FRetorna(pCodEmpresa);
+}
 
 std::optional<TParamfe> TParametrosBO::leParamfe(const QString &pCodEmpresa)
+{
     return TParamfeDao(conexao()).FRetorna(pCodEmpresa);
+}
 
 std::optional<TParamDavOrcamento> TParametrosBO::leParamDavOrcamento(const QString &pCodEmpresa)
+{
     return TParamDavOrcamentoDAO(conexao()).Retorna(pCodEmpresa);
+}
 
 TParanfe TParametrosBO::leParanfe(const QString &pCodEmpresa)
+{
     return TParanfeDao(conexao()).FRetorna(pCodEmpresa);
+}
 
 std::optional<TParanf> TParametrosBO::ParaNF()
+{
     return umaVez(vParaNf, u"paranf"_s, [this] { return leParanf(); });
+}
 
 std::optional<TParapdv> TParametrosBO::Parapdv()
+{
     return umaVez(vParaPdv, u"parapdv"_s, [this] { return leParapdv(); });
+}
 
 std::optional<TParanfse> TParametrosBO::ParaNfse()
+{
     return umaVez(vParaNfse, u"paraNfse"_s, [this] { return leParanfse(filialDaSessao()); });
+}
 
 std::optional<TParamecf> TParametrosBO::ParamEcf()
+{
     return umaVez(vParamEcf, u"ParamECF"_s, [this] { return leParamecf(filialDaSessao()); });
+}
 
 std::optional<TParamdav> TParametrosBO::getParamdav(const QString &pCodempresa)
+{
     return daFilial(vParamDav, pCodempresa, u"Paramdav"_s,
                     [this](const QString &c) { return leParamdav(c); });
+}
 
 std::optional<TParanfce> TParametrosBO::getParaNfce(const QString &pCodEmpresa)
+{
     return daFilial(vParaNfce, pCodEmpresa, u"ParaNFCE"_s,
                     [this](const QString &c) { return leParanfce(c); });
+}
 
 std::optional<TParamfe> TParametrosBO::getParamfe(const QString &pCodempresa)
+{
     return daFilial(vParamfe, pCodempresa, u"paramfe"_s,
                     [this](const QString &c) { return leParamfe(c); });
+}
 
 std::optional<TParamDavOrcamento> TParametrosBO::getParamDavOrcamento(const QString &pCodEmpresa)
+{
     if (!vParamDavOrcamento || vParamDavOrcamento->CodEmpresa != pCodEmpresa)
         vParamDavOrcamento =
             busca(u"paramDavOrcamento"_s, [&] { return leParamDavOrcamento(pCodEmpresa); });
     return vParamDavOrcamento;
+}
 
 TParanfe TParametrosBO::getParanfe(const QString &pCodEmpresa)
+{
     return *daFilial(vParaNfe, pCodEmpresa, u"paranfe"_s,
                      [this](const QString &c) { return std::optional<TParanfe>(leParanfe(c)); });
+}
 
 void TParametrosBO::AlteraOuInsereParaPDV(const TParapdv &pParaPdv)
+{
     const TParapdvDao dao(conexao());
     if (dao.FRetorna())
         dao.FUpdate(pParaPdv);
     else
         dao.FInsere(pParaPdv);
     vParaPdv = leParapdv();
+}
 
 void TParametrosBO::AlteraOuInsereParamdav(const TParamdav &pParamdav)
+{
     TParamdavDao dao(conexao());
     TParamdav paramdav = pParamdav;
     if (dao.Retorna(TCondicao(u"CODEMPRESA = :CHAVE"_s).Valor(u"CHAVE"_s, paramdav.Codempresa)))
@@ -652,8 +700,10 @@ void TParametrosBO::AlteraOuInsereParamdav(const TParamdav &pParamdav)
     else
         dao.FInsere(paramdav);
     vParamDav = leParamdav(pParamdav.Codempresa);
+}
 
 void TParametrosBO::AlteraOuInsereParamDavOrcamento(const TParamDavOrcamento &pParamDavOrcamento)
+{
     TParamDavOrcamentoDAO dao(conexao());
     TParamDavOrcamento orcamento = pParamDavOrcamento;
     if (dao.Retorna(orcamento.CodEmpresa))
@@ -661,8 +711,10 @@ void TParametrosBO::AlteraOuInsereParamDavOrcamento(const TParamDavOrcamento &pP
     else
         dao.Insere(orcamento);
     vParamDavOrcamento = leParamDavOrcamento(pParamDavOrcamento.CodEmpresa);
+}
 
 bool TParametrosBO::AlteraOuInsereParaNfe(const std::optional<TParanfe> &pParaNfe)
+{
     if (!pParaNfe)
         return false;
     try {
