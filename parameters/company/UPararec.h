@@ -1,5 +1,6 @@
 #pragma once
 // The receivables parameters of table PARAREC, one row for the whole company.
+#include "parameters/company/UCdoperc.h"
 #include "parameters/company/UForpgto.h"
 
 #include <QDate>
@@ -85,10 +86,8 @@ class TPararec
     Q_PROPERTY(QString Permiteagrupexistente MEMBER Permiteagrupexistente)
     Q_PROPERTY(QString Emailalterarcontratocm MEMBER Emailalterarcontratocm)
     Q_PROPERTY(QString Permitecanccadocorcobrancinf MEMBER Permitecanccadocorcobrancinf)
-    Q_PROPERTY(QString Opliqopercartao MEMBER Opliqopercartao)
     Q_PROPERTY(QString Contacxliqopcartao MEMBER Contacxliqopcartao)
     Q_PROPERTY(QString Cartantopcartao MEMBER Cartantopcartao)
-    Q_PROPERTY(QString Opantopercartao MEMBER Opantopercartao)
     Q_PROPERTY(QString Urlwscartao MEMBER Urlwscartao)
     Q_PROPERTY(QString Urldestinoarqproc MEMBER Urldestinoarqproc)
     Q_PROPERTY(QString Solicsenhaajustautodif MEMBER Solicsenhaajustautodif)
@@ -185,10 +184,8 @@ public:
     QString Permiteagrupexistente;
     QString Emailalterarcontratocm;
     QString Permitecanccadocorcobrancinf;
-    QString Opliqopercartao; // operation-type code (CDOPERC)
     QString Contacxliqopcartao;
     QString Cartantopcartao;
-    QString Opantopercartao; // operation-type code (CDOPERC)
     QString Urlwscartao;
     QString Urldestinoarqproc;
     QString Solicsenhaajustautodif;
@@ -212,7 +209,9 @@ public:
     QString UrlWsBoletoCrediSIS;
     QString LiqLoteGeraFinancOrigem;
     int ValidarDocanteriorLiquidacao = 0;
+    std::optional<TCdoperc> Opliqopercartao; // the operation type OPLIQOPERCARTAO names
     std::optional<TForpgto> Forpgtoopercartao; // the payment form FORPGTOOPERCARTAO names
+    std::optional<TCdoperc> Opantopercartao; // the operation type OPANTOPERCARTAO names
 
     friend bool operator==(const TPararec &, const TPararec &) = default;
 };

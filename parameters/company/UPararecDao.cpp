@@ -2,6 +2,7 @@
 
 #include "core/data/ColunasDao.h"
 #include "core/data/QueryBdeDbExpress.h"
+#include "parameters/company/UCdopercDao.h"
 #include "parameters/company/UForpgtoDao.h"
 
 using namespace Qt::StringLiterals;
@@ -10,6 +11,8 @@ namespace {
 
 const QString g_classe = u"TPararecDao"_s;
 const QString g_forpgto = u"FORPGTOOPERCARTAO"_s;
+const QString g_opliq = u"OPLIQOPERCARTAO"_s;
+const QString g_opant = u"OPANTOPERCARTAO"_s;
 
 const TColunasDao g_colunas = {
     {u"OPENTDOCREC"_s, u"Opentdocrec"_s},
@@ -84,10 +87,8 @@ const TColunasDao g_colunas = {
     {u"PERMITEAGRUPEXISTENTE"_s, u"Permiteagrupexistente"_s},
     {u"EMAILALTERARCONTRATOCM"_s, u"Emailalterarcontratocm"_s},
     {u"PERMITECANCCADOCORCOBRANCINF"_s, u"Permitecanccadocorcobrancinf"_s},
-    {u"OPLIQOPERCARTAO"_s, u"Opliqopercartao"_s},
     {u"CONTACXLIQOPCARTAO"_s, u"Contacxliqopcartao"_s},
     {u"CARTANTOPCARTAO"_s, u"Cartantopcartao"_s},
-    {u"OPANTOPERCARTAO"_s, u"Opantopercartao"_s},
     {u"URLWSCARTAO"_s, u"Urlwscartao"_s},
     {u"URLDESTINOARQPROC"_s, u"Urldestinoarqproc"_s},
     {u"SOLICSENHAAJUSTAUTODIF"_s, u"Solicsenhaajustautodif"_s},
@@ -116,11 +117,13 @@ const TColunasDao g_colunas = {
      false, false},
 };
 
-/// The written columns with the payment form's code, which the model holds as an object.
+/// The written columns with the codes of the operation types and the payment form, which the
+/// model holds as objects.
 TColunasDao colunasEscritas()
 {
     TColunasDao colunas = g_colunas;
-    colunas.push_back({g_forpgto, QString()});
+    for (const QString &coluna : {g_opliq, g_forpgto, g_opant})
+        colunas.push_back({coluna, QString()});
     return colunas;
 }
 
@@ -136,6 +139,10 @@ std::function<void(TQueryBdeDbExpress &)> ligaModelo(const TPararec &pModelo)
         ColunasDao::Liga(pQry, TObjetoConst(pModelo), g_colunas);
         pQry.ParamByName(g_forpgto).AsString(
             pModelo.Forpgtoopercartao ? pModelo.Forpgtoopercartao->Codforma : QString());
+        pQry.ParamByName(g_opliq).AsString(
+            pModelo.Opliqopercartao ? pModelo.Opliqopercartao->Codoper : QString());
+        pQry.ParamByName(g_opant).AsString(
+            pModelo.Opantopercartao ? pModelo.Opantopercartao->Codoper : QString());
     };
 }
 
@@ -150,6 +157,15 @@ std::optional<TColPararec> TPararecDao::FRetornaColecao() const
                              const QString forma = pQry.FieldByName(g_forpgto).AsString();
                              if (!forma.trimmed().isEmpty())
                                  pararec.Forpgtoopercartao = TForpgtoDao(vConexao).FRetorna(forma);
+                             const QString liquidacao = pQry.FieldByName(g_opliq).AsString();
+                             if (!liquidacao.trimmed().isEmpty())
+                                 pararec.Opliqopercartao =
+                                     TCdopercDaoImpl(vConexao).FRetorna(liquidacao);
+                             const QString antecipacao =
+                                 pQry.FieldByName(g_opant).AsString().trimmed();
+                             if (!antecipacao.isEmpty())
+                                 pararec.Opantopercartao =
+                                     TCdopercDaoImpl(vConexao).FRetorna(antecipacao);
                              lista.append(pararec);
                          });
     if (lista.isEmpty())

@@ -1,6 +1,7 @@
 // What single company tables do beyond the round trip: their own statements, older databases,
 // protected passwords and the objects they load.
 #include "core/data/QueryBdeDbExpress.h"
+#include "parameters/company/UCdopercDao.h"
 #include "parameters/company/UForpgtoDao.h"
 #include "parameters/company/UParabanDAO.h"
 #include "parameters/company/UParacmpDao.h"
@@ -158,6 +159,24 @@ TEST(TPararecDaoTest, FormaDePagamentoDosCartoesECamposDoCliente)
     EXPECT_FALSE(dao.FRetorna()->Forpgtoopercartao.has_value());
     banco.Executa(u"UPDATE PARAREC SET FORPGTOOPERCARTAO = '98'"_s); // a form nobody has
     EXPECT_FALSE(dao.FRetorna()->Forpgtoopercartao.has_value());
+
+    banco.Executa(u"DELETE FROM CDOPERC WHERE CODOPER = '51'"_s);
+    TCdopercDaoImpl tipos(banco.Conexao());
+    TCdoperc novo;
+    novo.Codoper = u"51"_s;
+    ASSERT_TRUE(tipos.FInsere(novo));
+    const TCdoperc liquidacao = *tipos.FRetorna(u"51"_s);
+    p.Opliqopercartao = p.Opantopercartao = liquidacao;
+    ASSERT_TRUE(dao.FUpdate(p));
+    EXPECT_EQ(valor(banco.Conexao(), u"SELECT OPLIQOPERCARTAO || OPANTOPERCARTAO FROM PARAREC"_s),
+              u"5151"_s);
+    EXPECT_TRUE(dao.FRetorna()->Opliqopercartao == liquidacao);
+    // The advance code is looked up trimmed; a blank or unknown code leaves no type.
+    banco.Executa(u"UPDATE PARAREC SET OPANTOPERCARTAO = ' 51', OPLIQOPERCARTAO = '099'"_s);
+    EXPECT_TRUE(dao.FRetorna()->Opantopercartao == liquidacao);
+    EXPECT_FALSE(dao.FRetorna()->Opliqopercartao.has_value());
+    banco.Executa(u"UPDATE PARAREC SET OPANTOPERCARTAO = '   '"_s);
+    EXPECT_FALSE(dao.FRetorna()->Opantopercartao.has_value());
 
     banco.Executa(u"UPDATE PARAREC SET CODBANCOPADRAOCLI = '341', CODCARTPADRAOCLI = 'C01'"_s);
     EXPECT_TRUE(dao.RetornaCamposKOV(banco_, carteira));

@@ -114,9 +114,11 @@ TEST_F(TPassos2002Test, ChavesEDadosQueOsPassosDeixam)
         QString sql;
         QStringList esperado;
     };
-    const QString chave = u"SELECT LIST(TRIM(S.RDB$FIELD_NAME), ',') FROM RDB$RELATION_CONSTRAINTS "
-                          u"C JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
-                          u"WHERE C.RDB$CONSTRAINT_NAME = '%1'"_s;
+    // LIST keeps the order of an ordered derived table only.
+    const QString chave = u"SELECT LIST(CAMPO, ',') FROM (SELECT TRIM(S.RDB$FIELD_NAME) AS CAMPO "
+                          u"FROM RDB$RELATION_CONSTRAINTS C JOIN RDB$INDEX_SEGMENTS S "
+                          u"ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
+                          u"WHERE C.RDB$CONSTRAINT_NAME = '%1' ORDER BY S.RDB$FIELD_POSITION)"_s;
     const Caso casos[] = {
         {"chave com o nome trocado",
          chave.arg(u"PK_NFECUMPOM"_s),
