@@ -263,7 +263,7 @@ QString formataDecimal(const TDecimalTexto &decimal, int pCasas, QChar pSeparado
 
 } // namespace
 
-QString FiltraTextoXML(const QString &pTexto, const TGeradorOpcoes &pOpcoes)
+QString FiltraTextoXML(const QString &pTexto, const TOpcoesEscritaXML &pOpcoes)
 {
     if (textoLimpo(pTexto))
         return pTexto;
@@ -294,6 +294,137 @@ QString FiltraTextoXML(const QString &pTexto, const TGeradorOpcoes &pOpcoes)
         texto.replace(u"\n"_s, pOpcoes.QuebraLinha);
     }
     return aparaTexto(texto);
+}
+
+TCampoFormatado FormataCampo(TpcnTipoCampo Tipo, int min, int max, int ocorrencias,
+                             const QVariant &valor, const TOpcoesEscritaXML &pOpcoes,
+                             bool pMenorSoAcimaDeUm)
+{
+    TCampoFormatado campo;
+    QString conteudo;
+    bool vazio = false;
+    int minimo = min;
+    int maximo = max;
+    QString alertaCasasDecimais;
+    const std::optional<int> casas = CasasDecimais(Tipo);
+    switch (Tipo) {
+    case TpcnTipoCampo::tcStr:
+        conteudo = aparaTexto(valor.toString());
+        vazio = conteudo.isEmpty();
+        break;
+    case TpcnTipoCampo::tcStrOrig:
+        conteudo = valor.toString();
+        vazio = conteudo.isEmpty();
+        break;
+    case TpcnTipoCampo::tcNumStr:
+        conteudo = aparaTexto(valor.toString());
+        vazio = conteudo.isEmpty();
+        conteudo = preencheZeros(conteudo, min);
+        break;
+    case TpcnTipoCampo::tcEsp:
+        conteudo = aparaTexto(valor.toString());
+        vazio = conteudo.isEmpty();
+        if (conteudo.isEmpty() || !UClassFuncoes::TFuncoes::IsNumero2(conteudo))
+            campo.Alertas.append(alertaInvalido);
+        break;
+    case TpcnTipoCampo::tcInt:
+    case TpcnTipoCampo::tcInt64:
+        conteudo = Tipo == TpcnTipoCampo::tcInt ? inteiroComoTexto<qint32>(valor)
+                                                : inteiroComoTexto<qint64>(valor);
+        vazio = conteudo == u"0"_s && ocorrencias == 0;
+        conteudo = preencheZeros(conteudo, min);
+        break;
+    case TpcnTipoCampo::tcDat:
+    case TpcnTipoCampo::tcDatCFe:
+    case TpcnTipoCampo::tcDatVcto:
+    case TpcnTipoCampo::tcDatHor:
+    case TpcnTipoCampo::tcDatHorCFe: {
+        const QDateTime dataHora = comoDataHora(valor);
+        vazio = dataZero(dataHora.date());
+        if (vazio)
+            break;
+        const QDate d = dataHora.date();
+        const QTime t = dataHora.time();
+        if (Tipo == TpcnTipoCampo::tcDat)
+            conteudo = d.toString(u"yyyy-MM-dd"_s);
+        else if (Tipo == TpcnTipoCampo::tcDatCFe)
+            conteudo = d.toString(u"yyyyMMdd"_s);
+        else if (Tipo == TpcnTipoCampo::tcDatVcto)
+            conteudo = d.toString(u"dd/MM/yyyy"_s);
+        else if (Tipo == TpcnTipoCampo::tcDatHor)
+            conteudo = d.toString(u"yyyy-MM-dd"_s) + u'T' + t.toString(u"HH:mm:ss"_s);
+        else
+            conteudo = d.toString(u"yyyyMMdd"_s) + t.toString(u"HHmmss"_s);
+        break;
+    }
+    case TpcnTipoCampo::tcHor:
+    case TpcnTipoCampo::tcHorCFe: {
+        const QTime t = comoDataHora(valor).time();
+        vazio = !t.isValid() || (t.hour() == 0 && t.minute() == 0 && t.second() == 0);
+        if (!vazio)
+            conteudo = t.toString(Tipo == TpcnTipoCampo::tcHor ? u"HH:mm:ss"_s : u"HHmmss"_s);
+        break;
+    }
+    case TpcnTipoCampo::tcBoolStr:
+        conteudo = valor.toBool() ? u"true"_s : u"false"_s;
+        break;
+    case TpcnTipoCampo::tcDatBol:
+        break;
+    default: { // the decimal types
+        if (!pOpcoes.SuprimirDecimais) {
+            ++minimo;
+            ++maximo;
+        }
+        const std::optional<double> numero = comoNumero(valor);
+        const double v = numero.value_or(0.0);
+        if (!numero) {
+            conteudo = u"0.00"_s;
+        } else {
+            const TDecimalTexto decimal = decimalCurto(v);
+            const bool inteiro = pOpcoes.SuprimirDecimais && v == std::trunc(v);
+            conteudo = formataDecimal(decimal, inteiro ? 0 : *casas, pOpcoes.DecimalChar);
+            if (casasAlemDoPermitido(decimal, *casas))
+                alertaCasasDecimais = alertaCasas + QString::number(*casas);
+        }
+        vazio = v == 0.0 && ocorrencias == 0;
+        conteudo = preencheZeros(conteudo, minimo);
+        break;
+    }
+    }
+
+    QString alerta;
+    if (ocorrencias == 1 && vazio && minimo > 0)
+        alerta = alertaVazio;
+    if (alerta.isEmpty() && !vazio && conteudo.size() < minimo
+        && (!pMenorSoAcimaDeUm || conteudo.size() > 1))
+        alerta = alertaMenor;
+    if (conteudo.size() > maximo)
+        alerta = alertaMaior;
+    if (alerta.isEmpty() && !vazio)
+        alerta = alertaCasasDecimais;
+    if (!alerta.isEmpty() && alerta != alertaVazio && !vazio)
+        alerta += u" ["_s + valor.toString() + u']';
+    if (!alerta.isEmpty())
+        campo.Alertas.append(alerta);
+    campo.Conteudo = conteudo;
+    campo.Vazio = vazio;
+    return campo;
+}
+
+
+std::optional<QString> LinhaDeAlerta(const QString &pFormato, const QString &pTagNivel,
+                                     const QString &ID, const QString &TAG,
+                                     const QString &Descricao, const QString &Alerta)
+{
+    if (vazioAposApara(Alerta))
+        return std::nullopt;
+    QString linha = pFormato;
+    linha.replace(u"%TAGNIVEL%"_s, pTagNivel);
+    linha.replace(u"%TAG%"_s, TAG);
+    linha.replace(u"%ID%"_s, ID);
+    linha.replace(u"%MSG%"_s, Alerta);
+    linha.replace(u"%DESCRICAO%"_s, aparaTexto(Descricao));
+    return linha;
 }
 
 TGerador::TGerador() = default;
@@ -351,110 +482,11 @@ void TGerador::wCampo(TpcnTipoCampo Tipo, const QString &ID, const QString &TAG,
         return;
     const QString id = aparaTexto(ID);
     const QString nome = Prefixo.isEmpty() ? aparaTexto(TAG) : Prefixo + aparaTexto(TAG);
-
-    QString conteudo;
-    bool vazio = false;
-    int minimo = min;
-    int maximo = max;
-    QString alertaCasasDecimais;
-    const std::optional<int> casas = CasasDecimais(Tipo);
-    switch (Tipo) {
-    case TpcnTipoCampo::tcStr:
-        conteudo = aparaTexto(valor.toString());
-        vazio = conteudo.isEmpty();
-        break;
-    case TpcnTipoCampo::tcStrOrig:
-        conteudo = valor.toString();
-        vazio = conteudo.isEmpty();
-        break;
-    case TpcnTipoCampo::tcNumStr:
-        conteudo = aparaTexto(valor.toString());
-        vazio = conteudo.isEmpty();
-        conteudo = preencheZeros(conteudo, min);
-        break;
-    case TpcnTipoCampo::tcEsp:
-        conteudo = aparaTexto(valor.toString());
-        vazio = conteudo.isEmpty();
-        if (conteudo.isEmpty() || !UClassFuncoes::TFuncoes::IsNumero2(conteudo))
-            wAlerta(id, nome, Descricao, alertaInvalido);
-        break;
-    case TpcnTipoCampo::tcInt:
-    case TpcnTipoCampo::tcInt64:
-        conteudo = Tipo == TpcnTipoCampo::tcInt ? inteiroComoTexto<qint32>(valor)
-                                                : inteiroComoTexto<qint64>(valor);
-        vazio = conteudo == u"0"_s && ocorrencias == 0;
-        conteudo = preencheZeros(conteudo, min);
-        break;
-    case TpcnTipoCampo::tcDat:
-    case TpcnTipoCampo::tcDatCFe:
-    case TpcnTipoCampo::tcDatVcto:
-    case TpcnTipoCampo::tcDatHor:
-    case TpcnTipoCampo::tcDatHorCFe: {
-        const QDateTime dataHora = comoDataHora(valor);
-        vazio = dataZero(dataHora.date());
-        if (vazio)
-            break;
-        const QDate d = dataHora.date();
-        const QTime t = dataHora.time();
-        if (Tipo == TpcnTipoCampo::tcDat)
-            conteudo = d.toString(u"yyyy-MM-dd"_s);
-        else if (Tipo == TpcnTipoCampo::tcDatCFe)
-            conteudo = d.toString(u"yyyyMMdd"_s);
-        else if (Tipo == TpcnTipoCampo::tcDatVcto)
-            conteudo = d.toString(u"dd/MM/yyyy"_s);
-        else if (Tipo == TpcnTipoCampo::tcDatHor)
-            conteudo = d.toString(u"yyyy-MM-dd"_s) + u'T' + t.toString(u"HH:mm:ss"_s);
-        else
-            conteudo = d.toString(u"yyyyMMdd"_s) + t.toString(u"HHmmss"_s);
-        break;
-    }
-    case TpcnTipoCampo::tcHor:
-    case TpcnTipoCampo::tcHorCFe: {
-        const QTime t = comoDataHora(valor).time();
-        vazio = !t.isValid() || (t.hour() == 0 && t.minute() == 0 && t.second() == 0);
-        if (!vazio)
-            conteudo = t.toString(Tipo == TpcnTipoCampo::tcHor ? u"HH:mm:ss"_s : u"HHmmss"_s);
-        break;
-    }
-    case TpcnTipoCampo::tcBoolStr:
-        conteudo = valor.toBool() ? u"true"_s : u"false"_s;
-        break;
-    case TpcnTipoCampo::tcDatBol:
-        break;
-    default: { // the decimal types
-        if (!Opcoes.SuprimirDecimais) {
-            ++minimo;
-            ++maximo;
-        }
-        const std::optional<double> numero = comoNumero(valor);
-        const double v = numero.value_or(0.0);
-        if (!numero) {
-            conteudo = u"0.00"_s;
-        } else {
-            const TDecimalTexto decimal = decimalCurto(v);
-            const bool inteiro = Opcoes.SuprimirDecimais && v == std::trunc(v);
-            conteudo = formataDecimal(decimal, inteiro ? 0 : *casas, Opcoes.DecimalChar);
-            if (casasAlemDoPermitido(decimal, *casas))
-                alertaCasasDecimais = alertaCasas + QString::number(*casas);
-        }
-        vazio = v == 0.0 && ocorrencias == 0;
-        conteudo = preencheZeros(conteudo, minimo);
-        break;
-    }
-    }
-
-    QString alerta;
-    if (ocorrencias == 1 && vazio && minimo > 0)
-        alerta = alertaVazio;
-    if (alerta.isEmpty() && !vazio && conteudo.size() < minimo)
-        alerta = alertaMenor;
-    if (conteudo.size() > maximo)
-        alerta = alertaMaior;
-    if (alerta.isEmpty() && !vazio)
-        alerta = alertaCasasDecimais;
-    if (!alerta.isEmpty() && alerta != alertaVazio && !vazio)
-        alerta += u" ["_s + valor.toString() + u']';
-    wAlerta(id, nome, Descricao, alerta);
+    const TCampoFormatado campo = FormataCampo(Tipo, min, max, ocorrencias, valor, Opcoes);
+    for (const QString &alerta : campo.Alertas)
+        wAlerta(id, nome, Descricao, alerta);
+    const QString &conteudo = campo.Conteudo;
+    const bool vazio = campo.Vazio;
 
     if (Opcoes.SomenteValidar)
         return;
@@ -484,30 +516,40 @@ void TGerador::wCampo(TpcnTipoCampo Tipo, const QString &ID, const QString &TAG,
         xml += u"\r\n"_s;
 }
 
-void TGerador::wCampoCNPJCPF(const QString &ID1, const QString &ID2, const QString &CNPJCPF,
-                             bool obrigatorio, bool PreencheZeros)
+TCampoCNPJCPF EscolheCNPJCPF(const QString &CNPJCPF, bool obrigatorio, bool PreencheZeros)
 {
+    TCampoCNPJCPF campo;
     QString numero = UClassFuncoes::TFuncoes::SoNumero(aparaTexto(CNPJCPF));
     qsizetype tamanho = numero.size();
-    const int ocorrencias = obrigatorio ? 1 : 0;
-    if (tamanho == 0 || tamanho > 11) {
+    campo.CNPJ = tamanho == 0 || tamanho > 11;
+    if (campo.CNPJ) {
         if (PreencheZeros && tamanho != 14 && (obrigatorio || tamanho > 0)) {
             numero = tamanho > 14 ? numero.left(14) : preencheZeros(numero, 14);
             tamanho = 14;
         }
-        wCampo(TpcnTipoCampo::tcStr, ID1, u"CNPJ"_s, 0, 14, ocorrencias, numero);
-        if (tamanho > 0 && !DigitosVerificadores::cnpjValido(numero))
-            wAlerta(ID1, u"CNPJ"_s, u"CNPJ"_s, alertaInvalido);
+        campo.DigitoInvalido = tamanho > 0 && !DigitosVerificadores::cnpjValido(numero);
     } else {
         if (PreencheZeros && tamanho != 11) {
             numero = preencheZeros(numero, 11);
             tamanho = 11;
         }
-        wCampo(TpcnTipoCampo::tcStr, ID2, u"CPF"_s, 0, 11, ocorrencias, numero);
-        if (!DigitosVerificadores::cpfValido(numero))
-            wAlerta(ID2, u"CPF"_s, u"CPF"_s, alertaInvalido);
+        campo.DigitoInvalido = !DigitosVerificadores::cpfValido(numero);
     }
-    if (tamanho != 0 && tamanho != 11 && tamanho != 14)
+    campo.TamanhoInvalido = tamanho != 0 && tamanho != 11 && tamanho != 14;
+    campo.Numero = numero;
+    return campo;
+}
+
+void TGerador::wCampoCNPJCPF(const QString &ID1, const QString &ID2, const QString &CNPJCPF,
+                             bool obrigatorio, bool PreencheZeros)
+{
+    const TCampoCNPJCPF campo = EscolheCNPJCPF(CNPJCPF, obrigatorio, PreencheZeros);
+    const QString &id = campo.CNPJ ? ID1 : ID2;
+    wCampo(TpcnTipoCampo::tcStr, id, campo.Tag(), 0, campo.Tamanho(), obrigatorio ? 1 : 0,
+           campo.Numero);
+    if (campo.DigitoInvalido)
+        wAlerta(id, campo.Tag(), campo.Tag(), alertaInvalido);
+    if (campo.TamanhoInvalido)
         wAlerta(ID1 + u'-' + ID2, u"CNPJ-CPF"_s, u"CNPJ/CPF"_s, alertaInvalido);
 }
 
@@ -541,15 +583,8 @@ void TGerador::wCampoCPF(const QString &ID, const QString &CPF, int cPais, bool 
 void TGerador::wAlerta(const QString &ID, const QString &TAG, const QString &Descricao,
                        const QString &Alerta)
 {
-    if (vazioAposApara(Alerta))
-        return;
-    QString linha = Opcoes.FormatoAlerta;
-    linha.replace(u"%TAGNIVEL%"_s, m_tagNivel);
-    linha.replace(u"%TAG%"_s, TAG);
-    linha.replace(u"%ID%"_s, ID);
-    linha.replace(u"%MSG%"_s, Alerta);
-    linha.replace(u"%DESCRICAO%"_s, aparaTexto(Descricao));
-    ListaDeAlertas.append(linha);
+    if (const auto linha = LinhaDeAlerta(Opcoes.FormatoAlerta, m_tagNivel, ID, TAG, Descricao, Alerta))
+        ListaDeAlertas.append(*linha);
 }
 
 void TGerador::wTexto(const QString &Texto)

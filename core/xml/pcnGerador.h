@@ -41,21 +41,59 @@ enum class TpcnFormatoGravacao { fgXML, fgTXT };
 /// Decimal places of a decimal field type; none for the other types.
 std::optional<int> CasasDecimais(TpcnTipoCampo pTipo);
 
-class TGeradorOpcoes
+/// The options both XML writers read when they format a field, filter its text and word an alert.
+class TOpcoesEscritaXML
 {
 public:
     QChar DecimalChar = u'.';
     bool SomenteValidar = false;
-    bool IdentarXML = false;
     bool RetirarEspacos = true;
     bool RetirarAcentos = true;
-    int NivelIdentacao = 0;
-    int TamanhoIdentacao = 3;
     bool SuprimirDecimais = false;
-    bool TagVaziaNoFormatoResumido = true;
     QString FormatoAlerta = QStringLiteral("TAG:%TAGNIVEL% ID:%ID%/%TAG%(%DESCRICAO%) - %MSG%.");
     QString QuebraLinha;
 };
+
+class TGeradorOpcoes : public TOpcoesEscritaXML
+{
+public:
+    bool IdentarXML = false;
+    int NivelIdentacao = 0;
+    int TamanhoIdentacao = 3;
+    bool TagVaziaNoFormatoResumido = true;
+};
+
+/// A field's value as it is written, whether it counts as empty, and its alert messages in order.
+struct TCampoFormatado
+{
+    QString Conteudo;
+    bool Vazio = false;
+    QStringList Alertas;
+};
+
+/// Formats a field by its type and checks its size; ocorrencias 1 is required. With
+/// pMenorSoAcimaDeUm a content of one character raises no "too short" alert.
+TCampoFormatado FormataCampo(TpcnTipoCampo Tipo, int min, int max, int ocorrencias,
+                             const QVariant &valor, const TOpcoesEscritaXML &pOpcoes,
+                             bool pMenorSoAcimaDeUm = false);
+
+/// Which of the CNPJ and CPF elements a document number goes into, filled with zeros when asked.
+struct TCampoCNPJCPF
+{
+    bool CNPJ = true;
+    QString Numero;
+    bool DigitoInvalido = false;  // alert "Conteúdo inválido" on the element
+    bool TamanhoInvalido = false; // alert "Conteúdo inválido" on the pair
+
+    QString Tag() const { return CNPJ ? QStringLiteral("CNPJ") : QStringLiteral("CPF"); }
+    int Tamanho() const { return CNPJ ? 14 : 11; }
+};
+TCampoCNPJCPF EscolheCNPJCPF(const QString &CNPJCPF, bool obrigatorio, bool PreencheZeros);
+
+/// The alert line of pFormato, or nothing when the message is blank.
+std::optional<QString> LinhaDeAlerta(const QString &pFormato, const QString &pTagNivel,
+                                     const QString &ID, const QString &TAG,
+                                     const QString &Descricao, const QString &Alerta);
 
 class TGerador
 {
@@ -107,7 +145,7 @@ private:
 
 /// The content filter of text elements: accents and control characters, code page 1252,
 /// XML escapes, runs of spaces, line breaks and the surrounding blanks, by the options.
-QString FiltraTextoXML(const QString &pTexto, const TGeradorOpcoes &pOpcoes);
+QString FiltraTextoXML(const QString &pTexto, const TOpcoesEscritaXML &pOpcoes);
 /// The value with exactly pCasas decimals, halves rounded away from zero as the value is written
 /// in decimal (12.345 gives 12.35), pSeparador between the parts.
 QString FormataDecimal(double pValor, int pCasas, QChar pSeparador);

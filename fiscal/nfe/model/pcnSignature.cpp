@@ -83,3 +83,47 @@ bool LerSignature(const TRUDiXmlNode &pNo, TSignature &pDestino)
         assinatura.Filho(u"KeyInfo"_s).Filho(u"X509Data"_s).Texto(u"X509Certificate"_s);
     return true;
 }
+
+TRUDiXmlElemento GerarSignature(TRUDiXmlWriter &pEscritor, const TSignature &pSignature)
+{
+    const auto algoritmo = [&pEscritor](const QString &pNome, const QString &pAlgoritmo) {
+        TRUDiXmlElemento elemento = pEscritor.CreateElement(pNome);
+        elemento.SetAttribute(u"Algorithm"_s, pAlgoritmo);
+        return elemento;
+    };
+    // no size limit: a certificate is several thousand characters long
+    const auto valor = [&pEscritor](const QString &pId, const QString &pTag, const QString &pValor,
+                                    const QString &pDescricao) {
+        return pEscritor
+            .AddChild(TpcnTipoCampo::tcStr, pId, pTag, 0, std::numeric_limits<int>::max(), 1,
+                      pValor, pDescricao)
+            .value_or(TRUDiXmlElemento(pTag)); // none while the options only validate
+    };
+    TRUDiXmlElemento referencia = pEscritor.CreateElement(u"Reference"_s);
+    referencia.SetAttribute(u"URI"_s, pSignature.URI);
+    TRUDiXmlElemento transformacoes = pEscritor.CreateElement(u"Transforms"_s);
+    transformacoes.AppendChild(algoritmo(u"Transform"_s, dsig + u"enveloped-signature"_s));
+    transformacoes.AppendChild(algoritmo(u"Transform"_s, c14n));
+    referencia.AppendChild(std::move(transformacoes));
+    referencia.AppendChild(algoritmo(u"DigestMethod"_s, dsig + u"sha1"_s));
+    referencia.AppendChild(
+        valor(u"XS17"_s, u"DigestValue"_s, pSignature.DigestValue, u"Digest Value"_s));
+
+    TRUDiXmlElemento info = pEscritor.CreateElement(u"SignedInfo"_s);
+    info.AppendChild(algoritmo(u"CanonicalizationMethod"_s, c14n));
+    info.AppendChild(algoritmo(u"SignatureMethod"_s, dsig + u"rsa-sha1"_s));
+    info.AppendChild(std::move(referencia));
+
+    TRUDiXmlElemento dados = pEscritor.CreateElement(u"X509Data"_s);
+    dados.AppendChild(valor(u"XS21"_s, u"X509Certificate"_s, pSignature.X509Certificate,
+                            u"X509 Certificate"_s));
+    TRUDiXmlElemento chave = pEscritor.CreateElement(u"KeyInfo"_s);
+    chave.AppendChild(std::move(dados));
+
+    TRUDiXmlElemento assinatura = pEscritor.CreateElement(u"Signature"_s, dsig);
+    assinatura.AppendChild(std::move(info));
+    assinatura.AppendChild(
+        valor(u"XS18"_s, u"SignatureValue"_s, pSignature.SignatureValue, u"Signature Value"_s));
+    assinatura.AppendChild(std::move(chave));
+    return assinatura;
+}

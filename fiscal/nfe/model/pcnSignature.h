@@ -1,5 +1,6 @@
 #pragma once
 // The four values of a document's XML signature and the skeleton of its Signature element.
+#include "core/xml/RUDiXmlWriter.h"
 #include "core/xml/pcnGerador.h"
 
 #include <QString>
@@ -37,3 +38,7 @@ public:
 /// Reads a Signature element (or the first Signature inside the element given) into pDestino,
 /// the URI as it stands ("#" included); false, and pDestino cleared, when there is none.
 bool LerSignature(const TRUDiXmlNode &pNo, TSignature &pDestino);
+
+/// The Signature element of the signature's values for a tree writer; its alerts go to
+/// pEscritor.
+TRUDiXmlElemento GerarSignature(TRUDiXmlWriter &pEscritor, const TSignature &pSignature);
