@@ -636,7 +636,7 @@ const QHash<QString, QString> idsRecalculados = {
 };
 
 // Each public document is read, written, signed, validated against the official schema and read
-// again: the written leaves are those of the original, and a second writing is the same text.
+// again: the written leaves are those of the document read, and a second writing is the same text.
 TEST(TNFeWTest, DocumentosPublicosIdaEVolta)
 {
     const QDir pasta(pastaPublica + u"/nfe-samples/leiauteNFe"_s);
