@@ -97,8 +97,23 @@ TEST(ServidorConcorrenciaTest, DoisProcessosPostandoOMesmoProdutoNaoPerdemMovime
     produtoDeTeste(banco);
     constexpr int porPosto = 150;
     const QString conexao = TServidorDeTeste::Disponivel()->Conexao(banco.Arquivo());
+    // Both attach first and start posting together, and each pauses a moment after a commit: a
+    // station that commits and at once posts again can otherwise keep the row to itself.
+    qputenv("TK_POSTO_PARTIDA", "1");
+    qputenv("TK_POSTO_INTERVALO_MS", "3");
     auto a = posto({u"posta"_s, conexao, u"A"_s, QString::number(porPosto)});
     auto b = posto({u"posta"_s, conexao, u"B"_s, QString::number(porPosto)});
+    qunsetenv("TK_POSTO_PARTIDA");
+    qunsetenv("TK_POSTO_INTERVALO_MS");
+    for (QProcess *p : {a.get(), b.get()}) {
+        while (!p->canReadLine())
+            ASSERT_TRUE(p->waitForReadyRead(60000)) << p->readAllStandardError().toStdString();
+        ASSERT_EQ(p->readLine().trimmed(), "conectado");
+    }
+    for (QProcess *p : {a.get(), b.get()}) {
+        p->write("\n");
+        p->waitForBytesWritten(10000);
+    }
     for (QProcess *p : {a.get(), b.get()}) {
         ASSERT_TRUE(p->waitForFinished(300000));
         EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();

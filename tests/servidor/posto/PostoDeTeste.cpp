@@ -5,7 +5,12 @@
 //   posto_de_teste posta BANCO PREFIXO QUANTIDADE [PRODUTO]
 //                                                   posts QUANTIDADE entries of the product
 //                                                   (000001), one transaction each; prints
-//                                                   "postados N"
+//                                                   "postados N"; with TK_POSTO_PARTIDA set it
+//                                                   first prints "conectado" and waits for a
+//                                                   line on its input, so that several start
+//                                                   posting together; TK_POSTO_INTERVALO_MS
+//                                                   pauses after each commit, so that a
+//                                                   station waiting for the row gets its turn
 //   posto_de_teste segura BANCO USUARIO             attaches, prints "conectado" and stays
 //                                                   attached until its input closes
 #include "core/data/StoredProcBdeDbExpress.h"
@@ -14,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QThread>
 
 #include <cstdio>
 #include <exception>
@@ -41,6 +47,13 @@ int posta(const QString &pBanco, const QString &pPrefixo, int pQuantidade,
     conexao.Abre(parametros(pBanco, u"SYSDBA"_s));
     TStoredProcBdeDbExpress proc(conexao);
     proc.StoredProcName(u"PGRAVA_MVGERAL"_s);
+    if (qEnvironmentVariableIsSet("TK_POSTO_PARTIDA")) {
+        std::printf("conectado\n");
+        std::fflush(stdout);
+        std::string linha;
+        std::getline(std::cin, linha);
+    }
+    const unsigned long intervalo = qEnvironmentVariableIntValue("TK_POSTO_INTERVALO_MS");
     for (int i = 0; i < pQuantidade; ++i) {
         conexao.IniciaTransacao();
         try {
@@ -50,6 +63,8 @@ int posta(const QString &pBanco, const QString &pPrefixo, int pQuantidade,
                                     1 + i % 3, 10 + i % 5, 0, 10 + i % 5, QString(), u"UN"_s,
                                     u"N"_s, u"N"_s, u"I"_s);
             conexao.ConfirmaTransacao();
+            if (intervalo > 0)
+                QThread::msleep(intervalo);
         } catch (...) {
             conexao.CancelaTransacao();
             throw;
