@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 
 BUILD=${BUILD_DIR:-build}
 JOBS=${TK_JOBS:-$(nproc)}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTK_BUILD_TESTS=ON >/dev/null
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Teste -DTK_BUILD_TESTS=ON >/dev/null
 cmake --build "$BUILD" -j "$JOBS"
 
 export QT_QPA_PLATFORM=offscreen
