@@ -494,6 +494,20 @@ void apagaProcedure(TAtualizaBaseDados &a, const QString &pNome)
         a.ExecutaSQL(u"DROP PROCEDURE "_s + pNome, u"Erro ao apagar Procedure "_s + pNome, false);
 }
 
+/// Whether every procedure and the trigger the step writes exist.
+bool objetosEscritos(TAtualizaBaseDados &a)
+{
+    for (const char16_t *nome : g_proceduresApoio) {
+        if (!a.VerificaExistencia(QString::fromUtf16(nome), QString(), 5))
+            return false;
+    }
+    for (const TMetaTelefonia &meta : g_metasTelefonia) {
+        if (!a.VerificaExistencia(QString::fromUtf16(meta.procedure), QString(), 5))
+            return false;
+    }
+    return a.VerificaExistencia(u"PEDIDOI_BI_CONTRATO"_s, u"PEDIDOI"_s, 6);
+}
+
 void criaProcedure(TAtualizaBaseDados &a, const QString &pNome, const QString &pSql,
                    const QString &pVerbo)
 {
@@ -511,7 +525,10 @@ void TAtualizaBaseDados::pAtualizaScriptContratoTelefonia10Pos(const QString &pS
                 FExistemTabelasTelefonia() || VerificaExistencia(QString(), u"MUDSTATUSTEMP"_s, 1)
                 || VerificaExistencia(QString(), u"LOGCONTRATOS"_s, 1)
                 || VerificaExistencia(QString(), u"CONTRATOSTELEFONIA_A_INIBIR"_s, 1);
-            if (!telefonia || TamanhoDeclarado(u"PEDIDOI"_s, u"CONTRATO"_s) > 9)
+            if (!telefonia)
+                return;
+            // Wide already: done, unless a run that failed halfway left an object to write.
+            if (TamanhoDeclarado(u"PEDIDOI"_s, u"CONTRATO"_s) > 9 && objetosEscritos(*this))
                 return;
             for (const char16_t *nome : g_proceduresApoio)
                 apagaProcedure(*this, QString::fromUtf16(nome));

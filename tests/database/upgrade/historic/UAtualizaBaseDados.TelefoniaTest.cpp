@@ -255,6 +255,13 @@ TEST_F(TTelefoniaTest, ContratoComDezCaracteresEObjetosRefeitos)
     rodaPasso(g_passoContrato);
     EXPECT_EQ(erros, QStringList());
     EXPECT_TRUE(antes == TRetratoCatalogo::Tira(banco.Conexao()));
+    // A run that stopped before the last procedure writes it when run again.
+    banco.Executa(u"DROP PROCEDURE PREGISTRABATIMENTOMETAMENSALWEB"_s);
+    rodaPasso(g_passoContrato);
+    EXPECT_EQ(erros, QStringList());
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = "
+                       u"'PREGISTRABATIMENTOMETAMENSALWEB'"_s),
+              QStringList{u"1"_s});
 }
 
 TEST_F(TTelefoniaTest, MetaDoPosAcimaDaFaixaDoTopoContaOTeto)
