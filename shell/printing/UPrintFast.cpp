@@ -174,6 +174,11 @@ TPrintFast::TPrintFast()
 TPrintFast::~TPrintFast()
 {
     m_saida.close();
+    // A job left unfinished takes its unnamed page file with it.
+    if (m_paginasArquivo && m_delFilePage) {
+        m_paginasArquivo->SaveFile();
+        m_paginasArquivo->DeleteFile();
+    }
     if (!m_arquivoTemp.isEmpty())
         QFile::remove(m_arquivoTemp);
 }

@@ -302,6 +302,7 @@ void TFCoLog::btnImprimirClick()
                  "and ConfigLocal = :ConfigLocal"_s);
     TQueryBdeDbExpress padrao(vConexao);
     padrao.SQL(u"Select * From RlPadrao"_s);
+    padrao.Open();
     if (!funcoes::ConfiguraImpressoraTexto(PfLog, objectName(), relatorP, padrao, 0, {}))
         return;
     if (PfLog.PrintFileSaved) {

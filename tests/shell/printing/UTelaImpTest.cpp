@@ -4,6 +4,7 @@
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>

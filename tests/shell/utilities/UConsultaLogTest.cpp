@@ -196,10 +196,11 @@ TEST(ConsultaLogTest, RelatorioImprimeCadaLinhaComObservacao)
     QFile arquivo(motor.PrinterPort);
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     const QList<QByteArray> linhas = arquivo.readAll().split('\n');
-    // Header: date and title, blank second line, column titles, rule; then the row.
+    // Header: date and title, blank second line, column titles, rule; then the row. The hour
+    // overlaps the date's two blanks: the next column counts from where the hour was asked.
     const auto b = [](int pQuantidade) { return QByteArray(pQuantidade, ' '); };
     EXPECT_EQ(linhas.at(4), "CLIENTE" + b(7) + "ANA" + b(10) + "Inclus\xC6o" + b(6) + "01/03/2026"
-                                + b(2) + "08:00:00" + b(4) + "FAT" + b(6) + "00000123" + b(2)
+                                + b(2) + "08:00:00" + b(5) + "FAT" + b(6) + "00000123" + b(2)
                                 + "\r");
     EXPECT_EQ(linhas.at(5), "Observa\x87\xC6o:\r");
     EXPECT_EQ(linhas.at(6), QByteArray(78, 'o') + "\r");

@@ -3,6 +3,7 @@
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
