@@ -75,11 +75,17 @@ const QDateTime kMomento(QDate(2026, 12, 17), QTime(9, 30, 15));
 
 } // namespace
 
-TEST(TPrintFastTest, RelatorioPequenoSaiByteAByteNaPorta)
+// A fixed clock, recorded messages and a folder for the ports and page files.
+class TPrintFastTest : public ::testing::Test
 {
-    TRelogioFixo relogio(kMomento);
+protected:
+    TRelogioFixo relogio{kMomento};
     TMensagensGravadas mensagens;
     TPastaTemporaria pasta;
+};
+
+TEST_F(TPrintFastTest, RelatorioPequenoSaiByteAByteNaPorta)
+{
     TPrintFast motor;
     motor.PrinterPort = pasta.Arquivo(u"porta.prn"_s);
     motor.NameFilePage = pasta.Arquivo(u"paginas.txt"_s);
@@ -96,11 +102,8 @@ TEST(TPrintFastTest, RelatorioPequenoSaiByteAByteNaPorta)
     EXPECT_TRUE(mensagens.todas().isEmpty());
 }
 
-TEST(TPrintFastTest, ArquivoDePaginasGuardaOTextoSemConversaoEReimprimeAsEscolhidas)
+TEST_F(TPrintFastTest, ArquivoDePaginasGuardaOTextoSemConversaoEReimprimeAsEscolhidas)
 {
-    TRelogioFixo relogio(kMomento);
-    TMensagensGravadas mensagens;
-    TPastaTemporaria pasta;
     const QString paginas = pasta.Arquivo(u"paginas.txt"_s);
     {
         TPrintFast motor;
@@ -132,7 +135,7 @@ TEST(TPrintFastTest, ArquivoDePaginasGuardaOTextoSemConversaoEReimprimeAsEscolhi
     EXPECT_TRUE(mensagens.todas().isEmpty());
 }
 
-TEST(TPrintFastTest, NormalizaListaDePaginas)
+TEST_F(TPrintFastTest, NormalizaListaDePaginas)
 {
     struct Caso
     {
@@ -156,11 +159,8 @@ TEST(TPrintFastTest, NormalizaListaDePaginas)
     }
 }
 
-TEST(TPrintFastTest, SoPaginasEscolhidasChegamAPortaMasAContagemCorreTodas)
+TEST_F(TPrintFastTest, SoPaginasEscolhidasChegamAPortaMasAContagemCorreTodas)
 {
-    TRelogioFixo relogio(kMomento);
-    TMensagensGravadas mensagens;
-    TPastaTemporaria pasta;
     TPrintFast motor;
     motor.PrinterPort = pasta.Arquivo(u"porta.prn"_s);
     motor.NameFilePage = pasta.Arquivo(u"paginas.txt"_s);
@@ -172,11 +172,8 @@ TEST(TPrintFastTest, SoPaginasEscolhidasChegamAPortaMasAContagemCorreTodas)
     EXPECT_EQ(motor.PageNumber, 2);
 }
 
-TEST(TPrintFastTest, SelecaoSemPaginaDoRelatorioAvisaQueNadaFoiImpresso)
+TEST_F(TPrintFastTest, SelecaoSemPaginaDoRelatorioAvisaQueNadaFoiImpresso)
 {
-    TRelogioFixo relogio(kMomento);
-    TMensagensGravadas mensagens;
-    TPastaTemporaria pasta;
     TPrintFastFila motor;
     motor.PrinterPort = u"fila_texto"_s;
     motor.NameFilePage = pasta.Arquivo(u"paginas.txt"_s);
@@ -189,11 +186,8 @@ TEST(TPrintFastTest, SelecaoSemPaginaDoRelatorioAvisaQueNadaFoiImpresso)
         QStringList{u"Nada foi impresso: o relatório não tem linhas nas páginas escolhidas."_s});
 }
 
-TEST(TPrintFastTest, PortaQueNaoEArquivoEUmaFilaQueRecebeOTrabalhoInteiro)
+TEST_F(TPrintFastTest, PortaQueNaoEArquivoEUmaFilaQueRecebeOTrabalhoInteiro)
 {
-    TRelogioFixo relogio(kMomento);
-    TMensagensGravadas mensagens;
-    TPastaTemporaria pasta;
     TPrintFastFila motor;
     motor.PrinterPort = u"LPT1"_s;
     motor.NameFilePage = pasta.Arquivo(u"paginas.txt"_s);
@@ -209,10 +203,8 @@ TEST(TPrintFastTest, PortaQueNaoEArquivoEUmaFilaQueRecebeOTrabalhoInteiro)
     EXPECT_EQ(mensagens.alertas(), QStringList{u"Impressora sendo utilizada ou não pronta."_s});
 }
 
-TEST(TPrintFastTest, FilaInexistenteOuNomeInvalidoAvisa)
+TEST_F(TPrintFastTest, FilaInexistenteOuNomeInvalidoAvisa)
 {
-    TMensagensGravadas mensagens;
-    TPastaTemporaria pasta;
     {
         // No CUPS queue of that name (nor, on a bare machine, lp itself): the job is not lost
         // in silence.
@@ -231,9 +223,8 @@ TEST(TPrintFastTest, FilaInexistenteOuNomeInvalidoAvisa)
     EXPECT_EQ(mensagens.alertas(), QStringList{u"Impressora sendo utilizada ou não pronta."_s});
 }
 
-TEST(TPrintFastTest, TrabalhosSimultaneosTemArquivosProprios)
+TEST_F(TPrintFastTest, TrabalhosSimultaneosTemArquivosProprios)
 {
-    TMensagensGravadas mensagens;
     TPrintFastFila primeiro;
     TPrintFastFila segundo;
     primeiro.NameFilePage.clear();
@@ -252,11 +243,8 @@ TEST(TPrintFastTest, TrabalhosSimultaneosTemArquivosProprios)
     EXPECT_TRUE(segundo.enviados.at(0).contains("segundo"));
 }
 
-TEST(TPrintFastTest, CabecalhoDeColunasENumeroDePagina)
+TEST_F(TPrintFastTest, CabecalhoDeColunasENumeroDePagina)
 {
-    TRelogioFixo relogio(kMomento);
-    TMensagensGravadas mensagens;
-    TPastaTemporaria pasta;
     TPrintFast motor;
     motor.PrinterPort = pasta.Arquivo(u"porta.prn"_s);
     motor.NameFilePage.clear();
@@ -276,9 +264,8 @@ TEST(TPrintFastTest, CabecalhoDeColunasENumeroDePagina)
     EXPECT_EQ(linhas.at(4), QByteArray(40, '-') + "\r");
 }
 
-TEST(TPrintFastTest, ImpressaoWindowsNaoEscreveSequencias)
+TEST_F(TPrintFastTest, ImpressaoWindowsNaoEscreveSequencias)
 {
-    TMensagensGravadas mensagens;
     TPrintFastFila motor;
     motor.NameFilePage.clear();
     motor.PageHeader = false;
