@@ -22,11 +22,11 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QHash>
 #include <QLabel>
 #include <QProgressBar>

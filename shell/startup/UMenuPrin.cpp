@@ -5,13 +5,13 @@
 #include "core/data/Util.Conexao.h"
 #include "core/funcoes/funcoes.Catalogo.h"
 #include "core/funcoes/funcoes.Estado.h"
+#include "core/funcoes/funcoes.ImagemFundo.h"
 #include "core/log/Util.LogArquivo.h"
 #include "core/net/uThreadDataAnalyticsRest.h"
 #include "core/session/ClassParametrosMenu.h"
 #include "core/session/USessao.h"
-#include "core/ui/Protegido.h"
 #include "core/ui/EscolhaArquivo.h"
-#include "core/funcoes/funcoes.ImagemFundo.h"
+#include "core/ui/Protegido.h"
 #include "core/ui/uMessageUtil.h"
 #include "core/util/UClassFuncoes.Maquina.h"
 #include "core/util/Util.GlobalVAR.h"
@@ -20,9 +20,9 @@
 #include "parameters/company/UParaproducaoDao.h"
 #include "platform/EBase.h"
 #include "platform/IniFile.h"
-#include "platform/ui/TImage.h"
 #include "platform/PastaAplicacao.h"
 #include "platform/Processo.h"
+#include "platform/ui/TImage.h"
 #include "security/login/DireitosMenu.h"
 #include "security/login/SenhaIni.h"
 #include "security/login/View.ConfiguraBancoDados.h"
@@ -34,20 +34,20 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
-#include <QMenu>
 #include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QScopeGuard>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
