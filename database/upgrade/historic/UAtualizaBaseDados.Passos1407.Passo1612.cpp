@@ -3,7 +3,11 @@
 // event-reception web services of NF-e.
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 
+#include "core/data/QueryBdeDbExpress.h"
+#include "core/data/Util.Conexao.h"
 #include "database/upgrade/historic/UAtualizaBaseDados.Passos1407.h"
+
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 using namespace Passos1407;
@@ -48,6 +52,50 @@ const TRecepcaoEvento g_recepcaoEvento[] = {
      u"https://hom.nfe.fazenda.gov.br/SCAN/RecepcaoEvento/RecepcaoEvento.asmx"},
 };
 
+// The fuel product codes of the petroleum agency that NF-e items of fuel carry, in the order
+// of their descriptions.
+const char16_t *const g_codigosANP[] = {
+    u"810201001", u"820101001", u"820101010", u"610101009", u"210202003", u"210202001",
+    u"210202002", u"620501002", u"620501001", u"610101005", u"610101006", u"620601003",
+    u"340101002", u"560101002", u"820101026", u"820101032", u"820101027", u"820101004",
+    u"820101005", u"820101022", u"820101014", u"820101006", u"820101031", u"820101030",
+    u"820101016", u"820101015", u"820101025", u"820101007", u"820101002", u"820101009",
+    u"820101008", u"820101017", u"820101018", u"820101019", u"820101020", u"820101021",
+    u"420201001", u"420201003", u"620101002", u"620101007", u"210301001", u"810102001",
+    u"810102004", u"810102002", u"810102003", u"810101002", u"810101001", u"810101003",
+    u"210301002", u"210302004", u"210101001", u"210302003", u"210302002", u"210204001",
+    u"220101003", u"220101004", u"220101002", u"220101001", u"220101005", u"220101006",
+    u"520101001", u"320101001", u"320101003", u"320101002", u"320103001", u"320102002",
+    u"320102001", u"320102004", u"320102003", u"320201001", u"320201002", u"220102001",
+    u"320301002", u"210203001", u"210203002", u"650101001", u"620101001", u"610201001",
+    u"610201002", u"610201003", u"620101004", u"620101005", u"220102002", u"640201001",
+    u"640101001", u"620502001", u"610101002", u"610401002", u"610101003", u"610401003",
+    u"610101004", u"610401004", u"510101003", u"510101001", u"510101002", u"510102003",
+    u"510102001", u"510102002", u"510201001", u"510201002", u"510201003", u"510301003",
+    u"560101001", u"420105001", u"420101005", u"420101004", u"420101003", u"420102006",
+    u"420102005", u"420102004", u"420102003", u"420104001", u"820101033", u"820101034",
+    u"820101011", u"820101003", u"820101028", u"820101029", u"820101013", u"820101012",
+    u"420301003", u"420201002", u"420202001", u"420301001", u"610601001", u"610701001",
+    u"510301002", u"620601001", u"660101001", u"620401001", u"620301001", u"620201001",
+    u"630101001", u"320301001", u"320103002", u"650101002", u"640401001", u"810201002",
+    u"340101003", u"560101003", u"210302001", u"210204002", u"610201004", u"510301001",
+    u"420301002", u"620601004", u"620505001", u"610501001", u"620101008", u"610101010",
+    u"610302001", u"610301001", u"620101003", u"210201001", u"210201002", u"210201003",
+    u"620601002", u"550101001", u"550101005", u"550101002", u"550101003", u"550101004",
+    u"610101001", u"610401001", u"620101006", u"620504001", u"620503001", u"610101007",
+    u"610101008", u"640301001",
+};
+
+// The descriptions known for the seed; any other code is described by itself until the user
+// names it in the register.
+const std::pair<const char16_t *, const char16_t *> g_descricoesANP[] = {
+    {u"810201001", u"ÁLCOOL METÍLICO"},
+    {u"820101001", u"BIODIESEL B100"},
+    {u"810101001", u"ETANOL HIDRATADO COMUM"},
+    {u"220101005", u"GÁS NATURAL VEICULAR"},
+    {u"820101032", u"DIESEL B S50 PARA GERAÇÃO DE ENERGIA ELÉTRICA"},
+};
+
 const QString g_movGeralBU0 =
     u"CREATE OR ALTER TRIGGER MVGERAL_BU0 FOR MVGERAL\r"
     u"ACTIVE BEFORE UPDATE POSITION 0\r"
@@ -78,15 +126,20 @@ void TAtualizaBaseDados::PGravaRecepcaoEvento(const QString &pTipoWS, const QStr
                                  u"2.00"_s);
 }
 
-void TAtualizaBaseDados::PCartaCorrecaoNFe()
+void TAtualizaBaseDados::PGravaRecepcaoEventoNFe()
 {
     const QStringList estados{u"BA"_s, u"CE"_s, u"GO"_s, u"MG"_s, u"MS"_s,
                               u"MT"_s, u"PE"_s, u"RS"_s, u"SP"_s, u"AM"_s};
+    PGravaRecepcaoEvento(u"8"_s, estados, u"2"_s);
+    PGravaRecepcaoEvento(u"8"_s, estados, u"1"_s);
+    PGravaRecepcaoEvento(u"8"_s, {u"SV"_s, u"AN"_s}, u"2"_s);
+    PGravaRecepcaoEvento(u"8"_s, {u"SV"_s, u"AN"_s}, u"1"_s);
+}
+
+void TAtualizaBaseDados::PCartaCorrecaoNFe()
+{
     try {
-        PGravaRecepcaoEvento(u"8"_s, estados, u"2"_s);
-        PGravaRecepcaoEvento(u"8"_s, estados, u"1"_s);
-        PGravaRecepcaoEvento(u"8"_s, {u"SV"_s, u"AN"_s}, u"2"_s);
-        PGravaRecepcaoEvento(u"8"_s, {u"SV"_s, u"AN"_s}, u"1"_s);
+        PGravaRecepcaoEventoNFe();
     } catch (const std::exception &e) {
         RegistraErro(u"PCartaCorrecaoNFe"_s,
                      u"Erro ao atualizar carta correcao: "_s + mensagemDe(e));
@@ -166,6 +219,7 @@ void TAtualizaBaseDados::pAtualizaScript1612(const QString &pScript, bool pGrava
         PGaranteChavePrimaria(u"PRODUTOANP"_s, u"PK_PRODUTOANP"_s, u"CODPRODANP"_s);
         campos(*this, {{u"PRODUTO", u"CODPRODANP", u"VARCHAR9"},
                        {u"DOCURECFATURA", u"VALORJUROS", u"NUMERICO"}});
+        PInsereProdutoANP();
         PAtualizaUrlRecepcaoNF();
         campos(*this, {{u"NFSAIDC", u"MODELO", u"VARCHAR2"},
                        {u"PARABAN", u"CONTACXCHDEVOLVIDO", u"VARCHAR7"},
@@ -218,6 +272,28 @@ void TAtualizaBaseDados::pAtualizaScript1612(const QString &pScript, bool pGrava
                        {u"PARAMECF", u"USUARIOPROXYWSPEDIDO", u"VARCHAR50"},
                        {u"PARAMECF", u"SENHAPROXYWSPEDIDO", u"VARCHAR50"}});
     });
+}
+
+void TAtualizaBaseDados::PInsereProdutoANP()
+{
+    const QStringList lidos = lista(*this, u"SELECT CODPRODANP FROM PRODUTOANP"_s);
+    const QSet<QString> existentes(lidos.begin(), lidos.end());
+    TEscopoTransacao transacao(vConexao);
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"INSERT INTO PRODUTOANP (DESCPRODANP, CODPRODANP) VALUES (:DESCRICAO, :CODIGO)"_s);
+    for (const char16_t *c : g_codigosANP) {
+        const QString codigo = QString::fromUtf16(c);
+        if (existentes.contains(codigo))
+            continue;
+        QString descricao = codigo;
+        for (const auto &[conhecido, texto] : g_descricoesANP)
+            if (codigo == QString::fromUtf16(conhecido))
+                descricao = QString::fromUtf16(texto);
+        qry.ParamByName(u"DESCRICAO"_s).AsString(descricao);
+        qry.ParamByName(u"CODIGO"_s).AsString(codigo);
+        qry.ExecSql();
+    }
+    transacao.Confirma();
 }
 
 void TAtualizaBaseDados::PIncidenciaPisCofins()

@@ -1058,6 +1058,13 @@ void TAtualizaBaseDados::pAtualizaScript2104()
                           {u"SOLSENHAFECHACXAFIN", u"VARCHAR1", u"N"}});
     a.campos(u"SANGRIA", {{u"SERIENFCE", u"VARCHAR2"}});
     if (a.existe(u"DIFERENCIALALIQI")) {
+        // The engine refuses to change a column of a key: the key goes first and is made again
+        // below.
+        const QString numero = RetornaTipoCampo(u"DIFERENCIALALIQI"_s, u"NUMERONF"_s);
+        const QString chave = RetornaNomePK(u"DIFERENCIALALIQI"_s).trimmed();
+        if (numero != u"VARCHAR10"_s && FAlteracaoSemPerda(numero, u"VARCHAR10"_s)
+            && !chave.isEmpty())
+            PExcluiConstraint(u"DIFERENCIALALIQI"_s, chave);
         a.campos(u"DIFERENCIALALIQI", {{u"NUMERONF", u"VARCHAR10", nullptr, true}});
         a.chave(u"PK_DIFERENCIALALIQI", u"DIFERENCIALALIQI",
                 u"CODEMPRESA, NUMERONF, CODFORNEC, CODPROD");

@@ -438,6 +438,29 @@ public:
     /// listed in MFiliaisNaoConfiguradas_RegTribut.
     void PAtualizaRegimeTributarioFiliais();
 
+    // Steps 15.06 and 16.08 and the fuel-code seed of 16.12 (task st23).
+    /// The fuel product codes a database lacks, in one transaction; a code already present keeps
+    /// its description. A failure undoes the seed and reaches the caller.
+    void PInsereProdutoANP();
+    /// The event-reception rows of NF-e (type 8) of the states and the national services, in
+    /// both environments; the first failure raises.
+    void PGravaRecepcaoEventoNFe();
+    /// Quotation items take the branch of their header; without COTACAOI nothing happens.
+    void PCotacoesPorFilial();
+    /// Purchase orders still without a branch take that of their items; those without items go.
+    void POrdensDeCompraPorFilial();
+    /// The entry invoice number in nine characters and the keys holding it; a key is rebuilt only
+    /// where one of its columns changes.
+    void PNumeroNFEntradaNove();
+    /// The discount of each outgoing invoice not yet apportioned, over its items.
+    void PRateiaDescontoNFSaida();
+    void PCriaTabelasDifal();
+    void PCriaTabelasAnexos();
+    /// The eight procedures through which an outside point of sale writes customers, states,
+    /// cities, groups, products and sales documents; each refused one is shown and the next
+    /// follows.
+    void PCriaProceduresGravacao();
+
     static std::vector<TPassoHistorico> PassosPadrao();
     void DefinePassos(std::vector<TPassoHistorico> pPassos) { m_passos = std::move(pPassos); }
 

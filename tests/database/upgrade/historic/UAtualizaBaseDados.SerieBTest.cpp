@@ -620,8 +620,8 @@ TEST_F(TAtualizaBaseDadosSerieBTest, OrdemDeCompraDeMateriaisFechaQuandoTudoCheg
         SCOPED_TRACE(caso.nome);
         TBancoModelo banco;
         banco.Executa(
-            {u"INSERT INTO OCCABECMAT (NUMEROOC, CODCOMPRADOR, CODFORNEC, DT_EMISSAO) VALUES "
-             u"('000123', '001', '000001', '2024-01-05')"_s,
+            {u"INSERT INTO OCCABECMAT (NUMEROOC, CODEMPRESA, CODCOMPRADOR, CODFORNEC, "
+             u"DT_EMISSAO) VALUES ('000123', '01', '001', '000001', '2024-01-05')"_s,
              u"INSERT INTO OCITENSMAT (NUMEROOC, CODEMPRESA, CODITEM, TIPOITEM, CODGRADE, "
              u"DT_ENTREGA, QUANTIDADE, QUANTENTREGUE) VALUES ('000123', '01', '000001', 'M', "
              u"'0001', '2024-01-10', 10, 0)"_s,
@@ -634,8 +634,8 @@ TEST_F(TAtualizaBaseDadosSerieBTest, OrdemDeCompraDeMateriaisFechaQuandoTudoCheg
                   QStringList{QString::fromUtf16(caso.fechado)});
     }
     TBancoModelo banco;
-    banco.Executa({u"INSERT INTO OCCABECMAT (NUMEROOC, CODCOMPRADOR, CODFORNEC, DT_EMISSAO) "
-                   u"VALUES ('000123', '001', '000001', '2024-01-05')"_s,
+    banco.Executa({u"INSERT INTO OCCABECMAT (NUMEROOC, CODEMPRESA, CODCOMPRADOR, CODFORNEC, "
+                   u"DT_EMISSAO) VALUES ('000123', '01', '001', '000001', '2024-01-05')"_s,
                    u"INSERT INTO OCITENSMAT (NUMEROOC, CODEMPRESA, CODITEM, TIPOITEM, CODGRADE, "
                    u"DT_ENTREGA, QUANTIDADE, QUANTENTREGUE) VALUES ('000123', '01', '000001', "
                    u"'M', '0001', '2024-01-10', 10, 0)"_s,
