@@ -39,4 +39,11 @@ void PassoQueEncerra(TAtualizacaoBaseDados &pA, const QString &pScript, bool pGr
     pA.PGravaScript(pScript, pGravar);
 }
 
+QString UrlServicoMdfe(const QString &pAmbiente, const QString &pServico)
+{
+    const QString host = pAmbiente == u"1"_s ? u"https://mdfe.svrs.rs.gov.br"_s
+                                             : u"https://mdfe-homologacao.svrs.rs.gov.br"_s;
+    return host + u"/ws/"_s + pServico + u"/"_s + pServico + u".asmx"_s;
+}
+
 } // namespace PassosRunner

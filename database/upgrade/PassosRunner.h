@@ -21,4 +21,8 @@ void Identidade(TAtualizacaoBaseDados &pA, const QString &pGerador, const QStrin
 void PassoQueEncerra(TAtualizacaoBaseDados &pA, const QString &pScript, bool pGravar,
                      const std::function<void()> &pCorpo);
 
+/// The published address of the MDF-e authoriser's service pServico in production ("1") or
+/// homologation.
+QString UrlServicoMdfe(const QString &pAmbiente, const QString &pServico);
+
 } // namespace PassosRunner

@@ -4,6 +4,8 @@
 // halfway runs again whole without harm.
 #include "database/upgrade/UAtualizacaoBaseDados.h"
 
+#include "database/upgrade/PassosRunner.h"
+
 #include "core/data/IdentificadorSql.h"
 #include "core/data/QueryBdeDbExpress.h"
 
@@ -45,14 +47,6 @@ const std::pair<const char16_t *, const char16_t *> g_servicosMdfe[] = {
     {u"3", u"MDFeRetRecepcao"},
     {u"4", u"MDFeRecepcaoEvento"},
     {u"6", u"MDFeConsulta"}};
-
-/// The published address of the MDF-e authoriser's service in production ("1") or homologation.
-QString urlServicoMdfe(const QString &pAmbiente, const QString &pServico)
-{
-    const QString host = pAmbiente == u"1"_s ? u"https://mdfe.svrs.rs.gov.br"_s
-                                             : u"https://mdfe-homologacao.svrs.rs.gov.br"_s;
-    return host + u"/ws/"_s + pServico + u"/"_s + pServico + u".asmx"_s;
-}
 
 const QString g_qrCodeMdfe = u"https://dfe-portal.svrs.rs.gov.br/mdfe/QRCode"_s;
 
@@ -286,7 +280,7 @@ void TAtualizacaoBaseDados::PAtualizaScriptMDFE(const QString &pScript, bool pGr
                 for (const auto &[tipo, servico] : g_servicosMdfe)
                     AlterarWebServiceMDFe(
                         QString::fromUtf16(estado), ambiente, QString::fromUtf16(tipo),
-                        urlServicoMdfe(ambiente, QString::fromUtf16(servico)), versao);
+                        PassosRunner::UrlServicoMdfe(ambiente, QString::fromUtf16(servico)), versao);
             }
         }
         AlteraMDFeXSD(1, 1, u"mdfe_v3.00.xsd"_s, versao);

@@ -451,6 +451,10 @@ void TAtualizacaoBaseDados::PAtualizaScript2505(const QString &pScript, bool pGr
                             u"AÇÃO BLOQUEADA: Não é permitida a exclusão do registro de "
                             u"parâmetros. Por favor, entre em contato com o suporte imediatamente "
                             u"e informe esta mensagem de erro!"_s);
+        // The company's parameter row is never deleted: the data access updates it in place.
+        ExecutaSQL(u"CREATE OR ALTER TRIGGER PARATLM_BD0 FOR PARATLM ACTIVE BEFORE DELETE "
+                   u"POSITION 0 AS BEGIN EXCEPTION ENAO_EXCLUI_PARATLM; END"_s,
+                   u"Falha ao criar trigger-exception na paratlm - Offline."_s, false);
         AtualizaGeradorIdentidade(u"CONFIGCARTEIRADIGITAL"_s, u"GEN_CONFIGCARTDIGITAL_ID"_s,
                                   u"CONFIGCARTEIRADIGITAL_BI0"_s);
         AtualizaGeradorIdentidade(u"PAGAMENTODIGITAL"_s, u"GEN_PAGAMENTODIGITAL_ID"_s,

@@ -191,37 +191,19 @@ void TAtualizacaoBaseDados::atualizaCodigosSangria()
          u"Atualização nos códigos de sangria já existem para se adequar ao novo tamanho que a "
          u"coluna suporta"},
     };
-    const auto contar = [&](const QString &pSql) {
-        TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(pSql);
-        qry.Open();
-        return qry.Fields(0).AsInteger();
-    };
     try {
         PAtivaTriggers(u"SANGRIA"_s, false);
         PAtivaTriggers(u"ESPELHOSANGRIA"_s, false);
         for (const TTabelaSangria &item : tabelas) {
             const QString tabela = QString::fromUtf16(item.tabela);
-            if (!VerificaExistencia(u"CODSANGRIA"_s, tabela, 2))
-                continue;
-            // Done once: the column is wide already and no code is left short.
-            const bool estreita = RetornaTipoCampo(tabela, u"CODSANGRIA"_s) != u"CHAR8"_s;
-            const bool curtos = contar(u"SELECT COUNT(*) FROM "_s + tabela
-                                       + u" WHERE CHAR_LENGTH(TRIM(CODSANGRIA)) = 8"_s)
-                                    == 0
-                                && contar(u"SELECT COUNT(*) FROM "_s + tabela) > 0;
-            if (estreita) {
-                const QString chave = QString::fromUtf16(item.chave);
-                if (VerificaExistencia(chave, tabela, 4))
-                    registrando(u"Erro ao atualizar a tabela SANGRIA"_s,
-                                [&] { PExcluiConstraint(tabela, chave); });
-                fbAtualizaCampo(tabela, u"CODSANGRIA"_s, u"CHAR8"_s, u"NOT NULL"_s, QString());
-            }
-            if (curtos)
-                ExecutaSQL(u"UPDATE "_s + tabela
-                               + u" SET CODSANGRIA = LPAD(TRIM(CODSANGRIA), 8, '0') WHERE "
-                                 u"CHAR_LENGTH(TRIM(CODSANGRIA)) < 8"_s,
-                           QString::fromUtf16(item.contextoCodigos), true);
+            const QString chave = QString::fromUtf16(item.chave);
+            const bool estreita = completaCodigosComZeros(
+                tabela, u"CODSANGRIA"_s, u"CHAR8"_s, 8, QString::fromUtf16(item.contextoCodigos),
+                [&] {
+                    if (VerificaExistencia(chave, tabela, 4))
+                        registrando(u"Erro ao atualizar a tabela SANGRIA"_s,
+                                    [&] { PExcluiConstraint(tabela, chave); });
+                });
             if (estreita && RetornaNomeChavePrimaria(tabela).trimmed().isEmpty())
                 ExecutaSQL(u"ALTER TABLE "_s + tabela + u" ADD CONSTRAINT "_s
                                + QString::fromUtf16(item.chave) + u" PRIMARY KEY ("_s

@@ -353,7 +353,7 @@ std::vector<TAtualizacaoBaseDados::TPassoRotulado> TAtualizacaoBaseDados::Passos
         {u"ATUALIZANDO CTE 4.00"_s, &TAtualizacaoBaseDados::pAtualizaCTe400},
         {QString(), layoutSped18},
         {u"ATUALIZA URLQRCODE PARANFCEWS RJ"_s, &TAtualizacaoBaseDados::pAtualizaUrlQRCodeRJ},
-        {u"ATUALIZANDO BANCO 28.01"_s, {}},
+        {u"ATUALIZANDO BANCO 28.01"_s, &TAtualizacaoBaseDados::pAtualizaScript2801},
         {u"ATUALIZA BANDEIRA OPERADORA CARTAO"_s,
          &TAtualizacaoBaseDados::pAtualizaBandeiraOperadoraCartao},
         {u"ATUALIZA PIX RUDI CARTEIRA DIGITAL"_s,

@@ -152,6 +152,9 @@ public:
     void pAtualizaParaTLMMensagemWindows7(const QString &pScript, bool pGravar);
     void pAtualizaScript2810(const QString &pScript, bool pGravar);
 
+    // Step 28.01 with its sub-steps (task st27).
+    void pAtualizaScript2801(const QString &pScript, bool pGravar);
+
     // --- Labelled steps NOVA NFCE to TAB. PAGAMENTODIGITAL, and TIPOEMISSAO CTE-MDFE ---
     void PAtualizaScriptNovaNFCe(const QString &pScript, bool pGravar);
     void PAtualizaScript2206B(const QString &pScript, bool pGravar);
@@ -291,6 +294,18 @@ private:
     void atualizaDocumentoTerceiroDeChave(const QString &pTabela, const QString &pContexto);
     /// Every branch with its state.
     QList<std::pair<QString, QString>> filiaisEEstados();
+
+    // Parts of step 28.01 (task st27).
+    void atualizaNsuConsumoIndevido();
+    void atualizaCodigosAplicacoes();
+    void atualizaChaveConciliacaoOfx();
+    /// The codes of pTabela.pCampo grow to pTamanho characters, while none has that width yet:
+    /// the column takes domain pDominio NOT NULL unless it has it or is wider (pAntesDoDominio
+    /// first: the keys that hold it go), and every shorter code is left-padded with zeros (under
+    /// pContexto). True when the domain changed; nothing without the column.
+    bool completaCodigosComZeros(const QString &pTabela, const QString &pCampo,
+                                 const QString &pDominio, int pTamanho, const QString &pContexto,
+                                 const std::function<void()> &pAntesDoDominio = {});
 
     std::vector<TPassoRotulado> m_passos;
     QString m_arquivoDicionario;

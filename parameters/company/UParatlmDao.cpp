@@ -1,6 +1,7 @@
 #include "parameters/company/UParatlmDao.h"
 
 #include "core/data/QueryBdeDbExpress.h"
+#include "core/data/Util.Conexao.h"
 
 using namespace Qt::StringLiterals;
 
@@ -228,4 +229,12 @@ bool TParatlmDao::FUpdateCampoDeExibicaoMsgWindows() const
         throw EBase(
             mensagemComMotivo(u"Ocorreu um erro ao atualizar a TParatlmDao."_s, mensagemDe(e)));
     }
+}
+
+void TParatlmDao::Grava(const TParatlm &pModelo) const
+{
+    TEscopoTransacao transacao(vConexao);
+    if (!FUpdate(pModelo))
+        FInsere(pModelo);
+    transacao.Confirma();
 }

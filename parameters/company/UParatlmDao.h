@@ -16,4 +16,8 @@ public:
     /// True once the statement ran; a failure raises "Ocorreu um erro ao atualizar a TParatlmDao."
     /// + CR + "Motivo: " + the reason.
     bool FUpdateCampoDeExibicaoMsgWindows() const;
+    /// Updates every row, or inserts one into an empty table, in one transaction (inside a
+    /// caller's, that one's). Never deletes: the database refuses to delete a PARATLM row, so
+    /// rows a second first save left behind all take the same values.
+    void Grava(const TParatlm &pModelo) const;
 };

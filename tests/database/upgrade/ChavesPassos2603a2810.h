@@ -1,6 +1,6 @@
 #pragma once
 // The keys the runner's steps 26.03 to 28.10 record on a new database: the labelled steps, the
-// sub-steps of 28.10 and the key the sales-limit routine builds.
+// sub-steps of 28.01 and 28.10 and the key the sales-limit routine builds.
 #include <QStringList>
 
 inline QStringList chavesPassos2603a2810()
@@ -31,6 +31,13 @@ inline QStringList chavesPassos2603a2810()
             QStringLiteral("ATUALIZA VARCOREL FORM FPROPRODU"),
             QStringLiteral("ATUALIZANDO CTE 4.00"),
             QStringLiteral("ATUALIZA URLQRCODE PARANFCEWS RJ"),
+            // Step 28.01 and four of its sub-steps; the fifth, the NSU of the entry-invoice
+            // panel, waits for a branch.
+            QStringLiteral("ATUALIZA VARCOREL FORM FRLLISTPR"),
+            QStringLiteral("ATUALIZANDO MDFE SINCRONO"),
+            QStringLiteral("DESABILITA AGRUPAMENTO ITENS"),
+            QStringLiteral("INSERE CADASTROS TRIBUTÁRIOS"),
+            QStringLiteral("ATUALIZANDO BANCO 28.01"),
             QStringLiteral("ATUALIZA BANDEIRA OPERADORA CARTAO"),
             QStringLiteral("ATUALIZA PIX RUDI CARTEIRA DIGITAL"),
             QStringLiteral("ATUALIZA VARCOREL FORM FRLESTPR 2"),

@@ -162,7 +162,8 @@ TEST_F(TPassos23Test, LinhasSemeadasPelosPassos)
           u"TIMEOUTCAPPTA|I|10"_s,
           u"UFSNFCESV|I|AC;AL;AP;BA;DF;ES;MA;PA;PB;PI;RJ;RN;RO;RR;SE;TO;"_s,
           u"UFS_ACEITAM_CSOSN_900|S|AC/BA/MT/PR/RD/SP"_s, u"UF_GERARDIFALSIMPLESNACIONAL|S|MG"_s,
-          u"UF_OBRIGA_CBENEF|S|PR,RJ,RS"_s}},
+          // Step 28.01 appends ES to the list.
+          u"UF_OBRIGA_CBENEF|S|PR,RJ,RS,ES"_s}},
         {"parametros do checkout",
          u"SELECT ID_DESCRICAO, TIPO, CAST(CAMPOINTEGER AS INTEGER) FROM PARAMCHECKOUT WHERE "
          u"ID_DESCRICAO IN ('NUMVIASSANGSUP', 'EXIBETELAKITINCLUSAO') ORDER BY 1"_s,
@@ -262,7 +263,9 @@ TEST_F(TPassos23DadosTest, MdfeDeNovoSubstituiEnderecosSemDuplicarLinhas)
                  u"'1' AND TIPO = '2' ORDER BY VERSAO"_s),
         (QStringList{u"1.00|http://versao1"_s, u"3.00|https://mdfe.svrs.rs.gov.br/ws/MDFeRecepcao/"
                                                u"MDFeRecepcao.asmx"_s}));
-    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM WEBSERVICESMDFE WHERE VERSAO = '3.00'"_s),
+    // The synchronous reception rows (service 11) are step 28.01's.
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM WEBSERVICESMDFE WHERE VERSAO = '3.00' AND TIPO <> "
+                       u"'11'"_s),
               QStringList{u"324"_s});
     EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM MDFEXSD"_s), QStringList{u"4"_s});
     EXPECT_EQ(consulta(u"SELECT CAMPODATE FROM PARADIV WHERE ID_DESCRICAO = 'DATAVERSAOMDFE'"_s),

@@ -3,8 +3,10 @@
 #include "tests/database/upgrade/PassoRotuladoTeste.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/ConsultaDeTeste.h"
+#include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -268,4 +270,19 @@ TEST_F(TPassos25Test, PagamentosDigitaisNaCarteiraOitoComOPedido)
     EXPECT_EQ(consulta(u"SELECT ID, IDCARTEIRADIGITAL, COALESCE(TIPOPEDIDO, 'nulo'), CODPEDIDO "
                        u"FROM PAGAMENTODIGITAL ORDER BY ID"_s),
               (QStringList{u"1|8|55|00000123"_s, u"2|8|nulo|"_s}));
+}
+
+TEST_F(TPassos25Test, LinhaDosParametrosDaEmpresaNaoSeApaga)
+{
+    banco.Executa(u"DROP TRIGGER PARATLM_BD0"_s); // a database before the step
+    ASSERT_EQ(roda(u"ATUALIZANDO BANCO 25.05"_s, &TAtualizacaoBaseDados::PAtualizaScript2505),
+              QStringList());
+    banco.Executa(u"INSERT INTO PARATLM (MASCPRECO) VALUES ('#0.0')"_s);
+    const QStringList linhas = consulta(u"SELECT COUNT(*) FROM PARATLM"_s);
+    EXPECT_THAT(mensagemDe([&] { banco.Executa(u"DELETE FROM PARATLM"_s); }).toStdString(),
+                testing::HasSubstr("AÇÃO BLOQUEADA: Não é permitida a exclusão do registro de "
+                                   "parâmetros."));
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM PARATLM"_s), linhas);
+    banco.Executa(u"UPDATE PARATLM SET MASCPRECO = '#0.00'"_s); // changing it stays allowed
+    EXPECT_EQ(consulta(u"SELECT MASCPRECO FROM PARATLM"_s), QStringList{u"#0.00"_s});
 }

@@ -61,7 +61,8 @@ TEST(TParametrosBOTabelasDaEmpresaTest, TabelaDaEmpresaLidaUmaVezEVaziaLidaDeNov
 {
     TBancoModelo banco;
     banco.Executa(
-        {u"DELETE FROM PARATLM"_s, u"INSERT INTO PARATLM (MASCPRECO) VALUES ('#0.00')"_s});
+        {u"ALTER TRIGGER PARATLM_BD0 INACTIVE"_s, u"DELETE FROM PARATLM"_s,
+         u"INSERT INTO PARATLM (MASCPRECO) VALUES ('#0.00')"_s});
     TParametrosContados parametros(banco.Conexao());
     EXPECT_EQ(parametros.ParaTlm().Mascpreco, u"#0.00"_s);
     banco.Executa(u"UPDATE PARATLM SET MASCPRECO = '#0.000'"_s);
@@ -104,7 +105,8 @@ TEST(TParametrosBOTabelasDaEmpresaTest, GravarDeixaUmaLinhaEGuardaOQueFoiLido)
     parametros.AlteraOuInserePararec(rec);
     EXPECT_EQ(parametros.Pararec().Opentdocrec, u"101"_s);
 
-    banco.Executa(u"DELETE FROM PARATLM"_s);
+    // The database refuses to delete the row; an empty table is set up with its guard off.
+    banco.Executa({u"ALTER TRIGGER PARATLM_BD0 INACTIVE"_s, u"DELETE FROM PARATLM"_s});
     TParatlm tlm;
     tlm.Aliqirrf = 1.5;
     parametros.AlteraOuInsereParatlm(tlm);

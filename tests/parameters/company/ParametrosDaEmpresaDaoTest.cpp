@@ -34,7 +34,8 @@ QString valor(TFbConexao &pConexao, const QString &pSql)
 TEST(TParatlmDaoTest, AvisoDoWindowsAntigoDesligaSoAquelaColuna)
 {
     TBancoModelo banco;
-    banco.Executa(u"DELETE FROM PARATLM"_s);
+    // The database refuses to delete the row; an empty table is set up with its guard off.
+    banco.Executa({u"ALTER TRIGGER PARATLM_BD0 INACTIVE"_s, u"DELETE FROM PARATLM"_s});
     const TParatlmDao dao(banco.Conexao());
     EXPECT_TRUE(dao.FUpdateCampoDeExibicaoMsgWindows()); // also on an empty table
     TParatlm p = amostra<TParatlm>();
@@ -48,7 +49,8 @@ TEST(TParatlmDaoTest, AvisoDoWindowsAntigoDesligaSoAquelaColuna)
 TEST(TParatlmDaoTest, BancoSemAsColunasNovasAindaCarrega)
 {
     TBancoModelo banco;
-    banco.Executa({u"DELETE FROM PARATLM"_s, u"ALTER TABLE PARATLM DROP MANTERFILTROSNATELA"_s,
+    banco.Executa({u"ALTER TRIGGER PARATLM_BD0 INACTIVE"_s, u"DELETE FROM PARATLM"_s,
+                   u"ALTER TABLE PARATLM DROP MANTERFILTROSNATELA"_s,
                    u"ALTER TABLE PARATLM DROP EXIBIRMSGPARAWINDOWSANTIGO"_s,
                    u"INSERT INTO PARATLM (MASCPRECO) VALUES ('#0.00')"_s});
     const TParatlmDao dao(banco.Conexao());
@@ -58,6 +60,24 @@ TEST(TParatlmDaoTest, BancoSemAsColunasNovasAindaCarrega)
     EXPECT_EQ(lido.ExibirMsgParaWindowsAntigo, 1);
     EXPECT_EQ(mensagemDe([&] { dao.FUpdateCampoDeExibicaoMsgWindows(); }).section(u'\r', 0, 0),
               u"Ocorreu um erro ao atualizar a TParatlmDao."_s);
+}
+
+TEST(TParatlmDaoTest, GravarAtualizaAsLinhasSemApagarNenhuma)
+{
+    TBancoModelo banco;
+    // Two rows, as two first saves at once leave them.
+    banco.Executa({u"INSERT INTO PARATLM (MASCPRECO) VALUES ('#0.0')"_s,
+                   u"INSERT INTO PARATLM (MASCPRECO) VALUES ('#0.00')"_s});
+    const TParatlmDao dao(banco.Conexao());
+    const TParatlm p = amostra<TParatlm>();
+    dao.Grava(p);
+    const TColParatlm linhas = dao.FRetornaColecao().value();
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas.first(), p);
+    EXPECT_EQ(linhas.last(), p);
+    EXPECT_EQ(mensagemDe([&] { dao.FDeleta(); }).section(u'\r', 0, 0),
+              u"Ocorreu um erro ao tentar apagar os dados da TParatlmDao."_s);
+    EXPECT_EQ(dao.FRetornaColecao().value().size(), 2);
 }
 
 TEST(TParacxaDaoTest, DuasContasDeAberturaETipoDeImpressao)

@@ -131,6 +131,8 @@ TEST(TabelasDaEmpresaDaoTest, TodasAsColunasVoltamEAsOutrasFicamIntocadas)
                {u"LINHADADOSFOLPGTO"_s, u"4"_s},
                {u"HabilitaImportacaoFolhaPgto"_s, u"'S'"_s}});
 
+    // The round trip empties the table, which the database refuses for PARATLM.
+    banco.Executa(u"ALTER TRIGGER PARATLM_BD0 INACTIVE"_s);
     const TParatlmDao paratlm(c);
     idaEVolta(banco, u"PARATLM"_s, comF<TParatlmDao, TParatlm, TColParatlm>(paratlm),
               {{u"CODOPERIMPORC1"_s, u"'A01'"_s},
