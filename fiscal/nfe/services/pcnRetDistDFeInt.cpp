@@ -30,14 +30,7 @@ const QString declaracao = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s;
 // the first element of that local name at or below the node, in document order
 TRUDiXmlNode primeiro(const TRUDiXmlNode &pNo, const QString &pNome)
 {
-    if (!pNo.Valido())
-        return {};
-    if (pNo.Nome() == pNome)
-        return pNo;
-    for (const TRUDiXmlNode &filho : pNo.Filhos())
-        if (const TRUDiXmlNode achado = primeiro(filho, pNome); achado.Valido())
-            return achado;
-    return {};
+    return pNo.Descendente(pNome);
 }
 
 QString texto(const TRUDiXmlNode &pNo, const QString &pNome)
@@ -119,12 +112,16 @@ QString atributoDaTag(const QString &pTag, const QString &pNome)
     return fim < 0 ? QString() : pTag.mid(p, fim - p);
 }
 
-QString textoDosBytes(const QByteArray &pBytes)
+// the document as text and as the UTF-8 bytes the parser takes: one that is not UTF-8 is taken
+// as 8-bit text
+std::pair<QString, QByteArray> textoDosBytes(const QByteArray &pBytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString texto = utf8.decode(pBytes);
-    // a document that is not UTF-8 is taken as 8-bit text
-    return utf8.hasError() ? CodePage1252::Decodifica(pBytes) : texto;
+    if (!utf8.hasError())
+        return {texto, pBytes};
+    texto = CodePage1252::Decodifica(pBytes);
+    return {texto, texto.toUtf8()};
 }
 
 } // namespace
@@ -196,8 +193,8 @@ bool TRetDistDFeInt::LerXml()
 
 void TRetDistDFeInt::leDocumento(TdocZipCollectionItem &pItem, const QByteArray &pDocumento) const
 {
-    const QString decodificado = textoDosBytes(pDocumento);
-    const TRUDiXmlDocument documento(decodificado);
+    const auto [decodificado, utf8] = textoDosBytes(pDocumento);
+    const TRUDiXmlDocument documento(utf8);
     const TRUDiXmlNode raiz = documento.Raiz();
     const QString minusculo = m_tpDFe.toLower();
     bool ok = false;
@@ -244,22 +241,35 @@ void TRetDistDFeInt::leDocumento(TdocZipCollectionItem &pItem, const QByteArray 
         pItem.XML = declaracao + textoDoElemento(decodificado, nome);
         TresDFe &r = pItem.resDFe;
         const QString nomeInf = m_tpDFe == u"CTe"_s ? u"infCte"_s : u"inf"_s + m_tpDFe;
-        const QString id = primeiro(proc, nomeInf).Atributo(u"Id"_s);
+        const TRUDiXmlNode inf = primeiro(proc, nomeInf);
+        // the groups sit right under the document's inf element, and the protocol right under
+        // the proc's own child: looked for there first, in the whole document only when absent
+        const auto grupo = [&proc, &inf](const QString &pNome) {
+            if (const TRUDiXmlNode filho = inf.Filho(pNome); filho.Valido())
+                return filho;
+            return primeiro(proc, pNome);
+        };
+        const QString id = inf.Atributo(u"Id"_s);
         if (id.startsWith(m_tpDFe))
             r.chDFe = id.mid(m_tpDFe.size(), 44);
-        const TRUDiXmlNode emitente = primeiro(proc, u"emit"_s);
+        const TRUDiXmlNode emitente = grupo(u"emit"_s);
         r.CNPJCPF = cnpjOuCpf(emitente);
         r.xNome = texto(emitente, u"xNome"_s);
         r.IE = texto(emitente, u"IE"_s);
-        const TRUDiXmlNode ide = primeiro(proc, u"ide"_s);
+        const TRUDiXmlNode ide = grupo(u"ide"_s);
         r.dhEmi = dataHora(ide, u"dhEmi"_s);
         if (!r.dhEmi.isValid())
             r.dhEmi = dataHora(ide, u"dEmi"_s);
         r.tpNF = pcnConversao::StrToTipoNFe(ok, texto(ide, u"tpNF"_s));
-        r.vNF = valor(primeiro(proc, u"total"_s), u"vNF"_s);
+        r.vNF = valor(grupo(u"total"_s), u"vNF"_s);
         if (r.vNF == Currency())
-            r.vNF = valor(primeiro(proc, u"vPrest"_s), u"vTPrest"_s);
-        const TRUDiXmlNode prot = primeiro(proc, u"infProt"_s);
+            r.vNF = valor(grupo(u"vPrest"_s), u"vTPrest"_s);
+        TRUDiXmlNode prot;
+        for (const TRUDiXmlNode &filho : proc.Filhos())
+            if (prot = filho.Filho(u"infProt"_s); prot.Valido())
+                break;
+        if (!prot.Valido())
+            prot = primeiro(proc, u"infProt"_s);
         r.digVal = texto(prot, u"digVal"_s);
         r.dhRecbto = dataHora(prot, u"dhRecbto"_s);
         r.nProt = texto(prot, u"nProt"_s);

@@ -10,13 +10,23 @@ namespace pcnRetEnvEventoNFe {
 
 QDateTime DataHoraDoRelogio(const QString &pTexto)
 {
-    const QString texto = pTexto.trimmed();
-    if (texto.isEmpty())
+    // read by position: the replies carry many of these and a format parser is slow
+    const QStringView texto = QStringView(pTexto).trimmed();
+    const auto numero = [&texto](qsizetype pInicio, qsizetype pTamanho) {
+        bool ok = false;
+        const int valor = texto.mid(pInicio, pTamanho).toInt(&ok);
+        return ok ? valor : -1;
+    };
+    if (texto.size() < 10 || texto.at(4) != u'-' || texto.at(7) != u'-')
         return {};
-    QDateTime momento = QDateTime::fromString(texto.left(19), u"yyyy-MM-dd'T'HH:mm:ss"_s);
-    if (!momento.isValid())
-        momento = QDateTime(QDate::fromString(texto.left(10), u"yyyy-MM-dd"_s), QTime(0, 0));
-    return momento.isValid() ? momento : QDateTime();
+    const QDate data(numero(0, 4), numero(5, 2), numero(8, 2));
+    if (!data.isValid())
+        return {};
+    QTime hora(0, 0);
+    if (texto.size() >= 19 && (texto.at(10) == u'T' || texto.at(10) == u' ')
+        && texto.at(13) == u':' && texto.at(16) == u':')
+        hora = QTime(numero(11, 2), numero(14, 2), numero(17, 2));
+    return hora.isValid() ? QDateTime(data, hora) : QDateTime();
 }
 
 namespace {
