@@ -1,6 +1,7 @@
 #include "fiscal/nfe/services/pcnAdmCSCNFCe.h"
 
 #include "core/xml/RUDiXmlDocument.h"
+#include "fiscal/nfe/services/pcnRetEnvEventoNFe.h"
 #include "platform/Relogio.h"
 
 using namespace Qt::StringLiterals;
@@ -28,13 +29,7 @@ QString TAdmCSCNFCe::ObterNomeArquivo() const
 
 bool TRetAdmCSCNFCe::LerXml()
 {
-    if (XmlRetorno.isEmpty())
-        return false;
-    try {
-        const TRUDiXmlDocument documento(XmlRetorno);
-        const TRUDiXmlNode raiz = documento.Raiz();
-        if (!raiz.Valido())
-            return true;
+    return pcnRetEnvEventoNFe::LeResposta(XmlRetorno, [this](const TRUDiXmlNode &raiz) {
         bool ok = false;
         versao = raiz.Atributo(u"versao"_s);
         tpAmb = pcnConversao::StrToTipoAmbiente(ok, raiz.Texto(u"tpAmb"_s));
@@ -48,9 +43,7 @@ bool TRetAdmCSCNFCe::LerXml()
             item.codigoCsc = dados.Texto(u"codigoCsc"_s);
         }
         return true;
-    } catch (const std::exception &) {
-        return false;
-    }
+    });
 }
 
 } // namespace pcnAdmCSCNFCe

@@ -44,13 +44,7 @@ QString TConsCad::GerarXML() const
 
 bool TRetConsCad::LerXML()
 {
-    if (XmlRetorno.isEmpty())
-        return false;
-    try {
-        const TRUDiXmlDocument documento(XmlRetorno);
-        const TRUDiXmlNode raiz = documento.Raiz();
-        if (!raiz.Valido())
-            return true;
+    return pcnRetEnvEventoNFe::LeResposta(XmlRetorno, [this](const TRUDiXmlNode &raiz) {
         versao = raiz.Atributo(u"versao"_s);
         const TRUDiXmlNode cons = raiz.Filho(u"infCons"_s);
         if (!cons.Valido())
@@ -94,9 +88,7 @@ bool TRetConsCad::LerXML()
             }
         }
         return true;
-    } catch (const std::exception &) {
-        return false;
-    }
+    });
 }
 
 } // namespace pcnConsCad

@@ -2,6 +2,7 @@
 
 #include "core/util/UClassFuncoes.Texto.h"
 #include "core/xml/RUDiXmlDocument.h"
+#include "fiscal/nfe/services/pcnRetEnvEventoNFe.h"
 
 using namespace Qt::StringLiterals;
 using pcnRetEnvEventoNFe::DataHoraDoRelogio;
@@ -40,13 +41,7 @@ TRetConsSitNFe::TRetConsSitNFe(const QString &Versao)
 
 bool TRetConsSitNFe::LerXml()
 {
-    if (XmlRetorno.isEmpty())
-        return false;
-    try {
-        const TRUDiXmlDocument documento(XmlRetorno);
-        const TRUDiXmlNode raiz = documento.Raiz();
-        if (!raiz.Valido())
-            return false;
+    return pcnRetEnvEventoNFe::LeResposta(XmlRetorno, [this](const TRUDiXmlNode &raiz) {
         versao = raiz.Atributo(u"versao"_s);
         verAplic = raiz.Texto(u"verAplic"_s);
         tpAmb = ambiente(raiz);
@@ -97,9 +92,7 @@ bool TRetConsSitNFe::LerXml()
             leitor.LerXml();
         }
         return true;
-    } catch (const std::exception &) {
-        return false;
-    }
+    });
 }
 
 } // namespace pcnConsSitNFe

@@ -8,6 +8,18 @@ using namespace pcnEventoNFe;
 
 namespace pcnRetEnvEventoNFe {
 
+bool LeResposta(const QString &pXml, const std::function<bool(const TRUDiXmlNode &)> &pLeitura)
+{
+    if (pXml.isEmpty())
+        return false;
+    try {
+        const TRUDiXmlDocument documento(pXml);
+        return pLeitura(documento.Raiz());
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
 QDateTime DataHoraDoRelogio(const QString &pTexto)
 {
     // read by position: the replies carry many of these and a format parser is slow
@@ -23,8 +35,8 @@ QDateTime DataHoraDoRelogio(const QString &pTexto)
     if (!data.isValid())
         return {};
     QTime hora(0, 0);
-    if (texto.size() >= 19 && (texto.at(10) == u'T' || texto.at(10) == u' ')
-        && texto.at(13) == u':' && texto.at(16) == u':')
+    if (texto.size() >= 19 && (texto.at(10) == u'T' || texto.at(10) == u' ') && texto.at(13) == u':'
+        && texto.at(16) == u':')
         hora = QTime(numero(11, 2), numero(14, 2), numero(17, 2));
     return hora.isValid() ? QDateTime(data, hora) : QDateTime();
 }
@@ -180,13 +192,7 @@ void TRetEventoNFe::leLote(const TRUDiXmlNode &pRaiz)
 
 bool TRetEventoNFe::LerXml()
 {
-    if (XmlRetorno.isEmpty())
-        return false;
-    try {
-        const TRUDiXmlDocument documento(XmlRetorno);
-        const TRUDiXmlNode raiz = documento.Raiz();
-        if (!raiz.Valido())
-            return true;
+    return LeResposta(XmlRetorno, [this](const TRUDiXmlNode &raiz) {
         const QString nome = raiz.Nome();
         if (nome == u"procEventoNFe"_s || nome == u"envEvento"_s) {
             versao = raiz.Atributo(u"versao"_s);
@@ -203,9 +209,7 @@ bool TRetEventoNFe::LerXml()
         if (raiz.Filho(u"Signature"_s).Valido())
             LerSignature(raiz.Filho(u"Signature"_s), signature);
         return true;
-    } catch (const std::exception &) {
-        return false;
-    }
+    });
 }
 
 } // namespace pcnRetEnvEventoNFe

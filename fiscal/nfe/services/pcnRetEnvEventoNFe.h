@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class TRUDiXmlNode;
 
 namespace pcnRetEnvEventoNFe {
@@ -41,6 +43,10 @@ private:
     void leEvento(const TRUDiXmlNode &pInfEvento);
     void leLote(const TRUDiXmlNode &pRaiz);
 };
+
+/// Reads a reply with pLeitura over its root element: false for an empty text, one that does not
+/// parse, or a reading that raised or answered false; what was read before stays.
+bool LeResposta(const QString &pXml, const std::function<bool(const TRUDiXmlNode &)> &pLeitura);
 
 /// The clock time written in an element ("2024-05-31T14:05:09-03:00" gives 14:05:09); a null
 /// date-time when absent or malformed.
