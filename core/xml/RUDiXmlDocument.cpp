@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <cstring>
+
 #include <libxml/tree.h>
 
 using namespace Qt::StringLiterals;
@@ -68,6 +70,33 @@ QList<TRUDiXmlNode> TRUDiXmlNode::Filhos(const QString &pNomeLocal) const
     return resultado;
 }
 
+TRUDiXmlNode TRUDiXmlNode::Descendente(const QString &pNomeLocal) const
+{
+    if (!m_no)
+        return {};
+    const QByteArray nome = pNomeLocal.toUtf8();
+    const auto mesmoNome = [&nome](xmlNodePtr pNo) {
+        return pNo->type == XML_ELEMENT_NODE
+               && std::strcmp(nome.constData(), reinterpret_cast<const char *>(pNo->name)) == 0;
+    };
+    // a walk over the tree without building lists: the distribution reads many documents
+    xmlNodePtr no = m_no;
+    while (no) {
+        if (mesmoNome(no))
+            return TRUDiXmlNode(no);
+        if (no->children && no->type == XML_ELEMENT_NODE) {
+            no = no->children;
+            continue;
+        }
+        while (no && no != m_no && !no->next)
+            no = no->parent;
+        if (!no || no == m_no)
+            break;
+        no = no->next;
+    }
+    return {};
+}
+
 QString TRUDiXmlNode::OuterXml() const
 {
     if (!m_no)
@@ -111,9 +140,14 @@ QString TRUDiXmlNode::CNPJouCPF() const
 }
 
 TRUDiXmlDocument::TRUDiXmlDocument(const QString &pXml)
+    : TRUDiXmlDocument(pXml.toUtf8())
+{
+}
+
+TRUDiXmlDocument::TRUDiXmlDocument(const QByteArray &pUtf8)
 {
     QString erro;
-    m_documento = XmlSeguro::le(pXml.toUtf8(), erro);
+    m_documento = XmlSeguro::le(pUtf8, erro);
     if (!m_documento)
         throw EBase(erro);
 }

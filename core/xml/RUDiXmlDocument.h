@@ -26,6 +26,8 @@ public:
     TRUDiXmlNode Filho(const QString &pNomeLocal) const;
     /// Every child element, or those of that local name.
     QList<TRUDiXmlNode> Filhos(const QString &pNomeLocal = {}) const;
+    /// The first element of that local name at or below this one, in document order.
+    TRUDiXmlNode Descendente(const QString &pNomeLocal) const;
     QString OuterXml() const;
 
     // Contents of the first child of that name: an absent child gives "", 0 or a null date.
@@ -45,6 +47,8 @@ class TRUDiXmlDocument
 public:
     /// Raises EBase with the parser's message for a malformed or refused text.
     explicit TRUDiXmlDocument(const QString &pXml);
+    /// The same from UTF-8 bytes, without a conversion.
+    explicit TRUDiXmlDocument(const QByteArray &pUtf8);
     TRUDiXmlNode Raiz() const;
 
 private:

@@ -689,9 +689,8 @@ QByteArray CompactarGZip(const QByteArray &pDados)
     return saida;
 }
 
-QByteArray DescompactarGZip(const QByteArray &pDados)
+QByteArray DescompactarGZip(const QByteArray &pDados, qsizetype pLimite)
 {
-    constexpr qsizetype limite = 64 * 1024 * 1024; // a reply's documents are far smaller
     z_stream fluxo{};
     // 15 + 32: gzip or zlib, by the header
     if (inflateInit2(&fluxo, 15 + 32) != Z_OK)
@@ -707,12 +706,15 @@ QByteArray DescompactarGZip(const QByteArray &pDados)
         resultado = inflate(&fluxo, Z_NO_FLUSH);
         if (resultado == Z_OK || resultado == Z_STREAM_END)
             saida.append(bloco, qsizetype(sizeof(bloco) - fluxo.avail_out));
-        if (saida.size() > limite)
+        if (saida.size() > pLimite)
             resultado = Z_MEM_ERROR;
         else if (resultado == Z_OK && fluxo.avail_in == 0 && fluxo.avail_out != 0)
             resultado = Z_DATA_ERROR; // the data ended before the stream did
     }
     inflateEnd(&fluxo);
+    if (resultado == Z_MEM_ERROR && saida.size() > pLimite)
+        throw ERUDiDFeException(
+            u"Dados descompactados maiores que o limite de %1 bytes"_s.arg(pLimite));
     if (resultado != Z_STREAM_END)
         throw ERUDiDFeException(u"Erro ao descompactar os dados"_s);
     return saida;

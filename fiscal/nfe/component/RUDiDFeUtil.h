@@ -91,7 +91,8 @@ QString CodificarBase64(const QByteArray &pDados);
 std::optional<QByteArray> DecodificarBase64(const QString &pTexto);
 /// The bytes in gzip format (the DF-e distribution's compressed documents).
 QByteArray CompactarGZip(const QByteArray &pDados);
-/// The bytes of gzip or zlib data; raises ERUDiDFeException for damaged data or past 64 MiB.
-QByteArray DescompactarGZip(const QByteArray &pDados);
+/// The bytes of gzip or zlib data; raises ERUDiDFeException for damaged data or for a result
+/// past pLimite bytes.
+QByteArray DescompactarGZip(const QByteArray &pDados, qsizetype pLimite = 64 * 1024 * 1024);
 
 } // namespace RUDiDFeUtil

@@ -1,0 +1,210 @@
+#include "platform/MemIniFile.h"
+
+#include "platform/CodePage1252.h"
+
+#include <QFile>
+#include <QStringConverter>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool mesmoNome(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+int digitoHex(QChar c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    const QChar m = c.toUpper();
+    if (m >= u'A' && m <= u'F')
+        return m.unicode() - u'A' + 10;
+    return -1;
+}
+
+// "\x" and two hexadecimal digits stand for one character: line breaks inside a value travel so
+QString decodificaEscapes(const QString &pTexto)
+{
+    QString texto;
+    texto.reserve(pTexto.size());
+    for (qsizetype i = 0; i < pTexto.size(); ++i) {
+        if (pTexto.at(i) == u'\\' && i + 3 < pTexto.size() && pTexto.at(i + 1) == u'x') {
+            const int alto = digitoHex(pTexto.at(i + 2));
+            const int baixo = digitoHex(pTexto.at(i + 3));
+            if (alto >= 0 && baixo >= 0) {
+                const int codigo = alto * 16 + baixo;
+                // a NUL would cut the text where other programs read it
+                texto += codigo == 0 ? QChar(u' ') : CodePage1252::Caractere(uchar(codigo));
+                i += 3;
+                continue;
+            }
+        }
+        texto += pTexto.at(i);
+    }
+    return texto;
+}
+
+QString textoDoArquivo(const QByteArray &pBytes)
+{
+    if (const auto codificacao = QStringConverter::encodingForData(pBytes)) {
+        QStringDecoder decodificador(*codificacao);
+        QString texto = decodificador.decode(pBytes);
+        if (texto.startsWith(QChar(0xFEFF)))
+            texto.remove(0, 1);
+        return texto;
+    }
+    return CodePage1252::Decodifica(pBytes);
+}
+
+} // namespace
+
+void TMemIniFile::SetText(const QString &pTexto, bool pEscapes)
+{
+    m_secoes.clear();
+    QString texto = pTexto;
+    texto.replace(u"\r\n"_s, u"\n"_s);
+    texto.replace(u'\r', u'\n');
+    Secao *atual = nullptr;
+    for (const QString &bruta : texto.split(u'\n')) {
+        // escapes are decoded after the split: a line break they give stays in its value
+        const QString linha = (pEscapes ? decodificaEscapes(bruta) : bruta).trimmed();
+        if (linha.isEmpty() || linha.startsWith(u';'))
+            continue;
+        if (linha.startsWith(u'[') && linha.endsWith(u']')) {
+            atual = &secaoParaEscrita(linha.mid(1, linha.size() - 2).trimmed());
+            continue;
+        }
+        if (!atual)
+            continue;
+        const qsizetype igual = linha.indexOf(u'=');
+        if (igual < 0)
+            escreve(*atual, linha, {}, false);
+        else
+            escreve(*atual, linha.left(igual).trimmed(), linha.mid(igual + 1), false);
+    }
+}
+
+QString TMemIniFile::Text() const
+{
+    QString texto;
+    for (const Secao &secao : m_secoes) {
+        texto += u'[' + secao.nome + u"]\r\n"_s;
+        for (const Chave &chave : secao.chaves)
+            texto += chave.nome + u'=' + chave.valor + u"\r\n"_s;
+        texto += u"\r\n"_s;
+    }
+    return texto;
+}
+
+const TMemIniFile::Secao *TMemIniFile::secao(const QString &pSecao) const
+{
+    for (const Secao &secao : m_secoes)
+        if (mesmoNome(secao.nome, pSecao))
+            return &secao;
+    return nullptr;
+}
+
+TMemIniFile::Secao &TMemIniFile::secaoParaEscrita(const QString &pSecao)
+{
+    for (Secao &secao : m_secoes)
+        if (mesmoNome(secao.nome, pSecao))
+            return secao;
+    m_secoes.push_back({pSecao, {}});
+    return m_secoes.back();
+}
+
+void TMemIniFile::escreve(Secao &pSecao, const QString &pChave, const QString &pValor, bool pTroca)
+{
+    for (Chave &chave : pSecao.chaves)
+        if (mesmoNome(chave.nome, pChave)) {
+            if (pTroca)
+                chave.valor = pValor;
+            return;
+        }
+    pSecao.chaves.push_back({pChave, pValor});
+}
+
+QString TMemIniFile::ReadString(const QString &pSecao, const QString &pChave,
+                                const QString &pPadrao) const
+{
+    if (const Secao *s = secao(pSecao))
+        for (const Chave &chave : s->chaves)
+            if (mesmoNome(chave.nome, pChave))
+                return chave.valor;
+    return pPadrao;
+}
+
+int TMemIniFile::ReadInteger(const QString &pSecao, const QString &pChave, int pPadrao) const
+{
+    bool ok = false;
+    const int valor = ReadString(pSecao, pChave, {}).trimmed().toInt(&ok);
+    return ok ? valor : pPadrao;
+}
+
+bool TMemIniFile::SectionExists(const QString &pSecao) const
+{
+    return secao(pSecao) != nullptr;
+}
+
+bool TMemIniFile::ValueExists(const QString &pSecao, const QString &pChave) const
+{
+    if (const Secao *s = secao(pSecao))
+        for (const Chave &chave : s->chaves)
+            if (mesmoNome(chave.nome, pChave))
+                return true;
+    return false;
+}
+
+QStringList TMemIniFile::ReadSections() const
+{
+    QStringList nomes;
+    for (const Secao &secao : m_secoes)
+        nomes.append(secao.nome);
+    return nomes;
+}
+
+QStringList TMemIniFile::ReadSection(const QString &pSecao) const
+{
+    QStringList nomes;
+    if (const Secao *s = secao(pSecao))
+        for (const Chave &chave : s->chaves)
+            nomes.append(chave.nome);
+    return nomes;
+}
+
+void TMemIniFile::WriteString(const QString &pSecao, const QString &pChave, const QString &pValor)
+{
+    escreve(secaoParaEscrita(pSecao), pChave, pValor, true);
+}
+
+void TMemIniFile::WriteInteger(const QString &pSecao, const QString &pChave, int pValor)
+{
+    WriteString(pSecao, pChave, QString::number(pValor));
+}
+
+void TMemIniFile::EraseSection(const QString &pSecao)
+{
+    std::erase_if(m_secoes, [&](const Secao &s) { return mesmoNome(s.nome, pSecao); });
+}
+
+TMemIniFile CarregaIni(const QString &pTextoOuArquivo)
+{
+    TMemIniFile ini;
+    if (pTextoOuArquivo.contains(u'[') && pTextoOuArquivo.contains(u']')
+        && pTextoOuArquivo.contains(u'=')) {
+        ini.SetText(pTextoOuArquivo, true);
+        return ini;
+    }
+    const bool podeSerArquivo =
+        !pTextoOuArquivo.isEmpty() && pTextoOuArquivo.size() <= 254
+        && !(pTextoOuArquivo.contains(u'<') && pTextoOuArquivo.contains(u'>'));
+    if (!podeSerArquivo)
+        throw EBase(u"String INI informada não é válida."_s);
+    QFile arquivo(pTextoOuArquivo);
+    if (!arquivo.exists() || !arquivo.open(QIODevice::ReadOnly))
+        throw EBase(u"Arquivo: %1 não encontrado."_s.arg(pTextoOuArquivo));
+    ini.SetText(textoDoArquivo(arquivo.readAll()));
+    return ini;
+}
