@@ -326,6 +326,44 @@ void TfEnviarEmail::GravaConfiguracao()
     ini.WriteString(g_secao, u"AUTENTICAQUERVALTO"_s, simNao(chkAutenticaQuervalto->isChecked()));
 }
 
+bool TfEnviarEmail::RetornaConfigEmail(TFbConexao &pConexao, TConfigEmail &pConfigEmail,
+                                      QWidget *pParent)
+{
+    TfEnviarEmail tela(pConexao, pParent);
+    tela.vGravaBD = true;
+    tela.DefineOpcaoEnvio(pConfigEmail.vOpcaoEnvio == 1 ? 1 : 0);
+    tela.edtNomeEmpresa->setText(pConfigEmail.vNomeRemetente);
+    tela.edtDe->setText(pConfigEmail.vEmailRemetente);
+    tela.edtSMTP->setText(pConfigEmail.vServidorSMTP);
+    tela.cbxAutenticado->setChecked(pConfigEmail.vAutenticado);
+    tela.chkCriptoSSL->setChecked(pConfigEmail.vCriptografiaSSL);
+    tela.chkAutenticaQuervalto->setChecked(pConfigEmail.vAutenticaQuervalto);
+    tela.edtUsuario->clear();
+    tela.edtSenha->clear();
+    tela.DecriptaUsuarioSenha(pConfigEmail.vUsuarioEmail, pConfigEmail.vSenhaEmail);
+    tela.cbxAutenticadoClick();
+    tela.lblDe->setText(tela.edtNomeEmpresa->text() + u" - "_s + tela.edtDe->text());
+    tela.PageControl->setCurrentWidget(tela.tsConfiguracao);
+    if (tela.exec() != QDialog::Accepted)
+        return false;
+    pConfigEmail.vOpcaoEnvio = tela.OpcaoEnvio();
+    pConfigEmail.vNomeRemetente = tela.edtNomeEmpresa->text().trimmed();
+    pConfigEmail.vEmailRemetente = tela.edtDe->text().trimmed();
+    pConfigEmail.vServidorSMTP = tela.edtSMTP->text().trimmed();
+    pConfigEmail.vAutenticado = tela.cbxAutenticado->isChecked();
+    if (pConfigEmail.vAutenticado) {
+        const QString usuario = tela.edtUsuario->text().trimmed();
+        pConfigEmail.vUsuarioEmail = funcoes::CodificaSenha(usuario, std::uint16_t(usuario.size()));
+        pConfigEmail.vSenhaEmail = SegredoGuardado::Cifra(tela.edtSenha->text().trimmed());
+    } else {
+        pConfigEmail.vUsuarioEmail.clear();
+        pConfigEmail.vSenhaEmail.clear();
+    }
+    pConfigEmail.vCriptografiaSSL = tela.chkCriptoSSL->isChecked();
+    pConfigEmail.vAutenticaQuervalto = tela.chkAutenticaQuervalto->isChecked();
+    return true;
+}
+
 void TfEnviarEmail::showEvent(QShowEvent *pEvento)
 {
     QDialog::showEvent(pEvento);
@@ -448,6 +486,11 @@ void TfEnviarEmail::PageControlChange()
 
 void TfEnviarEmail::btnSalvarClick()
 {
+    if (vGravaBD) {
+        // The caller keeps the settings: it reads them back from the window.
+        accept();
+        return;
+    }
     const bool tudoVazio = edtNomeEmpresa->text().trimmed().isEmpty()
                            && edtDe->text().trimmed().isEmpty()
                            && edtSMTP->text().trimmed().isEmpty()

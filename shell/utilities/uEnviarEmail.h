@@ -15,6 +15,31 @@ class TFbConexao;
 struct TConfiguracaoSmtp;
 struct TMensagemSmtp;
 
+/// Mail settings held by a caller (kept in its own table) instead of "ConfigMail.ini".
+class TConfigEmail
+{
+    Q_GADGET
+    Q_PROPERTY(int OpcaoEnvio MEMBER vOpcaoEnvio)
+    Q_PROPERTY(QString NomeRemetente MEMBER vNomeRemetente)
+    Q_PROPERTY(QString EmailRemetente MEMBER vEmailRemetente)
+    Q_PROPERTY(QString ServidorSMTP MEMBER vServidorSMTP)
+    Q_PROPERTY(bool Autenticado MEMBER vAutenticado)
+    Q_PROPERTY(QString UsuarioEmail MEMBER vUsuarioEmail)
+    Q_PROPERTY(QString SenhaEmail MEMBER vSenhaEmail)
+    Q_PROPERTY(bool CriptografiaSSL MEMBER vCriptografiaSSL)
+    Q_PROPERTY(bool AutenticaQuervalto MEMBER vAutenticaQuervalto)
+public:
+    int vOpcaoEnvio = 0; // 0 SMTP, 1 the desktop mail client
+    QString vNomeRemetente;
+    QString vEmailRemetente;
+    QString vServidorSMTP;
+    bool vAutenticado = false;
+    QString vUsuarioEmail; // in the fixed-width code
+    QString vSenhaEmail;   // enciphered (older values in the fixed-width code are still read)
+    bool vCriptografiaSSL = false;
+    bool vAutenticaQuervalto = false;
+};
+
 /// The address check of the sender and recipient fields; an empty text is valid.
 bool EmailValido(const QString &pEmail);
 
@@ -38,6 +63,11 @@ public:
     void DecriptaUsuarioSenha(const QString &pUsuario, const QString &pSenha);
     int OpcaoEnvio() const;
     void DefineOpcaoEnvio(int pOpcao);
+    /// Edits settings the caller keeps: shows the window over them and, when it is confirmed,
+    /// copies the edited values back (the login coded, the password enciphered). Nothing is
+    /// written to the settings file. Answers whether the window was confirmed.
+    static bool RetornaConfigEmail(TFbConexao &pConexao, TConfigEmail &pConfigEmail,
+                                   QWidget *pParent = nullptr);
 
     QTabWidget *PageControl;
     QWidget *tsConfiguracao;
@@ -94,4 +124,5 @@ private:
 
     TFbConexao &vConexao;
     QString vPasta;
+    bool vGravaBD = false;
 };

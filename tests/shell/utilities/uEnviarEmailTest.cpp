@@ -9,6 +9,7 @@
 #include "tests/support/TMensagensGravadas.h"
 #include "tests/support/TServidorSmtpTeste.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSslConfiguration>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -230,6 +232,55 @@ TEST_F(TfEnviarEmailTest, SalvarConfereOsCamposNaOrdem)
         tela.btnSalvar->click();
         EXPECT_EQ(m_mensagens.alertas(), QStringList{QString::fromUtf8(caso.alerta)});
         EXPECT_FALSE(QFile::exists(TfEnviarEmail::ArquivoConfiguracao()));
+    }
+}
+
+TEST_F(TfEnviarEmailTest, ConfiguracaoDoChamadorEditadaSemTocarNoArquivo)
+{
+    escreveConfiguracao({{u"NomeEmpresa"_s, u"Do Arquivo"_s}});
+    TConfigEmail config;
+    config.vNomeRemetente = u"Loja do Banco"_s;
+    config.vEmailRemetente = u"loja@exemplo.com.br"_s;
+    config.vServidorSMTP = u"smtp.exemplo.com.br"_s;
+    config.vAutenticado = true;
+    config.vUsuarioEmail = funcoes::CodificaSenha(u"loja"_s, 4);
+    config.vSenhaEmail = funcoes::CodificaSenha(u"antiga"_s, 6);
+    config.vCriptografiaSSL = true;
+
+    struct Caso
+    {
+        const char *nome;
+        bool confirma;
+    };
+    for (const Caso caso : {Caso{"cancelada", false}, Caso{"confirmada", true}}) {
+        SCOPED_TRACE(caso.nome);
+        QString usuarioNaTela;
+        QString senhaNaTela;
+        QTimer::singleShot(0, [&] {
+            auto *tela = qobject_cast<TfEnviarEmail *>(QApplication::activeModalWidget());
+            ASSERT_NE(tela, nullptr);
+            usuarioNaTela = tela->edtUsuario->text();
+            senhaNaTela = tela->edtSenha->text();
+            tela->edtNomeEmpresa->setText(u"Loja Nova"_s);
+            tela->edtSMTP->setText(u" smtp2.exemplo.com.br "_s);
+            tela->edtSenha->setText(u"nova-senha"_s);
+            (caso.confirma ? tela->btnSalvar : tela->btnSair)->click();
+        });
+        EXPECT_EQ(TfEnviarEmail::RetornaConfigEmail(m_banco.Conexao(), config), caso.confirma);
+        EXPECT_EQ(usuarioNaTela, u"loja"_s);
+        EXPECT_EQ(senhaNaTela, u"antiga"_s);
+        EXPECT_EQ(le(u"NomeEmpresa"_s), u"Do Arquivo"_s);
+        if (!caso.confirma) {
+            EXPECT_EQ(config.vNomeRemetente, u"Loja do Banco"_s);
+            continue;
+        }
+        EXPECT_EQ(config.vNomeRemetente, u"Loja Nova"_s);
+        EXPECT_EQ(config.vServidorSMTP, u"smtp2.exemplo.com.br"_s);
+        EXPECT_EQ(config.vUsuarioEmail, funcoes::CodificaSenha(u"loja"_s, 4));
+        EXPECT_TRUE(SegredoGuardado::EstaCifrado(config.vSenhaEmail));
+        EXPECT_EQ(SegredoGuardado::Decifra(config.vSenhaEmail), u"nova-senha"_s);
+        EXPECT_TRUE(config.vCriptografiaSSL);
+        EXPECT_TRUE(m_mensagens.alertas().isEmpty());
     }
 }
 
