@@ -348,6 +348,12 @@ public:
     void pAtualizaScriptCallCenter1104dc(const QString &pScript, bool pGravar);
     void pAtualizaScriptVendasII0308(const QString &pScript, bool pGravar);
     void pAtualizaScriptVendasII1202(const QString &pScript, bool pGravar);
+    // Series C (st22): steps 12.01 to 13.08.
+    void pAtualizaScript1201(const QString &pScript, bool pGravar);
+    void pAtualizaScript1205(const QString &pScript, bool pGravar);
+    void pAtualizaScript1207b(const QString &pScript, bool pGravar);
+    void pAtualizaScript1302a(const QString &pScript, bool pGravar);
+    void pAtualizaScript1308(const QString &pScript, bool pGravar);
 
     // Steps 14.07 to 17.08 and their routines.
     void pAtualizaScriptCompras1407(const QString &pScript, bool pGravar);
