@@ -6,6 +6,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/TGenPDV.h"
 #include "core/data/Util.Conexao.h"
+#include "core/log/Util.LogArquivo.h"
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 
 #include <QSet>
@@ -67,6 +68,19 @@ QStringList camposDaChavePrimaria(TUtilsAtualizaBD &pUtils, const QString &pTabe
                  u"RC.RDB$RELATION_NAME = :TABELA AND RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
                  u"ORDER BY S.RDB$FIELD_POSITION"_s,
                  TCondicao().Valor(u"TABELA"_s, pTabela.toUpper()));
+}
+
+void executaSemRelatar(TUtilsAtualizaBD &pUtils, const QString &pSql)
+{
+    try {
+        TEscopoTransacao transacao(pUtils.vConexao);
+        TQueryBdeDbExpress qry(pUtils.vConexao);
+        qry.SQL(pSql);
+        qry.ExecSql();
+        transacao.Confirma();
+    } catch (const std::exception &e) {
+        Util::LogArquivo::Log().ErroExcecao(&pUtils, e);
+    }
 }
 
 } // namespace Passos1407

@@ -6,7 +6,6 @@
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 
 #include "core/data/QueryBdeDbExpress.h"
-#include "core/data/Util.Conexao.h"
 #include "core/log/Util.LogArquivo.h"
 #include "core/session/UCadusuaDao.h"
 #include "core/session/USessao.h"
@@ -18,25 +17,11 @@
 
 using namespace Qt::StringLiterals;
 using Passos1407::executaRelatando;
+using Passos1407::executaSemRelatar;
 using Passos1407::lista;
 
 namespace {
 using TForma = TAtualizaBaseDados::TFormaErro;
-
-/// Runs pSql in a transaction of its own; a refusal is rolled back and only logged, for a change
-/// the step goes on without.
-void executaSemRelatar(TAtualizaBaseDados &a, const QString &pSql)
-{
-    try {
-        TEscopoTransacao transacao(a.vConexao);
-        TQueryBdeDbExpress qry(a.vConexao);
-        qry.SQL(pSql);
-        qry.ExecSql();
-        transacao.Confirma();
-    } catch (const std::exception &e) {
-        Util::LogArquivo::Log().ErroExcecao(&a, e);
-    }
-}
 
 // --- the batch write-off triggers of LOTEMOVBAIXA ---
 

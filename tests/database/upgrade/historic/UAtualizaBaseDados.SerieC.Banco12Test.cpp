@@ -27,6 +27,24 @@ const TPassoDaSerie g_passos[] = {
     {u"ATUALIZANDO BANCO 12.07b", &TAtualizaBaseDados::pAtualizaScript1207b},
     {u"ATUALIZANDO BANCO 13.02a", &TAtualizaBaseDados::pAtualizaScript1302a},
     {u"ATUALIZANDO BANCO 13.08", &TAtualizaBaseDados::pAtualizaScript1308},
+    {u"ATUALIZANDO ECF 11.06", &TAtualizaBaseDados::pAtualizaScriptecf1106},
+    {u"ATUALIZANDO ECF 11.07", &TAtualizaBaseDados::pAtualizaScriptecf1107},
+    {u"ATUALIZANDO ECF 11.08", &TAtualizaBaseDados::pAtualizaScriptecf1108},
+    {u"ATUALIZANDO ECF 11.09", &TAtualizaBaseDados::pAtualizaScriptecf1109},
+    {u"ATUALIZANDO ECF 11.10", &TAtualizaBaseDados::pAtualizaScriptecf1110},
+    {u"ATUALIZANDO ECF 11.11", &TAtualizaBaseDados::pAtualizaScriptecf1111},
+    {u"ATUALIZANDO ECF 11.12", &TAtualizaBaseDados::pAtualizaScriptecf1112},
+    {u"ATUALIZANDO ECF 12.03", &TAtualizaBaseDados::pAtualizaScriptecf1203},
+    {u"ATUALIZANDO ECF 12.07", &TAtualizaBaseDados::pAtualizaScriptecf1207},
+    {u"ATUALIZANDO ECF 13.05", &TAtualizaBaseDados::pAtualizaScriptecf1305},
+    {u"ATUALIZANDO ECF 14.01", &TAtualizaBaseDados::pAtualizaScriptecf1401},
+    {u"ATUALIZANDO POSTO 12.01a", &TAtualizaBaseDados::pAtualizaScriptPosto1201a},
+    {u"ATUALIZANDO POSTO 14.09", &TAtualizaBaseDados::pAtualizaScriptPosto1409},
+    {u"ATUALIZANDO VENDAS II 05.11", &TAtualizaBaseDados::pAtualizaScriptVendasII0511},
+    {u"ATUALIZANDO VENDAS II 06.07", &TAtualizaBaseDados::pAtualizaScriptVendasII0607},
+    {u"ATUALIZANDO VENDAS II 08.04", &TAtualizaBaseDados::pAtualizaScriptVendasII0804},
+    {u"ATUALIZA PLACA VEICULO", &TAtualizaBaseDados::pAtualizaPlacaVeiculo},
+    {u"ATUALIZANDO DATA E SERIE DE NF-E  INUT.", &TAtualizaBaseDados::pAtualizaNFeInutilizada},
 };
 
 QString contaScripts(const QString &pChave)
@@ -118,6 +136,31 @@ TEST_F(TPassosBanco12Test, ColunasChavesEGeradoresDosPassos)
         {"PARAMENTREGA.UNIDADECAMINHAO", "VARCHAR6|0|DEFAULT 'CM'"},
         {"PARAMECF.CREDITOTROCOCHEQUE", "CHAR1|0|DEFAULT 'T'"},
         {"SUBGRADE.DESCSUBGRADECOMPLETA", "VARCHAR50|0|"},
+        {"PARATLM.PEDIRMIDIAPDV", "VARCHAR1|0|DEFAULT 'N'"},
+        {"CARTCON.NUMEROPARCELAS", "INTEIRO|0|"},
+        {"VENDPDV.TOTALITEM", "NUMERICO|0|"},
+        {"PARAMECF.CARENCIA", "INTEIRO|0|DEFAULT '0'"},
+        {"PARAWEB.TAMANHOCONTRATO", "INTEIRO|0|DEFAULT '8'"},
+        // A later release widened the classification code to four characters.
+        {"TRIBUTACAOICMSEMPRESA.CODCLASFIS", "VARCHAR4|0|"},
+        // Step 11.12 adds it with forty characters and 14.01 widens it.
+        {"PARAMECF.MENSAGEMFIXA3", "VARCHAR44|0|"},
+        {"FORMAPAGTOECF.FINANCEIRA", "VARCHAR1|0|"},
+        {"PEDIDOI.AUTREFIDELIZACAO", "VARCHAR10|0|"},
+        {"PARAMECF.TPDOCCTF", "VARCHAR2|0|"},
+        {"PARAWEB.NOMEOPERADORA", "VARCHAR15|0|"},
+        {"FARMACIAPOPULARC.NOMEPACIENTE", "VARCHAR30|0|"},
+        {"FARMACIAPOPULARI.CODGRADE", "GRADE|1|"},
+        {"DAVTXT.ESPELHODAVTXT", "VARCHAR32|0|"},
+        {"DETALHEREDUCOESZ.VALORACUMULADO", "NUMERICO|0|"},
+        {"DEMAISDOCUMENTOSECF.COO", "INTEIRO|1|"},
+        {"PARAMECF.USACUPOMMANIA", "VARCHAR1|0|DEFAULT 'N'"},
+        {"SOFTWAREHOUSE.MD5PAF", "VARCHAR32|0|"},
+        {"BOMBAS_LACRE.NUMERO_LACRE", "VARCHAR20|1|"},
+        {"PARAPOSTO.TEMPOLECONCENTRADOR", "NUMERICO|0|DEFAULT '1'"},
+        {"PARAVEN2.VALIDAVOIDVENDIDO", "VARCHAR1|0|DEFAULT 'S'"},
+        {"SERIEPRODUCAO.IDITEMPRODUCAO", "INTEIRO|1|"},
+        {"PARAVEN2.CALCULACOMISTECNICO", "VARCHAR1|0|DEFAULT 'N'"},
     };
     for (const Coluna &coluna : colunas) {
         SCOPED_TRACE(coluna.coluna);
@@ -152,6 +195,18 @@ TEST_F(TPassosBanco12Test, ColunasChavesEGeradoresDosPassos)
         {"PK_FILIAISEMAIL", "CODEMPRESA,CODEMAIL"},
         {"PK_SALDOCOMISSAO", "CODVENDEDOR,DATAVENDA"},
         {"IDX_MAPARESUMO", "MAPARESUMO"},
+        {"PK_TRIBUTACAOICMSEMPRESA", "CODEMPRESA,CODPROD"},
+        {"PK_FORMAPAGTOECF", "CODIGO"},
+        {"PK_FARMACIAPOPULARC", "CODEMPRESA,PDV,CUPOM"},
+        {"PK_FARMACIAPOPULARI", "CODEMPRESA,PDV,CUPOM,ITEM,CODPROD,CODGRADE"},
+        {"PK_DAVTXT", "CODEMPRESA,CODDAV"},
+        {"PK_DETALHEREDUCOESZ", "CODEMPRESA,SEQUENCIA,DATAMOVIMENTO,NUMSERIE,MAQUINA"},
+        {"PK_DEMAISDOCUMENTOSECF", "CODEMPRESA,MAQUINA,NUMSERIE,DATAMOVIMENTO,COO"},
+        {"PK_BOMBAS_LACRE", "CODEMPRESA,CODBOMBA,NUMERO_LACRE"},
+        {"FK_BOMBAS_LACRE_BOMBA", "CODEMPRESA,CODBOMBA"},
+        {"SANG_CODEMPDATA", "CODEMPRESA,DATASANGRIA"},
+        {"PK_SERIEPRODUCAO", "CODPRODUCAO,IDITEMPROD,NUMREG,IDITEMPRODUCAO"},
+        {"SERIEPRODUCAO_IDX1", "CODPRODUCAO,IDITEMPROD,NUMREG,IDITEMPRODUCAO"},
     };
     for (const Chave &chave : chaves) {
         SCOPED_TRACE(chave.nome);
@@ -161,7 +216,7 @@ TEST_F(TPassosBanco12Test, ColunasChavesEGeradoresDosPassos)
     for (const char *gerador :
          {"GEN_IDCONSIGNACAO", "GEN_IDCONSIGNACAOLOTE", "GEN_IDMVCONSIGNACAO",
           "GEN_IDMVCONSIGNACAOLOTE", "G_IDLOTENFE", "G_IDINUTILIZACAONFE", "GENLIBERAORC",
-          "G_RELATUALIZPRECOECF"}) {
+          "G_RELATUALIZPRECOECF", "GEN_CODFORMPGECF", "G_CODSOLICITACAO", "GEN_CODSOLICITACAO"}) {
         SCOPED_TRACE(gerador);
         EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = '"_s
                            + QString::fromUtf8(gerador) + u"'"_s),
@@ -380,4 +435,147 @@ TEST(TPassosBanco12EstoqueTest, TurnoPercentualAlteraOMovimentoSemReprocessar)
     // Any other change reprocesses the movements after it.
     estoque.Executa(u"UPDATE MVGERAL SET QUANTIDADE = 8 WHERE DOCUMENTO = 'E1'"_s);
     EXPECT_DOUBLE_EQ(estoque.Linha(u"E2"_s)->estoqant, 8);
+}
+
+TEST_F(TPassosBanco12Test, FormaDePagamentoDoPdvNumeradaPeloGerador)
+{
+    banco.Executa(u"SET GENERATOR GEN_CODFORMPGECF TO 40"_s);
+    banco.Executa({u"INSERT INTO FORMAPAGTOECF (CODIGO, DESCRICAO) VALUES (7, 'DINHEIRO')"_s,
+                   u"INSERT INTO FORMAPAGTOECF (DESCRICAO) VALUES ('CARTAO')"_s});
+    EXPECT_EQ(consulta(u"SELECT CODIGO, DESCRICAO FROM FORMAPAGTOECF ORDER BY CODIGO"_s),
+              (QStringList{u"41|DINHEIRO"_s, u"42|CARTAO"_s}));
+}
+
+TEST_F(TPassosBanco12Test, ColunasDoPdvEmLinhasAnterioresGanhamOPadraoEAFidelizacaoCresce)
+{
+    // The point-of-sale tables before steps 11.06 to 12.03: without the columns.
+    banco.Executa({u"ALTER TABLE PARAMECF DROP CARENCIA"_s,
+                   u"ALTER TABLE PARAMECF DROP PERCDESCONTOMAXIMO"_s,
+                   u"ALTER TABLE PARAWEB DROP TAMANHOCONTRATO"_s,
+                   u"ALTER TABLE PEDIDOI DROP AUTREFIDELIZACAO"_s});
+    banco.Executa({u"DELETE FROM PARAMECF"_s, u"DELETE FROM PARAWEB"_s,
+                   u"INSERT INTO PARAMECF (CODEMPRESA) VALUES ('01')"_s,
+                   u"INSERT INTO PARAWEB (PRECOPARCELA) VALUES (NULL)"_s});
+    const QString dominio = u"SELECT RDB$FIELD_SOURCE FROM RDB$RELATION_FIELDS WHERE "
+                            u"RDB$RELATION_NAME = 'PEDIDOI' AND RDB$FIELD_NAME = "
+                            u"'AUTREFIDELIZACAO'"_s;
+    // Added wide by 12.03 where 11.06 never ran ...
+    executaPasso(u"ATUALIZANDO ECF 12.03"_s, &TAtualizaBaseDados::pAtualizaScriptecf1203);
+    EXPECT_EQ(consulta(dominio), QStringList{u"VARCHAR10"_s});
+    banco.Executa(u"ALTER TABLE PEDIDOI DROP AUTREFIDELIZACAO"_s);
+    // ... and widened where it did.
+    executaPasso(u"ATUALIZANDO ECF 11.06"_s, &TAtualizaBaseDados::pAtualizaScriptecf1106);
+    EXPECT_EQ(consulta(dominio), QStringList{u"VARCHAR8"_s});
+    executaPasso(u"ATUALIZANDO ECF 12.03"_s, &TAtualizaBaseDados::pAtualizaScriptecf1203);
+    EXPECT_EQ(consulta(dominio), QStringList{u"VARCHAR10"_s});
+    executaPasso(u"ATUALIZANDO ECF 11.09"_s, &TAtualizaBaseDados::pAtualizaScriptecf1109);
+    executaPasso(u"ATUALIZANDO ECF 11.10"_s, &TAtualizaBaseDados::pAtualizaScriptecf1110);
+    EXPECT_EQ(erros, QStringList());
+    EXPECT_EQ(consulta(u"SELECT CARENCIA, PERCDESCONTOMAXIMO FROM PARAMECF"_s),
+              QStringList{u"0|0"_s});
+    EXPECT_EQ(consulta(u"SELECT TAMANHOCONTRATO FROM PARAWEB"_s), QStringList{u"8"_s});
+}
+
+TEST_F(TPassosBanco12Test, FechamentoDoPostoGuardaUmaLinhaPorChaveEConcentradorGanhaZeros)
+{
+    // The closure and pump tables of a fuel station before the steps: no key, repeated keys.
+    banco.Executa({u"CREATE TABLE FECHAMI (CODEMPRESA CHAR(2), DTENCERRA DATE, CODTURNO CHAR(2), "
+                   u"CODBICO CHAR(2), LITROS DOUBLE PRECISION)"_s,
+                   u"CREATE TABLE BOMBAS (CODBOMBA CHAR(2), CODCONCENTRADOR VARCHAR(6))"_s});
+    const QString fecham = u"INSERT INTO FECHAMI VALUES ('01', '2014-03-05', '1', '%1', %2)"_s;
+    banco.Executa({fecham.arg(u"01"_s, u"10"_s), fecham.arg(u"01"_s, u"11"_s),
+                   fecham.arg(u"02"_s, u"20"_s)});
+    struct Caso
+    {
+        const char *antes;
+        const char *depois;
+    };
+    const Caso casos[] = {{"7", "007"}, {"42", "042"}, {"123", "123"}, {"1234", "1234"},
+                          {"", "000"}};
+    int bomba = 0;
+    for (const Caso &caso : casos)
+        banco.Executa(u"INSERT INTO BOMBAS VALUES ('%1', '%2')"_s.arg(++bomba).arg(
+            QString::fromUtf8(caso.antes)));
+    executaPasso(u"ATUALIZANDO POSTO 12.01a"_s, &TAtualizaBaseDados::pAtualizaScriptPosto1201a);
+    executaPasso(u"ATUALIZANDO POSTO 14.09"_s, &TAtualizaBaseDados::pAtualizaScriptPosto1409);
+    EXPECT_EQ(erros, QStringList());
+    // The first row stored of a repeated key stays, the single one too.
+    EXPECT_EQ(consulta(u"SELECT CODBICO, LITROS FROM FECHAMI ORDER BY CODBICO"_s),
+              (QStringList{u"01|10"_s, u"02|20"_s}));
+    EXPECT_EQ(consulta(camposDe(u"PK_FECHAMI"_s)),
+              QStringList{u"CODEMPRESA,DTENCERRA,CODTURNO,CODBICO"_s});
+    bomba = 0;
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.antes);
+        EXPECT_EQ(consulta(u"SELECT CODCONCENTRADOR FROM BOMBAS WHERE CODBOMBA = '%1'"_s.arg(
+                      ++bomba)),
+                  QStringList{QString::fromUtf8(caso.depois)});
+    }
+}
+
+TEST_F(TPassosBanco12Test, PedidoImpressoComoCupomMantemAOperacao)
+{
+    executaPasso(u"ATUALIZANDO ECF 14.01"_s, &TAtualizaBaseDados::pAtualizaScriptecf1401);
+    EXPECT_EQ(erros, QStringList());
+    struct Caso
+    {
+        const char *nome;
+        const char *prioridade; // PARAMECF.PRIORIDADEESTOQUEECF, SQL value
+        const char *numCupom;   // SQL value
+        const char *operacao;   // CODOPER after the update
+    };
+    const Caso casos[] = {
+        {"cupom sem prioridade do ecf", "'N'", "'000123'", "001"},
+        {"cupom com prioridade do ecf", "'S'", "'000123'", "002"},
+        {"sem cupom", "'N'", "NULL", "002"},
+        {"filial sem parametro", "NULL", "'000123'", "002"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        banco.Executa({u"DELETE FROM PEDIDOC"_s, u"DELETE FROM PARAMECF"_s,
+                       u"INSERT INTO PARAMECF (CODEMPRESA, PRIORIDADEESTOQUEECF) VALUES ('01', "
+                       u"%1)"_s.arg(QString::fromUtf8(caso.prioridade)),
+                       u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, STATUSPEDIDO, "
+                       u"NUMCUPOM, CODOPER) VALUES ('01', '55', '00000001', '02', %1, '001')"_s
+                           .arg(QString::fromUtf8(caso.numCupom)),
+                       u"UPDATE PEDIDOC SET CODOPER = '002'"_s});
+        EXPECT_EQ(consulta(u"SELECT CODOPER FROM PEDIDOC"_s),
+                  QStringList{QString::fromUtf8(caso.operacao)});
+    }
+}
+
+TEST_F(TPassosBanco12Test, PlacaDaNotaDeEntradaVemDaTransportadora)
+{
+    banco.Executa({u"DELETE FROM NFENTRC"_s, u"DELETE FROM TRANSPT"_s,
+                   u"INSERT INTO TRANSPT (CODTRANSPT, PLACA) VALUES ('0001', 'ABC12345')"_s});
+    const QString nota = u"INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, CODTRANSPT, "
+                         u"PLACAVEICULO) VALUES ('01', '000001', '%1', %2, %3)"_s;
+    banco.Executa({nota.arg(u"1"_s, u"'0001'"_s, u"NULL"_s),
+                   nota.arg(u"2"_s, u"NULL"_s, u"NULL"_s),
+                   nota.arg(u"3"_s, u"'0001'"_s, u"'XYZ9876'"_s)});
+    executaPasso(u"ATUALIZA PLACA VEICULO"_s, &TAtualizaBaseDados::pAtualizaPlacaVeiculo);
+    EXPECT_EQ(erros, QStringList());
+    // Eight characters give the first seven; no carrier, no plate; a typed plate stays.
+    EXPECT_EQ(consulta(u"SELECT NUMERONF, COALESCE(PLACAVEICULO, '-') FROM NFENTRC ORDER BY "
+                       u"NUMERONF"_s),
+              (QStringList{u"1|ABC1234"_s, u"2|-"_s, u"3|XYZ9876"_s}));
+}
+
+TEST_F(TPassosBanco12Test, InutilizacaoDaNFeGanhaSerieEDataDoRetorno)
+{
+    const QString linha = u"INSERT INTO INUTILIZACAONFE (IDINUTILIZACAONFE, STATUS, XMLRETORNO) "
+                          u"VALUES (%1, '%2', '%3')"_s;
+    const QString retorno = u"<retInutNFe><infInut><serie>1</serie><dhRecbto>2014-03-05T10:20:30"
+                            u"-03:00</dhRecbto></infInut></retInutNFe>"_s;
+    banco.Executa({u"DELETE FROM INUTILIZACAONFE"_s, linha.arg(u"1"_s, u"A"_s, retorno),
+                   linha.arg(u"2"_s, u"A"_s, u"<retInutNFe/>"_s),
+                   linha.arg(u"3"_s, u"R"_s, retorno)});
+    executaPasso(u"ATUALIZANDO DATA E SERIE DE NF-E  INUT."_s,
+                 &TAtualizaBaseDados::pAtualizaNFeInutilizada);
+    EXPECT_EQ(erros, QStringList());
+    // A return without the tags and a rejected voiding stay as they were.
+    EXPECT_EQ(consulta(u"SELECT IDINUTILIZACAONFE, COALESCE(SERIE, '-'), COALESCE(EXTRACT(DAY "
+                       u"FROM DATA) || '/' || EXTRACT(MONTH FROM DATA) || '/' || EXTRACT(YEAR "
+                       u"FROM DATA), '-') FROM INUTILIZACAONFE ORDER BY 1"_s),
+              (QStringList{u"1|1|5/3/2014"_s, u"2|-|-"_s, u"3|-|-"_s}));
 }
