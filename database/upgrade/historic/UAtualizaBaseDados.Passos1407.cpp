@@ -32,15 +32,22 @@ void camposSeExistir(TUtilsAtualizaBD &pUtils, std::initializer_list<TCampo> pCa
             campos(pUtils, {c});
 }
 
+namespace {
+void executaEmTransacaoPropria(TUtilsAtualizaBD &pUtils, const QString &pSql)
+{
+    TEscopoTransacao transacao(pUtils.vConexao);
+    TQueryBdeDbExpress qry(pUtils.vConexao);
+    qry.SQL(pSql);
+    qry.ExecSql();
+    transacao.Confirma();
+}
+} // namespace
+
 bool executaRelatando(TUtilsAtualizaBD &pUtils, const QString &pSql, const QString &pContexto,
                       const QString &pPrefixo)
 {
     try {
-        TEscopoTransacao transacao(pUtils.vConexao);
-        TQueryBdeDbExpress qry(pUtils.vConexao);
-        qry.SQL(pSql);
-        qry.ExecSql();
-        transacao.Confirma();
+        executaEmTransacaoPropria(pUtils, pSql);
         return true;
     } catch (const std::exception &e) {
         pUtils.RegistraErro(pContexto, pPrefixo + mensagemDe(e));
@@ -73,14 +80,28 @@ QStringList camposDaChavePrimaria(TUtilsAtualizaBD &pUtils, const QString &pTabe
 void executaSemRelatar(TUtilsAtualizaBD &pUtils, const QString &pSql)
 {
     try {
-        TEscopoTransacao transacao(pUtils.vConexao);
-        TQueryBdeDbExpress qry(pUtils.vConexao);
-        qry.SQL(pSql);
-        qry.ExecSql();
-        transacao.Confirma();
+        executaEmTransacaoPropria(pUtils, pSql);
     } catch (const std::exception &e) {
         Util::LogArquivo::Log().ErroExcecao(&pUtils, e);
     }
+}
+
+QString corpoImportaOrcamento(const QString &pMesmoPedido)
+{
+    return u"DECLARE VARIABLE VQTDE INTEGER;\r"
+           u"BEGIN\r"
+           u"  IF (COALESCE(TRIM(NEW.CODORC), \"\") <> \"\" AND COALESCE(TRIM(NEW.CODEMPRESAORC), "
+           u"\"\") <> \"\") THEN\r"
+           u"  BEGIN\r"
+           u"    SELECT COUNT(*) FROM PEDIDOC\r"
+           u"     WHERE CODORC = NEW.CODORC AND CODEMPRESAORC = NEW.CODEMPRESAORC"_s
+           + pMesmoPedido
+           + u"\r"
+             u"      INTO :VQTDE;\r"
+             u"    IF (VQTDE > 0) THEN\r"
+             u"      EXCEPTION IMPORTACAOORCAMENTO;\r"
+             u"  END\r"
+             u"END"_s;
 }
 
 } // namespace Passos1407

@@ -39,4 +39,7 @@ void executaSemRelatar(TUtilsAtualizaBD &pUtils, const QString &pSql);
 
 /// The first column of every row of pSql, as trimmed text (NULL as empty).
 QStringList lista(TUtilsAtualizaBD &pUtils, const QString &pSql, const TCondicao &pValores = {});
+/// The quotation guard of PEDIDOC: a quotation becomes at most one order; pMesmoPedido, a
+/// condition beginning " AND ", narrows the orders counted.
+QString corpoImportaOrcamento(const QString &pMesmoPedido);
 } // namespace Passos1407

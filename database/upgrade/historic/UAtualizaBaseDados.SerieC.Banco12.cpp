@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
+using Passos1407::corpoImportaOrcamento;
 using Passos1407::executaRelatando;
 using Passos1407::executaSemRelatar;
 using Passos1407::lista;
@@ -43,8 +44,8 @@ QString entradasDoLote(const QString &pLinha, const QString &pOrdem)
            u"       WHERE CODEMPRESA = %1.CODEMPRESA AND CODPROD = %1.CODPROD AND CODLOTE = "
            u"%1.CODLOTE\r"
            u"       %2\r"
-           u"        INTO :VTIPOMOV, :VCODFORNEC, :VDOCUMENTO, :VQUANTIDADE, :VBAIXADA DO\r"_s
-        .arg(pLinha, pOrdem);
+           u"        INTO :VTIPOMOV, :VCODFORNEC, :VDOCUMENTO, :VQUANTIDADE, :VBAIXADA DO\r"_s.arg(
+               pLinha, pOrdem);
 }
 
 /// QTDEBAIXADA of the entry just read takes pDiferenca.
@@ -54,7 +55,7 @@ QString gravaEntrada(const QString &pLinha, const QString &pDiferenca)
            u"       WHERE CODEMPRESA = %1.CODEMPRESA AND TIPOMOV = :VTIPOMOV\r"
            u"         AND CODFORNEC = :VCODFORNEC AND DOCUMENTO = :VDOCUMENTO\r"
            u"         AND CODPROD = %1.CODPROD AND CODLOTE = %1.CODLOTE;\r"_s.arg(pLinha,
-                                                                                 pDiferenca);
+                                                                                  pDiferenca);
 }
 
 /// Spreads the write-off of pLinha over the open quantity of the entries, in the order pOrdem;
@@ -100,20 +101,6 @@ const QString g_ordemDevolucao1207 =
     u"CODLOTE DESC, QUANTIDADE DESC, QTDEBAIXADA DESC"_s;
 
 // --- 13.02a ---
-
-const QString g_corpoImportaOrcamento1302 =
-    u"DECLARE VARIABLE VQTDE INTEGER;\r"
-    u"BEGIN\r"
-    u"  IF (COALESCE(TRIM(NEW.CODORC), \"\") <> \"\" AND COALESCE(TRIM(NEW.CODEMPRESAORC), \"\") "
-    u"<> \"\") THEN\r"
-    u"  BEGIN\r"
-    u"    SELECT COUNT(*) FROM PEDIDOC\r"
-    u"     WHERE CODORC = NEW.CODORC AND CODEMPRESAORC = NEW.CODEMPRESAORC\r"
-    u"      INTO :VQTDE;\r"
-    u"    IF (VQTDE > 0) THEN\r"
-    u"      EXCEPTION IMPORTACAOORCAMENTO;\r"
-    u"  END\r"
-    u"END"_s;
 
 /// Whether the company loaded at start-up is one of those the setting
 /// TARNOVELISK_EMPRESAS_RELVENDAVENDVIASP names (separated by ";"); none unless it names them.
@@ -214,8 +201,7 @@ void PAlterarParaNFE(TAtualizaBaseDados &a)
     a.ExecutaSQL(u"ALTER TABLE PARANFE ALTER CODEMPRESA TYPE CHAR2"_s, contexto, false);
     // Only the row of the single numbering: setting every row to "00" would make the key
     // refuse a table of several rows.
-    a.ExecutaSQL(u"UPDATE PARANFE SET CODEMPRESA = '00' WHERE CODEMPRESA = '1'"_s, contexto,
-                 false);
+    a.ExecutaSQL(u"UPDATE PARANFE SET CODEMPRESA = '00' WHERE CODEMPRESA = '1'"_s, contexto, false);
     a.AplicaEstrutura(uR"(PARANFE: CODEMPRESA CHAR2 not null;
         key PK_PARANFE on PARANFE (CODEMPRESA))"_s);
 }
@@ -230,15 +216,14 @@ void PAlterarFreteConsumido(TAtualizaBaseDados &a)
     if (!a.VerificaExistencia(QString(), u"FRETECONSUMIDO"_s, 1))
         return;
     if (!a.VerificaExistencia(u"CODEMPRESABAIXA"_s, u"FRETECONSUMIDO"_s, 2)) {
-        const QString contexto =
-            u"pAtualizaScript1308/PAlterarFreteConsumido TAB:FRETECONSUMIDO"_s;
+        const QString contexto = u"pAtualizaScript1308/PAlterarFreteConsumido TAB:FRETECONSUMIDO"_s;
         if (a.VerificaExistencia(u"PK_FRETECONSUMIDO"_s, u"FRETECONSUMIDO"_s, 4))
             a.ExecutaSQL(u"ALTER TABLE FRETECONSUMIDO DROP CONSTRAINT PK_FRETECONSUMIDO"_s,
                          contexto, false);
         a.AplicaEstrutura(u"FRETECONSUMIDO: CODEMPRESABAIXA CHAR2"_s);
-        a.ExecutaSQL(u"UPDATE FRETECONSUMIDO SET CODEMPRESABAIXA = CODEMPRESA"_s, contexto,
-                     false);
-        a.AplicaEstrutura(u"FRETECONSUMIDO: CODEMPRESABAIXA CHAR2 not null, CODEMPRESA CHAR2 null"_s);
+        a.ExecutaSQL(u"UPDATE FRETECONSUMIDO SET CODEMPRESABAIXA = CODEMPRESA"_s, contexto, false);
+        a.AplicaEstrutura(
+            u"FRETECONSUMIDO: CODEMPRESABAIXA CHAR2 not null, CODEMPRESA CHAR2 null"_s);
     }
     a.AplicaEstrutura(
         u"key PK_FRETECONSUMIDO on FRETECONSUMIDO (IDFRETECONSUMIDO, CODEMPRESABAIXA)"_s);
@@ -256,25 +241,36 @@ void PreencheFilialDoItemDeTransporte(TAtualizaBaseDados &a)
                      u"pAtualizaScript1308 TAB: TRANSPORTEI"_s);
 }
 
+/// The write-off triggers of LOTEMOVBAIXA after pDescarta is dropped; an empty pAlteracao writes
+/// no update trigger. False, and nothing done, without the batch tables.
+bool gatilhosDoLote(TAtualizaBaseDados &a, const QString &pDescarta, const QString &pInsercao,
+                    const QString &pAlteracao, const QString &pExclusao)
+{
+    const QString tabela = u"LOTEMOVBAIXA"_s;
+    if (!a.VerificaExistencia(QString(), tabela, 1)
+        || !a.VerificaExistencia(QString(), u"LOTES"_s, 1))
+        return false;
+    if (a.VerificaExistencia(pDescarta, tabela, 6))
+        a.fbAtualizaTrigger(tabela, pDescarta, 6, QString());
+    a.fbAtualizaTrigger(tabela, u"LOTEMOVBAIXA_AI0"_s, 1, corpoLote(pInsercao));
+    if (!pAlteracao.isEmpty())
+        a.fbAtualizaTrigger(tabela, u"LOTEMOVBAIXA_AU0"_s, 3, corpoLote(pAlteracao));
+    a.fbAtualizaTrigger(tabela, u"LOTEMOVBAIXA_AD0"_s, 5, corpoLote(pExclusao));
+    return true;
+}
+
 void triggersLoteMovBaixa1207b(TAtualizaBaseDados &a)
 {
-    if (!a.VerificaExistencia(QString(), u"LOTEMOVBAIXA"_s, 1)
-        || !a.VerificaExistencia(QString(), u"LOTES"_s, 1))
-        return;
-    if (a.VerificaExistencia(u"LOTEMOVBAIXA_BI_DOCTOORIG"_s, u"LOTEMOVBAIXA"_s, 6))
-        a.fbAtualizaTrigger(u"LOTEMOVBAIXA"_s, u"LOTEMOVBAIXA_BI_DOCTOORIG"_s, 6, QString());
-    a.fbAtualizaTrigger(u"LOTEMOVBAIXA"_s, u"LOTEMOVBAIXA_AI0"_s, 1,
-                      corpoLote(baixaNasEntradas(u"NEW"_s, QString())));
     // A changed write-off gives the old quantity back and writes the new one off as insert and
     // delete do: the difference written in full on every entry of the batch would count it once
     // per entry, and in the other direction for the entry movement types.
-    a.fbAtualizaTrigger(u"LOTEMOVBAIXA"_s, u"LOTEMOVBAIXA_AU0"_s, 3,
-                      corpoLote(devolveAsEntradas(u"OLD"_s, g_ordemDevolucao1207)
-                                + baixaNasEntradas(u"NEW"_s, QString())));
-    a.fbAtualizaTrigger(u"LOTEMOVBAIXA"_s, u"LOTEMOVBAIXA_AD0"_s, 5,
-                      corpoLote(devolveAsEntradas(u"OLD"_s, g_ordemDevolucao1207)));
-    a.AplicaEstrutura(
-        u"key PK_LOTEMOVBAIXA on LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE)"_s);
+    if (!gatilhosDoLote(a, u"LOTEMOVBAIXA_BI_DOCTOORIG"_s, baixaNasEntradas(u"NEW"_s, QString()),
+                        devolveAsEntradas(u"OLD"_s, g_ordemDevolucao1207)
+                            + baixaNasEntradas(u"NEW"_s, QString()),
+                        devolveAsEntradas(u"OLD"_s, g_ordemDevolucao1207)))
+        return;
+    a.AplicaEstrutura(u"key PK_LOTEMOVBAIXA on LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, "
+                      u"CODPROD, CODLOTE)"_s);
     // The origin document starts over empty; the engine refuses the drop while another object
     // uses the column, and the step goes on with the column as it is.
     executaSemRelatar(a, u"ALTER TABLE LOTEMOVBAIXA DROP DOCTOORIG"_s);
@@ -283,16 +279,10 @@ void triggersLoteMovBaixa1207b(TAtualizaBaseDados &a)
 
 void triggersLoteMovBaixa1302a(TAtualizaBaseDados &a)
 {
-    if (!a.VerificaExistencia(QString(), u"LOTEMOVBAIXA"_s, 1)
-        || !a.VerificaExistencia(QString(), u"LOTES"_s, 1))
-        return;
-    if (a.VerificaExistencia(u"LOTEMOVBAIXA_AU0"_s, u"LOTEMOVBAIXA"_s, 6))
-        a.fbAtualizaTrigger(u"LOTEMOVBAIXA"_s, u"LOTEMOVBAIXA_AU0"_s, 6, QString());
-    // The oldest entry is written off first and the newest gets its quantity back first.
-    a.fbAtualizaTrigger(u"LOTEMOVBAIXA"_s, u"LOTEMOVBAIXA_AI0"_s, 1,
-                      corpoLote(baixaNasEntradas(u"NEW"_s, u"ORDER BY DT_ENTRADA"_s)));
-    a.fbAtualizaTrigger(u"LOTEMOVBAIXA"_s, u"LOTEMOVBAIXA_AD0"_s, 5,
-                      corpoLote(devolveAsEntradas(u"OLD"_s, u"ORDER BY DT_ENTRADA DESC"_s)));
+    // The oldest entry is written off first and the newest gets its quantity back first; a
+    // changed write-off no longer touches the entries.
+    gatilhosDoLote(a, u"LOTEMOVBAIXA_AU0"_s, baixaNasEntradas(u"NEW"_s, u"ORDER BY DT_ENTRADA"_s),
+                   QString(), devolveAsEntradas(u"OLD"_s, u"ORDER BY DT_ENTRADA DESC"_s));
 }
 
 void tabelasNFe1302a(TAtualizaBaseDados &a)
@@ -334,7 +324,8 @@ void guardaImportacaoOrcamento1302a(TAtualizaBaseDados &a)
                              u"importado, pois já foi finalizado por outro Pdv.'"_s);
     if (a.VerificaExistencia(u"IMPORTACAOORCAMENTO"_s, QString(), 9)
         && a.VerificaExistencia(u"CODEMPRESAORC"_s, u"PEDIDOC"_s, 2))
-        a.fbAtualizaTrigger(u"PEDIDOC"_s, u"IMPORTAORCAMENTO_BI0"_s, 0, g_corpoImportaOrcamento1302);
+        a.fbAtualizaTrigger(u"PEDIDOC"_s, u"IMPORTAORCAMENTO_BI0"_s, 0,
+                            corpoImportaOrcamento(QString()));
 }
 
 } // namespace

@@ -253,12 +253,11 @@ void TAtualizaBaseDados::pAtualizaScriptPosto1201a(const QString &pScript, bool 
         // One row of each closure key stays: deleting every row of a repeated key would lose
         // the shift's totals altogether.
         if (VerificaExistencia(QString(), u"FECHAMI"_s, 1))
-            executaSemRelatar(*this,
-                              semRepetidos(u"FECHAMI"_s, {u"CODEMPRESA"_s, u"DTENCERRA"_s,
-                                                          u"CODTURNO"_s, u"CODBICO"_s}));
+            executaSemRelatar(*this, semRepetidos(u"FECHAMI"_s, {u"CODEMPRESA"_s, u"DTENCERRA"_s,
+                                                                 u"CODTURNO"_s, u"CODBICO"_s}));
         if (VerificaExistencia(QString(), u"FECHAMP"_s, 1))
-            executaSemRelatar(*this, semRepetidos(u"FECHAMP"_s,
-                                                  {u"CODEMPRESA"_s, u"DTENCERRA"_s, u"CODTURNO"_s,
+            executaSemRelatar(
+                *this, semRepetidos(u"FECHAMP"_s, {u"CODEMPRESA"_s, u"DTENCERRA"_s, u"CODTURNO"_s,
                                                    u"CODPROD"_s, u"CODGRADE"_s}));
         if (VerificaExistencia(QString(), u"FECHAMC"_s, 1)
             && VerificaExistencia(QString(), u"MVTURNO"_s, 1))

@@ -88,8 +88,9 @@ void TAtualizaBaseDados::pAtualizaScriptVendasII0607(const QString &pScript, boo
 
 void TAtualizaBaseDados::pAtualizaScriptVendasII0804(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, pScript, TForma::Silenciosa,
-                          [&] { gatilhosDeReserva(*this, {{u"ATUALIZA_RESERVA_PRODUTO", 3}}); });
+    ExecutaPassoHistorico(pScript, pGravar, pScript, TForma::Silenciosa, [&] {
+        gatilhosDeReserva(*this, {{u"ATUALIZA_RESERVA_PRODUTO", 3}});
+    });
 }
 
 void TAtualizaBaseDados::pAtualizaPlacaVeiculo(const QString &pScript, bool pGravar)

@@ -235,8 +235,7 @@ TEST_F(TPassosBanco12Test, ParaNFeNumeradaPassaAPorFilialEFreteGanhaAFilialDaBai
 {
     // PARANFE before the step: keyed by the row number IDNFE; the freight consumed keyed by the
     // branch of the row.
-    banco.Executa({u"DELETE FROM PARANFE"_s,
-                   u"ALTER TABLE PARANFE DROP CONSTRAINT PK_PARANFE"_s,
+    banco.Executa({u"DELETE FROM PARANFE"_s, u"ALTER TABLE PARANFE DROP CONSTRAINT PK_PARANFE"_s,
                    u"ALTER TABLE PARANFE ALTER CODEMPRESA TO IDNFE"_s});
     banco.Executa({u"ALTER TABLE PARANFE ADD CONSTRAINT PK_PARANFE PRIMARY KEY (IDNFE)"_s,
                    u"CREATE TABLE FRETECONSUMIDO (IDFRETECONSUMIDO INTEGER NOT NULL, CODEMPRESA "
@@ -318,8 +317,8 @@ QString baixa(const QString &pDocumento, int pQuantidade)
 {
     return u"INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, ID_ITEM, "
            u"QUANTRESERVADA, QUANTIDADE) VALUES ('01', '55', '%1', '000001', 'L1', 1, 0, %2)"_s
-        .arg(pDocumento)
-        .arg(pQuantidade);
+               .arg(pDocumento)
+               .arg(pQuantidade);
 }
 
 const QString g_baixadas =
@@ -374,14 +373,12 @@ TEST_F(TPassosBanco12Test, BaixaDoLoteAlteradaDevolveEBaixaDeNovoEUsuariosGanham
 
 TEST_F(TPassosBanco12Test, GeradoresDeOrcamentoPorFilialEGuardaDaImportacao)
 {
-    banco.Executa({u"DELETE FROM FILIAIS"_s,
-                   u"INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01')"_s,
+    banco.Executa({u"DELETE FROM FILIAIS"_s, u"INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01')"_s,
                    u"INSERT INTO FILIAIS (CODEMPRESA) VALUES ('02')"_s,
                    u"CREATE TABLE LIBERAORC (CODORC VARCHAR(8))"_s});
     if (consulta(u"SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'GENORC'"_s).isEmpty())
         banco.Executa(u"CREATE GENERATOR GENORC"_s);
-    if (consulta(u"SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'GENORC02'"_s)
-            .isEmpty())
+    if (consulta(u"SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'GENORC02'"_s).isEmpty())
         banco.Executa(u"CREATE GENERATOR GENORC02"_s);
     banco.Executa({u"SET GENERATOR GENORC TO 150"_s, u"SET GENERATOR GENORC02 TO 200"_s,
                    u"SET GENERATOR G_IDLOTENFE TO 500"_s, u"SET GENERATOR GENLIBERAORC TO 7"_s,
@@ -483,15 +480,15 @@ TEST_F(TPassosBanco12Test, FechamentoDoPostoGuardaUmaLinhaPorChaveEConcentradorG
                    u"CODBICO CHAR(2), LITROS DOUBLE PRECISION)"_s,
                    u"CREATE TABLE BOMBAS (CODBOMBA CHAR(2), CODCONCENTRADOR VARCHAR(6))"_s});
     const QString fecham = u"INSERT INTO FECHAMI VALUES ('01', '2014-03-05', '1', '%1', %2)"_s;
-    banco.Executa({fecham.arg(u"01"_s, u"10"_s), fecham.arg(u"01"_s, u"11"_s),
-                   fecham.arg(u"02"_s, u"20"_s)});
+    banco.Executa(
+        {fecham.arg(u"01"_s, u"10"_s), fecham.arg(u"01"_s, u"11"_s), fecham.arg(u"02"_s, u"20"_s)});
     struct Caso
     {
         const char *antes;
         const char *depois;
     };
-    const Caso casos[] = {{"7", "007"}, {"42", "042"}, {"123", "123"}, {"1234", "1234"},
-                          {"", "000"}};
+    const Caso casos[] = {
+        {"7", "007"}, {"42", "042"}, {"123", "123"}, {"1234", "1234"}, {"", "000"}};
     int bomba = 0;
     for (const Caso &caso : casos)
         banco.Executa(u"INSERT INTO BOMBAS VALUES ('%1', '%2')"_s.arg(++bomba).arg(
@@ -507,9 +504,9 @@ TEST_F(TPassosBanco12Test, FechamentoDoPostoGuardaUmaLinhaPorChaveEConcentradorG
     bomba = 0;
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.antes);
-        EXPECT_EQ(consulta(u"SELECT CODCONCENTRADOR FROM BOMBAS WHERE CODBOMBA = '%1'"_s.arg(
-                      ++bomba)),
-                  QStringList{QString::fromUtf8(caso.depois)});
+        EXPECT_EQ(
+            consulta(u"SELECT CODCONCENTRADOR FROM BOMBAS WHERE CODBOMBA = '%1'"_s.arg(++bomba)),
+            QStringList{QString::fromUtf8(caso.depois)});
     }
 }
 
@@ -536,8 +533,8 @@ TEST_F(TPassosBanco12Test, PedidoImpressoComoCupomMantemAOperacao)
                        u"INSERT INTO PARAMECF (CODEMPRESA, PRIORIDADEESTOQUEECF) VALUES ('01', "
                        u"%1)"_s.arg(QString::fromUtf8(caso.prioridade)),
                        u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, STATUSPEDIDO, "
-                       u"NUMCUPOM, CODOPER) VALUES ('01', '55', '00000001', '02', %1, '001')"_s
-                           .arg(QString::fromUtf8(caso.numCupom)),
+                       u"NUMCUPOM, CODOPER) VALUES ('01', '55', '00000001', '02', %1, '001')"_s.arg(
+                           QString::fromUtf8(caso.numCupom)),
                        u"UPDATE PEDIDOC SET CODOPER = '002'"_s});
         EXPECT_EQ(consulta(u"SELECT CODOPER FROM PEDIDOC"_s),
                   QStringList{QString::fromUtf8(caso.operacao)});
@@ -550,8 +547,7 @@ TEST_F(TPassosBanco12Test, PlacaDaNotaDeEntradaVemDaTransportadora)
                    u"INSERT INTO TRANSPT (CODTRANSPT, PLACA) VALUES ('0001', 'ABC12345')"_s});
     const QString nota = u"INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, CODTRANSPT, "
                          u"PLACAVEICULO) VALUES ('01', '000001', '%1', %2, %3)"_s;
-    banco.Executa({nota.arg(u"1"_s, u"'0001'"_s, u"NULL"_s),
-                   nota.arg(u"2"_s, u"NULL"_s, u"NULL"_s),
+    banco.Executa({nota.arg(u"1"_s, u"'0001'"_s, u"NULL"_s), nota.arg(u"2"_s, u"NULL"_s, u"NULL"_s),
                    nota.arg(u"3"_s, u"'0001'"_s, u"'XYZ9876'"_s)});
     executaPasso(u"ATUALIZA PLACA VEICULO"_s, &TAtualizaBaseDados::pAtualizaPlacaVeiculo);
     EXPECT_EQ(erros, QStringList());
