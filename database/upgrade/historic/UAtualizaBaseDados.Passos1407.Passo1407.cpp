@@ -55,20 +55,6 @@ QString enderecoArmazenamento(const char *pVariavel, const QString &pPadrao)
     return endereco.isEmpty() ? pPadrao : endereco;
 }
 
-const QString g_corpoImportaOrcamentoBI0 =
-    u"DECLARE VARIABLE VQTDE INTEGER;\r"
-    u"BEGIN\r"
-    u"  IF (COALESCE(TRIM(NEW.CODORC), \"\") <> \"\" AND COALESCE(TRIM(NEW.CODEMPRESAORC), \"\") "
-    u"<> \"\") THEN\r"
-    u"  BEGIN\r"
-    u"    SELECT COUNT(*) FROM PEDIDOC\r"
-    u"     WHERE CODORC = NEW.CODORC AND CODEMPRESAORC = NEW.CODEMPRESAORC AND TIPOPEDIDO = "
-    u"NEW.TIPOPEDIDO\r"
-    u"      INTO :VQTDE;\r"
-    u"    IF (VQTDE > 0) THEN\r"
-    u"      EXCEPTION IMPORTACAOORCAMENTO;\r"
-    u"  END\r"
-    u"END"_s;
 } // namespace
 
 void TAtualizaBaseDados::PAlterarWebServiceSemVersao(const QString &pUF, const QString &pTipoWS,
@@ -174,7 +160,7 @@ void TAtualizaBaseDados::pAtualizaScript1407(const QString &pScript, bool pGrava
         // The guard needs the exception of the step 13.02a.
         if (VerificaExistencia(u"IMPORTACAOORCAMENTO"_s, QString(), 9))
             fbAtualizaTrigger(u"PEDIDOC"_s, u"IMPORTAORCAMENTO_BI0"_s, 0,
-                              g_corpoImportaOrcamentoBI0);
+                              corpoImportaOrcamento(u" AND TIPOPEDIDO = NEW.TIPOPEDIDO"_s));
         campos(*this, {{u"PARAPDV", u"MOSTRAOBSCLIENTE", u"VARCHAR1"},
                        {u"PARAPDV", u"USACONFCEGAPDV", u"VARCHAR1", u"N"},
                        {u"PARAPDV", u"USAPRIORIDADEENTREGA", u"VARCHAR1", u"N"},

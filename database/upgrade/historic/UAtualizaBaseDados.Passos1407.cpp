@@ -6,6 +6,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/TGenPDV.h"
 #include "core/data/Util.Conexao.h"
+#include "core/log/Util.LogArquivo.h"
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 
 #include <QSet>
@@ -31,15 +32,22 @@ void camposSeExistir(TUtilsAtualizaBD &pUtils, std::initializer_list<TCampo> pCa
             campos(pUtils, {c});
 }
 
+namespace {
+void executaEmTransacaoPropria(TUtilsAtualizaBD &pUtils, const QString &pSql)
+{
+    TEscopoTransacao transacao(pUtils.vConexao);
+    TQueryBdeDbExpress qry(pUtils.vConexao);
+    qry.SQL(pSql);
+    qry.ExecSql();
+    transacao.Confirma();
+}
+} // namespace
+
 bool executaRelatando(TUtilsAtualizaBD &pUtils, const QString &pSql, const QString &pContexto,
                       const QString &pPrefixo)
 {
     try {
-        TEscopoTransacao transacao(pUtils.vConexao);
-        TQueryBdeDbExpress qry(pUtils.vConexao);
-        qry.SQL(pSql);
-        qry.ExecSql();
-        transacao.Confirma();
+        executaEmTransacaoPropria(pUtils, pSql);
         return true;
     } catch (const std::exception &e) {
         pUtils.RegistraErro(pContexto, pPrefixo + mensagemDe(e));
@@ -67,6 +75,33 @@ QStringList camposDaChavePrimaria(TUtilsAtualizaBD &pUtils, const QString &pTabe
                  u"RC.RDB$RELATION_NAME = :TABELA AND RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
                  u"ORDER BY S.RDB$FIELD_POSITION"_s,
                  TCondicao().Valor(u"TABELA"_s, pTabela.toUpper()));
+}
+
+void executaSemRelatar(TUtilsAtualizaBD &pUtils, const QString &pSql)
+{
+    try {
+        executaEmTransacaoPropria(pUtils, pSql);
+    } catch (const std::exception &e) {
+        Util::LogArquivo::Log().ErroExcecao(&pUtils, e);
+    }
+}
+
+QString corpoImportaOrcamento(const QString &pMesmoPedido)
+{
+    return u"DECLARE VARIABLE VQTDE INTEGER;\r"
+           u"BEGIN\r"
+           u"  IF (COALESCE(TRIM(NEW.CODORC), \"\") <> \"\" AND COALESCE(TRIM(NEW.CODEMPRESAORC), "
+           u"\"\") <> \"\") THEN\r"
+           u"  BEGIN\r"
+           u"    SELECT COUNT(*) FROM PEDIDOC\r"
+           u"     WHERE CODORC = NEW.CODORC AND CODEMPRESAORC = NEW.CODEMPRESAORC"_s
+           + pMesmoPedido
+           + u"\r"
+             u"      INTO :VQTDE;\r"
+             u"    IF (VQTDE > 0) THEN\r"
+             u"      EXCEPTION IMPORTACAOORCAMENTO;\r"
+             u"  END\r"
+             u"END"_s;
 }
 
 } // namespace Passos1407

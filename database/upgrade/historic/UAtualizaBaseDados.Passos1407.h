@@ -33,6 +33,13 @@ QStringList camposDaChavePrimaria(TUtilsAtualizaBD &pUtils, const QString &pTabe
 bool executaRelatando(TUtilsAtualizaBD &pUtils, const QString &pSql, const QString &pContexto,
                       const QString &pPrefixo = QStringLiteral("Exceção: "));
 
+/// Runs pSql in a transaction of its own; a refusal is rolled back and only logged, for a change
+/// the calling step goes on without.
+void executaSemRelatar(TUtilsAtualizaBD &pUtils, const QString &pSql);
+
 /// The first column of every row of pSql, as trimmed text (NULL as empty).
 QStringList lista(TUtilsAtualizaBD &pUtils, const QString &pSql, const TCondicao &pValores = {});
+/// The quotation guard of PEDIDOC: a quotation becomes at most one order; pMesmoPedido, a
+/// condition beginning " AND ", narrows the orders counted.
+QString corpoImportaOrcamento(const QString &pMesmoPedido);
 } // namespace Passos1407

@@ -358,6 +358,33 @@ public:
     void pAtualizaScriptCallCenter1104dc(const QString &pScript, bool pGravar);
     void pAtualizaScriptVendasII0308(const QString &pScript, bool pGravar);
     void pAtualizaScriptVendasII1202(const QString &pScript, bool pGravar);
+    // Series C (st22): steps 12.01 to 13.08, ECF 11.06 to 14.01, POSTO 12.01a and 14.09, sales
+    // II 05.11 to 08.04, the vehicle plate and the voided NF-e ranges.
+    void pAtualizaScript1201(const QString &pScript, bool pGravar);
+    void pAtualizaScript1205(const QString &pScript, bool pGravar);
+    void pAtualizaScript1207b(const QString &pScript, bool pGravar);
+    void pAtualizaScript1302a(const QString &pScript, bool pGravar);
+    void pAtualizaScript1308(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1106(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1107(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1108(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1109(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1110(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1111(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1112(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1203(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1207(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1305(const QString &pScript, bool pGravar);
+    void pAtualizaScriptecf1401(const QString &pScript, bool pGravar);
+    void pAtualizaScriptPosto1201a(const QString &pScript, bool pGravar);
+    void pAtualizaScriptPosto1409(const QString &pScript, bool pGravar);
+    void pAtualizaScriptVendasII0511(const QString &pScript, bool pGravar);
+    void pAtualizaScriptVendasII0607(const QString &pScript, bool pGravar);
+    void pAtualizaScriptVendasII0804(const QString &pScript, bool pGravar);
+    void pAtualizaPlacaVeiculo(const QString &pScript, bool pGravar);
+    /// Its own frame: a failure is reported and leaves the key pending; rows whose return lacks
+    /// the series or the receipt time stay as they are.
+    void pAtualizaNFeInutilizada(const QString &pScript, bool pGravar);
 
     // Steps 14.07 to 17.08 and their routines.
     void pAtualizaScriptCompras1407(const QString &pScript, bool pGravar);

@@ -263,10 +263,11 @@ TEST_F(TPassos2603a2810DadosTest, CodigosDeSangriaCurtosGanhamZerosUmaVez)
     ASSERT_EQ(roda(), QStringList()); // 28.10 runs at every upgrade: codes filled only once
     EXPECT_EQ(consulta(u"SELECT CODSANGRIA, USUARIO FROM SANGRIA ORDER BY USUARIO"_s),
               (QStringList{u"00000123|ANA"_s, u"00045678|BIA"_s}));
-    EXPECT_EQ(consulta(u"SELECT LIST(TRIM(S.RDB$FIELD_NAME), ',') FROM RDB$RELATION_CONSTRAINTS "
-                       u"C JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
-                       u"WHERE C.RDB$RELATION_NAME = 'SANGRIA' AND C.RDB$CONSTRAINT_TYPE = "
-                       u"'PRIMARY KEY'"_s),
+    EXPECT_EQ(consulta(u"SELECT LIST(TRIM(RDB$FIELD_NAME), ',') FROM (SELECT S.RDB$FIELD_NAME "
+                       u"FROM RDB$RELATION_CONSTRAINTS C JOIN RDB$INDEX_SEGMENTS S ON "
+                       u"S.RDB$INDEX_NAME = C.RDB$INDEX_NAME WHERE C.RDB$RELATION_NAME = "
+                       u"'SANGRIA' AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' ORDER BY "
+                       u"S.RDB$FIELD_POSITION)"_s),
               QStringList{u"CODSANGRIA,USUARIO"_s});
 }
 
