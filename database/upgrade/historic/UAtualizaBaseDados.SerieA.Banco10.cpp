@@ -198,7 +198,9 @@ const TCampoHistorico g_campos1004D[] = {
     {u"CONFIGETIQUETA", u"ALTURACODBARRA", u"NUMERICO", u"0", false},
     {u"CONFIGETIQUETA", u"USACODBARRA", u"VARCHAR1", u"", false},
     {u"CONFIGETIQUETA", u"CAMPOUSACODBARRA", u"INTEIRO", u"0", false},
-    {u"FORMULAI", u"TIPOITEM", u"CHAR1", u"0", true},
+    // The formula items keep the key the sales module gives them (code and item): the kind
+    // of item is no part of it, and the reservations read one row per item.
+    {u"FORMULAI", u"TIPOITEM", u"CHAR1", u"0", false},
     {u"CONSUMOENTRADAACABADOS", u"TIPOITEM", u"CHAR1", u"0", true},
 };
 
@@ -434,7 +436,6 @@ const TChaveHistorica g_chaves1003D[] = {
 
 const TChaveHistorica g_chaves1004D[] = {
     {u"PRODIMG", u"PK_PRODIMG", u"CODPROD"},
-    {u"FORMULAI", u"PK_FORMULAI", u"CODIGO,CODITEM,TIPOITEM"},
     {u"CONSUMOENTRADAACABADOS", u"PK_CONSUMOENTRADAACABADOS",
      u"DOCUMENTO,CODPROD,FORMULA,CODGRADE,CODITEM,TIPOITEM"},
     {u"ORCCONVENIO", u"PK_ORCCONVENIO", u"CODEMPRESA,CODORC,CODPRAZO,CODCONVENIO"},
