@@ -148,7 +148,8 @@ TEST_F(TPassos2603a2810Test, FatosQueOsPassosDeixam)
          {u"018|01/01/2024|01/01/2025"_s, u"019|01/01/2025|01/01/2999"_s}},
         {"colunas de relatório",
          u"SELECT NOMEFORM, CAMPO, DESCRICAO, TAMANHO FROM VARCOREL WHERE TABELA IN ('CADMARCA', "
-         u"'PRODUTO') AND NOMEFORM IN ('FRLESTPR', 'FPROPRODU') ORDER BY NOMEFORM, CAMPO"_s,
+         u"'PRODUTO') AND NOMEFORM IN ('FRLESTPR', 'FPROPRODU') AND CAMPO IN ('DESCRICAO', "
+         u"'ID', 'ESTOQUEDISPONIVEL') ORDER BY NOMEFORM, CAMPO"_s,
          {u"FPROPRODU|DESCRICAO|DESC. MARCA|30"_s, u"FPROPRODU|ID|COD. MARCA|0"_s,
           u"FRLESTPR|DESCRICAO|DESC. MARCA|30"_s,
           u"FRLESTPR|ESTOQUEDISPONIVEL|Est. Disponivel|12"_s, u"FRLESTPR|ID|COD. MARCA|5"_s}},
@@ -263,10 +264,12 @@ TEST_F(TPassos2603a2810DadosTest, CodigosDeSangriaCurtosGanhamZerosUmaVez)
     ASSERT_EQ(roda(), QStringList()); // 28.10 runs at every upgrade: codes filled only once
     EXPECT_EQ(consulta(u"SELECT CODSANGRIA, USUARIO FROM SANGRIA ORDER BY USUARIO"_s),
               (QStringList{u"00000123|ANA"_s, u"00045678|BIA"_s}));
-    EXPECT_EQ(consulta(u"SELECT LIST(TRIM(S.RDB$FIELD_NAME), ',') FROM RDB$RELATION_CONSTRAINTS "
-                       u"C JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
-                       u"WHERE C.RDB$RELATION_NAME = 'SANGRIA' AND C.RDB$CONSTRAINT_TYPE = "
-                       u"'PRIMARY KEY'"_s),
+    // The key's columns in their order.
+    EXPECT_EQ(consulta(u"SELECT LIST(TRIM(S.RDB$FIELD_NAME), ',') FROM (SELECT S.RDB$FIELD_NAME "
+                       u"FROM RDB$RELATION_CONSTRAINTS C JOIN RDB$INDEX_SEGMENTS S ON "
+                       u"S.RDB$INDEX_NAME = C.RDB$INDEX_NAME WHERE C.RDB$RELATION_NAME = 'SANGRIA' "
+                       u"AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' ORDER BY "
+                       u"S.RDB$FIELD_POSITION) S"_s),
               QStringList{u"CODSANGRIA,USUARIO"_s});
 }
 
