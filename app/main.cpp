@@ -9,6 +9,8 @@
 #include "parameters/company/UFilialBO.h"
 #include "parameters/company/UParametrosBO.h"
 #include "platform/PastaAplicacao.h"
+#include "platform/Processo.h"
+#include "shell/startup/UAtlCliente.h"
 #include "shell/startup/UMenuPrin.h"
 #include "tax/ServicosTributarios.h"
 
@@ -38,6 +40,12 @@ int main(int argc, char **argv)
                                "xvfb-run ./run.sh."
                             << Qt::endl;
         return 1;
+    }
+    if (TAtlCliente::AtualizaVersaoLocal()) {
+        // The executable was replaced: the new one takes over with the same arguments.
+        Processo::inicia(QCoreApplication::applicationFilePath(),
+                         QCoreApplication::arguments().mid(1));
+        return 0;
     }
     if (!TMenuPrin::PreparaConexao())
         return 0;

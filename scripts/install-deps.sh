@@ -19,6 +19,10 @@ PACKAGES=(
     libzip-dev
     # tests and benchmarks (outside verifiers of signatures and schemas; curl for HTTP fakes)
     libgtest-dev libgmock-dev libbenchmark-dev xmlsec1 libxml2-utils curl
+    # the preview tests turn the first page of an exported PDF into a picture
+    poppler-utils
+    # printing the text engine's output through a raw CUPS queue (lp)
+    cups-client
     # fonts for headless screens and reports
     fonts-dejavu-core
     # a display server without a screen, for the main window's picture in the README

@@ -13,8 +13,13 @@ TFuncaoEscolhaArquivoSalvar &funcaoInstalada()
 QString dialogoQt(QWidget *pPai, const TEscolhaArquivoSalvar &pEscolha)
 {
     QFileDialog dialogo(pPai, pEscolha.titulo, pEscolha.pastaInicial, pEscolha.filtro);
-    dialogo.setAcceptMode(QFileDialog::AcceptSave);
-    dialogo.setDefaultSuffix(pEscolha.extensaoPadrao);
+    if (pEscolha.abrir) {
+        dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+        dialogo.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialogo.setAcceptMode(QFileDialog::AcceptSave);
+        dialogo.setDefaultSuffix(pEscolha.extensaoPadrao);
+    }
     dialogo.selectFile(pEscolha.nomeArquivo);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return {};
@@ -28,6 +33,12 @@ QString escolheArquivoSalvar(QWidget *pPai, const TEscolhaArquivoSalvar &pEscolh
     if (const auto &funcao = funcaoInstalada())
         return funcao(pPai, pEscolha);
     return dialogoQt(pPai, pEscolha);
+}
+
+QString escolheArquivoAbrir(QWidget *pPai, TEscolhaArquivoSalvar pEscolha)
+{
+    pEscolha.abrir = true;
+    return escolheArquivoSalvar(pPai, pEscolha);
 }
 
 TFuncaoEscolhaArquivoSalvar instalaEscolhaArquivoSalvar(TFuncaoEscolhaArquivoSalvar pFuncao)

@@ -13,10 +13,14 @@ struct TEscolhaArquivoSalvar
     QString filtro;         // Qt form: "Arquivos de Texto (*.txt)"
     QString extensaoPadrao; // without the dot
     QString pastaInicial;
+    bool abrir = false; // an existing file to read (escolheArquivoAbrir)
 };
 
 /// The chosen path, or empty when the user gave up. Asks before overwriting a file.
 QString escolheArquivoSalvar(QWidget *pPai, const TEscolhaArquivoSalvar &pEscolha);
+/// An existing file to read: its path, or empty when the user gave up. Answered by the same
+/// installed function, with abrir set.
+QString escolheArquivoAbrir(QWidget *pPai, TEscolhaArquivoSalvar pEscolha);
 
 using TFuncaoEscolhaArquivoSalvar =
     std::function<QString(QWidget *pPai, const TEscolhaArquivoSalvar &pEscolha)>;

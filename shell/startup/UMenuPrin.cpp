@@ -5,37 +5,49 @@
 #include "core/data/Util.Conexao.h"
 #include "core/funcoes/funcoes.Catalogo.h"
 #include "core/funcoes/funcoes.Estado.h"
+#include "core/funcoes/funcoes.ImagemFundo.h"
+#include "core/log/Util.LogArquivo.h"
 #include "core/net/uThreadDataAnalyticsRest.h"
 #include "core/session/ClassParametrosMenu.h"
 #include "core/session/USessao.h"
+#include "core/ui/EscolhaArquivo.h"
 #include "core/ui/Protegido.h"
 #include "core/ui/uMessageUtil.h"
+#include "core/util/UClassFuncoes.Maquina.h"
 #include "core/util/Util.GlobalVAR.h"
 #include "database/upgrade/AtualizaBD.h"
 #include "parameters/company/UParametrosBO.h"
 #include "parameters/company/UParaproducaoDao.h"
 #include "platform/EBase.h"
+#include "platform/IniFile.h"
 #include "platform/PastaAplicacao.h"
 #include "platform/Processo.h"
+#include "platform/ui/TImage.h"
 #include "security/login/DireitosMenu.h"
 #include "security/login/SenhaIni.h"
 #include "security/login/View.ConfiguraBancoDados.h"
+#include "shell/startup/UAgendarAtualizacao.h"
+#include "shell/startup/UAtlCliente.h"
 #include "shell/startup/UMenuPrin.Comandos.h"
+#include "shell/utilities/AbreLink.h"
+#include "shell/utilities/UFaleComCRC.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +83,7 @@ TMenuPrin::TMenuPrin(TFbConexao &pConexao, QWidget *pParent)
     vArea = new QMdiArea(this);
     vArea->setObjectName(u"Area"_s);
     setCentralWidget(vArea);
+    montaImagemFundo();
     vEncerra = [this] {
         close();
         QCoreApplication::quit();
@@ -144,6 +157,10 @@ void TMenuPrin::montaMenu()
                           .getParaDiv(u"LINKINFORMATIVOVERSAO"_s)
                           .CampoString.trimmed(),
                       u"Ocorreu um erro ao tentar abrir o informativo de versão: \r"_s);
+         }},
+        {u"FaleCRC"_s,
+         [this] {
+             abreFilha(u"frmFaleComCRC"_s, [this] { return new TfrmFaleComCRC(vConexao); });
          }},
         {u"Sair1"_s, [this] { close(); }},
     };
@@ -268,6 +285,26 @@ void TMenuPrin::FormCreate()
         });
     }
     MTrocouUsuario = false;
+    if (!tmrAgendamento) {
+        tmrAgendamento = new QTimer(this);
+        tmrAgendamento->setInterval(60000);
+        connect(tmrAgendamento, &QTimer::timeout, this, [this] { tmrAgendamentoTimer(); });
+    }
+    tmrAgendamento->start();
+}
+
+void TMenuPrin::tmrAgendamentoTimer()
+{
+    // The notice reads on a connection of its own; the timer waits while a notice is shown.
+    tmrAgendamento->stop();
+    const auto religa = qScopeGuard([this] { tmrAgendamento->start(); });
+    try {
+        if (const std::unique_ptr<TFbConexao> conexao = TConexao::get().CreateConnection())
+            VerificaAgendamentoAtualizacao(*conexao);
+    } catch (const std::exception &e) {
+        Util::LogArquivo::Log().Info(nullptr, u"Aviso de atualização agendada: "_s
+                                                  + QString::fromUtf8(e.what()));
+    }
 }
 
 void TMenuPrin::criaTelaSenha()
@@ -318,6 +355,106 @@ void TMenuPrin::atualizaStatus()
         converte->setVisible(funcoes::UsuarioAtual == u"ADMIN"_s);
     PConfiguraMenuProducao();
     PHabilitaBotoes();
+    try {
+        TQueryBdeDbExpress imagens(vConexao);
+        funcoes::CarregaImagemFundo(imagens, *Image);
+    } catch (const std::exception &e) {
+        // Without its picture the window still works; the reason goes to the log.
+        Util::LogArquivo::Log().Info(nullptr, u"Imagem de fundo: "_s + QString::fromUtf8(e.what()));
+    }
+    atualizaEntradasImagem();
+}
+
+void TMenuPrin::montaImagemFundo()
+{
+    // The default picture is an installation's choice: a file named in "Pelvora.ini"; without
+    // one the background stays plain.
+    const QString arquivo =
+        TIniFile(PastaAplicacao::Caminho() + u"Pelvora.ini"_s)
+            .ReadString(u"MENUPRINCIPAL"_s, u"ImagemFundoPadrao"_s, QString())
+            .trimmed();
+    if (!arquivo.isEmpty())
+        vImagemPadrao.load(QDir(PastaAplicacao::Caminho()).filePath(arquivo));
+    Image = new TImage(vArea->viewport());
+    Image->setObjectName(u"Image"_s);
+    Image->lower();
+    Image->setPicture(vImagemPadrao);
+    Image->setStretch(true);
+    vArea->viewport()->installEventFilter(this);
+    vArea->viewport()->setContextMenuPolicy(Qt::CustomContextMenu);
+    Image->setContextMenuPolicy(Qt::CustomContextMenu);
+    PImagem = new QMenu(this);
+    PImagem->setObjectName(u"PImagem"_s);
+    GravaImagem = PImagem->addAction(u"Gravar Imagem no fundo de tela"_s);
+    GravaImagem->setObjectName(u"GravaImagem"_s);
+    LimpaImagem = PImagem->addAction(u"&Limpar Imagem do fundo de tela"_s);
+    LimpaImagem->setObjectName(u"LimpaImagem"_s);
+    Ampliar1 = PImagem->addAction(u"Ampliar Imagem"_s);
+    Ampliar1->setObjectName(u"Ampliar1"_s);
+    Ampliar1->setCheckable(true);
+    const auto mostra = [this](const QPoint &pPonto) {
+        PImagemPopup();
+        PImagem->popup(vArea->viewport()->mapToGlobal(pPonto));
+    };
+    connect(vArea->viewport(), &QWidget::customContextMenuRequested, this, mostra);
+    connect(Image, &QWidget::customContextMenuRequested, this,
+            [this, mostra](const QPoint &pPonto) { mostra(Image->mapTo(vArea->viewport(), pPonto)); });
+    connect(GravaImagem, &QAction::triggered, this, [this] {
+        protegido(this, [this] {
+            TQueryBdeDbExpress imagens(vConexao);
+            funcoes::GravaImagemFundo(
+                [this] {
+                    TEscolhaArquivoSalvar escolha;
+                    escolha.titulo = u"Gravar Imagem no fundo de tela"_s;
+                    escolha.filtro = u"Imagens(JPEG, BMP) (*.bmp *.jpg *.jpeg)"_s;
+                    return escolheArquivoAbrir(this, escolha);
+                },
+                *Image, imagens);
+            atualizaEntradasImagem();
+        });
+    });
+    connect(LimpaImagem, &QAction::triggered, this, [this] {
+        protegido(this, [this] {
+            TQueryBdeDbExpress imagens(vConexao);
+            funcoes::ApagaImagemFundo(imagens, *Image);
+            atualizaEntradasImagem();
+        });
+    });
+    connect(Ampliar1, &QAction::triggered, this, [this] {
+        // The action's own toggle is undone: the shared routine inverts the check itself.
+        Ampliar1->setChecked(!Ampliar1->isChecked());
+        funcoes::AlternaAjusteImagemFundo(*Image, *Ampliar1);
+    });
+    atualizaEntradasImagem();
+}
+
+void TMenuPrin::PImagemPopup()
+{
+    const bool semFilhas = !temFilhas();
+    for (QAction *entrada : PImagem->actions())
+        entrada->setVisible(semFilhas);
+}
+
+void TMenuPrin::atualizaEntradasImagem()
+{
+    const bool temImagem = funcoes::ImagemFundoCarregada && !Image->Picture().isNull()
+                           && Image->Picture() != vImagemPadrao;
+    LimpaImagem->setEnabled(temImagem);
+    Ampliar1->setEnabled(temImagem);
+    if (temImagem) {
+        Image->setStretch(Ampliar1->isChecked());
+        return;
+    }
+    Ampliar1->setChecked(false);
+    Image->setPicture(vImagemPadrao);
+    Image->setStretch(true);
+}
+
+bool TMenuPrin::eventFilter(QObject *pObjeto, QEvent *pEvento)
+{
+    if (pObjeto == vArea->viewport() && pEvento->type() == QEvent::Resize)
+        Image->setGeometry(vArea->viewport()->rect());
+    return QMainWindow::eventFilter(pObjeto, pEvento);
 }
 
 bool TMenuPrin::event(QEvent *pEvento)
@@ -431,15 +568,9 @@ void TMenuPrin::abreFilha(const QString &pNome, const std::function<QWidget *()>
 
 void TMenuPrin::abreLink(const QString &pEndereco, const QString &pFalha)
 {
-    // Only web addresses are opened, and never through a shell.
-    const QUrl url(pEndereco, QUrl::StrictMode);
-    const QString esquema = url.scheme().toLower();
-    if (!url.isValid() || (esquema != u"http"_s && esquema != u"https"_s)) {
-        TMessageUtil::Alerta(pFalha + u"Endereço inválido: "_s + pEndereco);
-        return;
-    }
-    if (!QDesktopServices::openUrl(url))
-        TMessageUtil::Alerta(pFalha + u"Não foi possível abrir "_s + url.toString());
+    const QString motivo = AbreLinkWeb(pEndereco);
+    if (!motivo.isEmpty())
+        TMessageUtil::Alerta(pFalha + motivo);
 }
 
 void TMenuPrin::closeEvent(QCloseEvent *pEvento)
@@ -469,5 +600,18 @@ void TMenuPrin::closeEvent(QCloseEvent *pEvento)
             return;
         }
     }
+    if (UClassFuncoes::TFuncoes::conectadoInternet(false))
+        FVerificaAtualizacaoAoFechar();
     pEvento->accept();
+}
+
+bool TMenuPrin::FVerificaAtualizacaoAoFechar()
+{
+    // The update check never keeps the window from closing.
+    protegido(this, [this] {
+        TAtlCliente cliente(vConexao);
+        bool fechaSistema = false;
+        cliente.VerificaAtualizacao(fechaSistema);
+    });
+    return true;
 }

@@ -4,6 +4,7 @@
 // refusal to close while an invoicing screen is open.
 
 #include <QHash>
+#include <QImage>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -15,6 +16,8 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QToolBar;
+class QTimer;
+class TImage;
 class QToolButton;
 class TFbConexao;
 class TTelaSenha;
@@ -43,6 +46,8 @@ public:
     void PTrocaEmpresaClick(const QString &pCaption);
     void PHabilitaBotoes();
     void PConfiguraMenuProducao();
+    /// The online update check at close; failures are shown, the close always goes on.
+    bool FVerificaAtualizacaoAoFechar();
 
     QMdiArea *Area() const { return vArea; }
     /// The entry (menu action) of that name, or null.
@@ -58,11 +63,22 @@ public:
     QToolButton *btSenhaIni;
     QToolButton *btMenu;
     QMenu *PopEmpresa;
+    /// The background picture and its pop-up.
+    TImage *Image = nullptr;
+    QMenu *PImagem = nullptr;
+    QAction *GravaImagem = nullptr;
+    QAction *LimpaImagem = nullptr;
+    QAction *Ampliar1 = nullptr;
+    /// Shows the picture entries only while no child window is open.
+    void PImagemPopup();
+    /// Every minute: the notice of an update scheduled five minutes ahead.
+    QTimer *tmrAgendamento = nullptr;
     bool MTrocouUsuario = false;
 
 protected:
     void closeEvent(QCloseEvent *pEvento) override;
     bool event(QEvent *pEvento) override;
+    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
 
 private:
     struct TComando;
@@ -78,6 +94,9 @@ private:
     void criaTelaSenha();
     bool temFilhas() const;
     void encerra();
+    void tmrAgendamentoTimer();
+    void montaImagemFundo();
+    void atualizaEntradasImagem();
 
     TFbConexao &vConexao;
     QMdiArea *vArea;
@@ -89,4 +108,5 @@ private:
     QHash<QString, QAction *> vEntradas;
     QHash<QString, QToolButton *> vBotoes;
     std::function<void()> vEncerra;
+    QImage vImagemPadrao; // the installation's default picture; null without one
 };

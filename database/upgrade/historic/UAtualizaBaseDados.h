@@ -132,6 +132,16 @@ public:
     void PassaWebServicesNFePara310();
     /// The declared length of the column's domain; 0, after a report, when it cannot be read.
     int TamanhoDeclarado(const QString &pTabela, const QString &pCampo);
+    // Steps 17.05 to 19.09, session st24: the telephony-contract steps.
+    void pAtualizaScriptTelefoniaV0704DAV(const QString &pScript, bool pGravar);
+    /// The order-item trigger that totals the order; a failure is reported, not raised.
+    void PAtualiza_PEDIDOI_AU0_0704DAV();
+    /// The order totals without cancelled items; a failure is reported, not raised.
+    void PAtualiza_PTOTALIZAPEDIOCI_0704DAV();
+    /// The order-item key with serial number and contract, under the name the key has; a
+    /// failure is reported, not raised.
+    void PGarante_ChavePrimaria_Telefonia();
+    void pAtualizaScriptContratoTelefonia10Pos(const QString &pScript, bool pGravar);
 
     // --- Series B: materials and purchasing generation, accounting, service orders, archive, 11.05a to 11.10 ---
     void pAtualizaScriptGeracaoMateriais(const QString &pScript, bool pGravar);

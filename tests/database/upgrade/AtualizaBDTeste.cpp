@@ -64,20 +64,37 @@ QStringList atualizaBancoCompleto(TFbConexao &pConexao)
     return erros;
 }
 
-QStringList rodaPassoHistorico(TFbConexao &pConexao, const QString &pChave,
-                               const QString &pContexto, void (TAtualizaBaseDados::*pMetodo)())
+namespace {
+/// pPasso run with its key made pending first; the failures it reports.
+QStringList rodaPendente(TFbConexao &pConexao, TAtualizaBaseDados::TPassoHistorico pPasso)
 {
     TFbComando apaga(pConexao);
     apaga.DefineSql(u"DELETE FROM SCRIPTS WHERE SCRIPT = :CHAVE"_s);
-    apaga.Parametro(u"CHAVE"_s).AsString(pChave);
+    apaga.Parametro(u"CHAVE"_s).AsString(pPasso.Chave);
     apaga.Executa();
     QStringList erros;
     TAtualizaBaseDados atualizacao(
         pConexao, {}, [&erros](const QString &f, const QString &e) { erros << f + u" | "_s + e; },
         false);
-    atualizacao.DefinePassos({{pChave, TAtualizaBaseDados::PassoRelatado(pContexto, pMetodo)}});
+    atualizacao.DefinePassos({std::move(pPasso)});
     atualizacao.AtualizaScripts();
     return erros;
+}
+} // namespace
+
+QStringList rodaPassoHistorico(TFbConexao &pConexao, const QString &pChave,
+                               const QString &pContexto, void (TAtualizaBaseDados::*pMetodo)())
+{
+    return rodaPendente(pConexao, {pChave, TAtualizaBaseDados::PassoRelatado(pContexto, pMetodo)});
+}
+
+QStringList rodaPassoHistorico(TFbConexao &pConexao, const QString &pChave)
+{
+    for (TAtualizaBaseDados::TPassoHistorico &passo : TAtualizaBaseDados::PassosPadrao()) {
+        if (passo.Chave == pChave)
+            return rodaPendente(pConexao, std::move(passo));
+    }
+    return {u"sem passo | "_s + pChave};
 }
 
 void esperaSegundaAtualizacaoSemMudanca(TFbConexao &pConexao)

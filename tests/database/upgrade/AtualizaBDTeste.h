@@ -59,5 +59,8 @@ QStringList atualizaBancoCompleto(TFbConexao &pConexao);
 QStringList rodaPassoHistorico(TFbConexao &pConexao, const QString &pChave,
                                const QString &pContexto,
                                void (TAtualizaBaseDados::*pMetodo)());
+/// The step of pChave in the driver's list run again, its key made pending first; the failures
+/// it reports, each as "context | text".
+QStringList rodaPassoHistorico(TFbConexao &pConexao, const QString &pChave);
 /// A second full upgrade of an upgraded database: no failure, the catalogue and SCRIPTS unchanged.
 void esperaSegundaAtualizacaoSemMudanca(TFbConexao &pConexao);

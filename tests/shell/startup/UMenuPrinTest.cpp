@@ -3,13 +3,17 @@
 #include "core/funcoes/funcoes.Acessos.h"
 #include "core/funcoes/funcoes.Estado.h"
 #include "core/session/ClassParametrosMenu.h"
+#include "platform/ui/TImage.h"
 #include "security/login/SenhaIni.h"
 #include "tests/security/login/LoginDeTeste.h"
 #include "tests/support/ModalDeTeste.h"
+#include "tests/support/PastaTemporaria.h"
 #include "tests/support/PrintTo.h"
+#include "tests/support/TEscolhaArquivoDeTeste.h"
 #include "tests/support/TMensagensGravadas.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -120,6 +124,71 @@ TEST_F(TMenuPrinTest, EntradasSemTelaMostramSeuCaptionDesabilitadas)
     EXPECT_FALSE(janela->Entrada(u"CdProd"_s)->isEnabled());
     EXPECT_TRUE(janela->Entrada(u"AtualBD1"_s)->isEnabled());
     EXPECT_TRUE(janela->Entrada(u"CvMatPrd"_s)->isVisible());
+}
+
+TEST_F(TMenuPrinTest, FaleComOCRCAbreOFormularioUmaVez)
+{
+    TMensagensGravadas mensagens;
+    entra(u"ADMIN"_s, u"ADMIN"_s, u"01"_s);
+    ASSERT_TRUE(janela->Entrada(u"FaleCRC"_s)->isEnabled());
+    janela->Entrada(u"FaleCRC"_s)->trigger();
+    janela->Entrada(u"FaleCRC"_s)->trigger();
+    ASSERT_EQ(janela->Area()->subWindowList().size(), 1);
+    EXPECT_EQ(janela->Area()->subWindowList().first()->widget()->objectName(),
+              u"frmFaleComCRC"_s);
+}
+
+TEST_F(TMenuPrinTest, ImagemDeFundoGravadaAmpliadaELimpa)
+{
+    TMensagensGravadas mensagens;
+    banco.Executa({u"CREATE TABLE IMAGEMFUNDO (USUARIO VARCHAR(10), IMAGEM BLOB SUB_TYPE 0)"_s});
+    entra(u"ADMIN"_s, u"ADMIN"_s, u"01"_s);
+    // No default picture is set up: the background is plain and nothing can be cleared.
+    EXPECT_TRUE(janela->Image->Picture().isNull());
+    EXPECT_FALSE(janela->LimpaImagem->isEnabled());
+    EXPECT_FALSE(janela->Ampliar1->isEnabled());
+
+    TPastaTemporaria pasta;
+    const QString arquivo = pasta.Arquivo(u"fundo.jpg"_s);
+    QImage imagem(40, 30, QImage::Format_RGB32);
+    imagem.fill(Qt::darkCyan);
+    ASSERT_TRUE(imagem.save(arquivo, "JPG"));
+    {
+        TEscolhaArquivoDeTeste escolha(arquivo);
+        janela->GravaImagem->trigger();
+        ASSERT_EQ(escolha.pedidos().size(), 1);
+        EXPECT_TRUE(escolha.pedidos().first().abrir);
+    }
+    EXPECT_EQ(janela->Image->Picture().size(), QSize(40, 30));
+    EXPECT_TRUE(janela->LimpaImagem->isEnabled());
+    EXPECT_FALSE(janela->Image->Stretch());
+    janela->Ampliar1->trigger();
+    EXPECT_TRUE(janela->Ampliar1->isChecked());
+    EXPECT_TRUE(janela->Image->Stretch());
+
+    // The next activation reads the stored picture again.
+    janela->Image->setPicture(QImage());
+    janela->FormActivate();
+    EXPECT_EQ(janela->Image->Picture().size(), QSize(40, 30));
+
+    janela->LimpaImagem->trigger();
+    EXPECT_TRUE(janela->Image->Picture().isNull());
+    EXPECT_FALSE(janela->LimpaImagem->isEnabled());
+    EXPECT_FALSE(janela->Ampliar1->isChecked());
+    EXPECT_TRUE(mensagens.erros().isEmpty());
+}
+
+TEST_F(TMenuPrinTest, PopupDaImagemVazioComJanelaFilhaAberta)
+{
+    TMensagensGravadas mensagens;
+    entra(u"ADMIN"_s, u"ADMIN"_s, u"01"_s);
+    janela->PImagemPopup();
+    for (QAction *entrada : janela->PImagem->actions())
+        EXPECT_TRUE(entrada->isVisible());
+    janela->Entrada(u"FaleCRC"_s)->trigger();
+    janela->PImagemPopup();
+    for (QAction *entrada : janela->PImagem->actions())
+        EXPECT_FALSE(entrada->isVisible());
 }
 
 TEST_F(TMenuPrinTest, TrocaDeUsuarioRefazOsMenus)

@@ -1,6 +1,7 @@
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 
 #include "database/upgrade/UAtualizacaoBaseDados.h"
+#include "tests/database/upgrade/AtualizaBDTeste.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/PrintTo.h"
@@ -43,19 +44,7 @@ protected:
     }
 
     /// Runs the one step of pChave again, as on a database where it is pending.
-    void rodaPasso(const QString &pChave)
-    {
-        banco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT = '"_s + pChave + u"'"_s);
-        std::vector<TAtualizaBaseDados::TPassoHistorico> passos;
-        for (TAtualizaBaseDados::TPassoHistorico &passo : TAtualizaBaseDados::PassosPadrao()) {
-            if (passo.Chave == pChave)
-                passos.push_back(std::move(passo));
-        }
-        ASSERT_EQ(passos.size(), 1u);
-        TAtualizaBaseDados atualizacao = novo();
-        atualizacao.DefinePassos(std::move(passos));
-        atualizacao.AtualizaScripts();
-    }
+    void rodaPasso(const QString &pChave) { erros << rodaPassoHistorico(banco.Conexao(), pChave); }
 
     QStringList consulta(const QString &pSql) { return linhasDe(banco.Conexao(), pSql); }
 
@@ -160,8 +149,7 @@ TEST_F(TPassos1705Test, ObjetosQueOsPassosDeixam)
          u"TIPOWS = '8'",
          u"2"},
         // Step 21.08 moves these rows to a later layout.
-        {"download da NF-e",
-         u"SELECT COUNT(*) FROM PARANFEWS WHERE UFWS = 'AN' AND TIPOWS = 'D'",
+        {"download da NF-e", u"SELECT COUNT(*) FROM PARANFEWS WHERE UFWS = 'AN' AND TIPOWS = 'D'",
          u"2"},
         {"portal fiscal do CT-e",
          u"SELECT COUNT(*) FROM PARACTE WHERE PORTALFISCAL = "

@@ -1,0 +1,96 @@
+#include "shell/utilities/UFCoLog.h"
+#include "tests/support/BancoDeTeste.h"
+#include "tests/support/PrintTo.h"
+#include "tests/support/TMensagensGravadas.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void criaLog(TBancoDeTeste &pBanco)
+{
+    pBanco.Executa(u"CREATE DOMAIN BLOB50 AS BLOB SUB_TYPE 1 SEGMENT SIZE 50"_s);
+    pBanco.Executa(
+        u"CREATE TABLE MOVLOG (NOMETAB VARCHAR(30), CHAVE VARCHAR(60), ACAO VARCHAR(20), "
+        "USUARIO VARCHAR(10), DATA TIMESTAMP, HORA VARCHAR(8), SISTEMA VARCHAR(3), "
+        "OBSERVACAO VARCHAR(250), OBSCOMPLETA BLOB50)"_s);
+    pBanco.Executa(u"CREATE TABLE LOGCONFIGDAV (ID INTEGER NOT NULL)"_s);
+    pBanco.Executa(u"INSERT INTO MOVLOG (NOMETAB, CHAVE, ACAO, USUARIO, DATA, HORA, SISTEMA, "
+                   "OBSERVACAO) VALUES ('CLIENTE', '00000123', 'Inclusão', 'ANA', '2026-03-01', "
+                   "'08:00:00', 'FAT', 'nova ficha')"_s);
+    pBanco.Executa(u"INSERT INTO MOVLOG (NOMETAB, CHAVE, ACAO, USUARIO, DATA, HORA, SISTEMA, "
+                   "OBSERVACAO) VALUES ('PRODUTO', '000012', 'Alteração', 'BRUNO', '2026-03-02', "
+                   "'09:00:00', 'TRV', 'preço')"_s);
+}
+
+template <class T> T *controle(const QWidget &pTela, const QString &pNome)
+{
+    return pTela.findChild<T *>(pNome);
+}
+
+} // namespace
+
+TEST(TFCoLogTest, PesquisaMostraAsLinhasDoFiltroELimparVolta)
+{
+    TMensagensGravadas mensagens;
+    TBancoDeTeste banco;
+    criaLog(banco);
+    TFCoLog tela(banco.Conexao());
+    tela.show();
+    auto *tabelas = controle<QComboBox>(tela, u"NomeTab"_s);
+    ASSERT_EQ(tabelas->count(), 2);
+    auto *grade = controle<QTableWidget>(tela, u"GridMovLog"_s);
+    EXPECT_FALSE(grade->isVisible());
+
+    auto *chave = controle<QLineEdit>(tela, u"Chave"_s);
+    tabelas->setCurrentIndex(tabelas->findText(u"CLIENTE"_s));
+    chave->setText(u"123"_s);
+    controle<QPushButton>(tela, u"btnPesquisar"_s)->click();
+    EXPECT_EQ(chave->text(), u"00000123"_s);
+    ASSERT_EQ(grade->rowCount(), 1);
+    EXPECT_EQ(grade->item(0, 1)->text(), u"ANA"_s);
+    EXPECT_EQ(grade->item(0, 7)->text(), u"nova ficha"_s);
+    EXPECT_TRUE(grade->isVisible());
+    EXPECT_TRUE(controle<QPushButton>(tela, u"btnImprimir"_s)->isEnabled());
+
+    // Esc with a filter clears; with none it closes.
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&tela, &esc);
+    EXPECT_TRUE(chave->text().isEmpty());
+    EXPECT_FALSE(grade->isVisible());
+    EXPECT_FALSE(controle<QPushButton>(tela, u"btnImprimir"_s)->isEnabled());
+    QApplication::sendEvent(&tela, &esc);
+    EXPECT_FALSE(tela.isVisible());
+    EXPECT_TRUE(mensagens.todas().isEmpty());
+}
+
+TEST(TFCoLogTest, ModuloDavDesligaOsFiltrosDaTrilha)
+{
+    TMensagensGravadas mensagens;
+    TBancoDeTeste banco;
+    criaLog(banco);
+    TFCoLog tela(banco.Conexao());
+    tela.show();
+    auto *lista = controle<QComboBox>(tela, u"MostraModulos"_s);
+    emit lista->activated(7);
+    EXPECT_EQ(controle<QLineEdit>(tela, u"Modulos"_s)->text(), u"DAV"_s);
+    EXPECT_FALSE(controle<QLineEdit>(tela, u"Chave"_s)->isEnabled());
+    EXPECT_FALSE(controle<QCheckBox>(tela, u"ckBuscaParcial"_s)->isEnabled());
+
+    auto *modulo = controle<QLineEdit>(tela, u"Modulos"_s);
+    modulo->setText(u"XYZ"_s);
+    emit modulo->editingFinished();
+    EXPECT_EQ(mensagens.alertas(), QStringList{u"Módulo inválido!"_s});
+    EXPECT_TRUE(modulo->text().isEmpty());
+    EXPECT_TRUE(controle<QLineEdit>(tela, u"Chave"_s)->isEnabled());
+}
