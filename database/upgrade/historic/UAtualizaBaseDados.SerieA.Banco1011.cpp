@@ -3,7 +3,10 @@
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 
 #include "core/data/QueryBdeDbExpress.h"
+#include "database/procedures/UProceduresBanco.h"
 #include "platform/EBase.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -210,9 +213,7 @@ void TAtualizaBaseDados::pAtualizaScript1011(const QString &pScript, bool pGrava
         // An index already there under the name is the database's own and stays as it is.
         if (!VerificaExistencia(u"OPERADOR_IDX1"_s, QString(), 3))
             fbAtualizaEstruturaIndex(u"OPERADOR_IDX1"_s, u"OPERADOR"_s, u"USUARIO"_s, true);
-        if (!VerificaExistencia(u"FICHACADASTRAL_IDX1"_s, QString(), 3))
-            fbAtualizaEstruturaIndex(u"FICHACADASTRAL_IDX1"_s, u"FICHACADASTRAL"_s,
-                                     u"NOMECLI"_s);
+        indiceHistorico(u"FICHACADASTRAL_IDX1"_s, u"FICHACADASTRAL"_s, u"NOMECLI"_s);
         // No foreign key from the operators to the users: the dictionary keeps none, and one on
         // CADUSUA would stop the structure check from rebuilding that table's key.
         // The exchange password starts as the release password, in the same stored form.
@@ -225,6 +226,8 @@ void TAtualizaBaseDados::pAtualizaScript1101a(const QString &pScript, bool pGrav
 {
     passoSilencioso(pScript, pGravar, [this] {
         AtualizaGeneratorNossoNumero();
+        // No external function strlen: the engine's CHAR_LENGTH does its work.
+        AtualizaProcedureReprocessaMvGeralMat();
         fbAtualizaEstruturaDominio(u"VARCHAR80"_s, u"VARCHAR(80)"_s, QString());
         adicionaCamposHistoricos(g_camposBanco1101A,
                                  QStringList{u"CURVAABCGRADE"_s, u"LIQINTEGRADA"_s});
@@ -242,9 +245,8 @@ void TAtualizaBaseDados::pAtualizaScript1101a(const QString &pScript, bool pGrav
         }
         PGaranteChavePrimaria(u"FORNECCONTATOS"_s, u"PK_FORNECCONTATO"_s, u"CODFORNEC,CONTATO"_s);
         // No foreign key to the suppliers either, for the same reason.
-        if (!VerificaExistencia(u"CONTROLEENTREGA_IDX1"_s, QString(), 3))
-            fbAtualizaEstruturaIndex(u"CONTROLEENTREGA_IDX1"_s, u"CONTROLEENTREGA"_s,
-                                     u"CODEMPRESA,TIPOPEDIDO,CODPEDIDO"_s);
+        indiceHistorico(u"CONTROLEENTREGA_IDX1"_s, u"CONTROLEENTREGA"_s,
+                        u"CODEMPRESA,TIPOPEDIDO,CODPEDIDO"_s);
         fbAtualizaGenerator(u"G_CODLIQINTEGRADA"_s);
         fbAtualizaDados(u"A"_s, u"CDOPERC"_s, u"OPCAOVINCULO = '1'"_s, u"OPCAOVINCULO IS NULL"_s);
         if (VerificaExistencia(QString(), u"RELATORP"_s, 1))
@@ -318,4 +320,21 @@ void TAtualizaBaseDados::copiaOndeNulo(const QString &pTabela, const QString &pC
 {
     if (VerificaExistencia(pCampo, pTabela, 2) && VerificaExistencia(pOrigem, pTabela, 2))
         fbAtualizaDados(u"A"_s, pTabela, pCampo + u" = "_s + pOrigem, pCampo + u" IS NULL"_s);
+}
+
+void TAtualizaBaseDados::AtualizaProcedureReprocessaMvGeralMat()
+{
+    // The materials step, earlier in the list, writes the later form of the procedure: a
+    // database that has one keeps it.
+    if (VerificaExistencia(u"PREPROCESSA_MVGERALMAT"_s, QString(), 5))
+        return;
+    // This form keeps the running average of an entry that meets no stock, where the later one
+    // takes the entry's cost.
+    QString texto = TProceduresBanco::Texto(u"PREPROCESSA_MVGERALMAT"_s);
+    static const QRegularExpression custo(
+        u"(ELSE IF \\(VESTOQUE <= 0 OR VQUANTIDADE <= 0\\) THEN\\s+VMEDIOMOV = )VPRECOCUSTO;"_s);
+    Q_ASSERT(custo.match(texto).hasMatch());
+    texto.replace(custo, u"\\1VMEDIO;"_s);
+    // Without the materials tables it cannot be written; the step goes on.
+    tentaEmTransacaoPropria([&] { executaNaTransacao(texto); });
 }

@@ -259,6 +259,9 @@ void TAtualizaBaseDados::adicionaCamposHistoricos(std::span<const TCampoHistoric
         if (pTabelasNovas && !pTabelasNovas->contains(tabela)
             && !VerificaExistencia(QString(), tabela, 1))
             continue;
+        // A column of the table's key keeps its type: the engine retypes no key column.
+        if (VerificaExistencia(nome, tabela, 2) && chaveContem(tabela, nome))
+            continue;
         fbGaranteCampo(tabela, nome, QString::fromUtf16(campo.Dominio),
                        campo.NotNull ? TNulidade::NotNull : TNulidade::Manter,
                        QString::fromUtf16(campo.Padrao));

@@ -1638,6 +1638,16 @@ std::vector<TGatilhoVendas2> gatilhosVendas2()
     };
 }
 
+/// The header re-totals its order when a discount or surcharge changes.
+QString corpoCabecalhoRetotaliza()
+{
+    return u"BEGIN\r"
+           u"  IF (NEW.DESCONTOPERC IS DISTINCT FROM OLD.DESCONTOPERC\r"
+           u"      OR NEW.DESCONTOVLR IS DISTINCT FROM OLD.DESCONTOVLR\r"
+           u"      OR NEW.VLRACRESCIMO IS DISTINCT FROM OLD.VLRACRESCIMO) THEN\r"_s
+           + g_totalizaPedido + u"END"_s;
+}
+
 /// The order-totals procedure comes with another step, or with the newer upgrader on a new
 /// database; the triggers that call it wait for it.
 bool chamaTotalizacao(const TGatilhoVendas2 &pGatilho)
@@ -1645,6 +1655,27 @@ bool chamaTotalizacao(const TGatilhoVendas2 &pGatilho)
     return pGatilho.corpo.contains(u"PTOTALIZA_PEDIDOCI"_s);
 }
 } // namespace
+
+void TAtualizaBaseDados::PCriaTriggersTotalizaPedido()
+{
+    // The procedure reads the totals columns of later releases; a database without them gets
+    // it, and the triggers, from the step that adds them.
+    if (!VerificaExistencia(u"PTOTALIZA_PEDIDOCI"_s, {}, 5)
+        && VerificaExistencia(u"TOTALRATEADO"_s, u"PEDIDOI"_s, 2)
+        && VerificaExistencia(u"ACRESCIMOVLR"_s, u"PEDIDOI"_s, 2)
+        && VerificaExistencia(u"FLAGINTEGRACAO"_s, u"PEDIDOC"_s, 2))
+        PCriaProcedureTotalizaPedidoCI();
+    if (!VerificaExistencia(u"PTOTALIZA_PEDIDOCI"_s, {}, 5))
+        return;
+    for (const TGatilhoVendas2 &gatilho : gatilhosVendas2())
+        if (chamaTotalizacao(gatilho))
+            fbAtualizaTrigger(gatilho.tabela, gatilho.nome, gatilho.tipo, gatilho.corpo);
+    // A deleted item leaves the order with new totals as well.
+    fbAtualizaTrigger(u"PEDIDOI"_s, u"PEDIDOI_AD0"_s, 5,
+                      u"BEGIN\r"_s + QString(g_totalizaPedido).replace(u"NEW."_s, u"OLD."_s)
+                          + u"END"_s);
+    fbAtualizaTrigger(u"PEDIDOC"_s, u"PEDIDOC_AU0"_s, 3, corpoCabecalhoRetotaliza());
+}
 
 void TAtualizaBaseDados::pAtualizaScriptTabelasVendas2(const QString &pScript, bool pGravar)
 {
@@ -1818,13 +1849,14 @@ void TAtualizaBaseDados::pAtualizaScriptVendasII0305(const QString &pScript, boo
 
 namespace {
 /// The blocked quantity of the reserved product in the branch of the reservation header.
-QString bloqueiaReserva(const QString &pLinha, const QString &pQuantidade)
+/// pPorGrade: the items name their grade (a database before step 12.03 reserves by product).
+QString bloqueiaReserva(const QString &pLinha, const QString &pQuantidade, bool pPorGrade)
 {
     return u"    UPDATE COMPPROD SET QUANTBLOQUEADA = COALESCE(QUANTBLOQUEADA, 0) + "_s
-           + pQuantidade + u"\r     WHERE CODPROD = %1.CODPROD AND CODGRADE = %1.CODGRADE\r"
-                           u"       AND CODEMPRESA = (SELECT CODEMPRESA FROM RESERVASC\r"
-                           u"                          WHERE CODRESERVA = %1.CODRESERVA);\r"_s
-                               .arg(pLinha);
+           + pQuantidade + u"\r     WHERE CODPROD = %1.CODPROD"_s.arg(pLinha)
+           + (pPorGrade ? u" AND CODGRADE = %1.CODGRADE"_s.arg(pLinha) : QString())
+           + u"\r       AND CODEMPRESA = (SELECT CODEMPRESA FROM RESERVASC\r"
+             u"                          WHERE CODRESERVA = %1.CODRESERVA);\r"_s.arg(pLinha);
 }
 
 const TTabelaPasso g_colunas1203[] = {
@@ -1942,6 +1974,31 @@ void colunasEChaves(TAtualizaBaseDados &a, const TTabelaPasso (&pTabelas)[N])
 }
 } // namespace
 
+void TAtualizaBaseDados::PCriaTriggersReservaItens()
+{
+    const bool porGrade = VerificaExistencia(u"CODGRADE"_s, u"RESERVASI"_s, 2);
+    // A written-off item has released its reservation already.
+    fbAtualizaTrigger(u"RESERVASI"_s, u"RESERVASI_AI0"_s, 1,
+                      u"BEGIN\r"_s + bloqueiaReserva(u"NEW"_s, u"NEW.QUANTIDADE"_s, porGrade)
+                          + u"END"_s);
+    fbAtualizaTrigger(u"RESERVASI"_s, u"RESERVASI_AU0"_s, 3,
+                      u"BEGIN\r"
+                      u"  IF (OLD.BAIXADO = \"S\") THEN\r"
+                      u"    EXIT;\r"
+                      u"  IF (COALESCE(NEW.QUANTIDADE, 0) - COALESCE(OLD.QUANTIDADE, 0) <> 0) "
+                      u"THEN\r"_s
+                          + bloqueiaReserva(u"NEW"_s,
+                                            u"COALESCE(NEW.QUANTIDADE, 0) - "
+                                            u"COALESCE(OLD.QUANTIDADE, 0)"_s,
+                                            porGrade)
+                          + u"  ELSE IF (NEW.BAIXADO = \"S\") THEN\r"_s
+                          + bloqueiaReserva(u"OLD"_s, u"-OLD.QUANTIDADE"_s, porGrade) + u"END"_s);
+    fbAtualizaTrigger(u"RESERVASI"_s, u"RESERVASI_AD0"_s, 5,
+                      u"BEGIN\r"
+                      u"  IF (OLD.BAIXADO IS DISTINCT FROM \"S\") THEN\r"_s
+                          + bloqueiaReserva(u"OLD"_s, u"-OLD.QUANTIDADE"_s, porGrade) + u"END"_s);
+}
+
 void TAtualizaBaseDados::pAtualizaScript1203(const QString &pScript, bool pGravar)
 {
     ExecutaPassoHistorico(pScript, pGravar, u"Script "_s + pScript, TFormaErro::Silenciosa, [&] {
@@ -1954,24 +2011,7 @@ void TAtualizaBaseDados::pAtualizaScript1203(const QString &pScript, bool pGrava
                                             + identificadorSql(chave));
             });
         PGaranteChavePrimaria(u"RESERVASI"_s, u"PK_RESERVASI"_s, u"CODRESERVA, CODPROD, CODGRADE"_s);
-        // A written-off item has released its reservation already.
-        fbAtualizaTrigger(u"RESERVASI"_s, u"RESERVASI_AI0"_s, 1,
-                          u"BEGIN\r"_s + bloqueiaReserva(u"NEW"_s, u"NEW.QUANTIDADE"_s) + u"END"_s);
-        fbAtualizaTrigger(u"RESERVASI"_s, u"RESERVASI_AU0"_s, 3,
-                          u"BEGIN\r"
-                          u"  IF (OLD.BAIXADO = \"S\") THEN\r"
-                          u"    EXIT;\r"
-                          u"  IF (COALESCE(NEW.QUANTIDADE, 0) - COALESCE(OLD.QUANTIDADE, 0) <> 0) "
-                          u"THEN\r"_s
-                              + bloqueiaReserva(u"NEW"_s,
-                                                u"COALESCE(NEW.QUANTIDADE, 0) - "
-                                                u"COALESCE(OLD.QUANTIDADE, 0)"_s)
-                              + u"  ELSE IF (NEW.BAIXADO = \"S\") THEN\r"_s
-                              + bloqueiaReserva(u"OLD"_s, u"-OLD.QUANTIDADE"_s) + u"END"_s);
-        fbAtualizaTrigger(u"RESERVASI"_s, u"RESERVASI_AD0"_s, 5,
-                          u"BEGIN\r"
-                          u"  IF (OLD.BAIXADO IS DISTINCT FROM \"S\") THEN\r"_s
-                              + bloqueiaReserva(u"OLD"_s, u"-OLD.QUANTIDADE"_s) + u"END"_s);
+        PCriaTriggersReservaItens();
         for (const TTabelaPasso &tabela : g_colunas1203) {
             criaTabelaDoPasso(*this, tabela);
             // A blank default: the rows get it, the column declares none.
@@ -2103,13 +2143,7 @@ void TAtualizaBaseDados::pAtualizaScriptVendasII0309(const QString &pScript, boo
             // again, and a test of a missing discount alone would call it without end. It waits
             // for the procedure where a database lacks it yet.
             if (VerificaExistencia(u"PTOTALIZA_PEDIDOCI"_s, {}, 5))
-                fbAtualizaTrigger(u"PEDIDOC"_s, u"PEDIDOC_AU0"_s, 3,
-                                  u"BEGIN\r"
-                                  u"  IF (NEW.DESCONTOPERC IS DISTINCT FROM OLD.DESCONTOPERC\r"
-                                  u"      OR NEW.DESCONTOVLR IS DISTINCT FROM OLD.DESCONTOVLR\r"
-                                  u"      OR NEW.VLRACRESCIMO IS DISTINCT FROM OLD.VLRACRESCIMO) "
-                                  u"THEN\r"_s
-                                      + g_totalizaPedido + u"END"_s);
+                fbAtualizaTrigger(u"PEDIDOC"_s, u"PEDIDOC_AU0"_s, 3, corpoCabecalhoRetotaliza());
             fbAtualizaTrigger(u"PEDIDOI"_s, u"INSERIR_RESERVA_PRODUTO"_s, 1,
                               corpoReserva(u"NEW"_s, u"+"_s, u"NEW.STATUS IS NULL"_s));
             fbAtualizaTrigger(u"PEDIDOI"_s, u"APAGAR_RESERVA_PRODUTO"_s, 5,

@@ -311,6 +311,38 @@ public:
     /// The report generator's tables, then each of its pending dictionary seeds under its own
     /// key ("PREENCHENDO TABELA ..."). A seed adds only the rows that are missing.
     void pAtualizaScriptTabelasRelatorios(const QString &pScript, bool pGravar);
+    // Series A: general steps 9.07d to 10.09a, fuel-station steps 3.02df to 11.10e.
+    void pAtualizaScript907d(const QString &pScript, bool pGravar);
+    void pAtualizaScript910a(const QString &pScript, bool pGravar);
+    void pAtualizaScript912a(const QString &pScript, bool pGravar);
+    void pAtualizaScript1003d(const QString &pScript, bool pGravar);
+    void pAtualizaScript1004d(const QString &pScript, bool pGravar);
+    void pAtualizaScript1005d(const QString &pScript, bool pGravar);
+    void pAtualizaScript1007a(const QString &pScript, bool pGravar);
+    void pAtualizaScript1009a(const QString &pScript, bool pGravar);
+    /// The plain index pIndice, unless an index of that name is there already or the table
+    /// lacks one of its columns.
+    void indiceHistorico(const QString &pIndice, const QString &pTabela, const QString &pCampos);
+    /// The order-totals procedure, where the database lacks it and holds what it reads, and the
+    /// triggers of the items and of the header that call it; nothing without the procedure.
+    void PCriaTriggersTotalizaPedido();
+    /// The three triggers that keep the blocked quantity of COMPPROD with the reservation
+    /// items, per grade where the items have one.
+    void PCriaTriggersReservaItens();
+    /// The running balances of the bank movements and the guard of the reconciled ones.
+    void PCriaTriggersMovimentoBancario();
+    /// Step 11.01a's form of the materials reprocessing, only where the database has none.
+    void AtualizaProcedureReprocessaMvGeralMat();
+    void pAtualizaScriptPosto302df(const QString &pScript, bool pGravar);
+    void pAtualizaScriptPosto302e(const QString &pScript, bool pGravar);
+    void pAtualizaScriptPosto307e(const QString &pScript, bool pGravar);
+    void pAtualizaScriptPosto1103d(const QString &pScript, bool pGravar);
+    void pAtualizaScriptPosto1110e(const QString &pScript, bool pGravar);
+    // Series B: step 11.07a.
+    void pAtualizaScript1107a(const QString &pScript, bool pGravar);
+    /// The identity of the commission movements: generator, numbers, trigger, key and index;
+    /// nothing where the database has no such movements.
+    void numeraComissoes();
 
     // Series C: routines that the steps of several eras share.
     /// The optical-store tables, their status rows, columns and keys. A failing table or status

@@ -280,7 +280,8 @@ TEST_F(TPassos1705Test, TabelaIBPTVencidaPedeNovaCarga)
         {"no limite", u"2015-07-01", u"01.07.2015", u"S"},
         {"antes de 2016", u"2015-12-31", u"01.01.2016", u"N"},
     };
-    banco.Executa(u"INSERT INTO PARANF (ATUALIZOUCARGATRIB) VALUES ('S')"_s);
+    banco.Executa(
+        {u"DELETE FROM PARANF"_s, u"INSERT INTO PARANF (ATUALIZOUCARGATRIB) VALUES ('S')"_s});
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         banco.Executa({u"UPDATE PARANF SET ATUALIZOUCARGATRIB = 'S'"_s, u"DELETE FROM CARGATRIB"_s,
@@ -397,7 +398,7 @@ TEST_F(TPassos1705Test, NumeroDaNotaDeEntradaGanhaCopiaSoComDigitos)
 
 TEST_F(TPassos1705Test, NotasDoPeriodoSincronizadasDeNovoUmaSoVez)
 {
-    banco.Executa({u"INSERT INTO PARANF (FLAGNFWS) VALUES (0)"_s,
+    banco.Executa({u"DELETE FROM PARANF"_s, u"INSERT INTO PARANF (FLAGNFWS) VALUES (0)"_s,
                    u"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, DT_EMISSAO) VALUES ('01', "
                    u"'00000001', '1', '2014-02-15 18:30:00')"_s,
                    u"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, DT_EMISSAO) VALUES ('01', "

@@ -261,7 +261,8 @@ TEST_F(TAtualizaBaseDadosSerieATest, GeradorDoNossoNumeroSobeAteOMaiorEmUso)
 TEST_F(TAtualizaBaseDadosSerieATest, DespesasDeCobrancaNumeradasPeloGerador)
 {
     // The collection expenses as the release before kept them: a composite key, no numbers yet.
-    banco.Executa({u"CREATE TABLE DESPESASDECOBRANCA (CODEMPRESA VARCHAR(2) NOT NULL, CODDOCTO "
+    banco.Executa({u"DROP TABLE DESPESASDECOBRANCA"_s,
+                   u"CREATE TABLE DESPESASDECOBRANCA (CODEMPRESA VARCHAR(2) NOT NULL, CODDOCTO "
                    u"VARCHAR(15) NOT NULL, ID INTEGER DEFAULT 0 NOT NULL, CONSTRAINT "
                    u"PK_DESPESASDECOBRANCA PRIMARY KEY (CODEMPRESA, CODDOCTO))"_s,
                    u"INSERT INTO DESPESASDECOBRANCA (CODEMPRESA, CODDOCTO) VALUES ('01', 'A')"_s,

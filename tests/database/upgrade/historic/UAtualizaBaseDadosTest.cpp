@@ -231,6 +231,8 @@ TEST_F(TAtualizaBaseDadosTest, ColunaNotNullComPadraoEmTabelaComLinhasRodaENaoMu
         a.fbAtualizaDados(u"A"_s, u"TK_CORES"_s, u"ATIVO = 'N'"_s, u"ID = 2"_s);
     };
     const QString chave = u"ATUALIZANDO BANCO 10.05d"_s;
+    // A key the model recorded stands here for a step still to run.
+    banco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT = '"_s + chave + u"'"_s);
     executa({passoReal(chave, corpo)});
     EXPECT_EQ(erros, QStringList());
     const QStringList linhas = consulta(u"SELECT ID, ATIVO FROM TK_CORES ORDER BY ID"_s);
@@ -266,6 +268,7 @@ TEST_F(TAtualizaBaseDadosTest, PassoQueFalhaNoMeioNaoEGravadoECompletaNaProximaE
     const QString chave = u"ATUALIZANDO BANCO 10.07a"_s;
     const QString gravado =
         u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = 'ATUALIZANDO BANCO 10.07a'"_s;
+    banco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT = '"_s + chave + u"'"_s);
     executa({passoReal(chave, corpo)});
     EXPECT_EQ(erros, QStringList{u"Script "_s + chave + u" | Exceção: queda no meio do passo"_s});
     EXPECT_EQ(consulta(gravado), QStringList{u"0"_s});
