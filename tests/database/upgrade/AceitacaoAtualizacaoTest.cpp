@@ -44,6 +44,19 @@ const QSet<QString> &pendentes()
     return chaves;
 }
 
+/// Historic steps not part of the program yet: each comes off this list when its step is built.
+const QSet<QString> &historicosPorFazer()
+{
+    static const QSet<QString> chaves{
+        u"ATUALIZANDO BANCO 11.09A"_s,      u"ATUALIZANDO BANCO 11.11"_s,
+        u"ATUALIZANDO BANCO 11.12"_s,       u"ATUALIZANDO BANCO 13.05"_s,
+        u"ATUALIZANDO BANCO 13.11"_s,       u"ATUALIZANDO BANCO 18.08"_s,
+        u"ATUALIZANDO BANCO 18.12"_s,       u"ATUALIZANDO BANCO 19.07"_s,
+        u"ATUALIZANDO BANCO PRJ_REFACTORY 20.01"_s,
+    };
+    return chaves;
+}
+
 /// The keys recorded beside those of the step lists: the new database's own, and those steps
 /// record for parts of their work.
 QStringList chavesForaDasListas()
@@ -71,7 +84,8 @@ QStringList chavesEsperadas()
     // The six IBPT keys, whose historic routines are empty, are not in the list: nothing
     // records them, and a key outside the lists would show below as one too many.
     for (const TAtualizaBaseDados::TPassoHistorico &passo : TAtualizaBaseDados::PassosPadrao())
-        if (!passo.Chave.isEmpty() && passo.Modulo.isEmpty() && !pendentes().contains(passo.Chave))
+        if (!passo.Chave.isEmpty() && passo.Modulo.isEmpty() && !pendentes().contains(passo.Chave)
+            && !historicosPorFazer().contains(passo.Chave))
             chaves << passo.Chave;
     for (const TAtualizacaoBaseDados::TPassoRotulado &passo : TAtualizacaoBaseDados::PassosPadrao())
         if (!passo.Chave.isEmpty() && passo.Gravar && !pendentes().contains(passo.Chave)
@@ -89,13 +103,16 @@ class TAceitacaoAtualizacaoTest : public TSuiteDoBancoModelo
 
 TEST_F(TAceitacaoAtualizacaoTest, ScriptsTemExatamenteAsChavesEsperadas)
 {
-    // The historic steps still being built: the acceptance is judged once they are all in.
+    // The historic steps not built yet are exactly those listed: a slot left empty elsewhere, or
+    // a listed step that got its routine, shows here.
     QStringList semMetodo;
     for (const TAtualizaBaseDados::TPassoHistorico &passo : TAtualizaBaseDados::PassosPadrao())
         if (!passo.Metodo && !passo.Chave.isEmpty() && passo.Modulo.isEmpty())
             semMetodo << passo.Chave;
-    if (!semMetodo.isEmpty())
-        GTEST_SKIP() << "historic steps not built yet: " << semMetodo.join(u", "_s).toStdString();
+    semMetodo.sort();
+    QStringList listados(historicosPorFazer().begin(), historicosPorFazer().end());
+    listados.sort();
+    EXPECT_EQ(semMetodo, listados);
     EXPECT_EQ(TBancoModelo::ErrosDoModelo(), QStringList());
     const QStringList gravadas = consulta(u"SELECT SCRIPT FROM SCRIPTS ORDER BY SCRIPT"_s);
     const QStringList esperadas = chavesEsperadas();
