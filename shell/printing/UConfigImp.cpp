@@ -195,17 +195,7 @@ void TConfigImp::PCarregaDados()
     CheckLocal->setChecked(local);
     CheckLocal->setEnabled(!local);
     if (achou) {
-        const funcoes::TConfigImpressao config = funcoes::LeConfigImpressao(relatorP);
-        Linhas->setValue(config.tamanho);
-        Cabecalho->setValue(config.cabecalho);
-        Rodape->setValue(config.rodape);
-        definePorta(config.porta);
-        MostraImpressoras->setCurrentIndex(
-            std::max<int>(0, static_cast<int>(impressoras.indexOf(config.impressora))));
-        defineCompressao(config.compressao);
-        CheckNegrito->setChecked(config.negrito);
-        CheckExpandido->setChecked(config.expandido);
-        Check8Linhas->setChecked(config.oitoLinhas);
+        mostra(funcoes::LeConfigImpressao(relatorP));
         ChkImpWindows->setChecked(relatorP.FieldByName(u"ESTILOWINDOWS"_s).AsString() == u"V"_s);
         ckImprimePaisagem->setChecked(relatorP.FieldByName(u"PAISAGEM"_s).AsString() == u"V"_s);
         TMotorImpressaoTexto::EstiloWindowsAtivo = ChkImpWindows->isChecked();
@@ -223,28 +213,26 @@ void TConfigImp::BtPadraoClick()
     padrao.SQL(u"Select * From RlPadrao"_s);
     padrao.Open();
     funcoes::LocalizaPadrao(padrao, m_nomeForm.toUpper());
-    const funcoes::TConfigImpressao config = funcoes::LeConfigImpressao(padrao);
-    Linhas->setValue(config.tamanho);
-    Cabecalho->setValue(config.cabecalho);
-    Rodape->setValue(config.rodape);
-    const qsizetype itemPorta = MostraPorta->findText(config.porta);
-    MostraPorta->setCurrentIndex(config.porta.isEmpty() || itemPorta < 1 ? 0 : int(itemPorta));
-    MostraImpressoras->setCurrentIndex(
-        std::max<int>(0, static_cast<int>(impressoras.indexOf(config.impressora))));
-    defineCompressao(config.compressao);
-    CheckNegrito->setChecked(config.negrito);
-    CheckExpandido->setChecked(config.expandido);
-    Check8Linhas->setChecked(config.oitoLinhas);
+    mostra(funcoes::LeConfigImpressao(padrao));
     m_carregando = carregando;
 }
 
-void TConfigImp::definePorta(const QString &pPorta)
+void TConfigImp::mostra(const funcoes::TConfigImpressao &pConfig)
 {
-    const int item = pPorta.isEmpty() ? 0 : MostraPorta->findText(pPorta);
+    Linhas->setValue(pConfig.tamanho);
+    Cabecalho->setValue(pConfig.cabecalho);
+    Rodape->setValue(pConfig.rodape);
+    const int item = pConfig.porta.isEmpty() ? 0 : MostraPorta->findText(pConfig.porta);
     MostraPorta->setCurrentIndex(std::max(0, item));
     // A typed port is shown as stored.
-    if (!pPorta.isEmpty())
-        MostraPorta->setEditText(pPorta);
+    if (!pConfig.porta.isEmpty())
+        MostraPorta->setEditText(pConfig.porta);
+    MostraImpressoras->setCurrentIndex(
+        std::max<int>(0, static_cast<int>(impressoras.indexOf(pConfig.impressora))));
+    defineCompressao(pConfig.compressao);
+    CheckNegrito->setChecked(pConfig.negrito);
+    CheckExpandido->setChecked(pConfig.expandido);
+    Check8Linhas->setChecked(pConfig.oitoLinhas);
 }
 
 void TConfigImp::defineCompressao(const QString &pValor)

@@ -13,6 +13,10 @@ class QRadioButton;
 class QSpinBox;
 class TFbConexao;
 
+namespace funcoes {
+struct TConfigImpressao;
+}
+
 class TConfigImp : public QDialog
 {
 public:
@@ -39,7 +43,8 @@ private:
     QString porta() const;
     int compressao() const;
     void defineCompressao(const QString &pValor);
-    void definePorta(const QString &pPorta);
+    /// The printer columns into the controls; a port that is no item is shown as typed.
+    void mostra(const funcoes::TConfigImpressao &pConfig);
 
     TFbConexao &m_conexao;
     QString m_nomeForm;
