@@ -20,15 +20,8 @@ namespace {
 /// else the active window of the screen.
 QWidget *formularioAtivo()
 {
-    QWidget *ativa = QApplication::activeWindow();
-    for (QWidget *janela : QApplication::topLevelWidgets()) {
-        const auto *area = qobject_cast<QMdiArea *>(janela);
-        if (!area)
-            area = janela->findChild<QMdiArea *>();
-        if (area && area->activeSubWindow() && area->activeSubWindow()->widget())
-            return area->activeSubWindow()->widget();
-    }
-    return ativa;
+    QWidget *filha = FilhaAtivaPrincipal();
+    return filha ? filha : QApplication::activeWindow();
 }
 
 /// The form's name as the rights table holds it: the child window's own widget names it.
@@ -40,6 +33,18 @@ QString nomeFormulario(const QWidget &pForm)
 }
 
 } // namespace
+
+QWidget *FilhaAtivaPrincipal()
+{
+    for (QWidget *janela : QApplication::topLevelWidgets()) {
+        const auto *area = qobject_cast<QMdiArea *>(janela);
+        if (!area)
+            area = janela->findChild<QMdiArea *>();
+        if (area && area->activeSubWindow() && area->activeSubWindow()->widget())
+            return area->activeSubWindow()->widget();
+    }
+    return nullptr;
+}
 
 TClientDataSet &TabelaAcessos()
 {

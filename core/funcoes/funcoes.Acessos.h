@@ -24,6 +24,8 @@ QString NivelAcessoForm(const QString &pForm);
 /// window, or else the active window ("0" when there is none). A level of "0" disables every
 /// push button of the form, in a child window as in a dialog.
 void NivelAcessoUsuario(QWidget *pForm, QString &pNivel);
+/// The widget of the main window's active child window; none without one.
+QWidget *FilhaAtivaPrincipal();
 /// Every row gets the level, except those whose form is in the list (compared ignoring case);
 /// the table ends on its first row.
 void DefineNivelFormsAcesso(const QString &pNivel,

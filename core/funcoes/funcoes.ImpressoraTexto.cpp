@@ -19,43 +19,6 @@ namespace funcoes {
 
 namespace {
 
-const QString ConfigPadrao = u"*DEFAULT*"_s;
-
-/// The print columns RELATORP and RLPADRAO share.
-struct TConfigImpressao
-{
-    int tamanho = 0;
-    int cabecalho = 0;
-    int rodape = 0;
-    QString porta;
-    QString impressora;
-    QString compressao;
-    bool negrito = false;
-    bool expandido = false;
-    bool oitoLinhas = false;
-};
-
-/// The row's print columns; an empty or closed set reads as zeros and empty texts.
-TConfigImpressao leConfig(const TQueryBdeDbExpress &pDados)
-{
-    TConfigImpressao config;
-    if (!pDados.Active() || pDados.IsEmpty() || pDados.Eof())
-        return config;
-    const auto texto = [&pDados](const QString &pCampo) {
-        return pDados.FieldByName(pCampo).AsString();
-    };
-    config.tamanho = pDados.FieldByName(u"TAMANHOFORM"_s).AsInteger();
-    config.cabecalho = pDados.FieldByName(u"LINHASCABECALHO"_s).AsInteger();
-    config.rodape = pDados.FieldByName(u"LINHASRODAPE"_s).AsInteger();
-    config.porta = texto(u"PORTA"_s);
-    config.impressora = texto(u"IMPRESSORA"_s);
-    config.compressao = texto(u"COMPRESSAO"_s);
-    config.negrito = texto(u"NEGRITO"_s) == u"V"_s;
-    config.expandido = texto(u"EXPANDIDO"_s) == u"V"_s;
-    config.oitoLinhas = texto(u"XL_P"_s) == u"V"_s;
-    return config;
-}
-
 /// The model named; any other text leaves the engine's model as it was.
 void defineModelo(TMotorImpressaoTexto &pImpressora, const QString &pNome)
 {
@@ -114,16 +77,6 @@ void estiloInicial(TMotorImpressaoTexto &pImpressora, const TConfigImpressao &pC
         envia(TEstiloImpressao::p8Linhas);
 }
 
-/// Opens RELATORP for this computer, else for "*DEFAULT*"; true when a row came.
-bool abreConfiguracao(TQueryBdeDbExpress &pRelatorP, const QString &pSistema, const QString &pOpcao)
-{
-    AbreConfigRelatorP(pRelatorP, pSistema, pOpcao, NomeComputador());
-    if (!pRelatorP.IsEmpty())
-        return true;
-    AbreConfigRelatorP(pRelatorP, pSistema, pOpcao, ConfigPadrao);
-    return !pRelatorP.IsEmpty();
-}
-
 /// The engine remembers the key of the row found; without a row, the default place.
 void defineChave(TMotorImpressaoTexto &pImpressora, TQueryBdeDbExpress &pRelatorP, bool pAchou,
                  const QString &pSistema, const QString &pOpcao)
@@ -131,7 +84,7 @@ void defineChave(TMotorImpressaoTexto &pImpressora, TQueryBdeDbExpress &pRelator
     if (!pAchou) {
         pImpressora.Sistema = pSistema;
         pImpressora.OpcaoMenu = pOpcao;
-        pImpressora.ConfigLocal = ConfigPadrao;
+        pImpressora.ConfigLocal = ConfigLocalPadrao;
         return;
     }
     pImpressora.Sistema = pRelatorP.ParamByName(u"Sistema"_s).AsVariant().toString();
@@ -162,20 +115,20 @@ bool configuraAvulsa(TMotorImpressaoTexto &pImpressora, TQueryBdeDbExpress &pRel
     estiloInicial(pImpressora, config);
     for (int i = 0; i <= 8; ++i)
         avulsa[std::size_t(i)].clear();
-    defineChave(pImpressora, pRelatorP, abreConfiguracao(pRelatorP, pSistema, pOpcao), pSistema,
-                pOpcao);
+    defineChave(pImpressora, pRelatorP, AbreConfigLocalOuPadrao(pRelatorP, pSistema, pOpcao),
+                pSistema, pOpcao);
     return true;
 }
 
 bool configuraGravada(TMotorImpressaoTexto &pImpressora, TQueryBdeDbExpress &pRelatorP,
                       TQueryBdeDbExpress &pPadrao, const QString &pSistema, const QString &pOpcao)
 {
-    const bool achou = abreConfiguracao(pRelatorP, pSistema, pOpcao);
+    const bool achou = AbreConfigLocalOuPadrao(pRelatorP, pSistema, pOpcao);
     pImpressora.Sistema = pSistema;
     pImpressora.OpcaoMenu = pRelatorP.ParamByName(u"OpcaoMenu"_s).AsVariant().toString();
     pImpressora.ConfigLocal = pRelatorP.ParamByName(u"ConfigLocal"_s).AsVariant().toString();
     if (achou) {
-        const TConfigImpressao config = leConfig(pRelatorP);
+        const TConfigImpressao config = LeConfigImpressao(pRelatorP);
         const auto ligado = [&pRelatorP](const QString &pCampo) {
             const QString valor = pRelatorP.FieldByName(pCampo).AsString();
             return valor == u"S"_s || valor == u"V"_s;
@@ -197,17 +150,8 @@ bool configuraGravada(TMotorImpressaoTexto &pImpressora, TQueryBdeDbExpress &pRe
         return true;
     }
     // The default layout: the row of the module and report, else the first one.
-    const int modulo = static_cast<int>(Util::GlobalVAR::ModuloSistemaAtual());
-    if (pPadrao.Active() && !pPadrao.IsEmpty()) {
-        pPadrao.First();
-        while (!pPadrao.Eof()
-               && !(pPadrao.FieldByName(u"SISTEMA"_s).AsInteger() == modulo
-                    && pPadrao.FieldByName(u"OPCAOMENU"_s).AsString() == pOpcao))
-            pPadrao.Next();
-        if (pPadrao.Eof())
-            pPadrao.First();
-    }
-    const TConfigImpressao config = leConfig(pPadrao);
+    LocalizaPadrao(pPadrao, pOpcao);
+    const TConfigImpressao config = LeConfigImpressao(pPadrao);
     defineLinhas(pImpressora, config);
     pImpressora.Windows.PrintForWindows = ConfigImpressaoAvulsa[9] == u"True"_s;
     limitaLinhas(pImpressora);
@@ -219,6 +163,50 @@ bool configuraGravada(TMotorImpressaoTexto &pImpressora, TQueryBdeDbExpress &pRe
 }
 
 } // namespace
+
+TConfigImpressao LeConfigImpressao(const TQueryBdeDbExpress &pDados)
+{
+    TConfigImpressao config;
+    if (!pDados.Active() || pDados.IsEmpty() || pDados.Eof())
+        return config;
+    const auto texto = [&pDados](const QString &pCampo) {
+        return pDados.FieldByName(pCampo).AsString();
+    };
+    config.tamanho = pDados.FieldByName(u"TAMANHOFORM"_s).AsInteger();
+    config.cabecalho = pDados.FieldByName(u"LINHASCABECALHO"_s).AsInteger();
+    config.rodape = pDados.FieldByName(u"LINHASRODAPE"_s).AsInteger();
+    config.porta = texto(u"PORTA"_s);
+    config.impressora = texto(u"IMPRESSORA"_s);
+    config.compressao = texto(u"COMPRESSAO"_s);
+    config.negrito = texto(u"NEGRITO"_s) == u"V"_s;
+    config.expandido = texto(u"EXPANDIDO"_s) == u"V"_s;
+    config.oitoLinhas = texto(u"XL_P"_s) == u"V"_s;
+    return config;
+}
+
+bool AbreConfigLocalOuPadrao(TQueryBdeDbExpress &pRelatorP, const QString &pSistema,
+                             const QString &pOpcaoMenu)
+{
+    AbreConfigRelatorP(pRelatorP, pSistema, pOpcaoMenu, NomeComputador());
+    if (!pRelatorP.IsEmpty())
+        return true;
+    AbreConfigRelatorP(pRelatorP, pSistema, pOpcaoMenu, ConfigLocalPadrao);
+    return !pRelatorP.IsEmpty();
+}
+
+void LocalizaPadrao(TQueryBdeDbExpress &pPadrao, const QString &pOpcaoMenu)
+{
+    if (!pPadrao.Active() || pPadrao.IsEmpty())
+        return;
+    const int modulo = static_cast<int>(Util::GlobalVAR::ModuloSistemaAtual());
+    pPadrao.First();
+    while (!pPadrao.Eof()
+           && !(pPadrao.FieldByName(u"SISTEMA"_s).AsInteger() == modulo
+                && pPadrao.FieldByName(u"OPCAOMENU"_s).AsString() == pOpcaoMenu))
+        pPadrao.Next();
+    if (pPadrao.Eof())
+        pPadrao.First();
+}
 
 QString NomeConfigImpressora(TFbConexao &pConexao, const QString &pOpcaoMenu)
 {

@@ -231,6 +231,11 @@ bool TPrintFast::abreSaida()
     return m_saida.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
 }
 
+bool TPrintFast::PortaValida(const QString &pPorta)
+{
+    return portaEhArquivo(pPorta) || filaValida(pPorta);
+}
+
 bool TPrintFast::IniciaImpr(TFbConexao &)
 {
     return IniciaImpr();

@@ -45,6 +45,10 @@ public:
     TPrintFast(const TPrintFast &) = delete;
     TPrintFast &operator=(const TPrintFast &) = delete;
 
+    /// A port the engine can print to: empty (the default queue), a path (a file or a
+    /// device) or a CUPS queue name; never text a shell would read.
+    static bool PortaValida(const QString &pPorta);
+
     TNewPageEvent OnBeforeNewPage;
     bool PageHeader = true;
     int PageNumber = 0;

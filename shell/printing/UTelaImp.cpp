@@ -1,8 +1,14 @@
 #include "shell/printing/UTelaImp.h"
 
+#include "core/data/QueryBdeDbExpress.h"
+#include "core/funcoes/funcoes.Acessos.h"
+#include "core/funcoes/funcoes.Catalogo.h"
 #include "core/funcoes/funcoes.ImpressoraTexto.h"
 #include "core/ui/EscolhaArquivo.h"
 #include "core/ui/uMessageUtil.h"
+#include "core/util/Util.Enum.h"
+#include "core/util/Util.GlobalVAR.h"
+#include "shell/printing/UConfigImp.h"
 #include "shell/printing/UPrintFast.h"
 
 #include <QApplication>
@@ -34,9 +40,11 @@ template <class T> T *cria(QWidget *pPai, const QString &pNome, const QString &p
 
 } // namespace
 
-TTelaImp::TTelaImp(QWidget *pParent)
+TTelaImp::TTelaImp(TFbConexao &pConexao, QWidget *pParent)
     : QDialog(pParent)
+    , m_conexao(pConexao)
     , BtImprimir(cria<QPushButton>(this, u"BtImprimir"_s, u"&Imprimir"_s))
+    , BtConfigurar(cria<QPushButton>(this, u"BtConfigurar"_s, u"C&onfigurar"_s))
     , BtVisualizar(cria<QPushButton>(this, u"BtVisualizar"_s, u"&Visualizar"_s))
     , BtArqPag(cria<QPushButton>(this, u"BtArqPag"_s, u"&Arquivo/Pag(s)"_s))
     , BtCancelar(cria<QPushButton>(this, u"BtCancelar"_s, u"&Cancelar"_s))
@@ -57,7 +65,7 @@ TTelaImp::TTelaImp(QWidget *pParent)
     setObjectName(u"TelaImp"_s);
     setWindowTitle(u"Você Deseja?"_s);
     auto *botoes = new QHBoxLayout;
-    for (auto *botao : {BtImprimir, BtVisualizar, BtArqPag, BtCancelar})
+    for (auto *botao : {BtImprimir, BtConfigurar, BtVisualizar, BtArqPag, BtCancelar})
         botoes->addWidget(botao);
     auto *paginas = new QGridLayout(GroupBox1);
     paginas->addWidget(pgTodas, 0, 0);
@@ -87,6 +95,10 @@ TTelaImp::TTelaImp(QWidget *pParent)
         m_opcao = u"C"_s;
         close();
     });
+    connect(BtConfigurar, &QPushButton::clicked, this, [this] {
+        TConfigImp configuracao(m_conexao, MNomeForm, this);
+        configuracao.exec();
+    });
     connect(BtArqPag, &QPushButton::clicked, this, [this] { BtArqPagClick(); });
     connect(pgTodas, &QRadioButton::clicked, this, [this] { edPaginas->clear(); });
     connect(pgPaginas, &QRadioButton::clicked, this, [this] { edPaginas->setFocus(); });
@@ -111,7 +123,38 @@ TTelaImp::TTelaImp(QWidget *pParent)
 void TTelaImp::showEvent(QShowEvent *pEvento)
 {
     FormShow();
+    FormActivate();
     QDialog::showEvent(pEvento);
+}
+
+void TTelaImp::FormActivate()
+{
+    BtConfigurar->setEnabled(!MFastReport);
+    if (funcoes::ContadorFAbCotaMat > 0)
+        MNomeForm = u"FAbCotaMat"_s;
+    MNomeForm = MNomeForm.left(8);
+    if (MNomeForm.isEmpty())
+        if (const QWidget *filha = funcoes::FilhaAtivaPrincipal())
+            MNomeForm = filha->objectName().left(8);
+    if (!funcoes::NomeFormImpressao.isEmpty())
+        MNomeForm = funcoes::NomeFormImpressao;
+
+    TQueryBdeDbExpress relatorP(m_conexao);
+    relatorP.SQL(u"Select * From RelatorP Where Sistema = :Sistema and OpcaoMenu = :OpcaoMenu "
+                 "and ConfigLocal = :ConfigLocal"_s);
+    const QString sistema = Util::Enum::SiglaSistema(Util::GlobalVAR::ModuloSistemaAtual());
+    if (!funcoes::AbreConfigLocalOuPadrao(relatorP, sistema, MNomeForm))
+        TMessageUtil::Informacao(
+            u"Relatório não configurado.\rClique no botão CONFIGURAR para configurá-lo."_s);
+
+    if (funcoes::ControlaConfigImpressao
+        && funcoes::VerificaCampoExiste(m_conexao, u"PARACAD"_s, u"CONFIGURAR"_s)) {
+        TQueryBdeDbExpress paraCad(m_conexao);
+        paraCad.SQL(u"Select Configurar From ParaCad"_s);
+        paraCad.Open();
+        const bool bloqueado = !paraCad.IsEmpty() && paraCad.Fields(0).AsString() == u"S"_s;
+        BtConfigurar->setEnabled(!MFastReport && !bloqueado);
+    }
 }
 
 void TTelaImp::FormShow()

@@ -9,11 +9,13 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class TFbConexao;
 
 class TTelaImp : public QDialog
 {
 public:
-    explicit TTelaImp(QWidget *pParent = nullptr);
+    /// The connection holds the printer configurations (RELATORP).
+    explicit TTelaImp(TFbConexao &pConexao, QWidget *pParent = nullptr);
 
     /// Page list proposed by the report; emptied when the dialog closes.
     QString MIntervaloIni;
@@ -36,6 +38,8 @@ protected:
 
 private:
     void FormShow();
+    /// The report's configuration key, its stored configuration and the configure button.
+    void FormActivate();
     void escolhe(const QString &pOpcao);
     void PPropriedadesImp();
     void BtArqPagClick();
@@ -44,8 +48,10 @@ private:
     void mostraArquivo(QLineEdit *pEdit, const QString &pOpcao);
     void edArquivoExit(QLineEdit *pEdit, QCheckBox *pCaixa, const QString &pOpcao);
 
+    TFbConexao &m_conexao;
     QString m_opcao = QStringLiteral("C");
     QPushButton *BtImprimir;
+    QPushButton *BtConfigurar;
     QPushButton *BtVisualizar;
     QPushButton *BtArqPag;
     QPushButton *BtCancelar;

@@ -288,7 +288,7 @@ void TFCoLog::LimpaConsulta()
 void TFCoLog::btnImprimirClick()
 {
     btnPesquisarClick();
-    TTelaImp tela(this);
+    TTelaImp tela(vConexao, this);
     tela.MNomeForm = objectName();
     tela.exec();
     if (tela.OpcaoImpressao() == u"C"_s) {

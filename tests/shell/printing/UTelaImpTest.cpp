@@ -1,11 +1,18 @@
 #include "shell/printing/UTelaImp.h"
 #include "core/funcoes/funcoes.ImpressoraTexto.h"
+#include "core/funcoes/funcoes.Sistema.h"
+#include "core/util/Util.Enum.h"
+#include "core/util/Util.GlobalVAR.h"
+#include "tests/support/BancoDeTeste.h"
+#include "tests/support/ModalDeTeste.h"
 #include "tests/support/PastaTemporaria.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
+#include "tests/support/TabelasTelas.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,11 +48,38 @@ struct TEstadoImpressaoLimpo
     }
 };
 
+// A database holding the configuration of the report "FRelTest" for every computer.
+class TTelaImpTest : public ::testing::Test
+{
+protected:
+    TBancoDeTeste banco;
+    TTelaImp tela{banco.Conexao()};
+
+    void SetUp() override
+    {
+        CriaTabelasTelas(banco, {u"RELATORP"_s, u"RLPADRAO"_s, u"PARACAD"_s});
+        banco.Executa(
+            u"INSERT INTO PARACAD (CODEMPRESA, CONFIGIMPRESSORAPORFILIAL) VALUES ('01', 'N')"_s);
+        Util::GlobalVAR::DefineModuloSistemaAtual(Util::Enum::TModuloSistema::TRV);
+        configuracao(u"FRelTest"_s, u"*DEFAULT*"_s);
+        tela.MNomeForm = u"FRelTest"_s;
+    }
+    void TearDown() override
+    {
+        funcoes::NomeFormImpressao.clear();
+        funcoes::ControlaConfigImpressao = false;
+    }
+    void configuracao(const QString &pOpcao, const QString &pLocal)
+    {
+        banco.Executa(u"INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, TAMANHOFORM) "
+                      "VALUES ('TRV', '%1', '%2', 66)"_s.arg(pOpcao, pLocal));
+    }
+};
+
 } // namespace
 
-TEST(TTelaImpTest, EscRespondeCancelar)
+TEST_F(TTelaImpTest, EscRespondeCancelar)
 {
-    TTelaImp tela;
     tela.show();
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&tela, &esc);
@@ -53,12 +87,11 @@ TEST(TTelaImpTest, EscRespondeCancelar)
     EXPECT_FALSE(tela.isVisible());
 }
 
-TEST(TTelaImpTest, VisualizarLevaPaginasEArquivoAoEstadoDeImpressao)
+TEST_F(TTelaImpTest, VisualizarLevaPaginasEArquivoAoEstadoDeImpressao)
 {
     TEstadoImpressaoLimpo limpo;
     TMensagensGravadas mensagens;
     TPastaTemporaria pasta;
-    TTelaImp tela;
     tela.MIntervaloIni = u"1;3"_s;
     tela.show();
     EXPECT_TRUE(controle<QRadioButton>(tela, u"pgPaginas"_s)->isChecked());
@@ -75,10 +108,9 @@ TEST(TTelaImpTest, VisualizarLevaPaginasEArquivoAoEstadoDeImpressao)
     EXPECT_TRUE(mensagens.todas().isEmpty());
 }
 
-TEST(TTelaImpTest, IntervaloInvalidoAvisaEEsvazia)
+TEST_F(TTelaImpTest, IntervaloInvalidoAvisaEEsvazia)
 {
     TMensagensGravadas mensagens;
-    TTelaImp tela;
     tela.show();
     auto *paginas = controle<QLineEdit>(tela, u"edPaginas"_s);
     digita(paginas, u"5-3"_s);
@@ -86,11 +118,10 @@ TEST(TTelaImpTest, IntervaloInvalidoAvisaEEsvazia)
     EXPECT_TRUE(paginas->text().isEmpty());
 }
 
-TEST(TTelaImpTest, ValidaNomesDeArquivo)
+TEST_F(TTelaImpTest, ValidaNomesDeArquivo)
 {
     TMensagensGravadas mensagens;
     TPastaTemporaria pasta;
-    TTelaImp tela;
     tela.show();
     QLineEdit edit;
     edit.setText(pasta.Arquivo(u"relatorio.doc"_s));
@@ -115,12 +146,11 @@ TEST(TTelaImpTest, ValidaNomesDeArquivo)
     EXPECT_EQ(mensagens.perguntas(), QStringList{u"Arquivo já existente. Deseja substituí-lo ?"_s});
 }
 
-TEST(TTelaImpTest, ImprimirArquivoSalvoDesmarcaSalvar)
+TEST_F(TTelaImpTest, ImprimirArquivoSalvoDesmarcaSalvar)
 {
     TEstadoImpressaoLimpo limpo;
     TMensagensGravadas mensagens;
     TPastaTemporaria pasta;
-    TTelaImp tela;
     tela.show();
     controle<QPushButton>(tela, u"BtArqPag"_s)->click();
     controle<QCheckBox>(tela, u"cbSalvarArq"_s)->click();
@@ -135,4 +165,84 @@ TEST(TTelaImpTest, ImprimirArquivoSalvoDesmarcaSalvar)
     EXPECT_TRUE(funcoes::ImprimeArquivoSalvo);
     EXPECT_EQ(funcoes::ArquivoPaginas, salvo);
     EXPECT_TRUE(funcoes::TodasPaginas);
+}
+
+TEST_F(TTelaImpTest, ProcuraAConfiguracaoGuardadaDoRelatorio)
+{
+    const QString naoConfigurado =
+        u"Relatório não configurado.\rClique no botão CONFIGURAR para configurá-lo."_s;
+    struct TCaso
+    {
+        const char *nome;
+        QString nomeForm;
+        QString nomeFormImpressao;
+        QString linhaLocal; // a row of this computer only, under this key
+        QStringList informacoes;
+    };
+    const TCaso casos[] = {
+        {"chave de 17 letras vale pelas 8 primeiras", u"FRelTestMensalAno"_s, {}, {}, {}},
+        {"sem configuracao", u"FRelNova"_s, {}, {}, {naoConfigurado}},
+        {"so a linha deste computador", u"FRelLoca"_s, {}, u"FRelLoca"_s, {}},
+        {"chave da impressao vale inteira",
+         u"FRelTest"_s,
+         u"FRelTestMensal"_s,
+         {},
+         {naoConfigurado}},
+    };
+    for (const TCaso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        if (!caso.linhaLocal.isEmpty())
+            configuracao(caso.linhaLocal, funcoes::NomeComputador());
+        funcoes::NomeFormImpressao = caso.nomeFormImpressao;
+        TMensagensGravadas mensagens;
+        TTelaImp outra(banco.Conexao());
+        outra.MNomeForm = caso.nomeForm;
+        outra.show();
+        EXPECT_EQ(mensagens.informacoes(), caso.informacoes);
+        outra.close();
+    }
+}
+
+TEST_F(TTelaImpTest, RelatorioPorModeloDesligaConfigurarEArquivo)
+{
+    tela.MFastReport = true;
+    tela.show();
+    EXPECT_FALSE(controle<QPushButton>(tela, u"BtConfigurar"_s)->isEnabled());
+    EXPECT_FALSE(controle<QPushButton>(tela, u"BtArqPag"_s)->isEnabled());
+    EXPECT_TRUE(controle<QPushButton>(tela, u"BtImprimir"_s)->isEnabled());
+}
+
+TEST_F(TTelaImpTest, ParacadDecideSeConfigurarFicaDisponivel)
+{
+    banco.Executa(u"ALTER TABLE PARACAD ADD CONFIGURAR VARCHAR(1)"_s);
+    struct TCaso
+    {
+        bool controla;
+        const char *configurar;
+        bool habilitado;
+    } const casos[] = {{true, "S", false}, {true, "N", true}, {false, "S", true}};
+    for (const TCaso &caso : casos) {
+        SCOPED_TRACE(caso.configurar);
+        banco.Executa(
+            u"UPDATE PARACAD SET CONFIGURAR = '%1'"_s.arg(QString::fromLatin1(caso.configurar)));
+        funcoes::ControlaConfigImpressao = caso.controla;
+        TTelaImp outra(banco.Conexao());
+        outra.MNomeForm = u"FRelTest"_s;
+        outra.show();
+        EXPECT_EQ(controle<QPushButton>(outra, u"BtConfigurar"_s)->isEnabled(), caso.habilitado);
+        outra.close();
+    }
+}
+
+TEST_F(TTelaImpTest, ConfigurarAbreAConfiguracaoDoRelatorio)
+{
+    tela.show();
+    QString aberta;
+    aoAbrirModal([&aberta](QDialog &pDialogo) {
+        aberta = pDialogo.windowTitle();
+        pDialogo.reject();
+    });
+    controle<QPushButton>(tela, u"BtConfigurar"_s)->click();
+    EXPECT_EQ(aberta, u"Configurar Impressão"_s);
+    EXPECT_TRUE(tela.isVisible());
 }
