@@ -30,6 +30,7 @@
 #include "shell/startup/UAtlCliente.h"
 #include "shell/startup/UMenuPrin.Comandos.h"
 #include "shell/utilities/AbreLink.h"
+#include "shell/utilities/UFCalendAgenda.h"
 #include "shell/utilities/UFaleComCRC.h"
 
 #include <QApplication>
@@ -161,6 +162,13 @@ void TMenuPrin::montaMenu()
         {u"FaleCRC"_s,
          [this] {
              abreFilha(u"frmFaleComCRC"_s, [this] { return new TfrmFaleComCRC(vConexao); });
+         }},
+        {u"FCalendA"_s,
+         [this] {
+             abreFilha(u"FCalendAgenda"_s, [this] {
+                 TSessao &sessao = TSessao::getInstancia();
+                 return new TFCalendAgenda(vConexao, sessao.Usuario().Usuario, sessao.DataMov());
+             });
          }},
         {u"Sair1"_s, [this] { close(); }},
     };
