@@ -262,8 +262,8 @@ TFCalendAgenda::TFCalendAgenda(TFbConexao &pConexao, const QString &pUsuario,
     vPainel->hide();
     layout->addWidget(vPainel);
 
-    vEscolha = [](QWidget *pDono) {
-        TTelaImp tela(pDono);
+    vEscolha = [this](QWidget *pDono) {
+        TTelaImp tela(vConexao, pDono);
         tela.MNomeForm = pDono->objectName();
         tela.exec();
         return tela.OpcaoImpressao();

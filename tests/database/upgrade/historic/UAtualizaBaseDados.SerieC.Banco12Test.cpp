@@ -132,7 +132,7 @@ TEST_F(TPassosBanco12Test, ColunasChavesEGeradoresDosPassos)
         {"PRODATUALIZPRECOECF.CODPROD", "CHAR6|1|"},
         {"SALDOCOMISSAO.DATAVENDA", "DATA|1|"},
         {"CADUSUA.DIGITAL3", "BLOBBINARIO|0|"},
-        {"FRETECONSUMIDO.CODEMPRESABAIXA", ""},
+        {"FRETECONSUMIDO.CODEMPRESABAIXA", "CHAR2|1|"},
         {"PARAMENTREGA.UNIDADECAMINHAO", "VARCHAR6|0|DEFAULT 'CM'"},
         {"PARAMECF.CREDITOTROCOCHEQUE", "CHAR1|0|DEFAULT 'T'"},
         {"SUBGRADE.DESCSUBGRADECOMPLETA", "VARCHAR50|0|"},
@@ -234,7 +234,8 @@ TEST_F(TPassosBanco12Test, ColunasChavesEGeradoresDosPassos)
 TEST_F(TPassosBanco12Test, ParaNFeNumeradaPassaAPorFilialEFreteGanhaAFilialDaBaixa)
 {
     // PARANFE before the step: keyed by the row number IDNFE; the freight consumed keyed by the
-    // branch of the row.
+    // branch of the row (a new database has it in its final shape, from step 11.07a).
+    banco.Executa({u"DROP TABLE FRETECONSUMIDO"_s});
     banco.Executa({u"DELETE FROM PARANFE"_s, u"ALTER TABLE PARANFE DROP CONSTRAINT PK_PARANFE"_s,
                    u"ALTER TABLE PARANFE ALTER CODEMPRESA TO IDNFE"_s});
     banco.Executa({u"ALTER TABLE PARANFE ADD CONSTRAINT PK_PARANFE PRIMARY KEY (IDNFE)"_s,
