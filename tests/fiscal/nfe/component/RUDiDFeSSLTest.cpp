@@ -17,6 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+#ifdef TK_DOCUMENTOS_PUBLICOS
 // A number-voiding request of layout 4.00, written as the services write it.
 QString pedidoDeInutilizacao()
 {
@@ -40,7 +41,6 @@ QString pedidoDeInutilizacao()
     return gerador.ArquivoFormatoXML;
 }
 
-#ifdef TK_DOCUMENTOS_PUBLICOS
 const QString schemas = QStringLiteral(TK_DOCUMENTOS_PUBLICOS) + u"/nfe-schemas/PL_009_V4/"_s;
 
 class TAssinaturaTest : public testing::TestWithParam<bool>
