@@ -272,4 +272,21 @@ bool ConfiguraImpressoraTexto(TMotorImpressaoTexto &pImpressora, const QString &
     return configuraGravada(pImpressora, pRelatorP, pPadrao, sistema, opcao);
 }
 
+QString SqlConfigRelatorP()
+{
+    return u"Select * From RelatorP Where Sistema = :Sistema and OpcaoMenu = :OpcaoMenu "
+           "and ConfigLocal = :ConfigLocal"_s;
+}
+
+bool ConfiguraImpressoraTexto(TMotorImpressaoTexto &pImpressora, TFbConexao &pConexao,
+                              const QString &pOpcaoMenu)
+{
+    TQueryBdeDbExpress relatorP(pConexao);
+    relatorP.SQL(SqlConfigRelatorP());
+    TQueryBdeDbExpress padrao(pConexao);
+    padrao.SQL(u"Select * From RlPadrao"_s);
+    padrao.Open();
+    return ConfiguraImpressoraTexto(pImpressora, pOpcaoMenu, relatorP, padrao, 0, {});
+}
+
 } // namespace funcoes

@@ -59,6 +59,9 @@ void AplicaEstiloImpressao(TMotorImpressaoTexto &pImpressora);
 void PulaLinhas(TMotorImpressaoTexto &pImpressora, int pQuantidade);
 /// PARAFAT.UsarPreviewFastReport is "S" (false when the column does not exist).
 bool UsaPreviewFastReport(TFbConexao &pConexao);
+/// The text of the RELATORP query the functions below open (parameters Sistema, OpcaoMenu,
+/// ConfigLocal).
+QString SqlConfigRelatorP();
 /// Opens the main window's RELATORP query (parameters Sistema, OpcaoMenu, ConfigLocal) for the
 /// key; the menu option goes through NomeConfigImpressora.
 void AbreConfigRelatorP(TQueryBdeDbExpress &pRelatorP, const QString &pSistema,
@@ -75,5 +78,9 @@ void LocalizaPadrao(TQueryBdeDbExpress &pPadrao, const QString &pOpcaoMenu);
 bool ConfiguraImpressoraTexto(TMotorImpressaoTexto &pImpressora, const QString &pOpcaoMenu,
                               TQueryBdeDbExpress &pRelatorP, TQueryBdeDbExpress &pPadrao,
                               int pQuantidade, const QString &pNomeRelatorio);
+/// The same for a screen that holds no RELATORP and RLPADRAO queries of its own: reads them on
+/// pConexao.
+bool ConfiguraImpressoraTexto(TMotorImpressaoTexto &pImpressora, TFbConexao &pConexao,
+                              const QString &pOpcaoMenu);
 
 } // namespace funcoes

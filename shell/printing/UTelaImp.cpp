@@ -140,8 +140,7 @@ void TTelaImp::FormActivate()
         MNomeForm = funcoes::NomeFormImpressao;
 
     TQueryBdeDbExpress relatorP(m_conexao);
-    relatorP.SQL(u"Select * From RelatorP Where Sistema = :Sistema and OpcaoMenu = :OpcaoMenu "
-                 "and ConfigLocal = :ConfigLocal"_s);
+    relatorP.SQL(funcoes::SqlConfigRelatorP());
     const QString sistema = Util::Enum::SiglaSistema(Util::GlobalVAR::ModuloSistemaAtual());
     if (!funcoes::AbreConfigLocalOuPadrao(relatorP, sistema, MNomeForm))
         TMessageUtil::Informacao(

@@ -1,7 +1,6 @@
 #include "shell/utilities/UFCalendAgenda.h"
 
 #include "core/data/ErroDao.h"
-#include "core/data/QueryBdeDbExpress.h"
 #include "core/funcoes/funcoes.DatasDigitadas.h"
 #include "core/funcoes/funcoes.ImpressoraTexto.h"
 #include "core/net/uThreadDataAnalyticsRest.h"
@@ -269,14 +268,7 @@ TFCalendAgenda::TFCalendAgenda(TFbConexao &pConexao, const QString &pUsuario,
         return tela.OpcaoImpressao();
     };
     vConfigura = [this](TPrintFast &pImpressora) {
-        TQueryBdeDbExpress relatorP(vConexao);
-        relatorP.SQL(u"Select * From RelatorP Where Sistema = :Sistema and OpcaoMenu = "
-                     ":OpcaoMenu and ConfigLocal = :ConfigLocal"_s);
-        TQueryBdeDbExpress padrao(vConexao);
-        padrao.SQL(u"Select * From RlPadrao"_s);
-        padrao.Open();
-        return funcoes::ConfiguraImpressoraTexto(pImpressora, objectName(), relatorP, padrao, 0,
-                                                 {});
+        return funcoes::ConfiguraImpressoraTexto(pImpressora, vConexao, objectName());
     };
 
     connect(RetornaMes, &QPushButton::clicked, this,

@@ -1,6 +1,5 @@
 #include "shell/utilities/UFCoLog.h"
 
-#include "core/data/QueryBdeDbExpress.h"
 #include "core/funcoes/funcoes.DatasDigitadas.h"
 #include "core/funcoes/funcoes.ImpressoraTexto.h"
 #include "core/ui/CampoData.h"
@@ -297,13 +296,7 @@ void TFCoLog::btnImprimirClick()
     }
     TPrintFast PfLog;
     PfLog.Preview = tela.OpcaoImpressao() == u"V"_s;
-    TQueryBdeDbExpress relatorP(vConexao);
-    relatorP.SQL(u"Select * From RelatorP Where Sistema = :Sistema and OpcaoMenu = :OpcaoMenu "
-                 "and ConfigLocal = :ConfigLocal"_s);
-    TQueryBdeDbExpress padrao(vConexao);
-    padrao.SQL(u"Select * From RlPadrao"_s);
-    padrao.Open();
-    if (!funcoes::ConfiguraImpressoraTexto(PfLog, objectName(), relatorP, padrao, 0, {}))
+    if (!funcoes::ConfiguraImpressoraTexto(PfLog, vConexao, objectName()))
         return;
     if (PfLog.PrintFileSaved) {
         PfLog.PPrintFileSaved();
