@@ -1850,11 +1850,16 @@ void TAtualizaBaseDados::pAtualizaScriptVendasII0305(const QString &pScript, boo
 namespace {
 /// The blocked quantity of the reserved product in the branch of the reservation header.
 /// pPorGrade: the items name their grade (a database before step 12.03 reserves by product).
-QString bloqueiaReserva(const QString &pLinha, const QString &pQuantidade, bool pPorGrade)
+QString bloqueiaReserva(const QString &pLinha, const QString &pQuantidade, bool pPorGrade,
+                        bool pGradeDoProduto)
 {
+    const QString grade =
+        pGradeDoProduto ? u"IIF((SELECT GRADE FROM PRODUTO WHERE CODPROD = %1.CODPROD) = \"2\", "
+                          u"\"0000\", %1.CODGRADE)"_s.arg(pLinha)
+                        : u"%1.CODGRADE"_s.arg(pLinha);
     return u"    UPDATE COMPPROD SET QUANTBLOQUEADA = COALESCE(QUANTBLOQUEADA, 0) + "_s
            + pQuantidade + u"\r     WHERE CODPROD = %1.CODPROD"_s.arg(pLinha)
-           + (pPorGrade ? u" AND CODGRADE = %1.CODGRADE"_s.arg(pLinha) : QString())
+           + (pPorGrade ? u" AND CODGRADE = "_s + grade : QString())
            + u"\r       AND CODEMPRESA = (SELECT CODEMPRESA FROM RESERVASC\r"
              u"                          WHERE CODRESERVA = %1.CODRESERVA);\r"_s.arg(pLinha);
 }
@@ -1974,12 +1979,13 @@ void colunasEChaves(TAtualizaBaseDados &a, const TTabelaPasso (&pTabelas)[N])
 }
 } // namespace
 
-void TAtualizaBaseDados::PCriaTriggersReservaItens()
+void TAtualizaBaseDados::PCriaTriggersReservaItens(bool pGradeDoProduto)
 {
     const bool porGrade = VerificaExistencia(u"CODGRADE"_s, u"RESERVASI"_s, 2);
     // A written-off item has released its reservation already.
     fbAtualizaTrigger(u"RESERVASI"_s, u"RESERVASI_AI0"_s, 1,
-                      u"BEGIN\r"_s + bloqueiaReserva(u"NEW"_s, u"NEW.QUANTIDADE"_s, porGrade)
+                      u"BEGIN\r"_s + bloqueiaReserva(u"NEW"_s, u"NEW.QUANTIDADE"_s, porGrade,
+                                                     pGradeDoProduto)
                           + u"END"_s);
     fbAtualizaTrigger(u"RESERVASI"_s, u"RESERVASI_AU0"_s, 3,
                       u"BEGIN\r"
@@ -1990,13 +1996,17 @@ void TAtualizaBaseDados::PCriaTriggersReservaItens()
                           + bloqueiaReserva(u"NEW"_s,
                                             u"COALESCE(NEW.QUANTIDADE, 0) - "
                                             u"COALESCE(OLD.QUANTIDADE, 0)"_s,
-                                            porGrade)
+                                            porGrade, pGradeDoProduto)
                           + u"  ELSE IF (NEW.BAIXADO = \"S\") THEN\r"_s
-                          + bloqueiaReserva(u"OLD"_s, u"-OLD.QUANTIDADE"_s, porGrade) + u"END"_s);
+                          + bloqueiaReserva(u"OLD"_s, u"-OLD.QUANTIDADE"_s, porGrade,
+                                            pGradeDoProduto)
+                          + u"END"_s);
     fbAtualizaTrigger(u"RESERVASI"_s, u"RESERVASI_AD0"_s, 5,
                       u"BEGIN\r"
                       u"  IF (OLD.BAIXADO IS DISTINCT FROM \"S\") THEN\r"_s
-                          + bloqueiaReserva(u"OLD"_s, u"-OLD.QUANTIDADE"_s, porGrade) + u"END"_s);
+                          + bloqueiaReserva(u"OLD"_s, u"-OLD.QUANTIDADE"_s, porGrade,
+                                            pGradeDoProduto)
+                          + u"END"_s);
 }
 
 void TAtualizaBaseDados::pAtualizaScript1203(const QString &pScript, bool pGravar)

@@ -8,7 +8,6 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/log/Util.LogArquivo.h"
 #include "core/session/UCadusuaDao.h"
-#include "core/session/USessao.h"
 #include "database/procedures/UProceduresBanco.h"
 #include "database/upgrade/historic/UAtualizaBaseDados.Passos1407.h"
 #include "platform/EBase.h"
@@ -101,16 +100,6 @@ const QString g_ordemDevolucao1207 =
     u"CODLOTE DESC, QUANTIDADE DESC, QTDEBAIXADA DESC"_s;
 
 // --- 13.02a ---
-
-/// Whether the company loaded at start-up is one of those the setting
-/// TARNOVELISK_EMPRESAS_RELVENDAVENDVIASP names (separated by ";"); none unless it names them.
-bool empresaComVendaPorVendedorViaSp()
-{
-    const QString empresa = TSessao::getInstancia().Empresa();
-    const QStringList nomes = qEnvironmentVariable("TARNOVELISK_EMPRESAS_RELVENDAVENDVIASP")
-                                  .split(u';', Qt::SkipEmptyParts);
-    return !empresa.isEmpty() && nomes.contains(empresa);
-}
 
 /// The highest numeric quotation code released; codes of service orders ("OS...") are left out.
 /// A code that is no number raises.
@@ -508,7 +497,7 @@ void TAtualizaBaseDados::pAtualizaScript1302a(const QString &pScript, bool pGrav
         AplicaEstrutura(uR"(PARAFAT: SENHACLIENTEATRASOFINAL VARCHAR1 default "N";
             PARAVEN2: IMPPEDBUSCARRAV VARCHAR1 default "N", CAMINHOPEDBUSCARRAV VARCHAR250,
                 RELVENDAVENDVIASP VARCHAR1 default "N")"_s);
-        if (empresaComVendaPorVendedorViaSp()
+        if (EmpresaConfigurada("TARNOVELISK_EMPRESAS_RELVENDAVENDVIASP")
             && VerificaExistencia(u"RELVENDAVENDVIASP"_s, u"PARAVEN2"_s, 2))
             ExecutaSQL(u"UPDATE PARAVEN2 SET RELVENDAVENDVIASP = 'S'"_s,
                        u"pAtualizaScript1302a TAB: PARAVEN2"_s, false);

@@ -135,20 +135,14 @@ void TAtualizaBaseDados::pAtualizaScript1402(const QString &pScript, bool pGrava
                                   {u"COMPLNFE", u"DATAHORACONTING", u"DATA"}});
         const QString recepcao = u"/SCERecepcaoRFB/SCERecepcaoRFB.asmx"_s;
         const QString consulta = u"/SCEConsultaRFB/SCEConsultaRFB.asmx"_s;
-        const bool comVersao = VerificaExistencia(u"VERSAOXML"_s, u"PARANFEWS"_s, 2);
-        const auto registro = [&](const QString &pTipo, const QString &pAmbiente,
-                                  const QString &pURL) {
-            // Where the rows are keyed by version too (it refuses null there), they get the
-            // version a later release gives the rows written without one.
-            if (comVersao)
-                PAlterarWebServiceVersao(u"RF"_s, pTipo, pAmbiente, pURL, u"2.00"_s);
-            else
-                PAlterarWebService(u"RF"_s, pTipo, pAmbiente, pURL);
-        };
-        registro(u"1"_s, u"2"_s, g_hostRegistroHomologacao + recepcao);
-        registro(u"2"_s, u"2"_s, g_hostRegistroHomologacao + consulta);
-        registro(u"1"_s, u"1"_s, g_hostRegistroProducao + recepcao);
-        registro(u"2"_s, u"1"_s, g_hostRegistroProducao + consulta);
+        PAlterarWebServiceSemVersao(u"RF"_s, u"1"_s, u"2"_s,
+                                    g_hostRegistroHomologacao + recepcao);
+        PAlterarWebServiceSemVersao(u"RF"_s, u"2"_s, u"2"_s,
+                                    g_hostRegistroHomologacao + consulta);
+        PAlterarWebServiceSemVersao(u"RF"_s, u"1"_s, u"1"_s,
+                                    g_hostRegistroProducao + recepcao);
+        PAlterarWebServiceSemVersao(u"RF"_s, u"2"_s, u"1"_s,
+                                    g_hostRegistroProducao + consulta);
         PAlterarParaNFeXsd(u"DPC"_s, 1, u"leiauteDPEC_v1.01.xsd"_s);
         PAlterarParaNFeXsd(u"DPC"_s, 2, u"envDPEC_v1.01.xsd"_s);
         PAlterarPNFe(u"VERSAOCONTIGXML"_s, u"1.01"_s);

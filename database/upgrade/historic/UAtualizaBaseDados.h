@@ -327,8 +327,9 @@ public:
     /// triggers of the items and of the header that call it; nothing without the procedure.
     void PCriaTriggersTotalizaPedido();
     /// The three triggers that keep the blocked quantity of COMPPROD with the reservation
-    /// items, per grade where the items have one.
-    void PCriaTriggersReservaItens();
+    /// items, per grade where the items have one; with pGradeDoProduto a product of grade type
+    /// "2" keeps its stock on grade "0000".
+    void PCriaTriggersReservaItens(bool pGradeDoProduto = false);
     /// The running balances of the bank movements and the guard of the reconciled ones.
     void PCriaTriggersMovimentoBancario();
     /// Step 11.01a's form of the materials reprocessing, only where the database has none.
@@ -417,6 +418,19 @@ public:
     /// Its own frame: a failure is reported and leaves the key pending; rows whose return lacks
     /// the series or the receipt time stay as they are.
     void pAtualizaNFeInutilizada(const QString &pScript, bool pGravar);
+    // Series C (st22, session 4): steps 11.09A to 11.12, 13.05 and 13.11.
+    void pAtualizaScript1109A(const QString &pScript, bool pGravar);
+    void pAtualizaScript1111(const QString &pScript, bool pGravar);
+    void pAtualizaScript1112(const QString &pScript, bool pGravar);
+    /// CUSTOGERENCIAL, filled from COMPPROD only while empty; any failure is dropped.
+    void PCriaTabelaCustoGerencial();
+    /// PGRAVACUSTOGERENCIAL and the two COMPPROD triggers that call it.
+    void PCriaTriggersCustoGerencial();
+    void pAtualizaScript1305(const QString &pScript, bool pGravar);
+    void pAtualizaScript1311(const QString &pScript, bool pGravar);
+    /// Whether the company loaded at start-up (its first pPrefixo characters, all when
+    /// negative) is one of those setting pVariavel names, separated by ";"; none by default.
+    static bool EmpresaConfigurada(const char *pVariavel, qsizetype pPrefixo = -1);
 
     // Steps 14.07 to 17.08 and their routines.
     void pAtualizaScriptCompras1407(const QString &pScript, bool pGravar);

@@ -48,9 +48,7 @@ const QSet<QString> &pendentes()
 const QSet<QString> &historicosPorFazer()
 {
     static const QSet<QString> chaves{
-        u"ATUALIZANDO BANCO 11.09A"_s,      u"ATUALIZANDO BANCO 11.11"_s,
-        u"ATUALIZANDO BANCO 11.12"_s,       u"ATUALIZANDO BANCO 13.05"_s,
-        u"ATUALIZANDO BANCO 13.11"_s,       u"ATUALIZANDO BANCO 18.08"_s,
+        u"ATUALIZANDO BANCO 18.08"_s,
         u"ATUALIZANDO BANCO 18.12"_s,       u"ATUALIZANDO BANCO 19.07"_s,
         u"ATUALIZANDO BANCO PRJ_REFACTORY 20.01"_s,
     };
