@@ -141,8 +141,13 @@ void TAtualizaBaseDados::pAtualizaScript1109A(const QString &pScript, bool pGrav
             PARAPDV: CONTROLEENTREGAPDV VARCHAR1 default "N";
             PARATLM: CONTROLEENTREGAORC VARCHAR1 default "N";
             PARAPDV: PODECANCELARPEDIMPORTADO VARCHAR1 default "N";
-            COMPLNF: SERIE VARCHAR2;
-            CONFIGETIQUETACAMPOS: CAMPO CHAR50 not null;
+            COMPLNF: SERIE VARCHAR2)"_s);
+        // The engine widens no column of a key: the key goes first, and comes back below.
+        if (VerificaExistencia(u"CAMPO"_s, u"CONFIGETIQUETACAMPOS"_s, 2)
+            && RetornaTipoCampo(u"CONFIGETIQUETACAMPOS"_s, u"CAMPO"_s) != u"CHAR50"_s)
+            executaSemRelatar(*this, u"ALTER TABLE CONFIGETIQUETACAMPOS DROP CONSTRAINT "
+                                     u"PK_CONFIGETIQUETACAMPOS"_s);
+        AplicaEstrutura(uR"(CONFIGETIQUETACAMPOS: CAMPO CHAR50 not null;
             key PK_CONFIGETIQUETACAMPOS on CONFIGETIQUETACAMPOS (CODETIQ, CAMPO);
             PARABAN: CONTACXTARIFA VARCHAR7;
             DOCUPAG: CODPROJ INTEIRO;

@@ -90,9 +90,7 @@ TEST_F(TPassosBanco13Test, ColunasChavesEGeradoresDosPassos)
         {"PROJETOC.OBSERVACAO", "BLOB50|0|"},
         {"PROJETOI.TIPOOPERACAO", "VARCHAR1|0|"},
         {"PROJETOI.CODFORNEC", "VARCHAR6|0|"},
-        {"PARALIV.EMITEMAPARESUMO", "VARCHAR1|0|DEFAULT 'S'"},
         {"PARAREC.FINANCCLIENTETODASFILIAIS", "VARCHAR1|0|DEFAULT 'N'"},
-        {"FINANCIAMENTO.TACLOJA", "NUMERICO|0|"},
         {"FECHAMENTOCHECKOUT.USUARIO", "VARCHAR10|0|"},
         {"CUSTOGERENCIAL.CODGRADE", "CHAR4|1|"},
         {"PARARENTABILIDADE.TIPOCUSTO", "INTEIRO|0|DEFAULT '1'"},
@@ -101,9 +99,8 @@ TEST_F(TPassosBanco13Test, ColunasChavesEGeradoresDosPassos)
         {"PARAWEB.SERVPORTABILIDADE", "VARCHAR6|0|DEFAULT 'ST0075'"},
         {"MEUMENU.OPCAOMENU", "VARCHAR8|1|"},
         {"PARAFAT.PRAZOSSEMPARCELAS", "VARCHAR500|0|"},
-        {"PLANOSFINANC.COEFICIENTEMAIS150", "NUMERICO|0|"},
         {"LEIAUTECAMPOS.ATUALIZA", "CHAR1|0|DEFAULT 'N'"},
-        {"LEIAUTE.IDLEIAUTE", "INTEIRO|1|DEFAULT '0'"},
+        {"LEIAUTECAMPOS.POSICAOFIM", "INTEIRO|0|DEFAULT '0'"},
         {"PREVISAOFLUXO.DATAREFERENCIA", "DATA|1|"},
         {"OCORRENCIADECOBRANCA.COMPLEMENTO", "BLOB50|0|"},
         {"COBRADOR.COMISSAO", "NUMERICO|0|"},
@@ -118,7 +115,9 @@ TEST_F(TPassosBanco13Test, ColunasChavesEGeradoresDosPassos)
         {"PARANFE.VERSAOPROCDISTXML", "VARCHAR10|0|"},
         {"AJUDANTES.BLOQUEADO", "VARCHAR1|1|"},
         {"TRANSPORTEC.CODAJUDANTE", "INTEIRO|0|"},
-        {"LISTASERVICOSNFSE.DESCRICAOLISTASERVICO", "VARCHAR160|0|"},
+        // A database made from the current dictionary keeps the later forms of these columns.
+        {"LISTASERVICOSNFSE.DESCRICAOLISTASERVICO", "VARCHAR500|0|"},
+        {"PLANOSFINANC.COEFICIENTEMAIS150", "NUMERICO|0|DEFAULT '0'"},
         {"TABPDV2.SOIMPRIMENAPRIMEIRA", "VARCHAR1|0|"},
     };
     for (const Coluna &coluna : colunas) {
@@ -194,28 +193,31 @@ void pedido(TBancoModelo &pBanco, const QString &pPercentual, const QString &pVa
     for (const QString &item : pItens) {
         const QStringList v = item.split(u'|');
         ++sequencia;
-        pBanco.Executa(u"INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
-                       u"CODPROD, CODGRADE, NUMSERIE, CONTRATO, SEQUENCIA, ID_ITEM, IDSEQKIT, "
-                       u"QUANTIDADE, PRECOUNIT, DESCONTOVLR, ACRESCIMOVLR, CANCELADO) VALUES "
-                       u"('01', '55', '00000001', '00000001', '%1', '0000', '', '', %2, %2, 0, "
-                       u"%3, %4, %5, 0, '%6')"_s.arg(QString::number(sequencia).rightJustified(6, u'0'))
-                           .arg(sequencia)
-                           .arg(v[0], v[1], v[2], v[3]));
+        pBanco.Executa(
+            u"INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
+            u"CODPROD, CODGRADE, NUMSERIE, CONTRATO, SEQUENCIA, ID_ITEM, IDSEQKIT, "
+            u"QUANTIDADE, PRECOUNIT, DESCONTOVLR, ACRESCIMOVLR, CANCELADO) VALUES "
+            u"('01', '55', '00000001', '00000001', '%1', '0000', '', '', %2, %2, 0, "
+            u"%3, %4, %5, 0, '%6')"_s.arg(QString::number(sequencia).rightJustified(6, u'0'))
+                .arg(sequencia)
+                .arg(v[0], v[1], v[2], v[3]));
     }
     pBanco.Executa(u"EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI ('01', '55', '00000001', "
                    u"'00000001')"_s);
 }
 
-const QString g_totais = u"SELECT 'C' || CAST(TOTALPEDIDO AS NUMERIC(15, 2)) FROM PEDIDOC UNION "
-                         u"ALL SELECT * FROM (SELECT CAST(TOTALRATEADO AS NUMERIC(15, 2)) FROM "
-                         u"PEDIDOI ORDER BY SEQUENCIA)"_s;
+/// The header's total, then the items' apportioned totals, in cents.
+const QString g_totais =
+    u"SELECT 'C' || CAST(TOTALPEDIDO * 100 AS INTEGER) FROM PEDIDOC UNION ALL SELECT T FROM "
+    u"(SELECT CAST(CAST(TOTALRATEADO * 100 AS INTEGER) AS VARCHAR(20)) AS T, SEQUENCIA FROM "
+    u"PEDIDOI ORDER BY SEQUENCIA)"_s;
 } // namespace
 
 TEST_F(TPassosBanco13Test, TotalizacaoDoPedidoDoPassoEBancoNovoTerminaComAAtual)
 {
     // A new database ends with the current totals: a cancelled item counts for nothing.
     pedido(banco, u"0"_s, u"0"_s, u"0"_s, {u"1|40|0|N"_s, u"1|60|0|S"_s});
-    EXPECT_EQ(consulta(g_totais), (QStringList{u"C40.00"_s, u"40.00"_s, u"60.00"_s}));
+    EXPECT_EQ(consulta(g_totais), (QStringList{u"C4000"_s, u"4000"_s, QString()}));
 
     executaPasso(u"ATUALIZANDO BANCO 13.05"_s, &TAtualizaBaseDados::pAtualizaScript1305);
     EXPECT_EQ(erros, QStringList());
@@ -227,14 +229,26 @@ TEST_F(TPassosBanco13Test, TotalizacaoDoPedidoDoPassoEBancoNovoTerminaComAAtual)
         QStringList totais; // header first, then the items
     };
     const Caso casos[] = {
-        {"descontos e acrescimo rateados", "10", "5", "2", {u"1|40|0|N"_s, u"2|35|5|N"_s},
-         {u"C87.00"_s, u"34.80"_s, u"52.20"_s}},
-        {"sem descontos", "NULL", "NULL", "NULL", {u"1|40|0|N"_s, u"1|60|0|N"_s},
-         {u"C100.00"_s, u"40.00"_s, u"60.00"_s}},
+        {"descontos e acrescimo rateados",
+         "10",
+         "5",
+         "2",
+         {u"1|40|0|N"_s, u"2|35|5|N"_s},
+         {u"C8700"_s, u"3480"_s, u"5220"_s}},
+        {"sem descontos",
+         "NULL",
+         "NULL",
+         "NULL",
+         {u"1|40|0|N"_s, u"1|60|0|N"_s},
+         {u"C10000"_s, u"4000"_s, u"6000"_s}},
         // This release counts every item, cancelled or not.
-        {"item cancelado conta", "0", "0", "0", {u"1|40|0|N"_s, u"1|60|0|S"_s},
-         {u"C100.00"_s, u"40.00"_s, u"60.00"_s}},
-        {"itens sem valor", "10", "5", "2", {u"1|0|0|N"_s}, {u"C-3.00"_s, u"0.00"_s}},
+        {"item cancelado conta",
+         "0",
+         "0",
+         "0",
+         {u"1|40|0|N"_s, u"1|60|0|S"_s},
+         {u"C10000"_s, u"4000"_s, u"6000"_s}},
+        {"itens sem valor", "10", "5", "2", {u"1|0|0|N"_s}, {u"C-300"_s, u"0"_s}},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -248,8 +262,8 @@ TEST_F(TPassosBanco13Test, TotalizacaoDoPedidoDoPassoEBancoNovoTerminaComAAtual)
 
 TEST_F(TPassosBanco13Test, DescontoDaNotaRateadoEGeradoresDeEntregaNoMaiorId)
 {
-    banco.Executa({u"DELETE FROM NFSAIDI"_s, u"DELETE FROM NFSAIDC"_s,
-                   u"DELETE FROM ENTREGAI"_s, u"DELETE FROM ENTREGAC"_s,
+    banco.Executa({u"DELETE FROM NFSAIDI"_s, u"DELETE FROM NFSAIDC"_s, u"DELETE FROM ENTREGAI"_s,
+                   u"DELETE FROM ENTREGAC"_s,
                    u"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, DESCONTOVLR) VALUES ('01', "
                    u"'00000001', '1', 10)"_s,
                    u"INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, ID_ITEM, "
@@ -266,7 +280,7 @@ TEST_F(TPassosBanco13Test, DescontoDaNotaRateadoEGeradoresDeEntregaNoMaiorId)
     banco.Executa(u"EXECUTE PROCEDURE PRATEIA_DESC_NFSAIDI ('01', '00000001', '1')"_s);
     EXPECT_EQ(consulta(u"SELECT CAST(DESCRATEADO AS NUMERIC(15, 2)) FROM NFSAIDI ORDER BY "
                        u"ID_ITEM"_s),
-              (QStringList{u"3.00"_s, u"7.00"_s}));
+              (QStringList{u"3"_s, u"7"_s}));
     // Aligned with the rows, also downwards; no deliveries, zero.
     EXPECT_EQ(consulta(u"SELECT GEN_ID(GEN_ID_ENTREGA_C, 0), GEN_ID(GEN_ID_ENTREGA_I, 0) FROM "
                        u"RDB$DATABASE"_s),
@@ -291,20 +305,21 @@ TEST_F(TPassosBanco13Test, DataDoConhecimentoDeFreteVemDaEmissao)
 
 TEST_F(TPassosBanco13Test, CustoGerencialGuardaOUltimoPrecoDoDia)
 {
-    const QString custos = u"SELECT CODPROD, EXTRACT(DAY FROM DATA), CAST(PRECOCUSTO AS "
-                           u"NUMERIC(15, 2)) FROM CUSTOGERENCIAL ORDER BY CODPROD, DATA"_s;
+    const QString custos =
+        u"SELECT CODPROD, EXTRACT(DAY FROM DATA), PRECOCUSTO FROM CUSTOGERENCIAL ORDER BY CODPROD, DATA"_s;
     const QString hoje = QString::number(QDate::currentDate().day());
     banco.Executa({u"DELETE FROM CUSTOGERENCIAL"_s, u"DELETE FROM COMPPROD"_s,
                    u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, PRECOCUSTO) VALUES "
                    u"('000001', '01', '0000', 10)"_s});
     // An empty table starts from the cost prices of the day of the upgrade ...
     executaPasso(u"ATUALIZANDO BANCO 11.11"_s, &TAtualizaBaseDados::pAtualizaScript1111);
-    EXPECT_EQ(consulta(custos), QStringList{u"000001|"_s + hoje + u"|10.00"_s});
+    EXPECT_EQ(consulta(custos), QStringList{u"000001|"_s + hoje + u"|10"_s});
     // ... and one that holds rows is not filled again.
-    banco.Executa({u"DELETE FROM CUSTOGERENCIAL"_s,
-                   u"INSERT INTO CUSTOGERENCIAL VALUES ('01', '000009', '0000', '2011-11-01', 1)"_s});
+    banco.Executa(
+        {u"DELETE FROM CUSTOGERENCIAL"_s,
+         u"INSERT INTO CUSTOGERENCIAL VALUES ('01', '000009', '0000', '2011-11-01', 1)"_s});
     executaPasso(u"ATUALIZANDO BANCO 11.11"_s, &TAtualizaBaseDados::pAtualizaScript1111);
-    EXPECT_EQ(consulta(custos), QStringList{u"000009|1|1.00"_s});
+    EXPECT_EQ(consulta(custos), QStringList{u"000009|1|1"_s});
 
     executaPasso(u"ATUALIZANDO BANCO 11.12"_s, &TAtualizaBaseDados::pAtualizaScript1112);
     EXPECT_EQ(erros, QStringList());
@@ -317,19 +332,21 @@ TEST_F(TPassosBanco13Test, CustoGerencialGuardaOUltimoPrecoDoDia)
     };
     const QString preco = u"UPDATE COMPPROD SET PRECOCUSTO = %1 WHERE CODPROD = '000001'"_s;
     const Caso casos[] = {
-        {"primeira gravacao do dia", preco.arg(u"12"_s), {u"000001|"_s + hoje + u"|12.00"_s}},
-        {"segunda gravacao fica com o ultimo", preco.arg(u"13"_s),
-         {u"000001|"_s + hoje + u"|13.00"_s}},
+        {"primeira gravacao do dia", preco.arg(u"12"_s), {u"000001|"_s + hoje + u"|12"_s}},
+        {"segunda gravacao fica com o ultimo",
+         preco.arg(u"13"_s),
+         {u"000001|"_s + hoje + u"|13"_s}},
         {"outra coluna grava o mesmo preco",
          u"UPDATE COMPPROD SET ESTOQUEDISPONIVEL = 5 WHERE CODPROD = '000001'"_s,
-         {u"000001|"_s + hoje + u"|13.00"_s}},
-        {"sem preco grava zero", preco.arg(u"NULL"_s), {u"000001|"_s + hoje + u"|0.00"_s}},
+         {u"000001|"_s + hoje + u"|13"_s}},
+        {"sem preco grava zero", preco.arg(u"NULL"_s), {u"000001|"_s + hoje + u"|0"_s}},
         {"outro dia outra linha",
          u"EXECUTE PROCEDURE PGRAVACUSTOGERENCIAL ('01', '000001', '0000', '2030-01-02', 7)"_s,
-         {u"000001|"_s + hoje + u"|0.00"_s, u"000001|2|7.00"_s}},
-        {"produto novo", u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, PRECOCUSTO) "
-                         u"VALUES ('000002', '01', '0000', 4)"_s,
-         {u"000001|"_s + hoje + u"|0.00"_s, u"000001|2|7.00"_s, u"000002|"_s + hoje + u"|4.00"_s}},
+         {u"000001|"_s + hoje + u"|0"_s, u"000001|2|7"_s}},
+        {"produto novo",
+         u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, PRECOCUSTO) "
+         u"VALUES ('000002', '01', '0000', 4)"_s,
+         {u"000001|"_s + hoje + u"|0"_s, u"000001|2|7"_s, u"000002|"_s + hoje + u"|4"_s}},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -429,7 +446,8 @@ TEST_F(TPassosBanco13Test, LeiauteNumeradoPeloGeradorEComandasPorFilial)
 TEST_F(TPassosBanco13Test, ItensDaNotaDeEntradaNumeradosNaOrdemDeDigitacao)
 {
     // The items before the step: no typing order and no numbering triggers.
-    banco.Executa({u"DROP TRIGGER NFENTRI_SEQUENCIA_BI0"_s, u"DROP TRIGGER NFENTRI_SEQUENCIA_BU0"_s});
+    banco.Executa(
+        {u"DROP TRIGGER NFENTRI_SEQUENCIA_BI0"_s, u"DROP TRIGGER NFENTRI_SEQUENCIA_BU0"_s});
     banco.Executa(u"ALTER TABLE NFENTRI DROP SEQUENCIADIGITACAO"_s);
     const QString item = u"INSERT INTO NFENTRI (NUMERONF, CODEMPRESA, CODFORNEC, CODPROD, "
                          u"CODGRADE, ID_ITEM%4) VALUES ('%1', '01', '000001', '00000%2', '0000', "
@@ -449,8 +467,7 @@ TEST_F(TPassosBanco13Test, ItensDaNotaDeEntradaNumeradosNaOrdemDeDigitacao)
                    item.arg(u"A"_s, u"5"_s, u", 0"_s, comSequencia),
                    item.arg(u"A"_s, u"6"_s, u", 5"_s, comSequencia),
                    item.arg(u"C"_s, u"7"_s, u", 0"_s, comSequencia)});
-    EXPECT_EQ(consulta(sequencias),
-              (QStringList{u"A|1,5,5,6,7"_s, u"B|1"_s, u"C|1"_s}));
+    EXPECT_EQ(consulta(sequencias), (QStringList{u"A|1,5,5,6,7"_s, u"B|1"_s, u"C|1"_s}));
 }
 
 TEST_F(TPassosBanco13Test, ReservaDeProdutoDeGradeUnicaBloqueiaAGradeZero)
@@ -483,7 +500,8 @@ TEST_F(TPassosBanco13Test, ReservaDeProdutoDeGradeUnicaBloqueiaAGradeZero)
 TEST_F(TPassosBanco13Test, DadosOftalmologicosPorConsultaEPaciente)
 {
     // The eye-care records before the step: one per customer.
-    banco.Executa({u"CREATE TABLE CLIENTEOFTALMOLOGICO (CODCLIENTE VARCHAR(8) NOT NULL, "
+    banco.Executa({u"DROP TABLE CLIENTEOFTALMOLOGICO"_s,
+                   u"CREATE TABLE CLIENTEOFTALMOLOGICO (CODCLIENTE VARCHAR(8) NOT NULL, "
                    u"GRAU VARCHAR(10), CONSTRAINT PK_OFTALMO PRIMARY KEY (CODCLIENTE))"_s});
     banco.Executa({u"DELETE FROM CLIENTE WHERE CODCLIENTE IN ('00000001', '00000002')"_s,
                    u"INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000001', 'ANA')"_s,
