@@ -104,10 +104,13 @@ TEST_F(TAtualizaBaseDadosSerieBTest, ChavesPrimariasDasTabelas)
         {u"NMVGERALMAT", u"PK_NMVGERALMAT (SEQUENCIA)"},
         {u"PATRIMONIO", u"PK_PATRIMONIO (CODPATRIMONIO, IDENTIFICACAO, CODGRUPOPATRI)"},
         {u"LOTESMAT", u"PK_LOTESMAT (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODMAT, CODLOTE)"},
-        {u"DOCAGRUPADOS", u"PK_DOCAGRUPADOS (CODEMPRESA, CODCLIENTE, CODDOCTO, DOC_GERADO)"},
+        // Step 13.05 adds the document type.
+        {u"DOCAGRUPADOS",
+         u"PK_DOCAGRUPADOS (CODEMPRESA, CODCLIENTE, CODDOCTO, DOC_GERADO, TIPODOCTO)"},
         {u"TABPROMI", u""},
         {u"RELMATERIAISFORNEC", u"PK_RELMATERIAISFORNEC (CODMAT, CODFORNEC, PRINCIPAL)"},
-        {u"FICHATECI", u"PK_FICHATECI (CODPROD, CODGRADE, CODITEM, TIPOITEM)"},
+        // Step 11.11 adds the item's grade.
+        {u"FICHATECI", u"PK_FICHATECI (CODPROD, CODGRADE, CODITEM, TIPOITEM, CODGRADEITEM)"},
         {u"MATERIAIS", u"PK_MATERIAIS (CODMAT)"},
         {u"COMPMATERIAL", u"PK_COMPMATERIAL (CODMAT, CODEMPRESA)"},
         {u"CST_CFOP", u"PK_CST_CFOP (CODTRIBUT, CFOP)"},
@@ -292,7 +295,9 @@ TEST_F(TAtualizaBaseDadosSerieBTest, BancoSemOsMateriaisFicaComoONovo)
                    u"DROP PROCEDURE PCONV_QUANT_UNID"_s, u"DROP EXCEPTION NAO_ACHOU_CODMAT"_s,
                    u"DROP TABLE RELMATERIAISFORNEC"_s, u"DROP TABLE GRUPOMATERIAIS"_s,
                    u"DROP TABLE FICHATECI"_s,
-                   u"DELETE FROM SCRIPTS WHERE SCRIPT = 'ATUALIZANDO GERACAO MATERIAIS'"_s});
+                   u"DELETE FROM SCRIPTS WHERE SCRIPT = 'ATUALIZANDO GERACAO MATERIAIS'"_s,
+                   // Such a database is also from before step 11.11, which completes FICHATECI.
+                   u"DELETE FROM SCRIPTS WHERE SCRIPT = 'ATUALIZANDO BANCO 11.11'"_s});
     EXPECT_EQ(atualiza(banco), QStringList());
     const TRetratoCatalogo depois = TRetratoCatalogo::Tira(banco.Conexao());
     EXPECT_TRUE(novo == depois) << depois.Diferencas(novo).toStdString();
