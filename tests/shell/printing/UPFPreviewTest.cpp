@@ -12,6 +12,7 @@
 #include "tests/support/TabelasTelas.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -674,6 +675,19 @@ TEST(TPFPreviewTest, RelatorioPreparadoSalvoAbreComAsMesmasPaginas)
     EXPECT_EQ(aberta.PaginasPreparadas().Paginas.at(1).first(), u"Ação da linha 61"_s);
     EXPECT_FALSE(controle<QCheckBox>(aberta, u"CheckBox2"_s)->isVisible());
     EXPECT_TRUE(mensagens.todas().isEmpty());
+
+    // Opened on its own, the way a saved report is opened from the disk.
+    QWidget dono;
+    int paginasVistas = -1;
+    QTimer::singleShot(0, [&paginasVistas] {
+        auto *janela = dynamic_cast<TPFPreview *>(QApplication::activeModalWidget());
+        if (!janela)
+            return;
+        paginasVistas = janela->NumPaginas;
+        janela->close();
+    });
+    TPFPreview::AbrirArquivoRel(&dono, arquivo);
+    EXPECT_EQ(paginasVistas, 2);
 
     // A file that is no prepared report.
     QFile estranho(pasta.Arquivo(u"x.fp3"_s));
