@@ -132,10 +132,18 @@ void TPreviewPaginas::keyPressEvent(QKeyEvent *pEvento)
     QScrollBar *horizontal = horizontalScrollBar();
     const bool ctrl = pEvento->modifiers() & Qt::ControlModifier;
     switch (pEvento->key()) {
-    case Qt::Key_Up: vertical->setValue(vertical->value() - 8); break;
-    case Qt::Key_Down: vertical->setValue(vertical->value() + 8); break;
-    case Qt::Key_Left: horizontal->setValue(horizontal->value() - 8); break;
-    case Qt::Key_Right: horizontal->setValue(horizontal->value() + 8); break;
+    case Qt::Key_Up:
+        vertical->setValue(vertical->value() - 8);
+        break;
+    case Qt::Key_Down:
+        vertical->setValue(vertical->value() + 8);
+        break;
+    case Qt::Key_Left:
+        horizontal->setValue(horizontal->value() - 8);
+        break;
+    case Qt::Key_Right:
+        horizontal->setValue(horizontal->value() + 8);
+        break;
     case Qt::Key_PageUp:
         if (ctrl)
             Anterior();
@@ -148,9 +156,15 @@ void TPreviewPaginas::keyPressEvent(QKeyEvent *pEvento)
         else
             vertical->setValue(vertical->value() + 300);
         break;
-    case Qt::Key_Home: Primeira(); break;
-    case Qt::Key_End: Ultima(); break;
-    default: QScrollArea::keyPressEvent(pEvento); return;
+    case Qt::Key_Home:
+        Primeira();
+        break;
+    case Qt::Key_End:
+        Ultima();
+        break;
+    default:
+        QScrollArea::keyPressEvent(pEvento);
+        return;
     }
     pEvento->accept();
 }

@@ -129,6 +129,16 @@ int arredondaPar(double pValor)
     return resultado;
 }
 
+// A file choice that starts in the program's folder.
+TEscolhaArquivoSalvar escolhaNaPasta(const QString &pFiltro, const QString &pExtensao)
+{
+    TEscolhaArquivoSalvar escolha;
+    escolha.filtro = pFiltro;
+    escolha.extensaoPadrao = pExtensao;
+    escolha.pastaInicial = PastaAplicacao::Caminho();
+    return escolha;
+}
+
 bool gravaArquivo(const QString &pArquivo, const QByteArray &pBytes)
 {
     QFile saida(pArquivo);
@@ -270,7 +280,7 @@ void TPFPreview::montaBarraTexto()
     lblCancelamento->setStyleSheet(u"color: red; font-weight: bold"_s);
     lblCancelamento->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{sair, salvar, impressora, imprimir,
-                                                        localizar, CheckBox1, lblCancelamento})
+                                                       localizar, CheckBox1, lblCancelamento})
         barra->addWidget(w);
     barra->addStretch();
 
@@ -297,7 +307,7 @@ void TPFPreview::montaBarraTexto()
     Zoom->setRange(1, 800);
     Zoom->setValue(100);
     for (QWidget *w : std::initializer_list<QWidget *>{primeira, anterior, PanStatus, proxima,
-                                                        ultima, natural, inteira, largura})
+                                                       ultima, natural, inteira, largura})
         janelas->addWidget(w);
     janelas->addWidget(new QLabel(u"Fonte"_s, PanWindows));
     janelas->addWidget(Fonte);
@@ -334,10 +344,13 @@ void TPFPreview::montaBarraTexto()
         });
     };
     zoom(natural, [this] { QRPreview1->DefineZoom(1.0); });
-    zoom(inteira, [this] { QRPreview1->DefineModoZoom(TPreviewPaginas::TModoZoom::PaginaInteira); });
-    zoom(largura, [this] { QRPreview1->DefineModoZoom(TPreviewPaginas::TModoZoom::LarguraPagina); });
+    zoom(inteira,
+         [this] { QRPreview1->DefineModoZoom(TPreviewPaginas::TModoZoom::PaginaInteira); });
+    zoom(largura,
+         [this] { QRPreview1->DefineModoZoom(TPreviewPaginas::TModoZoom::LarguraPagina); });
     connect(Zoom, &QSpinBox::valueChanged, this, [this] { ZoomChange(); });
-    connect(Fonte, &QSpinBox::valueChanged, this, [this] { protegido(this, [this] { FonteChange(); }); });
+    connect(Fonte, &QSpinBox::valueChanged, this,
+            [this] { protegido(this, [this] { FonteChange(); }); });
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBoxClick(CheckBox1); });
 }
 
@@ -381,7 +394,8 @@ void TPFPreview::montaBarraPacote()
     ToolBar->addWidget(email)->setVisible(false);
     acao(u"FindB"_s, u"Localizar"_s, [this] { FindBClick(); });
     ToolBar->addSeparator();
-    acao(u"ZoomPlusB"_s, u"Aumentar zoom"_s, [this] { FPreview->DefineZoom(FPreview->Zoom() + 0.25); });
+    acao(u"ZoomPlusB"_s, u"Aumentar zoom"_s,
+         [this] { FPreview->DefineZoom(FPreview->Zoom() + 0.25); });
     ZoomCB = new QComboBox(ToolBar);
     ZoomCB->setObjectName(u"ZoomCB"_s);
     ZoomCB->setEditable(true);
@@ -391,8 +405,10 @@ void TPFPreview::montaBarraPacote()
     ZoomCB->setInsertPolicy(QComboBox::NoInsert);
     ZoomCB->setCurrentText(u"100%"_s);
     ToolBar->addWidget(ZoomCB);
-    connect(ZoomCB, &QComboBox::activated, this, [this] { protegido(this, [this] { ZoomCBClick(); }); });
-    acao(u"ZoomMinusB"_s, u"Diminuir zoom"_s, [this] { FPreview->DefineZoom(FPreview->Zoom() - 0.25); });
+    connect(ZoomCB, &QComboBox::activated, this,
+            [this] { protegido(this, [this] { ZoomCBClick(); }); });
+    acao(u"ZoomMinusB"_s, u"Diminuir zoom"_s,
+         [this] { FPreview->DefineZoom(FPreview->Zoom() - 0.25); });
     acao(u"FullScreenBtn"_s, u"Tela cheia"_s, [this] { SwitchToFullScreen(); });
     ToolBar->addSeparator();
     auto *estrutura = botao(ToolBar, u"OutlineB"_s, u"Estrutura"_s, u"Estrutura"_s);
@@ -401,8 +417,10 @@ void TPFPreview::montaBarraPacote()
         b->setCheckable(true);
         ToolBar->addWidget(b);
     }
-    connect(estrutura, &QToolButton::toggled, this, [this](bool pLigado) { mostraPainelLateral(true, pLigado); });
-    connect(miniaturas, &QToolButton::toggled, this, [this](bool pLigado) { mostraPainelLateral(false, pLigado); });
+    connect(estrutura, &QToolButton::toggled, this,
+            [this](bool pLigado) { mostraPainelLateral(true, pLigado); });
+    connect(miniaturas, &QToolButton::toggled, this,
+            [this](bool pLigado) { mostraPainelLateral(false, pLigado); });
     acao(u"PageSettingsB"_s, u"Configurar página"_s, [this] { PageSettingsBClick(); });
     auto *rotulo = new QLabel(u" Tam. Fonte "_s, ToolBar);
     rotulo->setObjectName(u"lblTamFonte"_s);
@@ -426,7 +444,8 @@ void TPFPreview::montaBarraPacote()
     PageE->setMaximumWidth(50);
     PageE->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d*"_s), PageE));
     ToolBar->addWidget(PageE);
-    connect(PageE, &QLineEdit::returnPressed, this, [this] { protegido(this, [this] { PageEClick(); }); });
+    connect(PageE, &QLineEdit::returnPressed, this,
+            [this] { protegido(this, [this] { PageEClick(); }); });
     acao(u"NextB"_s, u"Próxima página"_s, [this] { FPreview->Proxima(); });
     acao(u"LastB"_s, u"Última página"_s, [this] { FPreview->Ultima(); });
     acao(u"CancelB"_s, u"Fechar"_s, [this] { close(); });
@@ -457,8 +476,8 @@ void TPFPreview::montaBarraPacote()
 const QList<QPair<QString, QString>> &TPFPreview::FiltrosExportacao()
 {
     static const QList<QPair<QString, QString>> filtros = {
-        {u"Arquivo PDF"_s, u"pdf"_s},         {u"Documento Word (RTF)"_s, u"rtf"_s},
-        {u"Figura BMP"_s, u"bmp"_s},          {u"Figura JPEG"_s, u"jpg"_s},
+        {u"Arquivo PDF"_s, u"pdf"_s}, {u"Documento Word (RTF)"_s, u"rtf"_s},
+        {u"Figura BMP"_s, u"bmp"_s},  {u"Figura JPEG"_s, u"jpg"_s},
         {u"Arquivo CSV"_s, u"csv"_s},
     };
     return filtros;
@@ -672,11 +691,10 @@ void TPFPreview::preparaRelatorioPaginas()
         TPaginasTexto pagina;
         pagina.Paisagem = m_relatorio->Paisagem;
         const QSize area = pagina.AreaUtilPixels();
-        const int tamanho =
-            m_motor->TamFonteWin >= 1
-                ? m_motor->TamFonteWin
-                : FCalculaTamanhoFonte(m_relatorio->Dados, area.height(), NumLinhas, NumColunas,
-                                       0, area.width());
+        const int tamanho = m_motor->TamFonteWin >= 1
+                                ? m_motor->TamFonteWin
+                                : FCalculaTamanhoFonte(m_relatorio->Dados, area.height(), NumLinhas,
+                                                       NumColunas, 0, area.width());
         m_relatorio->TamFonte = tamanho;
         if (m_motor->Zoom != 0) {
             const QSignalBlocker bloqueio(Zoom);
@@ -695,8 +713,8 @@ void TPFPreview::preparaRelatorioPaginas()
     Fonte->setValue(std::clamp(m_relatorio->TamFonte, 1, 20));
 }
 
-int TPFPreview::FCalculaTamanhoFonte(const QString &pTexto, int pAltura, int pLinhas,
-                                     int pColunas, int pTamanho, int pLargura)
+int TPFPreview::FCalculaTamanhoFonte(const QString &pTexto, int pAltura, int pLinhas, int pColunas,
+                                     int pTamanho, int pLargura)
 {
     Q_UNUSED(pTexto);
     if (pTamanho >= 1)
@@ -905,10 +923,7 @@ void TPFPreview::SpeedButton3Click()
 
 void TPFPreview::SpeedButton5Click()
 {
-    TEscolhaArquivoSalvar escolha;
-    escolha.filtro = u"Arquivo de Texto (*.txt)"_s;
-    escolha.extensaoPadrao = u"txt"_s;
-    escolha.pastaInicial = PastaAplicacao::Caminho();
+    const TEscolhaArquivoSalvar escolha = escolhaNaPasta(u"Arquivo de Texto (*.txt)"_s, u"txt"_s);
     // The choice asks before replacing an existing file.
     const QString arquivo = escolheArquivoSalvar(this, escolha);
     if (arquivo.isEmpty())
@@ -1185,12 +1200,10 @@ void TPFPreview::PExportaFiltro(int pIndice)
     if (RelatorioVazio || pIndice < 0 || pIndice >= FiltrosExportacao().size())
         return;
     const auto &[descricao, extensao] = FiltrosExportacao().at(pIndice);
-    TEscolhaArquivoSalvar escolha;
+    TEscolhaArquivoSalvar escolha =
+        escolhaNaPasta(u"%1 (*.%2)"_s.arg(descricao, extensao), extensao);
     escolha.titulo = descricao;
     escolha.nomeArquivo = nomeExportacao(extensao);
-    escolha.filtro = u"%1 (*.%2)"_s.arg(descricao, extensao);
-    escolha.extensaoPadrao = extensao;
-    escolha.pastaInicial = PastaAplicacao::Caminho();
     const QString arquivo = escolheArquivoSalvar(this, escolha);
     if (!arquivo.isEmpty() && !exportaComo(pIndice, arquivo))
         TMessageUtil::Alerta(u"Não foi possível gravar o arquivo %1."_s.arg(arquivo));
@@ -1199,12 +1212,18 @@ void TPFPreview::PExportaFiltro(int pIndice)
 bool TPFPreview::exportaComo(int pIndice, const QString &pArquivo) const
 {
     switch (pIndice) {
-    case 0: return ExportaPdf(pArquivo);
-    case 1: return ExportaRtf(pArquivo);
-    case 2: return ExportaImagens(pArquivo, "BMP");
-    case 3: return ExportaImagens(pArquivo, "JPEG");
-    case 4: return ExportaCsv(pArquivo);
-    default: return false;
+    case 0:
+        return ExportaPdf(pArquivo);
+    case 1:
+        return ExportaRtf(pArquivo);
+    case 2:
+        return ExportaImagens(pArquivo, "BMP");
+    case 3:
+        return ExportaImagens(pArquivo, "JPEG");
+    case 4:
+        return ExportaCsv(pArquivo);
+    default:
+        return false;
     }
 }
 
@@ -1212,10 +1231,8 @@ void TPFPreview::PExportaArquivoTexto()
 {
     if (RelatorioVazio)
         return;
-    TEscolhaArquivoSalvar escolha;
-    escolha.filtro = u"Documentos de Texto (*.txt)"_s;
-    escolha.extensaoPadrao = u"txt"_s;
-    escolha.pastaInicial = PastaAplicacao::Caminho();
+    const TEscolhaArquivoSalvar escolha =
+        escolhaNaPasta(u"Documentos de Texto (*.txt)"_s, u"txt"_s);
     const QString arquivo = escolheArquivoSalvar(this, escolha);
     if (!arquivo.isEmpty() && !gravaArquivo(arquivo, m_linhas.join(u'\n').toUtf8() + '\n'))
         TMessageUtil::Alerta(u"Não foi possível gravar o arquivo %1."_s.arg(arquivo));
@@ -1241,10 +1258,8 @@ void TPFPreview::PrintBClick()
 
 void TPFPreview::OpenBClick()
 {
-    TEscolhaArquivoSalvar escolha;
-    escolha.filtro = u"Relatório preparado (*.fp3)"_s;
-    escolha.extensaoPadrao = u"fp3"_s;
-    escolha.pastaInicial = PastaAplicacao::Caminho();
+    const TEscolhaArquivoSalvar escolha =
+        escolhaNaPasta(u"Relatório preparado (*.fp3)"_s, u"fp3"_s);
     const QString arquivo = escolheArquivoAbrir(this, escolha);
     if (arquivo.isEmpty())
         return;
@@ -1254,10 +1269,8 @@ void TPFPreview::OpenBClick()
 
 void TPFPreview::SaveBClick()
 {
-    TEscolhaArquivoSalvar escolha;
-    escolha.filtro = u"Relatório preparado (*.fp3)"_s;
-    escolha.extensaoPadrao = u"fp3"_s;
-    escolha.pastaInicial = PastaAplicacao::Caminho();
+    const TEscolhaArquivoSalvar escolha =
+        escolhaNaPasta(u"Relatório preparado (*.fp3)"_s, u"fp3"_s);
     const QString arquivo = escolheArquivoSalvar(this, escolha);
     if (!arquivo.isEmpty() && !SalvaPreparado(arquivo))
         TMessageUtil::Alerta(u"Não foi possível gravar o arquivo %1."_s.arg(arquivo));
@@ -1337,8 +1350,8 @@ TPaginasTexto TPFPreview::paginasParaExportar() const
     TPaginasTexto pagina;
     pagina.Paisagem = Paisagem;
     const QSize area = pagina.AreaUtilPixels();
-    relatorio.TamFonte = FCalculaTamanhoFonte(relatorio.Dados, area.height(), NumLinhas,
-                                              NumColunas, TamanhoFonte, area.width());
+    relatorio.TamFonte = FCalculaTamanhoFonte(relatorio.Dados, area.height(), NumLinhas, NumColunas,
+                                              TamanhoFonte, area.width());
     return relatorio.Prepara();
 }
 
@@ -1465,9 +1478,9 @@ bool TPFPreview::AbrePreparado(const QString &pArquivo)
 
 void TPFPreview::AbrirArquivoRel(QWidget *pOwner, const QString &pCaminho)
 {
-    if (auto *aberta = pOwner ? pOwner->findChild<TPFPreview *>(u"PFPreview"_s,
-                                                                 Qt::FindDirectChildrenOnly)
-                              : nullptr) {
+    if (auto *aberta =
+            pOwner ? pOwner->findChild<TPFPreview *>(u"PFPreview"_s, Qt::FindDirectChildrenOnly)
+                   : nullptr) {
         aberta->exec();
         return;
     }

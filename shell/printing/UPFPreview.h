@@ -88,8 +88,8 @@ public:
 
     /// The page size in points for the text: pTamanho when 1 or more, else the largest size
     /// (from 20 down, never below 1) whose columns and lines fit the area in screen pixels.
-    static int FCalculaTamanhoFonte(const QString &pTexto, int pAltura, int pLinhas,
-                                    int pColunas, int pTamanho, int pLargura);
+    static int FCalculaTamanhoFonte(const QString &pTexto, int pAltura, int pLinhas, int pColunas,
+                                    int pTamanho, int pLargura);
     /// "[fsBold,fsUnderline]": the stored form of a style set.
     static QString FEstiloFonteTexto(TFontStyles pEstilo);
     /// Writes the font and zoom of the report into its print configuration, in one transaction;

@@ -1,9 +1,9 @@
 #include "shell/utilities/UFCoLog.h"
 
 #include "core/funcoes/funcoes.DatasDigitadas.h"
+#include "core/funcoes/funcoes.ImpressoraTexto.h"
 #include "core/net/uThreadDataAnalyticsRest.h"
 #include "core/session/UCadusuaDao.h"
-#include "core/funcoes/funcoes.ImpressoraTexto.h"
 #include "core/ui/CampoData.h"
 #include "core/ui/Protegido.h"
 #include "core/ui/uMessageUtil.h"

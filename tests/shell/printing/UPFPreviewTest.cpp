@@ -1,8 +1,8 @@
 #include "shell/printing/UPFPreview.h"
-#include "shell/printing/UPrintFast.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "platform/Relogio.h"
 #include "platform/ui/TPreviewPaginas.h"
+#include "shell/printing/UPrintFast.h"
 #include "tests/support/BancoDeTeste.h"
 #include "tests/support/PastaTemporaria.h"
 #include "tests/support/PrintTo.h"
@@ -12,24 +12,24 @@
 #include "tests/support/TabelasTelas.h"
 
 #include <QApplication>
-#include <QTimer>
-#include <QFontMetricsF>
-#include <QRegularExpression>
-#include <QScopeGuard>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QFile>
-#include <QImage>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -556,11 +556,8 @@ TEST(TPFPreviewTest, CaixaDeZoomLeOTextoDigitado)
         QString digitado;
         QString mostrado;
     } casos[] = {
-        {u"150 %"_s, u"150%"_s},
-        {u"62,5"_s, u"62%"_s},
-        {u"87.5%"_s, u"88%"_s},
-        {u"10"_s, u"25%"_s},
-        {u"abc"_s, u"25%"_s},
+        {u"150 %"_s, u"150%"_s}, {u"62,5"_s, u"62%"_s}, {u"87.5%"_s, u"88%"_s},
+        {u"10"_s, u"25%"_s},     {u"abc"_s, u"25%"_s},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.digitado.toStdString());
@@ -706,10 +703,10 @@ TEST(TPFPreviewTest, BarraDaVisaoDoRelatorioMenuDireitoETelaCheia)
     QStringList itens;
     for (QAction *acao : controle<QMenu>(*previa, u"RightMenu"_s)->actions())
         itens << (acao->isSeparator() ? u"-"_s : acao->text());
-    EXPECT_EQ(itens, (QStringList{u"Imprimir"_s, u"Abrir"_s, u"Salvar"_s, u"Exportar"_s,
-                                  u"Exportar para Word"_s, u"Exportar para PDF"_s, u"Localizar"_s,
-                                  u"-"_s, u"Aumentar zoom"_s, u"Diminuir zoom"_s,
-                                  u"Tela cheia"_s}));
+    EXPECT_EQ(itens,
+              (QStringList{u"Imprimir"_s, u"Abrir"_s, u"Salvar"_s, u"Exportar"_s,
+                           u"Exportar para Word"_s, u"Exportar para PDF"_s, u"Localizar"_s, u"-"_s,
+                           u"Aumentar zoom"_s, u"Diminuir zoom"_s, u"Tela cheia"_s}));
 
     auto *barra = controle<QToolBar>(*previa, u"ToolBar"_s);
     previa->SwitchToFullScreen();

@@ -29,7 +29,9 @@ TEST(TRPFQReportTest, UmBlocoDeLinhasPorPagina)
         {"exatamente duas paginas", linhas(120), 60, {60, 60}},
         {"relatorio vazio imprime uma pagina vazia", QString(), 60, {0}},
         {"bloco que termina em branco para no ultimo texto",
-         u"a\r\nb   \r\n   \r\n\r\nc\r\n \r\n"_s, 4, {2, 1}},
+         u"a\r\nb   \r\n   \r\n\r\nc\r\n \r\n"_s,
+         4,
+         {2, 1}},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.caso);

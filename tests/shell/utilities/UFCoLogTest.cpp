@@ -1,16 +1,16 @@
 #include "shell/utilities/UFCoLog.h"
 #include "core/net/uThreadDataAnalyticsRest.h"
 #include "tests/support/BancoDeTeste.h"
-#include "tests/support/TServidorHttpTeste.h"
-#include "tests/support/TabelasNucleo.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
+#include "tests/support/TServidorHttpTeste.h"
+#include "tests/support/TabelasNucleo.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -145,8 +145,9 @@ TEST(TFCoLogTest, AbrirATelaRegistraOUsoDaRotina)
     TServidorHttpTeste servidor;
     servidor.responde("/analise/rotina", {201, "application/json", "{}", {}, 0});
     TThreadDataAnalyticsRest::DefineServico(servidor.url(u"/analise"_s).toString(), u"t"_s);
-    const auto anterior = TThreadDataAnalyticsRest::DefineFonteEmpresa(
-        [] { return TDadosEmpresaEvento{u"12.345.678/0001-95"_s, u"Loja"_s, u"1.0"_s}; });
+    const auto anterior = TThreadDataAnalyticsRest::DefineFonteEmpresa([] {
+        return TDadosEmpresaEvento{u"12.345.678/0001-95"_s, u"Loja"_s, u"1.0"_s};
+    });
     {
         TFCoLog tela(banco.Conexao());
         tela.show();
