@@ -143,9 +143,11 @@ TEST(TCompprodDaoImplTest, AtualizaPrecosDeCusto)
          insereCusto("000001", "02", "0000", 1), insereCusto("000002", "01", "0000", 1)});
     const TRelogioFixo relogio(QDateTime(QDate(2026, 12, 17), QTime(9, 30, 15)));
     const TCompprodDaoImpl dao(banco.Conexao());
+    // Costs in thousandths: what was stored, whatever the decimal sign of the locale.
     const auto custos = [&](const QString &pProduto) {
         return linhasDe(banco.Conexao(),
-                        u"SELECT CODEMPRESA, CODGRADE, PRECOCUSTO FROM COMPPROD WHERE CODPROD = '"_s
+                        u"SELECT CODEMPRESA, CODGRADE, CAST(PRECOCUSTO * 1000 AS INTEGER) FROM "
+                        "COMPPROD WHERE CODPROD = '"_s
                             + pProduto + u"' ORDER BY 1, 2"_s);
     };
     struct Caso
@@ -153,12 +155,13 @@ TEST(TCompprodDaoImplTest, AtualizaPrecosDeCusto)
         double custo;
         const char *gravado;
     };
-    const Caso casos[] = {{10.12345, "10.12"}, {2.345, "2.35"}, {-2.345, "-2.35"}};
+    const Caso casos[] = {{10.12345, "10120"}, {2.345, "2350"}, {-2.345, "-2350"}};
     for (const Caso &caso : casos) {
         EXPECT_TRUE(dao.AtualizaPrecoCustoComItemABaixar(u"000001"_s, u"01"_s, caso.custo, false));
         const QString gravado = QString::fromLatin1(caso.gravado);
         EXPECT_EQ(custos(u"000001"_s),
-                  (QStringList{u"01|0000|"_s + gravado, u"01|0001|"_s + gravado, u"02|0000|1"_s}));
+                  (QStringList{u"01|0000|"_s + gravado, u"01|0001|"_s + gravado,
+                               u"02|0000|1000"_s}));
     }
     EXPECT_EQ(linhasDe(banco.Conexao(), u"SELECT DISTINCT DATACUSTOCALC FROM COMPPROD "
                                         "WHERE CODEMPRESA = '01' AND CODPROD = '000001'"_s)
@@ -169,17 +172,17 @@ TEST(TCompprodDaoImplTest, AtualizaPrecosDeCusto)
 
     // In the products sold from its stock, not in itself.
     EXPECT_TRUE(dao.AtualizaPrecoCustoComItemABaixar(u"000001"_s, QString(), 7, true));
-    EXPECT_EQ(custos(u"000002"_s), QStringList{u"01|0000|7"_s});
-    EXPECT_EQ(custos(u"000001"_s).last(), u"02|0000|1"_s);
+    EXPECT_EQ(custos(u"000002"_s), QStringList{u"01|0000|7000"_s});
+    EXPECT_EQ(custos(u"000001"_s).last(), u"02|0000|1000"_s);
     EXPECT_FALSE(dao.AtualizaPrecoCustoComItemABaixar(u"000002"_s, QString(), 7, true));
     EXPECT_FALSE(dao.AtualizaPrecoCustoComItemABaixar(u"  "_s, QString(), 7, false));
 
     EXPECT_TRUE(dao.UpdatePrecoCusto(u"000001"_s, QString(), QString(), 3.333));
     EXPECT_EQ(custos(u"000001"_s),
-              (QStringList{u"01|0000|3.333"_s, u"01|0001|3.333"_s, u"02|0000|3.333"_s}));
+              (QStringList{u"01|0000|3333"_s, u"01|0001|3333"_s, u"02|0000|3333"_s}));
     EXPECT_TRUE(dao.UpdatePrecoCusto(u"000001"_s, u"0001"_s, u"01"_s, 4));
     EXPECT_EQ(custos(u"000001"_s),
-              (QStringList{u"01|0000|3.333"_s, u"01|0001|4"_s, u"02|0000|3.333"_s}));
+              (QStringList{u"01|0000|3333"_s, u"01|0001|4000"_s, u"02|0000|3333"_s}));
     EXPECT_FALSE(dao.UpdatePrecoCusto(u"000009"_s, QString(), QString(), 4));
 
     EXPECT_TRUE(dao.AtualizaInternoIntegTribut(u" 000001 "_s, u"01"_s, true));

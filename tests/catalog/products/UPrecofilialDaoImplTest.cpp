@@ -11,6 +11,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+/// The table's triggers keep the last adjustment: the record read back carries theirs.
+TPrecofilial comReajusteDe(TPrecofilial pEsperado, const std::optional<TPrecofilial> &pLido)
+{
+    if (pLido) {
+        pEsperado.Data_ult_reajuste = pLido->Data_ult_reajuste;
+        pEsperado.Preco_anterior = pLido->Preco_anterior;
+    }
+    return pEsperado;
+}
+
 TPrecofilial precos(const QString &pCodempresa, const QString &pCodprod, double pPreco)
 {
     TPrecofilial p = amostra<TPrecofilial>();
@@ -28,14 +38,16 @@ TEST(TPrecofilialDaoImplTest, PrecosDaFilialIdaEVolta)
     EXPECT_FALSE(dao.FUpdate(matriz)); // no row: nothing written
     EXPECT_FALSE(dao.FRetorna(u"01"_s, u"000001"_s).has_value());
     EXPECT_TRUE(dao.FUpdateInsert(matriz));
-    EXPECT_EQ(dao.FRetorna(u"01"_s, u"000001"_s), matriz);
+    const std::optional<TPrecofilial> lido = dao.FRetorna(u"01"_s, u"000001"_s);
+    EXPECT_EQ(lido, comReajusteDe(matriz, lido));
     EXPECT_TRUE(dao.FInsereColecao(
         TColPrecofilial{{precos(u"02"_s, u"000001"_s, 11), precos(u"02"_s, u"000002"_s, 12)}}));
     TPrecofilial alterado = matriz;
     alterado.Preco4 = 99;
     alterado.Datafimpromo = QDate();
     EXPECT_TRUE(dao.FUpdateOrInsertColecao(TColPrecofilial{{alterado}}));
-    EXPECT_EQ(dao.FRetorna(u"01"_s, u"000001"_s), alterado);
+    const std::optional<TPrecofilial> relido = dao.FRetorna(u"01"_s, u"000001"_s);
+    EXPECT_EQ(relido, comReajusteDe(alterado, relido));
 
     const std::optional<TColPrecofilial> filial2 = dao.FRetornaColecao(
         TCondicao(u"WHERE CODEMPRESA = :EMPRESA ORDER BY CODPROD DESC"_s)

@@ -65,9 +65,10 @@ TEST(TProdutodetalheDaoTest, ImpostoDoPerfilDoSistemaWeb)
     EXPECT_FALSE(dao.AtualizaImpostoProdutoJava(u"01"_s, u"01"_s, u"102"_s, 1.65, 7.6, 99));
     EXPECT_TRUE(dao.AtualizaImpostoProdutoJava(u"01"_s, u"02"_s, u"102"_s, 1.65, 7.6, 7));
     EXPECT_EQ(linhasDe(banco.Conexao(),
-                       u"SELECT CODPROD, PIS_CST, ALIQPIS, COFINS_CST, ALIQCOFINS, CODCSOSN "
+                       u"SELECT CODPROD, PIS_CST, CAST(ALIQPIS * 100 AS INTEGER), COFINS_CST, "
+                       "CAST(ALIQCOFINS * 100 AS INTEGER), CODCSOSN "
                        "FROM PRODUTODETALHE ORDER BY CODPROD"_s),
-              (QStringList{u"000001|01|1.65|02|7.6|102"_s, u"000003|||||"_s}));
+              (QStringList{u"000001|01|165|02|760|102"_s, u"000003|||||"_s}));
     EXPECT_EQ(linhasDe(banco.Conexao(), u"SELECT COUNT(*) FROM PRODUTODETALHE"_s),
               QStringList{u"2"_s}); // no row made for 000002
 }
