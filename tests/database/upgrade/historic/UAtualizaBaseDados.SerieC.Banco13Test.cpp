@@ -527,7 +527,9 @@ TEST_F(TPassosBanco13Test, DadosOftalmologicosPorConsultaEPaciente)
 
 TEST_F(TPassosBanco13Test, PrecosEspeciaisGanhamAGradeNaChave)
 {
-    banco.Executa({u"CREATE TABLE PRECOSESPECIAIS (CODPROD VARCHAR(6) NOT NULL, "
+    // The special prices before the step: keyed without the grade.
+    banco.Executa({u"DROP TABLE PRECOSESPECIAIS"_s,
+                   u"CREATE TABLE PRECOSESPECIAIS (CODPROD VARCHAR(6) NOT NULL, "
                    u"CODCLIENTE_STATUS VARCHAR(8) NOT NULL, DATAINICIAL DATE NOT NULL, "
                    u"DATAFINAL DATE NOT NULL, PRECO DOUBLE PRECISION, CONSTRAINT "
                    u"PK_PRECOSESPECIAIS PRIMARY KEY (CODPROD, CODCLIENTE_STATUS, DATAINICIAL, "
