@@ -1,5 +1,7 @@
 #include "tax/config/UFormulasdifalDao.h"
 
+#include "core/data/QueryBdeDbExpress.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -25,7 +27,15 @@ TFormulasdifalDao::TFormulasdifalDao(TFbConexao &pConexao)
 
 std::optional<TFormulasdifal> TFormulasdifalDao::FRetorna(int pId) const
 {
-    return primeiro(porId(pId));
+    // Read for every item the DIFAL is computed for: the columns are named, which the engine
+    // prepares faster than "*".
+    const std::optional<TColFormulasdifal> linhas = ColunasDao::LeColecao<TColFormulasdifal>(
+        vConexao,
+        u"SELECT %1 FROM FORMULASDIFAL WHERE ID = :ID"_s.arg(ColunasDao::Lista(g_colunas, true)),
+        g_colunas, [&](TQueryBdeDbExpress &q) { q.ParamByName(u"ID"_s).AsInteger(pId); });
+    if (!linhas)
+        return std::nullopt;
+    return linhas->first();
 }
 
 bool TFormulasdifalDao::FInsere(const TFormulasdifal &pFormulasdifal) const

@@ -43,7 +43,18 @@ TFormulasdifalporestadoDao::FRetornaColecao(const QString &pUFOrigem) const
 std::optional<TFormulasdifalporestado>
 TFormulasdifalporestadoDao::FRetorna(const QString &pUforigem, const QString &pUfdestino) const
 {
-    return primeiro(porPar(pUforigem, pUfdestino));
+    // Read for every item the DIFAL is computed for: the columns are named, which the engine
+    // prepares faster than "*".
+    const TCondicao condicao = porPar(pUforigem, pUfdestino);
+    const std::optional<TColFormulasdifalporestado> linhas =
+        ColunasDao::LeColecao<TColFormulasdifalporestado>(
+            vConexao,
+            u"SELECT %1 FROM FORMULASDIFALPORESTADO %2"_s.arg(ColunasDao::Lista(g_colunas, true),
+                                                              condicao.LinhaWhere()),
+            g_colunas, [&](TQueryBdeDbExpress &q) { condicao.Aplica(q); });
+    if (!linhas)
+        return std::nullopt;
+    return linhas->first();
 }
 
 bool TFormulasdifalporestadoDao::FInsere(
