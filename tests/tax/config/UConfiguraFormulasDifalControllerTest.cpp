@@ -1,37 +1,18 @@
 #include "tax/config/UConfiguraFormulasDifalController.h"
 
-#include "core/log/Util.LogArquivo.h"
 #include "platform/Relogio.h"
 #include "tax/config/UFormulasdifalDao.h"
 #include "tax/config/UFormulasdifalporestadoDao.h"
 #include "tests/support/BancoModelo.h"
+#include "tests/support/LogDoPrograma.h"
 #include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-qint64 tamanhoDoLog()
-{
-    Util::LogArquivo::TLogArquivo::AguardaEscrita();
-    return QFileInfo(Util::LogArquivo::Log().NomeLog()).size();
-}
-
-QString logDesde(qint64 pTamanho)
-{
-    Util::LogArquivo::TLogArquivo::AguardaEscrita();
-    QFile f(Util::LogArquivo::Log().NomeLog());
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    f.seek(pTamanho);
-    return QString::fromUtf8(f.readAll());
-}
 
 class TConfiguraFormulasDifalControllerTest : public ::testing::Test
 {
