@@ -24,6 +24,8 @@ public:
     bool CamposFatObrigatorios = true;
     TForcarGeracaoTag ForcarGerarTagRejeicao938 = TForcarGeracaoTag::fgtNunca;
     TForcarGeracaoTag ForcarGerarTagRejeicao906 = TForcarGeracaoTag::fgtNunca;
+    bool ValidarDigest = true;
+    TpcnTipoEmissao FormaEmissao = TpcnTipoEmissao::teNormal;
 
     void Assign(const TGeralConfNFe &pDe);
 
