@@ -3,6 +3,7 @@
 // authority, a client certificate required, and SOAP 1.2 answers shaped as the real ones.
 #include "fiscal/nfe/model/RUDiNFe.Classes.h"
 #include "fiscal/nfe/webservices/RUDiNFe.h"
+#include "tests/fiscal/nfe/NotaDeTeste.h"
 #include "tests/support/PastaTemporaria.h"
 #include "tests/support/TAutoridadeTeste.h"
 #include "tests/support/TServidorHttpTeste.h"
@@ -15,9 +16,6 @@
 
 /// The official schema folder, empty where it is absent.
 QString pastaDeSchemas();
-
-/// A small sale of layout 4.00 from São Paulo to a taxpayer of the same state.
-TNFe notaDeTeste(int pNumero = 123);
 
 /// The SOAP 1.2 envelope of a service's answer around the message.
 QByteArray envelopeDeResposta(const QString &pResultado, const QString &pMensagem);
