@@ -42,6 +42,7 @@ void TGeralConfNFe::Assign(const TGeralConfNFe &pDe)
     ForcarGerarTagRejeicao906 = pDe.ForcarGerarTagRejeicao906;
     ValidarDigest = pDe.ValidarDigest;
     FormaEmissao = pDe.FormaEmissao;
+    TextoFixoCSCSubstituto = pDe.TextoFixoCSCSubstituto;
 }
 
 QString TArquivosConfNFe::GetPathNFe(const QDateTime &Data, const QString &CNPJ, const QString &IE,

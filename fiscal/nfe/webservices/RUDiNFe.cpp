@@ -38,6 +38,29 @@ bool TRUDiNFe::EhAutorizacao(TpcnVersaoDF AVersao, TpcnModeloDF AModelo, int AUF
     return AVersao == TpcnVersaoDF::ve310 || AVersao == TpcnVersaoDF::ve400;
 }
 
+TSchemaNFe TRUDiNFe::IdentificaSchema(const QString &AXML)
+{
+    if (AXML.contains(u"<infNFe"_s))
+        return TSchemaNFe::schNfe;
+    if (AXML.contains(u"<infCanc"_s))
+        return TSchemaNFe::schcancNFe;
+    if (AXML.contains(u"<infInut"_s))
+        return TSchemaNFe::schInutNFe;
+    if (!AXML.contains(u"<infEvento"_s))
+        return TSchemaNFe::schNfe;
+    const qsizetype inicio = AXML.indexOf(u"<tpEvento>"_s);
+    const qsizetype fim = AXML.indexOf(u"</tpEvento>"_s);
+    const QString tipo =
+        inicio < 0 || fim < inicio ? QString() : AXML.mid(inicio + 10, fim - inicio - 10).trimmed();
+    if (tipo == u"110111"_s)
+        return TSchemaNFe::schEnvEventoCancNFe;
+    if (tipo == u"210200"_s || tipo == u"210210"_s || tipo == u"210220"_s || tipo == u"210240"_s)
+        return TSchemaNFe::schEnvConfRecebto;
+    if (tipo == u"110140"_s)
+        return TSchemaNFe::schEnvEPEC;
+    return TSchemaNFe::schEnvCCe;
+}
+
 void TRUDiNFe::LerServicoDeParams(TLayOut LayOutServico, double &Versao, QString &URL,
                                   QString &Servico, QString &SoapAction)
 {
@@ -177,7 +200,8 @@ QString TRUDiNFe::codigoSeguranca(const QString &pChave, const QString &pIdToken
     const QString csc = Configuracoes().Geral().CSC();
     if (!csc.isEmpty())
         return csc;
-    return pChave.mid(6, 8) + TextoFixoCSCSubstituto + pChave.mid(2, 2) + pIdToken.mid(2, 4);
+    return pChave.mid(6, 8) + Configuracoes().Geral().TextoFixoCSCSubstituto + pChave.mid(2, 2)
+           + pIdToken.mid(2, 4);
 }
 
 QString TRUDiNFe::GetURLQRCode(const TNFe &FNFe)

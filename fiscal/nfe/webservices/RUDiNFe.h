@@ -60,6 +60,8 @@ public:
         return AValue == 101 || AValue == 135 || AValue == 151 || AValue == 155;
     }
     static bool EhAutorizacao(TpcnVersaoDF AVersao, TpcnModeloDF AModelo, int AUFCodigo);
+    /// The schema of a document or event text, by its content.
+    static TSchemaNFe IdentificaSchema(const QString &AXML);
 
     using TRUDiDFe::LerServicoDeParams;
     using TRUDiDFe::LerVersaoDeParams;
@@ -85,9 +87,6 @@ public:
     QString GetURLQRCode(const TNFe &FNFe);
     /// The 36-digit key of a note issued in contingency.
     static QString GerarChaveContingencia(const TNFe &FNFe);
-
-    /// The fixed two-digit text of the security code built when none is configured.
-    QString TextoFixoCSCSubstituto = QStringLiteral("00");
 
 private:
     QString codigoSeguranca(const QString &pChave, const QString &pIdToken) const;

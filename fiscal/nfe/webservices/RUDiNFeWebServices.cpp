@@ -145,6 +145,15 @@ void TNFeWebService::EncerrarServico()
     FPNFeOwner.SetStatus(TStatusRUDiNFe::stIdle);
 }
 
+void TNFeWebService::IniciarServico(TStatusRUDiNFe pStatus, TLayOut pLayout,
+                                    const QString &pArqEnv, const QString &pArqResp)
+{
+    FPStatus = pStatus;
+    FPLayout = pLayout;
+    ArqEnv = pArqEnv;
+    ArqResp = pArqResp;
+}
+
 TpcnModeloDF TNFeWebService::ModeloDFDaChave(const QString &AChave) const
 {
     const QString chave = AChave.trimmed();
@@ -262,10 +271,8 @@ TNFeStatusServico::TNFeStatusServico(TRUDiNFe &AOwner)
 void TNFeStatusServico::Clear()
 {
     TNFeWebService::Clear();
-    FPStatus = TStatusRUDiNFe::stNFeStatusServico;
-    FPLayout = TLayOut::LayNfeStatusServico;
-    ArqEnv = u"ped-sta"_s;
-    ArqResp = u"sta"_s;
+    IniciarServico(TStatusRUDiNFe::stNFeStatusServico, TLayOut::LayNfeStatusServico, u"ped-sta"_s,
+                   u"sta"_s);
     versao.clear();
     verAplic.clear();
     xMotivo.clear();
@@ -380,10 +387,8 @@ TNFeRecepcao::~TNFeRecepcao() = default;
 void TNFeRecepcao::Clear()
 {
     TNFeWebService::Clear();
-    FPStatus = TStatusRUDiNFe::stNFeRecepcao;
-    FPLayout = TLayOut::LayNfeRecepcao;
-    ArqEnv = u"env-lot"_s;
-    ArqResp = u"rec"_s;
+    IniciarServico(TStatusRUDiNFe::stNFeRecepcao, TLayOut::LayNfeRecepcao, u"env-lot"_s,
+                   u"rec"_s);
     versao.clear();
     verAplic.clear();
     xMotivo.clear();
@@ -604,11 +609,9 @@ TNFeConsultaReciboBase::TNFeConsultaReciboBase(TRUDiNFe &AOwner, TNotasFiscais &
     , FNFeRetorno(std::make_unique<TRetConsReciDFe>(u"NFe"_s))
 {}
 
-void TNFeConsultaReciboBase::ClearRespostas()
+void TNFeConsultaReciboBase::ClearRespostas(TStatusRUDiNFe pStatus)
 {
-    FPLayout = TLayOut::LayNfeRetRecepcao;
-    ArqEnv = u"ped-rec"_s;
-    ArqResp = u"pro-rec"_s;
+    IniciarServico(pStatus, TLayOut::LayNfeRetRecepcao, u"ped-rec"_s, u"pro-rec"_s);
     versao.clear();
     verAplic.clear();
     xMotivo.clear();
@@ -710,7 +713,6 @@ TNFeRetRecepcao::TNFeRetRecepcao(TRUDiNFe &AOwner, TNotasFiscais &ANotasFiscais)
 void TNFeRetRecepcao::Clear()
 {
     TNFeWebService::Clear();
-    FPStatus = TStatusRUDiNFe::stNFeRetRecepcao;
     Protocolo.clear();
     ChaveNFe.clear();
     // The protocols of the previous query leave the notes they were stored into.
@@ -729,7 +731,7 @@ void TNFeRetRecepcao::Clear()
         proc.cStat = 0;
         proc.cMsg = 0;
     }
-    ClearRespostas();
+    ClearRespostas(TStatusRUDiNFe::stNFeRetRecepcao);
 }
 
 bool TNFeRetRecepcao::Executar()
@@ -828,8 +830,7 @@ TNFeRecibo::TNFeRecibo(TRUDiNFe &AOwner, TNotasFiscais &ANotasFiscais)
 void TNFeRecibo::Clear()
 {
     TNFeWebService::Clear();
-    FPStatus = TStatusRUDiNFe::stNFeRecibo;
-    ClearRespostas();
+    ClearRespostas(TStatusRUDiNFe::stNFeRecibo);
 }
 
 bool TNFeRecibo::TratarResposta()

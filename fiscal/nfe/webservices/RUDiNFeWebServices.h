@@ -43,6 +43,9 @@ protected:
     void TransmitirEnvelope() override;
     void EncerrarServico() override;
     TpcnModeloDF ModeloDFDaChave(const QString &AChave) const;
+    /// What a service's clearing sets: its status, layout and the names of its saved files.
+    void IniciarServico(TStatusRUDiNFe pStatus, TLayOut pLayout, const QString &pArqEnv,
+                        const QString &pArqResp);
 
     /// The look-up of the batch services: model, state and layout from the first note.
     void DefinirURLDoLote(TNotasFiscais &pNotas, TpcnVersaoDF pVersaoDF, TLayOut pAutorizacao,
@@ -154,7 +157,7 @@ protected:
     void DefinirDadosMsg() override;
     /// Reads the reply into NFeRetorno and the fields.
     void LerResposta();
-    void ClearRespostas();
+    void ClearRespostas(TStatusRUDiNFe pStatus);
     QString TextoResumo(int pLinhas) const;
     virtual QString ReciboConsultado() const = 0;
 

@@ -141,3 +141,15 @@ TEST_F(TDFeWebServiceTest, PedidoERespostaGravadosComOPrefixoDaHora)
     EXPECT_TRUE(registro.last().startsWith(u"Versão Layout: 4.00 \r\nAmbiente: 2\r\n"_s))
         << registro.last().toStdString();
 }
+
+TEST_F(TDFeWebServiceTest, HoraDoRecebimentoCorrigidaSoNoSVRS)
+{
+    // The reply says 10:31; three hours later, out of daylight-saving time.
+    const TRelogioFixo relogio(QDateTime(QDate(2024, 3, 15), QTime(13, 31)));
+    EXPECT_TRUE(status().Executar());
+    EXPECT_EQ(status().dhRecbto.time(), QTime(10, 31));
+
+    componente().Configuracoes().WebServices.HostSVRS = u"127.0.0.1"_s;
+    EXPECT_TRUE(status().Executar());
+    EXPECT_EQ(status().dhRecbto.time(), QTime(9, 31));
+}

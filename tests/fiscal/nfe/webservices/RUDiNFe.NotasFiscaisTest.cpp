@@ -1,5 +1,6 @@
 #include "fiscal/nfe/webservices/RUDiNFe.NotasFiscais.h"
 
+#include "fiscal/nfe/model/pcnProcNFe.h"
 #include "tests/fiscal/nfe/webservices/SefazDeTeste.h"
 #include "tests/support/PrintTo.h"
 
@@ -32,6 +33,22 @@ TEST(TNotasFiscaisTest, DocumentosConcatenadosViramUmaNotaCada)
     EXPECT_EQ(leitor.NotasFiscais().Items(1).NFe().Ide.nNF, 2);
     EXPECT_EQ(leitor.NotasFiscais().Items(0).NumID(), sefaz.componente.NotasFiscais().Items(0).NumID());
     EXPECT_FALSE(leitor.NotasFiscais().Items(1).XMLAssinado().isEmpty());
+
+    // An nfeProc followed by a bare NFe: the first note brings its protocol.
+    NotaFiscal &autorizada = sefaz.componente.NotasFiscais().Items(0);
+    TProcNFe proc;
+    proc.XML_NFe = primeira;
+    proc.XML_prot = protNFe(autorizada.NumID(), autorizada.NFe().signature.DigestValue, 100,
+                            u"Autorizado o uso da NF-e"_s);
+    proc.Versao = u"4.00"_s;
+    ASSERT_TRUE(proc.GerarXML());
+    TRUDiNFe outro;
+    EXPECT_TRUE(outro.NotasFiscais().LoadFromString(proc.Gerador.ArquivoFormatoXML + segunda));
+    ASSERT_EQ(outro.NotasFiscais().Count(), 2);
+    EXPECT_TRUE(outro.NotasFiscais().Items(0).Confirmada());
+    EXPECT_EQ(outro.NotasFiscais().Items(0).cStat(), 100);
+    EXPECT_TRUE(outro.NotasFiscais().Items(0).XMLOriginal().contains(u"<nfeProc"_s));
+    EXPECT_FALSE(outro.NotasFiscais().Items(1).Confirmada());
 
     // A text the reader refuses leaves no empty note behind.
     EXPECT_ANY_THROW(leitor.NotasFiscais().LoadFromString(u"<NFe><infNFe></NFe>"_s));

@@ -60,6 +60,15 @@ TEST(TRUDiNFeTest, QRCodeDeNFCePorVersao)
     EXPECT_EQ(v2, u"https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p="_s + parametros
                       + u"1|"_s + hash);
 
+    // Without a CSC the code is built from the key's CNPJ root, the fixed text and its year.
+    geral.SetCSC({});
+    geral.TextoFixoCSCSubstituto = u"77"_s;
+    const QString substituto = QString::fromLatin1(
+        QCryptographicHash::hash((parametros + u"1"_s + u"07933914"_s + u"77"_s + u"24"_s).toUtf8(),
+                                 QCryptographicHash::Sha1)
+            .toHex());
+    EXPECT_TRUE(sefaz.componente.GetURLQRCode(nfceAssinada(35, chaveSP)).endsWith(substituto));
+
     geral.VersaoQRCode = TpcnVersaoQrCode::veqr300;
     const QString v3 = sefaz.componente.GetURLQRCode(nfceAssinada(35, chaveSP));
     EXPECT_EQ(v3, u"https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p="_s + chaveSP
@@ -79,6 +88,28 @@ TEST(TRUDiNFeTest, VersaoDoQRCodeAjustadaAoLeiaute)
               TpcnVersaoQrCode::veqr000);
     EXPECT_TRUE(TRUDiNFe::CstatCancelada(135));
     EXPECT_FALSE(TRUDiNFe::CstatConfirmada(135));
+}
+
+TEST(TRUDiNFeTest, SchemaPeloConteudo)
+{
+    struct Caso
+    {
+        const char16_t *xml;
+        TSchemaNFe schema;
+    };
+    const Caso casos[] = {
+        {u"<NFe><infNFe Id=\"NFe1\">", TSchemaNFe::schNfe},
+        {u"<inutNFe><infInut>", TSchemaNFe::schInutNFe},
+        {u"<evento><infEvento><tpEvento> 210210 </tpEvento>", TSchemaNFe::schEnvConfRecebto},
+        {u"<evento><infEvento><tpEvento>110111</tpEvento>", TSchemaNFe::schEnvEventoCancNFe},
+        {u"<evento><infEvento><tpEvento>110140</tpEvento>", TSchemaNFe::schEnvEPEC},
+        {u"<evento><infEvento><tpEvento>110110</tpEvento>", TSchemaNFe::schEnvCCe},
+        {u"<qualquer/>", TSchemaNFe::schNfe},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(QString::fromUtf16(caso.xml).toStdString());
+        EXPECT_EQ(TRUDiNFe::IdentificaSchema(QString::fromUtf16(caso.xml)), caso.schema);
+    }
 }
 
 TEST(TRUDiNFeTest, ChaveDeContingencia)
