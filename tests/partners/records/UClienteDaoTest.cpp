@@ -241,6 +241,10 @@ TEST_F(TClienteDaoTest, ComplementoSemAsColunasNovas)
     esperado.CidadeNfe = complementos.FRetorna(u"00000001"_s)->CidadeNfe;
     EXPECT_EQ(complementos.FRetorna(u"00000001"_s), esperado);
     EXPECT_EQ(complementos.FRetornaColecao()->first().CidadeNfe, std::nullopt);
+    TCompclie semCidade = complemento(u"00000002"_s);
+    semCidade.Codcidadenfe = u"99999"_s;
+    complementos.FInsere(semCidade);
+    EXPECT_FALSE(complementos.FRetorna(u"00000002"_s)->CidadeNfe.has_value());
     EXPECT_EQ(mensagemDe([&] { complementos.FInsere(c); }).section(u'\r', 0, 0),
               u"Ocorreu um erro ao tentar inserir os dados da TCompclieDao."_s);
 
@@ -253,7 +257,7 @@ TEST_F(TClienteDaoTest, ComplementoSemAsColunasNovas)
     EXPECT_EQ(antigo->Data_lib, c.Data_lib);
     EXPECT_TRUE(antigo->Bairronfe.isEmpty());
     EXPECT_FALSE(antigo->CidadeNfe.has_value());
-    EXPECT_EQ(complementos.FRetornaColecao()->size(), 1);
+    EXPECT_EQ(complementos.FRetornaColecao()->size(), 2);
 }
 
 TEST_F(TClienteDaoTest, ListaComCpfCnpjFormatadoPorNome)
@@ -297,6 +301,12 @@ TEST_F(TClienteDaoTest, ConfiguracaoDoBancoDigitalECamposDeBoleto)
               QStringList{u"237|09"_s});
 
     EXPECT_FALSE(dao.possuiCredito(u"00000001"_s));
+    banco.Executa(u"DELETE FROM PARAFAT"_s);
+    EXPECT_FALSE(dao.RetornarBloqueiaCPFCGC()); // no settings row
+    banco.Executa(u"INSERT INTO PARAFAT (BLOQUEIACPFCGC) VALUES (0)"_s);
+    EXPECT_TRUE(dao.RetornarBloqueiaCPFCGC());
+    banco.Executa(u"UPDATE PARAFAT SET BLOQUEIACPFCGC = 1"_s);
+    EXPECT_FALSE(dao.RetornarBloqueiaCPFCGC());
     const QStringList dicionario = TClienteDao::RetornaDicionario();
     EXPECT_EQ(dicionario.size(), 121);
     EXPECT_EQ(dicionario.first(), u"CODCLIENTE=Código"_s);

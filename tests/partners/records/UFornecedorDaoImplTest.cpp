@@ -70,4 +70,32 @@ TEST(TFornecedorDaoImplTest, FornecedoresIdaEVolta)
               u"Ocorreu um erro ao tentar inserir os dados da TFornecedorDaoImpl."_s);
 }
 
+TEST(TFornecedorDaoImplTest, FornecedoresPrincipaisAtivosUmaVezCada)
+{
+    TBancoModelo banco;
+    // The products hold their principal supplier's code.
+    banco.Executa(
+        {u"DELETE FROM FORNECE"_s, u"ALTER TABLE PRODUTO ALTER PRINCIPALFORNEC TYPE VARCHAR(6)"_s});
+    const TFornecedorDaoImpl dao(banco.Conexao());
+    EXPECT_FALSE(dao.retornaColecaoPrincipalFornec().has_value());
+    TFornecedor inativo = fornecedor(u"000003"_s, u"AAA"_s, QString());
+    inativo.Ativo = u"N"_s;
+    dao.FInsereColecao(TColFornecedor{{fornecedor(u"000001"_s, u"ZETA"_s, QString()),
+                                       fornecedor(u"000002"_s, u"BETA"_s, QString()), inativo}});
+    banco.Executa({u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, PRINCIPALFORNEC) VALUES "
+                   "('000001', 'A', '000001')"_s,
+                   u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, PRINCIPALFORNEC) VALUES "
+                   "('000002', 'B', '000001')"_s,
+                   u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, PRINCIPALFORNEC) VALUES "
+                   "('000003', 'C', '000002')"_s,
+                   u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, PRINCIPALFORNEC) VALUES "
+                   "('000004', 'D', '000003')"_s});
+    const TColFornecedor principais = dao.retornaColecaoPrincipalFornec().value();
+    ASSERT_EQ(principais.size(), 2);
+    EXPECT_EQ(principais[0].Nome, u"BETA"_s);
+    EXPECT_EQ(principais[1].Codfornec, u"000001"_s);
+    EXPECT_TRUE(principais[1].Campolivre2.isEmpty()); // only the listed columns
+    EXPECT_EQ(principais[1].RegTributario, 99);
+}
+
 } // namespace
