@@ -1,6 +1,7 @@
 #pragma once
 // The banks of table BANCOS and their agencies (table AGENCIA).
-#include <QList>
+#include "partners/records/ColecaoParceiro.h"
+
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -55,11 +56,8 @@ public:
 };
 Q_DECLARE_METATYPE(TBancos)
 
-class TColBancos : public QList<TBancos>
+class TColBancos : public TColecaoParceiro<TBancos>
 {
-public:
-    const TBancos &FRetorna(qsizetype pIndex) const { return at(pIndex); }
-    void PAdiciona(const TBancos &pObjBancos) { append(pObjBancos); }
 };
 
 class TAgencia
@@ -88,9 +86,6 @@ public:
 };
 Q_DECLARE_METATYPE(TAgencia)
 
-class TColAgencia : public QList<TAgencia>
+class TColAgencia : public TColecaoParceiro<TAgencia>
 {
-public:
-    const TAgencia &FRetorna(qsizetype pIndex) const { return at(pIndex); }
-    void PAdiciona(const TAgencia &pObjAgencia) { append(pObjAgencia); }
 };

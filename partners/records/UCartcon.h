@@ -1,8 +1,9 @@
 #pragma once
 // The card operators, agreements and digital-wallet payees of table CARTCON, with the contract
 // rate of each agreement per branch (table CARTCONCOMPL).
+#include "partners/records/ColecaoParceiro.h"
+
 #include <QDateTime>
-#include <QList>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -22,11 +23,8 @@ public:
 };
 Q_DECLARE_METATYPE(TCartconcompl)
 
-class TColCartconcompl : public QList<TCartconcompl>
+class TColCartconcompl : public TColecaoParceiro<TCartconcompl>
 {
-public:
-    const TCartconcompl &FRetorna(qsizetype pIndex) const { return at(pIndex); }
-    void PAdiciona(const TCartconcompl &pObjCartconcompl) { append(pObjCartconcompl); }
 };
 
 class TCartcon
@@ -128,9 +126,6 @@ public:
 };
 Q_DECLARE_METATYPE(TCartcon)
 
-class TColCartcon : public QList<TCartcon>
+class TColCartcon : public TColecaoParceiro<TCartcon>
 {
-public:
-    const TCartcon &FRetorna(qsizetype pIndex) const { return at(pIndex); }
-    void PAdiciona(const TCartcon &pObjCartcon) { append(pObjCartcon); }
 };

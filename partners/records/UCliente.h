@@ -3,9 +3,9 @@
 // its complement (table COMPCLIE) and the value records that travel with customers.
 #include "core/session/UCidades.h"
 #include "core/session/UEstados.h"
+#include "partners/records/ColecaoParceiro.h"
 
 #include <QDateTime>
-#include <QList>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -50,11 +50,8 @@ public:
 };
 Q_DECLARE_METATYPE(TCompclie)
 
-class TColCompclie : public QList<TCompclie>
+class TColCompclie : public TColecaoParceiro<TCompclie>
 {
-public:
-    const TCompclie &FRetorna(qsizetype pIndex) const { return at(pIndex); }
-    void PAdiciona(const TCompclie &pObjCompclie) { append(pObjCompclie); }
 };
 
 /// Every property is a column of CLIENTE of the same name: the generic DAO writes exactly these.
@@ -330,11 +327,9 @@ public:
 };
 Q_DECLARE_METATYPE(TCliente)
 
-class TColCliente : public QList<TCliente>
+class TColCliente : public TColecaoParceiro<TCliente>
 {
 public:
-    const TCliente &FRetorna(qsizetype pIndex) const { return at(pIndex); }
-    void PAdiciona(const TCliente &pObjCliente) { append(pObjCliente); }
     /// Whether some customer of the list has exactly the code of pObjCliente.
     bool pertence(const TCliente &pObjCliente) const
     {

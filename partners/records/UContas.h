@@ -2,9 +2,9 @@
 // The company's bank accounts of table CONTAS, keyed by bank, agency and number; branch "ZZ"
 // holds the accounts common to every branch.
 #include "core/session/UFiliais.h"
+#include "partners/records/ColecaoParceiro.h"
 #include "partners/records/UBancos.h"
 
-#include <QList>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -37,9 +37,6 @@ public:
 };
 Q_DECLARE_METATYPE(TContas)
 
-class TColContas : public QList<TContas>
+class TColContas : public TColecaoParceiro<TContas>
 {
-public:
-    const TContas &FRetorna(qsizetype pIndex) const { return at(pIndex); }
-    void PAdiciona(const TContas &pObjContas) { append(pObjContas); }
 };

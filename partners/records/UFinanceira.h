@@ -1,8 +1,9 @@
 #pragma once
 // The finance companies of table FINANCEIRA and their financing plans (table PLANOSFINANC), whose
 // coefficients run from the offset -15 to +150 in steps of 5.
+#include "partners/records/ColecaoParceiro.h"
+
 #include <QDateTime>
-#include <QList>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -60,11 +61,8 @@ public:
 };
 Q_DECLARE_METATYPE(TFinanceira)
 
-class TColFinanceira : public QList<TFinanceira>
+class TColFinanceira : public TColecaoParceiro<TFinanceira>
 {
-public:
-    const TFinanceira &FRetorna(qsizetype pIndex) const { return at(pIndex); }
-    void PAdiciona(const TFinanceira &pObjFinanceira) { append(pObjFinanceira); }
 };
 
 class TPlanosfinanc
@@ -180,9 +178,6 @@ public:
 };
 Q_DECLARE_METATYPE(TPlanosfinanc)
 
-class TColPlanosfinanc : public QList<TPlanosfinanc>
+class TColPlanosfinanc : public TColecaoParceiro<TPlanosfinanc>
 {
-public:
-    const TPlanosfinanc &FRetorna(qsizetype pIndex) const { return at(pIndex); }
-    void PAdiciona(const TPlanosfinanc &pObjPlanosfinanc) { append(pObjPlanosfinanc); }
 };

@@ -1,7 +1,8 @@
 #pragma once
 // A supplier of table FORNECE, keyed by its code alone, and the light record of its contact
 // columns.
-#include <QList>
+#include "partners/records/ColecaoParceiro.h"
+
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -88,11 +89,8 @@ public:
 };
 Q_DECLARE_METATYPE(TFornecedor)
 
-class TColFornecedor : public QList<TFornecedor>
+class TColFornecedor : public TColecaoParceiro<TFornecedor>
 {
-public:
-    const TFornecedor &FRetorna(qsizetype pIndex) const { return at(pIndex); }
-    void PAdiciona(const TFornecedor &pObjFornece) { append(pObjFornece); }
 };
 
 class TFornecedorBasico

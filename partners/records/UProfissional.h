@@ -2,10 +2,10 @@
 // A professional of table PROFISSIONAL, keyed by code and branch: a partner named on sales
 // documents who earns a commission, optionally linked to a seller.
 #include "core/session/UFiliais.h"
+#include "partners/records/ColecaoParceiro.h"
 #include "partners/records/UVendedor.h"
 
 #include <QDateTime>
-#include <QList>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -75,9 +75,6 @@ public:
 };
 Q_DECLARE_METATYPE(TProfissional)
 
-class TColProfissional : public QList<TProfissional>
+class TColProfissional : public TColecaoParceiro<TProfissional>
 {
-public:
-    const TProfissional &FRetorna(qsizetype pIndex) const { return at(pIndex); }
-    void PAdiciona(const TProfissional &pObjProfissional) { append(pObjProfissional); }
 };

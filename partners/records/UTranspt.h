@@ -1,6 +1,7 @@
 #pragma once
 // A carrier of table TRANSPT, keyed by its code alone.
-#include <QList>
+#include "partners/records/ColecaoParceiro.h"
+
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -69,9 +70,6 @@ public:
 };
 Q_DECLARE_METATYPE(TTranspt)
 
-class TColTranspt : public QList<TTranspt>
+class TColTranspt : public TColecaoParceiro<TTranspt>
 {
-public:
-    const TTranspt &FRetorna(qsizetype pIndex) const { return at(pIndex); }
-    void PAdiciona(const TTranspt &pObjTranspt) { append(pObjTranspt); }
 };

@@ -2,9 +2,9 @@
 // A seller of table VENDEND (salesperson, attendant, employee, supervisor, agent or network
 // member) and the light record a sales document offers.
 #include "core/session/UFiliais.h"
+#include "partners/records/ColecaoParceiro.h"
 
 #include <QDateTime>
-#include <QList>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -113,11 +113,8 @@ public:
 };
 Q_DECLARE_METATYPE(TVendedor)
 
-class TColVendend : public QList<TVendedor>
+class TColVendend : public TColecaoParceiro<TVendedor>
 {
-public:
-    const TVendedor &FRetorna(qsizetype pIndex) const { return at(pIndex); }
-    void PAdiciona(const TVendedor &pVendedor) { append(pVendedor); }
 };
 
 class TVendedorSimples
@@ -141,9 +138,6 @@ public:
 };
 Q_DECLARE_METATYPE(TVendedorSimples)
 
-class TColVendendSimples : public QList<TVendedorSimples>
+class TColVendendSimples : public TColecaoParceiro<TVendedorSimples>
 {
-public:
-    const TVendedorSimples &FRetorna(qsizetype pIndex) const { return at(pIndex); }
-    void PAdiciona(const TVendedorSimples &pVendedor) { append(pVendedor); }
 };
