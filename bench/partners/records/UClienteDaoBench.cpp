@@ -1,7 +1,9 @@
 // A customer read with its complement, cities and states through the customer DAO, against the
 // same nine statements through the raw Firebird API (prepared, bound, fetched and every column
-// decoded, as the DAO does), on the same new database in the same run.
+// decoded, each in a transaction of its own, as the DAO runs them), on the same new database in
+// the same run.
 #include "bench/support/BancoNovo.h"
+#include "bench/support/LeituraCrua.h"
 #include "bench/support/Razao.h"
 #include "partners/records/UClienteDao.h"
 #include "platform/CodePage1252.h"
@@ -79,14 +81,21 @@ void BM_ClienteDao(benchmark::State &estado)
     Razao::registra(u"cliente_dao"_s, total / double(estado.iterations()));
 }
 
-QDateTime dataHora(const unsigned char *p)
+/// The text of a blob column, read in segments.
+void leBlob(Firebird::IAttachment *pAnexo, Firebird::ITransaction *pTr,
+            Firebird::ThrowStatusWrapper &pStatus, const unsigned char *p)
 {
-    ISC_DATE d;
-    ISC_TIME t;
-    std::memcpy(&d, p, sizeof d);
-    std::memcpy(&t, p + sizeof d, sizeof t);
-    return QDateTime(QDate::fromJulianDay(qint64(d) + 2400001),
-                     QTime::fromMSecsSinceStartOfDay(int(t / 10)));
+    ISC_QUAD id;
+    std::memcpy(&id, p, sizeof id);
+    Firebird::IBlob *blob = pAnexo->openBlob(&pStatus, pTr, &id, 0, nullptr);
+    char parte[1024];
+    unsigned lidos = 0;
+    QByteArray conteudo;
+    while (blob->getSegment(&pStatus, sizeof parte, parte, &lidos)
+           != Firebird::IStatus::RESULT_NO_DATA)
+        conteudo.append(parte, int(lidos));
+    blob->close(&pStatus);
+    benchmark::DoNotOptimize(CodePage1252::Decodifica(conteudo));
 }
 
 /// Prepares pSql, binds its one text parameter, and decodes every column of every row.
@@ -103,70 +112,18 @@ int consultaCrua(Firebird::IAttachment *pAnexo, Firebird::ITransaction *pTr,
     std::memcpy(parametros.data() + entrada->getOffset(&pStatus, 0) + 2, bytes.constData(),
                 tamanho);
     Firebird::IMessageMetadata *saida = cmd->getOutputMetadata(&pStatus);
-    struct TColuna
-    {
-        unsigned tipo, deslocamento, nulo, tamanho;
-    };
-    std::vector<TColuna> colunas;
-    for (unsigned i = 0; i < saida->getCount(&pStatus); ++i)
-        colunas.push_back({saida->getType(&pStatus, i) & ~1u, saida->getOffset(&pStatus, i),
-                           saida->getNullOffset(&pStatus, i), saida->getLength(&pStatus, i)});
+    const std::vector<LeituraCrua::TColuna> colunas = LeituraCrua::colunas(saida, pStatus);
     std::vector<unsigned char> linha(saida->getMessageLength(&pStatus));
     Firebird::IResultSet *cursor =
         cmd->openCursor(&pStatus, pTr, entrada, parametros.data(), saida, 0);
     int linhas = 0;
     while (cursor->fetchNext(&pStatus, linha.data()) == Firebird::IStatus::RESULT_OK) {
         ++linhas;
-        for (const TColuna &c : colunas) {
-            const unsigned char *p = linha.data() + c.deslocamento;
-            short nulo;
-            std::memcpy(&nulo, linha.data() + c.nulo, sizeof nulo);
-            if (nulo)
-                continue;
-            switch (c.tipo) {
-            case SQL_VARYING: {
-                unsigned short n;
-                std::memcpy(&n, p, sizeof n);
-                benchmark::DoNotOptimize(CodePage1252::Decodifica(
-                    QByteArray::fromRawData(reinterpret_cast<const char *>(p + 2), n)));
-                break;
-            }
-            case SQL_TEXT:
-                benchmark::DoNotOptimize(CodePage1252::Decodifica(
-                    QByteArray::fromRawData(reinterpret_cast<const char *>(p), c.tamanho)));
-                break;
-            case SQL_DOUBLE: {
-                double v;
-                std::memcpy(&v, p, sizeof v);
-                benchmark::DoNotOptimize(v);
-                break;
-            }
-            case SQL_LONG: {
-                int v;
-                std::memcpy(&v, p, sizeof v);
-                benchmark::DoNotOptimize(v);
-                break;
-            }
-            case SQL_TIMESTAMP:
-                benchmark::DoNotOptimize(dataHora(p));
-                break;
-            case SQL_BLOB: {
-                ISC_QUAD id;
-                std::memcpy(&id, p, sizeof id);
-                Firebird::IBlob *blob = pAnexo->openBlob(&pStatus, pTr, &id, 0, nullptr);
-                char parte[1024];
-                unsigned lidos = 0;
-                QByteArray conteudo;
-                while (blob->getSegment(&pStatus, sizeof parte, parte, &lidos)
-                       != Firebird::IStatus::RESULT_NO_DATA)
-                    conteudo.append(parte, int(lidos));
-                blob->close(&pStatus);
-                benchmark::DoNotOptimize(CodePage1252::Decodifica(conteudo));
-                break;
-            }
-            default:
-                break;
-            }
+        for (const LeituraCrua::TColuna &c : colunas) {
+            if (c.tipo == SQL_BLOB && !LeituraCrua::nulo(linha.data(), c))
+                leBlob(pAnexo, pTr, pStatus, linha.data() + c.deslocamento);
+            else
+                LeituraCrua::decodifica(linha.data(), c);
         }
     }
     cursor->close(&pStatus);
@@ -186,17 +143,19 @@ void BM_ClienteApiCrua(benchmark::State &estado)
         const auto inicio = std::chrono::steady_clock::now();
         for (int i = 0; i < g_leituras; ++i) {
             Firebird::IAttachment *anexo = c.Anexo();
-            Firebird::ITransaction *tr = c.NovaTransacao();
-            const auto cliente = [&](const char *pSql, const QString &pValor) {
+            // Each statement in a transaction of its own, as the data layer runs a statement
+            // outside a caller's transaction.
+            const auto consulta = [&](const char *pSql, const QString &pValor) {
+                Firebird::ITransaction *tr = c.NovaTransacao();
                 consultaCrua(anexo, tr, status, pSql, pValor);
+                tr->commit(&status);
             };
-            cliente("SELECT * FROM CLIENTE WHERE CODCLIENTE = ?", u"00000001"_s);
-            cliente("SELECT * FROM COMPCLIE WHERE CODCLIENTE = ?", u"00000001"_s);
+            consulta("SELECT * FROM CLIENTE WHERE CODCLIENTE = ?", u"00000001"_s);
+            consulta("SELECT * FROM COMPCLIE WHERE CODCLIENTE = ?", u"00000001"_s);
             for (const QString &cidade : {u"00002"_s, u"00001"_s, u"00002"_s, u"00001"_s})
-                cliente("SELECT * FROM CIDADES WHERE CODCIDADE = ?", cidade);
+                consulta("SELECT * FROM CIDADES WHERE CODCIDADE = ?", cidade);
             for (const QString &uf : {u"SP"_s, u"RJ"_s, u"SP"_s})
-                cliente("SELECT * FROM ESTADOS WHERE ESTADO = ?", uf);
-            tr->commit(&status);
+                consulta("SELECT * FROM ESTADOS WHERE ESTADO = ?", uf);
         }
         total += segundosDesde(inicio);
     }
