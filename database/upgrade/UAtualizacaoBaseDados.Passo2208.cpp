@@ -55,7 +55,6 @@ QString gatilhoCombustivel(const QString &pParcelas)
 
 using TIdentidade = TAtualizacaoBaseDados::TIdentidade;
 
-// Identity triggers that number every new row (changes 27 and 43 of the step).
 const TIdentidade g_alertasFiscais[] = {
     {u"CONFIGURAALERTAFISCAL", u"GEN_CONFIGURAALERTAFISCAL", u"CONFIGURAALERTAFISCAL_BI0"},
     {u"USUARIOALERTAFISCAL", u"GEN_USUARIOALERTAFISCAL", u"USUARIOALERTAFISCAL_BI0"},
@@ -107,8 +106,10 @@ void TAtualizacaoBaseDados::PAtualizaScript2208(const QString &pScript, bool pGr
         // The type letter says integer while the value column is the date one.
         AtualizaParaDivColuna(u"DATAVERSAODAV"_s, u"I"_s, u"CAMPODATE"_s, QString());
         atualizaXsd();
+        // Every identity trigger of the step numbers only rows that come without their own
+        // number: one written with its number keeps it, and the rows that name it stay linked.
         AtualizaGeradorIdentidade(u"CADASTROCAMPOSROTINA"_s, u"GEN_CADASTROCAMPOSROTINA"_s,
-                                  u"CADASTROCAMPOSROTINA_BI0"_s, u"ID"_s, true);
+                                  u"CADASTROCAMPOSROTINA_BI0"_s);
         if (!VerificaExistencia(u"ROTINA||CAMPO"_s, u"CADASTROCAMPOSROTINA"_s, 10,
                                 u"CLIENTESTIPO DE VENDA"_s))
             fbAtualizaDados(u"I"_s, u"CADASTROCAMPOSROTINA"_s, u"ROTINA,CAMPO"_s,
@@ -126,7 +127,7 @@ void TAtualizacaoBaseDados::PAtualizaScript2208(const QString &pScript, bool pGr
             AtualizaPKardex_Preencimento();
         atualizaXsd();
         AtualizaGeradorIdentidade(u"TROCA_MOTIVOS"_s, u"GEN_IDMOTIVOTROCA"_s,
-                                  u"TROCA_MOTIVOS_BI0"_s, u"IDMOTIVO"_s, true);
+                                  u"TROCA_MOTIVOS_BI0"_s, u"IDMOTIVO"_s);
         fbAtualizaGenerator(u"GEN_IDTROCA"_s);
         // The branch switch the lot triggers read.
         paraDivEmp(u"UTILIZADAV"_s, u"I"_s, u"CAMPOINTEGER"_s, u"0"_s);
@@ -151,9 +152,9 @@ void TAtualizacaoBaseDados::PAtualizaScript2208(const QString &pScript, bool pGr
                    u"INTERVALODIASPARCELAS = 0"_s,
                    contextoTabela(u"CONDPAG"_s), false);
         AtualizaGeradorIdentidade(u"DAV_ENCERRAMENTO"_s, u"GEN_DAV_ENCERRAMENTO"_s,
-                                  u"DAV_ENCERRAMENTO_BI0"_s, u"ID_ENCERRA"_s, true);
-        AtualizaGeradorIdentidade(u"LOGCONFIGDAV"_s, u"GEN_LOGCONFIGDAV"_s, u"LOGCONFIGDAV_BI0"_s,
-                                  u"ID"_s, true);
+                                  u"DAV_ENCERRAMENTO_BI0"_s, u"ID_ENCERRA"_s);
+        AtualizaGeradorIdentidade(u"LOGCONFIGDAV"_s, u"GEN_LOGCONFIGDAV"_s,
+                                  u"LOGCONFIGDAV_BI0"_s);
         AtualizaDavRelatorios(1, u"Gráfico Personalizado"_s, 0);
         AtualizaDavRelatorios(2, u"Analítico"_s, 0);
         AtualizaDavRelatorios(3, u"40Colunas"_s, 0);
@@ -161,12 +162,8 @@ void TAtualizacaoBaseDados::PAtualizaScript2208(const QString &pScript, bool pGr
         AtualizaEventoNacional(u"AN"_s);
         AtualizaEventoNacional(u"SN"_s);
         AtualizaParaDiv(u"VERSAO_SCRIPT"_s, u"S"_s, QString(), false);
-        for (const TIdentidade &identidade : g_alertasFiscais)
-            AtualizaGeradorIdentidade(QString::fromUtf16(identidade.tabela),
-                                      QString::fromUtf16(identidade.gerador),
-                                      QString::fromUtf16(identidade.trigger), u"ID"_s, true);
-        AtualizaGeradorIdentidade(u"PARANFSEWS"_s, u"GEN_PARANFSEWS"_s, u"PARANFSEWS_BI0"_s,
-                                  u"ID"_s, true);
+        AtualizaGeradoresIdentidade(g_alertasFiscais);
+        AtualizaGeradorIdentidade(u"PARANFSEWS"_s, u"GEN_PARANFSEWS"_s, u"PARANFSEWS_BI0"_s);
         AtualizaParaDiv(u"HORARIOVERAO"_s, u"D"_s, u"04.11.2018"_s, false);
         AtualizaParaDiv(u"PERIODOMUDAHORARIO"_s, u"I"_s, u"60"_s, false);
         ExecutaSQL(u"UPDATE OR INSERT INTO MENSAGENSNFE (CODIGO, TIPO, DESCRICAO_REGRA, "
@@ -194,10 +191,7 @@ void TAtualizacaoBaseDados::PAtualizaScript2208(const QString &pScript, bool pGr
         PGaranteChavePrimaria(u"DAVPV_CREDITO"_s, u"PK_DAVPV_CREDITO"_s,
                               u"ID_DAVPV, CODEMPRESA, DOCUMENTOBAIXA, TIPODOCUMENTOBAIXA, "
                               u"TIPOREGISTRO, DOCUMENTO, TIPODOCUMENTO"_s);
-        for (const TIdentidade &identidade : g_correcoesApontamento)
-            AtualizaGeradorIdentidade(QString::fromUtf16(identidade.tabela),
-                                      QString::fromUtf16(identidade.gerador),
-                                      QString::fromUtf16(identidade.trigger), u"ID"_s, true);
+        AtualizaGeradoresIdentidade(g_correcoesApontamento);
         for (const auto &[codigo, descricao, abreviatura] : g_tiposMovimentacao)
             AtualizaTipoMovimentacao(QString::fromUtf16(codigo), QString::fromUtf16(descricao),
                                      QString::fromUtf16(abreviatura));

@@ -326,3 +326,14 @@ TEST_F(TPasso2208Test, TotalizacaoDoPedidoNaFormaAtualSobreAAntiga)
                   QStringList{caso.total});
     }
 }
+
+TEST_F(TPasso2208Test, IdentidadeSoParaLinhasSemNumero)
+{
+    ASSERT_EQ(roda2208(), QStringList());
+    banco.Executa({u"INSERT INTO TROCA_MOTIVOS (IDMOTIVO, MOTIVO) VALUES (50, 'AVARIA')"_s,
+                   u"INSERT INTO TROCA_MOTIVOS (MOTIVO) VALUES ('TAMANHO')"_s});
+    // The row written with its number keeps it; the other is numbered.
+    EXPECT_EQ(consulta(u"SELECT MOTIVO, IIF(IDMOTIVO = 50, 'proprio', IIF(IDMOTIVO > 0, "
+                       u"'gerado', 'nenhum')) FROM TROCA_MOTIVOS ORDER BY MOTIVO"_s),
+              (QStringList{u"AVARIA|proprio"_s, u"TAMANHO|gerado"_s}));
+}
