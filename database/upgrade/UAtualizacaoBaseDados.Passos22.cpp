@@ -242,14 +242,6 @@ const TTraducao g_traducoes[] = {
      u"Rejeição: NFF autorizada apenas pela SVRS."},
 };
 
-/// The national event-reception service of NF-e 4.00.
-QString enderecoEventoNacional(const QString &pAmbiente)
-{
-    return (pAmbiente == u"1"_s ? u"https://www.nfe.fazenda.gov.br"_s
-                                : u"https://hom1.nfe.fazenda.gov.br"_s)
-           + u"/NFeRecepcaoEvento4/NFeRecepcaoEvento4.asmx"_s;
-}
-
 /// The address of a CT-e service of the authority.
 QString urlServicoCTe(const TAutorizadorCTe &pAutorizador, const QString &pAmbiente,
                       const QString &pServico)
@@ -349,8 +341,7 @@ void TAtualizacaoBaseDados::PAtualizaScript2206B(const QString &pScript, bool pG
         }
         AtualizaGeradorIdentidade(u"REGISTRO_0205"_s, u"GEN_IDREG0205"_s, u"REGISTRO_0205_BI0"_s,
                                   u"ID"_s, true);
-        for (const auto &[codigo, nome, descricao] : g_verticais)
-            AtualizaVertical(codigo, QString::fromUtf16(nome), QString::fromUtf16(descricao));
+        AtualizaVerticaisPadrao();
         try {
             ExecutaSQL(u"UPDATE OR INSERT INTO GADGETDAV (CODGADGET, DESCRICAO) VALUES (1, "
                        u"'Ranking de Vendedores') MATCHING (CODGADGET)"_s,
@@ -358,14 +349,28 @@ void TAtualizacaoBaseDados::PAtualizaScript2206B(const QString &pScript, bool pG
         } catch (const std::exception &) {
             // Reported under its own context; the step goes on.
         }
-        for (const QString &ambiente : {u"1"_s, u"2"_s})
-            PAlterarWebServiceVersao(u"AN"_s, u"8"_s, ambiente, enderecoEventoNacional(ambiente),
-                                     u"4.00"_s);
+        AtualizaEventoNacional(u"AN"_s);
         AtualizaGeradorIdentidade(u"FECHAMENTOCXAECFC"_s, u"GEN_IDFECHAMENTOCAIXA"_s,
                                   u"FECHAMENTOCXAECFC_BI0"_s, u"IDFECHAMENTOCAIXA"_s, true);
         AtualizaParaDivEmp(u"FATURADAVIMPORTARNF"_s, u"I"_s, u"CAMPOINTEGER"_s, u"1"_s, QString(),
                            u"0"_s, QString());
     });
+}
+
+void TAtualizacaoBaseDados::AtualizaVerticaisPadrao()
+{
+    for (const auto &[codigo, nome, descricao] : g_verticais)
+        AtualizaVertical(codigo, QString::fromUtf16(nome), QString::fromUtf16(descricao));
+}
+
+void TAtualizacaoBaseDados::AtualizaEventoNacional(const QString &pUF)
+{
+    for (const QString &ambiente : {u"1"_s, u"2"_s})
+        PAlterarWebServiceVersao(pUF, u"8"_s, ambiente,
+                                 (ambiente == u"1"_s ? u"https://www.nfe.fazenda.gov.br"_s
+                                                     : u"https://hom1.nfe.fazenda.gov.br"_s)
+                                     + u"/NFeRecepcaoEvento4/NFeRecepcaoEvento4.asmx"_s,
+                                 u"4.00"_s);
 }
 
 // --- steps 22.12 and CTE ---

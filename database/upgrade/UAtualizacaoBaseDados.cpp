@@ -252,7 +252,7 @@ std::vector<TAtualizacaoBaseDados::TPassoRotulado> TAtualizacaoBaseDados::Passos
     return {
         {u"ATUALIZANDO BANCO NOVA NFCE"_s, &TAtualizacaoBaseDados::PAtualizaScriptNovaNFCe},
         {u"ATUALIZANDO BANCO 22.06B"_s, &TAtualizacaoBaseDados::PAtualizaScript2206B},
-        {u"ATUALIZANDO BANCO 22.08"_s, {}},
+        {u"ATUALIZANDO BANCO 22.08"_s, &TAtualizacaoBaseDados::PAtualizaScript2208},
         {u"ATUALIZANDO BANCO 22.12"_s, &TAtualizacaoBaseDados::PAtualizaScript2212},
         {u"ATUALIZANDO CTE"_s, &TAtualizacaoBaseDados::PAtualizaScriptCTe},
         {u"ATUALIZANDO MDFE"_s, &TAtualizacaoBaseDados::PAtualizaScriptMDFE},

@@ -241,6 +241,20 @@ public:
     void AtualizaParaDivColuna(const QString &pIdDescricao, const QString &pTipo,
                                const QString &pColuna, const QString &pValor);
 
+    // Step 22.08 (task st26).
+    void PAtualizaScript2208(const QString &pScript, bool pGravar);
+    /// The six business segments with their sales-document defaults; a failing one is reported
+    /// and the next follows.
+    void AtualizaVerticaisPadrao();
+    /// The national event-reception service of NF-e 4.00 under state pUF, both environments.
+    void AtualizaEventoNacional(const QString &pUF);
+    /// Each tax profile's rows without a classification become its defaults, and its state rows
+    /// without a tax row point to the first of them; a failure is reported, never raised.
+    void PAtualizaTributacaoPadraoPerfis();
+    /// One pre-sale number generator per branch that lacks one, started past the branch's
+    /// highest pre-sale number.
+    void PCriaGeneratorsPreVenda();
+
 private:
     /// A step that runs pSql only when pTabela has pColuna, with the table's triggers off around
     /// it when pSemTriggers (on again in every case).

@@ -27,9 +27,8 @@ const QSet<QString> &pendentes()
         // Waits for operation types that agree on one process of register C111.
         u"ATUALIZANDO REG.C111 TABELA FILIAIS"_s,
         // Steps not part of the program yet (the stock reprocessing procedures, the lot,
-        // purchase-order and reservation triggers, the receivable's invoice numbers, and 22.08):
-        // each key comes off this list when its step is built.
-        u"ATUALIZANDO BANCO 22.08"_s,
+        // purchase-order and reservation triggers and the receivable's invoice numbers): each
+        // key comes off this list when its step is built.
         u"ATUALIZAPROCREPROCESSAMVGERAL"_s,
         u"ATUALIZA PROC REPROCESSAMVGERAL"_s,
         u"ATUALIZA REPROCESSAMVGERAL2809"_s,
@@ -50,7 +49,6 @@ const QSet<QString> &historicosPorFazer()
     static const QSet<QString> chaves{
         u"ATUALIZANDO BANCO 18.08"_s,
         u"ATUALIZANDO BANCO 18.12"_s,       u"ATUALIZANDO BANCO 19.07"_s,
-        u"ATUALIZANDO BANCO PRJ_REFACTORY 20.01"_s,
     };
     return chaves;
 }

@@ -42,7 +42,8 @@ QStringList chavesGravadas()
     // Labelled steps of the newer upgrader, NOVA NFCE to TAB. PAGAMENTODIGITAL, and
     // TIPOEMISSAO CTE-MDFE (the C111 processes wait for operation types that agree).
     chaves << u"ATUALIZANDO BANCO NOVA NFCE"_s << u"ATUALIZANDO BANCO 22.06B"_s
-           << u"ATUALIZANDO BANCO 22.12"_s << u"ATUALIZANDO CTE"_s << u"ATUALIZANDO MDFE"_s
+           << u"ATUALIZANDO BANCO 22.08"_s << u"ATUALIZANDO BANCO 22.12"_s << u"ATUALIZANDO CTE"_s
+           << u"ATUALIZANDO MDFE"_s
            << u"ATUALIZANDO BANCO 23.04"_s << u"ATUALIZANDO BANCO 23.08"_s
            << u"ATUALIZANDO BANCO 23.09"_s << u"TEXTODENAOCOBRANCAFCP"_s
            << u"ATUALIZANDO CONCILIACAO"_s << u"ATUALIZANDO TRIGGER LOTEMOVBAIXA"_s

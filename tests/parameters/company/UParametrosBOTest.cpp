@@ -212,9 +212,19 @@ TEST(TParametrosBOTest, DuasEstacoesGravandoParacadDeixamUmaLinha)
     EXPECT_EQ(contaLinhas(banco.Conexao(), u"PARACAD"_s), 1);
 }
 
+/// The screen fields the access rows name: they must exist.
+void criaCamposDeRotina(TBancoModelo &pBanco)
+{
+    pBanco.Executa({u"INSERT INTO CADASTROCAMPOSROTINA (ID, ROTINA, CAMPO) VALUES (5, 'CLIENTES', "
+                    u"'LIMITE')"_s,
+                    u"INSERT INTO CADASTROCAMPOSROTINA (ID, ROTINA, CAMPO) VALUES (6, 'CLIENTES', "
+                    u"'DESCONTO')"_s});
+}
+
 TEST(TParametrosBOTest, AcessosPorUsuarioTudoOuNada)
 {
     TBancoModelo banco;
+    criaCamposDeRotina(banco);
     TParametrosBO parametros(banco.Conexao());
     EXPECT_FALSE(parametros.AlteraOuInsereUsuariosComAcessosACamposDeTela({}));
     TColCamposhabilitadosusuario campos;
@@ -236,6 +246,7 @@ TEST(TParametrosBOTest, AcessosPorUsuarioTudoOuNada)
 TEST(TParametrosBOTest, PermissaoNoCampo)
 {
     TBancoModelo banco;
+    criaCamposDeRotina(banco);
     TParametrosBO parametros(banco.Conexao());
     EXPECT_FALSE(parametros.UsuarioTemPermissaoNoCampo(0, u"ANA"_s));
     EXPECT_FALSE(parametros.UsuarioTemPermissaoNoCampo(5, u"   "_s));

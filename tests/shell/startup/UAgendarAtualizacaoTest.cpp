@@ -27,8 +27,8 @@ protected:
         m_banco.Executa(
             {u"DELETE FROM VERSOESCAB"_s, u"INSERT INTO VERSOESCAB (CAMINHOVALIDO) VALUES (0)"_s,
              u"DELETE FROM PARACAD"_s, u"INSERT INTO PARACAD (ANOBASE) VALUES (1990)"_s,
-             u"INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOINTEGER) VALUES "
-             "('DIASPARAATUALIZAR', 'I', 3)"_s});
+             u"UPDATE OR INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOINTEGER) VALUES "
+             "('DIASPARAATUALIZAR', 'I', 3) MATCHING (ID_DESCRICAO)"_s});
     }
     void TearDown() override { Relogio::define({}); }
 

@@ -134,7 +134,8 @@ TEST_F(TPassos1407NovoBancoTest, LinhasPadraoDasTabelasDeCodigos)
     const Caso casos[] = {
         {u"SELECT COUNT(*), MIN(CODCSOSN), MAX(CODCSOSN) FROM CSOSN", u"30|0101|2900"},
         // Code 66 comes from the runner's step 26.08.
-        {u"SELECT COUNT(*), MIN(CODIGO), MAX(CODIGO) FROM TIPOMOVIMENTACAO", u"40|01|98"},
+        // With the four correction and disassembly types of step 22.08.
+        {u"SELECT COUNT(*), MIN(CODIGO), MAX(CODIGO) FROM TIPOMOVIMENTACAO", u"44|01|98"},
         {u"SELECT COUNT(*) FROM SPEDAGUACCONSUMO", u"26"},
         {u"SELECT COUNT(*) FROM SPEDCOMUNITPASSINANTE", u"6"},
         {u"SELECT COUNT(*) FROM SPEDENERGIACCONSUMO", u"8"},
