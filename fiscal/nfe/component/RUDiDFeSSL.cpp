@@ -18,6 +18,7 @@
 #include <openssl/pem.h>
 #include <xmlsec/base64.h>
 #include <xmlsec/crypto.h>
+#include <xmlsec/keysmngr.h>
 #include <xmlsec/templates.h>
 #include <xmlsec/xmldsig.h>
 #include <xmlsec/xmlsec.h>
@@ -109,6 +110,11 @@ struct LiberaChave
 struct LiberaContexto
 {
     void operator()(xmlSecDSigCtxPtr p) const { xmlSecDSigCtxDestroy(p); }
+};
+
+struct LiberaGerenciador
+{
+    void operator()(xmlSecKeysMngrPtr p) const { xmlSecKeysMngrDestroy(p); }
 };
 
 QString serializa(xmlDocPtr pDocumento, const QString &pOriginal)
@@ -215,6 +221,65 @@ QString TDFeSSL::Assinar(const QString &ConteudoXML, const QString &docElement,
     if (xmlSecDSigCtxSign(contexto.get(), assinatura) < 0)
         throw ERUDiDFeException(u"Erro ao assinar o elemento \"%1\""_s.arg(infElement));
     return serializa(doc, conteudo);
+}
+
+bool TDFeSSL::VerificarAssinatura(const QString &ConteudoXML, const QString &infElement,
+                                  QString &MsgErro)
+{
+    MsgErro.clear();
+    iniciaXmlSec();
+    const XmlSeguro::Documento documento = XmlSeguro::le(ConteudoXML.toUtf8(), MsgErro);
+    if (!documento)
+        return false;
+    xmlDocPtr doc = documento.get();
+    xmlNodePtr assinado = procuraElemento(xmlDocGetRootElement(doc), infElement.toUtf8());
+    if (!assinado) {
+        MsgErro = u"Elemento \"%1\" não encontrado"_s.arg(infElement);
+        return false;
+    }
+    xmlAttrPtr atributoId = xmlHasProp(assinado, BAD_CAST "Id");
+    xmlChar *id = xmlGetProp(assinado, BAD_CAST "Id");
+    if (!atributoId || !id) {
+        MsgErro = u"Elemento \"%1\" sem o atributo Id"_s.arg(infElement);
+        return false;
+    }
+    const QByteArray uri = "#" + QByteArray(reinterpret_cast<const char *>(id));
+    xmlAddID(nullptr, doc, id, atributoId);
+    xmlFree(id);
+
+    xmlNodePtr assinatura =
+        assinado->parent ? xmlSecFindChild(assinado->parent, xmlSecNodeSignature, xmlSecDSigNs)
+                         : nullptr;
+    if (!assinatura) {
+        MsgErro = u"Assinatura não encontrada no XML"_s;
+        return false;
+    }
+    // A signature over some other element would verify and still not vouch for this one.
+    xmlNodePtr referencia = procuraElemento(assinatura->children, "Reference");
+    xmlChar *referenciada = referencia ? xmlGetProp(referencia, BAD_CAST "URI") : nullptr;
+    const bool mesmoElemento =
+        referenciada && uri == reinterpret_cast<const char *>(referenciada);
+    xmlFree(referenciada);
+    if (!mesmoElemento) {
+        MsgErro = u"A assinatura não referencia o elemento \"%1\""_s.arg(infElement);
+        return false;
+    }
+
+    std::unique_ptr<xmlSecKeysMngr, LiberaGerenciador> gerenciador(xmlSecKeysMngrCreate());
+    if (!gerenciador || xmlSecCryptoAppDefaultKeysMngrInit(gerenciador.get()) < 0)
+        throw ERUDiDFeException(u"Não foi possível iniciar a verificação da assinatura"_s);
+    std::unique_ptr<xmlSecDSigCtx, LiberaContexto> contexto(
+        xmlSecDSigCtxCreate(gerenciador.get()));
+    contexto->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
+    if (xmlSecDSigCtxVerify(contexto.get(), assinatura) < 0) {
+        MsgErro = u"Assinatura inválida: o certificado ou a estrutura da assinatura não pôde "
+                  "ser lido"_s;
+        return false;
+    }
+    if (contexto->status == xmlSecDSigStatusSucceeded)
+        return true;
+    MsgErro = u"Assinatura inválida: o conteúdo não confere com a assinatura"_s;
+    return false;
 }
 
 QString TDFeSSL::AssinarRSASHA1Base64(const QByteArray &pDados)
