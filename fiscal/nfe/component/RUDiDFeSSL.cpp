@@ -18,6 +18,7 @@
 #include <openssl/pem.h>
 #include <xmlsec/base64.h>
 #include <xmlsec/crypto.h>
+#include <xmlsec/errors.h>
 #include <xmlsec/keysmngr.h>
 #include <xmlsec/templates.h>
 #include <xmlsec/xmldsig.h>
@@ -33,6 +34,16 @@ const xmlChar *x(const QByteArray &pTexto)
     return reinterpret_cast<const xmlChar *>(pTexto.constData());
 }
 
+// The library's reasons of the verification running on this thread; none is printed.
+thread_local QStringList *motivosXmlSec = nullptr;
+
+void registraMotivo(const char *, int, const char *, const char *, const char *, int,
+                    const char *pMensagem)
+{
+    if (motivosXmlSec && pMensagem)
+        motivosXmlSec->append(QString::fromUtf8(pMensagem));
+}
+
 void iniciaXmlSec()
 {
     static std::once_flag vez;
@@ -43,6 +54,7 @@ void iniciaXmlSec()
         // the authorities want the signature without line breaks, Base64 texts included
         xmlSecBase64SetDefaultLineSize(1 << 20);
         xmlSecSetDefaultLineFeed(BAD_CAST "");
+        xmlSecErrorsSetCallback(registraMotivo);
     });
 }
 
@@ -271,14 +283,18 @@ bool TDFeSSL::VerificarAssinatura(const QString &ConteudoXML, const QString &inf
     std::unique_ptr<xmlSecDSigCtx, LiberaContexto> contexto(
         xmlSecDSigCtxCreate(gerenciador.get()));
     contexto->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
-    if (xmlSecDSigCtxVerify(contexto.get(), assinatura) < 0) {
-        MsgErro = u"Assinatura inválida: o certificado ou a estrutura da assinatura não pôde "
-                  "ser lido"_s;
-        return false;
-    }
-    if (contexto->status == xmlSecDSigStatusSucceeded)
+    QStringList motivos;
+    motivosXmlSec = &motivos;
+    const int resultado = xmlSecDSigCtxVerify(contexto.get(), assinatura);
+    motivosXmlSec = nullptr;
+    if (resultado >= 0 && contexto->status == xmlSecDSigStatusSucceeded)
         return true;
-    MsgErro = u"Assinatura inválida: o conteúdo não confere com a assinatura"_s;
+    motivos.prepend(resultado < 0 ? u"Assinatura inválida: o certificado ou a estrutura da "
+                                    "assinatura não pôde ser lido"_s
+                                  : u"Assinatura inválida: o conteúdo não confere com a "
+                                    "assinatura"_s);
+    motivos.removeDuplicates();
+    MsgErro = motivos.join(u"\r\n"_s);
     return false;
 }
 

@@ -122,7 +122,7 @@ struct CasoAssinatura
     const char *nome;
     const char16_t *padrao;  // the first match is replaced; empty leaves the text as signed
     const char16_t *troca; // null: the last character of the match becomes another one
-    bool valida;
+    const char16_t *motivo; // part of the reason given; null for a valid note
 };
 
 } // namespace
@@ -132,12 +132,12 @@ TEST(TNotasFiscaisTest, VerificarAssinaturaAceitaANotaComoAssinadaERecusaAAltera
     TSefazDeTeste sefaz;
     const QString assinado = sefaz.notaAssinada(1).XMLOriginal();
     const CasoAssinatura casos[] = {
-        {"intacta", u"", u"", true},
-        {"conteudo", u"<xNome>[^<]*</xNome>", u"<xNome>OUTRO NOME</xNome>", false},
-        {"resumo", u"<DigestValue>.", nullptr, false},
-        {"valor", u"<SignatureValue>.", nullptr, false},
-        {"outro elemento", u"URI=\"#NFe", u"URI=\"#Outro", false},
-        {"sem assinatura", u"<Signature.*</Signature>", u"", false},
+        {"intacta", u"", u"", nullptr},
+        {"conteudo", u"<xNome>[^<]*</xNome>", u"<xNome>OUTRO NOME</xNome>", u"digest do not match"},
+        {"resumo", u"<DigestValue>.", nullptr, u"digest do not match"},
+        {"valor", u"<SignatureValue>.", nullptr, u"não confere com a assinatura"},
+        {"outro elemento", u"URI=\"#NFe", u"URI=\"#Outro", u"não referencia o elemento"},
+        {"sem assinatura", u"<Signature.*</Signature>", u"", u"Assinatura não encontrada"},
     };
     for (const CasoAssinatura &caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -156,13 +156,14 @@ TEST(TNotasFiscaisTest, VerificarAssinaturaAceitaANotaComoAssinadaERecusaAAltera
         TRUDiNFe leitor;
         ASSERT_TRUE(leitor.NotasFiscais().LoadFromString(texto));
         NotaFiscal &nota = leitor.NotasFiscais().Items(0);
-        EXPECT_EQ(nota.VerificarAssinatura(), caso.valida);
-        if (caso.valida)
+        EXPECT_EQ(nota.VerificarAssinatura(), caso.motivo == nullptr);
+        if (!caso.motivo)
             continue;
         EXPECT_TRUE(
             nota.ErroValidacao().startsWith(u"Falha na validação da assinatura da nota: 1\r\n"_s))
             << nota.ErroValidacao().toStdString();
-        EXPECT_GT(nota.ErroValidacao().size(), 45);
+        EXPECT_TRUE(nota.ErroValidacao().contains(QString::fromUtf16(caso.motivo)))
+            << nota.ErroValidacao().toStdString();
     }
 }
 
