@@ -18,6 +18,8 @@
 #include <openssl/pem.h>
 #include <xmlsec/base64.h>
 #include <xmlsec/crypto.h>
+#include <xmlsec/errors.h>
+#include <xmlsec/keysmngr.h>
 #include <xmlsec/templates.h>
 #include <xmlsec/xmldsig.h>
 #include <xmlsec/xmlsec.h>
@@ -32,6 +34,16 @@ const xmlChar *x(const QByteArray &pTexto)
     return reinterpret_cast<const xmlChar *>(pTexto.constData());
 }
 
+// The library's reasons of the verification running on this thread; none is printed.
+thread_local QStringList *motivosXmlSec = nullptr;
+
+void registraMotivo(const char *, int, const char *, const char *, const char *, int,
+                    const char *pMensagem)
+{
+    if (motivosXmlSec && pMensagem)
+        motivosXmlSec->append(QString::fromUtf8(pMensagem));
+}
+
 void iniciaXmlSec()
 {
     static std::once_flag vez;
@@ -42,6 +54,7 @@ void iniciaXmlSec()
         // the authorities want the signature without line breaks, Base64 texts included
         xmlSecBase64SetDefaultLineSize(1 << 20);
         xmlSecSetDefaultLineFeed(BAD_CAST "");
+        xmlSecErrorsSetCallback(registraMotivo);
     });
 }
 
@@ -109,6 +122,11 @@ struct LiberaChave
 struct LiberaContexto
 {
     void operator()(xmlSecDSigCtxPtr p) const { xmlSecDSigCtxDestroy(p); }
+};
+
+struct LiberaGerenciador
+{
+    void operator()(xmlSecKeysMngrPtr p) const { xmlSecKeysMngrDestroy(p); }
 };
 
 QString serializa(xmlDocPtr pDocumento, const QString &pOriginal)
@@ -215,6 +233,69 @@ QString TDFeSSL::Assinar(const QString &ConteudoXML, const QString &docElement,
     if (xmlSecDSigCtxSign(contexto.get(), assinatura) < 0)
         throw ERUDiDFeException(u"Erro ao assinar o elemento \"%1\""_s.arg(infElement));
     return serializa(doc, conteudo);
+}
+
+bool TDFeSSL::VerificarAssinatura(const QString &ConteudoXML, const QString &infElement,
+                                  QString &MsgErro)
+{
+    MsgErro.clear();
+    iniciaXmlSec();
+    const XmlSeguro::Documento documento = XmlSeguro::le(ConteudoXML.toUtf8(), MsgErro);
+    if (!documento)
+        return false;
+    xmlDocPtr doc = documento.get();
+    xmlNodePtr assinado = procuraElemento(xmlDocGetRootElement(doc), infElement.toUtf8());
+    if (!assinado) {
+        MsgErro = u"Elemento \"%1\" não encontrado"_s.arg(infElement);
+        return false;
+    }
+    xmlAttrPtr atributoId = xmlHasProp(assinado, BAD_CAST "Id");
+    xmlChar *id = xmlGetProp(assinado, BAD_CAST "Id");
+    if (!atributoId || !id) {
+        MsgErro = u"Elemento \"%1\" sem o atributo Id"_s.arg(infElement);
+        return false;
+    }
+    const QByteArray uri = "#" + QByteArray(reinterpret_cast<const char *>(id));
+    xmlAddID(nullptr, doc, id, atributoId);
+    xmlFree(id);
+
+    xmlNodePtr assinatura =
+        assinado->parent ? xmlSecFindChild(assinado->parent, xmlSecNodeSignature, xmlSecDSigNs)
+                         : nullptr;
+    if (!assinatura) {
+        MsgErro = u"Assinatura não encontrada no XML"_s;
+        return false;
+    }
+    // A signature over some other element would verify and still not vouch for this one.
+    xmlNodePtr referencia = procuraElemento(assinatura->children, "Reference");
+    xmlChar *referenciada = referencia ? xmlGetProp(referencia, BAD_CAST "URI") : nullptr;
+    const bool mesmoElemento =
+        referenciada && uri == reinterpret_cast<const char *>(referenciada);
+    xmlFree(referenciada);
+    if (!mesmoElemento) {
+        MsgErro = u"A assinatura não referencia o elemento \"%1\""_s.arg(infElement);
+        return false;
+    }
+
+    std::unique_ptr<xmlSecKeysMngr, LiberaGerenciador> gerenciador(xmlSecKeysMngrCreate());
+    if (!gerenciador || xmlSecCryptoAppDefaultKeysMngrInit(gerenciador.get()) < 0)
+        throw ERUDiDFeException(u"Não foi possível iniciar a verificação da assinatura"_s);
+    std::unique_ptr<xmlSecDSigCtx, LiberaContexto> contexto(
+        xmlSecDSigCtxCreate(gerenciador.get()));
+    contexto->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
+    QStringList motivos;
+    motivosXmlSec = &motivos;
+    const int resultado = xmlSecDSigCtxVerify(contexto.get(), assinatura);
+    motivosXmlSec = nullptr;
+    if (resultado >= 0 && contexto->status == xmlSecDSigStatusSucceeded)
+        return true;
+    motivos.prepend(resultado < 0 ? u"Assinatura inválida: o certificado ou a estrutura da "
+                                    "assinatura não pôde ser lido"_s
+                                  : u"Assinatura inválida: o conteúdo não confere com a "
+                                    "assinatura"_s);
+    motivos.removeDuplicates();
+    MsgErro = motivos.join(u"\r\n"_s);
+    return false;
 }
 
 QString TDFeSSL::AssinarRSASHA1Base64(const QByteArray &pDados)

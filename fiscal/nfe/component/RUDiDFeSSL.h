@@ -38,6 +38,12 @@ public:
     /// Raises ERUDiDFeException when the text or the elements are wrong.
     QString Assinar(const QString &ConteudoXML, const QString &docElement,
                     const QString &infElement, const QString &IdSignature = {});
+    /// True when the Signature beside the element infElement references that element (by its
+    /// Id) and the digest and the signature value hold under the key of the certificate it
+    /// carries; otherwise the reasons, one per line, in MsgErro. The certificate's chain is not
+    /// judged here.
+    static bool VerificarAssinatura(const QString &ConteudoXML, const QString &infElement,
+                                    QString &MsgErro);
     /// RSA with SHA-1 over the bytes, in Base64.
     QString AssinarRSASHA1Base64(const QByteArray &pDados);
 

@@ -2,12 +2,14 @@
 
 #include "core/util/UClassFuncoes.Texto.h"
 #include "core/xml/RUDiXmlDocument.h"
+#include "core/xml/pcnGerador.h"
 #include "fiscal/nfe/component/RUDiDFeSSL.h"
 #include "fiscal/nfe/component/RUDiDFeUtil.h"
 #include "fiscal/nfe/webservices/RUDiNFe.h"
 #include "platform/EBase.h"
 #include "platform/Relogio.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -18,6 +20,18 @@ using UClassFuncoes::TFuncoes::SoNumero;
 namespace {
 
 const QString declaracaoUTF8 = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s;
+
+/// The lines as a text file in code page 1252, as the TXT import reads it; the component's
+/// saving is for XML and would put a declaration before them.
+bool gravarTexto(const QString &pCaminho, const QStringList &pLinhas)
+{
+    const QString pasta = QFileInfo(pCaminho).path();
+    if (!QDir().mkpath(pasta))
+        throw EBase(u"Não foi possível criar a pasta "_s + pasta);
+    TGerador gerador;
+    gerador.ArquivoFormatoTXT = pLinhas.join(u"\r\n"_s);
+    return gerador.SalvarArquivo(pCaminho, TpcnFormatoGravacao::fgTXT);
+}
 
 bool declaraUTF8(const QString &pTexto)
 {
@@ -108,7 +122,7 @@ QString NotaFiscal::NumID() const
     return SoNumero(m_nfe.infNFe.ID);
 }
 
-void NotaFiscal::configurarEscritor()
+void NotaFiscal::configurarEscritor(bool pTXT)
 {
     const TConfiguracoesNFe &configuracoes = m_componente.Configuracoes();
     const TGeralConfNFe &geral = configuracoes.Geral();
@@ -117,29 +131,43 @@ void NotaFiscal::configurarEscritor()
     opcoes.RetirarAcentos = geral.RetirarAcentos;
     opcoes.RetirarEspacos = geral.RetirarEspacos;
     opcoes.IdentarXML = geral.IdentarXML;
-    opcoes.QuebraLinha = configuracoes.WebServices.QuebradeLinha;
     m_nfeW.Opcoes.NormatizarMunicipios = configuracoes.Arquivos().NormatizarMunicipios;
     m_nfeW.Opcoes.PathArquivoMunicipios = configuracoes.Arquivos().PathArquivoMunicipios;
     m_nfeW.Opcoes.CamposFatObrigatorios = geral.CamposFatObrigatorios;
     m_nfeW.Opcoes.ForcarGerarTagRejeicao938 = geral.ForcarGerarTagRejeicao938;
     m_nfeW.Opcoes.ForcarGerarTagRejeicao906 = geral.ForcarGerarTagRejeicao906;
-    m_nfeW.Opcoes.GerarTXTSimultaneamente = false;
+    m_nfeW.Opcoes.GerarTXTSimultaneamente = pTXT;
+    // The text layout has no line breaks, time zone or technical-responsible code of its own.
+    if (pTXT)
+        return;
+    opcoes.QuebraLinha = configuracoes.WebServices.QuebradeLinha;
     m_nfeW.TimeZoneModo = configuracoes.WebServices.TimeZoneModo;
     m_nfeW.TimeZone = configuracoes.WebServices.TimeZone;
     m_nfeW.IdCSRT = configuracoes.RespTec.IdCSRT;
     m_nfeW.CSRT = configuracoes.RespTec.CSRT;
 }
 
-QString NotaFiscal::GerarXML()
+void NotaFiscal::gerar(bool pTXT)
 {
     const QString idAnterior = m_nfe.infNFe.ID;
-    configurarEscritor();
+    configurarEscritor(pTXT);
     m_nfeW.GerarXml();
     SetXMLOriginal(m_nfeW.Gerador.ArquivoFormatoXML);
     if (!NomeArq.isEmpty() && m_nfe.infNFe.ID != idAnterior)
         NomeArq = CalcularNomeArquivoCompleto({}, QFileInfo(NomeArq).path());
     m_alertas = m_nfeW.Gerador.ListaDeAlertas.join(u"\r\n"_s);
+}
+
+QString NotaFiscal::GerarXML()
+{
+    gerar(false);
     return m_xmlOriginal;
+}
+
+QString NotaFiscal::GerarTXT()
+{
+    gerar(true);
+    return m_nfeW.Gerador.ArquivoFormatoTXT;
 }
 
 bool NotaFiscal::LerXML(const QString &AXML)
@@ -191,9 +219,18 @@ void NotaFiscal::Assinar()
                             m_xmlAssinado);
 }
 
+QString NotaFiscal::grupoNFe(QString &pMensagens) const
+{
+    const QString &xml = m_xmlAssinado.isEmpty() ? m_xmlOriginal : m_xmlAssinado;
+    const QString grupo =
+        RUDiDFeUtil::RetornaGrupoComNameSpace(xml, u"NFe"_s, m_componente.GetNameSpaceURI());
+    if (grupo.isEmpty())
+        pMensagens = u"NFe não encontrada no XML"_s;
+    return grupo;
+}
+
 void NotaFiscal::Validar()
 {
-    const QString xml = m_xmlAssinado.isEmpty() ? m_xmlOriginal : m_xmlAssinado;
     bool ok = false;
     const TpcnVersaoDF versao = pcnConversaoNFe::DblToVersaoDF(ok, m_nfe.infNFe.Versao);
     const TpcnModeloDF modelo =
@@ -201,13 +238,10 @@ void NotaFiscal::Validar()
     const TLayOut layout = TRUDiNFe::EhAutorizacao(versao, modelo, m_nfe.Ide.cUF)
                                ? TLayOut::LayNfeAutorizacao
                                : TLayOut::LayNfeRecepcao;
-    const QString grupo =
-        RUDiDFeUtil::RetornaGrupoComNameSpace(xml, u"NFe"_s, m_componente.GetNameSpaceURI());
     QString mensagens;
+    const QString grupo = grupoNFe(mensagens);
     bool valido = false;
-    if (grupo.isEmpty())
-        mensagens = u"NFe não encontrada no XML"_s;
-    else
+    if (!grupo.isEmpty())
         valido = TDFeSSL::Validar(
             grupo, m_componente.GerarNomeArqSchema(layout, m_nfe.infNFe.Versao), mensagens);
     if (valido)
@@ -218,6 +252,17 @@ void NotaFiscal::Validar()
     throw ERUDiNFeException(m_componente.Configuracoes().Geral().ExibirErroSchema
                                 ? m_erroValidacaoCompleto
                                 : m_erroValidacao);
+}
+
+bool NotaFiscal::VerificarAssinatura()
+{
+    QString mensagens;
+    const QString grupo = grupoNFe(mensagens);
+    if (!grupo.isEmpty() && TDFeSSL::VerificarAssinatura(grupo, u"infNFe"_s, mensagens))
+        return true;
+    m_erroValidacao = u"Falha na validação da assinatura da nota: "_s
+                      + QString::number(m_nfe.Ide.nNF) + u"\r\n"_s + mensagens;
+    return false;
 }
 
 QString NotaFiscal::CalcularNomeArquivoCompleto(QString NomeArquivo, QString PathArquivo)
@@ -246,6 +291,14 @@ bool NotaFiscal::GravarXML(const QString &NomeArquivo, const QString &PathArquiv
         GerarXML();
     NomeArq = CalcularNomeArquivoCompleto(NomeArquivo, PathArquivo);
     return m_componente.Gravar(NomeArq, m_xmlOriginal);
+}
+
+bool NotaFiscal::GravarTXT(const QString &NomeArquivo, const QString &PathArquivo)
+{
+    NomeArq = CalcularNomeArquivoCompleto(NomeArquivo, PathArquivo);
+    const QFileInfo xml(NomeArq);
+    return gravarTexto(xml.path() + u'/' + xml.completeBaseName() + u".txt"_s,
+                       GerarTXT().split(u"\r\n"_s, Qt::SkipEmptyParts));
 }
 
 QByteArray NotaFiscal::GravarStream()
@@ -332,6 +385,27 @@ void TNotasFiscais::Validar()
         nota->Validar();
 }
 
+bool TNotasFiscais::VerificarAssinatura(QString &Erros)
+{
+    Erros.clear();
+    if (m_notas.empty()) {
+        Erros = u"Nenhuma "_s
+                + (m_componente.Configuracoes().Geral().ModeloDF() == TpcnModeloDF::moNFCe
+                       ? u"NFCe"_s
+                       : u"NFe"_s)
+                + u" carregada"_s;
+        return false;
+    }
+    bool todas = true;
+    for (const auto &nota : m_notas) {
+        if (nota->VerificarAssinatura())
+            continue;
+        Erros += nota->ErroValidacao() + u"\r\n"_s;
+        todas = false;
+    }
+    return todas;
+}
+
 bool TNotasFiscais::LoadFromString(const QString &AXMLString, bool AGerarNFe)
 {
     QString texto = AXMLString.trimmed();
@@ -405,6 +479,22 @@ bool TNotasFiscais::GravarXML(const QString &APathNomeArquivo)
     for (int i = 0; i < Count() && resultado; ++i)
         resultado = Items(i).GravarXML(nome, pasta);
     return resultado;
+}
+
+bool TNotasFiscais::GravarTXT(const QString &APathNomeArquivo)
+{
+    QStringList linhas;
+    for (const auto &nota : m_notas)
+        linhas += nota->GerarTXT().split(u"\r\n"_s);
+    linhas.removeIf([](const QString &linha) { return linha.trimmed().isEmpty(); });
+    if (linhas.isEmpty())
+        return false;
+    linhas.prepend(u"NOTA FISCAL|"_s + QString::number(Count()));
+    const QString caminho =
+        APathNomeArquivo.isEmpty()
+            ? m_componente.Configuracoes().Arquivos().GetPath({}, {}) + u"NFe.TXT"_s
+            : APathNomeArquivo;
+    return gravarTexto(caminho, linhas);
 }
 
 void TNotasFiscais::Imprimir()

@@ -46,13 +46,19 @@ public:
     const QString &ErroValidacaoCompleto() const { return m_erroValidacaoCompleto; }
 
     QString GerarXML();
+    /// The note in the text (TXT) layout; XMLOriginal still receives the XML.
+    QString GerarTXT();
     /// Reads the text into the document; raises what the reader raises.
     bool LerXML(const QString &AXML);
     void Assinar();
     /// Raises ERUDiNFeException with ErroValidacao (or the complete text) on failure.
     void Validar();
+    /// False with ErroValidacao filled when the signature does not hold; raises nothing.
+    bool VerificarAssinatura();
     QString CalcularNomeArquivoCompleto(QString NomeArquivo = {}, QString PathArquivo = {});
     bool GravarXML(const QString &NomeArquivo = {}, const QString &PathArquivo = {});
+    /// Saves the TXT form under the note's file name with the extension ".txt".
+    bool GravarTXT(const QString &NomeArquivo = {}, const QString &PathArquivo = {});
     /// XMLOriginal as UTF-8 bytes.
     QByteArray GravarStream();
     void Imprimir();
@@ -63,8 +69,11 @@ public:
                      const QStringList *sReplyTo = nullptr);
 
 private:
-    void configurarEscritor();
+    void configurarEscritor(bool pTXT);
+    void gerar(bool pTXT);
     void conferirCNPJDoCertificado();
+    /// The NFe group of the signed text (or of the original); empty with the message when absent.
+    QString grupoNFe(QString &pMensagens) const;
     QString mensagemSemDANFE() const;
 
     TRUDiNFe &m_componente; // not owned
@@ -98,10 +107,15 @@ public:
     void GerarNFe();
     void Assinar();
     void Validar();
+    /// Verifies every note; Erros gathers the failures' texts.
+    bool VerificarAssinatura(QString &Erros);
     bool LoadFromFile(const QString &CaminhoArquivo, bool AGerarNFe = false);
     bool LoadFromStream(QIODevice &AStream, bool AGerarNFe = false);
     bool LoadFromString(const QString &AXMLString, bool AGerarNFe = false);
     bool GravarXML(const QString &APathNomeArquivo = {});
+    /// Every note's TXT form in one file headed by "NOTA FISCAL|" and the count; false when
+    /// there is nothing to save.
+    bool GravarTXT(const QString &APathNomeArquivo = {});
     void Imprimir();
     void ImprimirPDF();
 

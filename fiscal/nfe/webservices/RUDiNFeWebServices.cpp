@@ -844,6 +844,60 @@ QString TNFeRecibo::TextoResumoResposta() const
     return TextoResumo(7);
 }
 
+// --- TNFeEnvioWebService ---------------------------------------------------------------------
+
+TNFeEnvioWebService::TNFeEnvioWebService(TRUDiNFe &AOwner)
+    : TNFeWebService(AOwner)
+{
+    TNFeEnvioWebService::Clear();
+}
+
+void TNFeEnvioWebService::Clear()
+{
+    TNFeWebService::Clear();
+    // Nothing of a caller's message is saved under a name of its own.
+    IniciarServico(TStatusRUDiNFe::stEnvioWebService, TLayOut::LayNfeStatusServico, {}, {});
+    FVersao.clear();
+}
+
+void TNFeEnvioWebService::DefinirURL()
+{
+    URL = URLEnvio;
+}
+
+void TNFeEnvioWebService::DefinirServicoEAction()
+{
+    SoapAction = SoapActionEnvio;
+    Servico = SoapAction;
+}
+
+void TNFeEnvioWebService::DefinirDadosMsg()
+{
+    // Only the root element's start tag: a versao of an inner element is not the message's.
+    static const QRegularExpression raiz(u"<[A-Za-z_][^>]*>"_s);
+    TLeitor leitor;
+    leitor.Grupo = raiz.match(XMLEnvio).captured(0);
+    FVersao = leitor.rAtributo(u"versao="_s);
+    DadosMsg = XMLEnvio;
+}
+
+QString TNFeEnvioWebService::GerarVersaoDadosSoap()
+{
+    return u"<versaoDados>"_s + FVersao + u"</versaoDados>"_s;
+}
+
+bool TNFeEnvioWebService::TratarResposta()
+{
+    RetWS = PrimeiroConteudo({u"Body"});
+    ExigirResposta();
+    return true;
+}
+
+QString TNFeEnvioWebService::TextoErroServico(const std::exception &) const
+{
+    return u"WebService: "_s + Servico + u"\r\n- Inativo ou Inoperante tente novamente."_s;
+}
+
 // --- TWebServices -----------------------------------------------------------------------------
 
 TWebServices::TWebServices(TRUDiNFe &AOwner)
@@ -852,6 +906,7 @@ TWebServices::TWebServices(TRUDiNFe &AOwner)
     , m_enviar(std::make_unique<TNFeRecepcao>(AOwner, AOwner.NotasFiscais()))
     , m_retorno(std::make_unique<TNFeRetRecepcao>(AOwner, AOwner.NotasFiscais()))
     , m_recibo(std::make_unique<TNFeRecibo>(AOwner, AOwner.NotasFiscais()))
+    , m_envioWebService(std::make_unique<TNFeEnvioWebService>(AOwner))
 {}
 
 TWebServices::~TWebServices() = default;

@@ -212,6 +212,32 @@ protected:
     QString ReciboConsultado() const override { return Recibo; }
 };
 
+/// Sends a message the caller wrote, as it stands, to the address and SOAP action given.
+class TNFeEnvioWebService : public TNFeWebService
+{
+public:
+    explicit TNFeEnvioWebService(TRUDiNFe &AOwner);
+
+    QString XMLEnvio;
+    QString URLEnvio;
+    QString SoapActionEnvio;
+    /// The versao attribute of the root element of the last message sent.
+    const QString &Versao() const { return FVersao; }
+
+    void Clear() override;
+
+protected:
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    QString GerarVersaoDadosSoap() override;
+    bool TratarResposta() override;
+    QString TextoErroServico(const std::exception &E) const override;
+
+private:
+    QString FVersao;
+};
+
 class TWebServices
 {
 public:
@@ -225,6 +251,7 @@ public:
     TNFeRecepcao &Enviar() { return *m_enviar; }
     TNFeRetRecepcao &Retorno() { return *m_retorno; }
     TNFeRecibo &Recibo() { return *m_recibo; }
+    TNFeEnvioWebService &EnvioWebService() { return *m_envioWebService; }
 
     /// Sends the batch and, when the answer is a receipt, queries it; failures are raised
     /// through the component.
@@ -237,4 +264,5 @@ private:
     std::unique_ptr<TNFeRecepcao> m_enviar;
     std::unique_ptr<TNFeRetRecepcao> m_retorno;
     std::unique_ptr<TNFeRecibo> m_recibo;
+    std::unique_ptr<TNFeEnvioWebService> m_envioWebService;
 };

@@ -4,6 +4,8 @@
 #include "tests/fiscal/nfe/webservices/SefazDeTeste.h"
 #include "tests/support/PrintTo.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -111,4 +113,119 @@ TEST(TNotasFiscaisTest, NomeDoArquivoDaNota)
     EXPECT_THROW(nota.Imprimir(), ERUDiNFeException);
     TRUDiDFe outroComponente;
     EXPECT_THROW(TNotasFiscais{outroComponente}, ERUDiNFeException);
+}
+
+namespace {
+
+struct CasoAssinatura
+{
+    const char *nome;
+    const char16_t *padrao;  // the first match is replaced; empty leaves the text as signed
+    const char16_t *troca; // null: the last character of the match becomes another one
+    const char16_t *motivo; // part of the reason given; null for a valid note
+};
+
+} // namespace
+
+TEST(TNotasFiscaisTest, VerificarAssinaturaAceitaANotaComoAssinadaERecusaAAlterada)
+{
+    TSefazDeTeste sefaz;
+    const QString assinado = sefaz.notaAssinada(1).XMLOriginal();
+    const CasoAssinatura casos[] = {
+        {"intacta", u"", u"", nullptr},
+        {"conteudo", u"<xNome>[^<]*</xNome>", u"<xNome>OUTRO NOME</xNome>", u"digest do not match"},
+        {"resumo", u"<DigestValue>.", nullptr, u"digest do not match"},
+        {"valor", u"<SignatureValue>.", nullptr, u"não confere com a assinatura"},
+        {"outro elemento", u"URI=\"#NFe", u"URI=\"#Outro", u"não referencia o elemento"},
+        {"sem assinatura", u"<Signature.*</Signature>", u"", u"Assinatura não encontrada"},
+    };
+    for (const CasoAssinatura &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        QString texto = assinado;
+        const QString padrao = QString::fromUtf16(caso.padrao);
+        if (!padrao.isEmpty()) {
+            const QRegularExpressionMatch achado = QRegularExpression(padrao).match(texto);
+            ASSERT_TRUE(achado.hasMatch());
+            QString troca = achado.captured(0);
+            if (caso.troca)
+                troca = QString::fromUtf16(caso.troca);
+            else
+                troca.back() = troca.back() == u'A' ? u'B' : u'A';
+            texto.replace(achado.capturedStart(0), achado.capturedLength(0), troca);
+        }
+        TRUDiNFe leitor;
+        ASSERT_TRUE(leitor.NotasFiscais().LoadFromString(texto));
+        NotaFiscal &nota = leitor.NotasFiscais().Items(0);
+        EXPECT_EQ(nota.VerificarAssinatura(), caso.motivo == nullptr);
+        if (!caso.motivo)
+            continue;
+        EXPECT_TRUE(
+            nota.ErroValidacao().startsWith(u"Falha na validação da assinatura da nota: 1\r\n"_s))
+            << nota.ErroValidacao().toStdString();
+        EXPECT_TRUE(nota.ErroValidacao().contains(QString::fromUtf16(caso.motivo)))
+            << nota.ErroValidacao().toStdString();
+    }
+}
+
+TEST(TNotasFiscaisTest, VerificarAssinaturaDaListaJuntaOsErros)
+{
+    TSefazDeTeste sefaz;
+    TNotasFiscais &notas = sefaz.componente.NotasFiscais();
+    QString erros;
+    EXPECT_FALSE(notas.VerificarAssinatura(erros));
+    EXPECT_EQ(erros, u"Nenhuma NFe carregada"_s);
+    sefaz.componente.Configuracoes().Geral().SetModeloDF(TpcnModeloDF::moNFCe);
+    EXPECT_FALSE(notas.VerificarAssinatura(erros));
+    EXPECT_EQ(erros, u"Nenhuma NFCe carregada"_s);
+    sefaz.componente.Configuracoes().Geral().SetModeloDF(TpcnModeloDF::moNFe);
+
+    sefaz.notaAssinada(1);
+    EXPECT_TRUE(notas.VerificarAssinatura(erros));
+    EXPECT_TRUE(erros.isEmpty());
+
+    NotaFiscal &alterada = sefaz.notaAssinada(2);
+    QString texto = alterada.XMLAssinado();
+    texto.replace(u"<natOp>"_s, u"<natOp>X"_s);
+    alterada.SetXMLAssinado(texto);
+    sefaz.notaAssinada(3);
+    EXPECT_FALSE(notas.VerificarAssinatura(erros));
+    EXPECT_EQ(erros, alterada.ErroValidacao() + u"\r\n"_s);
+    EXPECT_TRUE(alterada.ErroValidacao().startsWith(u"Falha na validação da assinatura da nota: 2"_s));
+}
+
+TEST(TNotasFiscaisTest, GravarTXTDaNotaEDaLista)
+{
+    TSefazDeTeste sefaz;
+    TNotasFiscais &notas = sefaz.componente.NotasFiscais();
+    const QString lote = sefaz.pasta.Arquivo(u"lote.txt"_s);
+    EXPECT_FALSE(notas.GravarTXT(lote));
+    EXPECT_FALSE(QFile::exists(lote));
+
+    for (const int numero : {1, 2}) {
+        NotaFiscal &nota = notas.Add();
+        nota.NFe() = notaDeTeste(numero);
+    }
+    NotaFiscal &primeira = notas.Items(0);
+    const QString txt = primeira.GerarTXT();
+    EXPECT_TRUE(primeira.XMLOriginal().contains(u"<infNFe"_s));
+    ASSERT_TRUE(primeira.GravarTXT({}, sefaz.pasta.Caminho()));
+    EXPECT_TRUE(primeira.NomeArq.endsWith(primeira.NumID() + u"-nfe.xml"_s));
+    QFile daNota(sefaz.pasta.Arquivo(primeira.NumID() + u"-nfe.txt"_s));
+    ASSERT_TRUE(daNota.open(QIODevice::ReadOnly));
+    const QByteArray bytesDaNota = daNota.readAll();
+    // A text file: no XML declaration before the records, no empty line among them.
+    EXPECT_FALSE(bytesDaNota.startsWith("<?xml")) << bytesDaNota.left(60).toStdString();
+    EXPECT_FALSE(bytesDaNota.contains("\r\n\r\n"));
+    EXPECT_TRUE(bytesDaNota.contains(primeira.NumID().toLatin1()));
+
+    ASSERT_TRUE(notas.GravarTXT(lote));
+    QFile doLote(lote);
+    ASSERT_TRUE(doLote.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromLatin1(doLote.readAll()).split(u"\r\n"_s);
+    ASSERT_FALSE(linhas.isEmpty());
+    EXPECT_EQ(linhas.first(), u"NOTA FISCAL|2"_s);
+    EXPECT_EQ(linhas.filter(notas.Items(1).NumID()).size(),
+              linhas.filter(primeira.NumID()).size());
+    EXPECT_EQ(linhas.filter(u"NOTA FISCAL|"_s).size(), 1) << linhas.join(u'\n').toStdString();
+    EXPECT_EQ(linhas.mid(0, linhas.size() - 1).filter(QRegularExpression(u"^\\s*$"_s)).size(), 0);
 }

@@ -366,3 +366,58 @@ TEST_F(TWebServicesTest, LotesAcimaDoLimite)
     }
     EXPECT_TRUE(sefaz->servidor.recebidas().isEmpty());
 }
+
+TEST_F(TWebServicesTest, EnvioWebServiceMandaAMensagemComoEstaERespondeOCorpo)
+{
+    TNFeEnvioWebService &envio = sefaz->componente.WebServices().EnvioWebService();
+    QList<TStatusRUDiNFe> estados;
+    sefaz->componente.OnStatusChange = [&] { estados.append(sefaz->componente.Status()); };
+    const QString mensagem = u"<consStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+                             "versao=\"4.00\"><tpAmb>2</tpAmb><cUF>35</cUF>"
+                             "<xServ>STATUS</xServ></consStatServ>"_s;
+    const QString acao =
+        u"http://www.portalfiscal.inf.br/nfe/wsdl/NFeStatusServico4/nfeStatusServicoNF"_s;
+    envio.XMLEnvio = mensagem;
+    envio.URLEnvio = sefaz->servidor.url(u"/livre"_s).toString();
+    envio.SoapActionEnvio = acao;
+    sefaz->componente.Configuracoes().Geral().Salvar = true;
+    sefaz->componente.Configuracoes().WebServices.Salvar = true;
+    sefaz->responde("/livre", envelopeDeResposta(u"nfeResultMsg"_s,
+                                                 retConsStatServ(107, u"Serviço em Operação"_s)));
+
+    EXPECT_TRUE(envio.Executar());
+    EXPECT_EQ(envio.Versao(), u"4.00"_s);
+    EXPECT_TRUE(envio.RetWS.startsWith(u"<nfeResultMsg"_s)) << envio.RetWS.toStdString();
+    EXPECT_TRUE(envio.RetWS.endsWith(u"</nfeResultMsg>"_s)) << envio.RetWS.toStdString();
+    EXPECT_TRUE(envio.RetWS.contains(u"<cStat>107</cStat>"_s));
+    EXPECT_EQ(estados, (QList{TStatusRUDiNFe::stEnvioWebService, TStatusRUDiNFe::stIdle}));
+    const QStringList pedidos = mensagensRecebidas("/livre", u"consStatServ_v4.00.xsd"_s);
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(pedidos[0], mensagem);
+    const QByteArray tipo = sefaz->servidor.recebidas()[0].cabecalhos.value("content-type");
+    EXPECT_TRUE(tipo.contains("action=\"" + acao.toUtf8() + '"')) << tipo.toStdString();
+    // Nothing of a caller's message is saved under a name of its own.
+    EXPECT_TRUE(arquivosSalvos().isEmpty());
+
+    sefaz->responde("/livre", "<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/"
+                              "soap-envelope\"><soap:Body></soap:Body></soap:Envelope>");
+    try {
+        envio.Executar();
+        FAIL() << "um corpo vazio deveria levantar";
+    } catch (const ERUDiDFeException &e) {
+        EXPECT_TRUE(e.Message().startsWith(u"Erro ao obter resposta do webservice."_s))
+            << e.Message().toStdString();
+    }
+    EXPECT_EQ(sefaz->componente.Status(), TStatusRUDiNFe::stIdle);
+
+    // A server that does not answer is the service's own text.
+    envio.URLEnvio = u"https://127.0.0.1:1/livre"_s;
+    try {
+        envio.Executar();
+        FAIL() << "um servidor ausente deveria levantar";
+    } catch (const ERUDiDFeException &e) {
+        EXPECT_TRUE(e.Message().startsWith(u"WebService: "_s + acao
+                                           + u"\r\n- Inativo ou Inoperante tente novamente."_s))
+            << e.Message().toStdString();
+    }
+}
