@@ -148,20 +148,14 @@ void blocoNFCe(TAtualizaBaseDados &a)
         CARTCON: TIPOBANDEIRA VARCHAR2;
         NFSAIDC: VLRTOTALTRIBUTOS NUMERICO)"_s);
     // The schemas that validate an NFC-e and those of its cancellation event.
-    struct TXsd
-    {
-        const char16_t *tipo;
-        int ordem;
-        const char16_t *arquivo;
-    };
-    static const TXsd xsds[] = {
-        {u"NFC", 1, u"leiauteNFe_v3.10.xsd"},       {u"NFC", 2, u"nfe_v3.10.xsd"},
-        {u"NFC", 3, u"tiposBasico_v3.10.xsd"},      {u"PCN", 1, u"envEventoCancNFe_v1.00.xsd"},
+    static const TAtualizaBaseDados::TArquivoXsd xsds[] = {
+        {u"NFC", 1, u"leiauteNFe_v3.10.xsd"},        {u"NFC", 2, u"nfe_v3.10.xsd"},
+        {u"NFC", 3, u"tiposBasico_v3.10.xsd"},       {u"PCN", 1, u"envEventoCancNFe_v1.00.xsd"},
         {u"PCN", 2, u"procEventoCancNFe_v1.00.xsd"},
     };
-    for (const TXsd &xsd : xsds)
-        a.PAlterarParaNFCeXsd(QString::fromUtf16(xsd.tipo), xsd.ordem,
-                              QString::fromUtf16(xsd.arquivo), u"3.10"_s);
+    for (const TAtualizaBaseDados::TArquivoXsd &xsd : xsds)
+        a.PAlterarParaNFCeXsd(QString::fromUtf16(xsd.Tipo), xsd.Ordem,
+                              QString::fromUtf16(xsd.Arquivo), u"3.10"_s);
     a.AplicaEstrutura(uR"(generator G_IDINUTILIZACAONFCE;
         new table INUTILIZACAONFCE (IDINUTILIZACAONFCE INTEIRO not null, LIMITEINICIAL INTEIRO,
             LIMITEFINAL INTEIRO, XMLENVIO BLOB50, XMLRETORNO BLOB50, STATUS VARCHAR1,

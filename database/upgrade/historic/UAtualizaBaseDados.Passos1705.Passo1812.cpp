@@ -204,8 +204,7 @@ void ciapPorOrigem(TAtualizaBaseDados &a)
             a.ExecutaSQL(u"ALTER TABLE "_s + tabela + u" ALTER COLUMN CODFORNEC TO CODAGENTE"_s,
                          QString::fromUtf16(t.contexto), true);
         }
-        a.AplicaEstrutura(tabela
-                          + uR"(: ORIGEMNOTA VARCHAR1 default "T" not null,
+        a.AplicaEstrutura(tabela + uR"(: ORIGEMNOTA VARCHAR1 default "T" not null,
                               CODAGENTE VARCHAR8, NUMERONF VARCHAR10)"_s);
         a.PGaranteChavePrimaria(tabela, chave, campos);
     }
@@ -244,7 +243,8 @@ void TAtualizaBaseDados::pAtualizaScript1812(const QString &pScript, bool pGrava
         if (VerificaExistencia(u"CONTSER_BI_VALIDAENTRADAS"_s, u"CONTSER"_s, 6))
             ExecutaSQL(u"DROP TRIGGER CONTSER_BI_VALIDAENTRADAS"_s, u"Exclui Trigger inválida."_s,
                        true);
-        AplicaEstrutura(u"TIPOVENDA: VALIDAPRAZOCONVENIO VARCHAR1, VALIDAPRAZOFINANCEIRA VARCHAR1"_s);
+        AplicaEstrutura(
+            u"TIPOVENDA: VALIDAPRAZOCONVENIO VARCHAR1, VALIDAPRAZOFINANCEIRA VARCHAR1"_s);
         if (VerificaExistencia(QString(), u"PRAZOSTIPOVENDA"_s, 1)) {
             ExecutaSQL(u"UPDATE TIPOVENDA T SET T.VALIDAPRAZOCONVENIO = 'S', "
                        u"T.VALIDAPRAZOFINANCEIRA = 'S' WHERE NOT EXISTS (SELECT 1 FROM "
@@ -264,22 +264,20 @@ void TAtualizaBaseDados::pAtualizaScript1812(const QString &pScript, bool pGrava
             CLIENTE: DOCUMENTOESTRANGEIRO VARCHAR20;
             PEDIDOCCOMPL: VIATRANSP VARCHAR2, AFRMM NUMERICO;
             COMPLNFE: VIATRANSP VARCHAR2, AFRMM NUMERICO)"_s);
-        struct TXsd
-        {
-            const char16_t *tipo;
-            int ordem;
-            const char16_t *arquivo;
-        };
-        static const TXsd xsds[] = {
-            {u"PCN", 1, u"envEventoCancNFe_v1.00.xsd"}, {u"PCN", 2, u"procEventoCancNFe_v1.00.xsd"},
-            {u"NFE", 2, u"tiposBasico_v3.10.xsd"},      {u"NFE", 3, u"leiauteNFe_v3.10.xsd"},
-            {u"NFE", 4, u"nfe_v3.10.xsd"},              {u"NPD", 1, u"leiauteNFe_v3.10.xsd"},
-            {u"NPD", 2, u"procNFe_v3.10.xsd"},          {u"IMP", 1, u"leiauteNFe_v3.10.xsd"},
+        static const TAtualizaBaseDados::TArquivoXsd xsds[] = {
+            {u"PCN", 1, u"envEventoCancNFe_v1.00.xsd"},
+            {u"PCN", 2, u"procEventoCancNFe_v1.00.xsd"},
+            {u"NFE", 2, u"tiposBasico_v3.10.xsd"},
+            {u"NFE", 3, u"leiauteNFe_v3.10.xsd"},
+            {u"NFE", 4, u"nfe_v3.10.xsd"},
+            {u"NPD", 1, u"leiauteNFe_v3.10.xsd"},
+            {u"NPD", 2, u"procNFe_v3.10.xsd"},
+            {u"IMP", 1, u"leiauteNFe_v3.10.xsd"},
             {u"IMP", 2, u"procNFe_v3.10.xsd"},
         };
-        for (const TXsd &xsd : xsds)
-            PAlterarParaNFeXsdVersao(QString::fromUtf16(xsd.tipo), xsd.ordem,
-                                     QString::fromUtf16(xsd.arquivo), u"3.10"_s);
+        for (const TAtualizaBaseDados::TArquivoXsd &xsd : xsds)
+            PAlterarParaNFeXsdVersao(QString::fromUtf16(xsd.Tipo), xsd.Ordem,
+                                     QString::fromUtf16(xsd.Arquivo), u"3.10"_s);
         AplicaEstrutura(u"FILIAIS: INDEXIGIBILIDADEISS VARCHAR2, INDINCENTIVOFISCAL VARCHAR1"_s);
         horaDeEmissao(*this);
         ExecutaSQL(u"DELETE FROM PARANFEWS WHERE VERSAOXML = '1.10'"_s,
@@ -349,8 +347,7 @@ void TAtualizaBaseDados::pAtualizaScript1812(const QString &pScript, bool pGrava
                 (CODPRODUTOBANDEIRA, CODOPERADORA);
             RETORNOOPERADORASDECARTAO: CODBANDEIRA VARCHAR5, CODPRODUTOBANDEIRA VARCHAR10;
             DOCUREC: CODBANDEIRA VARCHAR5, CODPRODUTOBANDEIRA VARCHAR10)"_s);
-        PRenomeiaCodigoOperadora({u"RETORNOOPERADORASDECARTAO"_s,
-                                  u"ARQRETORNOOPERADORASDECARTAO"_s,
+        PRenomeiaCodigoOperadora({u"RETORNOOPERADORASDECARTAO"_s, u"ARQRETORNOOPERADORASDECARTAO"_s,
                                   u"CONTRATOOPERADORACARTAOCREDITO"_s});
         AplicaEstrutura(uR"(PARAREC: SOLICSENHAAJUSTAUTODIF VARCHAR1 default "S",
             TIPOAGRUP_EFETIVACREDITO INTEIRO default "0")"_s);

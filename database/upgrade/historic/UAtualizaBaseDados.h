@@ -149,6 +149,13 @@ public:
     /// TARNOVELISK_EMPRESAS_MVA_REDUCAO_BASE names (separated by ";"): their ST base reduction
     /// uses the product's MVA. None unless the setting names them.
     static bool EmpresaComMvaNaReducaoDaBase();
+    /// A schema file of a document layout: file type, order and file name.
+    struct TArquivoXsd
+    {
+        const char16_t *Tipo;
+        int Ordem;
+        const char16_t *Arquivo;
+    };
     /// The NFC-e twin of PAlterarParaNFeXsdVersao, on PARANFCEXSD.
     void PAlterarParaNFCeXsd(const QString &pTipoArquivo, int pOrdem, const QString &pNomeArquivo,
                              const QString &pVersaoXml);

@@ -120,8 +120,7 @@ TEST_F(TPassos1808Test, ChavesEColunasQueOsPassosDeixam)
     // The schema files of the NFC-e numbered in the order listed.
     EXPECT_EQ(consulta(u"SELECT IDNFCEXSD, TIPOARQUIVO, ORDEM, NOMEARQUIVO, VERSAOXML FROM "
                        u"PARANFCEXSD ORDER BY IDNFCEXSD"_s),
-              (QStringList{u"1|NFC|1|leiauteNFe_v3.10.xsd|3.10"_s,
-                           u"2|NFC|2|nfe_v3.10.xsd|3.10"_s,
+              (QStringList{u"1|NFC|1|leiauteNFe_v3.10.xsd|3.10"_s, u"2|NFC|2|nfe_v3.10.xsd|3.10"_s,
                            u"3|NFC|3|tiposBasico_v3.10.xsd|3.10"_s,
                            u"4|PCN|1|envEventoCancNFe_v1.00.xsd|3.10"_s,
                            u"5|PCN|2|procEventoCancNFe_v1.00.xsd|3.10"_s}));
@@ -279,9 +278,9 @@ TEST_F(TPassos1808Test, HoraDeEmissaoUmMinutoAntesDaSaida)
     rodaPasso(g_passo1812);
     EXPECT_EQ(erros, QStringList());
     // A leaving time that is not HH:MM keeps the others from being lost.
-    EXPECT_EQ(consulta(u"SELECT NUMNF, HORAEMISSAO FROM NFSAIDC ORDER BY NUMNF"_s),
-              (QStringList{u"1|14:29:00"_s, u"2|07:59:00"_s, u"3|23:59:00"_s, u"4|"_s,
-                           u"5|09:00:00"_s}));
+    EXPECT_EQ(
+        consulta(u"SELECT NUMNF, HORAEMISSAO FROM NFSAIDC ORDER BY NUMNF"_s),
+        (QStringList{u"1|14:29:00"_s, u"2|07:59:00"_s, u"3|23:59:00"_s, u"4|"_s, u"5|09:00:00"_s}));
 }
 
 TEST_F(TPassos1808Test, PrazosDosTiposDeVenda)
