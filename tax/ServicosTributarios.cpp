@@ -1,8 +1,8 @@
 #include "tax/ServicosTributarios.h"
 
 #include "core/funcoes/funcoes.Servicos.h"
-#include "tax/UCst_cfopDao.h"
-#include "tax/UCst_ipiDaoImpl.h"
+#include "tax/config/UCst_cfopDao.h"
+#include "tax/config/UCst_ipiDaoImpl.h"
 
 void RegistraServicosTributarios()
 {

@@ -18,3 +18,8 @@ bool EBancoDados::ConflitoDeAtualizacao() const
 {
     return Contem(isc_deadlock) || Contem(isc_update_conflict) || Contem(isc_lock_conflict);
 }
+
+bool EBancoDados::ViolacaoDeChave() const
+{
+    return Contem(isc_unique_key_violation) || Contem(isc_no_dup);
+}

@@ -17,6 +17,8 @@ public:
     /// Deadlock, update conflict or lock conflict: another transaction holds the row, and the
     /// work may be tried again.
     bool ConflitoDeAtualizacao() const;
+    /// A primary or unique key already holds the value written.
+    bool ViolacaoDeChave() const;
 
 private:
     std::vector<long> m_codigos;

@@ -111,8 +111,9 @@ TRespostaHttp THttpTransporte::Executa(const TRequisicaoHttp &pRequisicao) const
             espera.exec();
         }
         if (esgotou)
-            throw EHttp(u"Tempo limite de %1 ms esgotado em %2"_s.arg(m_configuracao.tempoLimiteMs)
-                            .arg(passo.url.toString(QUrl::RemoveUserInfo)));
+            throw EHttpTempoEsgotado(u"Tempo limite de %1 ms esgotado em %2"_s
+                                         .arg(m_configuracao.tempoLimiteMs)
+                                         .arg(passo.url.toString(QUrl::RemoveUserInfo)));
         const QVariant status = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!status.isValid())
             throw EHttp(resposta->errorString());

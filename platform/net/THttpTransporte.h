@@ -58,6 +58,13 @@ public:
     using EBase::EBase;
 };
 
+/// The answer did not arrive within the time limit.
+class EHttpTempoEsgotado : public EHttp
+{
+public:
+    using EHttp::EHttp;
+};
+
 class THttpTransporte
 {
 public:

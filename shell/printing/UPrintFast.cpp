@@ -236,8 +236,10 @@ bool TPrintFast::PortaValida(const QString &pPorta)
     return portaEhArquivo(pPorta) || filaValida(pPorta);
 }
 
-bool TPrintFast::IniciaImpr(TFbConexao &)
+bool TPrintFast::IniciaImpr(TFbConexao &pConexao)
 {
+    // The preview saves the report's fonts and zoom through it.
+    m_conexao = &pConexao;
     return IniciaImpr();
 }
 
@@ -247,7 +249,7 @@ bool TPrintFast::IniciaImpr()
         QtLines = 60;
     m_preview.reset();
     if (usaPreview())
-        m_preview = std::make_unique<TPFPreview>();
+        m_preview = std::make_unique<TPFPreview>(nullptr, this, m_conexao);
     m_dataHora = Relogio::agora().toString(u"dd/MM/yyyy hh:mm:ss"_s);
     m_delFilePage = NameFilePage.isEmpty() && !PrintFileSaved;
     m_arquivoTemp = arquivoUnico(u"trabalho-XXXXXX.prn"_s);
@@ -463,8 +465,16 @@ void TPrintFast::encerraPreview()
     preview.Path = m_arquivoTemp;
     preview.NumLinhas = QtLines;
     preview.NumColunas = PageWidth;
-    preview.FWin = EstiloWindowsAtivo;
+    preview.FWin = PrintFileSaved ? Windows.PrintForWindows : EstiloWindowsAtivo;
     preview.Paisagem = Paisagem;
+    preview.Orientation = Paisagem ? QPageLayout::Landscape : QPageLayout::Portrait;
+    preview.UtilizarFastReport = UtilizarFastReport;
+    preview.OrientacaoPagina = preview.Orientation;
+    preview.TamanhoFonte = TamFonteWin;
+    preview.NomeFonte = NomeFonte;
+    preview.EstiloFonte = EstiloFonte;
+    preview.RelatorioVazio = preview.Linhas().join(QString()).trimmed().isEmpty();
+    preview.SetPrintFileSaved(PrintFileSaved);
     preview.PrinterPort = PrinterPort;
     preview.PrinterName = PrinterName;
     preview.PConcluiStatus();

@@ -117,6 +117,7 @@ private:
     void encerraPreview();
     bool usaPreview() const { return Preview || Windows.PrintForWindows; }
 
+    TFbConexao *m_conexao = nullptr;
     QString m_arquivoTemp;
     QFile m_saida;
     bool m_saidaNaFila = false; // the output goes to a CUPS queue at the end

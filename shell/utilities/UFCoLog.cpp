@@ -2,6 +2,8 @@
 
 #include "core/funcoes/funcoes.DatasDigitadas.h"
 #include "core/funcoes/funcoes.ImpressoraTexto.h"
+#include "core/net/uThreadDataAnalyticsRest.h"
+#include "core/session/UCadusuaDao.h"
 #include "core/ui/CampoData.h"
 #include "core/ui/Protegido.h"
 #include "core/ui/uMessageUtil.h"
@@ -153,6 +155,7 @@ TFCoLog::TFCoLog(TFbConexao &pConexao, QWidget *pParent)
 void TFCoLog::showEvent(QShowEvent *pEvento)
 {
     protegido(this, [this] { FormActivate(); });
+    TThreadDataAnalyticsRest::EnviaRotina(u"ConLog"_s, windowTitle());
     QWidget::showEvent(pEvento);
 }
 
@@ -178,6 +181,9 @@ void TFCoLog::keyPressEvent(QKeyEvent *pEvento)
         return;
     }
     if (pEvento->key() == Qt::Key_Return || pEvento->key() == Qt::Key_Enter) {
+        // Leaving the user box with Enter checks the user.
+        if (focusWidget() == Usuario && !UsuarioExit())
+            return;
         focusNextChild();
         return;
     }
@@ -190,6 +196,16 @@ bool TFCoLog::FiltrosVazios() const
            && dataEmBranco(DataIni) && dataEmBranco(DataFim) && NomeTab->currentIndex() <= 0
            && MostraModulos->currentIndex() <= 0 && Acao->currentIndex() <= 0
            && !ckBuscaParcial->isChecked();
+}
+
+bool TFCoLog::UsuarioExit()
+{
+    if (!Usuario->isEnabled() || Usuario->text().isEmpty()
+        || TCadusuaDao(vConexao).FRetorna(Usuario->text()))
+        return true;
+    Usuario->clear();
+    TMessageUtil::Alerta(u"Usuário não cadastrado!"_s, Usuario);
+    return false;
 }
 
 void TFCoLog::ModulosExit()

@@ -34,7 +34,8 @@ private:
     void ModulosExit();
     void RegraModulo();
     void MostraModulosChange(int pIndice);
-    void UsuarioExit();
+    /// False (the box cleared and focused) when the typed user is not registered.
+    bool UsuarioExit();
 
     TFbConexao &vConexao;
     QList<TLinhaLog> m_linhas;

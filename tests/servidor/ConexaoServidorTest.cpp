@@ -8,6 +8,7 @@
 #include "core/util/Util.Criptografia.h"
 #include "platform/PastaAplicacao.h"
 #include "tests/support/BancoModelo.h"
+#include "tests/support/LogDoPrograma.h"
 #include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
 
@@ -36,22 +37,6 @@ public:
     }
     TPastaTemporaria pasta;
 };
-
-qint64 tamanhoDoLog()
-{
-    Util::LogArquivo::TLogArquivo::AguardaEscrita();
-    return QFileInfo(Util::LogArquivo::Log().NomeLog()).size();
-}
-
-QString logDesde(qint64 pTamanho)
-{
-    Util::LogArquivo::TLogArquivo::AguardaEscrita();
-    QFile f(Util::LogArquivo::Log().NomeLog());
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    f.seek(pTamanho);
-    return QString::fromUtf8(f.readAll());
-}
 
 struct TAnexo
 {

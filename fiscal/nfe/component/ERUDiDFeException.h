@@ -7,3 +7,10 @@ class ERUDiDFeException : public EBase
 public:
     using EBase::EBase;
 };
+
+/// A web service did not answer in time ("Connection Time Out").
+class ERUDiDFeTimeOutException : public ERUDiDFeException
+{
+public:
+    using ERUDiDFeException::ERUDiDFeException;
+};

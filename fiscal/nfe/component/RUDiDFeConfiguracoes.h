@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -45,6 +46,21 @@ public:
     QString TimeZone; // "-03:00", with tzManual
     QString ResourceName = QStringLiteral("RUDiServicos"); // the built-in services table
     QString Params; // the services table's text once read
+    bool Visualizar = false;            // show the web services' messages to the user
+    int AguardarConsultaRet = 0;        // ms before the first receipt query
+    bool AjustaAguardaConsultaRet = false; // take that wait from the status service's tMed
+    /// Repeated receipt queries; a value below 1 becomes 5.
+    int Tentativas() const { return m_tentativas; }
+    void SetTentativas(int pValor) { m_tentativas = pValor <= 0 ? 5 : pValor; }
+    /// Milliseconds between receipt queries; never below 1000.
+    int IntervaloTentativas() const { return m_intervaloTentativas; }
+    void SetIntervaloTentativas(int pValor) { m_intervaloTentativas = std::max(1000, pValor); }
+    /// The host-name text that marks a service address of the shared authority of RS (SVRS).
+    QString HostSVRS = QStringLiteral("svrs.rs.gov.br");
+
+private:
+    int m_tentativas = 5;
+    int m_intervaloTentativas = 1000;
 };
 
 class TCertificadosConf
@@ -54,6 +70,9 @@ public:
     QByteArray DadosPFX;
     QString Senha;
     QString NumeroSerie;
+    bool VerificarValidade = true;
+    /// PEM file of authorities trusted for the servers besides the system's (empty: none).
+    QString ArquivoAutoridades;
 };
 
 // The file settings' values, apart from their owner, so that Assign copies them whole.

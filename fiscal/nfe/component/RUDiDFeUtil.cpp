@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <cmath>
@@ -718,6 +719,27 @@ QByteArray DescompactarGZip(const QByteArray &pDados, qsizetype pLimite)
     if (resultado != Z_STREAM_END)
         throw ERUDiDFeException(u"Erro ao descompactar os dados"_s);
     return saida;
+}
+
+QString SepararDados(const QString &Texto, const QString &Chave, bool MantemChave)
+{
+    const QRegularExpression abertura(
+        u"<([A-Za-z_][\\w.-]*:)?"_s + QRegularExpression::escape(Chave) + u"(\\s[^>]*?)?(/?)>"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch inicio = abertura.match(Texto);
+    if (!inicio.hasMatch())
+        return {};
+    if (!inicio.captured(3).isEmpty())
+        return MantemChave ? inicio.captured(0) : QString();
+    const QRegularExpression fechamento(u"</"_s + QRegularExpression::escape(inicio.captured(1))
+                                            + QRegularExpression::escape(Chave) + u"\\s*>"_s,
+                                        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch fim = fechamento.match(Texto, inicio.capturedEnd(0));
+    if (!fim.hasMatch())
+        return {};
+    if (MantemChave)
+        return Texto.mid(inicio.capturedStart(0), fim.capturedEnd(0) - inicio.capturedStart(0));
+    return Texto.mid(inicio.capturedEnd(0), fim.capturedStart(0) - inicio.capturedEnd(0)).trimmed();
 }
 
 } // namespace RUDiDFeUtil

@@ -66,6 +66,9 @@ QString ExtraiURIDoXML(const QString &Xml, const QString &Elemento = {},
                        const QString &AtributoId = QStringLiteral("Id"));
 QString RetornaGrupoComNameSpace(const QString &Xml, const QString &Elemento,
                                  const QString &Namespace);
+/// The content of the first element of that name (letter case ignored, any namespace prefix),
+/// trimmed; with MantemChave, the element with its own tags. Empty when there is none.
+QString SepararDados(const QString &Texto, const QString &Chave, bool MantemChave = false);
 QString GerarHashCSRT(const QString &CSRT, const QString &Chave);
 
 /// The cache file of the municipality table: "RUDiIBGE.txt" in ArquivoCache, or in the

@@ -40,6 +40,9 @@ void TGeralConfNFe::Assign(const TGeralConfNFe &pDe)
     CamposFatObrigatorios = pDe.CamposFatObrigatorios;
     ForcarGerarTagRejeicao938 = pDe.ForcarGerarTagRejeicao938;
     ForcarGerarTagRejeicao906 = pDe.ForcarGerarTagRejeicao906;
+    ValidarDigest = pDe.ValidarDigest;
+    FormaEmissao = pDe.FormaEmissao;
+    TextoFixoCSCSubstituto = pDe.TextoFixoCSCSubstituto;
 }
 
 QString TArquivosConfNFe::GetPathNFe(const QDateTime &Data, const QString &CNPJ, const QString &IE,

@@ -24,6 +24,10 @@ public:
     bool CamposFatObrigatorios = true;
     TForcarGeracaoTag ForcarGerarTagRejeicao938 = TForcarGeracaoTag::fgtNunca;
     TForcarGeracaoTag ForcarGerarTagRejeicao906 = TForcarGeracaoTag::fgtNunca;
+    bool ValidarDigest = true;
+    /// The fixed two-digit text of the NFC-e security code built when no CSC is configured.
+    QString TextoFixoCSCSubstituto = QStringLiteral("00");
+    TpcnTipoEmissao FormaEmissao = TpcnTipoEmissao::teNormal;
 
     void Assign(const TGeralConfNFe &pDe);
 

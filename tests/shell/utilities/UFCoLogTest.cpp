@@ -1,11 +1,16 @@
 #include "shell/utilities/UFCoLog.h"
+#include "core/net/uThreadDataAnalyticsRest.h"
 #include "tests/support/BancoDeTeste.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
+#include "tests/support/TServidorHttpTeste.h"
+#include "tests/support/TabelasNucleo.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,4 +98,67 @@ TEST(TFCoLogTest, ModuloDavDesligaOsFiltrosDaTrilha)
     EXPECT_EQ(mensagens.alertas(), QStringList{u"Módulo inválido!"_s});
     EXPECT_TRUE(modulo->text().isEmpty());
     EXPECT_TRUE(controle<QLineEdit>(tela, u"Chave"_s)->isEnabled());
+}
+
+TEST(TFCoLogTest, UsuarioSoPassaComEnterQuandoCadastrado)
+{
+    TMensagensGravadas mensagens;
+    TBancoDeTeste banco;
+    criaLog(banco);
+    CriaTabelasNucleo(banco, {u"CADUSUA"_s});
+    banco.Executa(u"INSERT INTO CADUSUA (USUARIO) VALUES ('ANA')"_s);
+    TFCoLog tela(banco.Conexao());
+    tela.show();
+    auto *usuario = controle<QLineEdit>(tela, u"Usuario"_s);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    const struct
+    {
+        const char *caso;
+        QString digitado;
+        bool aceito;
+    } casos[] = {
+        {"cadastrado", u"ANA"_s, true},
+        {"vazio", QString(), true},
+        {"desconhecido", u"ZECA"_s, false},
+        {"so parte do nome", u"AN"_s, false},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        mensagens.limpa();
+        usuario->setFocus();
+        usuario->setText(caso.digitado);
+        QApplication::sendEvent(&tela, &enter);
+        EXPECT_EQ(usuario->text(), caso.aceito ? caso.digitado : QString());
+        EXPECT_EQ(tela.focusWidget() == usuario, !caso.aceito);
+        EXPECT_EQ(mensagens.todas().size(), caso.aceito ? 0 : 1);
+        if (!caso.aceito && !mensagens.todas().isEmpty()) {
+            EXPECT_EQ(mensagens.todas().first().texto, u"Usuário não cadastrado!"_s);
+        }
+    }
+}
+
+TEST(TFCoLogTest, AbrirATelaRegistraOUsoDaRotina)
+{
+    TMensagensGravadas mensagens;
+    TBancoDeTeste banco;
+    criaLog(banco);
+    TServidorHttpTeste servidor;
+    servidor.responde("/analise/rotina", {201, "application/json", "{}", {}, 0});
+    TThreadDataAnalyticsRest::DefineServico(servidor.url(u"/analise"_s).toString(), u"t"_s);
+    const auto anterior = TThreadDataAnalyticsRest::DefineFonteEmpresa([] {
+        return TDadosEmpresaEvento{u"12.345.678/0001-95"_s, u"Loja"_s, u"1.0"_s};
+    });
+    {
+        TFCoLog tela(banco.Conexao());
+        tela.show();
+        ASSERT_TRUE(servidor.aguardaRequisicoes(1));
+    }
+    const QDeadlineTimer prazo(15000);
+    while (!TThreadDataAnalyticsRest::AguardaEnvios(10) && !prazo.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    TThreadDataAnalyticsRest::DefineServico(QString(), QString());
+    TThreadDataAnalyticsRest::DefineFonteEmpresa(anterior);
+    const QByteArray corpo = servidor.recebidas()[0].corpo;
+    EXPECT_TRUE(corpo.contains(R"("unit":"ConLog")")) << corpo.toStdString();
+    EXPECT_TRUE(corpo.contains(R"("rotina":"Consulta Log do Sistema")")) << corpo.toStdString();
 }

@@ -5,6 +5,7 @@
 #include "fiscal/nfe/component/RUDiDFeUtil.h"
 #include "fiscal/nfe/model/RUDiNFe.Classes.h"
 #include "fiscal/nfe/reader/pcnNFeR.h"
+#include "tests/fiscal/nfe/NotaDeTeste.h"
 #include "tests/support/PastaTemporaria.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/ProgramaExterno.h"
@@ -24,84 +25,6 @@ using namespace pcnConversao;
 using namespace pcnConversaoNFe;
 
 namespace {
-
-// A small sale of layout 4.00 from São Paulo to a taxpayer in the same state, with valid codes.
-TNFe notaBasica()
-{
-    TNFe nfe;
-    nfe.infNFe.Versao = 4.00;
-    TIde &ide = nfe.Ide;
-    ide.cUF = 35;
-    ide.cNF = 12345;
-    ide.natOp = u"VENDA DE MERCADORIA"_s;
-    ide.modelo = 55;
-    ide.serie = 1;
-    ide.nNF = 123;
-    ide.dEmi = QDateTime(QDate(2024, 3, 15), QTime(10, 30));
-    ide.tpNF = TpcnTipoNFe::tnSaida;
-    ide.idDest = TpcnDestinoOperacao::doInterna;
-    ide.cMunFG = 3550308;
-    ide.tpImp = TpcnTipoImpressao::tiRetrato;
-    ide.tpEmis = TpcnTipoEmissao::teNormal;
-    ide.tpAmb = TpcnTipoAmbiente::taHomologacao;
-    ide.finNFe = TpcnFinalidadeNFe::fnNormal;
-    ide.indFinal = TpcnConsumidorFinal::cfNao;
-    ide.indPres = TpcnPresencaComprador::pcPresencial;
-    ide.procEmi = TpcnProcessoEmissao::peAplicativoContribuinte;
-    ide.verProc = u"Tarnovelisk 1.0"_s;
-    TEmit &emitente = nfe.Emit;
-    emitente.CNPJCPF = u"07933914000154"_s;
-    emitente.xNome = u"EMPRESA TESTE LTDA"_s;
-    emitente.EnderEmit = {};
-    emitente.EnderEmit.xLgr = u"RUA DAS FLORES"_s;
-    emitente.EnderEmit.nro = u"100"_s;
-    emitente.EnderEmit.xBairro = u"CENTRO"_s;
-    emitente.EnderEmit.cMun = 3550308;
-    emitente.EnderEmit.xMun = u"São Paulo"_s;
-    emitente.EnderEmit.UF = u"SP"_s;
-    emitente.EnderEmit.CEP = 1001000;
-    emitente.EnderEmit.xPais = u"BRASIL"_s;
-    emitente.IE = u"111.222.333.444"_s;
-    emitente.CRT = TpcnCRT::crtRegimeNormal;
-    TDest &dest = nfe.Dest;
-    dest.CNPJCPF = u"11222333000181"_s;
-    dest.xNome = u"CLIENTE TESTE"_s;
-    dest.EnderDest = emitente.EnderEmit;
-    dest.EnderDest.cPais = 1058;
-    dest.indIEDest = TpcnindIEDest::inNaoContribuinte;
-    TDetCollectionItem &item = nfe.Det.New();
-    TProd &prod = item.Prod;
-    prod.nItem = 1;
-    prod.cProd = u"001"_s;
-    prod.xProd = u"PRODUTO DE TESTE"_s;
-    prod.NCM = u"84713012"_s;
-    prod.CFOP = u"5102"_s;
-    prod.uCom = u"UN"_s;
-    prod.qCom = 2;
-    prod.vUnCom = 50;
-    prod.vProd = 100;
-    prod.uTrib = u"UN"_s;
-    prod.qTrib = 2;
-    prod.vUnTrib = 50;
-    TICMS &icms = item.Imposto.ICMS;
-    icms.CST = TpcnCSTIcms::cst00;
-    icms.modBC = TpcnDeterminacaoBaseIcms::dbiValorOperacao;
-    icms.vBC = 100;
-    icms.pICMS = 18;
-    icms.vICMS = 18;
-    item.Imposto.PIS.CST = TpcnCstPis::pis01;
-    item.Imposto.COFINS.CST = TpcnCstCofins::cof01;
-    TICMSTot &total = nfe.Total.ICMSTot;
-    total.vBC = 100;
-    total.vICMS = 18;
-    total.vProd = 100;
-    total.vNF = 100;
-    nfe.Transp.modFrete = TpcnModalidadeFrete::mfSemFrete;
-    TpagCollectionItem &pag = nfe.pag.New();
-    pag.tPag = TpcnFormaPagamento::fpDinheiro;
-    pag.vPag = 100;
-    return nfe;
-}
 
 struct TEscrita
 {
@@ -130,7 +53,7 @@ QString conteudo(const QString &pXml, const QString &pTag)
 
 TEST(TNFeWTest, ChaveDosCamposEEmitidaNoDocumento)
 {
-    TNFe nfe = notaBasica();
+    TNFe nfe = notaDeTeste();
     nfe.Ide.cNF = 0; // drawn by the run
     const TEscrita escrita = escreve(nfe);
     EXPECT_TRUE(escrita.alertas.isEmpty()) << escrita.alertas.join(u'\n').toStdString();
@@ -161,7 +84,7 @@ TEST(TNFeWTest, FormatosDeNumeroPorVersao)
                               {1.10, "18.00", "50.0000"}};
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.versao);
-        TNFe nfe = notaBasica();
+        TNFe nfe = notaDeTeste();
         nfe.infNFe.Versao = caso.versao;
         const TEscrita escrita = escreve(nfe);
         EXPECT_EQ(conteudo(escrita.xml, u"pICMS"_s), QString::fromLatin1(caso.pICMS));
@@ -173,7 +96,7 @@ TEST(TNFeWTest, FormatosDeNumeroPorVersao)
 
 TEST(TNFeWTest, ProtocoloEQRCode)
 {
-    TNFe nfe = notaBasica();
+    TNFe nfe = notaDeTeste();
     nfe.procNFe.nProt = u"135240000000001"_s;
     nfe.procNFe.tpAmb = TpcnTipoAmbiente::taHomologacao;
     nfe.procNFe.cStat = 100;
@@ -225,7 +148,7 @@ TEST(TNFeWTest, CamposInvalidosDaoAlertas)
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
-        TNFe nfe = notaBasica();
+        TNFe nfe = notaDeTeste();
         caso.estraga(nfe);
         const TEscrita escrita = escreve(nfe);
         EXPECT_EQ(escrita.alertas, caso.alertas);
@@ -236,7 +159,7 @@ TEST(TNFeWTest, CamposInvalidosDaoAlertas)
 
 TEST(TNFeWTest, MunicipiosNormatizados)
 {
-    TNFe nfe = notaBasica();
+    TNFe nfe = notaDeTeste();
     nfe.Emit.EnderEmit.cMun = 0;
     nfe.Emit.EnderEmit.xMun = u"Teresina"_s;
     nfe.Emit.EnderEmit.UF = u"PI"_s;
@@ -269,7 +192,7 @@ TEST(TNFeWTest, MunicipiosNormatizados)
 
 TEST(TNFeWTest, GrupoAgropecuario)
 {
-    TNFe nfe = notaBasica();
+    TNFe nfe = notaDeTeste();
     EXPECT_FALSE(escreve(nfe).xml.contains(u"agropecuario"_s));
     nfe.agropecuario.guiaTransito.tpGuia = TtpGuia::tpgGTA;
     nfe.agropecuario.guiaTransito.nGuia = u"55"_s;
@@ -565,7 +488,7 @@ TEST(TNFeWTest, DocumentosAssinadosPassamNoSchemaENoVerificador)
     const QString autoridade = pasta.Escreve(u"ac.pem"_s, assinatura.pemAutoridade());
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
-        TNFe nfe = notaBasica();
+        TNFe nfe = notaDeTeste();
         caso.ajuste(nfe);
         const TEscrita escrita = escreve(nfe);
         EXPECT_TRUE(escrita.alertas.isEmpty()) << escrita.alertas.join(u'\n').toStdString();

@@ -1,5 +1,6 @@
 #pragma once
-// A row of CST_CFOP: a CST code linked to a CFOP.
+// A row of CST_CFOP: a CFOP that may be used with a CST.
+#include <QList>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -15,3 +16,7 @@ public:
     friend bool operator==(const TCst_cfop &, const TCst_cfop &) = default;
 };
 Q_DECLARE_METATYPE(TCst_cfop)
+
+class TColCst_cfop : public QList<TCst_cfop>
+{
+};

@@ -1,5 +1,6 @@
 #pragma once
 // A row of CST_IPI: an IPI situation code.
+#include <QList>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -15,3 +16,7 @@ public:
     friend bool operator==(const TCst_ipi &, const TCst_ipi &) = default;
 };
 Q_DECLARE_METATYPE(TCst_ipi)
+
+class TColCst_ipi : public QList<TCst_ipi>
+{
+};

@@ -1,0 +1,111 @@
+#pragma once
+// The notes of the NF-e component: each holds its document, the XML it produced or was given,
+// and signs, validates and saves itself through the component.
+#include "fiscal/nfe/model/RUDiNFe.Classes.h"
+#include "fiscal/nfe/reader/pcnNFeR.h"
+#include "fiscal/nfe/writer/pcnNFeW.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QIODevice;
+class TRUDiDFe;
+class TRUDiNFe;
+class TNotasFiscais;
+
+class NotaFiscal
+{
+public:
+    explicit NotaFiscal(TNotasFiscais &AOwner);
+    NotaFiscal(const NotaFiscal &) = delete;
+    NotaFiscal &operator=(const NotaFiscal &) = delete;
+
+    TNFe &NFe() { return m_nfe; }
+    const TNFe &NFe() const { return m_nfe; }
+    const QString &XMLOriginal() const { return m_xmlOriginal; }
+    /// Stores the text in UTF-8 form; a signed text becomes XMLAssinado too.
+    void SetXMLOriginal(const QString &AValue);
+    /// The signed text; an unsigned note signs itself first.
+    QString XMLAssinado();
+    void SetXMLAssinado(const QString &AValue) { m_xmlAssinado = AValue; }
+    QString NomeArq;
+
+    bool Confirmada() const;
+    bool Processada() const;
+    bool Cancelada() const;
+    int cStat() const { return m_nfe.procNFe.cStat; }
+    QString Msg() const { return m_nfe.procNFe.xMotivo; }
+    /// The digits of the access key.
+    QString NumID() const;
+    const QString &Alertas() const { return m_alertas; }
+    const QString &ErroValidacao() const { return m_erroValidacao; }
+    const QString &ErroValidacaoCompleto() const { return m_erroValidacaoCompleto; }
+
+    QString GerarXML();
+    /// Reads the text into the document; raises what the reader raises.
+    bool LerXML(const QString &AXML);
+    void Assinar();
+    /// Raises ERUDiNFeException with ErroValidacao (or the complete text) on failure.
+    void Validar();
+    QString CalcularNomeArquivoCompleto(QString NomeArquivo = {}, QString PathArquivo = {});
+    bool GravarXML(const QString &NomeArquivo = {}, const QString &PathArquivo = {});
+    /// XMLOriginal as UTF-8 bytes.
+    QByteArray GravarStream();
+    void Imprimir();
+    void ImprimirPDF();
+    void EnviarEmail(const QString &sPara, const QString &sAssunto,
+                     const QStringList *sMensagem = nullptr, bool EnviaPDF = true,
+                     const QStringList *sCC = nullptr, const QStringList *Anexos = nullptr,
+                     const QStringList *sReplyTo = nullptr);
+
+private:
+    void configurarEscritor();
+    void conferirCNPJDoCertificado();
+    QString mensagemSemDANFE() const;
+
+    TRUDiNFe &m_componente; // not owned
+    TNFe m_nfe;
+    TNFeW m_nfeW;
+    TNFeR m_nfeR;
+    QString m_xmlAssinado;
+    QString m_xmlOriginal;
+    QString m_alertas;
+    QString m_erroValidacao;
+    QString m_erroValidacaoCompleto;
+};
+
+class TNotasFiscais
+{
+public:
+    /// Raises "AOwner deve ser do tipo TRUDiNFe" for any other component.
+    explicit TNotasFiscais(TRUDiDFe &AOwner);
+    ~TNotasFiscais();
+    TNotasFiscais(const TNotasFiscais &) = delete;
+    TNotasFiscais &operator=(const TNotasFiscais &) = delete;
+
+    TRUDiNFe &RUDiNFe() const { return m_componente; }
+    NotaFiscal &Add();
+    int Count() const { return int(m_notas.size()); }
+    /// Raises std::out_of_range outside 0 to Count() - 1.
+    NotaFiscal &Items(int Index) { return *m_notas.at(std::size_t(Index)); }
+    void Clear() { m_notas.clear(); }
+    QString GetNamePath() const;
+
+    void GerarNFe();
+    void Assinar();
+    void Validar();
+    bool LoadFromFile(const QString &CaminhoArquivo, bool AGerarNFe = false);
+    bool LoadFromStream(QIODevice &AStream, bool AGerarNFe = false);
+    bool LoadFromString(const QString &AXMLString, bool AGerarNFe = false);
+    bool GravarXML(const QString &APathNomeArquivo = {});
+    void Imprimir();
+    void ImprimirPDF();
+
+private:
+    TRUDiNFe &m_componente; // not owned
+    std::vector<std::unique_ptr<NotaFiscal>> m_notas;
+};
