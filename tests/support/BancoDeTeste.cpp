@@ -5,8 +5,10 @@
 
 #include <QFile>
 
+#include <chrono>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -32,8 +34,7 @@ QString modelo()
 
 TBancoDeTeste::TBancoDeTeste()
     : TBancoDeTeste(modelo())
-{
-}
+{}
 
 TBancoDeTeste::TBancoDeTeste(const QString &pModelo)
     : m_caminho(m_pasta.Arquivo(u"TESTE.FDB"_s))
@@ -77,4 +78,23 @@ void TBancoDeTeste::Executa(const QStringList &pComandos)
         comando.DefineSql(sql);
         comando.Executa();
     }
+}
+
+void TBancoDeTeste::EsperaOutraConexaoBloqueada()
+{
+    TFbConexao monitor;
+    monitor.Abre(Parametros());
+    for (int tentativa = 0; tentativa < 1500; ++tentativa) {
+        TFbComando qry(monitor);
+        qry.DefineSql(QStringLiteral("SELECT COUNT(*) AS N FROM MON$STATEMENTS WHERE MON$STATE = 1 "
+                                     "AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
+        qry.Executa();
+        if (qry.Campo(QStringLiteral("N")).AsInteger() > 0) {
+            // running; the little work before its lock takes far less than this
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    throw std::runtime_error("the other connection never started its statement");
 }

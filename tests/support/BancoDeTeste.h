@@ -28,6 +28,10 @@ public:
     void Executa(const QStringList &pComandos);
     void Executa(const QString &pComando) { Executa(QStringList{pComando}); }
     const TPastaTemporaria &Pasta() const { return m_pasta; }
+    /// Waits until another connection runs a statement (it is then waiting on a lock): tests of
+    /// two workstations must not commit before the other one has started, however slow the
+    /// machine.
+    void EsperaOutraConexaoBloqueada();
 
 private:
     TPastaTemporaria m_pasta;

@@ -1,6 +1,7 @@
 // The query wrapper against the raw Firebird API on the same embedded database: fetching 200,000
 // rows of a 20-column table (every field read into its C++ value), and inserting 50,000 rows with
 // one prepared statement in one transaction.
+#include "bench/support/LeituraCrua.h"
 #include "bench/support/Razao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "platform/CodePage1252.h"
@@ -107,21 +108,6 @@ void BM_LeituraQuery(benchmark::State &estado)
     Razao::registra(u"leitura_query"_s, total / double(estado.iterations()));
 }
 
-struct TColunaCrua
-{
-    unsigned tipo, deslocamento, nulo, tamanho;
-};
-
-QDateTime dataHora(const unsigned char *p)
-{
-    ISC_DATE d;
-    ISC_TIME t;
-    std::memcpy(&d, p, sizeof d);
-    std::memcpy(&t, p + sizeof d, sizeof t);
-    return QDateTime(QDate::fromJulianDay(qint64(d) + 2400001),
-                     QTime::fromMSecsSinceStartOfDay(int(t / 10)));
-}
-
 void BM_LeituraApiCrua(benchmark::State &estado)
 {
     TBanco &b = banco();
@@ -135,57 +121,12 @@ void BM_LeituraApiCrua(benchmark::State &estado)
         Firebird::IStatement *cmd = anexo->prepare(&status, tr, 0, "SELECT * FROM LEITURA", 1,
                                                    Firebird::IStatement::PREPARE_PREFETCH_METADATA);
         Firebird::IMessageMetadata *meta = cmd->getOutputMetadata(&status);
-        std::vector<TColunaCrua> colunas;
-        for (unsigned i = 0; i < meta->getCount(&status); ++i)
-            colunas.push_back({meta->getType(&status, i) & ~1u, meta->getOffset(&status, i),
-                               meta->getNullOffset(&status, i), meta->getLength(&status, i)});
+        const std::vector<LeituraCrua::TColuna> colunas = LeituraCrua::colunas(meta, status);
         std::vector<unsigned char> linha(meta->getMessageLength(&status));
         Firebird::IResultSet *cursor = cmd->openCursor(&status, tr, nullptr, nullptr, meta, 0);
-        while (cursor->fetchNext(&status, linha.data()) == Firebird::IStatus::RESULT_OK) {
-            for (const TColunaCrua &c : colunas) {
-                const unsigned char *p = linha.data() + c.deslocamento;
-                short nulo;
-                std::memcpy(&nulo, linha.data() + c.nulo, sizeof nulo);
-                if (nulo)
-                    continue;
-                switch (c.tipo) {
-                case SQL_VARYING: {
-                    unsigned short n;
-                    std::memcpy(&n, p, sizeof n);
-                    benchmark::DoNotOptimize(CodePage1252::Decodifica(
-                        QByteArray::fromRawData(reinterpret_cast<const char *>(p + 2), n)));
-                    break;
-                }
-                case SQL_TEXT:
-                    benchmark::DoNotOptimize(CodePage1252::Decodifica(
-                        QByteArray::fromRawData(reinterpret_cast<const char *>(p), c.tamanho)));
-                    break;
-                case SQL_DOUBLE: {
-                    double v;
-                    std::memcpy(&v, p, sizeof v);
-                    benchmark::DoNotOptimize(v);
-                    break;
-                }
-                case SQL_LONG: {
-                    int v;
-                    std::memcpy(&v, p, sizeof v);
-                    benchmark::DoNotOptimize(v);
-                    break;
-                }
-                case SQL_SHORT: {
-                    short v;
-                    std::memcpy(&v, p, sizeof v);
-                    benchmark::DoNotOptimize(v);
-                    break;
-                }
-                case SQL_TIMESTAMP:
-                    benchmark::DoNotOptimize(dataHora(p));
-                    break;
-                default:
-                    break;
-                }
-            }
-        }
+        while (cursor->fetchNext(&status, linha.data()) == Firebird::IStatus::RESULT_OK)
+            for (const LeituraCrua::TColuna &c : colunas)
+                LeituraCrua::decodifica(linha.data(), c);
         cursor->close(&status);
         meta->release();
         cmd->free(&status);

@@ -135,19 +135,5 @@ std::optional<TSaldoDeTeste> TEstoqueMateriaisDeTeste::Saldo()
 
 void EsperaOutraConexaoBloqueada(TBancoDeTeste &pBanco)
 {
-    TFbConexao monitor;
-    monitor.Abre(pBanco.Parametros());
-    TQueryBdeDbExpress qry(monitor);
-    qry.SQL(u"SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 "
-            "AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION"_s);
-    for (int tentativa = 0; tentativa < 500; ++tentativa) {
-        qry.Open();
-        if (qry.Fields(0).AsInteger() > 0) {
-            // running; the little work before its lock takes far less than this
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ADD_FAILURE() << "the second posting never started";
+    pBanco.EsperaOutraConexaoBloqueada();
 }

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -330,7 +329,7 @@ TEST_F(FbComandoTest, ConflitoDeAtualizacaoReconhecidoPeloCodigo)
             conflito = e.ConflitoDeAtualizacao();
         }
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    banco.EsperaOutraConexaoBloqueada();
     primeira.ConfirmaTransacao();
     segunda.join();
     EXPECT_TRUE(conflito);
