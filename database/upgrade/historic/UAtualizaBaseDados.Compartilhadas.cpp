@@ -283,8 +283,19 @@ void gravaAutorizadora(TAtualizaBaseDados &pAtualiza, const TAutorizadora &pAuto
 
 const QString g_erroWebService = u"Erro ao gerar ParaNfeWS: "_s;
 
+/// The schema-file table of one document kind: PARANFEXSD of the NF-e, PARANFCEXSD of the NFC-e.
+struct TTabelaXsd
+{
+    QString tabela;
+    QString id;
+    QString contexto; ///< the label a failing write is reported under
+};
+
+const TTabelaXsd g_xsdNFe{u"PARANFEXSD"_s, u"IDNFEXSD"_s, u"PAlterarParaNFeXsd TAB: ParaNfeXsd"_s};
+
 void alteraParaNFeXsd(TAtualizaBaseDados &pAtualiza, const QString &pTipoArquivo, int pOrdem,
-                      const QString &pNomeArquivo, const std::optional<QString> &pVersaoXml)
+                      const QString &pNomeArquivo, const std::optional<QString> &pVersaoXml,
+                      const TTabelaXsd &pXsd = g_xsdNFe)
 {
     QString chave = u"TIPOARQUIVO = :TIPOARQUIVO AND ORDEM = :ORDEM"_s;
     TCondicao valores;
@@ -294,27 +305,31 @@ void alteraParaNFeXsd(TAtualizaBaseDados &pAtualiza, const QString &pTipoArquivo
         valores.Valor(u"VERSAOXML"_s, *pVersaoXml);
     }
     // The reads are not guarded: their failure reaches the calling step.
-    const std::optional<QString> id = primeiroValor(
-        pAtualiza.vConexao, u"SELECT IDNFEXSD FROM PARANFEXSD WHERE "_s + chave, valores);
+    const std::optional<QString> id =
+        primeiroValor(pAtualiza.vConexao,
+                      u"SELECT "_s + pXsd.id + u" FROM "_s + pXsd.tabela + u" WHERE "_s + chave,
+                      valores);
     QString sql;
     if (id) {
-        sql = u"UPDATE PARANFEXSD SET NOMEARQUIVO = :NOMEARQUIVO WHERE IDNFEXSD = :IDNFEXSD"_s;
-        valores = TCondicao().Valor(u"IDNFEXSD"_s, id->toInt());
+        sql = u"UPDATE "_s + pXsd.tabela + u" SET NOMEARQUIVO = :NOMEARQUIVO WHERE "_s + pXsd.id
+              + u" = :ID"_s;
+        valores = TCondicao().Valor(u"ID"_s, id->toInt());
     } else {
         const int maximo = primeiroValor(pAtualiza.vConexao,
-                                         u"SELECT COALESCE(MAX(IDNFEXSD), 0) FROM PARANFEXSD"_s, {})
+                                         u"SELECT COALESCE(MAX("_s + pXsd.id + u"), 0) FROM "_s
+                                             + pXsd.tabela,
+                                         {})
                                .value_or(u"0"_s)
                                .toInt();
-        sql = pVersaoXml ? u"INSERT INTO PARANFEXSD (IDNFEXSD, TIPOARQUIVO, ORDEM, NOMEARQUIVO, "
-                           u"VERSAOXML) VALUES (:IDNFEXSD, :TIPOARQUIVO, :ORDEM, :NOMEARQUIVO, "
-                           u":VERSAOXML)"_s
-                         : u"INSERT INTO PARANFEXSD (IDNFEXSD, TIPOARQUIVO, ORDEM, NOMEARQUIVO) "
-                           u"VALUES (:IDNFEXSD, :TIPOARQUIVO, :ORDEM, :NOMEARQUIVO)"_s;
-        valores.Valor(u"IDNFEXSD"_s, maximo + 1);
+        sql = u"INSERT INTO "_s + pXsd.tabela + u" ("_s + pXsd.id
+              + (pVersaoXml ? u", TIPOARQUIVO, ORDEM, NOMEARQUIVO, VERSAOXML) VALUES (:ID, "
+                              u":TIPOARQUIVO, :ORDEM, :NOMEARQUIVO, :VERSAOXML)"_s
+                            : u", TIPOARQUIVO, ORDEM, NOMEARQUIVO) VALUES (:ID, :TIPOARQUIVO, "
+                              u":ORDEM, :NOMEARQUIVO)"_s);
+        valores.Valor(u"ID"_s, maximo + 1);
     }
     valores.Valor(u"NOMEARQUIVO"_s, pNomeArquivo);
-    relatando(pAtualiza, u"PAlterarParaNFeXsd TAB: ParaNfeXsd"_s, u"Exceção: "_s,
-              [&] { grava(pAtualiza, sql, valores); });
+    relatando(pAtualiza, pXsd.contexto, u"Exceção: "_s, [&] { grava(pAtualiza, sql, valores); });
 }
 } // namespace
 
@@ -393,6 +408,14 @@ void TAtualizaBaseDados::PAlterarParaNFeXsdVersao(const QString &pTipoArquivo, i
                                                   const QString &pVersaoXml)
 {
     alteraParaNFeXsd(*this, pTipoArquivo, pOrdem, pNomeArquivo, pVersaoXml);
+}
+
+void TAtualizaBaseDados::PAlterarParaNFCeXsd(const QString &pTipoArquivo, int pOrdem,
+                                             const QString &pNomeArquivo,
+                                             const QString &pVersaoXml)
+{
+    alteraParaNFeXsd(*this, pTipoArquivo, pOrdem, pNomeArquivo, pVersaoXml,
+                     {u"PARANFCEXSD"_s, u"IDNFCEXSD"_s, u"PAlterarParaNFCeXsd TAB: PARANFCEXSD"_s});
 }
 
 void TAtualizaBaseDados::PAlterarPNFe(const QString &pCampo, const QString &pValor)

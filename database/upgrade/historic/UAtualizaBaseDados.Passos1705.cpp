@@ -1213,10 +1213,13 @@ void TAtualizaBaseDados::pAtualizaScript1805(const QString &pScript, bool pGrava
             PARAREC: OPLIQOPERCARTAO VARCHAR3, FORPGTOOPERCARTAO VARCHAR2,
                 CONTACXLIQOPCARTAO VARCHAR7, CARTANTOPCARTAO VARCHAR3, OPANTOPERCARTAO VARCHAR3,
                 URLWSCARTAO VARCHAR250, URLDESTINOARQPROC VARCHAR250)"_s);
-        // The acquirer's code, named CODOPERADORA in the later form of the table. The contracts
-        // table waits for the step that gives it its key: the upgrade screen refuses it without.
-        if (!VerificaExistencia(u"CODOPERADORA"_s, u"ARQRETORNOOPERADORASDECARTAO"_s, 2))
-            AplicaEstrutura(u"ARQRETORNOOPERADORASDECARTAO: OPERADORA VARCHAR1"_s);
+        AplicaEstrutura(uR"(new table CONTRATOOPERADORACARTAOCREDITO (CODEMPRESA VARCHAR2,
+                CONTRATO VARCHAR10, CODBANCO VARCHAR4, CODAGENCIA VARCHAR5, CONTA VARCHAR15))"_s);
+        // The acquirer's code, named CODOPERADORA (and widened) by step 18.12.
+        for (const QString &tabela :
+             {u"ARQRETORNOOPERADORASDECARTAO"_s, u"CONTRATOOPERADORACARTAOCREDITO"_s})
+            if (!VerificaExistencia(u"CODOPERADORA"_s, tabela, 2))
+                AplicaEstrutura(tabela + u": OPERADORA VARCHAR1"_s);
         // The maker's card-file service: a setting of the installation.
         const QString urlCartao = qEnvironmentVariable("TARNOVELISK_URL_WS_CARTAO");
         if (!urlCartao.isEmpty())

@@ -142,6 +142,26 @@ public:
     /// failure is reported, not raised.
     void PGarante_ChavePrimaria_Telefonia();
     void pAtualizaScriptContratoTelefonia10Pos(const QString &pScript, bool pGravar);
+    // Steps 17.05 to 19.09, session s4 st24: steps 18.08 and 18.12.
+    void pAtualizaScript1808(const QString &pScript, bool pGravar);
+    void pAtualizaScript1812(const QString &pScript, bool pGravar);
+    /// Whether the company loaded at start-up is one of those the setting
+    /// TARNOVELISK_EMPRESAS_MVA_REDUCAO_BASE names (separated by ";"): their ST base reduction
+    /// uses the product's MVA. None unless the setting names them.
+    static bool EmpresaComMvaNaReducaoDaBase();
+    /// A schema file of a document layout: file type, order and file name.
+    struct TArquivoXsd
+    {
+        const char16_t *Tipo;
+        int Ordem;
+        const char16_t *Arquivo;
+    };
+    /// The NFC-e twin of PAlterarParaNFeXsdVersao, on PARANFCEXSD.
+    void PAlterarParaNFCeXsd(const QString &pTipoArquivo, int pOrdem, const QString &pNomeArquivo,
+                             const QString &pVersaoXml);
+    /// The card-acquirer code as CODOPERADORA, two characters wide, in each table that still
+    /// names it OPERADORA; raises after the report of a failure.
+    void PRenomeiaCodigoOperadora(const QStringList &pTabelas);
 
     // --- Series B: materials and purchasing generation, accounting, service orders, archive, 11.05a to 11.10 ---
     void pAtualizaScriptGeracaoMateriais(const QString &pScript, bool pGravar);

@@ -47,8 +47,7 @@ const QSet<QString> &pendentes()
 const QSet<QString> &historicosPorFazer()
 {
     static const QSet<QString> chaves{
-        u"ATUALIZANDO BANCO 18.08"_s,
-        u"ATUALIZANDO BANCO 18.12"_s,       u"ATUALIZANDO BANCO 19.07"_s,
+        u"ATUALIZANDO BANCO 19.07"_s,
     };
     return chaves;
 }
@@ -60,7 +59,8 @@ QStringList chavesForaDasListas()
     QStringList chaves{u"ATUALIZANDO BANCO 9.03A"_s,         u"ATUALIZA_DEFAULT_TIPOVALORIMP"_s,
                        u"PREENCHENDO TABELA AUTO_CAMPOS"_s,  u"PREENCHENDO TABELA AUTO_FILTROS"_s,
                        u"PREENCHENDO TABELA AUTO_RELACAO"_s, u"PREENCHENDO TABELA CAMPOS"_s,
-                       u"PREENCHENDO TABELA TABELAS"_s,      u"UPDATE PARAMECF 22.02"_s};
+                       u"PREENCHENDO TABELA TABELAS"_s,      u"UPDATE PARAMECF 22.02"_s,
+                       u"ATUALIZANDO BANCO 18.08 TPODEVOLUCAO"_s};
     QSet<QString> daLista;
     for (const TAtualizacaoBaseDados::TPassoRotulado &passo : TAtualizacaoBaseDados::PassosPadrao())
         daLista << passo.Chave;

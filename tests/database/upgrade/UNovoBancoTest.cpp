@@ -33,7 +33,8 @@ QStringList chavesGravadas()
                        u"PREENCHENDO TABELA AUTO_RELACAO"_s,
                        u"PREENCHENDO TABELA CAMPOS"_s,
                        u"PREENCHENDO TABELA TABELAS"_s,
-                       u"UPDATE PARAMECF 22.02"_s};
+                       u"UPDATE PARAMECF 22.02"_s,
+                       u"ATUALIZANDO BANCO 18.08 TPODEVOLUCAO"_s};
     for (const TAtualizaBaseDados::TPassoHistorico &passo : TAtualizaBaseDados::PassosPadrao())
         if (passo.Metodo && !passo.Chave.isEmpty() && passo.Modulo.isEmpty())
             chaves << passo.Chave;

@@ -727,6 +727,9 @@ TEST_F(TAtualizaBaseDadosSerieBTest, RecebivelLiquidadoUmaVez)
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
         TBancoModelo banco;
+        // A paid receivable: one not fully paid takes further partial settlements.
+        banco.Executa(u"INSERT INTO DOCUREC (CODEMPRESA, TIPODOCTO, CODDOCTO, CODCLIENTE, "
+                      u"VALORDOCTO, VALORPAGO) VALUES ('01', 'DP', 'D1', 'C1', 100, 100)"_s);
         const QString insere = u"INSERT INTO MOVIREC (CODEMPRESA, TIPODOCTO, CODDOCTO, "
                                u"CODCLIENTE, NUMORD, TIPOMOV, ESTORNADO) VALUES ('01', 'DP', "
                                u"'D1', 'C1', '%1', %2)"_s;
