@@ -29,9 +29,10 @@ TEST(TCadSubDivProdDAOTest, SubdivisoesDoProduto)
     EXPECT_EQ(lista->first().Unidadesaida, u"KG"_s);
     EXPECT_EQ(lista->Percentual(), 40.5);
     subdivisao.Percentual = 60;
-    EXPECT_TRUE(dao.Atualiza(subdivisao, TCondicao(u"CODPRODPRINCIPAL = :A AND CODPRODSUBDIV = :B"_s)
-                                             .Valor(u"A"_s, u"000001"_s)
-                                             .Valor(u"B"_s, u"000002"_s)));
+    EXPECT_TRUE(
+        dao.Atualiza(subdivisao, TCondicao(u"CODPRODPRINCIPAL = :A AND CODPRODSUBDIV = :B"_s)
+                                     .Valor(u"A"_s, u"000001"_s)
+                                     .Valor(u"B"_s, u"000002"_s)));
     EXPECT_EQ(dao.RetornaLista(TCondicao())->Percentual(), 60.0);
 }
 

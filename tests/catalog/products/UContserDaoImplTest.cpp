@@ -44,10 +44,9 @@ protected:
         reservada.Tipodocreserva = u"PV"_s;
         reservada.Doctoreserva = u"PED2"_s;
         reservada.Id_Item_Reserva = 7;
-        ASSERT_TRUE(dao.FInsereColecao(TColContser{{serie(u"S1"_s, u"01"_s, u"NF1"_s, u"N"_s),
-                                                    vendida,
-                                                    serie(u"S2"_s, u"01"_s, u"NF1"_s, u"S"_s),
-                                                    reservada}}));
+        ASSERT_TRUE(dao.FInsereColecao(
+            TColContser{{serie(u"S1"_s, u"01"_s, u"NF1"_s, u"N"_s), vendida,
+                         serie(u"S2"_s, u"01"_s, u"NF1"_s, u"S"_s), reservada}}));
     }
     QStringList linhas(const QString &pSql) { return linhasDe(banco.Conexao(), pSql); }
 
@@ -69,8 +68,13 @@ TEST_F(TContserDaoImplTest, SeriesEmEstoqueEVendidas)
     EXPECT_EQ(dao.FRetornaQuantSaida(u"01"_s, u"000001"_s, u"PED1"_s), 1.0);
     EXPECT_EQ(dao.FRetornaQuantSaida(u"01"_s, u"000001"_s, u"PED9"_s), 0.0);
     EXPECT_FALSE(dao.FRetornaColecaoDevolucao(u"01"_s, u"000001"_s, u"PED1"_s).has_value());
-    EXPECT_EQ(dao.FRetorna(u"S2"_s, u"000001"_s, u"01"_s, u"01"_s, u"NF1"_s, u"000001"_s),
-              serie(u"S2"_s, u"01"_s, u"NF1"_s, u"S"_s));
+    const auto s2 = dao.FRetorna(u"S2"_s, u"000001"_s, u"01"_s, u"01"_s, u"NF1"_s, u"000001"_s);
+    ASSERT_TRUE(s2.has_value());
+    EXPECT_EQ(s2->Numserie.trimmed(), u"S2"_s); // CHAR(30)
+    EXPECT_EQ(s2->Dt_movimento, QDate(2024, 5, 2));
+    EXPECT_EQ(s2->Valor, 100.0);
+    EXPECT_FALSE(s2->Datagarantia.isValid());
+    EXPECT_FALSE(dao.FRetorna(u"S2"_s, u"000001"_s, u"01"_s, u"55"_s, u"NF1"_s, u"000001"_s));
 }
 
 TEST_F(TContserDaoImplTest, DatasETextosVaziosVaoComoNulos)
@@ -122,8 +126,9 @@ TEST_F(TContserDaoImplTest, ExclusoesDeSerie)
         dao.FDeleta(u"S1"_s, u"000001"_s, u"01"_s, u"01"_s, u"NF1"_s, u"000001"_s, 2)); // item 1
     EXPECT_TRUE(dao.FDeleta(u"S1"_s, u"000001"_s, u"01"_s, u"01"_s, u"NF1"_s, u"000001"_s, 0));
     EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM CONTSER"_s), QStringList{u"2"_s});
-    EXPECT_EQ(mensagemDe([&] { dao.FInsere(serie(u"S3"_s, u"01"_s, u"NF1"_s, u"S"_s)); })
-                  .section(u'\r', 0, 0),
+    EXPECT_EQ(mensagemDe([&] {
+                  dao.FInsere(serie(u"S3"_s, u"01"_s, u"NF1"_s, u"S"_s));
+              }).section(u'\r', 0, 0),
               u"Ocorreu um erro ao tentar inserir os dados da TContserDaoImpl."_s);
 }
 

@@ -27,8 +27,8 @@ TEST(TGradeDaoImplTest, RegistroDeGrades)
     banco.Executa(u"DELETE FROM GRADE"_s);
     TGradeDaoImpl dao(banco.Conexao());
     EXPECT_FALSE(dao.FRetornaColecao().has_value()); // none, not an empty list
-    EXPECT_TRUE(dao.FInsereColecao(TColGrade{{grade(u"0001"_s, u"AZUL"_s),
-                                              grade(u"0'02"_s, u"COM ASPA"_s)}}));
+    EXPECT_TRUE(dao.FInsereColecao(
+        TColGrade{{grade(u"0001"_s, u"AZUL"_s), grade(u"0'02"_s, u"COM ASPA"_s)}}));
     EXPECT_EQ(dao.FRetorna(u"0001"_s), grade(u"0001"_s, u"AZUL"_s));
     EXPECT_EQ(dao.FRetorna(u"0'02"_s)->Descricao, u"COM ASPA"_s); // the quote is no SQL
     EXPECT_EQ(dao.FRetornaColecao()->size(), 2);
@@ -46,13 +46,13 @@ TEST(TGradeDaoImplTest, RegistroDeGrades)
 TEST(TGradeDaoImplTest, SoAsGradesAtivasDoProduto)
 {
     TBancoModelo banco;
-    banco.Executa({u"DELETE FROM GRADE"_s,
-                   u"INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0001', 'P')"_s,
-                   u"INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0002', 'M')"_s,
-                   u"INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0003', 'G')"_s,
-                   u"INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA) VALUES ('000001', '0001', 'S')"_s,
-                   u"INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA) VALUES ('000001', '0002', 'N')"_s,
-                   u"INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA) VALUES ('000002', '0003', 'N')"_s});
+    banco.Executa(
+        {u"DELETE FROM GRADE"_s, u"INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0001', 'P')"_s,
+         u"INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0002', 'M')"_s,
+         u"INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0003', 'G')"_s,
+         u"INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA) VALUES ('000001', '0001', 'S')"_s,
+         u"INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA) VALUES ('000001', '0002', 'N')"_s,
+         u"INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA) VALUES ('000002', '0003', 'N')"_s});
     TGradeDaoImpl dao(banco.Conexao());
     const auto grades = dao.FRetornaColecao(u"000001"_s);
     ASSERT_TRUE(grades.has_value());

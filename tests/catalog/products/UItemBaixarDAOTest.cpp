@@ -28,12 +28,13 @@ TEST(TItemBaixarDAOTest, ItensDoProdutoBase)
                       " UNIDADESAIDA) VALUES ('%1', 'PRODUTO %1', 'REF%1', 'CX', 'UN')"
                       " MATCHING (CODPROD)"_s.arg(codigo));
     TItemBaixarDAO dao(banco.Conexao());
-    QList<TItemBaixar> itens = {item(u"000001"_s, u"000004"_s, 20), item(u"000001"_s, u"000002"_s, 50),
+    QList<TItemBaixar> itens = {item(u"000001"_s, u"000004"_s, 20),
+                                item(u"000001"_s, u"000002"_s, 50),
                                 item(u"000001"_s, u"000003"_s, 30)};
     EXPECT_TRUE(dao.InsereLista(itens));
 
-    const auto lista = dao.RetornaLista(
-        TCondicao(u"CODPRODBASE = :CODPROD"_s).Valor(u"CODPROD"_s, u"000001"_s));
+    const auto lista =
+        dao.RetornaLista(TCondicao(u"CODPRODBASE = :CODPROD"_s).Valor(u"CODPROD"_s, u"000001"_s));
     ASSERT_TRUE(lista.has_value());
     EXPECT_EQ(lista->Percentual(), 100.0);
     EXPECT_EQ(lista->Fatorconversao(), 50.0);
@@ -55,8 +56,9 @@ TEST(TItemBaixarDAOTest, ItensDoProdutoBase)
     EXPECT_FALSE(dao.IsItemABaixar(u"000002"_s)); // only a linked product
     EXPECT_FALSE(dao.IsItemABaixar(QString()));
 
-    banco.Executa(u"INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, ID_ITEM)"
-                  " VALUES ('01', 'PV', 'P1', '000001', 1)"_s);
+    banco.Executa(u"INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD,"
+                  " CODGRADE, NUMSERIE, CONTRATO, SEQUENCIA, ID_ITEM, IDSEQKIT)"
+                  " VALUES ('01', 'PV', 'P1', 'C1', '000001', '0000', '', '', 1, 1, 0)"_s);
     EXPECT_TRUE(dao.ExisteItemABaixarnoPedido(u"01"_s, u"PV"_s, u"P1"_s));
     EXPECT_FALSE(dao.ExisteItemABaixarnoPedido(u"01"_s, u"PV"_s, QString()));
     EXPECT_FALSE(dao.ExisteItemABaixarnoPedido(u"01"_s, u"PV"_s, u"P2"_s));

@@ -8,8 +8,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TLotes lote(const QString &pCodlote, const QString &pCodProd, double pQuantidade,
-            double pBaixada, const QString &pNumdocorig = u"NF1"_s)
+TLotes lote(const QString &pCodlote, const QString &pCodProd, double pQuantidade, double pBaixada,
+            const QString &pNumdocorig = u"NF1"_s)
 {
     TLotes l;
     l.CodEmpresa = u"01"_s;

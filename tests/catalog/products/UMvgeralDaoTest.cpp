@@ -34,10 +34,9 @@ protected:
     void SetUp() override { banco.Executa({u"DELETE FROM MVGERAL"_s, u"DELETE FROM COMPPROD"_s}); }
     std::optional<TMvgeral> lido(const TMvgeral &pMovimento)
     {
-        return dao.FRetorna(pMovimento.Codempresa, pMovimento.Tipoagente,
-                            pMovimento.Codigoagente, pMovimento.Documento, pMovimento.Codprod,
-                            pMovimento.Codgrade, pMovimento.Dt_movimento, pMovimento.Tipomov,
-                            pMovimento.Id_Item);
+        return dao.FRetorna(pMovimento.Codempresa, pMovimento.Tipoagente, pMovimento.Codigoagente,
+                            pMovimento.Documento, pMovimento.Codprod, pMovimento.Codgrade,
+                            pMovimento.Dt_movimento, pMovimento.Tipomov, pMovimento.Id_Item);
     }
 
     TBancoModelo banco;
@@ -93,14 +92,15 @@ TEST_F(TMvgeralDaoTest, MovimentoAnterior)
         const auto anterior =
             dao.RetornaMovimentoAnterior(u"000001"_s, u"0000"_s, QString::fromUtf8(caso.empresa),
                                          QString::fromUtf8(caso.tipo), u"F"_s, caso.data);
-        EXPECT_EQ(anterior ? anterior->Documento : QString(), QString::fromUtf8(caso.documento));
+        EXPECT_EQ(anterior ? anterior->Documento.trimmed() : QString(), // CHAR(10)
+                  QString::fromUtf8(caso.documento));
     }
     banco.Executa(u"UPDATE MVGERAL SET DT_MOVIMENTO = '2024-05-02 18:30:00' WHERE DOCUMENTO = 'A'"
                   " AND CODEMPRESA = '01'"_s);
     banco.Executa(u"UPDATE MVGERAL SET SEQUENCIA = 9 WHERE DOCUMENTO = 'A'"_s);
     EXPECT_EQ(dao.RetornaMovimentoAnterior(u"000001"_s, u"0000"_s, u"01"_s, QString(), QString(),
                                            QDate(2024, 5, 2))
-                  ->Documento,
+                  ->Documento.trimmed(),
               u"A"_s); // later on the same day still counts
 }
 

@@ -40,8 +40,7 @@ TEST(TProdgradeDaoImplTest, GradesDoProduto)
     EXPECT_EQ(dao.FRetorna(u"000001"_s, u"0001"_s),
               prodgrade(u"000001"_s, u"0001"_s, u"S"_s, u"789001"_s));
     EXPECT_EQ(dao.FRetornaColecao(TCondicao(u" "_s))->size(), 4); // blank: every row
-    EXPECT_EQ(dao.FRetornaColecao(TCondicao(u"CODPROD = :P"_s).Valor(u"P"_s, u"000002"_s))
-                  ->size(),
+    EXPECT_EQ(dao.FRetornaColecao(TCondicao(u"CODPROD = :P"_s).Valor(u"P"_s, u"000002"_s))->size(),
               1);
     const QString codBarraRepetido = dao.FRetorna(u"789002"_s)->Codgrade;
     EXPECT_TRUE(codBarraRepetido == u"0002"_s || codBarraRepetido == u"0003"_s);
@@ -55,8 +54,7 @@ TEST(TProdgradeDaoImplTest, GradesDoProduto)
     const Caso casos[] = {{"0001", false}, {"0002", true}, {"0003", true}, {"0009", false}};
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.grade);
-        EXPECT_EQ(dao.GradeDesativada(u"000001"_s, QString::fromUtf8(caso.grade)),
-                  caso.desativada);
+        EXPECT_EQ(dao.GradeDesativada(u"000001"_s, QString::fromUtf8(caso.grade)), caso.desativada);
     }
 
     TProdgrade alterada = prodgrade(u"000001"_s, u"0002"_s, u"S"_s, u"111"_s);

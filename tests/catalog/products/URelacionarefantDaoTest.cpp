@@ -24,8 +24,8 @@ TEST(TRelacionarefantDaoTest, ReferenciasAntigas)
     banco.Executa(u"DELETE FROM RELACIONAREFANT"_s);
     TRelacionarefantDao dao(banco.Conexao());
     EXPECT_FALSE(dao.FRetornaColecao().has_value());
-    TColRelacionarefant pares{{par(u"NOVA"_s, u"VELHA1"_s), par(u"NOVA"_s, u"D'AGUA"_s),
-                               par(u"OUTRA"_s, u"VELHA3"_s)}};
+    TColRelacionarefant pares{
+        {par(u"NOVA"_s, u"VELHA1"_s), par(u"NOVA"_s, u"D'AGUA"_s), par(u"OUTRA"_s, u"VELHA3"_s)}};
     EXPECT_TRUE(dao.FInsereColecao(pares));
     // Either old reference leads to the current one, a quote included.
     EXPECT_EQ(dao.FRetorna(u"VELHA1"_s)->Referenciaatual.trimmed(), u"NOVA"_s);

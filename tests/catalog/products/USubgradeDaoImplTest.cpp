@@ -27,9 +27,9 @@ protected:
     void SetUp() override
     {
         banco.Executa(u"DELETE FROM SUBGRADE"_s);
-        ASSERT_TRUE(dao.FInsereColecao(TColSubgrade{{subgrade(u"01"_s, 1, u"AZUL"_s),
-                                                     subgrade(u"01"_s, 2, u"P"_s),
-                                                     subgrade(u"02"_s, 2, u"M"_s)}}));
+        ASSERT_TRUE(dao.FInsereColecao(
+            TColSubgrade{{subgrade(u"01"_s, 1, u"AZUL"_s), subgrade(u"01"_s, 2, u"P"_s),
+                          subgrade(u"02"_s, 2, u"M"_s)}}));
     }
 
     TBancoModelo banco;
@@ -53,9 +53,9 @@ TEST_F(TSubgradeDaoImplTest, MesmoCodigoNasDuasDivisoes)
     EXPECT_TRUE(dao.FRetorna(u"01"_s, 1).has_value());
     EXPECT_FALSE(dao.FDeleta(u"01"_s, 2));
 
-    EXPECT_EQ(mensagemDe([&] { dao.FInsere(subgrade(u"01"_s, 1, u"DE NOVO"_s)); })
-                  .section(u'\r', 0, 0),
-              u"Ocorreu um erro ao tentar inserir os dados da TSubgradeDaoImpl."_s);
+    EXPECT_EQ(
+        mensagemDe([&] { dao.FInsere(subgrade(u"01"_s, 1, u"DE NOVO"_s)); }).section(u'\r', 0, 0),
+        u"Ocorreu um erro ao tentar inserir os dados da TSubgradeDaoImpl."_s);
 }
 
 TEST_F(TSubgradeDaoImplTest, DescricaoDaGradeComposta)
@@ -66,11 +66,9 @@ TEST_F(TSubgradeDaoImplTest, DescricaoDaGradeComposta)
         const char *descricao;
     };
     const Caso casos[] = {
-        {"0102", "0102 - AZUL M"}, // division 1 first, then division 2
-        {"0101", "0101 - AZUL P"},
-        {"0109", "0109 - AZUL"}, // only the first half exists
-        {"0902", "0902 - M"},
-        {"0909", ""},
+        {"0102", "0102 - AZUL M"},                          // division 1 first, then division 2
+        {"0101", "0101 - AZUL P"}, {"0109", "0109 - AZUL"}, // only the first half exists
+        {"0902", "0902 - M"},      {"0909", ""},
         {"01", "01 - AZUL"}, // a short code looks up the halves it gives
     };
     for (const auto &caso : casos) {

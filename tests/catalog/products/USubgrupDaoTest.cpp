@@ -42,8 +42,9 @@ TEST(TSubgrupDaoTest, SubgruposDoGrupo)
     EXPECT_EQ(dao.FRetorna(u"002"_s, u"01"_s)->Descricao, u"SAPATOS"_s);
     EXPECT_TRUE(dao.FDeleta(u"002"_s, u"01"_s));
     EXPECT_EQ(dao.FRetornaColecao(TCondicao())->size(), 2);
-    EXPECT_EQ(mensagemDe([&] { dao.FInsere(subgrupo(u"001"_s, u"01"_s, u"DE NOVO"_s)); })
-                  .section(u'\r', 0, 0),
+    EXPECT_EQ(mensagemDe([&] {
+                  dao.FInsere(subgrupo(u"001"_s, u"01"_s, u"DE NOVO"_s));
+              }).section(u'\r', 0, 0),
               u"Ocorreu um erro ao tentar inserir os dados da TSubgrupDao."_s);
     EXPECT_TRUE(dao.LimpaTabela());
     EXPECT_FALSE(dao.FRetornaColecao(TCondicao()).has_value());

@@ -82,9 +82,9 @@ TEST_F(TLotemovbaixaDaoImplTest, GravaOIdDoLoteReferido)
     semLote.Codlote = u"L2"_s;
     semLote.ID_Lote = 999;
     EXPECT_TRUE(dao.FInsere(semLote));
-    EXPECT_EQ(linhasDe(banco.Conexao(),
-                       u"SELECT ID_ITEM, ID_LOTE FROM LOTEMOVBAIXA ORDER BY ID_ITEM"_s),
-              (QStringList{u"1|%1"_s.arg(novo.ID), u"2|999"_s}));
+    EXPECT_EQ(
+        linhasDe(banco.Conexao(), u"SELECT ID_ITEM, ID_LOTE FROM LOTEMOVBAIXA ORDER BY ID_ITEM"_s),
+        (QStringList{u"1|%1"_s.arg(novo.ID), u"2|999"_s}));
 
     semLote.Quantreservada = 2;
     semLote.CodLoteOrigem = u"L0"_s;

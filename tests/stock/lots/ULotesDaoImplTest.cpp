@@ -33,10 +33,21 @@ TLotes lote(const QString &pCodlote, const QDate &pValidade)
     return l;
 }
 
+// Fixed-width columns come back padded with blanks.
+TLotes aparado(TLotes pLote)
+{
+    for (QString *texto : {&pLote.Documento, &pLote.Codlote, &pLote.Numdocorig})
+        *texto = texto->trimmed();
+    return pLote;
+}
+
 class TLotesDaoImplTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { banco.Executa({u"DELETE FROM LOTEMOVBAIXA"_s, u"DELETE FROM LOTES"_s}); }
+    void SetUp() override
+    {
+        banco.Executa({u"DELETE FROM LOTEMOVBAIXA"_s, u"DELETE FROM LOTES"_s});
+    }
 
     TBancoModelo banco;
 };
@@ -52,14 +63,14 @@ TEST_F(TLotesDaoImplTest, GravaELeOsLotesPelaValidade)
     EXPECT_GT(tardio.ID, 0); // the database numbers the lots
     EXPECT_NE(cedo.ID, tardio.ID);
 
-    const auto lidos = dao.FRetornaColecao(
-        TCondicao(u"CODPROD = :CODPROD AND CODEMPRESA = :CODEMPRESA"_s)
-            .Valor(u"CODPROD"_s, u"000001"_s)
-            .Valor(u"CODEMPRESA"_s, u"01"_s));
+    const auto lidos =
+        dao.FRetornaColecao(TCondicao(u"CODPROD = :CODPROD AND CODEMPRESA = :CODEMPRESA"_s)
+                                .Valor(u"CODPROD"_s, u"000001"_s)
+                                .Valor(u"CODEMPRESA"_s, u"01"_s));
     ASSERT_TRUE(lidos.has_value());
     ASSERT_EQ(lidos->size(), 2);
-    EXPECT_EQ(lidos->at(0), cedo); // by expiry date
-    EXPECT_EQ(lidos->at(1), tardio);
+    EXPECT_EQ(aparado(lidos->at(0)), cedo); // by expiry date
+    EXPECT_EQ(aparado(lidos->at(1)), tardio);
 
     cedo.Qtdebaixada = 3;
     cedo.QtdeReservada = 1;
@@ -68,7 +79,7 @@ TEST_F(TLotesDaoImplTest, GravaELeOsLotesPelaValidade)
     EXPECT_TRUE(dao.FUpdate(cedo));
     const auto depois = dao.FRetornaColecao(TCondicao(u"CODLOTE = 'A'"_s));
     ASSERT_TRUE(depois.has_value());
-    EXPECT_EQ(depois->first(), cedo);
+    EXPECT_EQ(aparado(depois->first()), cedo);
 }
 
 TEST_F(TLotesDaoImplTest, SemNumeracaoDoBancoNaoGrava)
@@ -87,8 +98,9 @@ TEST_F(TLotesDaoImplTest, CodigosVaziosNaoGravam)
 {
     TLotes semProduto = lote(u"A"_s, QDate(2025, 5, 1));
     semProduto.CodProd.clear(); // goes as null, which the key refuses
-    EXPECT_EQ(mensagemDe([&] { TLotesDaoImpl(banco.Conexao()).FInsere(semProduto); })
-                  .section(u'\r', 0, 0),
+    EXPECT_EQ(mensagemDe([&] {
+                  TLotesDaoImpl(banco.Conexao()).FInsere(semProduto);
+              }).section(u'\r', 0, 0),
               u"Ocorreu um erro ao tentar inserir os dados da TLotesDaoImpl."_s);
     EXPECT_TRUE(linhasDe(banco.Conexao(), u"SELECT CODLOTE FROM LOTES"_s).isEmpty());
 }
