@@ -132,4 +132,13 @@ TEST_F(TContserDaoImplTest, ExclusoesDeSerie)
               u"Ocorreu um erro ao tentar inserir os dados da TContserDaoImpl."_s);
 }
 
+TEST_F(TContserDaoImplTest, TabelaSemAsColunasTardiasAindaLe)
+{
+    banco.Executa(u"ALTER TABLE CONTSER DROP ID_ITEM_RESERVA"_s);
+    const std::optional<TContser> reservada = dao.FRetornaMovAtual(u"01"_s, u"000001"_s, u"S3"_s);
+    ASSERT_TRUE(reservada.has_value());
+    EXPECT_EQ(reservada->Doctoreserva, u"PED2"_s);
+    EXPECT_EQ(reservada->Id_Item_Reserva, 0);
+}
+
 } // namespace

@@ -89,4 +89,21 @@ TEST(TProdgradeDaoImplTest, FalhasComOTextoDoDao)
               u"Ocorreu um erro ao tentar apagar os dados da TProdgradeDaoImpl."_s);
 }
 
+TEST(TProdgradeDaoImplTest, TabelaSemAsColunasTardiasAindaLe)
+{
+    TBancoModelo banco;
+    banco.Executa({u"DELETE FROM PRODGRADE"_s,
+                   u"INSERT INTO PRODGRADE (CODPROD, CODGRADE, CODBARRA) "
+                   "VALUES ('000001', '0001', '789001')"_s,
+                   u"ALTER TABLE PRODGRADE DROP IDPRODGRADEECOM"_s,
+                   u"ALTER TABLE PRODGRADE DROP ECOMMERCE"_s});
+    const TProdgradeDaoImpl dao(banco.Conexao());
+    const std::optional<TProdgrade> lida = dao.FRetorna(u"000001"_s, u"0001"_s);
+    ASSERT_TRUE(lida.has_value());
+    EXPECT_EQ(lida->Codbarra, u"789001"_s);
+    EXPECT_EQ(lida->Ecommerce, 0);
+    EXPECT_EQ(dao.FRetorna(u"789001"_s)->Codgrade, u"0001"_s);
+    EXPECT_EQ(dao.FRetornaColecao(TCondicao())->size(), 1);
+}
+
 } // namespace

@@ -105,4 +105,18 @@ TEST_F(TLotesDaoImplTest, CodigosVaziosNaoGravam)
     EXPECT_TRUE(linhasDe(banco.Conexao(), u"SELECT CODLOTE FROM LOTES"_s).isEmpty());
 }
 
+TEST_F(TLotesDaoImplTest, TabelaSemAsColunasTardiasAindaLe)
+{
+    const TLotesDaoImpl dao(banco.Conexao());
+    TLotes semPreco4 = lote(u"A"_s, QDate(2025, 5, 1));
+    semPreco4.Precovenda4 = 9;
+    ASSERT_TRUE(dao.FInsere(semPreco4));
+    banco.Executa(u"ALTER TABLE LOTES DROP PRECOVENDA4"_s);
+    const auto lidos = dao.FRetornaColecao(TCondicao(u"CODLOTE = 'A'"_s));
+    ASSERT_TRUE(lidos.has_value());
+    ASSERT_EQ(lidos->size(), 1);
+    EXPECT_EQ(lidos->first().Precovenda2, 2.4);
+    EXPECT_EQ(lidos->first().Precovenda4, 0);
+}
+
 } // namespace
