@@ -1,7 +1,7 @@
 #include "catalog/ServicosProduto.h"
 
-#include "catalog/UGradeDaoImpl.h"
-#include "catalog/USubgradeDaoImpl.h"
+#include "catalog/products/UGradeDaoImpl.h"
+#include "catalog/products/USubgradeDaoImpl.h"
 #include "core/funcoes/funcoes.Servicos.h"
 
 void RegistraServicosProduto()

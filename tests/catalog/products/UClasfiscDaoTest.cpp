@@ -71,4 +71,21 @@ TEST(TClasfiscDaoTest, ProximoCodigoParaQuandoNaoHaCodigoLivre)
               u"Não há código livre para uma nova classificação fiscal."_s);
 }
 
+TEST(TClasfiscDaoTest, TabelaSemAsColunasTardiasAindaLe)
+{
+    TBancoModelo banco;
+    banco.Executa(u"DELETE FROM CLASFISC"_s);
+    const TClasfiscDao dao(banco.Conexao());
+    TClasfisc cadeira = classificacao(u"0007"_s, u"94013000"_s);
+    cadeira.Coddctf_pis = u"01"_s;
+    ASSERT_TRUE(dao.FInsere(cadeira));
+    banco.Executa({u"ALTER TABLE CLASFISC DROP CODDCTF_PIS"_s,
+                   u"ALTER TABLE CLASFISC DROP CODDCTF_COFINS"_s});
+    const std::optional<TClasfisc> lida = dao.FRetorna(u"0007"_s);
+    ASSERT_TRUE(lida.has_value());
+    EXPECT_EQ(lida->Codigoncm, u"94013000"_s);
+    EXPECT_EQ(lida->Coddctf_pis, QString());
+    EXPECT_EQ(dao.FRetornaColecao()->size(), 1);
+}
+
 } // namespace

@@ -227,4 +227,25 @@ TEST(TCompprodDaoImplTest, CustoDosProdutosCompostos)
     EXPECT_FALSE(dao.AtualizaListadePrecosDeCusto(u"00000Y"_s, u"02"_s, false));
 }
 
+TEST(TCompprodDaoImplTest, TabelaSemAsColunasTardiasAindaLe)
+{
+    TBancoModelo banco;
+    const TCompprodDaoImpl dao(banco.Conexao());
+    TCompprod matriz = linha(u"000001"_s, u"01"_s, u"0000"_s, 5);
+    matriz.InternoIntegTribut = 1;
+    matriz.ValorICMSSTEntrada = 2.5;
+    ASSERT_TRUE(dao.FInsere(matriz));
+    banco.Executa({u"ALTER TABLE COMPPROD DROP INTERNOINTEGTRIBUT"_s,
+                   u"ALTER TABLE COMPPROD DROP VALORICMSSTENTRADA"_s});
+    const std::optional<TCompprod> lido = dao.FRetorna(u"000001"_s, u"01"_s, u"0000"_s);
+    ASSERT_TRUE(lido.has_value());
+    EXPECT_EQ(lido->Estoque, 5);
+    EXPECT_EQ(lido->InternoIntegTribut, 0);
+    EXPECT_EQ(lido->ValorICMSSTEntrada, 0);
+    const std::optional<TColCompprod> daFilial = dao.FRetornaColecao(u"000001"_s, u"01"_s);
+    ASSERT_TRUE(daFilial.has_value());
+    ASSERT_EQ(daFilial->size(), 1);
+    EXPECT_EQ(daFilial->first().Estoque, 5);
+}
+
 } // namespace

@@ -1,0 +1,32 @@
+#include "catalog/products/UCadsegmDao.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const TColunasDao g_colunas = {
+    {u"CODSEGMENTO"_s, u"Codsegmento"_s},
+    {u"DESCRICAO"_s, u"Descricao"_s},
+    {u"RETEMPISCOFINS"_s, u"Retempiscofins"_s},
+};
+
+TCondicao porChave(const QString &pCodsegmento)
+{
+    return TCondicao(u"CODSEGMENTO = :CODSEGMENTO"_s).Valor(u"CODSEGMENTO"_s, pCodsegmento);
+}
+
+} // namespace
+
+TCadsegmDao::TCadsegmDao(TFbConexao &pConexao)
+    : TCadastroDao(pConexao, u"CADSEGM"_s, g_colunas, {u"CODSEGMENTO"_s}, u"TCadsegmDao"_s)
+{}
+
+std::optional<TCadsegm> TCadsegmDao::FRetorna(const QString &pCodsegmento) const
+{
+    return primeiro(porChave(pCodsegmento));
+}
+
+bool TCadsegmDao::FDeleta(const QString &pCodsegmento) const
+{
+    return apaga(porChave(pCodsegmento));
+}

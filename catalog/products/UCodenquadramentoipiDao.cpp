@@ -1,0 +1,32 @@
+#include "catalog/products/UCodenquadramentoipiDao.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const TColunasDao g_colunas = {
+    {u"CODIGO"_s, u"Codigo"_s},
+    {u"DESCRICAO"_s, u"Descricao"_s},
+};
+
+TCondicao porChave(const QString &pCodigo)
+{
+    return TCondicao(u"CODIGO = :CODIGO"_s).Valor(u"CODIGO"_s, pCodigo);
+}
+
+} // namespace
+
+TCodenquadramentoipiDao::TCodenquadramentoipiDao(TFbConexao &pConexao)
+    : TCadastroDao(pConexao, u"CODENQUADRAMENTOIPI"_s, g_colunas, {u"CODIGO"_s},
+                   u"TCodenquadramentoipiDao"_s)
+{}
+
+std::optional<TCodenquadramentoipi> TCodenquadramentoipiDao::FRetorna(const QString &pCodigo) const
+{
+    return primeiro(porChave(pCodigo));
+}
+
+bool TCodenquadramentoipiDao::FDeleta(const QString &pCodigo) const
+{
+    return apaga(porChave(pCodigo));
+}

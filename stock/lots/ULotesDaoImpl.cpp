@@ -1,0 +1,114 @@
+#include "stock/lots/ULotesDaoImpl.h"
+
+#include "core/data/ColunasDao.h"
+#include "core/data/QueryBdeDbExpress.h"
+#include "core/data/TFuncoesBD.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString g_classe = u"TLotesDaoImpl"_s;
+
+const TColunasDao g_colunas = {
+    {u"CODEMPRESA"_s, u"CodEmpresa"_s},
+    {u"TIPOMOV"_s, u"Tipomov"_s},
+    {u"CODFORNEC"_s, u"CodFornec"_s},
+    {u"DOCUMENTO"_s, u"Documento"_s},
+    {u"CODPROD"_s, u"CodProd"_s},
+    {u"CODLOTE"_s, u"Codlote"_s},
+    {u"DT_FABRICACAO"_s, u"Dt_fabricacao"_s, TTipoColuna::Data},
+    {u"DT_VALIDADE"_s, u"Dt_validade"_s, TTipoColuna::Data},
+    {u"DT_ENTRADA"_s, u"Dt_entrada"_s, TTipoColuna::Data},
+    {u"QUANTIDADE"_s, u"Quantidade"_s, TTipoColuna::Real},
+    {u"PRECO"_s, u"Preco"_s, TTipoColuna::Real},
+    {u"QTDEBAIXADA"_s, u"Qtdebaixada"_s, TTipoColuna::Real},
+    {u"PERCGERMINACAO"_s, u"Percgerminacao"_s, TTipoColuna::Real},
+    {u"PARTIDA"_s, u"Partida"_s},
+    {u"NUMDOCORIG"_s, u"Numdocorig"_s},
+    {u"CODFABR"_s, u"Codfabr"_s},
+    {u"PRECOVENDA"_s, u"Precovenda"_s, TTipoColuna::Real, true},
+    {u"PRECOVENDA2"_s, u"Precovenda2"_s, TTipoColuna::Real, true},
+    {u"PRECOVENDA3"_s, u"Precovenda3"_s, TTipoColuna::Real, true},
+    {u"PRECOVENDA4"_s, u"Precovenda4"_s, TTipoColuna::Real, true},
+    {u"QTDERESERVADA"_s, u"QtdeReservada"_s, TTipoColuna::Real, true},
+    {u"ID"_s, u"ID"_s, TTipoColuna::Inteiro, true, false},
+};
+
+const QStringList g_chave = {u"CODEMPRESA"_s, u"TIPOMOV"_s, u"CODFORNEC"_s, u"DOCUMENTO"_s,
+                             u"CODPROD"_s,    u"CODLOTE"_s, u"NUMDOCORIG"_s};
+
+const QStringList g_atualizadas = {u"DT_FABRICACAO"_s, u"DT_VALIDADE"_s,  u"DT_ENTRADA"_s,
+                                   u"QUANTIDADE"_s,    u"PRECO"_s,        u"QTDEBAIXADA"_s,
+                                   u"PRECOVENDA"_s,    u"PRECOVENDA2"_s,  u"PRECOVENDA3"_s,
+                                   u"PRECOVENDA4"_s,   u"QTDERESERVADA"_s};
+
+QString igualdades(const QStringList &pColunas, const QString &pSeparador)
+{
+    QStringList partes;
+    for (const QString &coluna : pColunas)
+        partes << coluna + u" = :"_s + coluna;
+    return partes.join(pSeparador);
+}
+
+// Branch, supplier and product go as null when empty, so that the table's rules refuse them.
+void ligaLote(TQueryBdeDbExpress &pQry, const TLotes &pLotes)
+{
+    ColunasDao::Liga(pQry, TObjetoConst(pLotes), g_colunas);
+    for (const QString &coluna : {u"CODEMPRESA"_s, u"CODFORNEC"_s, u"CODPROD"_s})
+        if (Propriedades::valor(TObjetoConst(pLotes), coluna).toString().isEmpty())
+            pQry.ParamByName(coluna).Clear();
+}
+
+} // namespace
+
+TLotesDaoImpl::TLotesDaoImpl(TFbConexao &pConexao)
+    : vConexao(pConexao)
+    , m_temId(TFuncoesBD::ExisteCampo(pConexao, u"LOTES"_s, u"ID"_s))
+{}
+
+std::optional<TColLotes> TLotesDaoImpl::FRetornaColecao(const TCondicao &pCondicao) const
+{
+    QString sql = u" Select *        From Lotes "_s;
+    if (!pCondicao.Vazia())
+        sql += pCondicao.LinhaWhere();
+    sql += u" ORDER BY LOTES.DT_VALIDADE, LOTES.CODLOTE "_s;
+    return ColunasDao::LeColecao<TColLotes>(vConexao, sql, g_colunas,
+                                            [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); });
+}
+
+bool TLotesDaoImpl::FInsere(TLotes &pLotes) const
+{
+    QString sql = ColunasDao::SqlInsert(u"LOTES"_s, g_colunas);
+    if (!m_temId) {
+        ColunasDao::Executa(
+            vConexao, sql, [&](TQueryBdeDbExpress &q) { ligaLote(q, pLotes); },
+            TOperacaoDao::Insercao, g_classe);
+        return true;
+    }
+    int id = 0;
+    try {
+        TQueryBdeDbExpress qry(vConexao);
+        qry.SQL(sql + u" RETURNING lotes.id"_s);
+        ligaLote(qry, pLotes);
+        qry.Open();
+        id = qry.Eof() ? 0 : qry.Fields(0).AsInteger();
+    } catch (const std::exception &e) {
+        throw erroDao(TOperacaoDao::Insercao, g_classe, e);
+    }
+    if (id == 0)
+        throw EBase(u"Não foi possível gravar o lote. As triggers no banco de dados possívelmente "
+                    "estão desativadas."_s);
+    pLotes.ID = id;
+    return true;
+}
+
+bool TLotesDaoImpl::FUpdate(const TLotes &pLotes) const
+{
+    const QString sql = u"UPDATE LOTES SET "_s + igualdades(g_atualizadas, u", "_s) + u" WHERE "_s
+                        + (m_temId ? u"ID = :ID"_s : igualdades(g_chave, u" AND "_s));
+    return ColunasDao::Executa(
+        vConexao, sql,
+        [&](TQueryBdeDbExpress &q) { ColunasDao::Liga(q, TObjetoConst(pLotes), g_colunas); },
+        TOperacaoDao::Atualizacao, g_classe);
+}

@@ -1,0 +1,122 @@
+#include "stock/lots/ULotesDaoImpl.h"
+
+#include "tests/support/BancoModelo.h"
+#include "tests/support/MensagemDeErro.h"
+#include "tests/support/PrintTo.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TLotes lote(const QString &pCodlote, const QDate &pValidade)
+{
+    TLotes l;
+    l.CodEmpresa = u"01"_s;
+    l.Tipomov = u"01"_s;
+    l.CodFornec = u"000001"_s;
+    l.Documento = u"NF10"_s;
+    l.CodProd = u"000001"_s;
+    l.Codlote = pCodlote;
+    l.Numdocorig = u"NF10"_s;
+    l.Dt_fabricacao = QDate(2024, 1, 2);
+    l.Dt_validade = pValidade;
+    l.Dt_entrada = QDate(2024, 1, 10);
+    l.Quantidade = 10;
+    l.Preco = 1.25;
+    l.Percgerminacao = 98.5;
+    l.Partida = u"P1"_s;
+    l.Codfabr = u"F1"_s;
+    l.Precovenda = 2.5;
+    l.Precovenda2 = 2.4;
+    return l;
+}
+
+// Fixed-width columns come back padded with blanks.
+TLotes aparado(TLotes pLote)
+{
+    for (QString *texto : {&pLote.Documento, &pLote.Codlote, &pLote.Numdocorig})
+        *texto = texto->trimmed();
+    return pLote;
+}
+
+class TLotesDaoImplTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        banco.Executa({u"DELETE FROM LOTEMOVBAIXA"_s, u"DELETE FROM LOTES"_s});
+    }
+
+    TBancoModelo banco;
+};
+
+TEST_F(TLotesDaoImplTest, GravaELeOsLotesPelaValidade)
+{
+    const TLotesDaoImpl dao(banco.Conexao());
+    EXPECT_FALSE(dao.FRetornaColecao(TCondicao()).has_value());
+    TLotes tardio = lote(u"B"_s, QDate(2026, 5, 1));
+    TLotes cedo = lote(u"A"_s, QDate(2025, 5, 1));
+    EXPECT_TRUE(dao.FInsere(tardio));
+    EXPECT_TRUE(dao.FInsere(cedo));
+    EXPECT_GT(tardio.ID, 0); // the database numbers the lots
+    EXPECT_NE(cedo.ID, tardio.ID);
+
+    const auto lidos =
+        dao.FRetornaColecao(TCondicao(u"CODPROD = :CODPROD AND CODEMPRESA = :CODEMPRESA"_s)
+                                .Valor(u"CODPROD"_s, u"000001"_s)
+                                .Valor(u"CODEMPRESA"_s, u"01"_s));
+    ASSERT_TRUE(lidos.has_value());
+    ASSERT_EQ(lidos->size(), 2);
+    EXPECT_EQ(aparado(lidos->at(0)), cedo); // by expiry date
+    EXPECT_EQ(aparado(lidos->at(1)), tardio);
+
+    cedo.Qtdebaixada = 3;
+    cedo.QtdeReservada = 1;
+    cedo.Precovenda4 = 9;
+    cedo.Dt_validade = QDate(2027, 1, 1);
+    EXPECT_TRUE(dao.FUpdate(cedo));
+    const auto depois = dao.FRetornaColecao(TCondicao(u"CODLOTE = 'A'"_s));
+    ASSERT_TRUE(depois.has_value());
+    EXPECT_EQ(aparado(depois->first()), cedo);
+}
+
+TEST_F(TLotesDaoImplTest, SemNumeracaoDoBancoNaoGrava)
+{
+    for (const QString &gatilho :
+         linhasDe(banco.Conexao(), u"SELECT RDB$TRIGGER_NAME FROM RDB$TRIGGERS"
+                                   " WHERE RDB$RELATION_NAME = 'LOTES'"_s))
+        banco.Executa(u"ALTER TRIGGER %1 INACTIVE"_s.arg(gatilho));
+    TLotes semId = lote(u"A"_s, QDate(2025, 5, 1));
+    EXPECT_EQ(mensagemDe([&] { TLotesDaoImpl(banco.Conexao()).FInsere(semId); }),
+              u"Não foi possível gravar o lote. As triggers no banco de dados possívelmente "
+              "estão desativadas."_s);
+}
+
+TEST_F(TLotesDaoImplTest, CodigosVaziosNaoGravam)
+{
+    TLotes semProduto = lote(u"A"_s, QDate(2025, 5, 1));
+    semProduto.CodProd.clear(); // goes as null, which the key refuses
+    EXPECT_EQ(mensagemDe([&] {
+                  TLotesDaoImpl(banco.Conexao()).FInsere(semProduto);
+              }).section(u'\r', 0, 0),
+              u"Ocorreu um erro ao tentar inserir os dados da TLotesDaoImpl."_s);
+    EXPECT_TRUE(linhasDe(banco.Conexao(), u"SELECT CODLOTE FROM LOTES"_s).isEmpty());
+}
+
+TEST_F(TLotesDaoImplTest, TabelaSemAsColunasTardiasAindaLe)
+{
+    const TLotesDaoImpl dao(banco.Conexao());
+    TLotes semPreco4 = lote(u"A"_s, QDate(2025, 5, 1));
+    semPreco4.Precovenda4 = 9;
+    ASSERT_TRUE(dao.FInsere(semPreco4));
+    banco.Executa(u"ALTER TABLE LOTES DROP PRECOVENDA4"_s);
+    const auto lidos = dao.FRetornaColecao(TCondicao(u"CODLOTE = 'A'"_s));
+    ASSERT_TRUE(lidos.has_value());
+    ASSERT_EQ(lidos->size(), 1);
+    EXPECT_EQ(lidos->first().Precovenda2, 2.4);
+    EXPECT_EQ(lidos->first().Precovenda4, 0);
+}
+
+} // namespace
