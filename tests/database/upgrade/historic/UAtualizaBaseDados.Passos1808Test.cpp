@@ -117,9 +117,9 @@ TEST_F(TPassos1808Test, ChavesEColunasQueOsPassosDeixam)
         EXPECT_EQ(dominio(QString::fromUtf16(c.tabela), QString::fromUtf16(c.campo)),
                   QString::fromUtf16(c.dominio));
     }
-    // The schema files of the NFC-e numbered in the order listed.
+    // The schema files of the NFC-e numbered in the order listed (later steps add version 4.00).
     EXPECT_EQ(consulta(u"SELECT IDNFCEXSD, TIPOARQUIVO, ORDEM, NOMEARQUIVO, VERSAOXML FROM "
-                       u"PARANFCEXSD ORDER BY IDNFCEXSD"_s),
+                       u"PARANFCEXSD WHERE VERSAOXML = '3.10' ORDER BY IDNFCEXSD"_s),
               (QStringList{u"1|NFC|1|leiauteNFe_v3.10.xsd|3.10"_s, u"2|NFC|2|nfe_v3.10.xsd|3.10"_s,
                            u"3|NFC|3|tiposBasico_v3.10.xsd|3.10"_s,
                            u"4|PCN|1|envEventoCancNFe_v1.00.xsd|3.10"_s,

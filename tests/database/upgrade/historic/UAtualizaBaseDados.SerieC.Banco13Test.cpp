@@ -70,10 +70,7 @@ TEST_F(TPassosBanco13Test, BancoNovoGravaCadaPassoUmaVezESegundaExecucaoNaoMuda)
         SCOPED_TRACE(QString::fromUtf16(p.chave).toStdString());
         EXPECT_EQ(consulta(contaScripts(QString::fromUtf16(p.chave))), QStringList{u"1"_s});
     }
-    const TRetratoCatalogo antes = TRetratoCatalogo::Tira(banco.Conexao());
-    EXPECT_EQ(atualizaBancoCompleto(banco.Conexao()), QStringList());
-    const TRetratoCatalogo depois = TRetratoCatalogo::Tira(banco.Conexao());
-    EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
+    esperaSegundaAtualizacaoSemMudanca(banco.Conexao());
     EXPECT_EQ(TAtualizacaoBaseDados(banco.Conexao(), {}, {}, false).DiferencasEstrutura(),
               QStringList());
 }
