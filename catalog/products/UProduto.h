@@ -3,7 +3,7 @@
 // companion records the product reads carry along.
 #include "catalog/products/UClasfisc.h"
 #include "catalog/products/UPrecofilial.h"
-#include "catalog/products/UPrecosespeciais.h"
+#include "catalog/products/UPrecosDiferenciados.h"
 #include "catalog/products/UProdunid.h"
 #include "catalog/products/UProdutodescontoatacado.h"
 #include "catalog/products/UProdutodetalhe.h"

@@ -719,12 +719,11 @@ int TPFPreview::FCalculaTamanhoFonte(const QString &pTexto, int pAltura, int pLi
     Q_UNUSED(pTexto);
     if (pTamanho >= 1)
         return pTamanho;
+    // Measured in the font the page report draws with, on the screen.
     const auto metricas = [](int pPontos) {
-        QFont fonte(u"Courier New"_s);
-        fonte.setStyleHint(QFont::Monospace);
-        fonte.setFixedPitch(true);
-        fonte.setPixelSize(std::max(1, pPontos * kResolucaoTela / 72));
-        return QFontMetricsF(fonte);
+        TPaginasTexto pagina;
+        pagina.TamFonte = pPontos;
+        return QFontMetricsF(pagina.Fonte(kResolucaoTela));
     };
     int tamanho = 20;
     while (tamanho >= 2 && pColunas * metricas(tamanho).horizontalAdvance(u'_') > pLargura)

@@ -72,7 +72,7 @@ private:
     void configurarEscritor(bool pTXT);
     void gerar(bool pTXT);
     void conferirCNPJDoCertificado();
-    /// The NFe group of the signed text (or of the original); empty with the message when absent.
+    /// The NFe group of the signed text (or of the text as loaded); empty with the message when absent.
     QString grupoNFe(QString &pMensagens) const;
     QString mensagemSemDANFE() const;
 

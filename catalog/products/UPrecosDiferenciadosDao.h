@@ -1,6 +1,6 @@
 #pragma once
 // Data access of table PRECOSESPECIAIS, the special prices of products.
-#include "catalog/products/UPrecosespeciais.h"
+#include "catalog/products/UPrecosDiferenciados.h"
 #include "core/data/ColunasDao.h"
 
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "catalog/products/UPrecosespeciaisDao.h"
+#include "catalog/products/UPrecosDiferenciadosDao.h"
 
 #include "catalog/products/TextoDoChamador.h"
 #include "core/data/QueryBdeDbExpress.h"

@@ -1,4 +1,4 @@
-#include "catalog/products/UPrecosespeciaisDao.h"
+#include "catalog/products/UPrecosDiferenciadosDao.h"
 
 #include "tests/support/BancoModelo.h"
 #include "tests/support/MensagemDeErro.h"
