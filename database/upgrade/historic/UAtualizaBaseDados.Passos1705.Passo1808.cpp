@@ -165,10 +165,7 @@ void blocoNFCe(TAtualizaBaseDados &a)
         MOVIREC: NUMSEQECF VARCHAR4;
         index MOVIREC_IDX3 on MOVIREC (CODEMPRESA, DT_MOVIMENTO, NUMSEQECF))"_s);
     // The maker's invoice-reception service and NF-e query page; their host is a setting.
-    const QString host = [] {
-        const QString h = qEnvironmentVariable("TARNOVELISK_HOST_RECEPCAO_NF");
-        return h.isEmpty() ? u"localhost"_s : h;
-    }();
+    const QString host = TAtualizaBaseDados::HostRecepcaoNF();
     a.ExecutaSQL(u"UPDATE PARANFCE SET URLWSDIVIRIVAZERIRI = :URLWS, URLCONSDIVIRIVAZERIRI = "
                  u":URLCONS"_s,
                  u"pAtualizaScript1808/PAlterarConteudoCamposArmazenamentoNFCe TAB: ParaNFCe "_s,
@@ -217,10 +214,7 @@ void pisCofinsDctf(TAtualizaBaseDados &a)
 
 bool TAtualizaBaseDados::EmpresaComMvaNaReducaoDaBase()
 {
-    const QString empresa = TSessao::getInstancia().Empresa();
-    const QStringList nomes = qEnvironmentVariable("TARNOVELISK_EMPRESAS_MVA_REDUCAO_BASE")
-                                  .split(u';', Qt::SkipEmptyParts);
-    return !empresa.isEmpty() && nomes.contains(empresa);
+    return EmpresaNomeadaEm("TARNOVELISK_EMPRESAS_MVA_REDUCAO_BASE");
 }
 
 void TAtualizaBaseDados::pAtualizaScript1808(const QString &pScript, bool pGravar)

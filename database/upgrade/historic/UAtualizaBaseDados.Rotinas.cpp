@@ -88,13 +88,6 @@ QString corpoOffline(const TTabelaOffline &pTabela, int pEvento)
                            pEvento == 2 ? u"OLD"_s : u"NEW"_s)
            + u"\rEND"_s;
 }
-
-/// Host of the maker's invoice-reception service; only port and path are fixed.
-QString hostRecepcaoNF()
-{
-    const QString host = qEnvironmentVariable("TARNOVELISK_HOST_RECEPCAO_NF");
-    return host.isEmpty() ? u"localhost"_s : host;
-}
 } // namespace
 
 void TAtualizaBaseDados::PAtualizarVersaoExeKov(const QString &pNFe, const QString &pNFSe,
@@ -150,7 +143,8 @@ void TAtualizaBaseDados::PAtualizaUrlRecepcaoNF()
 {
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL(u"UPDATE PARANFE SET URLWSDIVIRIVAZERIRI = :URL"_s);
-    qry.ParamByName(u"URL"_s).AsString(u"http://"_s + hostRecepcaoNF() + u":2020/RecepcaoNF"_s);
+    qry.ParamByName(u"URL"_s).AsString(u"http://"_s + TAtualizaBaseDados::HostRecepcaoNF()
+                                       + u":2020/RecepcaoNF"_s);
     qry.ExecSql();
 }
 

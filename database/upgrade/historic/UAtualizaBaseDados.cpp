@@ -310,7 +310,7 @@ std::vector<TAtualizaBaseDados::TPassoHistorico> TAtualizaBaseDados::PassosPadra
         {u"ATUALIZANDO BANCO 19.04"_s, &TAtualizaBaseDados::pAtualizaScript1904},
         {u"ATUALIZANDO BANCO 19.05"_s, &TAtualizaBaseDados::pAtualizaScript1905},
         {u"ATUALIZANDO ECF 19.06"_s, &TAtualizaBaseDados::pAtualizaScriptEcf1906},
-        {u"ATUALIZANDO BANCO 19.07"_s, {}},
+        {u"ATUALIZANDO BANCO 19.07"_s, &TAtualizaBaseDados::pAtualizaScript1907},
         {u"ATUALIZANDO BANCO 20.03"_s,
          PassoRelatado(u"Script 20.03"_s, &TAtualizaBaseDados::pAtualizaScript2003)},
         {u"ATUALIZANDO BANCO PRJ_REFACTORY_NFSAIDA"_s, &TAtualizaBaseDados::pAtualizaScriptRefactoryNFSaida},

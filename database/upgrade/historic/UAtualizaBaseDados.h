@@ -149,6 +149,22 @@ public:
     /// TARNOVELISK_EMPRESAS_MVA_REDUCAO_BASE names (separated by ";"): their ST base reduction
     /// uses the product's MVA. None unless the setting names them.
     static bool EmpresaComMvaNaReducaoDaBase();
+    /// Whether the company loaded at start-up is one of those the setting pVariavel names
+    /// (separated by ";"); the changes made for one customer only follow it.
+    static bool EmpresaNomeadaEm(const char *pVariavel);
+    /// Host of the maker's invoice-reception service and NF-e query page (the setting
+    /// TARNOVELISK_HOST_RECEPCAO_NF, localhost by default); only port and path are fixed.
+    static QString HostRecepcaoNF();
+    // Step 19.07 and the code tables it writes.
+    void pAtualizaScript1907(const QString &pScript, bool pGravar);
+    /// The missing CSOSN codes; raises "Problema ao ajustar os registros de CSOSN." on failure.
+    void PAjustaRegistrosCSOSN();
+    /// The 30 CSOSN codes (origins 0, 1, 2), each written only when missing.
+    void PAtualizaCSOSN();
+    /// The 14 IPI situation codes, each written only when missing.
+    void PAtualizaCST_IPI();
+    void PCriaSpedRegistroE530();
+    void PCriaTabelasBlocoK();
     /// A schema file of a document layout: file type, order and file name.
     struct TArquivoXsd
     {

@@ -46,9 +46,7 @@ const QSet<QString> &pendentes()
 /// Historic steps not part of the program yet: each comes off this list when its step is built.
 const QSet<QString> &historicosPorFazer()
 {
-    static const QSet<QString> chaves{
-        u"ATUALIZANDO BANCO 19.07"_s,
-    };
+    static const QSet<QString> chaves;
     return chaves;
 }
 
