@@ -42,13 +42,15 @@ TEST_F(TPassos24DadosTest, QuantidadeCompradaSegueOPendenteDoPedido)
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
+        // The item before its product's row, so that the insert trigger leaves the quantity
+        // as the case gives it.
         banco.Executa({u"DELETE FROM OCITENS"_s, u"DELETE FROM COMPPROD"_s,
-                       u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, "
-                       u"QUANTIDADECOMPRADA) VALUES ('000001', '01', '0000', %1)"_s.arg(
-                           QString::fromLatin1(caso.compradaAntes)),
                        u"INSERT INTO OCITENS (NUMEROOC, CODEMPRESA, CODITEM, TIPOITEM, CODGRADE, "
                        u"DT_ENTREGA, QUANTIDADE, QUANTENTREGUE) VALUES ('1', '01', '000001', 'P', "
-                       u"'0000', '01.01.2024', 10, 4)"_s});
+                       u"'0000', '01.01.2024', 10, 4)"_s,
+                       u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, "
+                       u"QUANTIDADECOMPRADA) VALUES ('000001', '01', '0000', %1)"_s.arg(
+                           QString::fromLatin1(caso.compradaAntes))});
         banco.Executa(u"UPDATE OCITENS SET QUANTENTREGUE = %1"_s.arg(caso.entregueDepois));
         EXPECT_EQ(consulta(u"SELECT CAST(QUANTIDADECOMPRADA AS INTEGER) FROM COMPPROD"_s),
                   QStringList{QString::fromLatin1(caso.esperada)});

@@ -358,11 +358,13 @@ TEST_F(TPassosBanco13Test, ItemDeCompraAlteradoMoveAQuantidadeEmAberto)
     EXPECT_EQ(erros, QStringList());
     const QString saldo = u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, "
                           u"QUANTIDADECOMPRADA) VALUES ('%1', '01', '0000', %2)"_s;
+    // The item before the products' rows, so that the insert trigger of step 19.07 leaves the
+    // quantities as given.
     banco.Executa({u"DELETE FROM OCITENS"_s, u"DELETE FROM COMPPROD"_s,
-                   saldo.arg(u"000001"_s, u"6"_s), saldo.arg(u"000002"_s, u"0"_s),
                    u"INSERT INTO OCITENS (NUMEROOC, CODEMPRESA, CODITEM, TIPOITEM, CODGRADE, "
                    u"DT_ENTREGA, QUANTIDADE, QUANTENTREGUE) VALUES ('000001', '01', '000001', "
-                   u"'P', '0000', '2011-09-01', 10, 4)"_s});
+                   u"'P', '0000', '2011-09-01', 10, 4)"_s,
+                   saldo.arg(u"000001"_s, u"6"_s), saldo.arg(u"000002"_s, u"0"_s)});
     const QString compradas = u"SELECT CODPROD, CAST(QUANTIDADECOMPRADA AS INTEGER) FROM "
                               u"COMPPROD ORDER BY CODPROD"_s;
     banco.Executa(u"UPDATE OCITENS SET QUANTENTREGUE = 7"_s);
