@@ -401,16 +401,14 @@ void TVerificacao::referenciaComplementar()
         return;
     const TNFrefCollectionItem &referencia = ide.NFref.Items(0);
     const QString &emitente = m_nfe.Emit.CNPJCPF;
-    const bool outroCNPJ = !referencia.RefNF.CNPJ.isEmpty()
-                               ? referencia.RefNF.CNPJ != emitente
-                               : !referencia.RefNFP.CNPJCPF.isEmpty()
-                                     && referencia.RefNFP.CNPJCPF != emitente;
+    const bool outroCNPJ =
+        (!referencia.RefNF.CNPJ.isEmpty() && referencia.RefNF.CNPJ != emitente)
+        || (!referencia.RefNFP.CNPJCPF.isEmpty() && referencia.RefNFP.CNPJCPF != emitente);
     regra(outroCNPJ,
           u"269-Rejeição: CNPJ Emitente da NF Complementar difere do CNPJ da NF Referenciada"_s);
     const int ufEmitente = RUDiDFeUtil::UFParaCodigoUF(m_nfe.Emit.EnderEmit.UF);
-    const bool outraUF = referencia.RefNF.nNF > 0
-                             ? referencia.RefNF.cUF != ufEmitente
-                             : referencia.RefNFP.nNF > 0 && referencia.RefNFP.cUF != ufEmitente;
+    const bool outraUF = (referencia.RefNF.nNF > 0 && referencia.RefNF.cUF != ufEmitente)
+                         || (referencia.RefNFP.nNF > 0 && referencia.RefNFP.cUF != ufEmitente);
     regra(outraUF, u"678-Rejeição: NF referenciada com UF diferente da NF-e complementar"_s);
 }
 
@@ -579,7 +577,7 @@ void TVerificacao::itemValores(const TDetCollectionItem &pItem, const QString &p
               && DiferemAlemDaTolerancia(icms.pICMS.paraDouble() / 100 * icms.vBC.paraDouble(),
                                          icms.vICMS.paraDouble(), tolerancia),
           u"528-Rejeição: Valor do ICMS difere do produto BC e Alíquota [nItem: "_s + pItemFim);
-    regra(icms.motDesICMS == TpcnMotivoDesoneracaoICMS::mdiSuframa && !preenchido(m_nfe.Dest.ISUF),
+    regra(icms.motDesICMS == TpcnMotivoDesoneracaoICMS::mdiSuframa && m_nfe.Dest.ISUF.isEmpty(),
           u"625-Rejeição: Inscrição SUFRAMA deve ser informada na venda com isenção para ZFM "
           "[nItem: "_s
               + pItemFim);
@@ -709,7 +707,7 @@ void TVerificacao::acumula(const TDetCollectionItem &pItem)
     (servico ? m_vCOFINSServicos : m_vCOFINSProdutos) += imposto.COFINS.vCOFINS.escalado();
     m_faturamentoDireto |= prod.veicProd.tpOP == TpcnTipoOperacao::toFaturamentoDireto;
     m_importacao |= prod.CFOP.startsWith(u'3');
-    m_ufConsumoDiferente |= m_versao4 && preenchido(prod.comb.UFcons)
+    m_ufConsumoDiferente |= m_versao4 && !prod.comb.UFcons.isEmpty()
                             && prod.comb.UFcons != m_nfe.Emit.EnderEmit.UF;
 }
 

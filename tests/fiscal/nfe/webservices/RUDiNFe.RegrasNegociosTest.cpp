@@ -318,6 +318,14 @@ TEST(RegrasNegociosTest, RegrasDaNFe)
              referencia(n).RefNF.CNPJ = u"11222333000181"_s;
          },
          {u"269-Rejeição: CNPJ Emitente da NF Complementar difere do CNPJ da NF Referenciada"_s}},
+        {"269 pela nota de produtor", false,
+         [&](TNFe &n, auto &) {
+             complementar(n);
+             TNFrefCollectionItem &ref = referencia(n);
+             ref.RefNF.CNPJ = n.Emit.CNPJCPF;
+             ref.RefNFP.CNPJCPF = u"11222333000181"_s;
+         },
+         {u"269-Rejeição: CNPJ Emitente da NF Complementar difere do CNPJ da NF Referenciada"_s}},
         {"678", false,
          [&](TNFe &n, auto &) {
              complementar(n);
@@ -724,6 +732,13 @@ TEST(RegrasNegociosTest, TotaisEPagamentos)
              n.Entrega.UF = u"SP"_s;
          },
          {u"772-Rejeição: Operação Interestadual e UF de destino igual à UF do emitente"_s}},
+        {"772 com combustível de outra UF", false,
+         [](TNFe &n, auto &) {
+             n.Ide.idDest = TpcnDestinoOperacao::doInterestadual;
+             n.Entrega.UF = u"SP"_s;
+             produto(n).comb.UFcons = u"RJ"_s;
+         },
+         {}},
         {"531", false, totalDe(&TICMSTot::vBC, 99),
          {texto("531", "Total da BC ICMS") + QString::fromUtf8(dosItens)}},
         {"532", false, totalDe(&TICMSTot::vICMS, 17),
