@@ -3,6 +3,7 @@
 #include "core/net/uThreadDataAnalyticsRest.h"
 #include "core/ui/Protegido.h"
 #include "core/ui/uMessageUtil.h"
+#include "partners/sellers/TeclasDaTela.h"
 #include "partners/sellers/UMetaBO.h"
 #include "platform/EBase.h"
 
@@ -371,20 +372,12 @@ bool TFCadMeta::trataTecla(QObject *pObjeto, int pTecla)
 
 bool TFCadMeta::eventFilter(QObject *pObjeto, QEvent *pEvento)
 {
-    if (pEvento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(pEvento)->key();
-        bool tratada = false;
-        protegido(this, [&] { tratada = trataTecla(pObjeto, tecla); });
-        if (tratada)
-            return true;
-    }
-    return QDialog::eventFilter(pObjeto, pEvento);
+    return teclaDaTela(this, pEvento, [&](int pTecla) { return trataTecla(pObjeto, pTecla); })
+           || QDialog::eventFilter(pObjeto, pEvento);
 }
 
 void TFCadMeta::keyPressEvent(QKeyEvent *pEvento)
 {
-    bool tratada = false;
-    protegido(this, [&] { tratada = trataTecla(this, pEvento->key()); });
-    if (!tratada)
+    if (!teclaDaTela(this, pEvento, [&](int pTecla) { return trataTecla(this, pTecla); }))
         QDialog::keyPressEvent(pEvento);
 }

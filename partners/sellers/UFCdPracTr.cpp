@@ -6,6 +6,7 @@
 #include "core/net/uThreadDataAnalyticsRest.h"
 #include "core/ui/Protegido.h"
 #include "core/ui/uMessageUtil.h"
+#include "partners/sellers/TeclasDaTela.h"
 #include "partners/sellers/UPracTraBO.h"
 #include "platform/EBase.h"
 
@@ -698,20 +699,12 @@ bool TFCdPracTr::trataTecla(QObject *pObjeto, int pTecla)
 
 bool TFCdPracTr::eventFilter(QObject *pObjeto, QEvent *pEvento)
 {
-    if (pEvento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(pEvento)->key();
-        bool tratada = false;
-        protegido(this, [&] { tratada = trataTecla(pObjeto, tecla); });
-        if (tratada)
-            return true;
-    }
-    return QWidget::eventFilter(pObjeto, pEvento);
+    return teclaDaTela(this, pEvento, [&](int pTecla) { return trataTecla(pObjeto, pTecla); })
+           || QWidget::eventFilter(pObjeto, pEvento);
 }
 
 void TFCdPracTr::keyPressEvent(QKeyEvent *pEvento)
 {
-    bool tratada = false;
-    protegido(this, [&] { tratada = trataTecla(this, pEvento->key()); });
-    if (!tratada)
+    if (!teclaDaTela(this, pEvento, [&](int pTecla) { return trataTecla(this, pTecla); }))
         QWidget::keyPressEvent(pEvento);
 }

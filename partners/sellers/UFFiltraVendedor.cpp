@@ -5,6 +5,7 @@
 #include "core/net/uThreadDataAnalyticsRest.h"
 #include "core/ui/Protegido.h"
 #include "core/ui/uMessageUtil.h"
+#include "partners/sellers/TeclasDaTela.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -138,21 +139,13 @@ bool TFFiltraVendedor::trataTecla(QObject *pObjeto, int pTecla)
 
 bool TFFiltraVendedor::eventFilter(QObject *pObjeto, QEvent *pEvento)
 {
-    if (pEvento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(pEvento)->key();
-        bool tratada = false;
-        protegido(this, [&] { tratada = trataTecla(pObjeto, tecla); });
-        if (tratada)
-            return true;
-    }
-    return QDialog::eventFilter(pObjeto, pEvento);
+    return teclaDaTela(this, pEvento, [&](int pTecla) { return trataTecla(pObjeto, pTecla); })
+           || QDialog::eventFilter(pObjeto, pEvento);
 }
 
 void TFFiltraVendedor::keyPressEvent(QKeyEvent *pEvento)
 {
-    bool tratada = false;
-    protegido(this, [&] { tratada = trataTecla(this, pEvento->key()); });
-    if (!tratada)
+    if (!teclaDaTela(this, pEvento, [&](int pTecla) { return trataTecla(this, pTecla); }))
         QDialog::keyPressEvent(pEvento);
 }
 
