@@ -5,6 +5,7 @@
 #include "core/xml/pcnGerador.h"
 #include "fiscal/nfe/component/RUDiDFeSSL.h"
 #include "fiscal/nfe/component/RUDiDFeUtil.h"
+#include "fiscal/nfe/webservices/RUDiNFe.RegrasNegocios.h"
 #include "fiscal/nfe/webservices/RUDiNFe.h"
 #include "platform/EBase.h"
 #include "platform/Relogio.h"
@@ -265,6 +266,22 @@ bool NotaFiscal::VerificarAssinatura()
     return false;
 }
 
+bool NotaFiscal::ValidarRegrasdeNegocios()
+{
+    const TConfiguracoesNFe &configuracoes = m_componente.Configuracoes();
+    TContextoRegrasNegocios contexto;
+    contexto.Agora = AgoraNoFusoConfigurado(m_componente);
+    contexto.UFCodigo = configuracoes.WebServices.UFCodigo;
+    contexto.Ambiente = configuracoes.WebServices.Ambiente;
+    contexto.FormaEmissao = configuracoes.Geral().FormaEmissao;
+    const QString erros = ErrosRegrasNegocios(m_nfe, contexto);
+    m_erroRegrasdeNegocios = erros.isEmpty() ? QString()
+                                             : u"Erro(s) nas Regras de negócios da nota: "_s
+                                                   + QString::number(m_nfe.Ide.nNF) + u"\r\n"_s
+                                                   + erros;
+    return erros.isEmpty();
+}
+
 QString NotaFiscal::CalcularNomeArquivoCompleto(QString NomeArquivo, QString PathArquivo)
 {
     if (NomeArquivo.isEmpty()) {
@@ -402,6 +419,20 @@ bool TNotasFiscais::VerificarAssinatura(QString &Erros)
             continue;
         Erros += nota->ErroValidacao() + u"\r\n"_s;
         todas = false;
+    }
+    return todas;
+}
+
+bool TNotasFiscais::ValidarRegrasdeNegocios(QString &Erros)
+{
+    Erros.clear();
+    bool todas = true;
+    for (const auto &nota : m_notas) {
+        if (nota->ValidarRegrasdeNegocios())
+            continue;
+        todas = false;
+        if (!Erros.contains(nota->ErroRegrasdeNegocios()))
+            Erros += nota->ErroRegrasdeNegocios() + u"\r\n"_s;
     }
     return todas;
 }

@@ -55,6 +55,10 @@ public:
     void Validar();
     /// False with ErroValidacao filled when the signature does not hold; raises nothing.
     bool VerificarAssinatura();
+    /// Checks the tax authority's rejection rules at the component's clock and settings; false
+    /// with ErroRegrasdeNegocios filled when one fails. Changes nothing in the note.
+    bool ValidarRegrasdeNegocios();
+    const QString &ErroRegrasdeNegocios() const { return m_erroRegrasdeNegocios; }
     QString CalcularNomeArquivoCompleto(QString NomeArquivo = {}, QString PathArquivo = {});
     bool GravarXML(const QString &NomeArquivo = {}, const QString &PathArquivo = {});
     /// Saves the TXT form under the note's file name with the extension ".txt".
@@ -85,6 +89,7 @@ private:
     QString m_alertas;
     QString m_erroValidacao;
     QString m_erroValidacaoCompleto;
+    QString m_erroRegrasdeNegocios;
 };
 
 class TNotasFiscais
@@ -109,6 +114,8 @@ public:
     void Validar();
     /// Verifies every note; Erros gathers the failures' texts.
     bool VerificarAssinatura(QString &Erros);
+    /// Checks every note's rules; Erros gathers each failing note's text once.
+    bool ValidarRegrasdeNegocios(QString &Erros);
     bool LoadFromFile(const QString &CaminhoArquivo, bool AGerarNFe = false);
     bool LoadFromStream(QIODevice &AStream, bool AGerarNFe = false);
     bool LoadFromString(const QString &AXMLString, bool AGerarNFe = false);
