@@ -27,7 +27,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int g_leituras = 300;
+constexpr int g_leituras = 100;
 const QString g_codigoDeBarras = u"7890000050000"_s;
 
 QTemporaryDir &pasta()
@@ -165,7 +165,7 @@ void BM_ProdutoApiCrua(benchmark::State &estado)
                      "UPPER(PRODGRADE.CODGRADE) AS VARCHAR(50)) = CAST(? AS VARCHAR(100))",
                      {codigo, codigo});
             if (consulta("SELECT PRODUTO.*, CAST(NULL AS VARCHAR(4)) AS CODGRADEPESQUISA FROM "
-                         "PRODUTO LEFT JOIN PRODUNID ON PRODUNID.CODPROD = PRODUTO.CODPROD "
+                         "PRODUTO JOIN PRODUNID ON PRODUNID.CODPROD = PRODUTO.CODPROD "
                          "WHERE PRODUNID.CODBARRA = CAST(? AS VARCHAR(100))",
                          {codigo}) != 1)
                 throw std::runtime_error("barcode not found");
