@@ -28,6 +28,7 @@
 #include "security/login/View.ConfiguraBancoDados.h"
 #include "shell/startup/UAgendarAtualizacao.h"
 #include "shell/startup/UAtlCliente.h"
+#include "shell/printing/UListagemTexto.h"
 #include "shell/startup/UMenuPrin.Comandos.h"
 #include "shell/utilities/AbreLink.h"
 #include "shell/utilities/UFCalendAgenda.h"
@@ -92,6 +93,7 @@ TMenuPrin::TMenuPrin(TFbConexao &pConexao, QWidget *pParent)
     montaMenu();
     montaToolbar();
     montaPainel();
+    ListagemTexto::Registra();
 }
 
 TMenuPrin::~TMenuPrin() = default;
