@@ -107,19 +107,21 @@ void TCadCid::BtOkClick()
         return;
     }
     qry.Close();
+    const QString municipio = CodMunicipio->text().trimmed();
     TEscopoTransacao transacao(vConexao);
     novaCidade(); // a code another station took meanwhile is not reused
     Cidade->setText(cidade);
     Estado->setCurrentIndex(Estado->findText(estado));
+    CodMunicipio->setText(municipio);
     qry.SQL(u"INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO)"
             u" VALUES (:C, :N, :E, :M)"_s);
     qry.ParamByName(u"C"_s).AsString(CodCidade->text());
     qry.ParamByName(u"N"_s).AsString(cidade);
     qry.ParamByName(u"E"_s).AsString(estado);
-    if (CodMunicipio->text().trimmed().isEmpty())
+    if (municipio.isEmpty())
         qry.ParamByName(u"M"_s).Clear();
     else
-        qry.ParamByName(u"M"_s).AsString(CodMunicipio->text().trimmed());
+        qry.ParamByName(u"M"_s).AsString(municipio);
     qry.ExecSql();
     transacao.Confirma();
     TMessageUtil::Informacao(u"Cidade gravada com sucesso!"_s);

@@ -1611,6 +1611,8 @@ void TFCdVende::gravaDados()
         if (gravado)
             v.Precovendedor = gravado->Precovendedor;
     }
+    // Levels belong to supervisors and network members only.
+    gravacao.ApagaNiveis = !gravacao.Inclusao && t != tvSupervisor && t != tvRede;
     TVendedorBO bo(vConexao);
     bo.DefineIntegracao(m_integracao);
     const QString codigo = bo.Grava(v, gravacao);

@@ -162,6 +162,12 @@ QString TVendedorBO::Grava(TVendedor pVendedor, const TGravacaoVendedor &pGravac
         links.ParamByName(u"L"_s).Clear();
     links.ParamByName(u"C"_s).AsString(pVendedor.Codvendedor);
     links.ExecSql();
+    if (pGravacao.ApagaNiveis) {
+        TQueryBdeDbExpress niveis(vConexao);
+        niveis.SQL(u"DELETE FROM COMISSAONIVEL WHERE CODVENDEDOR = :C"_s);
+        niveis.ParamByName(u"C"_s).AsString(pVendedor.Codvendedor);
+        niveis.ExecSql();
+    }
     gravaIntegracao(pVendedor.Codvendedor, pGravacao.Inclusao ? u"I"_s : u"A"_s);
     transacao.Confirma();
     return pVendedor.Codvendedor;

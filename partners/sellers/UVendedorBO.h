@@ -19,6 +19,7 @@ struct TGravacaoVendedor
     // Blank on screen is null in the table: no responsible seller, no limit of agents.
     std::optional<int> CodVendedorResponsavel;
     std::optional<int> LinksForcaVendaPrepostos;
+    bool ApagaNiveis = false; // the seller's type carries no network levels
 };
 
 class TVendedorBO

@@ -154,7 +154,11 @@ TEST(TVendedorBOTest, IntegracaoSoComAChaveLigadaELinksEmBrancoNulos)
     vendedor.Codvendedor = u"0002"_s;
     gravacao.Inclusao = false;
     gravacao.LinksForcaVendaPrepostos = 0; // typed 0: no agent at all, unlike a blank
+    gravacao.ApagaNiveis = true;
+    banco.Executa(u"INSERT INTO COMISSAONIVEL (CODVENDEDOR, NIVEL, COMISSAOVALOR,"
+                  u" COMISSAOPERCENTUAL) VALUES ('0002', 1, 0, 5)"_s);
     bo.Grava(vendedor, gravacao);
+    EXPECT_TRUE(linhasDe(banco.Conexao(), u"SELECT NIVEL FROM COMISSAONIVEL"_s).isEmpty());
     TMensagensGravadas mensagens;
     mensagens.respondePerguntas({true});
     EXPECT_TRUE(bo.PExclui(u"0001"_s));
