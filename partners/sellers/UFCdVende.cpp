@@ -615,6 +615,14 @@ void TFCdVende::closeEvent(QCloseEvent *pEvento)
     QWidget::closeEvent(pEvento);
 }
 
+void TFCdVende::changeEvent(QEvent *pEvento)
+{
+    QWidget::changeEvent(pEvento);
+    // Territories and cities added in their own screens meanwhile appear in the lists.
+    if (pEvento->type() == QEvent::ActivationChange && isActiveWindow())
+        protegido(this, [this] { carregaListas(); });
+}
+
 // ---- States and modes ----------------------------------------------------------------------
 
 void TFCdVende::InicializaBotoes()
@@ -1724,8 +1732,8 @@ void TFCdVende::btnPesquisarClick()
     QString sql = u"SELECT NOME, CODVENDEDOR, CGCCPF, ENDERECO, BAIRRO, CODCIDADE, ESTADO, CEP,"
                   u" TELEFONE, COMISSAO FROM VENDEND WHERE "_s;
     if (tipoPesquisa == 5)
-        sql += u"CODVENDEDORRESPONSAVEL IN (SELECT CAST(CODVENDEDOR AS INTEGER) FROM VENDEND"
-               u" WHERE NOME LIKE :N AND CODVENDEDOR SIMILAR TO '[0-9]+')"_s;
+        sql += u"LPAD(CAST(CODVENDEDORRESPONSAVEL AS VARCHAR(11)), 4, '0') IN"
+               u" (SELECT CODVENDEDOR FROM VENDEND WHERE NOME LIKE :N)"_s;
     else
         sql += u"NOME LIKE :N"_s;
     const QString praca = CodPracaPesq->text().trimmed();

@@ -128,6 +128,7 @@ public:
 protected:
     void showEvent(QShowEvent *pEvento) override;
     void closeEvent(QCloseEvent *pEvento) override;
+    void changeEvent(QEvent *pEvento) override;
     void keyPressEvent(QKeyEvent *pEvento) override;
     bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
 

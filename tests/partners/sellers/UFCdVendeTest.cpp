@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -262,6 +263,45 @@ TEST_F(TFCdVendeTest, CepPeloServicoEVideoSoNaWeb)
     ASSERT_EQ(mensagens.alertas().size(), 1);
     EXPECT_TRUE(mensagens.alertas().first().startsWith(
         u"Ocorreu um erro ao tentar abrir a URL do vídeo\r"_s));
+}
+
+TEST_F(TFCdVendeTest, PesquisaNavegacaoEExibicao)
+{
+    banco.Executa({vendedor(u"0001"_s, u"V"_s, u"52998224725"_s),
+                   u"UPDATE VENDEND SET NOME = 'ANA PAULA' WHERE CODVENDEDOR = '0001'"_s,
+                   vendedor(u"0002"_s, u"P"_s, u"11144477735"_s, u", CODVENDEDORRESPONSAVEL"_s,
+                            u", 1"_s),
+                   vendedor(u"0003"_s, u"X"_s, u"11222333000181"_s),
+                   u"UPDATE VENDEND SET NOME = 'ANA PREPOSTA' WHERE CODVENDEDOR = '0003'"_s});
+    TFCdVende tela(banco.Conexao());
+    tela.BtPesq->click();
+    EXPECT_TRUE(tela.PainelPesquisa->isVisibleTo(&tela));
+    // Agents by the name of their responsible seller, not by their own.
+    tela.Vendedor->setText(u"ANA"_s);
+    tela.TiposPesquisa->button(5)->click();
+    tela.btnPesquisar->click();
+    ASSERT_EQ(tela.GridVendedor->rowCount(), 1);
+    EXPECT_EQ(tela.GridVendedor->item(0, 1)->text(), u"0002"_s);
+    tela.TiposPesquisa->button(0)->click();
+    tela.btnPesquisar->click();
+    ASSERT_EQ(tela.GridVendedor->rowCount(), 2);
+    tela.GridVendedor->setCurrentCell(1, 0);
+    teclaEm(tela.GridVendedor, Qt::Key_Return);
+
+    // A CNPJ shows a legal person; an unknown type shows "Vendedor".
+    EXPECT_FALSE(tela.PainelPesquisa->isVisibleTo(&tela));
+    EXPECT_EQ(tela.Modo(), u"P"_s);
+    EXPECT_EQ(tela.CodVendedor->text(), u"0003"_s);
+    EXPECT_EQ(tela.CodTipoPes->text(), u"J"_s);
+    EXPECT_EQ(tela.CgcCpf->text(), u"11.222.333/0001-81"_s);
+    EXPECT_TRUE(tela.TiposVendedor->button(TFCdVende::tvVendedor)->isChecked());
+    // Past the last seller comes the first.
+    tela.BtProximo->click();
+    EXPECT_EQ(tela.CodVendedor->text(), u"0001"_s);
+    EXPECT_EQ(tela.CodTipoPes->text(), u"F"_s);
+    tela.BtAnterior->click();
+    EXPECT_EQ(tela.CodVendedor->text(), u"0003"_s);
+    EXPECT_TRUE(mensagens.todas().isEmpty());
 }
 
 } // namespace
