@@ -267,12 +267,12 @@ TEST_F(TFCdVendeTest, CepPeloServicoEVideoSoNaWeb)
 
 TEST_F(TFCdVendeTest, PesquisaNavegacaoEExibicao)
 {
-    banco.Executa({vendedor(u"0001"_s, u"V"_s, u"52998224725"_s),
-                   u"UPDATE VENDEND SET NOME = 'ANA PAULA' WHERE CODVENDEDOR = '0001'"_s,
-                   vendedor(u"0002"_s, u"P"_s, u"11144477735"_s, u", CODVENDEDORRESPONSAVEL"_s,
-                            u", 1"_s),
-                   vendedor(u"0003"_s, u"X"_s, u"11222333000181"_s),
-                   u"UPDATE VENDEND SET NOME = 'ANA PREPOSTA' WHERE CODVENDEDOR = '0003'"_s});
+    banco.Executa(
+        {vendedor(u"0001"_s, u"V"_s, u"52998224725"_s),
+         u"UPDATE VENDEND SET NOME = 'ANA PAULA' WHERE CODVENDEDOR = '0001'"_s,
+         vendedor(u"0002"_s, u"P"_s, u"11144477735"_s, u", CODVENDEDORRESPONSAVEL"_s, u", 1"_s),
+         vendedor(u"0003"_s, u"X"_s, u"11222333000181"_s),
+         u"UPDATE VENDEND SET NOME = 'ANA PREPOSTA' WHERE CODVENDEDOR = '0003'"_s});
     TFCdVende tela(banco.Conexao());
     tela.BtPesq->click();
     EXPECT_TRUE(tela.PainelPesquisa->isVisibleTo(&tela));
@@ -302,6 +302,34 @@ TEST_F(TFCdVendeTest, PesquisaNavegacaoEExibicao)
     tela.BtAnterior->click();
     EXPECT_EQ(tela.CodVendedor->text(), u"0003"_s);
     EXPECT_TRUE(mensagens.todas().isEmpty());
+}
+
+TEST_F(TFCdVendeTest, FornecedorDoSupervisorPelaPesquisa)
+{
+    banco.Executa({u"DELETE FROM PARAPDV"_s,
+                   u"INSERT INTO PARAPDV (NETWORKMARKETING) VALUES ('S')"_s,
+                   u"DELETE FROM FORNECE"_s,
+                   u"INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000007', 'ALFA LTDA')"_s});
+    TFCdVende tela(banco.Conexao());
+    tela.BtInc->click();
+    tela.TiposVendedor->button(TFCdVende::tvSupervisor)->click();
+    ASSERT_TRUE(tela.CodFornec->isEnabled());
+    EXPECT_EQ(tela.Comissao->text(), u"0"_s);
+    // Left empty with Enter: the supplier search, and the supplier chosen there.
+    aoAbrirModal([](QDialog &dialogo) {
+        auto *nome = dialogo.findChild<QLineEdit *>(u"Nome"_s);
+        nome->setText(u"ALFA"_s);
+        teclaEm(nome, Qt::Key_Return);
+        teclaEm(dialogo.findChild<QTableWidget *>(u"GridFornece"_s), Qt::Key_Return);
+    });
+    teclaEm(tela.CodFornec, Qt::Key_Return);
+    EXPECT_EQ(tela.CodFornec->text(), u"000007"_s);
+    EXPECT_EQ(tela.MostraFornec->text(), u"ALFA LTDA"_s);
+
+    tela.CodFornec->setText(u"8"_s);
+    teclaEm(tela.CodFornec, Qt::Key_Return);
+    EXPECT_EQ(mensagens.alertas(), QStringList{u"Código do fornecedor não cadastrado!"_s});
+    EXPECT_TRUE(tela.MostraFornec->text().isEmpty());
 }
 
 } // namespace
