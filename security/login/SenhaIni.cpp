@@ -41,6 +41,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -777,7 +779,10 @@ void TTelaSenha::PArmaTempoOcioso()
     const int minutos = qry.Eof() ? 0 : qry.FieldByName(u"TEMPOOCIOSO"_s).AsInteger();
     if (minutos <= 0)
         return;
-    TempoOcioso1->TempoOcioso(minutos * 60000);
+    // A timer counts at most INT_MAX milliseconds (some 24 days).
+    TempoOcioso1->TempoOcioso(minutos > std::numeric_limits<int>::max() / 60000
+                                  ? std::numeric_limits<int>::max()
+                                  : minutos * 60000);
     TempoOcioso1->Active(true);
 }
 

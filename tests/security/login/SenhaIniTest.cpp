@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -220,7 +222,11 @@ TEST_F(TTelaSenhaTest, TempoOciosoDoUsuarioArmaOVigia)
         const char *valor;
         bool ativo;
         int periodo;
-    } casos[] = {{"NULL", false, 0}, {"0", false, 0}, {"5", true, 300000}};
+    } casos[] = {{"NULL", false, 0},
+                 {"0", false, 0},
+                 {"5", true, 300000},
+                 // Beyond what a timer counts: the longest it can.
+                 {"99999", true, std::numeric_limits<int>::max()}};
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.valor);
         banco.Executa({u"UPDATE CADUSUA SET TEMPOOCIOSO = "_s + QLatin1String(caso.valor)
