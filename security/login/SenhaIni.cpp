@@ -822,7 +822,6 @@ void TTelaSenha::TempoOcioso1Ocioso()
     Senha->clear();
     MTempoOcioso = true;
     TempoOcioso1->Active(false);
-    setResult(0);
     exec();
 }
 
