@@ -62,7 +62,7 @@ QString textoDoArquivo(const QByteArray &pBytes)
 
 void TMemIniFile::SetText(const QString &pTexto, bool pEscapes)
 {
-    m_secoes.clear();
+    Clear();
     QString texto = pTexto;
     texto.replace(u"\r\n"_s, u"\n"_s);
     texto.replace(u'\r', u'\n');
@@ -98,19 +98,24 @@ QString TMemIniFile::Text() const
     return texto;
 }
 
+void TMemIniFile::Clear()
+{
+    m_secoes.clear();
+    m_indice.clear();
+}
+
 const TMemIniFile::Secao *TMemIniFile::secao(const QString &pSecao) const
 {
-    for (const Secao &secao : m_secoes)
-        if (mesmoNome(secao.nome, pSecao))
-            return &secao;
-    return nullptr;
+    const auto posicao = m_indice.constFind(pSecao.toLower());
+    return posicao == m_indice.cend() ? nullptr : &m_secoes[*posicao];
 }
 
 TMemIniFile::Secao &TMemIniFile::secaoParaEscrita(const QString &pSecao)
 {
-    for (Secao &secao : m_secoes)
-        if (mesmoNome(secao.nome, pSecao))
-            return secao;
+    const QString chave = pSecao.toLower();
+    if (const auto posicao = m_indice.constFind(chave); posicao != m_indice.cend())
+        return m_secoes[*posicao];
+    m_indice.insert(chave, m_secoes.size());
     m_secoes.push_back({pSecao, {}});
     return m_secoes.back();
 }
@@ -187,6 +192,9 @@ void TMemIniFile::WriteInteger(const QString &pSecao, const QString &pChave, int
 void TMemIniFile::EraseSection(const QString &pSecao)
 {
     std::erase_if(m_secoes, [&](const Secao &s) { return mesmoNome(s.nome, pSecao); });
+    m_indice.clear();
+    for (std::size_t i = 0; i < m_secoes.size(); ++i)
+        m_indice.insert(m_secoes[i].nome.toLower(), i);
 }
 
 TMemIniFile CarregaIni(const QString &pTextoOuArquivo)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QHash>
+
 #include <vector>
 
 class TMemIniFile
@@ -35,7 +37,7 @@ public:
     void WriteString(const QString &pSecao, const QString &pChave, const QString &pValor);
     void WriteInteger(const QString &pSecao, const QString &pChave, int pValor);
     void EraseSection(const QString &pSecao);
-    void Clear() { m_secoes.clear(); }
+    void Clear();
 
 private:
     struct Chave
@@ -53,6 +55,8 @@ private:
     static void escreve(Secao &pSecao, const QString &pChave, const QString &pValor, bool pTroca);
 
     std::vector<Secao> m_secoes;
+    // section name in lower case -> position in m_secoes: an NF-e of 990 items has thousands
+    QHash<QString, std::size_t> m_indice;
 };
 
 /// The INI text itself, with its "\x" escapes, when it holds "[", "]" and "=", otherwise the name
