@@ -5,8 +5,7 @@
 #include "platform/EConvertError.h"
 #include "platform/MemIniFile.h"
 
-#include <QLocale>
-
+#include <charconv>
 #include <cmath>
 #include <initializer_list>
 
@@ -54,16 +53,27 @@ int inteiroEstrito(const QString &pTexto)
 // "1.234,56", "1,234.56" and "1234.56" are the same number: the last separator is the decimal one
 double decimalOu(const QString &pTexto, double pPadrao)
 {
-    QString texto = pTexto.trimmed();
-    if (texto.isEmpty())
+    const QStringView texto = QStringView(pTexto).trimmed();
+    char numero[64];
+    if (texto.isEmpty() || texto.size() >= qsizetype(sizeof numero))
         return pPadrao;
-    texto.replace(u',', u'.');
-    const qsizetype ultimo = texto.lastIndexOf(u'.');
-    if (ultimo > 0 && texto.indexOf(u'.') != ultimo)
-        texto = texto.left(ultimo).remove(u'.') + texto.mid(ultimo);
-    bool ok = false;
-    const double valor = QLocale::c().toDouble(texto, &ok);
-    return ok && std::isfinite(valor) ? valor : pPadrao;
+    qsizetype ultimo = -1;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t c = texto[i].unicode();
+        if (c > 127)
+            return pPadrao;
+        numero[i] = c == u',' ? '.' : char(c);
+        if (numero[i] == '.')
+            ultimo = i;
+    }
+    qsizetype tamanho = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i)
+        if (numero[i] != '.' || i == ultimo)
+            numero[tamanho++] = numero[i];
+    const char *inicio = numero[0] == '+' ? numero + 1 : numero;
+    double valor = 0;
+    const auto [fim, erro] = std::from_chars(inicio, numero + tamanho, valor);
+    return erro == std::errc() && fim == numero + tamanho && std::isfinite(valor) ? valor : pPadrao;
 }
 
 // Day, month and year with any of "/", "-" and "." between them, optionally a blank and the time;

@@ -4,8 +4,9 @@
 #include "fiscal/nfe/webservices/RUDiNFe.h"
 #include "platform/MemIniFile.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 using namespace pcnConversao;
@@ -54,26 +55,53 @@ QString decimal(double pValor)
 {
     if (pValor == 0 || !std::isfinite(pValor))
         return u"0"_s;
-    const QString cientifico = QString::number(std::fabs(pValor), 'e', 14);
-    const qsizetype e = cientifico.indexOf(u'e');
-    QString digitos = cientifico.left(e).remove(u'.');
-    const int expoente = cientifico.mid(e + 1).toInt();
-    while (digitos.size() > 1 && digitos.endsWith(u'0'))
-        digitos.chop(1);
-    QString texto;
-    if (std::fabs(pValor) < 0.00001 || expoente >= 15) {
-        texto = digitos.left(1);
-        if (digitos.size() > 1)
-            texto += u',' + digitos.mid(1);
-        texto += u'E' + QString::number(expoente);
+    const double absoluto = std::fabs(pValor);
+    char cientifico[32];
+    const auto fimCientifico = std::to_chars(cientifico, cientifico + sizeof cientifico, absoluto,
+                                             std::chars_format::scientific, 14)
+                                   .ptr;
+    // "d.ddddddddddddddde+XX": the digits without the point, then the exponent
+    const char *e = std::find(cientifico, fimCientifico, 'e');
+    char digitos[16];
+    int quantos = 0;
+    for (const char *c = cientifico; c < e; ++c)
+        if (*c != '.')
+            digitos[quantos++] = *c;
+    int expoente = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), fimCientifico, expoente);
+    while (quantos > 1 && digitos[quantos - 1] == '0')
+        --quantos;
+    char texto[64];
+    int n = 0;
+    if (pValor < 0)
+        texto[n++] = '-';
+    const auto poe = [&](char c) { texto[n++] = c; };
+    if (absoluto < 0.00001 || expoente >= 15) {
+        poe(digitos[0]);
+        if (quantos > 1) {
+            poe(',');
+            for (int i = 1; i < quantos; ++i)
+                poe(digitos[i]);
+        }
+        poe('E');
+        n = int(std::to_chars(texto + n, texto + sizeof texto, expoente).ptr - texto);
     } else if (expoente < 0) {
-        texto = u"0,"_s + QString(-expoente - 1, u'0') + digitos;
-    } else if (digitos.size() <= expoente + 1) {
-        texto = digitos + QString(expoente + 1 - digitos.size(), u'0');
+        poe('0');
+        poe(',');
+        for (int i = 0; i < -expoente - 1; ++i)
+            poe('0');
+        for (int i = 0; i < quantos; ++i)
+            poe(digitos[i]);
     } else {
-        texto = digitos.left(expoente + 1) + u',' + digitos.mid(expoente + 1);
+        for (int i = 0; i <= expoente; ++i)
+            poe(i < quantos ? digitos[i] : '0');
+        if (quantos > expoente + 1) {
+            poe(',');
+            for (int i = expoente + 1; i < quantos; ++i)
+                poe(digitos[i]);
+        }
     }
-    return pValor < 0 ? u'-' + texto : texto;
+    return QString::fromLatin1(texto, n);
 }
 
 const QDate dataZero(1899, 12, 30);
