@@ -539,10 +539,10 @@ void Leitura::detalhesDoProduto(const QString &n, TDetCollectionItem &pItem)
         const QString d = numero(k, 3);
         const QString s = u"DI"_s + n + d;
         // here the older name wins
-        if (f.txt(s, {u"nDi"_s, u"NumeroDI"_s}).isEmpty())
+        if (f.txt(s, {u"NumeroDI"_s, u"nDi"_s}).isEmpty())
             break;
         TDICollectionItem &di = p.DI.New();
-        di.nDi = f.txt(s, {u"nDi"_s, u"NumeroDI"_s});
+        di.nDi = f.txt(s, {u"NumeroDI"_s, u"nDi"_s});
         di.dDi = f.data(s, {u"dDi"_s, u"DataRegistroDI"_s});
         di.xLocDesemb = f.txt(s, {u"xLocDesemb"_s, u"LocalDesembaraco"_s});
         di.UFDesemb = f.txt(s, {u"UFDesemb"_s, u"UFDesembaraco"_s});

@@ -84,6 +84,14 @@ TEST(TNFeIniReaderTest, NomesAlternativosSecoesEFimDasListas)
              EXPECT_EQ(n.Ide.nNF, 5);
              EXPECT_EQ(n.Ide.serie, 1);
          }},
+        {"FIM encerra as listas",
+         u"[det001]\ncProd=FIM\n[pag001]\ntpag=FIM\n[Reboque001]\nplaca=FIM\n[ide]\nnNF=0x1F\n"_s,
+         [](const TNFe &n) {
+             EXPECT_EQ(n.Det.Count() + n.pag.Count() + n.Transp.Reboque.Count(), 0);
+             EXPECT_EQ(n.Ide.nNF, 31);
+         }},
+        {"NumeroDI vence nDi", u"[det001]\ncProd=A\n[DI001001]\nnDi=1\nNumeroDI=2\n"_s,
+         [](const TNFe &n) { EXPECT_EQ(n.Det.Items(0).Prod.DI.Items(0).nDi, u"2"_s); }},
         {"nomes sem caixa", u"[IDENTIFICACAO]\nNNF=5\n"_s,
          [](const TNFe &n) { EXPECT_EQ(n.Ide.nNF, 5); }},
         {"indPag vazio e fora da lista", u"[ide]\nindPag=\n[pag001]\ntpag=01\nindPag=7\n"_s,
