@@ -724,6 +724,46 @@ TEST(TNFeIniWriterTest, IdaEVoltaDeNotasDeTeste)
         comChave(nfe);
         confereIdaEVolta(nfe);
     }
+    // every ICMS situation with a code of its own, and every Simples Nacional one
+    for (int cst = 0; cst <= int(TpcnCSTIcms::cst61); ++cst) {
+        const auto situacao = TpcnCSTIcms(cst);
+        bool ok = false;
+        const QString codigo = pcnConversao::CSTICMSToStr(situacao);
+        // the sharing and transfer variants are written with the plain code and read as it
+        if (codigo.isEmpty() || pcnConversao::StrToCSTICMS(ok, codigo) != situacao)
+            continue;
+        SCOPED_TRACE(pcnConversao::CSTICMSToStr(situacao).toStdString());
+        TNFe nfe = notaDeTeste();
+        TICMS &i = nfe.Det.Items(0).Imposto.ICMS;
+        i.CST = situacao;
+        i.vBCST = 120;
+        i.pICMSST = 18;
+        i.vICMSST = 3.6;
+        i.pRedBC = 10;
+        i.vICMSDeson = 1;
+        i.motDesICMS = TpcnMotivoDesoneracaoICMS::mdiOutros;
+        i.vBCSTRet = 50;
+        i.vICMSSTRet = 9;
+        i.qBCMono = 100;
+        i.adRemICMS = 1.2;
+        i.vICMSMono = 120;
+        comChave(nfe);
+        confereIdaEVolta(nfe);
+    }
+    for (int csosn = 1; csosn <= int(TpcnCSOSNIcms::csosn900); ++csosn) {
+        TNFe nfe = notaDeTeste();
+        nfe.Emit.CRT = TpcnCRT::crtSimplesNacional;
+        TICMS &i = nfe.Det.Items(0).Imposto.ICMS;
+        i.CSOSN = TpcnCSOSNIcms(csosn);
+        SCOPED_TRACE(pcnConversao::CSOSNIcmsToStr(i.CSOSN).toStdString());
+        i.pCredSN = 1.25;
+        i.vCredICMSSN = 1.25;
+        i.vBCST = 120;
+        i.pICMSST = 18;
+        i.vICMSST = 3.6;
+        comChave(nfe);
+        confereIdaEVolta(nfe);
+    }
     // the ECF model travels under "modelo" and comes back
     const TNFe completa = le(ini(notaCompleta()));
     EXPECT_EQ(completa.Ide.NFref.Items(4).RefECF.modelo, TpcnECFModRef::ECFModRef2D);
