@@ -221,8 +221,10 @@ public:
         local(u"Retirada"_s, nfe.Retirada);
         local(u"Entrega"_s, nfe.Entrega);
         autorizados();
-        for (int n = 1; n <= 999 && item(n); ++n) {
-        }
+        // section numbers have three digits: an item past 999 has no name of its own
+        int numeroItem = 1;
+        while (numeroItem <= 999 && item(numeroItem))
+            ++numeroItem;
         totais();
         transporte();
         cobranca();
@@ -846,7 +848,8 @@ void Leitura::impostos(const QString &n, TImposto &imp)
         c.vCOFINS = f.dec(s, {u"vCOFINS"_s, u"ValorCOFINSST"_s});
         c.indSomaCOFINSST = codigo(StrToIndSomaCOFINSST, f.txt(s, {u"indSomaCOFINSST"_s}));
     }
-    if (const QString s = u"ISSQN"_s + n; true) {
+    {
+        const QString s = u"ISSQN"_s + n;
         // here the older name wins
         QString base = f.txt(s, {u"ValorBase"_s, u"vBC"_s}, fim);
         if (base == fim)
