@@ -341,6 +341,64 @@ TEST_F(TServicosTest, ConsultaCanceladaTomaOProtocoloDoEventoEGuardaCadaEvento)
     EXPECT_EQ(recebidas("/consulta", u"consSitNFe_v4.00.xsd"_s).size(), 1);
 }
 
+TEST_F(TServicosTest, ConsultaDeNotaCanceladaRecusadaOuDeOutroDigest)
+{
+    struct Caso
+    {
+        const char *nome;
+        int cStat;
+        int cStatProtocolo; // 0: no protNFe in the reply
+        bool atualizarCancelado;
+        QString digest;     // empty: the note's own
+        bool resultado;
+        int cStatDaNota;
+        bool reconstruida; // the note's XML became its nfeProc
+        bool levanta;
+    };
+    const Caso casos[] = {
+        {"cancelada sem atualizar", 101, 101, false, {}, true, 101, false, false},
+        {"cancelada com protocolo de autorização", 101, 100, false, {}, true, 100, true, false},
+        {"recusada", 217, 0, false, {}, false, 0, false, false},
+        {"digest de outro documento", 100, 100, false, u"AAAAAAAAAAAAAAAAAAAAAAAAAAA="_s, true,
+         0, false, true},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        sefaz = std::make_unique<TSefazDeTeste>();
+        componente().Configuracoes().Geral().AtualizarXMLCancelado = caso.atualizarCancelado;
+        NotaFiscal &nota = sefaz->notaAssinada(4);
+        const QString assinado = nota.XMLOriginal();
+        const QString k = nota.NumID();
+        const QString digest =
+            caso.digest.isEmpty() ? nota.NFe().signature.DigestValue.toLower() : caso.digest;
+        const QString protocolo =
+            caso.cStatProtocolo == 0
+                ? QString()
+                : protNFe(k, digest, caso.cStatProtocolo, u"Situação %1"_s.arg(caso.cStatProtocolo));
+        responde("/consulta", u"nfeResultMsg"_s,
+                 retConsSitNFe(caso.cStat, u"Motivo %1"_s.arg(caso.cStat), k, protocolo));
+        TNFeConsulta &consulta = servicos().Consulta();
+        consulta.SetNFeChave(k);
+        bool levantou = false;
+        try {
+            EXPECT_EQ(consulta.Executar(), caso.resultado);
+        } catch (const ERUDiNFeException &e) {
+            levantou = true;
+            EXPECT_EQ(e.Message(), u"DigestValue do documento "_s + k + u" não confere."_s);
+        }
+        EXPECT_EQ(levantou, caso.levanta);
+        EXPECT_EQ(consulta.cStat, caso.cStat);
+        EXPECT_EQ(consulta.Msg.isEmpty(), false);
+        EXPECT_EQ(nota.cStat(), caso.cStatDaNota);
+        EXPECT_EQ(nota.XMLOriginal() != assinado, caso.reconstruida);
+        if (caso.reconstruida) {
+            EXPECT_TRUE(passaNoSchema(nota.XMLOriginal(), u"procNFe_v4.00.xsd"_s));
+        }
+        // the note's file (written when it was signed) is rewritten only with the nfeProc
+        EXPECT_EQ(arquivo(k + u"-nfe.xml"_s).contains(u"<nfeProc"_s), caso.reconstruida);
+    }
+}
+
 // --- events --------------------------------------------------------------------------------
 
 TEST_F(TServicosTest, CancelamentoDeNotaAutorizadaGuardaOEventoAssinado)
@@ -446,6 +504,24 @@ TEST_F(TServicosTest, RespostasDeEventosPorItem)
             EXPECT_EQ(e.Message(), u"Rejeição: Falha no schema XML"_s);
         }
         EXPECT_EQ(componente().EventoNFe().Evento.Items(0).RetInfEvento.cStat, 573);
+    }
+    {
+        SCOPED_TRACE("manifestação do destinatário, pelo ambiente nacional");
+        sefaz = std::make_unique<TSefazDeTeste>();
+        pcnEventoNFe::TInfEvento &evento = componente().EventoNFe().Evento.New().InfEvento;
+        evento.CNPJ = u"11222333000181"_s;
+        evento.chNFe = primeira;
+        evento.dhEvento = QDateTime(QDate(2024, 3, 16), QTime(10, 30, 5));
+        evento.tpEvento = TpcnTpEvento::teManifDestCiencia;
+        responde("/eventoan", u"nfeResultMsg"_s,
+                 retEnvEvento(128, u"Lote de Evento Processado"_s,
+                              retEvento(primeira, u"210210"_s, 135, u"Registrado"_s,
+                                        u"891240000000001"_s)));
+        EXPECT_TRUE(componente().EnviarEvento(8));
+        EXPECT_EQ(recebidas("/eventoan", u"envConfRecebto_v1.00.xsd"_s).size(), 1);
+        EXPECT_EQ(componente().EventoNFe().Evento.Items(0).RetInfEvento.nProt,
+                  u"891240000000001"_s);
+        EXPECT_TRUE(arquivos().isEmpty()) << "eventos guardados só quando configurado";
     }
     {
         SCOPED_TRACE("tipo de evento fora da tabela");
@@ -561,6 +637,12 @@ TEST_F(TServicosTest, InutilizacaoDeUmaFaixa)
            u"Informar uma Justificativa para Inutilização de numeração da Nota Fiscal "
            "Eletronica"_s);
     recusa(u"07.933.914/0001-55"_s, justificativa, u"CNPJ: 07933914000155, inválido."_s);
+    try {
+        servicos().Inutiliza(cnpj, justificativa, 2024, 57, 1, 10, 12);
+        FAIL() << "o modelo 57 deveria levantar";
+    } catch (const ERUDiNFeException &e) {
+        EXPECT_EQ(e.Message(), u"Modelo Inválido: 57"_s);
+    }
     EXPECT_EQ(recebidas("/inutilizacao", {}).size(), 2);
 }
 
