@@ -543,6 +543,38 @@ TEST_F(TServicosTest, RespostasDeEventosPorItem)
     }
 }
 
+TEST_F(TServicosTest, CartaDeCorrecaoPelaListaDoHost)
+{
+    componente().Configuracoes().Arquivos().SalvarEvento = true;
+    const QString k = chave(61);
+    pcnEventoNFe::TInfEvento &carta = componente().CartaCorrecao().CCe.Evento.New().InfEvento;
+    carta.CNPJ = cnpj;
+    carta.chNFe = k;
+    carta.dhEvento = QDateTime(QDate(2024, 3, 16), QTime(10, 30, 5));
+    carta.nSeqEvento = 2;
+    carta.versaoEvento = u"1.00"_s;
+    carta.detEvento.xCorrecao = u"Corrige o endereco do destinatario: Rua B, 20"_s;
+    responde("/evento", u"nfeResultMsg"_s,
+             retEnvEvento(128, u"Lote de Evento Processado"_s,
+                          retEvento(k, u"110110"_s, 135, u"Registrado"_s, u"135240000000300"_s)
+                              .replace(u"<nSeqEvento>1</nSeqEvento>"_s,
+                                       u"<nSeqEvento>2</nSeqEvento>"_s)));
+
+    EXPECT_TRUE(componente().EnviarCartaCorrecao(9));
+    ASSERT_EQ(componente().EventoNFe().Evento.Count(), 1);
+    const pcnEnvEventoNFe::TInfEventoCollectionItem &evento =
+        componente().EventoNFe().Evento.Items(0);
+    EXPECT_EQ(evento.InfEvento.tpEvento, TpcnTpEvento::teCCe);
+    EXPECT_EQ(evento.InfEvento.id, u"ID110110"_s + k + u"02"_s);
+    EXPECT_EQ(evento.RetInfEvento.nProt, u"135240000000300"_s);
+    const QStringList pedidos = recebidas("/evento", u"envCCe_v1.00.xsd"_s);
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_TRUE(pedidos[0].contains(u"<xCondUso>"_s));
+    const QString texto = arquivo(u"110110"_s + k + u"02-procEventoNFe.xml"_s);
+    EXPECT_TRUE(passaNoSchema(texto, u"procCCeNFe_v1.00.xsd"_s));
+    EXPECT_TRUE(assinaturaConfere(*sefaz, texto, u"infEvento"_s));
+}
+
 TEST_F(TServicosTest, LimitesDaListaDeEventos)
 {
     try {
