@@ -66,12 +66,11 @@ public:
     /// The folder of the documents fetched by the distribution: the folder rule over
     /// PathDownload with the literal "Down", then, with SepararPorNome, the issuer's name made a
     /// plain folder name. Never outside the folder the rule starts from.
-    QString GetPathDownload(const QString &xNome, const QString &CNPJ = {},
-                            const QString &IE = {}, const QDateTime &Data = {}) const;
+    QString GetPathDownload(const QString &xNome, const QString &CNPJ = {}, const QString &IE = {},
+                            const QDateTime &Data = {}) const;
     /// The same for events, followed by the event's six-digit code when AdicionarLiteral is on.
-    QString GetPathDownloadEvento(int pCodigoEvento, const QString &xNome,
-                                  const QString &CNPJ = {}, const QString &IE = {},
-                                  const QDateTime &Data = {}) const;
+    QString GetPathDownloadEvento(int pCodigoEvento, const QString &xNome, const QString &CNPJ = {},
+                                  const QString &IE = {}, const QDateTime &Data = {}) const;
 
     void Assign(const TArquivosConfNFe &pDe);
 };

@@ -39,17 +39,16 @@ QString TinutNFe::GerarXML()
          + zeros(modelo, 2) + zeros(serie, 3) + zeros(nNFIni, 9) + zeros(nNFFin, 9);
     if (ano > 2000)
         ano -= 2000;
-    const QString emitente = cpf ? u"<CPF>"_s + digitos + u"</CPF>"_s
-                                 : u"<CNPJ>"_s + digitos + u"</CNPJ>"_s;
-    QString texto = u"<inutNFe xmlns=\""_s + nfeNamespace + u"\" versao=\""_s
-                    + Versao.toHtmlEscaped() + u"\"><infInut Id=\""_s + ID + u"\"><tpAmb>"_s
-                    + pcnConversao::TipoAmbienteToStr(tpAmb)
-                    + u"</tpAmb><xServ>INUTILIZAR</xServ><cUF>"_s + QString::number(cUF)
-                    + u"</cUF><ano>"_s + QString::number(ano) + u"</ano>"_s + emitente
-                    + u"<mod>"_s + QString::number(modelo) + u"</mod><serie>"_s
-                    + QString::number(serie) + u"</serie><nNFIni>"_s + QString::number(nNFIni)
-                    + u"</nNFIni><nNFFin>"_s + QString::number(nNFFin) + u"</nNFFin><xJust>"_s
-                    + xJust.toHtmlEscaped() + u"</xJust></infInut>"_s;
+    const QString emitente =
+        cpf ? u"<CPF>"_s + digitos + u"</CPF>"_s : u"<CNPJ>"_s + digitos + u"</CNPJ>"_s;
+    QString texto =
+        u"<inutNFe xmlns=\""_s + nfeNamespace + u"\" versao=\""_s + Versao.toHtmlEscaped()
+        + u"\"><infInut Id=\""_s + ID + u"\"><tpAmb>"_s + pcnConversao::TipoAmbienteToStr(tpAmb)
+        + u"</tpAmb><xServ>INUTILIZAR</xServ><cUF>"_s + QString::number(cUF) + u"</cUF><ano>"_s
+        + QString::number(ano) + u"</ano>"_s + emitente + u"<mod>"_s + QString::number(modelo)
+        + u"</mod><serie>"_s + QString::number(serie) + u"</serie><nNFIni>"_s
+        + QString::number(nNFIni) + u"</nNFIni><nNFFin>"_s + QString::number(nNFFin)
+        + u"</nNFFin><xJust>"_s + xJust.toHtmlEscaped() + u"</xJust></infInut>"_s;
     if (!signature.URI.isEmpty()) {
         signature.GerarXML();
         QString assinatura = signature.Gerador.ArquivoFormatoXML;

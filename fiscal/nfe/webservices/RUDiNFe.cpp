@@ -272,8 +272,7 @@ bool TRUDiNFe::EnviarEvento(qint64 idLote)
                 if (NotasFiscais().Items(i).NumID() == evento.chNFe)
                     nota = &NotasFiscais().Items(i);
             if (!nota) {
-                GerarException(u"Não existe NFe com a chave ["_s + evento.chNFe
-                               + u"] carregada"_s);
+                GerarException(u"Não existe NFe com a chave ["_s + evento.chNFe + u"] carregada"_s);
                 continue;
             }
         }
@@ -298,8 +297,8 @@ bool TRUDiNFe::EnviarEvento(qint64 idLote)
     return resultado;
 }
 
-bool TRUDiNFe::Inutilizar(const QString &ACNPJ, const QString &AJustificativa, int AAno,
-                          int ASerie, int ANumInicial, int ANumFinal)
+bool TRUDiNFe::Inutilizar(const QString &ACNPJ, const QString &AJustificativa, int AAno, int ASerie,
+                          int ANumInicial, int ANumFinal)
 {
     WebServices().Inutiliza(ACNPJ, AJustificativa, AAno, Configuracoes().Geral().ModeloDFCodigo(),
                             ASerie, ANumInicial, ANumFinal);

@@ -107,11 +107,9 @@ public:
                         const QString &ACodigoCSC);
     bool DistribuicaoDFe(int AcUFAutor, const QString &ACNPJCPF, const QString &AultNSU,
                          const QString &ANSU, const QString &AchNFe);
-    bool DistribuicaoDFePorUltNSU(int AcUFAutor, const QString &ACNPJCPF,
-                                  const QString &AultNSU);
+    bool DistribuicaoDFePorUltNSU(int AcUFAutor, const QString &ACNPJCPF, const QString &AultNSU);
     bool DistribuicaoDFePorNSU(int AcUFAutor, const QString &ACNPJCPF, const QString &ANSU);
-    bool DistribuicaoDFePorChaveNFe(int AcUFAutor, const QString &ACNPJCPF,
-                                    const QString &AchNFe);
+    bool DistribuicaoDFePorChaveNFe(int AcUFAutor, const QString &ACNPJCPF, const QString &AchNFe);
 
     static TpcnVersaoQrCode AjustarVersaoQRCode(TpcnVersaoQrCode AVersaoQRCode,
                                                 TpcnVersaoDF AVersaoXML);

@@ -980,8 +980,7 @@ TNFeConsulta::~TNFeConsulta() = default;
 void TNFeConsulta::Clear()
 {
     TNFeWebService::Clear();
-    IniciarServico(TStatusRUDiNFe::stNFeConsulta, TLayOut::LayNfeConsulta, u"ped-sit"_s,
-                   u"sit"_s);
+    IniciarServico(TStatusRUDiNFe::stNFeConsulta, TLayOut::LayNfeConsulta, u"ped-sit"_s, u"sit"_s);
     verAplic.clear();
     XMotivo.clear();
     Protocolo.clear();
@@ -1022,8 +1021,8 @@ void TNFeConsulta::DefinirURL()
     else if (FPConfiguracoesNFe.Geral().FormaEmissao == TpcnTipoEmissao::teSVCRS)
         uf = u"SVC-RS"_s;
     FPNFeOwner.LerServicoDeParams(pcnConversaoNFe::ModeloDFToPrefixo(modelo), uf, TpAmb,
-                                  pcnConversaoNFe::LayOutToServico(FPLayout), versao, URL,
-                                  Servico, SoapAction);
+                                  pcnConversaoNFe::LayOutToServico(FPLayout), versao, URL, Servico,
+                                  SoapAction);
     VersaoServico = QString::number(versao, 'f', 2);
 }
 
@@ -1250,9 +1249,8 @@ void TNFeConsulta::GravarEventosDaConsulta(QString pBloco)
         const QString elemento = pBloco.mid(inicio, fim + fechamento.size() - inicio);
         pBloco = pBloco.mid(fim + fechamento.size());
 
-        const QString texto = u"<procEventoNFe versao=\""_s + versao + u"\" "_s
-                              + atributoNamespace + u'>'
-                              + RUDiDFeUtil::SepararDados(elemento, u"procEventoNFe"_s)
+        const QString texto = u"<procEventoNFe versao=\""_s + versao + u"\" "_s + atributoNamespace
+                              + u'>' + RUDiDFeUtil::SepararDados(elemento, u"procEventoNFe"_s)
                               + fechamento;
         // type, key and sequence of the event's Id, by their digits alone
         const qsizetype id = texto.indexOf(u"Id="_s);
@@ -1269,15 +1267,14 @@ void TNFeConsulta::GravarEventosDaConsulta(QString pBloco)
 
 QString TNFeConsulta::TextoResumoResposta() const
 {
-    return linhas({u"Versão Layout: %1 "_s.arg(versao), u"Identificador: %1 "_s.arg(FNFeChave),
-                   u"Ambiente: %1 "_s.arg(pcnConversao::TipoAmbienteToStr(TpAmb)),
-                   u"Versão Aplicativo: %1 "_s.arg(verAplic),
-                   u"Status Código: %1 "_s.arg(cStat), u"Status Descrição: %1 "_s.arg(XMotivo),
-                   u"UF: %1 "_s.arg(RUDiDFeUtil::CodigoUFParaUF(cUF)),
-                   u"Chave Acesso: %1 "_s.arg(FNFeChave),
-                   u"Recebimento: %1 "_s.arg(dataHora(DhRecbto)),
-                   u"Protocolo: %1 "_s.arg(Protocolo),
-                   u"Digest Value: %1 "_s.arg(FprotNFe->digVal)});
+    return linhas(
+        {u"Versão Layout: %1 "_s.arg(versao), u"Identificador: %1 "_s.arg(FNFeChave),
+         u"Ambiente: %1 "_s.arg(pcnConversao::TipoAmbienteToStr(TpAmb)),
+         u"Versão Aplicativo: %1 "_s.arg(verAplic), u"Status Código: %1 "_s.arg(cStat),
+         u"Status Descrição: %1 "_s.arg(XMotivo),
+         u"UF: %1 "_s.arg(RUDiDFeUtil::CodigoUFParaUF(cUF)), u"Chave Acesso: %1 "_s.arg(FNFeChave),
+         u"Recebimento: %1 "_s.arg(dataHora(DhRecbto)), u"Protocolo: %1 "_s.arg(Protocolo),
+         u"Digest Value: %1 "_s.arg(FprotNFe->digVal)});
 }
 
 QString TNFeConsulta::PrefixoArquivo() const
@@ -1344,8 +1341,8 @@ void TNFeInutilizacao::DefinirURL()
     const TWebServicesConf &webServices = FPConfiguracoesNFe.WebServices;
     double versao = pcnConversaoNFe::VersaoDFToDbl(FPConfiguracoesNFe.Geral().VersaoDF);
     FPNFeOwner.LerServicoDeParams(prefixo, webServices.UF, webServices.Ambiente,
-                                  pcnConversaoNFe::LayOutToServico(FPLayout), versao, URL,
-                                  Servico, SoapAction);
+                                  pcnConversaoNFe::LayOutToServico(FPLayout), versao, URL, Servico,
+                                  SoapAction);
     VersaoServico = QString::number(versao, 'f', 2);
 }
 
@@ -1399,8 +1396,8 @@ void TNFeInutilizacao::DefinirDadosMsg()
 
 bool TNFeInutilizacao::TratarResposta()
 {
-    RetWS = PrimeiroConteudo({u"nfeInutilizacaoNF2Result", u"nfeInutilizacaoNFResult",
-                              u"nfeResultMsg"});
+    RetWS = PrimeiroConteudo(
+        {u"nfeInutilizacaoNF2Result", u"nfeInutilizacaoNFResult", u"nfeResultMsg"});
     ExigirResposta();
     const QString texto = semDeclaracao(respostaParaLeitura(RetWS));
     pcnRetInutNFe::TRetInutNFe resposta;
@@ -1439,8 +1436,8 @@ QString TNFeInutilizacao::TextoResumoResposta() const
 {
     return linhas({u"Versão Layout: %1 "_s.arg(versao),
                    u"Ambiente: %1 "_s.arg(pcnConversao::TipoAmbienteToStr(TpAmb)),
-                   u"Versão Aplicativo: %1 "_s.arg(verAplic),
-                   u"Status Código: %1 "_s.arg(cStat), u"Status Descrição: %1 "_s.arg(xMotivo),
+                   u"Versão Aplicativo: %1 "_s.arg(verAplic), u"Status Código: %1 "_s.arg(cStat),
+                   u"Status Descrição: %1 "_s.arg(xMotivo),
                    u"UF: %1 "_s.arg(RUDiDFeUtil::CodigoUFParaUF(cUF)),
                    u"Recebimento: %1 "_s.arg(dataHora(dhRecbto))});
 }
@@ -1464,8 +1461,7 @@ TNFeConsultaCadastro::~TNFeConsultaCadastro() = default;
 void TNFeConsultaCadastro::Clear()
 {
     TNFeWebService::Clear();
-    IniciarServico(TStatusRUDiNFe::stNFeCadastro, TLayOut::LayNfeCadastro, u"ped-cad"_s,
-                   u"cad"_s);
+    IniciarServico(TStatusRUDiNFe::stNFeCadastro, TLayOut::LayNfeCadastro, u"ped-cad"_s, u"cad"_s);
     verAplic.clear();
     xMotivo.clear();
     versao.clear();
@@ -1504,8 +1500,7 @@ void TNFeConsultaCadastro::SetCPF(const QString &AValue)
 
 bool TNFeConsultaCadastro::corpoMatoGrosso() const
 {
-    return FPConfiguracoesNFe.Geral().VersaoDF == TpcnVersaoDF::ve400
-           && UF.toUpper() == u"MT"_s;
+    return FPConfiguracoesNFe.Geral().VersaoDF == TpcnVersaoDF::ve400 && UF.toUpper() == u"MT"_s;
 }
 
 void TNFeConsultaCadastro::PrepararServico()
@@ -1523,10 +1518,9 @@ void TNFeConsultaCadastro::DefinirURL()
     if (UF.isEmpty())
         UF = FPConfiguracoesNFe.WebServices.UF;
     double versao = pcnConversaoNFe::VersaoDFToDbl(FPConfiguracoesNFe.Geral().VersaoDF);
-    FPNFeOwner.LerServicoDeParams(FPNFeOwner.GetNomeModeloDFe(), UF,
-                                  FPConfiguracoesNFe.WebServices.Ambiente,
-                                  pcnConversaoNFe::LayOutToServico(FPLayout), versao, URL,
-                                  Servico, SoapAction);
+    FPNFeOwner.LerServicoDeParams(
+        FPNFeOwner.GetNomeModeloDFe(), UF, FPConfiguracoesNFe.WebServices.Ambiente,
+        pcnConversaoNFe::LayOutToServico(FPLayout), versao, URL, Servico, SoapAction);
     VersaoServico = QString::number(versao, 'f', 2);
 }
 
@@ -1611,27 +1605,46 @@ namespace {
 TSchemaNFe schemaDoEvento(TpcnTpEvento pTipo)
 {
     switch (pTipo) {
-    case TpcnTpEvento::teCCe: return TSchemaNFe::schEnvCCe;
-    case TpcnTpEvento::teCancelamento: return TSchemaNFe::schcancNFe;
-    case TpcnTpEvento::teManifDestConfirmacao: return TSchemaNFe::schManifDestConfirmacao;
-    case TpcnTpEvento::teManifDestCiencia: return TSchemaNFe::schManifDestCiencia;
-    case TpcnTpEvento::teManifDestDesconhecimento: return TSchemaNFe::schManifDestDesconhecimento;
+    case TpcnTpEvento::teCCe:
+        return TSchemaNFe::schEnvCCe;
+    case TpcnTpEvento::teCancelamento:
+        return TSchemaNFe::schcancNFe;
+    case TpcnTpEvento::teManifDestConfirmacao:
+        return TSchemaNFe::schManifDestConfirmacao;
+    case TpcnTpEvento::teManifDestCiencia:
+        return TSchemaNFe::schManifDestCiencia;
+    case TpcnTpEvento::teManifDestDesconhecimento:
+        return TSchemaNFe::schManifDestDesconhecimento;
     case TpcnTpEvento::teManifDestOperNaoRealizada:
         return TSchemaNFe::schManifDestOperNaoRealizada;
-    case TpcnTpEvento::teEPECNFe: return TSchemaNFe::schEnvEPEC;
-    case TpcnTpEvento::tePedProrrog1: return TSchemaNFe::schPedProrrog1;
-    case TpcnTpEvento::tePedProrrog2: return TSchemaNFe::schPedProrrog2;
-    case TpcnTpEvento::teCanPedProrrog1: return TSchemaNFe::schCanPedProrrog1;
-    case TpcnTpEvento::teCanPedProrrog2: return TSchemaNFe::schCanPedProrrog2;
-    case TpcnTpEvento::teCancSubst: return TSchemaNFe::schCancSubst;
-    case TpcnTpEvento::teComprEntregaNFe: return TSchemaNFe::schCompEntrega;
-    case TpcnTpEvento::teCancComprEntregaNFe: return TSchemaNFe::schCancCompEntrega;
-    case TpcnTpEvento::teAtorInteressadoNFe: return TSchemaNFe::schAtorInteressadoNFe;
-    case TpcnTpEvento::teInsucessoEntregaNFe: return TSchemaNFe::schInsucessoEntregaNFe;
-    case TpcnTpEvento::teCancInsucessoEntregaNFe: return TSchemaNFe::schCancInsucessoEntregaNFe;
-    case TpcnTpEvento::teConcFinanceira: return TSchemaNFe::schConcFinanceira;
-    case TpcnTpEvento::teCancConcFinanceira: return TSchemaNFe::schCancConcFinanceira;
-    default: return TSchemaNFe::schErro;
+    case TpcnTpEvento::teEPECNFe:
+        return TSchemaNFe::schEnvEPEC;
+    case TpcnTpEvento::tePedProrrog1:
+        return TSchemaNFe::schPedProrrog1;
+    case TpcnTpEvento::tePedProrrog2:
+        return TSchemaNFe::schPedProrrog2;
+    case TpcnTpEvento::teCanPedProrrog1:
+        return TSchemaNFe::schCanPedProrrog1;
+    case TpcnTpEvento::teCanPedProrrog2:
+        return TSchemaNFe::schCanPedProrrog2;
+    case TpcnTpEvento::teCancSubst:
+        return TSchemaNFe::schCancSubst;
+    case TpcnTpEvento::teComprEntregaNFe:
+        return TSchemaNFe::schCompEntrega;
+    case TpcnTpEvento::teCancComprEntregaNFe:
+        return TSchemaNFe::schCancCompEntrega;
+    case TpcnTpEvento::teAtorInteressadoNFe:
+        return TSchemaNFe::schAtorInteressadoNFe;
+    case TpcnTpEvento::teInsucessoEntregaNFe:
+        return TSchemaNFe::schInsucessoEntregaNFe;
+    case TpcnTpEvento::teCancInsucessoEntregaNFe:
+        return TSchemaNFe::schCancInsucessoEntregaNFe;
+    case TpcnTpEvento::teConcFinanceira:
+        return TSchemaNFe::schConcFinanceira;
+    case TpcnTpEvento::teCancConcFinanceira:
+        return TSchemaNFe::schCancConcFinanceira;
+    default:
+        return TSchemaNFe::schErro;
     }
 }
 
@@ -1644,8 +1657,10 @@ bool eventoDaUF(TpcnTpEvento pTipo)
     case TpcnTpEvento::tePedProrrog2:
     case TpcnTpEvento::teCanPedProrrog1:
     case TpcnTpEvento::teCanPedProrrog2:
-    case TpcnTpEvento::teCancSubst: return true;
-    default: return false;
+    case TpcnTpEvento::teCancSubst:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -1728,8 +1743,8 @@ void TNFeEnvEvento::DefinirURL()
     }
     URL.clear();
     FPNFeOwner.LerServicoDeParams(pcnConversaoNFe::ModeloDFToPrefixo(modelo), uf, TpAmb,
-                                  pcnConversaoNFe::LayOutToServico(FPLayout), versao, URL,
-                                  Servico, SoapAction);
+                                  pcnConversaoNFe::LayOutToServico(FPLayout), versao, URL, Servico,
+                                  SoapAction);
     VersaoServico = QString::number(versao, 'f', 2);
 }
 
@@ -1821,18 +1836,17 @@ void TNFeEnvEvento::DefinirDadosMsg()
     QString mensagem;
     bool valido = false;
     if (schema != TSchemaNFe::schErro)
-        valido = TDFeSSL::Validar(DadosMsg, FPNFeOwner.GerarNomeArqSchema(FPLayout, versao),
-                                  mensagem);
+        valido =
+            TDFeSSL::Validar(DadosMsg, FPNFeOwner.GerarNomeArqSchema(FPLayout, versao), mensagem);
     if (!valido) {
         if (schema == TSchemaNFe::schErro && mensagem.isEmpty())
             mensagem = u"Schema do Evento não foi definido"_s;
         throw ERUDiNFeException(u"Falha na validação da Mensagem do Evento: "_s + mensagem);
     }
     for (qsizetype i = 0; i < semAssinatura.size(); ++i) {
-        const QString detalhe = u"<detEvento versao=\""_s + VersaoServico + u"\" "_s
-                                + atributoNamespace + u'>'
-                                + RUDiDFeUtil::SepararDados(semAssinatura[i], u"detEvento"_s)
-                                + u"</detEvento>"_s;
+        const QString detalhe =
+            u"<detEvento versao=\""_s + VersaoServico + u"\" "_s + atributoNamespace + u'>'
+            + RUDiDFeUtil::SepararDados(semAssinatura[i], u"detEvento"_s) + u"</detEvento>"_s;
         if (!TDFeSSL::Validar(detalhe,
                               FPNFeOwner.GerarNomeArqSchemaEvento(schemas.value(i, schema), versao),
                               mensagem))
@@ -1847,8 +1861,8 @@ void TNFeEnvEvento::DefinirDadosMsg()
 bool TNFeEnvEvento::TratarResposta()
 {
     FEvento.idLote = idLote;
-    RetWS = PrimeiroConteudo({u"nfeRecepcaoEventoResult", u"nfeRecepcaoEventoNFResult",
-                              u"nfeResultMsg"});
+    RetWS = PrimeiroConteudo(
+        {u"nfeRecepcaoEventoResult", u"nfeRecepcaoEventoNFResult", u"nfeResultMsg"});
     ExigirResposta();
     pcnRetEnvEventoNFe::TRetEventoNFe &resposta = *FEventoRetorno;
     resposta.XmlRetorno = respostaParaLeitura(RetWS);
@@ -1895,13 +1909,13 @@ bool TNFeEnvEvento::TratarResposta()
             continue;
 
         const QString assinado = FEventosAssinados.value(i);
-        const QString texto =
-            u"<procEventoNFe"_s + atributoVersao + u' ' + atributoNamespace + u"><evento"_s
-            + atributoVersao + u'>' + RUDiDFeUtil::SepararDados(assinado, u"infEvento"_s, true)
-            + u"<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">"_s
-            + RUDiDFeUtil::SepararDados(assinado, u"Signature"_s) + u"</Signature></evento>"_s
-            + u"<retEvento"_s + atributoVersao + u'>' + QString::fromUtf8(ret.XML)
-            + u"</retEvento></procEventoNFe>"_s;
+        const QString texto = u"<procEventoNFe"_s + atributoVersao + u' ' + atributoNamespace
+                              + u"><evento"_s + atributoVersao + u'>'
+                              + RUDiDFeUtil::SepararDados(assinado, u"infEvento"_s, true)
+                              + u"<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">"_s
+                              + RUDiDFeUtil::SepararDados(assinado, u"Signature"_s)
+                              + u"</Signature></evento>"_s + u"<retEvento"_s + atributoVersao + u'>'
+                              + QString::fromUtf8(ret.XML) + u"</retEvento></procEventoNFe>"_s;
         // saved at once: a registered event is never left only in memory
         if (arquivos.SalvarEvento) {
             const QString pasta = CaminhoEvento(inf.CNPJ, inf.detEvento.IE);
@@ -1919,8 +1933,9 @@ bool TNFeEnvEvento::TratarResposta()
 
 QString TNFeEnvEvento::CaminhoEvento(const QString &ACNPJ, const QString &AIE) const
 {
-    const TpcnTpEvento tipo = FEvento.Evento.Count() > 0 ? FEvento.Evento.Items(0).InfEvento.tpEvento
-                                                          : TpcnTpEvento::teNaoMapeado;
+    const TpcnTpEvento tipo = FEvento.Evento.Count() > 0
+                                  ? FEvento.Evento.Items(0).InfEvento.tpEvento
+                                  : TpcnTpEvento::teNaoMapeado;
     return FPConfiguracoesNFe.Arquivos().GetPathEvento(pcnEventoNFe::TpEventoToStr(tipo).toInt(),
                                                        ACNPJ, AIE);
 }
@@ -1928,14 +1943,14 @@ QString TNFeEnvEvento::CaminhoEvento(const QString &ACNPJ, const QString &AIE) c
 QString TNFeEnvEvento::TextoResumoResposta() const
 {
     const pcnRetEnvEventoNFe::TRetEventoNFe &r = *FEventoRetorno;
-    QString texto = linhas({u"Versão Layout: %1 "_s.arg(r.versao),
-                            u"Ambiente: %1 "_s.arg(pcnConversao::TipoAmbienteToStr(r.tpAmb)),
-                            u"Versão Aplicativo: %1 "_s.arg(r.verAplic),
-                            u"Status Código: %1 "_s.arg(r.cStat),
-                            u"Status Descrição: %1 "_s.arg(r.xMotivo)});
+    QString texto =
+        linhas({u"Versão Layout: %1 "_s.arg(r.versao),
+                u"Ambiente: %1 "_s.arg(pcnConversao::TipoAmbienteToStr(r.tpAmb)),
+                u"Versão Aplicativo: %1 "_s.arg(r.verAplic), u"Status Código: %1 "_s.arg(r.cStat),
+                u"Status Descrição: %1 "_s.arg(r.xMotivo)});
     if (r.retEvento.Count() > 0)
-        texto += linhas({u"Recebimento: %1 "_s.arg(
-            dataHora(r.retEvento.Items(0).RetInfEvento.dhRegEvento))});
+        texto += linhas(
+            {u"Recebimento: %1 "_s.arg(dataHora(r.retEvento.Items(0).RetInfEvento.dhRegEvento))});
     return texto;
 }
 
@@ -2070,8 +2085,8 @@ void TDistribuicaoDFe::DefinirURL()
     double versao = pcnConversaoNFe::VersaoDFToDbl(FPConfiguracoesNFe.Geral().VersaoDF);
     FPNFeOwner.LerServicoDeParams(pcnConversaoNFe::ModeloDFToPrefixo(ModeloDFDaChave(chNFe)),
                                   u"AN"_s, FPConfiguracoesNFe.WebServices.Ambiente,
-                                  pcnConversaoNFe::LayOutToServico(FPLayout), versao, URL,
-                                  Servico, SoapAction);
+                                  pcnConversaoNFe::LayOutToServico(FPLayout), versao, URL, Servico,
+                                  SoapAction);
     VersaoServico = QString::number(versao, 'f', 2);
 }
 
@@ -2120,10 +2135,9 @@ bool TDistribuicaoDFe::TratarResposta()
             break;
         case TSchemaDFe::schresEvento:
             if (!SoNumero(item.resEvento.chDFe).isEmpty())
-                numero = SoNumero(pcnEventoNFe::TpEventoToStr(item.resEvento.tpEvento)
-                                  + item.resEvento.chDFe
-                                  + QString::number(item.resEvento.nSeqEvento)
-                                        .rightJustified(2, u'0'));
+                numero = SoNumero(
+                    pcnEventoNFe::TpEventoToStr(item.resEvento.tpEvento) + item.resEvento.chDFe
+                    + QString::number(item.resEvento.nSeqEvento).rightJustified(2, u'0'));
             sufixo = u"-resEventoNFe.xml"_s;
             break;
         case TSchemaDFe::schprocNFe:
@@ -2134,7 +2148,8 @@ bool TDistribuicaoDFe::TratarResposta()
             numero = SoNumero(item.procEvento.Id);
             sufixo = u"-procEventoNFe.xml"_s;
             break;
-        default: break;
+        default:
+            break;
         }
         if (!numero.isEmpty())
             FNomeArq = numero + sufixo;
@@ -2144,8 +2159,8 @@ bool TDistribuicaoDFe::TratarResposta()
         item.NomeArq = pasta + FNomeArq;
         if (!arquivos.Salvar || FNomeArq.isEmpty())
             continue;
-        const bool evento = item.schema == TSchemaDFe::schresEvento
-                            || item.schema == TSchemaDFe::schprocEventoNFe;
+        const bool evento =
+            item.schema == TSchemaDFe::schresEvento || item.schema == TSchemaDFe::schprocEventoNFe;
         if (!evento || arquivos.SalvarEvento)
             FPNFeOwner.Gravar(FNomeArq, item.XML, pasta);
     }
@@ -2153,7 +2168,8 @@ bool TDistribuicaoDFe::TratarResposta()
     return resposta.cStat == 137 || resposta.cStat == 138;
 }
 
-QString TDistribuicaoDFe::CaminhoDownload(const pcnRetDistDFeInt::TdocZipCollectionItem &AItem) const
+QString
+TDistribuicaoDFe::CaminhoDownload(const pcnRetDistDFeInt::TdocZipCollectionItem &AItem) const
 {
     using pcnRetDistDFeInt::TSchemaDFe;
     const TArquivosConfNFe &arquivos = FPConfiguracoesNFe.Arquivos();
@@ -2177,10 +2193,10 @@ QString TDistribuicaoDFe::CaminhoDownload(const pcnRetDistDFeInt::TdocZipCollect
         return arquivos.GetPathDownloadEvento(codigo(AItem.resEvento.tpEvento), AItem.resDFe.xNome,
                                               AItem.resEvento.CNPJCPF, AItem.resDFe.IE, data);
     case TSchemaDFe::schprocEventoNFe:
-        return arquivos.GetPathDownloadEvento(codigo(AItem.procEvento.tpEvento),
-                                              AItem.resDFe.xNome, AItem.procEvento.CNPJ,
-                                              AItem.resDFe.IE, data);
-    default: return {};
+        return arquivos.GetPathDownloadEvento(codigo(AItem.procEvento.tpEvento), AItem.resDFe.xNome,
+                                              AItem.procEvento.CNPJ, AItem.resDFe.IE, data);
+    default:
+        return {};
     }
 }
 
@@ -2191,8 +2207,8 @@ QString TDistribuicaoDFe::TextoResumoResposta() const
                    u"Ambiente: %1 "_s.arg(pcnConversao::TipoAmbienteToStr(r.tpAmb)),
                    u"Versão Aplicativo: %1 "_s.arg(r.verAplic),
                    u"Status Código: %1 "_s.arg(r.cStat), u"Status Descrição: %1 "_s.arg(r.xMotivo),
-                   u"Resposta: %1 "_s.arg(dataHora(r.dhResp)),
-                   u"Último NSU: %1 "_s.arg(r.ultNSU), u"Máximo NSU: %1 "_s.arg(r.maxNSU)});
+                   u"Resposta: %1 "_s.arg(dataHora(r.dhResp)), u"Último NSU: %1 "_s.arg(r.ultNSU),
+                   u"Máximo NSU: %1 "_s.arg(r.maxNSU)});
 }
 
 QString TDistribuicaoDFe::TextoErroServico(const std::exception &) const

@@ -112,11 +112,9 @@ TEST(TArquivosConfNFeTest, PastaDeDownloadNuncaSaiDaBase)
         QString nome;
         QString pasta;
     };
-    for (const Caso &caso : {Caso{u"Loja A & Filhos"_s, u"Loja A & Filhos/"_s},
-                             Caso{u"../../etc"_s, u"_._etc/"_s},
-                             Caso{u".."_s, {}},
-                             Caso{u"a/b\\c:d*e"_s, u"a_b_c_d_e/"_s},
-                             Caso{u"  . "_s, {}}}) {
+    for (const Caso &caso :
+         {Caso{u"Loja A & Filhos"_s, u"Loja A & Filhos/"_s}, Caso{u"../../etc"_s, u"_._etc/"_s},
+          Caso{u".."_s, {}}, Caso{u"a/b\\c:d*e"_s, u"a_b_c_d_e/"_s}, Caso{u"  . "_s, {}}}) {
         SCOPED_TRACE(caso.nome.toStdString());
         EXPECT_EQ(arquivos.GetPathDownload(caso.nome, u"07933914000154"_s),
                   base + u"07933914000154/"_s + caso.pasta);

@@ -39,8 +39,8 @@ TEST(TinutNFeTest, IdEEmitenteDoPedido)
     const Caso casos[] = {
         {"CNPJ de SP", 35, u"07.933.914/0001-54"_s,
          u"ID35240793391400015455001000000010000000012"_s, u"<CNPJ>07933914000154</CNPJ>"_s},
-        {"CPF de MT", 51, u"111.444.777-35"_s,
-         u"ID51240001114447773555001000000010000000012"_s, u"<CPF>11144477735</CPF>"_s},
+        {"CPF de MT", 51, u"111.444.777-35"_s, u"ID51240001114447773555001000000010000000012"_s,
+         u"<CPF>11144477735</CPF>"_s},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);

@@ -38,7 +38,7 @@ QString retConsSitNFe(int pCStat, const QString &pXMotivo, const QString &pChave
            + u" versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic>"
              "<cStat>%1</cStat><xMotivo>%2</xMotivo><cUF>35</cUF>"
              "<dhRecbto>2024-03-16T11:00:00-03:00</dhRecbto><chNFe>%3</chNFe>"_s.arg(pCStat)
-               .arg(pXMotivo, pChave)
+                 .arg(pXMotivo, pChave)
            + pProtNFe + pEventos + u"</retConsSitNFe>"_s;
 }
 
@@ -51,9 +51,13 @@ QString procEventoNFe(const QString &pChave, const QString &pTipo, const QString
                        "<xJust>Cancelamento por erro de digitacao</xJust>"_s
                      : u"<descEvento>Carta de Correcao</descEvento>"
                        "<xCorrecao>Corrige o endereco do destinatario</xCorrecao>"_s;
-    return u"<procEventoNFe versao=\"1.00\" "_s + ns + u"><evento versao=\"1.00\">"
-           "<infEvento Id=\"ID"_s + pTipo + pChave + u"01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb>"
-           "<CNPJ>"_s + cnpj + u"</CNPJ><chNFe>"_s + pChave
+    return u"<procEventoNFe versao=\"1.00\" "_s + ns
+           + u"><evento versao=\"1.00\">"
+             "<infEvento Id=\"ID"_s
+           + pTipo + pChave
+           + u"01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb>"
+             "<CNPJ>"_s
+           + cnpj + u"</CNPJ><chNFe>"_s + pChave
            + u"</chNFe><dhEvento>2024-03-16T10:30:05-03:00</dhEvento><tpEvento>"_s + pTipo
            + u"</tpEvento><nSeqEvento>1</nSeqEvento><verEvento>1.00</verEvento>"
              "<detEvento versao=\"1.00\">"_s
@@ -67,8 +71,8 @@ QString procEventoNFe(const QString &pChave, const QString &pTipo, const QString
            + pNProt + u"</nProt></infEvento></retEvento></procEventoNFe>"_s;
 }
 
-QString retEvento(const QString &pChave, const QString &pTipo, int pCStat,
-                  const QString &pXMotivo, const QString &pNProt)
+QString retEvento(const QString &pChave, const QString &pTipo, int pCStat, const QString &pXMotivo,
+                  const QString &pNProt)
 {
     return u"<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>SP</verAplic>"
            "<cOrgao>35</cOrgao><cStat>%1</cStat><xMotivo>%2</xMotivo><chNFe>%3</chNFe>"
@@ -84,7 +88,7 @@ QString retEnvEvento(int pCStat, const QString &pXMotivo, const QString &pItens)
     return u"<retEnvEvento "_s + ns
            + u" versao=\"1.00\"><idLote>7</idLote><tpAmb>2</tpAmb><verAplic>SP</verAplic>"
              "<cOrgao>35</cOrgao><cStat>%1</cStat><xMotivo>%2</xMotivo>"_s.arg(pCStat)
-               .arg(pXMotivo)
+                 .arg(pXMotivo)
            + pItens + u"</retEnvEvento>"_s;
 }
 
@@ -93,7 +97,7 @@ QString retInutNFe(int pCStat, const QString &pXMotivo)
     return u"<retInutNFe "_s + ns
            + u" versao=\"4.00\"><infInut><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic>"
              "<cStat>%1</cStat><xMotivo>%2</xMotivo><cUF>35</cUF><ano>24</ano><CNPJ>"_s.arg(pCStat)
-               .arg(pXMotivo)
+                 .arg(pXMotivo)
            + cnpj
            + u"</CNPJ><mod>55</mod><serie>1</serie><nNFIni>10</nNFIni><nNFFin>12</nNFFin>"
              "<dhRecbto>2024-03-16T10:31:00-03:00</dhRecbto><nProt>135240000000077</nProt>"
@@ -114,7 +118,7 @@ QString retDistDFeInt(int pCStat, const QString &pXMotivo, const QString &pDocum
            + u" versao=\"1.01\"><tpAmb>2</tpAmb><verAplic>1.4.0</verAplic><cStat>%1</cStat>"
              "<xMotivo>%2</xMotivo><dhResp>2024-03-16T10:00:00-03:00</dhResp>"
              "<ultNSU>000000000000004</ultNSU><maxNSU>000000000000004</maxNSU>"_s.arg(pCStat)
-               .arg(pXMotivo)
+                 .arg(pXMotivo)
            + (pDocumentos.isEmpty() ? QString()
                                     : u"<loteDistDFeInt>"_s + pDocumentos + u"</loteDistDFeInt>"_s)
            + u"</retDistDFeInt>"_s;
@@ -122,8 +126,8 @@ QString retDistDFeInt(int pCStat, const QString &pXMotivo, const QString &pDocum
 
 QString resNFe(const QString &pChave, const QString &pXNome)
 {
-    return u"<resNFe "_s + ns + u" versao=\"1.01\"><chNFe>"_s + pChave + u"</chNFe><CNPJ>"_s
-           + cnpj + u"</CNPJ><xNome>"_s + pXNome
+    return u"<resNFe "_s + ns + u" versao=\"1.01\"><chNFe>"_s + pChave + u"</chNFe><CNPJ>"_s + cnpj
+           + u"</CNPJ><xNome>"_s + pXNome
            + u"</xNome><IE>111222333444</IE><dhEmi>2024-03-15T10:30:00-03:00</dhEmi>"
              "<tpNF>1</tpNF><vNF>100.00</vNF><digVal>AAAAAAAAAAAAAAAAAAAAAAAAAAA=</digVal>"
              "<dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto><nProt>135240000000001</nProt>"
@@ -150,7 +154,7 @@ QString retConsCad(int pCStat, const QString &pXMotivo, const QString &pUF)
     return u"<retConsCad "_s + ns
            + u" versao=\"2.00\"><infCons><verAplic>SP-CAD</verAplic><cStat>%1</cStat>"
              "<xMotivo>%2</xMotivo><UF>%3</UF><CNPJ>"_s.arg(pCStat)
-               .arg(pXMotivo, pUF)
+                 .arg(pXMotivo, pUF)
            + cnpj + u"</CNPJ><dhCons>2024-03-16T10:00:00-03:00</dhCons><cUF>"_s
            + QString::number(RUDiDFeUtil::UFParaCodigoUF(pUF)) + u"</cUF>"_s + cadastro
            + u"</infCons></retConsCad>"_s;
@@ -161,8 +165,8 @@ QString retAdmCscNFCe(int pCStat, const QString &pXMotivo, const QString &pCodig
     return u"<retAdmCscNFCe "_s + ns
            + u" versao=\"1.00\"><tpAmb>2</tpAmb><indOp>%1</indOp><cStat>%2</cStat>"
              "<xMotivo>%3</xMotivo>"_s.arg(pCStat == 152 ? 2 : (pCStat == 153 ? 3 : 1))
-               .arg(pCStat)
-               .arg(pXMotivo)
+                 .arg(pCStat)
+                 .arg(pXMotivo)
            + pCodigos + u"</retAdmCscNFCe>"_s;
 }
 
@@ -185,9 +189,9 @@ QString lerArquivo(const QString &pCaminho)
     if (xmlsec1.isEmpty())
         return ::testing::AssertionSuccess();
     const QString arquivo = pSefaz.pasta.Escreve(u"verificar.xml"_s, pXml.toUtf8());
-    const TSaidaPrograma saida = executaPrograma(
-        xmlsec1, {u"--verify"_s, u"--id-attr:Id"_s, pElemento, u"--trusted-pem"_s,
-                  pSefaz.pasta.Arquivo(u"autoridades.pem"_s), arquivo});
+    const TSaidaPrograma saida =
+        executaPrograma(xmlsec1, {u"--verify"_s, u"--id-attr:Id"_s, pElemento, u"--trusted-pem"_s,
+                                  pSefaz.pasta.Arquivo(u"autoridades.pem"_s), arquivo});
     QFile::remove(arquivo);
     if (saida.codigo != 0)
         return ::testing::AssertionFailure() << saida.texto.toStdString();
@@ -231,17 +235,16 @@ protected:
     /// replies of the calls only when asked for.
     QStringList arquivos(bool pComChamadas = false) const
     {
-        static const QStringList chamadas{u"-sit.xml"_s, u"-eve.xml"_s, u"-inu.xml"_s,
+        static const QStringList chamadas{u"-sit.xml"_s,      u"-eve.xml"_s, u"-inu.xml"_s,
                                           u"-dist-dfe.xml"_s, u"-cad.xml"_s, u"-soap.xml"_s};
         const QDir raiz(sefaz->pasta.Caminho());
         QStringList nomes;
         QDirIterator it(raiz.path(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString nome = raiz.relativeFilePath(it.next());
-            const bool chamada = std::any_of(chamadas.begin(), chamadas.end(),
-                                             [&nome](const QString &pFim) {
-                                                 return nome.endsWith(pFim);
-                                             });
+            const bool chamada =
+                std::any_of(chamadas.begin(), chamadas.end(),
+                            [&nome](const QString &pFim) { return nome.endsWith(pFim); });
             if (nome != u"autoridades.pem"_s && (pComChamadas || !chamada))
                 nomes.append(nome);
         }
@@ -249,10 +252,7 @@ protected:
         return nomes;
     }
 
-    QString arquivo(const QString &pNome) const
-    {
-        return lerArquivo(sefaz->pasta.Arquivo(pNome));
-    }
+    QString arquivo(const QString &pNome) const { return lerArquivo(sefaz->pasta.Arquivo(pNome)); }
 
     std::unique_ptr<TSefazDeTeste> sefaz = std::make_unique<TSefazDeTeste>();
 };
@@ -349,7 +349,7 @@ TEST_F(TServicosTest, ConsultaDeNotaCanceladaRecusadaOuDeOutroDigest)
         int cStat;
         int cStatProtocolo; // 0: no protNFe in the reply
         bool atualizarCancelado;
-        QString digest;     // empty: the note's own
+        QString digest; // empty: the note's own
         bool resultado;
         int cStatDaNota;
         bool reconstruida; // the note's XML became its nfeProc
@@ -359,8 +359,8 @@ TEST_F(TServicosTest, ConsultaDeNotaCanceladaRecusadaOuDeOutroDigest)
         {"cancelada sem atualizar", 101, 101, false, {}, true, 101, false, false},
         {"cancelada com protocolo de autorização", 101, 100, false, {}, true, 100, true, false},
         {"recusada", 217, 0, false, {}, false, 0, false, false},
-        {"digest de outro documento", 100, 100, false, u"AAAAAAAAAAAAAAAAAAAAAAAAAAA="_s, true,
-         0, false, true},
+        {"digest de outro documento", 100, 100, false, u"AAAAAAAAAAAAAAAAAAAAAAAAAAA="_s, true, 0,
+         false, true},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -371,10 +371,10 @@ TEST_F(TServicosTest, ConsultaDeNotaCanceladaRecusadaOuDeOutroDigest)
         const QString k = nota.NumID();
         const QString digest =
             caso.digest.isEmpty() ? nota.NFe().signature.DigestValue.toLower() : caso.digest;
-        const QString protocolo =
-            caso.cStatProtocolo == 0
-                ? QString()
-                : protNFe(k, digest, caso.cStatProtocolo, u"Situação %1"_s.arg(caso.cStatProtocolo));
+        const QString protocolo = caso.cStatProtocolo == 0
+                                      ? QString()
+                                      : protNFe(k, digest, caso.cStatProtocolo,
+                                                u"Situação %1"_s.arg(caso.cStatProtocolo));
         responde("/consulta", u"nfeResultMsg"_s,
                  retConsSitNFe(caso.cStat, u"Motivo %1"_s.arg(caso.cStat), k, protocolo));
         TNFeConsulta &consulta = servicos().Consulta();
@@ -408,9 +408,9 @@ TEST_F(TServicosTest, CancelamentoDeNotaAutorizadaGuardaOEventoAssinado)
     const QString k = nota.NumID();
     const QString nProtNota = u"135240000000"_s + k.right(3);
     responde("/consulta", u"nfeResultMsg"_s,
-             retConsSitNFe(100, u"Autorizado o uso da NF-e"_s, k,
-                           protNFe(k, nota.NFe().signature.DigestValue, 100,
-                                   u"Autorizado o uso da NF-e"_s)));
+             retConsSitNFe(
+                 100, u"Autorizado o uso da NF-e"_s, k,
+                 protNFe(k, nota.NFe().signature.DigestValue, 100, u"Autorizado o uso da NF-e"_s)));
     const QString resposta =
         retEnvEvento(128, u"Lote de Evento Processado"_s,
                      retEvento(k, u"110111"_s, 135, u"Evento registrado e vinculado a NF-e"_s,
@@ -424,8 +424,7 @@ TEST_F(TServicosTest, CancelamentoDeNotaAutorizadaGuardaOEventoAssinado)
     EXPECT_TRUE(pedidos[0].contains(u"<nProt>"_s + nProtNota + u"</nProt>"_s));
     EXPECT_TRUE(pedidos[0].contains(u"<idLote>7</idLote>"_s));
 
-    const pcnEventoNFe::TRetInfEvento &ret =
-        componente().EventoNFe().Evento.Items(0).RetInfEvento;
+    const pcnEventoNFe::TRetInfEvento &ret = componente().EventoNFe().Evento.Items(0).RetInfEvento;
     EXPECT_EQ(ret.cStat, 135);
     EXPECT_EQ(ret.nProt, u"135240000000099"_s);
     const QString nome = u"110111"_s + k + u"01-procEventoNFe.xml"_s;
@@ -455,12 +454,12 @@ TEST_F(TServicosTest, RespostasDeEventosPorItem)
         SCOPED_TRACE("dois eventos registrados, dois arquivos");
         cancelamento(primeira);
         cancelamento(segunda);
-        responde("/evento", u"nfeResultMsg"_s,
-                 retEnvEvento(128, u"Lote de Evento Processado"_s,
-                              retEvento(segunda, u"110111"_s, 135, u"Registrado"_s,
-                                        u"135240000000202"_s)
-                                  + retEvento(primeira, u"110111"_s, 135, u"Registrado"_s,
-                                              u"135240000000201"_s)));
+        responde(
+            "/evento", u"nfeResultMsg"_s,
+            retEnvEvento(128, u"Lote de Evento Processado"_s,
+                         retEvento(segunda, u"110111"_s, 135, u"Registrado"_s, u"135240000000202"_s)
+                             + retEvento(primeira, u"110111"_s, 135, u"Registrado"_s,
+                                         u"135240000000201"_s)));
         EXPECT_TRUE(componente().EnviarEvento(3));
         ASSERT_EQ(arquivos().size(), 2);
         for (const auto &[k, protocolo] :
@@ -470,8 +469,9 @@ TEST_F(TServicosTest, RespostasDeEventosPorItem)
             EXPECT_TRUE(assinaturaConfere(*sefaz, texto, u"infEvento"_s));
             EXPECT_TRUE(texto.contains(u"<chNFe>"_s + k + u"</chNFe>"_s));
             EXPECT_FALSE(texto.contains(k == primeira ? segunda : primeira));
-            EXPECT_TRUE(texto.contains(u"<nProt>"_s + protocolo + u"</nProt></infEvento>"
-                                                                   "</retEvento>"_s));
+            EXPECT_TRUE(texto.contains(u"<nProt>"_s + protocolo
+                                       + u"</nProt></infEvento>"
+                                         "</retEvento>"_s));
         }
         EXPECT_EQ(recebidas("/evento", u"envEventoCancNFe_v1.00.xsd"_s).size(), 1);
     }
@@ -514,9 +514,9 @@ TEST_F(TServicosTest, RespostasDeEventosPorItem)
         evento.dhEvento = QDateTime(QDate(2024, 3, 16), QTime(10, 30, 5));
         evento.tpEvento = TpcnTpEvento::teManifDestCiencia;
         responde("/eventoan", u"nfeResultMsg"_s,
-                 retEnvEvento(128, u"Lote de Evento Processado"_s,
-                              retEvento(primeira, u"210210"_s, 135, u"Registrado"_s,
-                                        u"891240000000001"_s)));
+                 retEnvEvento(
+                     128, u"Lote de Evento Processado"_s,
+                     retEvento(primeira, u"210210"_s, 135, u"Registrado"_s, u"891240000000001"_s)));
         EXPECT_TRUE(componente().EnviarEvento(8));
         EXPECT_EQ(recebidas("/eventoan", u"envConfRecebto_v1.00.xsd"_s).size(), 1);
         EXPECT_EQ(componente().EventoNFe().Evento.Items(0).RetInfEvento.nProt,
@@ -555,10 +555,10 @@ TEST_F(TServicosTest, CartaDeCorrecaoPelaListaDoHost)
     carta.versaoEvento = u"1.00"_s;
     carta.detEvento.xCorrecao = u"Corrige o endereco do destinatario: Rua B, 20"_s;
     responde("/evento", u"nfeResultMsg"_s,
-             retEnvEvento(128, u"Lote de Evento Processado"_s,
-                          retEvento(k, u"110110"_s, 135, u"Registrado"_s, u"135240000000300"_s)
-                              .replace(u"<nSeqEvento>1</nSeqEvento>"_s,
-                                       u"<nSeqEvento>2</nSeqEvento>"_s)));
+             retEnvEvento(
+                 128, u"Lote de Evento Processado"_s,
+                 retEvento(k, u"110110"_s, 135, u"Registrado"_s, u"135240000000300"_s)
+                     .replace(u"<nSeqEvento>1</nSeqEvento>"_s, u"<nSeqEvento>2</nSeqEvento>"_s)));
 
     EXPECT_TRUE(componente().EnviarCartaCorrecao(9));
     ASSERT_EQ(componente().EventoNFe().Evento.Count(), 1);
@@ -622,8 +622,9 @@ TEST_F(TServicosTest, InutilizacaoDeUmaFaixa)
     EXPECT_EQ(inutilizacao.NomeArquivo, sefaz->pasta.Caminho() + u'/' + nome);
     const QStringList pedidos = recebidas("/inutilizacao", u"inutNFe_v4.00.xsd"_s);
     ASSERT_EQ(pedidos.size(), 1);
-    EXPECT_TRUE(pedidos[0].contains(u"<infInut Id=\""_s + id + u"\"><tpAmb>2</tpAmb>"
-                                    "<xServ>INUTILIZAR</xServ><cUF>35</cUF><ano>24</ano>"_s));
+    EXPECT_TRUE(pedidos[0].contains(u"<infInut Id=\""_s + id
+                                    + u"\"><tpAmb>2</tpAmb>"
+                                      "<xServ>INUTILIZAR</xServ><cUF>35</cUF><ano>24</ano>"_s));
     EXPECT_TRUE(assinaturaConfere(*sefaz, pedidos[0], u"infInut"_s));
 
     const QString guardado = arquivo(nome);
@@ -826,23 +827,24 @@ TEST_F(TServicosTest, AdministracaoDoCSCNaoDeixaOsCodigosEmArquivoNemLog)
         int cStat;
         TpcnIndOperacao operacao;
     };
-    for (const Caso caso : {Caso{150, TpcnIndOperacao::ioConsultaCSC},
-                            Caso{151, TpcnIndOperacao::ioConsultaCSC},
-                            Caso{152, TpcnIndOperacao::ioNovoCSC},
-                            Caso{153, TpcnIndOperacao::ioRevogaCSC}}) {
+    for (const Caso caso :
+         {Caso{150, TpcnIndOperacao::ioConsultaCSC}, Caso{151, TpcnIndOperacao::ioConsultaCSC},
+          Caso{152, TpcnIndOperacao::ioNovoCSC}, Caso{153, TpcnIndOperacao::ioRevogaCSC}}) {
         SCOPED_TRACE(caso.cStat);
         responde("/csc", u"admCscNFCeResult"_s,
                  retAdmCscNFCe(caso.cStat, u"Motivo %1"_s.arg(caso.cStat),
                                caso.cStat == 153 ? QString() : codigos));
         EXPECT_TRUE(componente().AdministrarCSC(u"07933914"_s, caso.operacao, 2, segredo2));
-        const pcnAdmCSCNFCe::TRetAdmCSCNFCe &resposta = servicos().AdministrarCSCNFCe().retAdmCSCNFCe();
+        const pcnAdmCSCNFCe::TRetAdmCSCNFCe &resposta =
+            servicos().AdministrarCSCNFCe().retAdmCSCNFCe();
         EXPECT_EQ(resposta.cStat, caso.cStat);
         if (caso.cStat != 153) {
             ASSERT_EQ(resposta.dadosCsc.Count(), 2);
             EXPECT_EQ(resposta.dadosCsc.Items(1).codigoCsc, segredo2);
         }
     }
-    responde("/csc", u"admCscNFCeResult"_s, retAdmCscNFCe(154, u"Rejeição: CSC não revogado"_s, {}));
+    responde("/csc", u"admCscNFCeResult"_s,
+             retAdmCscNFCe(154, u"Rejeição: CSC não revogado"_s, {}));
     try {
         componente().AdministrarCSC(u"07933914"_s, TpcnIndOperacao::ioRevogaCSC, 2, segredo2);
         FAIL() << "o código 154 deveria levantar";
@@ -863,7 +865,8 @@ TEST_F(TServicosTest, AdministracaoDoCSCNaoDeixaOsCodigosEmArquivoNemLog)
         << envelope.toStdString();
 
     const QStringList salvos = arquivos(true);
-    EXPECT_FALSE(salvos.filter(u"-ped-csc-soap.xml"_s).isEmpty()) << salvos.join(u' ').toStdString();
+    EXPECT_FALSE(salvos.filter(u"-ped-csc-soap.xml"_s).isEmpty())
+        << salvos.join(u' ').toStdString();
     EXPECT_FALSE(salvos.filter(u"-csc.xml"_s).isEmpty());
     bool mascarado = false;
     for (const QString &nome : salvos) {
