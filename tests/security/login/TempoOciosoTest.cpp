@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QList>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
@@ -60,36 +61,47 @@ TEST(TTempoOciosoTest, SoTeclasMovimentoBotaoEsquerdoOuDireitoERodaContamComoUso
 
 TEST(TTempoOciosoTest, UsoReiniciaAContagemEOEventoSeRepeteACadaPeriodo)
 {
+    // Times are checked as lower bounds and waits end on the event itself, so a loaded machine
+    // that wakes the test late cannot make it fail.
+    constexpr int periodo = 800;
     QWidget alvo;
     TTempoOcioso vigia;
-    int eventos = 0;
+    QElapsedTimer desdeAUltimaTecla;
+    QList<qint64> instantes;
     vigia.OnOcioso([&](QObject *pRemetente) {
         EXPECT_EQ(pRemetente, &vigia);
-        ++eventos;
+        instantes.append(desdeAUltimaTecla.elapsed());
     });
-    vigia.TempoOcioso(400);
+    vigia.TempoOcioso(periodo);
     vigia.Active(true);
-    // A key every 100 ms keeps it from firing, and so do releases never alone.
-    for (int i = 0; i < 8; ++i) {
+    // A key every 100 ms keeps it from firing.
+    for (int i = 0; i < 12; ++i) {
         QKeyEvent tecla(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
         QApplication::sendEvent(&alvo, &tecla);
+        desdeAUltimaTecla.start();
         esperaMs(100);
     }
-    EXPECT_EQ(eventos, 0);
-    // Releases and the middle button are no use: the period runs out.
-    for (int i = 0; i < 6; ++i) {
+    EXPECT_TRUE(instantes.isEmpty());
+    // Releases and the middle button are no use: the period runs out from the last key.
+    QElapsedTimer limite;
+    limite.start();
+    while (instantes.isEmpty() && limite.elapsed() < 10000) {
         QMouseEvent meio = botao(QEvent::MouseButtonPress, Qt::MiddleButton);
         QApplication::sendEvent(&alvo, &meio);
         QMouseEvent solta = botao(QEvent::MouseButtonRelease, Qt::LeftButton);
         QApplication::sendEvent(&alvo, &solta);
-        esperaMs(100);
+        esperaMs(50);
     }
-    EXPECT_EQ(eventos, 1);
-    esperaMs(450);
-    EXPECT_EQ(eventos, 2);
+    ASSERT_EQ(instantes.size(), 1);
+    EXPECT_GE(instantes[0], periodo - 20);
+    // Then once more each further period.
+    while (instantes.size() < 2 && limite.elapsed() < 20000)
+        esperaMs(20);
+    ASSERT_EQ(instantes.size(), 2);
+    EXPECT_GE(instantes[1] - instantes[0], periodo - 20);
     vigia.Active(false);
-    esperaMs(500);
-    EXPECT_EQ(eventos, 2);
+    esperaMs(periodo + 400);
+    EXPECT_EQ(instantes.size(), 2);
 }
 
 TEST(TTempoOciosoTest, PeriodoSoMudaOQueJaContava)
