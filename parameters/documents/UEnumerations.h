@@ -54,4 +54,8 @@ QString RetornaTextoMarcaBalanca(TMarcaBalancaCheckout pMarca);
 QString RetornaTextoParidadeBalanca(TParidadeBalanca pParidade);
 QString RetornaTextoControleFluxoBalanca(TControleFluxoBalanca pControle);
 
+/// Kind of liquidation of receivable movements.
+enum TTipoLiquidacao { tlSimples, tlEmLote, tlPorValor, tlIntegrada };
+Q_ENUM_NS(TTipoLiquidacao)
+
 } // namespace UEnumerations
