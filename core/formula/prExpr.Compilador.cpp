@@ -455,7 +455,7 @@ namespace prExpr {
 std::unique_ptr<TExpression> CompilaExpressao(const QString &pFormula,
                                               const TFuncaoIdentificador &pIdentificadores)
 {
-    return TCompilador(pFormula, pIdentificadores).compila();
+    return TFormulaCompilada::Compila(TCompilador(pFormula, pIdentificadores).compila());
 }
 
 } // namespace prExpr

@@ -852,3 +852,161 @@ TExprType TConditional::ExprType() const
 {
     return Lido(*this).ExprType();
 }
+
+// ---- TFormulaCompilada
+
+TFormulaCompilada::TFormulaCompilada(std::unique_ptr<TExpression> pRaiz)
+    : m_raiz(std::move(pRaiz))
+{
+    emite(*m_raiz, 1);
+}
+
+std::unique_ptr<TExpression> TFormulaCompilada::Compila(std::unique_ptr<TExpression> pRaiz)
+{
+    const auto *binario = dynamic_cast<const TBinaryOp *>(pRaiz.get());
+    const auto *unario = dynamic_cast<const TUnaryOp *>(pRaiz.get());
+    const int flutuante = static_cast<int>(TExprType::ttFloat);
+    if (!(binario && binario->m_tipo == flutuante) && !(unario && unario->m_tipo == flutuante))
+        return pRaiz;
+    std::unique_ptr<TFormulaCompilada> compilada(new TFormulaCompilada(std::move(pRaiz)));
+    if (compilada->m_profundidade > profundidadeMaxima)
+        return std::move(compilada->m_raiz);
+    compilada->m_passos.push_back({TCodigo::Fim, 0, nullptr});
+    return compilada;
+}
+
+// Steps that leave pNo.AsFloat() on top of the stack, pProfundidade deep.
+void TFormulaCompilada::emite(const TExpression &pNo, int pProfundidade)
+{
+    m_profundidade = std::max(m_profundidade, pProfundidade);
+    if (dynamic_cast<const TFloatLiteral *>(&pNo) || dynamic_cast<const TIntegerLiteral *>(&pNo)) {
+        m_passos.push_back({TCodigo::Constante, pNo.AsFloat(), nullptr});
+        return;
+    }
+    if (const auto *op = dynamic_cast<const TBinaryOp *>(&pNo);
+        op && op->m_tipo == static_cast<int>(TExprType::ttFloat)) {
+        TCodigo codigo;
+        switch (op->Operator) {
+        case TOperator::opPlus:
+            codigo = TCodigo::Soma;
+            break;
+        case TOperator::opMinus:
+            codigo = TCodigo::Subtrai;
+            break;
+        case TOperator::opMult:
+            codigo = TCodigo::Multiplica;
+            break;
+        case TOperator::opDivide:
+            codigo = TCodigo::Divide;
+            break;
+        case TOperator::opExp:
+            codigo = TCodigo::Potencia;
+            break;
+        default:
+            m_passos.push_back({TCodigo::No, 0, &pNo});
+            return;
+        }
+        emite(*op->Operand1, pProfundidade);
+        if (op->m_literal2) {
+            // Each operator's form with the literal is five codes further on.
+            m_passos.push_back(
+                {static_cast<TCodigo>(static_cast<int>(codigo) + 5), op->m_valor2, nullptr});
+            return;
+        }
+        emite(*op->Operand2, pProfundidade + 1);
+        m_passos.push_back({codigo, 0, nullptr});
+        return;
+    }
+    if (const auto *op = dynamic_cast<const TUnaryOp *>(&pNo);
+        op && op->m_tipo != semTipo
+        && (op->Operator == TOperator::opPlus || op->Operator == TOperator::opMinus)) {
+        emite(*op->Operand, pProfundidade);
+        if (op->Operator == TOperator::opMinus)
+            m_passos.push_back({TCodigo::Negativo, 0, nullptr});
+        return;
+    }
+    m_passos.push_back({TCodigo::No, 0, &pNo});
+}
+
+double TFormulaCompilada::AsFloat() const
+{
+    // Each step jumps straight to the next one's code (GCC's labels as values): one indirect
+    // jump per step, and the top of the stack stays in a register; only the values under it go
+    // to memory. The list ends in a Fim step.
+    static constexpr void *rotulos[] = {
+        &&constante, &&no,    &&soma,   &&subtrai,     &&multiplica, &&divide,   &&potencia,
+        &&somaK,     &&subK,  &&multK,  &&divideK,     &&potenciaK,  &&negativo, &&fim};
+    static_assert(std::size(rotulos) == static_cast<size_t>(TCodigo::Fim) + 1);
+    std::array<double, profundidadeMaxima + 1> pilha;
+    double *abaixo = pilha.data(); // the value under the top; pilha[0] takes the first spill
+    double topo = 0;
+    const TPasso *passo = m_passos.data();
+#define TK_PROXIMO goto *rotulos[static_cast<size_t>((++passo)->Codigo)]
+    goto *rotulos[static_cast<size_t>(passo->Codigo)];
+constante:
+    *++abaixo = topo;
+    topo = passo->Valor;
+    TK_PROXIMO;
+no : {
+    const double valor = passo->No->AsFloat();
+    *++abaixo = topo;
+    topo = valor;
+    TK_PROXIMO;
+}
+soma:
+    topo = *abaixo-- + topo;
+    TK_PROXIMO;
+subtrai:
+    topo = *abaixo-- - topo;
+    TK_PROXIMO;
+multiplica:
+    topo = *abaixo-- * topo;
+    TK_PROXIMO;
+divide:
+    topo = *abaixo-- / topo;
+    TK_PROXIMO;
+potencia:
+    topo = std::pow(*abaixo--, topo); // as TBinaryOp: 0 ^ 2 is 0, -2 ^ 2 is 4
+    TK_PROXIMO;
+somaK:
+    topo += passo->Valor;
+    TK_PROXIMO;
+subK:
+    topo -= passo->Valor;
+    TK_PROXIMO;
+multK:
+    topo *= passo->Valor;
+    TK_PROXIMO;
+divideK:
+    topo /= passo->Valor;
+    TK_PROXIMO;
+potenciaK:
+    topo = std::pow(topo, passo->Valor);
+    TK_PROXIMO;
+negativo:
+    topo = -topo;
+    TK_PROXIMO;
+#undef TK_PROXIMO
+fim:
+    return topo;
+}
+
+QString TFormulaCompilada::AsString() const
+{
+    return TFormatoNumero::FloatToStr(AsFloat());
+}
+
+int32_t TFormulaCompilada::AsInteger() const
+{
+    return m_raiz->AsInteger();
+}
+
+bool TFormulaCompilada::AsBoolean() const
+{
+    return m_raiz->AsBoolean();
+}
+
+TExprType TFormulaCompilada::ExprType() const
+{
+    return TExprType::ttFloat;
+}

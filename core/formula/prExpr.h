@@ -150,6 +150,8 @@ private:
 /// NOT, unary + and unary -; any other operator raises.
 class TUnaryOp final : public TExpression
 {
+    friend class TFormulaCompilada;
+
 public:
     TUnaryOp(TOperator aOperator, std::unique_ptr<TExpression> aOperand);
     double AsFloat() const override;
@@ -167,6 +169,8 @@ private:
 /// ^ to XOR; NOT and the relational operators raise.
 class TBinaryOp final : public TExpression
 {
+    friend class TFormulaCompilada;
+
 public:
     TBinaryOp(TOperator aOperator, std::unique_ptr<TExpression> aOperand1,
               std::unique_ptr<TExpression> aOperand2);
@@ -288,6 +292,57 @@ public:
 
 private:
     const TExpression &ramo() const;
+};
+
+/// A numeric formula with its arithmetic laid out as a list of steps run in one loop over a small
+/// stack: the operator and operand types were fixed when it was compiled, so a read costs no
+/// virtual call per node nor any type check. Nodes the steps do not cover (functions, IF,
+/// integer arithmetic, which checks overflow) are read as they are, as one step each. Every
+/// reader answers as the tree does.
+class TFormulaCompilada final : public TExpression
+{
+public:
+    /// The tree wrapped when it is a float formula with operators to lay out; otherwise the tree
+    /// as it came.
+    static std::unique_ptr<TExpression> Compila(std::unique_ptr<TExpression> pRaiz);
+
+    QString AsString() const override;
+    double AsFloat() const override;
+    int32_t AsInteger() const override;
+    bool AsBoolean() const override;
+    TExprType ExprType() const override;
+
+private:
+    enum class TCodigo : uint8_t {
+        Constante, // pushes Valor
+        No,        // pushes No->AsFloat()
+        Soma,
+        Subtrai,
+        Multiplica,
+        Divide,
+        Potencia, // the two on top
+        SomaK,
+        SubtraiK,
+        MultiplicaK,
+        DivideK,
+        PotenciaK, // the top and Valor
+        Negativo,
+        Fim
+    };
+    struct TPasso
+    {
+        TCodigo Codigo;
+        double Valor = 0;
+        const TExpression *No = nullptr;
+    };
+    static constexpr int profundidadeMaxima = 64;
+
+    explicit TFormulaCompilada(std::unique_ptr<TExpression> pRaiz);
+    void emite(const TExpression &pNo, int pProfundidade);
+
+    std::unique_ptr<TExpression> m_raiz;
+    std::vector<TPasso> m_passos;
+    int m_profundidade = 0; // deepest stack the steps reach
 };
 
 namespace prExpr {

@@ -10,6 +10,7 @@
 #include <QSequentialIterable>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 
@@ -87,6 +88,57 @@ bool igualSemCaixa(QStringView pNome1, QStringView pNome2)
     return true;
 }
 
+// A plain value read by the gadget's accessor into a variant made for it: one copy, as writing
+// the variant by hand would.
+template <class V> QVariant leDireto(const TPropriedade &pPropriedade, const void *pObjeto)
+{
+    // Made by the variant's own constructor of the type (not through the meta-type), and
+    // written in place: a new variant shares nothing, so it needs no detaching.
+    QVariant valor(V{});
+    void *dados = const_cast<void *>(valor.constData());
+    int estado = -1;
+    void *argumentos[] = {dados, nullptr, &estado};
+    pPropriedade.Acesso(reinterpret_cast<QObject *>(const_cast<void *>(pObjeto)),
+                        QMetaObject::ReadProperty, pPropriedade.IndiceRelativo, argumentos);
+    if (argumentos[0] != dados) // a getter that handed out a reference
+        valor = QVariant(pPropriedade.Tipo, argumentos[0]);
+    return valor;
+}
+
+TLeitorPropriedade leitorDireto(QMetaType pTipo)
+{
+    switch (pTipo.id()) {
+    case QMetaType::QString:
+        return &leDireto<QString>;
+    case QMetaType::Double:
+        return &leDireto<double>;
+    case QMetaType::Int:
+        return &leDireto<int>;
+    case QMetaType::LongLong:
+        return &leDireto<qlonglong>;
+    case QMetaType::Bool:
+        return &leDireto<bool>;
+    case QMetaType::QDate:
+        return &leDireto<QDate>;
+    case QMetaType::QDateTime:
+        return &leDireto<QDateTime>;
+    case QMetaType::QTime:
+        return &leDireto<QTime>;
+    case QMetaType::QByteArray:
+        return &leDireto<QByteArray>;
+    default:
+        return nullptr;
+    }
+}
+
+size_t chaveDoNome(QStringView pNome)
+{
+    if (pNome.isEmpty())
+        return 0;
+    return size_t(pNome.size()) * 0x9E3779B1u + size_t(dobraCaixa(pNome.front())) * 31u
+           + size_t(dobraCaixa(pNome.back()));
+}
+
 QString corta(const QString &pTexto, qsizetype pTamanho)
 {
     return pTexto.left(pTamanho);
@@ -101,8 +153,13 @@ TTipoModelo::TTipoModelo(QMetaType pTipo, std::optional<QMetaSequence> pSequenci
     if (const QMetaObject *meta = pTipo.metaObject(); meta && ehGadget(pTipo)) {
         for (int i = 0; i < meta->propertyCount(); ++i) {
             const QMetaProperty meta1 = meta->property(i);
-            m_propriedades.push_back({QString::fromLatin1(meta1.name()), meta1.metaType(),
-                                      especieDe(meta1), meta1.isWritable(), meta1});
+            TPropriedade propriedade{QString::fromLatin1(meta1.name()), meta1.metaType(),
+                                     especieDe(meta1), meta1.isWritable(), meta1};
+            propriedade.Acesso = meta1.enclosingMetaObject()->d.static_metacall;
+            propriedade.IndiceRelativo = meta1.relativePropertyIndex();
+            if (propriedade.Acesso && propriedade.Especie == TEspeciePropriedade::Valor)
+                propriedade.Leitor = leitorDireto(propriedade.Tipo);
+            m_propriedades.push_back(std::move(propriedade));
         }
     }
     QCollator collator;
@@ -111,28 +168,43 @@ TTipoModelo::TTipoModelo(QMetaType pTipo, std::optional<QMetaSequence> pSequenci
                      [&collator](const TPropriedade &a, const TPropriedade &b) {
                          return collator.compare(a.Nome, b.Nome) < 0;
                      });
-    for (int i = 0; i < int(m_propriedades.size()); ++i) {
-        const auto tamanho = size_t(m_propriedades[i].Nome.size());
-        if (m_porTamanho.size() <= tamanho)
-            m_porTamanho.resize(tamanho + 1);
-        m_porTamanho[tamanho].push_back(i);
+    size_t tamanhoTabela = 8;
+    while (tamanhoTabela < m_propriedades.size() * 4)
+        tamanhoTabela *= 2;
+    m_tabela.assign(tamanhoTabela, 0);
+    m_mascara = tamanhoTabela - 1;
+    for (size_t i = 0; i < m_propriedades.size(); ++i) {
+        m_maiusculas.push_back(m_propriedades[i].Nome.toUpper());
+        size_t lugar = chaveDoNome(m_propriedades[i].Nome) & m_mascara;
+        while (m_tabela[lugar] != 0)
+            lugar = (lugar + 1) & m_mascara;
+        m_tabela[lugar] = int(i) + 1;
     }
 }
 
 const TPropriedade *TTipoModelo::propriedade(const QString &pNome) const
 {
-    if (pNome.size() > tamanhoMaximoNome)
+    if (pNome.size() > tamanhoMaximoNome || m_propriedades.empty())
         return nullptr;
-    if (size_t(pNome.size()) >= m_porTamanho.size())
-        return nullptr;
-    for (const int indice : m_porTamanho[size_t(pNome.size())])
-        if (igualSemCaixa(m_propriedades[size_t(indice)].Nome, pNome))
-            return &m_propriedades[size_t(indice)];
+    const size_t bytes = size_t(pNome.size()) * sizeof(QChar);
+    for (size_t lugar = chaveDoNome(pNome) & m_mascara; m_tabela[lugar] != 0;
+         lugar = (lugar + 1) & m_mascara) {
+        const size_t indice = size_t(m_tabela[lugar] - 1);
+        const TPropriedade &candidata = m_propriedades[indice];
+        if (candidata.Nome.size() != pNome.size())
+            continue;
+        if (std::memcmp(m_maiusculas[indice].constData(), pNome.constData(), bytes) == 0
+            || std::memcmp(candidata.Nome.constData(), pNome.constData(), bytes) == 0
+            || igualSemCaixa(candidata.Nome, pNome))
+            return &candidata;
+    }
     return nullptr;
 }
 
 QVariant TTipoModelo::le(const void *pObjeto, const TPropriedade &pPropriedade) const
 {
+    if (pPropriedade.Leitor)
+        return pPropriedade.Leitor(pPropriedade, pObjeto);
     QVariant valor = pPropriedade.Meta.readOnGadget(pObjeto);
     switch (pPropriedade.Tipo.id()) {
     case QMetaType::QChar:
@@ -154,6 +226,16 @@ bool TTipoModelo::grava(void *pObjeto, const TPropriedade &pPropriedade,
 {
     if (!pPropriedade.Gravavel)
         return false;
+    if (pPropriedade.Leitor && pValor.metaType() == pPropriedade.Tipo) {
+        // Already of the property's type: the accessor copies it from the variant as it is.
+        int estado = -1;
+        int sinais = 0;
+        void *argumentos[] = {const_cast<void *>(pValor.constData()),
+                              const_cast<QVariant *>(&pValor), &estado, &sinais};
+        pPropriedade.Acesso(reinterpret_cast<QObject *>(pObjeto), QMetaObject::WriteProperty,
+                            pPropriedade.IndiceRelativo, argumentos);
+        return true;
+    }
     QVariant valor = pValor;
     if (pPropriedade.Tipo.id() == QMetaType::QChar && pValor.metaType().id() != QMetaType::QChar
         && pValor.metaType().id() != QMetaType::QString) {

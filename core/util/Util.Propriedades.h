@@ -21,6 +21,10 @@
 /// another model by value and `Lista` a list of models (both "object-typed" properties).
 enum class TEspeciePropriedade { Valor, Enumeracao, Objeto, Lista };
 
+struct TPropriedade;
+/// Reads a plain property straight into a variant of its own type.
+using TLeitorPropriedade = QVariant (*)(const TPropriedade &pPropriedade, const void *pObjeto);
+
 struct TPropriedade
 {
     QString Nome;
@@ -28,6 +32,12 @@ struct TPropriedade
     TEspeciePropriedade Especie = TEspeciePropriedade::Valor;
     bool Gravavel = false;
     QMetaProperty Meta;
+    // The gadget's own accessor and the property's index in the class that declares it: reads
+    // and writes of plain values call it directly, without a variant made and converted on the
+    // way (the per-call work of QMetaProperty).
+    QMetaObject::Data::StaticMetacallFunction Acesso = nullptr;
+    int IndiceRelativo = -1;
+    TLeitorPropriedade Leitor = nullptr; // null: read through QMetaProperty
 
     bool ehObjeto() const
     {
@@ -71,9 +81,13 @@ private:
     QMetaType m_tipo;
     std::optional<QMetaSequence> m_sequencia;
     std::vector<TPropriedade> m_propriedades;
-    // Property indices by name length: a lookup in any case compares only names of the right
-    // length, folding ASCII letters inline, without allocating.
-    std::vector<std::vector<int>> m_porTamanho;
+    // Open-addressed table of property index + 1 (0: free), keyed by the name's length and its
+    // first and last letters without case: a lookup looks at one or two names, compares them
+    // whole to the upper-case and declared spellings (the usual ones) and only then letter by
+    // letter ignoring case, without allocating.
+    std::vector<int> m_tabela;
+    std::vector<QString> m_maiusculas; // upper-case spelling of each property's name
+    size_t m_mascara = 0;
 };
 
 template <class T>

@@ -420,3 +420,45 @@ TEST(TExpressionTest, SeAninhado28VezesTerminaLogo)
     EXPECT_EQ(texto(u"NOT "_s + formula), u"FALSE"_s);
     EXPECT_EQ(texto(formula + u" = TRUE"_s), u"TRUE"_s);
 }
+
+// A float formula runs as a list of steps; every shape of node inside it must read as the tree
+// reads: literals on either side, unary signs, integer parts and functions read as they are,
+// errors raised from inside, and a formula deeper than the steps' stack.
+TEST(TExpressionTest, FormulaDePontoFlutuanteLidaComoAArvore)
+{
+    QString funda = u"1.5"_s;
+    for (int i = 0; i < 100; ++i)
+        funda = u"1.5 - (%1)"_s.arg(funda); // 1.5 after an even number of levels
+    const QByteArray fundaUtf8 = funda.toUtf8();
+    QString rasa = u"1.5"_s;
+    for (int i = 0; i < 21; ++i)
+        rasa = u"1.5 - (%1)"_s.arg(rasa);
+    const QByteArray rasaUtf8 = rasa.toUtf8();
+    const CasoTexto casos[] = {
+        {"1.5 * 2 - -3", "6"},
+        {"2 - 1.5 * 2", "-1"},
+        {"-(2.5 * 4) / 4 + +1", "-1.5"},
+        {"(1 + 2) / 4 + 0.5", "1.25"},
+        {"ABS(-2.5) * 2 + IF(1 < 2, 1.5, 0)", "6.5"},
+        {"2 ^ 10 - 24.5", "999.5"},
+        {"0.5 ^ -1 + 0 ^ 2 + 3 * 0.5 ^ 2", "2.75"},
+        {"(125.4 - 3.1) * 18 / 100 + 8.75", "30.764"},
+        {"1 / 0 + 0.5", "INF"},
+        {"2147483647 + 1 + 0.5", "Integer overflow"},
+        {"1.5 + 'a'", "1.5a"},
+        {fundaUtf8.constData(), "1.5"},
+        {rasaUtf8.constData(), "0"},
+    };
+    const formulaTeste::TLocalePadrao locale;
+    for (const CasoTexto &caso : casos) {
+        SCOPED_TRACE(caso.formula);
+        QString lido;
+        const QString mensagem =
+            mensagemDe([&] { lido = texto(QString::fromUtf8(caso.formula)); });
+        EXPECT_EQ(mensagem == u"(nada)"_s ? lido : mensagem, QString::fromUtf8(caso.esperado));
+    }
+    const auto raiz = prExpr::CompilaExpressao(u"1.5 * 2"_s);
+    EXPECT_EQ(raiz->ExprType(), TExprType::ttFloat);
+    EXPECT_DOUBLE_EQ(raiz->AsFloat(), 3.0);
+    EXPECT_EQ(mensagemDe([&] { raiz->AsInteger(); }), u"Cannot read Float as prInteger"_s);
+}

@@ -22,6 +22,34 @@ Util::Funcoes::TFuncoes &funcoes()
     return Util::Funcoes::TFuncoes::get();
 }
 
+// A model on top of another, with a property kept through a setter: each property is reached
+// through the class that declares it.
+class TBaseExemplo
+{
+    Q_GADGET
+    Q_PROPERTY(QString Codempresa MEMBER Codempresa)
+    Q_PROPERTY(double Total READ total WRITE defineTotal)
+public:
+    QString Codempresa;
+    double total() const { return m_total; }
+    void defineTotal(double pTotal) { m_total = pTotal < 0 ? 0 : pTotal; }
+
+private:
+    double m_total = 0;
+};
+
+class TDerivadoExemplo : public TBaseExemplo
+{
+    Q_GADGET
+    Q_PROPERTY(QString Codprod MEMBER Codprod)
+    Q_PROPERTY(QString Codgrade MEMBER Codgrade)
+    Q_PROPERTY(QByteArray Foto MEMBER Foto)
+public:
+    QString Codprod;
+    QString Codgrade;
+    QByteArray Foto;
+};
+
 QStringList linhas(const std::vector<TDiferenca> &pDiferencas)
 {
     QStringList resultado;
@@ -327,3 +355,38 @@ TEST(TFuncoesTest, SubObjetoEListaPorNome)
     UClass::PreenchePropriedade(pedido, u"Itens"_s, QVariant(u"não é lista"_s));
     EXPECT_EQ(pedido.Itens, novosItens); // a value that does not convert leaves it as it was
 }
+
+TEST(TFuncoesTest, PropriedadesHerdadasEComGravadorPorNome)
+{
+    TDerivadoExemplo modelo;
+    struct Caso
+    {
+        const char *nome;
+        QVariant valor;
+        QVariant esperado; // read back by the name in upper case
+    };
+    const Caso casos[] = {
+        {"CODEMPRESA", QVariant(u"01"_s), QVariant(u"01"_s)},
+        {"codprod", QVariant(u"000123"_s), QVariant(u"000123"_s)},
+        {"CodGrade", QVariant(u"0001"_s), QVariant(u"0001"_s)},
+        {"TOTAL", QVariant(12.5), QVariant(12.5)},
+        {"Total", QVariant(-3.0), QVariant(0.0)}, // the setter's own rule holds
+        {"total", QVariant(u"7"_s), QVariant(7.0)},
+        {"Foto", QVariant(QByteArray("\x89PNG", 4)), QVariant(QByteArray("\x89PNG", 4))},
+        {"CODPRODX", QVariant(u"x"_s), QVariant()},
+        {"CODGRAD", QVariant(u"x"_s), QVariant()},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QString nome = QString::fromLatin1(caso.nome);
+        UClass::PreenchePropriedade(modelo, nome, caso.valor);
+        const QVariant lido = UClass::ValorPropriedade(modelo, nome.toUpper());
+        EXPECT_EQ(lido.metaType(), caso.esperado.metaType());
+        EXPECT_EQ(lido, caso.esperado);
+    }
+    EXPECT_EQ(modelo.Codempresa, u"01"_s);
+    EXPECT_EQ(modelo.Codprod, u"000123"_s);
+    EXPECT_EQ(modelo.total(), 7.0);
+}
+
+#include "Util.PropriedadesTest.moc"

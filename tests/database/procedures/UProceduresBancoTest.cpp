@@ -278,6 +278,39 @@ TEST(TProceduresBancoTest, PosicaoDeEstoqueNumaDataPassada)
         ASSERT_FALSE(qry.Eof());
         EXPECT_DOUBLE_EQ(qry.FieldByName(u"PSESTANTERIOR"_s).AsFloat(), caso.estoque);
     }
+    // At the exit's own moment only movements of a lower sequence come before it; without a
+    // date every movement counts.
+    struct CasoPosicao
+    {
+        const char *data; // none: no date
+        int sequencia;    // -1: none
+        double estoque;
+    };
+    TQueryBdeDbExpress saida(banco.Conexao());
+    saida.SQL(u"SELECT SEQUENCIA FROM MVGERAL WHERE DOCUMENTO = 'S1'"_s);
+    saida.Open();
+    const int sequenciaDaSaida = saida.FieldByName(u"SEQUENCIA"_s).AsInteger();
+    const CasoPosicao posicoes[] = {{"2024-01-03 10:00", sequenciaDaSaida + 1, 6},
+                                    {"2024-01-03 10:00", sequenciaDaSaida, 10},
+                                    {nullptr, -1, 12}};
+    for (const CasoPosicao &caso : posicoes) {
+        SCOPED_TRACE(caso.data ? caso.data : "sem data");
+        TQueryBdeDbExpress qry(banco.Conexao());
+        qry.SQL(u"SELECT PSESTANTERIOR FROM PCALC_ESTA_PC_PMA_MVGERAL('01', '000001', '0000', "
+                ":DATA, :SEQUENCIA)"_s);
+        if (caso.data)
+            qry.ParamByName(u"DATA"_s).AsDateTime(
+                QDateTime::fromString(QString::fromLatin1(caso.data), u"yyyy-MM-dd HH:mm"_s));
+        else
+            qry.ParamByName(u"DATA"_s).Clear();
+        if (caso.sequencia >= 0)
+            qry.ParamByName(u"SEQUENCIA"_s).AsInteger(caso.sequencia);
+        else
+            qry.ParamByName(u"SEQUENCIA"_s).Clear();
+        qry.Open();
+        ASSERT_FALSE(qry.Eof());
+        EXPECT_DOUBLE_EQ(qry.FieldByName(u"PSESTANTERIOR"_s).AsFloat(), caso.estoque);
+    }
 }
 
 TEST(TProceduresBancoTest, ConversaoDaQuantidadeAntesDeGravar)
