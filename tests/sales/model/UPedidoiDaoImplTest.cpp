@@ -2,6 +2,7 @@
 
 #include "platform/EBase.h"
 #include "platform/db/FbConexao.h"
+#include "sales/model/UPedidoc.h"
 #include "tests/catalog/products/ProdutoDeTeste.h"
 #include "tests/support/PrintTo.h"
 
@@ -388,6 +389,41 @@ TEST_F(TPedidoiDaoConsultasTest, TotalizaODocumento)
     ASSERT_TRUE(dao().FInsere(novo));
     dao().TotalizaPedidoCI(u"01"_s, u"55"_s, u"00000100"_s, u"00000001"_s);
     EXPECT_EQ(consulta(u"SELECT TOTALITEM FROM PEDIDOI"_s), QStringList{u"27"_s});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TPedidoiDaoImplTest, ItensDoCabecalho)
+{
+    TPedidoi cancelado = item(u"00000100"_s, 2, 2);
+    cancelado.Cancelado = u"S"_s;
+    TPedidoi semPreco = item(u"00000100"_s, 3, 3);
+    semPreco.Precounit = 0;
+    ASSERT_TRUE(dao().FInsereColecao(TColPedidoi{{item(u"00000100"_s, 1, 1), cancelado,
+                                                  semPreco}}));
+    TPedidoc pedido;
+    pedido.Filial->Codempresa = u"01"_s;
+    pedido.Tipopedido = u"55"_s;
+    pedido.Codpedido = u"00000100"_s;
+    const auto quantos = [&](bool pMSysOS) {
+        const auto itens = dao().FRetornaColecao(pedido, pMSysOS, u"ORDER BY SEQUENCIA"_s, 0);
+        return itens ? itens->size() : 0;
+    };
+    // The empty customer of a new header matches no stored item.
+    EXPECT_EQ(quantos(false), 0);
+    pedido.Cliente.reset(); // no customer: by branch, kind and number alone
+    EXPECT_EQ(quantos(false), 3);
+    EXPECT_EQ(quantos(true), 1);
+    executa(u"INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER)"
+            " VALUES ('01', 'UTILIZADAV', 'I', 1)"_s);
+    EXPECT_EQ(quantos(false), 2);
+    pedido.Cliente = std::make_shared<TCliente>();
+    pedido.Cliente->Codcliente = u"00000001"_s;
+    const auto itens = dao().FRetornaColecao(pedido, false, u"ORDER BY SEQUENCIA DESC"_s, 0);
+    ASSERT_TRUE(itens);
+    EXPECT_EQ(itens->first().Sequencia, 3);
 }
 
 } // namespace
