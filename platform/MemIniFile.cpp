@@ -9,9 +9,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool mesmoNome(const QString &a, const QString &b)
+bool mesmoNome(QStringView a, QStringView b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    // case folding keeps the length: most names differ there already
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 int digitoHex(QChar c)
@@ -62,33 +63,53 @@ QString textoDoArquivo(const QByteArray &pBytes)
 
 void TMemIniFile::SetText(const QString &pTexto, bool pEscapes)
 {
-    m_secoes.clear();
-    QString texto = pTexto;
-    texto.replace(u"\r\n"_s, u"\n"_s);
-    texto.replace(u'\r', u'\n');
+    Clear();
+    const QStringView texto(pTexto);
     Secao *atual = nullptr;
-    for (const QString &bruta : texto.split(u'\n')) {
+    qsizetype inicio = 0;
+    while (inicio <= texto.size()) {
+        qsizetype fim = inicio;
+        while (fim < texto.size() && texto[fim] != u'\r' && texto[fim] != u'\n')
+            ++fim;
+        const QStringView bruta = texto.mid(inicio, fim - inicio);
+        inicio = fim + (fim + 1 < texto.size() && texto[fim] == u'\r' && texto[fim + 1] == u'\n'
+                            ? 2
+                            : 1);
         // escapes are decoded after the split: a line break they give stays in its value
-        const QString linha = (pEscapes ? decodificaEscapes(bruta) : bruta).trimmed();
+        QString decodificada;
+        QStringView linha = bruta;
+        if (pEscapes && bruta.contains(u"\\x"_s)) {
+            decodificada = decodificaEscapes(bruta.toString());
+            linha = decodificada;
+        }
+        linha = linha.trimmed();
         if (linha.isEmpty() || linha.startsWith(u';'))
             continue;
         if (linha.startsWith(u'[') && linha.endsWith(u']')) {
-            atual = &secaoParaEscrita(linha.mid(1, linha.size() - 2).trimmed());
+            atual = &secaoParaEscrita(linha.mid(1, linha.size() - 2).trimmed().toString());
             continue;
         }
         if (!atual)
             continue;
         const qsizetype igual = linha.indexOf(u'=');
         if (igual < 0)
-            escreve(*atual, linha, {}, false);
+            escreve(*atual, linha.toString(), {}, false);
         else
-            escreve(*atual, linha.left(igual).trimmed(), linha.mid(igual + 1), false);
+            escreve(*atual, linha.left(igual).trimmed().toString(), linha.mid(igual + 1).toString(),
+                    false);
     }
 }
 
 QString TMemIniFile::Text() const
 {
     QString texto;
+    qsizetype tamanho = 0;
+    for (const Secao &secao : m_secoes) {
+        tamanho += secao.nome.size() + 6;
+        for (const Chave &chave : secao.chaves)
+            tamanho += chave.nome.size() + chave.valor.size() + 3;
+    }
+    texto.reserve(tamanho);
     for (const Secao &secao : m_secoes) {
         texto += u'[' + secao.nome + u"]\r\n"_s;
         for (const Chave &chave : secao.chaves)
@@ -98,19 +119,37 @@ QString TMemIniFile::Text() const
     return texto;
 }
 
+void TMemIniFile::Clear()
+{
+    m_secoes.clear();
+    m_indice.clear();
+    m_ultimaPosicao = semPosicao;
+}
+
+std::size_t TMemIniFile::posicao(const QString &pSecao) const
+{
+    // reads and writes come section by section: the last one found is asked for again
+    if (m_ultimaPosicao != semPosicao && m_ultimoNome == pSecao)
+        return m_ultimaPosicao;
+    const auto achada = m_indice.constFind(pSecao.toLower());
+    if (achada == m_indice.cend())
+        return semPosicao;
+    m_ultimoNome = pSecao;
+    m_ultimaPosicao = *achada;
+    return *achada;
+}
+
 const TMemIniFile::Secao *TMemIniFile::secao(const QString &pSecao) const
 {
-    for (const Secao &secao : m_secoes)
-        if (mesmoNome(secao.nome, pSecao))
-            return &secao;
-    return nullptr;
+    const std::size_t achada = posicao(pSecao);
+    return achada == semPosicao ? nullptr : &m_secoes[achada];
 }
 
 TMemIniFile::Secao &TMemIniFile::secaoParaEscrita(const QString &pSecao)
 {
-    for (Secao &secao : m_secoes)
-        if (mesmoNome(secao.nome, pSecao))
-            return secao;
+    if (const std::size_t achada = posicao(pSecao); achada != semPosicao)
+        return m_secoes[achada];
+    m_indice.insert(pSecao.toLower(), m_secoes.size());
     m_secoes.push_back({pSecao, {}});
     return m_secoes.back();
 }
@@ -187,6 +226,10 @@ void TMemIniFile::WriteInteger(const QString &pSecao, const QString &pChave, int
 void TMemIniFile::EraseSection(const QString &pSecao)
 {
     std::erase_if(m_secoes, [&](const Secao &s) { return mesmoNome(s.nome, pSecao); });
+    m_indice.clear();
+    m_ultimaPosicao = semPosicao;
+    for (std::size_t i = 0; i < m_secoes.size(); ++i)
+        m_indice.insert(m_secoes[i].nome.toLower(), i);
 }
 
 TMemIniFile CarregaIni(const QString &pTextoOuArquivo)

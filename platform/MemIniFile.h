@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QHash>
+
 #include <vector>
 
 class TMemIniFile
@@ -35,7 +37,7 @@ public:
     void WriteString(const QString &pSecao, const QString &pChave, const QString &pValor);
     void WriteInteger(const QString &pSecao, const QString &pChave, int pValor);
     void EraseSection(const QString &pSecao);
-    void Clear() { m_secoes.clear(); }
+    void Clear();
 
 private:
     struct Chave
@@ -48,11 +50,18 @@ private:
         QString nome;
         std::vector<Chave> chaves;
     };
+    static constexpr std::size_t semPosicao = std::size_t(-1);
+    std::size_t posicao(const QString &pSecao) const;
     const Secao *secao(const QString &pSecao) const;
     Secao &secaoParaEscrita(const QString &pSecao);
     static void escreve(Secao &pSecao, const QString &pChave, const QString &pValor, bool pTroca);
 
     std::vector<Secao> m_secoes;
+    // section name in lower case -> position in m_secoes: an NF-e of 990 items has thousands
+    QHash<QString, std::size_t> m_indice;
+    // the section found last (a store is used by one thread at a time)
+    mutable QString m_ultimoNome;
+    mutable std::size_t m_ultimaPosicao = semPosicao;
 };
 
 /// The INI text itself, with its "\x" escapes, when it holds "[", "]" and "=", otherwise the name

@@ -548,8 +548,16 @@ bool TProdutoBO::GravaCSOSN_PROD(const QString &pCodProd, const QString &pCodCso
 bool TProdutoBO::GravaClasfisc(TClasfisc &pClasfisc) const
 {
     const TClasfiscDao dao(conexao());
-    pClasfisc.Codclasfis = dao.ProximoCodigo();
-    return dao.FInsere(pClasfisc);
+    // Another workstation may take the same next code: then the one after it is tried.
+    for (int tentativa = 1;; ++tentativa) {
+        pClasfisc.Codclasfis = dao.ProximoCodigo();
+        try {
+            return dao.FInsere(pClasfisc);
+        } catch (const std::exception &) {
+            if (tentativa == 5 || !dao.buscaCodigoClasFisc(pClasfisc.Codclasfis))
+                throw;
+        }
+    }
 }
 
 bool TProdutoBO::RelacionaProdutoFornecedor(const TRelprfo &pRelprfo) const

@@ -395,7 +395,7 @@ std::optional<TProduto> TProdutoDaoImpl::FRetorna(const QString &pCodprod,
     if (!produto) {
         QList<std::pair<QString, QString>> valores{{u"CODBARRA"_s, pCodprod}};
         QString sql = u"SELECT "_s + g_todas +
-                      u" FROM PRODUTO LEFT JOIN PRODUNID ON PRODUNID.CODPROD = PRODUTO.CODPROD"
+                      u" FROM PRODUTO JOIN PRODUNID ON PRODUNID.CODPROD = PRODUTO.CODPROD"
                       " WHERE PRODUNID.CODBARRA = CAST(:CODBARRA AS VARCHAR(100))"_s;
         if (parametros().ParaFat().Precoporfilial == u"S"_s) {
             sql += u" AND PRODUNID.CODEMPRESA = :CODEMPRESAUNIDADE"_s;

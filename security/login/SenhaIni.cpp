@@ -23,6 +23,12 @@
 #include "integrations/fiscalalert/UConfigAlertaFiscalController.h"
 #include "parameters/company/UParametrosBO.h"
 #include "platform/EBase.h"
+#include "security/fingerprint/ClassSenhaBiometrica.h"
+#include "security/login/NovaSenha.h"
+#include "security/login/TempoOcioso.h"
+#include "security/menu/ConfiguraMeuMenu.h"
+#include "security/version/ClassTransmiteVersaoCliente.h"
+#include "security/version/UVersaoSistemaController.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,8 +37,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -115,11 +124,28 @@ TTelaSenha::TTelaSenha(TFbConexao &pConexao, TJanelaDoLogin pJanela, QWidget *pP
     BtCancelar->setAutoDefault(false);
     grade->addWidget(BtOk, 5, 1);
     grade->addWidget(BtCancelar, 5, 2);
+    Image1 = new QPushButton(u"Alterar senha"_s, this);
+    Image1->setObjectName(u"Image1"_s);
+    Image1->setToolTip(u"Alterar a senha do usuário"_s);
+    Image1->setAutoDefault(false);
+    Image1->setFocusPolicy(Qt::NoFocus);
+    grade->addWidget(Image1, 2, 2);
     connect(BtOk, &QPushButton::clicked, this, [this] { protegido(this, [this] { BtOkClick(); }); });
     connect(BtCancelar, &QPushButton::clicked, this, [this] { encerra(); });
+    connect(Image1, &QPushButton::clicked, this,
+            [this] { protegido(this, [this] { Image1Click(); }); });
+    TempoOcioso1 = new TTempoOcioso(this);
+    TempoOcioso1->Active(false);
+    TempoOcioso1->TempoOcioso(0);
+    TempoOcioso1->OnOcioso(
+        [this](QObject *) { protegido(this, [this] { TempoOcioso1Ocioso(); }); });
 }
 
-TTelaSenha::~TTelaSenha() = default;
+TTelaSenha::~TTelaSenha()
+{
+    // The program's reader ends with the login screen.
+    ClassSenhaBiometrica::LiberaLeitor();
+}
 
 void TTelaSenha::FormCreate()
 {
@@ -177,6 +203,88 @@ void TTelaSenha::showEvent(QShowEvent *pEvento)
         }
         FormActivate();
     });
+    if (!vEncerrando)
+        PIniciaLeitorBiometrico();
+}
+
+void TTelaSenha::hideEvent(QHideEvent *pEvento)
+{
+    if (TSenhaBiometrica *leitor = ClassSenhaBiometrica::Leitor()) {
+        leitor->FinalizaCaptura();
+        leitor->OnBeforeCapture = nullptr;
+        leitor->OnAfterCapture = nullptr;
+    }
+    QDialog::hideEvent(pEvento);
+}
+
+void TTelaSenha::PIniciaLeitorBiometrico()
+{
+    QString modelo;
+    try {
+        if (paracadTemColuna(u"MODELOLEITORDIGITAL"_s))
+            modelo = valorParacad(u"MODELOLEITORDIGITAL"_s);
+    } catch (const std::exception &) {
+        return;
+    }
+    if (modelo.isEmpty())
+        return;
+    TSenhaBiometrica *leitor = nullptr;
+    try {
+        leitor = ClassSenhaBiometrica::PreparaLeitor(modelo);
+    } catch (const std::exception &) {
+        // No reader here: the typed login is all there is.
+        return;
+    }
+    if (!leitor)
+        return;
+    try {
+        leitor->AtivarLeitor();
+        leitor->OnBeforeCapture = nullptr;
+        leitor->OnAfterCapture = [this](TSenhaBiometrica *, const QString &) {
+            protegido(this, [this] { LeitorAfterCapture(); });
+        };
+        if (!ObjColUsuarioBiometrico)
+            FCarregaUsuariosBiometricos();
+        if (MLoginSenhaBio)
+            leitor->IniciaCaptura(sVerificando);
+    } catch (const std::exception &e) {
+        if (vAvisouLeitor)
+            return;
+        vAvisouLeitor = true;
+        TMessageUtil::Alerta(u"Problemas ao iniciar leitor biométrico.\rMotivo: "_s
+                             + mensagemDe(e));
+    }
+}
+
+void TTelaSenha::FCarregaUsuariosBiometricos()
+{
+    ObjColUsuarioBiometrico = std::make_unique<TColecaoUsuarioBiometrico>();
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT USUARIO, SENHA, DIGITAL1, DIGITAL2, DIGITAL3 FROM CADUSUA WHERE "
+            "COALESCE(DIGITAL1, '') <> '' AND COALESCE(DIGITAL2, '') <> '' AND "
+            "COALESCE(DIGITAL3, '') <> '' ORDER BY USUARIO"_s);
+    for (qry.Open(); !qry.Eof(); qry.Next())
+        ObjColUsuarioBiometrico->AdicionaUsuario(
+            {qry.FieldByName(u"USUARIO"_s).AsString().trimmed(),
+             qry.FieldByName(u"SENHA"_s).AsString(),
+             {qry.FieldByName(u"DIGITAL1"_s).AsString(), qry.FieldByName(u"DIGITAL2"_s).AsString(),
+              qry.FieldByName(u"DIGITAL3"_s).AsString()}});
+    MLoginSenhaBio = ObjColUsuarioBiometrico->Count() > 0;
+}
+
+void TTelaSenha::LeitorAfterCapture()
+{
+    TSenhaBiometrica *leitor = ClassSenhaBiometrica::Leitor();
+    if (!leitor || !ObjColUsuarioBiometrico)
+        return;
+    const auto usuario = leitor->FVerificaUsuario(*ObjColUsuarioBiometrico);
+    if (!usuario) {
+        TMessageUtil::Alerta(u"Permissão não concedida."_s);
+        return;
+    }
+    Usuario->setText(usuario->Usuario);
+    Senha->setText(funcoes::DecodificaSenha(usuario->Senha, 8));
+    PEfetuaLogin();
 }
 
 void TTelaSenha::PrimeiraExibicao()
@@ -186,6 +294,8 @@ void TTelaSenha::PrimeiraExibicao()
     vRotuloFilial->setVisible(!semFiliais);
     CodEmpresa->setVisible(!semFiliais);
     MostraEmpresa->setVisible(!semFiliais);
+    if (MTempoOcioso)
+        return;
     CodEmpresa->setEnabled(!semFiliais);
     if (semFiliais)
         CodEmpresa->setText(u"00"_s);
@@ -207,6 +317,8 @@ void TTelaSenha::FormActivate()
         encerra();
         return;
     }
+    if (MTempoOcioso)
+        return;
     for (QWidget *controle : {static_cast<QWidget *>(Usuario), static_cast<QWidget *>(Senha),
                               static_cast<QWidget *>(BtOk), static_cast<QWidget *>(BtCancelar)})
         controle->setEnabled(true);
@@ -474,6 +586,8 @@ void TTelaSenha::BtOkClick()
     if (vEncerrando)
         return;
     VerificaPermitirFilialLocal();
+    if (result() == QDialog::Accepted)
+        PEnviaVersao();
     Util::LogArquivoD7::LogPadrao().ValidaLogs();
 }
 
@@ -565,6 +679,9 @@ void TTelaSenha::PEfetuaLogin()
     if (vJanela.HabilitaTrocaUsuario)
         vJanela.HabilitaTrocaUsuario(true);
     funcoes::CarregaTabelaAcessos(vConexao);
+    // The lock keeps its user without the user check: the password is read again here.
+    if (MTempoOcioso)
+        leUsuario(Usuario->text().trimmed());
     if (!credenciaisValidas(Senha->text(), true))
         return;
     Usuario->setText(Usuario->text().trimmed());
@@ -643,7 +760,86 @@ void TTelaSenha::PConfiguraLogin()
         }
     }
     PAtualizaPeriodoCaixa();
+    PArmaTempoOcioso();
+    MTempoOcioso = false;
     accept();
+    if (funcoes::VerificaTabelaExiste(vConexao, u"MEUMENU"_s))
+        PMontaMeuMenu();
+}
+
+void TTelaSenha::PArmaTempoOcioso()
+{
+    TempoOcioso1->Active(false);
+    if (!funcoes::VerificaCampoExiste(vConexao, u"CADUSUA"_s, u"TEMPOOCIOSO"_s))
+        return;
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT TEMPOOCIOSO FROM CADUSUA WHERE USUARIO = :USUARIO"_s);
+    qry.ParamByName(u"USUARIO"_s).AsString(funcoes::UsuarioAtual);
+    qry.Open();
+    const int minutos = qry.Eof() ? 0 : qry.FieldByName(u"TEMPOOCIOSO"_s).AsInteger();
+    if (minutos <= 0)
+        return;
+    // A timer counts at most INT_MAX milliseconds (some 24 days).
+    TempoOcioso1->TempoOcioso(minutos > std::numeric_limits<int>::max() / 60000
+                                  ? std::numeric_limits<int>::max()
+                                  : minutos * 60000);
+    TempoOcioso1->Active(true);
+}
+
+void TTelaSenha::PMontaMeuMenu()
+{
+    QMenuBar *menu = vJanela.Menu ? vJanela.Menu() : nullptr;
+    if (!menu)
+        return;
+    TfrmConfiguraMeuMenu::PMontaMeuMenu(vConexao, funcoes::UsuarioAtual, *menu, moduloAtual());
+}
+
+void TTelaSenha::PEnviaVersao()
+{
+    const QString usuario = funcoes::UsuarioAtual.trimmed();
+    const QString cliente = TSessao::getInstancia().CodClienteKOV().trimmed();
+    const QString modulo = moduloAtual();
+    const QString versao = Util::GlobalVAR::MVersaoSoftware();
+    if (usuario.isEmpty() || usuario == u"ADMIN"_s || cliente.isEmpty() || modulo.isEmpty()
+        || versao.isEmpty())
+        return;
+    if (TVersaoSistemaModelController::getInstancia().ValidaVersaoEnviada(versao, modulo))
+        TTransmiteVersaoCliente::Executar(vConexao, cliente, versao, modulo);
+}
+
+void TTelaSenha::TempoOcioso1Ocioso()
+{
+    if (isVisible())
+        return;
+    for (QWidget *controle : {static_cast<QWidget *>(Senha), static_cast<QWidget *>(BtOk),
+                              static_cast<QWidget *>(BtCancelar)})
+        controle->setEnabled(true);
+    // Only the logged user's password opens the lock.
+    Usuario->setEnabled(false);
+    DataMov->setEnabled(false);
+    CodEmpresa->setEnabled(false);
+    MostraEmpresa->setEnabled(false);
+    Senha->clear();
+    MTempoOcioso = true;
+    TempoOcioso1->Active(false);
+    exec();
+}
+
+void TTelaSenha::Image1Click()
+{
+    if (!UsuarioExit2())
+        return;
+    if (Usuario->text().trimmed() == u"ADMIN"_s) {
+        Usuario->setFocus();
+        return;
+    }
+    if (funcoes::DecodificaSenha(vLinhaUsuario->Senha, 8).trimmed() != Senha->text()) {
+        TMessageUtil::Alerta(u"Senha inválida!"_s, Senha);
+        return;
+    }
+    if (!vNovaSenha)
+        vNovaSenha = new TFNovaSenha(vConexao, *Usuario, *Senha, this);
+    vNovaSenha->exec();
 }
 
 void TTelaSenha::PAtualizaPeriodoCaixa()

@@ -12,6 +12,9 @@
 #include <optional>
 
 class QComboBox;
+class TColecaoUsuarioBiometrico;
+class TFNovaSenha;
+class TTempoOcioso;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -48,6 +51,12 @@ public:
     void BtOkClick();
     /// Rebuilds the menu rights of the logged user.
     void PCarregaOpcoes(bool VpConfiguraAcessos);
+    /// The password change ("Image1"): after the user and the current password.
+    void Image1Click();
+    /// The idle watcher's event: locks the program behind this screen for the logged user.
+    void TempoOcioso1Ocioso();
+    /// A finger read by the program's reader: the login of the user it belongs to.
+    void LeitorAfterCapture();
 
     /// The rights of the last login.
     const TDireitosMenu *Direitos() const { return vDireitosMenu.get(); }
@@ -64,11 +73,19 @@ public:
     QPushButton *BtOk;
     QPushButton *BtCancelar;
     QLabel *LbEmpresa;
+    QPushButton *Image1;
+    /// Armed after a login for users with an idle time (CADUSUA.TEMPOOCIOSO, minutes).
+    TTempoOcioso *TempoOcioso1;
+    /// The screen is shown as an idle lock.
+    bool MTempoOcioso = false;
+    /// The password-change dialog, once opened.
+    TFNovaSenha *NovaSenha() const { return vNovaSenha; }
 
 protected:
     void showEvent(QShowEvent *pEvento) override;
     void keyPressEvent(QKeyEvent *pEvento) override;
     void closeEvent(QCloseEvent *pEvento) override;
+    void hideEvent(QHideEvent *pEvento) override;
 
 private:
     struct TLinhaUsuario
@@ -108,6 +125,11 @@ private:
     void PAtualizaPeriodoCaixa();
     void PContaTentativa();
     void mostraModal();
+    void PArmaTempoOcioso();
+    void PMontaMeuMenu();
+    void PEnviaVersao();
+    void PIniciaLeitorBiometrico();
+    void FCarregaUsuariosBiometricos();
 
     bool ehFilialAtiva(const QString &pCodigo) const;
     bool paracadTemColuna(const QString &pColuna);
@@ -129,4 +151,8 @@ private:
     std::optional<TLinhaUsuario> vLinhaUsuario;
     std::optional<TDireitosUsuario> vDireitosUsuario;
     std::unique_ptr<TDireitosMenu> vDireitosMenu;
+    TFNovaSenha *vNovaSenha = nullptr;
+    std::unique_ptr<TColecaoUsuarioBiometrico> ObjColUsuarioBiometrico;
+    bool MLoginSenhaBio = false;
+    bool vAvisouLeitor = false;
 };

@@ -26,8 +26,10 @@
 #include "security/login/DireitosMenu.h"
 #include "security/login/SenhaIni.h"
 #include "security/login/View.ConfiguraBancoDados.h"
+#include "security/menu/classPelvoraDesktop.h"
 #include "shell/startup/UAgendarAtualizacao.h"
 #include "shell/startup/UAtlCliente.h"
+#include "shell/printing/UListagemTexto.h"
 #include "shell/startup/UMenuPrin.Comandos.h"
 #include "shell/utilities/AbreLink.h"
 #include "shell/utilities/UFCalendAgenda.h"
@@ -92,6 +94,7 @@ TMenuPrin::TMenuPrin(TFbConexao &pConexao, QWidget *pParent)
     montaMenu();
     montaToolbar();
     montaPainel();
+    ListagemTexto::Registra();
 }
 
 TMenuPrin::~TMenuPrin() = default;
@@ -219,6 +222,21 @@ void TMenuPrin::montaToolbar()
         if (QAction *entrada = vEntradas.value(entradaDoBotao.value(nome)))
             connect(botao, &QToolButton::clicked, entrada, &QAction::trigger);
     }
+    QToolButton *busca = vBotoes.value(u"spdBuscaMenu"_s);
+    vPelvoraDesktop = new TPelvoraDesktop(this);
+    vPelvoraDesktop->Control = busca;
+    vPelvoraDesktop->Left = 424;
+    connect(busca, &QToolButton::clicked, this,
+            [this] { protegido(this, [this] { spdBuscaMenuClick(); }); });
+}
+
+void TMenuPrin::spdBuscaMenuClick()
+{
+    // The search opens just below the toolbar, over the child-window area.
+    vPelvoraDesktop->Width = 750;
+    vPelvoraDesktop->Heigth = vArea->height();
+    vPelvoraDesktop->Top = frameGeometry().height() + vArea->y() - height() - 15;
+    vPelvoraDesktop->Search();
 }
 
 void TMenuPrin::montaPainel()
@@ -484,6 +502,7 @@ void TMenuPrin::PHabilitaBotoes()
             botao->setEnabled(entrada->isEnabled());
     }
     vBotoes.value(u"Sair"_s)->setEnabled(true);
+    vBotoes.value(u"spdBuscaMenu"_s)->setEnabled(true);
 }
 
 void TMenuPrin::PConfiguraMenuProducao()

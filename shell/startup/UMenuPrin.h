@@ -20,6 +20,7 @@ class QTimer;
 class TImage;
 class QToolButton;
 class TFbConexao;
+class TPelvoraDesktop;
 class TTelaSenha;
 
 class TMenuPrin : public QMainWindow
@@ -85,6 +86,7 @@ private:
 
     void montaMenu();
     void montaToolbar();
+    void spdBuscaMenuClick();
     void montaPainel();
     QAction *adicionaEntrada(QMenu &pMenu, const TComando &pComando);
     void executa(const QString &pNome, const std::function<void()> &pAcao);
@@ -109,4 +111,6 @@ private:
     QHash<QString, QToolButton *> vBotoes;
     std::function<void()> vEncerra;
     QImage vImagemPadrao; // the installation's default picture; null without one
+    /// The menu search ("Buscar Menu", Ctrl+F12).
+    TPelvoraDesktop *vPelvoraDesktop = nullptr;
 };

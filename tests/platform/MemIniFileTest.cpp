@@ -46,6 +46,17 @@ TEST(TMemIniFileTest, EscritaGuardaOrdemDaPrimeiraEscrita)
     EXPECT_EQ(ini.Text(), u"[B]\r\num=trocado\r\ndois=-2\r\n\r\n"
                           "[A]\r\nx= valor com espaços \r\n\r\n"_s);
     EXPECT_EQ(ini.ReadSection(u"B"_s), (QStringList{u"um"_s, u"dois"_s}));
+
+    // sections after an erased one are still found by any case, and a new one goes last
+    ini.EraseSection(u"b"_s);
+    EXPECT_FALSE(ini.SectionExists(u"B"_s));
+    EXPECT_EQ(ini.ReadString(u"a"_s, u"X"_s, {}), u" valor com espaços "_s);
+    ini.WriteString(u"C"_s, u"k"_s, u"v"_s);
+    ini.WriteString(u"B"_s, u"k"_s, u"w"_s);
+    EXPECT_EQ(ini.ReadSections(), (QStringList{u"A"_s, u"C"_s, u"B"_s}));
+    EXPECT_EQ(ini.ReadString(u"c"_s, u"K"_s, {}), u"v"_s);
+    ini.Clear();
+    EXPECT_FALSE(ini.SectionExists(u"A"_s));
 }
 
 TEST(TMemIniFileTest, CarregaTextoComEscapesOuArquivo)

@@ -74,6 +74,57 @@ QString TArquivosConfNFe::GetPathEvento(int pCodigoEvento, const QString &CNPJ, 
     return pasta;
 }
 
+namespace {
+
+// A name the authority sent, as one folder name: no separators, no "..", nothing the file
+// systems refuse; empty when nothing is left.
+QString nomeDePasta(const QString &pNome)
+{
+    QString nome;
+    for (const QChar c : pNome) {
+        if (c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_' || c == u'.' || c == u'&')
+            nome += c;
+        else
+            nome += u'_';
+    }
+    while (nome.contains(u".."_s))
+        nome.replace(u".."_s, u"."_s);
+    while (!nome.isEmpty() && (nome.front() == u'.' || nome.front() == u' '))
+        nome.remove(0, 1);
+    while (!nome.isEmpty() && (nome.back() == u'.' || nome.back() == u' '))
+        nome.chop(1);
+    return nome.left(100);
+}
+
+} // namespace
+
+QString TArquivosConfNFe::GetPathDownload(const QString &xNome, const QString &CNPJ,
+                                          const QString &IE, const QDateTime &Data) const
+{
+    QString pasta = GetPath(PathDownload, u"Down"_s, CNPJ, IE, Data);
+    if (SepararPorNome) {
+        const QString nome = nomeDePasta(xNome);
+        if (!nome.isEmpty())
+            pasta += nome + u'/';
+    }
+    // the parts come from the authority's reply: a folder that left the base would be refused
+    const QString raiz = QDir::cleanPath(GetPath(PathDownload, {}));
+    const QString limpa = QDir::cleanPath(pasta);
+    if (limpa != raiz && !limpa.startsWith(raiz + u'/'))
+        return raiz + u'/';
+    return pasta;
+}
+
+QString TArquivosConfNFe::GetPathDownloadEvento(int pCodigoEvento, const QString &xNome,
+                                                const QString &CNPJ, const QString &IE,
+                                                const QDateTime &Data) const
+{
+    QString pasta = GetPathDownload(xNome, CNPJ, IE, Data);
+    if (AdicionarLiteral)
+        pasta += u"%1/"_s.arg(pCodigoEvento, 6, 10, QChar(u'0'));
+    return pasta;
+}
+
 void TArquivosConfNFe::Assign(const TArquivosConfNFe &pDe)
 {
     TArquivosConfValores::operator=(pDe);
@@ -85,6 +136,8 @@ void TArquivosConfNFe::Assign(const TArquivosConfNFe &pDe)
     PathInu = pDe.PathInu;
     PathEvento = pDe.PathEvento;
     PathArquivoMunicipios = pDe.PathArquivoMunicipios;
+    PathDownload = pDe.PathDownload;
+    SepararPorNome = pDe.SepararPorNome;
 }
 
 TConfiguracoesNFe::TConfiguracoesNFe()

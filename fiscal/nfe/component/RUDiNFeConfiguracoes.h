@@ -51,6 +51,9 @@ public:
     QString PathInu;
     QString PathEvento;
     QString PathArquivoMunicipios;
+    QString PathDownload;
+    /// The documents fetched by the distribution go into a sub-folder by the issuer's name.
+    bool SepararPorNome = false;
 
     /// Modelo 55 "NFe", 65 "NFCe", 0 the owning component's model ("NFe" without one).
     QString GetPathNFe(const QDateTime &Data = {}, const QString &CNPJ = {},
@@ -60,6 +63,14 @@ public:
     /// pCodigoEvento is the event type's six-digit code ("110110"); the folder is created.
     QString GetPathEvento(int pCodigoEvento, const QString &CNPJ = {}, const QString &IE = {},
                           const QDateTime &Data = {}) const;
+    /// The folder of the documents fetched by the distribution: the folder rule over
+    /// PathDownload with the literal "Down", then, with SepararPorNome, the issuer's name made a
+    /// plain folder name. Never outside the folder the rule starts from.
+    QString GetPathDownload(const QString &xNome, const QString &CNPJ = {}, const QString &IE = {},
+                            const QDateTime &Data = {}) const;
+    /// The same for events, followed by the event's six-digit code when AdicionarLiteral is on.
+    QString GetPathDownloadEvento(int pCodigoEvento, const QString &xNome, const QString &CNPJ = {},
+                                  const QString &IE = {}, const QDateTime &Data = {}) const;
 
     void Assign(const TArquivosConfNFe &pDe);
 };

@@ -163,9 +163,9 @@ void TDFeWebService::gravarArquivos(const QString &pNome, const QString &pMensag
     // Nothing received is no file: an empty one would not be XML.
     const QString prefixo = PrefixoArquivo();
     if (FPConfiguracoes.Geral().Salvar && !pMensagem.isEmpty())
-        FPDFeOwner.Gravar(prefixo + u'-' + pNome + u".xml"_s, pMensagem);
+        FPDFeOwner.Gravar(prefixo + u'-' + pNome + u".xml"_s, TextoParaGravar(pMensagem));
     if (FPConfiguracoes.WebServices.Salvar && !pEnvelope.isEmpty())
-        FPDFeOwner.Gravar(prefixo + u'-' + pNome + u"-soap.xml"_s, pEnvelope);
+        FPDFeOwner.Gravar(prefixo + u'-' + pNome + u"-soap.xml"_s, TextoParaGravar(pEnvelope));
 }
 
 void TDFeWebService::GravarResposta()
@@ -349,6 +349,11 @@ QString TDFeWebService::GerarVersaoDadosSoap()
 QString TDFeWebService::GerarUFCabecalho() const
 {
     return u"<cUF>"_s + QString::number(FPConfiguracoes.WebServices.UFCodigo) + u"</cUF>"_s;
+}
+
+QString TDFeWebService::TextoParaGravar(const QString &pTexto) const
+{
+    return pTexto;
 }
 
 QString TDFeWebService::PrefixoArquivo() const

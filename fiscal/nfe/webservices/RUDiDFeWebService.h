@@ -75,6 +75,8 @@ protected:
     virtual QString GerarVersaoDadosSoap();
     virtual QString GerarUFCabecalho() const;
     virtual QString PrefixoArquivo() const;
+    /// The text as the request and reply files receive it (as it stands by default).
+    virtual QString TextoParaGravar(const QString &pTexto) const;
 
     /// Sets a parameter of the attached integrator (nothing without one).
     void DefinirParametroIntegrador(const QString &pNome, const QString &pValor) const;

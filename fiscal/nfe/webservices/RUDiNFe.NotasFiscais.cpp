@@ -5,6 +5,8 @@
 #include "core/xml/pcnGerador.h"
 #include "fiscal/nfe/component/RUDiDFeSSL.h"
 #include "fiscal/nfe/component/RUDiDFeUtil.h"
+#include "fiscal/nfe/webservices/RUDiNFe.IniReader.h"
+#include "fiscal/nfe/webservices/RUDiNFe.IniWriter.h"
 #include "fiscal/nfe/webservices/RUDiNFe.RegrasNegocios.h"
 #include "fiscal/nfe/webservices/RUDiNFe.h"
 #include "platform/EBase.h"
@@ -85,6 +87,26 @@ NotaFiscal::NotaFiscal(TNotasFiscais &AOwner)
     ide.tpEmis = configuracoes.Geral().FormaEmissao;
     if (const auto danfe = m_componente.DANFE.lock())
         ide.tpImp = danfe->TipoDANFE();
+}
+
+bool NotaFiscal::LerArqIni(const QString &AIniString)
+{
+    // the reader stops midway on a bad key: it fills a copy, taken only when the whole text read
+    TNFe lida = m_nfe;
+    TNFeIniReader leitor(lida);
+    const TConfiguracoesNFe &configuracoes = m_componente.Configuracoes();
+    leitor.VersaoDF = configuracoes.Geral().VersaoDF;
+    leitor.Ambiente = pcnConversao::TipoAmbienteToStr(configuracoes.WebServices.Ambiente).toInt();
+    leitor.tpEmis = pcnConversao::TipoEmissaoToStr(configuracoes.Geral().FormaEmissao).toInt();
+    leitor.LerIni(AIniString);
+    m_nfe = lida;
+    GerarXML();
+    return true;
+}
+
+QString NotaFiscal::GerarNFeIni() const
+{
+    return TNFeIniWriter(m_nfe).GravarIni();
 }
 
 void NotaFiscal::SetXMLOriginal(const QString &AValue)
@@ -472,6 +494,23 @@ bool TNotasFiscais::LoadFromString(const QString &AXMLString, bool AGerarNFe)
         }
     }
     return Count() > 0;
+}
+
+bool TNotasFiscais::LoadFromIni(const QString &AIniString)
+{
+    NotaFiscal &nova = Add();
+    try {
+        nova.LerArqIni(AIniString);
+    } catch (...) {
+        m_notas.pop_back();
+        throw;
+    }
+    return Count() > 0;
+}
+
+QString TNotasFiscais::GerarIni() const
+{
+    return m_notas.empty() ? QString() : m_notas.front()->GerarNFeIni();
 }
 
 bool TNotasFiscais::LoadFromFile(const QString &CaminhoArquivo, bool AGerarNFe)

@@ -50,6 +50,12 @@ public:
     QString GerarTXT();
     /// Reads the text into the document; raises what the reader raises.
     bool LerXML(const QString &AXML);
+    /// Reads the INI form (text or file name) into the document, with the component's version,
+    /// environment and emission type as defaults, and generates the XML. A text the reader
+    /// refuses raises and leaves the document as it was.
+    bool LerArqIni(const QString &AIniString);
+    /// The document in the INI form; raises ERUDiNFeException for an invalid access key.
+    QString GerarNFeIni() const;
     void Assinar();
     /// Raises ERUDiNFeException with ErroValidacao (or the complete text) on failure.
     void Validar();
@@ -119,6 +125,10 @@ public:
     bool LoadFromFile(const QString &CaminhoArquivo, bool AGerarNFe = false);
     bool LoadFromStream(QIODevice &AStream, bool AGerarNFe = false);
     bool LoadFromString(const QString &AXMLString, bool AGerarNFe = false);
+    /// Adds one note read from the INI form; a text the reader refuses raises and adds none.
+    bool LoadFromIni(const QString &AIniString);
+    /// The INI form of the first note; empty without notes.
+    QString GerarIni() const;
     bool GravarXML(const QString &APathNomeArquivo = {});
     /// Every note's TXT form in one file headed by "NOTA FISCAL|" and the count; false when
     /// there is nothing to save.

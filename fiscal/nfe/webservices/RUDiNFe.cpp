@@ -17,6 +17,9 @@ using UClassFuncoes::TFuncoes::SoNumero;
 TRUDiNFe::TRUDiNFe()
     : TRUDiDFe(std::make_unique<TConfiguracoesNFe>())
     , m_notasFiscais(std::make_unique<TNotasFiscais>(*this))
+    , m_cartaCorrecao(std::make_unique<TCartaCorrecao>())
+    , m_eventoNFe(std::make_unique<pcnEnvEventoNFe::TEventoNFe>())
+    , m_inutNFe(std::make_unique<pcnInutNFe::TinutNFe>())
     , m_webServices(std::make_unique<TWebServices>(*this))
 {}
 
@@ -98,6 +101,22 @@ QString TRUDiNFe::GerarNomeArqSchema(TLayOut ALayOut, double VersaoServico)
     return LocalizarSchema(nome, versao);
 }
 
+QString TRUDiNFe::GerarNomeArqSchemaEvento(TSchemaNFe ASchemaEventoNFe, double VersaoServico)
+{
+    if (VersaoServico == 0)
+        return {};
+    // the published package names each event's schema by its code ("e110111")
+    QString nome = pcnConversaoNFe::SchemaEventoToStr(ASchemaEventoNFe);
+    if (nome.isEmpty())
+        nome = pcnConversaoNFe::SchemaNFeToStr(ASchemaEventoNFe);
+    if (ASchemaEventoNFe == TSchemaNFe::schEnvEPEC)
+        nome += GetNomeModeloDFe();
+    QString pasta = Configuracoes().Arquivos().PathSchemas;
+    if (!pasta.isEmpty() && !pasta.endsWith(u'/'))
+        pasta += u'/';
+    return pasta + nome + u"_v"_s + QString::number(VersaoServico, 'f', 2) + u".xsd"_s;
+}
+
 QString TRUDiNFe::NomeSchemaDoServico(const QString &NomeServico) const
 {
     bool ok = false;
@@ -144,6 +163,192 @@ bool TRUDiNFe::Enviar(const QString &ALote, bool Imprimir, bool Sincrono, bool Z
 bool TRUDiNFe::Enviar(qint64 ALote, bool Imprimir, bool Sincrono, bool Zipado)
 {
     return Enviar(QString::number(ALote), Imprimir, Sincrono, Zipado);
+}
+
+bool TRUDiNFe::Cancelamento(const QString &AJustificativa, qint64 ALote)
+{
+    if (NotasFiscais().Count() == 0)
+        GerarException(u"ERRO: Nenhuma Nota Fiscal Eletrônica Informada!"_s);
+    TNFeConsulta &consulta = WebServices().Consulta();
+    for (int i = 0; i < NotasFiscais().Count(); ++i) {
+        NotaFiscal &nota = NotasFiscais().Items(i);
+        const QString chave = nota.NumID();
+        consulta.SetNFeChave(chave);
+        if (!consulta.Executar())
+            GerarException(consulta.Msg);
+
+        EventoNFe().Evento.Clear();
+        pcnEventoNFe::TInfEvento &evento = EventoNFe().Evento.New().InfEvento;
+        evento.CNPJ = nota.NFe().Emit.CNPJCPF;
+        evento.setCOrgao(chave.left(2).toInt());
+        evento.dhEvento = AgoraNoFusoConfigurado(*this);
+        evento.tpEvento = TpcnTpEvento::teCancelamento;
+        evento.chNFe = chave;
+        evento.detEvento.nProt = consulta.Protocolo;
+        evento.detEvento.xJust = AJustificativa;
+        // the authority's reason replaces the failure; a failure before any answer keeps its own
+        QString falha;
+        try {
+            EnviarEvento(ALote);
+        } catch (const ERUDiDFeException &e) {
+            falha = e.Message();
+        } catch (const std::exception &e) {
+            falha = QString::fromUtf8(e.what());
+        }
+        if (!falha.isEmpty()) {
+            const QString motivo = WebServices().EnvEvento().EventoRetorno().xMotivo;
+            GerarException(motivo.isEmpty() ? falha : motivo);
+        }
+    }
+    return true;
+}
+
+bool TRUDiNFe::Consultar(const QString &AChave, bool AExtrairEventos)
+{
+    if (NotasFiscais().Count() == 0 && AChave.isEmpty())
+        GerarException(u"ERRO: Nenhuma Nota Fiscal Eletrônica ou Chave Informada!"_s);
+    TNFeConsulta &consulta = WebServices().Consulta();
+    if (!AChave.isEmpty()) {
+        NotasFiscais().Clear();
+        consulta.SetNFeChave(AChave);
+        consulta.ExtrairEventos = AExtrairEventos;
+        consulta.Executar();
+        return true;
+    }
+    for (int i = 0; i < NotasFiscais().Count(); ++i) {
+        consulta.SetNFeChave(NotasFiscais().Items(i).NumID());
+        consulta.Executar();
+    }
+    return true;
+}
+
+bool TRUDiNFe::EnviarCartaCorrecao(qint64 idLote)
+{
+    EventoNFe().Evento.Clear();
+    for (const pcnEnvEventoNFe::TInfEventoCollectionItem &carta : CartaCorrecao().CCe.Evento) {
+        const pcnEventoNFe::TInfEvento &origem = carta.InfEvento;
+        pcnEventoNFe::TInfEvento &evento = EventoNFe().Evento.New().InfEvento;
+        evento.id = origem.id;
+        evento.setCOrgao(origem.cOrgao());
+        evento.tpAmb = origem.tpAmb;
+        evento.CNPJ = origem.CNPJ;
+        evento.chNFe = origem.chNFe;
+        evento.dhEvento = origem.dhEvento;
+        evento.tpEvento = TpcnTpEvento::teCCe;
+        evento.nSeqEvento = origem.nSeqEvento;
+        evento.versaoEvento = origem.versaoEvento;
+        evento.detEvento.versao = origem.detEvento.versao;
+        evento.detEvento.descEvento = origem.detEvento.descEvento;
+        evento.detEvento.setXCondUso(origem.detEvento.xCondUso());
+        evento.detEvento.xCorrecao = origem.detEvento.xCorrecao;
+    }
+    return EnviarEvento(idLote);
+}
+
+bool TRUDiNFe::EnviarEvento(qint64 idLote)
+{
+    TColecao<pcnEnvEventoNFe::TInfEventoCollectionItem> &eventos = EventoNFe().Evento;
+    if (eventos.Count() <= 0)
+        GerarException(u"ERRO: Nenhum Evento adicionado ao Lote"_s);
+    if (eventos.Count() > 20)
+        GerarException(
+            u"ERRO: Conjunto de Eventos transmitidos (máximo de 20) excedido. Quantidade atual: "_s
+            + QString::number(eventos.Count()));
+    TNFeEnvEvento &servico = WebServices().EnvEvento();
+    servico.idLote = idLote;
+    for (pcnEnvEventoNFe::TInfEventoCollectionItem &item : eventos) {
+        pcnEventoNFe::TInfEvento &evento = item.InfEvento;
+        if (evento.nSeqEvento == 0)
+            evento.nSeqEvento = 1;
+        evento.tpAmb = Configuracoes().WebServices.Ambiente;
+        if (NotasFiscais().Count() == 0)
+            continue;
+        evento.chNFe = SoNumero(evento.chNFe);
+        NotaFiscal *nota = nullptr;
+        if (evento.chNFe.isEmpty()) {
+            nota = &NotasFiscais().Items(0);
+        } else {
+            for (int i = 0; i < NotasFiscais().Count() && !nota; ++i)
+                if (NotasFiscais().Items(i).NumID() == evento.chNFe)
+                    nota = &NotasFiscais().Items(i);
+            if (!nota) {
+                GerarException(u"Não existe NFe com a chave ["_s + evento.chNFe + u"] carregada"_s);
+                continue;
+            }
+        }
+        if (evento.CNPJ.trimmed().isEmpty())
+            evento.CNPJ = nota->NFe().Emit.CNPJCPF;
+        if (evento.chNFe.isEmpty())
+            evento.chNFe = nota->NumID();
+        if (evento.tpEvento == TpcnTpEvento::teCancelamento && evento.detEvento.nProt.isEmpty()) {
+            evento.detEvento.nProt = nota->NFe().procNFe.nProt;
+            if (evento.detEvento.nProt.isEmpty()) {
+                TNFeConsulta &consulta = WebServices().Consulta();
+                consulta.SetNFeChave(evento.chNFe);
+                if (!consulta.Executar())
+                    GerarException(consulta.Msg);
+                evento.detEvento.nProt = consulta.Protocolo;
+            }
+        }
+    }
+    const bool resultado = servico.Executar();
+    if (!resultado)
+        GerarException(servico.Msg);
+    return resultado;
+}
+
+bool TRUDiNFe::Inutilizar(const QString &ACNPJ, const QString &AJustificativa, int AAno, int ASerie,
+                          int ANumInicial, int ANumFinal)
+{
+    WebServices().Inutiliza(ACNPJ, AJustificativa, AAno, Configuracoes().Geral().ModeloDFCodigo(),
+                            ASerie, ANumInicial, ANumFinal);
+    return true;
+}
+
+bool TRUDiNFe::AdministrarCSC(const QString &ARaizCNPJ, TpcnIndOperacao AIndOP, int AIdCSC,
+                              const QString &ACodigoCSC)
+{
+    TAdministrarCSCNFCe &servico = WebServices().AdministrarCSCNFCe();
+    servico.RaizCNPJ = ARaizCNPJ;
+    servico.indOP = AIndOP;
+    servico.idCsc = AIdCSC;
+    servico.codigoCsc = ACodigoCSC;
+    const bool resultado = servico.Executar();
+    if (!resultado)
+        GerarException(servico.Msg);
+    return resultado;
+}
+
+bool TRUDiNFe::DistribuicaoDFe(int AcUFAutor, const QString &ACNPJCPF, const QString &AultNSU,
+                               const QString &ANSU, const QString &AchNFe)
+{
+    TDistribuicaoDFe &servico = WebServices().DistribuicaoDFe();
+    servico.cUFAutor = AcUFAutor;
+    servico.CNPJCPF = ACNPJCPF;
+    servico.ultNSU = AultNSU;
+    servico.NSU = ANSU;
+    servico.chNFe = AchNFe;
+    const bool resultado = servico.Executar();
+    if (!resultado)
+        GerarException(servico.Msg);
+    return resultado;
+}
+
+bool TRUDiNFe::DistribuicaoDFePorUltNSU(int AcUFAutor, const QString &ACNPJCPF,
+                                        const QString &AultNSU)
+{
+    return DistribuicaoDFe(AcUFAutor, ACNPJCPF, AultNSU, {}, {});
+}
+
+bool TRUDiNFe::DistribuicaoDFePorNSU(int AcUFAutor, const QString &ACNPJCPF, const QString &ANSU)
+{
+    return DistribuicaoDFe(AcUFAutor, ACNPJCPF, {}, ANSU, {});
+}
+
+bool TRUDiNFe::DistribuicaoDFePorChaveNFe(int AcUFAutor, const QString &ACNPJCPF,
+                                          const QString &AchNFe)
+{
+    return DistribuicaoDFe(AcUFAutor, ACNPJCPF, {}, {}, AchNFe);
 }
 
 TpcnVersaoQrCode TRUDiNFe::AjustarVersaoQRCode(TpcnVersaoQrCode AVersaoQRCode,

@@ -5,6 +5,8 @@
 #include "fiscal/nfe/component/RUDiDFe.h"
 #include "fiscal/nfe/component/RUDiNFeConfiguracoes.h"
 #include "fiscal/nfe/model/pcnConversaoNFe.h"
+#include "fiscal/nfe/services/pcnEnvEventoNFe.h"
+#include "fiscal/nfe/services/pcnInutNFe.h"
 
 #include <QString>
 
@@ -35,6 +37,13 @@ public:
     virtual QString ArquivoPDF() const = 0;
 };
 
+/// The correction letters the host prepares before sending them.
+class TCartaCorrecao
+{
+public:
+    pcnEnvEventoNFe::TEventoNFe CCe;
+};
+
 class TRUDiNFe : public TRUDiDFe
 {
 public:
@@ -46,6 +55,9 @@ public:
         return static_cast<TConfiguracoesNFe &>(TRUDiDFe::Configuracoes());
     }
     TNotasFiscais &NotasFiscais() { return *m_notasFiscais; }
+    TCartaCorrecao &CartaCorrecao() { return *m_cartaCorrecao; }
+    pcnEnvEventoNFe::TEventoNFe &EventoNFe() { return *m_eventoNFe; }
+    pcnInutNFe::TinutNFe &InutNFe() { return *m_inutNFe; }
     TWebServices &WebServices() { return *m_webServices; }
     /// Not owned: empty again once the printing component is gone.
     std::weak_ptr<TRUDiDANFE> DANFE;
@@ -69,6 +81,8 @@ public:
                             QString &Servico, QString &SoapAction);
     QString LerVersaoDeParams(TLayOut LayOutServico);
     QString GerarNomeArqSchema(TLayOut ALayOut, double VersaoServico);
+    /// The schema file of an event's details; empty for version 0.
+    QString GerarNomeArqSchemaEvento(TSchemaNFe ASchemaEventoNFe, double VersaoServico);
 
     QString NomeSchemaDoServico(const QString &NomeServico) const override;
     QString GetNomeModeloDFe() const override;
@@ -79,6 +93,23 @@ public:
     bool Enviar(const QString &ALote, bool Imprimir = true, bool Sincrono = false,
                 bool Zipado = false);
     bool Enviar(qint64 ALote, bool Imprimir = true, bool Sincrono = false, bool Zipado = false);
+    /// Queries each note for its protocol, then sends its cancellation event.
+    bool Cancelamento(const QString &AJustificativa, qint64 ALote = 0);
+    /// Queries one key (the batch is emptied first) or every note of the batch.
+    bool Consultar(const QString &AChave = {}, bool AExtrairEventos = false);
+    bool EnviarCartaCorrecao(qint64 idLote);
+    /// Completes the events from the batch's notes and sends them; raises the service's Msg
+    /// when it fails.
+    bool EnviarEvento(qint64 idLote);
+    bool Inutilizar(const QString &ACNPJ, const QString &AJustificativa, int AAno, int ASerie,
+                    int ANumInicial, int ANumFinal);
+    bool AdministrarCSC(const QString &ARaizCNPJ, TpcnIndOperacao AIndOP, int AIdCSC,
+                        const QString &ACodigoCSC);
+    bool DistribuicaoDFe(int AcUFAutor, const QString &ACNPJCPF, const QString &AultNSU,
+                         const QString &ANSU, const QString &AchNFe);
+    bool DistribuicaoDFePorUltNSU(int AcUFAutor, const QString &ACNPJCPF, const QString &AultNSU);
+    bool DistribuicaoDFePorNSU(int AcUFAutor, const QString &ACNPJCPF, const QString &ANSU);
+    bool DistribuicaoDFePorChaveNFe(int AcUFAutor, const QString &ACNPJCPF, const QString &AchNFe);
 
     static TpcnVersaoQrCode AjustarVersaoQRCode(TpcnVersaoQrCode AVersaoQRCode,
                                                 TpcnVersaoDF AVersaoXML);
@@ -92,6 +123,9 @@ private:
     QString codigoSeguranca(const QString &pChave, const QString &pIdToken) const;
 
     std::unique_ptr<TNotasFiscais> m_notasFiscais;
+    std::unique_ptr<TCartaCorrecao> m_cartaCorrecao;
+    std::unique_ptr<pcnEnvEventoNFe::TEventoNFe> m_eventoNFe;
+    std::unique_ptr<pcnInutNFe::TinutNFe> m_inutNFe;
     std::unique_ptr<TWebServices> m_webServices;
     TStatusRUDiNFe m_status = TStatusRUDiNFe::stIdle;
 };

@@ -2,13 +2,20 @@
 // The NF-e web services of the component: service status, batch sending and the receipt
 // queries, each an object reused for every call of its kind.
 #include "fiscal/nfe/model/pcnConversaoNFe.h"
+#include "fiscal/nfe/services/pcnAdmCSCNFCe.h"
+#include "fiscal/nfe/services/pcnConsCad.h"
 #include "fiscal/nfe/services/pcnConsReciDFe.h"
+#include "fiscal/nfe/services/pcnConsSitNFe.h"
+#include "fiscal/nfe/services/pcnEnvEventoNFe.h"
+#include "fiscal/nfe/services/pcnRetDistDFeInt.h"
+#include "fiscal/nfe/services/pcnRetEnvEventoNFe.h"
 #include "fiscal/nfe/services/pcnRetEnvNFe.h"
 #include "fiscal/nfe/webservices/RUDiDFeWebService.h"
 #include "fiscal/nfe/webservices/RUDiNFe.h"
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -16,9 +23,6 @@
 class NotaFiscal;
 class TNotasFiscais;
 class TConfiguracoesNFe;
-namespace pcnConsSitNFe {
-class TRetConsSitNFe;
-}
 
 class TNFeWebService : public TDFeWebService
 {
@@ -54,6 +58,9 @@ protected:
     TpcnVersaoDF VersaoDoLote(TNotasFiscais &pNotas) const;
     /// Stores a protocol into its note and, for an authorised one, rebuilds and saves nfeProc.
     void AplicarProtocolo(NotaFiscal &pNota, const TProtDFeCollectionItem &pProtocolo);
+    /// Saves the note again: its existing file rewritten, then under its computed name when
+    /// that differs.
+    void GravarNota(NotaFiscal &pNota);
     /// Whether the protocol's digest agrees with the note's (or is not checked).
     bool DigestConfere(const NotaFiscal &pNota, const TProtDFeCollectionItem &pProtocolo) const;
     /// The first note whose key is the protocol's; null when none is.
@@ -238,6 +245,250 @@ private:
     QString FVersao;
 };
 
+/// The situation of one NF-e by its access key: the authorisation, the cancellation and the
+/// events registered; a note of the batch with that key takes its protocol and is saved again.
+class TNFeConsulta : public TNFeWebService
+{
+public:
+    TNFeConsulta(TRUDiNFe &AOwner, TNotasFiscais &ANotasFiscais);
+    ~TNFeConsulta() override;
+
+    const QString &NFeChave() const { return FNFeChave; }
+    /// Keeps the digits; raises "Chave \"...\" inválida." for a key that is not one.
+    void SetNFeChave(const QString &AValue);
+    bool ExtrairEventos = false;
+    QString Protocolo;
+    QDateTime DhRecbto;
+    QString XMotivo;
+    QString versao;
+    TpcnTipoAmbiente TpAmb = TpcnTipoAmbiente::taHomologacao;
+    QString verAplic;
+    int cStat = 0;
+    int cUF = 0;
+    QString RetNFeDFe;
+    pcnProcDFe::TProcDFe &protNFe() { return *FprotNFe; }
+    pcnConsSitNFe::TRetCancNFe &retCancNFe() { return *FretCancNFe; }
+    TColecao<pcnConsSitNFe::TRetEventoNFeCollectionItem> &procEventoNFe()
+    {
+        return *FprocEventoNFe;
+    }
+
+    void Clear() override;
+
+protected:
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void PrepararIntegrador() override;
+    void DefinirDadosMsg() override;
+    QString GerarUFCabecalho() const override;
+    bool TratarResposta() override;
+    QString TextoResumoResposta() const override;
+    QString PrefixoArquivo() const override;
+    /// Saves each procEventoNFe of the block as its own file.
+    void GravarEventosDaConsulta(QString pBloco);
+
+private:
+    void atualizarNota(NotaFiscal &pNota, const pcnConsSitNFe::TRetConsSitNFe &pResposta,
+                       const QString &pBlocoEventos);
+
+    TNotasFiscais &FNotasFiscais; // not owned
+    QString FNFeChave;
+    std::unique_ptr<pcnProcDFe::TProcDFe> FprotNFe;
+    std::unique_ptr<pcnConsSitNFe::TRetCancNFe> FretCancNFe;
+    std::unique_ptr<TColecao<pcnConsSitNFe::TRetEventoNFeCollectionItem>> FprocEventoNFe;
+};
+
+/// The voiding of a range of numbers: the signed request, the answer, and the stored result
+/// that joins them.
+class TNFeInutilizacao : public TNFeWebService
+{
+public:
+    explicit TNFeInutilizacao(TRUDiNFe &AOwner);
+
+    QString CNPJ;
+    int Modelo = 0;
+    int Serie = 0;
+    int Ano = 0;
+    int NumeroInicial = 0;
+    int NumeroFinal = 0;
+    const QString &Justificativa() const { return FJustificativa; }
+    /// Trimmed; raises when empty or shorter than 15 characters.
+    void SetJustificativa(const QString &AValue);
+    QString ID;
+    QString Protocolo;
+    QString NomeArquivo;
+    const QString &XML_ProcInutNFe() const { return FXML_ProcInutNFe; }
+    QString versao;
+    TpcnTipoAmbiente TpAmb = TpcnTipoAmbiente::taHomologacao;
+    QString verAplic;
+    int cStat = 0;
+    QString xMotivo;
+    int cUF = 0;
+    QDateTime dhRecbto;
+
+    void Clear() override;
+    QString CaminhoInutilizacao() const;
+
+protected:
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void PrepararIntegrador() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString TextoResumoResposta() const override;
+    QString PrefixoArquivo() const override;
+
+private:
+    QString prefixoModelo() const;
+
+    QString FJustificativa;
+    QString FXML_ProcInutNFe;
+};
+
+/// The registry data of a taxpayer of one state, by IE, CNPJ or CPF.
+class TNFeConsultaCadastro : public TNFeWebService
+{
+public:
+    explicit TNFeConsultaCadastro(TRUDiNFe &AOwner);
+    ~TNFeConsultaCadastro() override;
+
+    QString UF;
+    const QString &IE() const { return FIE; }
+    const QString &CNPJ() const { return FCNPJ; }
+    const QString &CPF() const { return FCPF; }
+    /// A non-empty value clears the other two identifiers.
+    void SetIE(const QString &AValue);
+    void SetCNPJ(const QString &AValue);
+    void SetCPF(const QString &AValue);
+    QString versao;
+    QString verAplic;
+    QString xMotivo;
+    int cStat = 0;
+    int cUF = 0;
+    QDateTime DhCons;
+    pcnConsCad::TRetConsCad &RetConsCad() { return *FRetConsCad; }
+
+    void Clear() override;
+
+protected:
+    void PrepararServico() override;
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void PrepararIntegrador() override;
+    void DefinirDadosMsg() override;
+    QString GerarUFCabecalho() const override;
+    bool TratarResposta() override;
+    QString TextoResumoResposta() const override;
+    void EncerrarServico() override;
+
+private:
+    bool corpoMatoGrosso() const;
+
+    QString FIE;
+    QString FCNPJ;
+    QString FCPF;
+    QString OldBodyElement;
+    std::unique_ptr<pcnConsCad::TRetConsCad> FRetConsCad;
+};
+
+/// Sends the component's events: each one signed, the batch and every event's details checked
+/// against their schemas, and each registered event saved with its answer (procEventoNFe).
+class TNFeEnvEvento : public TNFeWebService
+{
+public:
+    TNFeEnvEvento(TRUDiNFe &AOwner, pcnEnvEventoNFe::TEventoNFe &AEvento);
+    ~TNFeEnvEvento() override;
+
+    qint64 idLote = 0;
+    int cStat = 0;
+    QString xMotivo;
+    TpcnTipoAmbiente TpAmb = TpcnTipoAmbiente::taHomologacao;
+    pcnRetEnvEventoNFe::TRetEventoNFe &EventoRetorno() { return *FEventoRetorno; }
+
+    void Clear() override;
+    QString CaminhoEvento(const QString &ACNPJ, const QString &AIE) const;
+
+protected:
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void PrepararIntegrador() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString TextoResumoResposta() const override;
+    QString PrefixoArquivo() const override;
+
+private:
+    pcnEnvEventoNFe::TEventoNFe &FEvento; // not owned
+    QString FCNPJ;
+    QString FIE;
+    QStringList FEventosAssinados; // each signed evento, in the order of the list
+    std::unique_ptr<pcnRetEnvEventoNFe::TRetEventoNFe> FEventoRetorno;
+};
+
+/// Lists, issues or revokes the NFC-e security codes (CSC). The codes go back to the caller
+/// only: the saved request and reply carry them masked.
+class TAdministrarCSCNFCe : public TNFeWebService
+{
+public:
+    explicit TAdministrarCSCNFCe(TRUDiNFe &AOwner);
+    ~TAdministrarCSCNFCe() override;
+
+    QString RaizCNPJ;
+    TpcnIndOperacao indOP = TpcnIndOperacao::ioConsultaCSC;
+    int idCsc = 0;
+    QString codigoCsc;
+    pcnAdmCSCNFCe::TRetAdmCSCNFCe &retAdmCSCNFCe() { return *FretAdmCSCNFCe; }
+
+    void Clear() override;
+
+protected:
+    void PrepararServico() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    void ExigirResposta() override;
+    QString TextoResumoResposta() const override;
+    QString TextoErroServico(const std::exception &E) const override;
+    QString TextoParaGravar(const QString &pTexto) const override;
+
+private:
+    std::unique_ptr<pcnAdmCSCNFCe::TRetAdmCSCNFCe> FretAdmCSCNFCe;
+};
+
+/// The documents and events of the national distribution that name the party: after the last
+/// NSU held, one NSU or one key; each named, filed and saved as the settings say.
+class TDistribuicaoDFe : public TNFeWebService
+{
+public:
+    explicit TDistribuicaoDFe(TRUDiNFe &AOwner);
+    ~TDistribuicaoDFe() override;
+
+    int cUFAutor = 0;
+    QString CNPJCPF;
+    QString ultNSU;
+    QString NSU;
+    QString chNFe;
+    const QString &NomeArq() const { return FNomeArq; }
+    const QStringList &ListaArqs() const { return FListaArqs; }
+    pcnRetDistDFeInt::TRetDistDFeInt &retDistDFeInt() { return *FretDistDFeInt; }
+
+    void Clear() override;
+    QString CaminhoDownload(const pcnRetDistDFeInt::TdocZipCollectionItem &AItem) const;
+
+protected:
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString TextoResumoResposta() const override;
+    QString TextoErroServico(const std::exception &E) const override;
+
+private:
+    QString FNomeArq;
+    QStringList FListaArqs;
+    std::unique_ptr<pcnRetDistDFeInt::TRetDistDFeInt> FretDistDFeInt;
+};
+
 class TWebServices
 {
 public:
@@ -251,12 +502,21 @@ public:
     TNFeRecepcao &Enviar() { return *m_enviar; }
     TNFeRetRecepcao &Retorno() { return *m_retorno; }
     TNFeRecibo &Recibo() { return *m_recibo; }
+    TNFeConsulta &Consulta() { return *m_consulta; }
+    TNFeInutilizacao &Inutilizacao() { return *m_inutilizacao; }
+    TNFeConsultaCadastro &ConsultaCadastro() { return *m_consultaCadastro; }
+    TNFeEnvEvento &EnvEvento() { return *m_envEvento; }
+    TAdministrarCSCNFCe &AdministrarCSCNFCe() { return *m_administrarCSCNFCe; }
+    TDistribuicaoDFe &DistribuicaoDFe() { return *m_distribuicaoDFe; }
     TNFeEnvioWebService &EnvioWebService() { return *m_envioWebService; }
 
     /// Sends the batch and, when the answer is a receipt, queries it; failures are raised
     /// through the component.
     bool Envia(const QString &ALote, bool ASincrono = false, bool AZipado = false);
     bool Envia(qint64 ALote, bool ASincrono = false, bool AZipado = false);
+    /// Voids the range; an invalid CNPJ or CPF raises before anything is sent.
+    void Inutiliza(const QString &ACNPJ, const QString &AJustificativa, int Ano, int Modelo,
+                   int Serie, int NumeroInicial, int NumeroFinal);
 
 private:
     TRUDiNFe &m_componente; // not owned
@@ -264,5 +524,11 @@ private:
     std::unique_ptr<TNFeRecepcao> m_enviar;
     std::unique_ptr<TNFeRetRecepcao> m_retorno;
     std::unique_ptr<TNFeRecibo> m_recibo;
+    std::unique_ptr<TNFeConsulta> m_consulta;
+    std::unique_ptr<TNFeInutilizacao> m_inutilizacao;
+    std::unique_ptr<TNFeConsultaCadastro> m_consultaCadastro;
+    std::unique_ptr<TNFeEnvEvento> m_envEvento;
+    std::unique_ptr<TAdministrarCSCNFCe> m_administrarCSCNFCe;
+    std::unique_ptr<TDistribuicaoDFe> m_distribuicaoDFe;
     std::unique_ptr<TNFeEnvioWebService> m_envioWebService;
 };

@@ -261,4 +261,14 @@ TEST_F(TProdutoBOTest, FalhaNoMeioDaGravacaoDeixaTudoComoEstava)
     EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM PRODUTODETALHE"_s), QStringList{u"0"_s});
 }
 
+TEST_F(TProdutoBOTest, ClassificacaoFiscalNovaTomaOProximoCodigo)
+{
+    executa(u"INSERT INTO CLASFISC (CODCLASFIS, CODIGONCM) VALUES ('0001', '11111111')"_s);
+    TClasfisc nova;
+    nova.Codigoncm = u"22222222"_s;
+    EXPECT_TRUE(bo().GravaClasfisc(nova));
+    EXPECT_EQ(nova.Codclasfis, u"0002"_s);
+    EXPECT_EQ(bo().RetornaCodClasFisc(u"22222222"_s), u"0002"_s);
+}
+
 } // namespace

@@ -330,4 +330,49 @@ TEST_F(TProdutoDaoImplTest, PerguntasSobreUmProduto)
     EXPECT_EQ(ecf->Codprod, u"000002"_s);
 }
 
+TEST_F(TProdutoDaoImplTest, AtualizacoesEstreitas)
+{
+    produto(u"000001"_s, {}, {}, u"IDPRODUTOJAVA, HORAINICPROMOCAO, CODLOCAL"_s,
+            u"11, '08:00', 'A1'"_s);
+    produto(u"000002"_s, {}, {}, u"IDPRODUTOJAVA, IDIMPOSTOPRODUTOJAVA, PRECO"_s, u"12, 7, 3"_s);
+    const TProdutoDaoImpl dao(conexao());
+    EXPECT_FALSE(dao.ExisteProdutoSemImpostoWeb());
+    EXPECT_TRUE(dao.AtualizaImpostoWebNoProduto(11, 7));
+    EXPECT_FALSE(dao.AtualizaImpostoWebNoProduto(99, 7));
+    EXPECT_TRUE(dao.ExisteProdutoSemImpostoWeb());
+    EXPECT_TRUE(dao.AtualizaImpostoProduto(u"060"_s, u"S"_s, 50, 18, 17, 7));
+    EXPECT_EQ(consulta(u"SELECT CODTRIBUT00, SUBSTRIB, BASEICMSREG00, ALIQICMSREG00, ALIQICMSPDV "
+                       "FROM PRODUTO ORDER BY CODPROD"_s),
+              (QStringList{u"060|S|50|18|17"_s, u"060|S|50|18|17"_s}));
+    const std::optional<TColProduto> vinculados = dao.RetornaProdutoImpostoJava(u"7, 8"_s);
+    ASSERT_TRUE(vinculados.has_value());
+    EXPECT_EQ(vinculados->size(), 2);
+    EXPECT_EQ(vinculados->at(1).Preco, 3);
+    EXPECT_FALSE(dao.RetornaProdutoImpostoJava(u"8"_s).has_value());
+    EXPECT_TRUE(mensagemDe([&] { dao.RetornaProdutoImpostoJava(u"7) OR (1=1"_s); })
+                    .startsWith(u"Ocorreu um erro ao tentar os produtos vinculados ao impostos."_s));
+
+    // The promotion keeps its hour; the dates are written as days.
+    EXPECT_TRUE(dao.atualizaPromocao(u"000001"_s, 9.9, QDate(2024, 4, 1), QDate(2024, 4, 30)));
+    EXPECT_FALSE(dao.atualizaPromocao(u"999999"_s, 9.9, QDate(2024, 4, 1), QDate(2024, 4, 30)));
+    EXPECT_EQ(consulta(u"SELECT PRECOPROMO, DATAINIPROMO, DATAFIMPROMO, HORAINICPROMOCAO FROM "
+                       "PRODUTO WHERE CODPROD = '000001'"_s),
+              QStringList{u"9,9|01/04/2024|30/04/2024|08:00"_s});
+
+    TProduto entradas;
+    entradas.Codprod = u"000002"_s;
+    entradas.Pr_ult_ent1 = 4.5;
+    entradas.Data_ult_ent1 = QDate(2024, 2, 3);
+    entradas.Fornec_ult_ent1 = u"F1"_s;
+    entradas.Nota_ult_ent3 = u"123"_s;
+    EXPECT_TRUE(dao.UpdateEstatisticaProduto(entradas));
+    EXPECT_EQ(consulta(u"SELECT PR_ULT_ENT1, DATA_ULT_ENT1, FORNEC_ULT_ENT1, NOTA_ULT_ENT3 FROM "
+                       "PRODUTO WHERE CODPROD = '000002'"_s),
+              QStringList{u"4,5|03/02/2024|F1|123"_s});
+
+    dao.LimpaCodLocalProduto();
+    EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM PRODUTO WHERE CODLOCAL <> ''"_s),
+              QStringList{u"0"_s});
+}
+
 } // namespace

@@ -2,8 +2,15 @@
 
 #include "core/funcoes/funcoes.Acessos.h"
 #include "core/funcoes/funcoes.Estado.h"
+#include "core/funcoes/funcoes.Senha.h"
 #include "core/session/USessao.h"
+#include "security/fingerprint/ClassSenhaBiometrica.h"
+#include "security/fingerprint/classZKFingerPrint.h"
+#include "security/login/NovaSenha.h"
+#include "security/login/TempoOcioso.h"
 #include "tests/security/login/LoginDeTeste.h"
+#include "tests/security/fingerprint/DispositivoDeTeste.h"
+#include "tests/support/ModalDeTeste.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
 
@@ -13,6 +20,8 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -204,4 +213,173 @@ TEST_F(TTelaSenhaTest, PeriodoDeCaixaQueComecaDepoisFicaComoEsta)
     EXPECT_EQ(banco.LeData(u"SELECT DATAFIM FROM PERICXA WHERE CODEMPRESA = '01'"_s),
               QDate(2026, 4, 30));
     EXPECT_EQ(banco.Le(u"SELECT COUNT(*) FROM PERICXA"_s), u"1"_s);
+}
+
+TEST_F(TTelaSenhaTest, TempoOciosoDoUsuarioArmaOVigia)
+{
+    const struct
+    {
+        const char *valor;
+        bool ativo;
+        int periodo;
+    } casos[] = {{"NULL", false, 0},
+                 {"0", false, 0},
+                 {"5", true, 300000},
+                 // Beyond what a timer counts: the longest it can.
+                 {"99999", true, std::numeric_limits<int>::max()}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.valor);
+        banco.Executa({u"UPDATE CADUSUA SET TEMPOOCIOSO = "_s + QLatin1String(caso.valor)
+                       + u" WHERE USUARIO = 'JOAO'"_s});
+        tela->show();
+        entra(u"JOAO"_s, u"123"_s, u"01"_s);
+        ASSERT_EQ(tela->result(), QDialog::Accepted);
+        EXPECT_EQ(tela->TempoOcioso1->Contando(), caso.ativo);
+        if (caso.ativo) {
+            EXPECT_EQ(tela->TempoOcioso1->TempoOcioso(), caso.periodo);
+        }
+    }
+}
+
+TEST_F(TTelaSenhaTest, TravaPorOciosidadePedeSoASenhaDoMesmoUsuario)
+{
+    banco.Executa({u"UPDATE CADUSUA SET TEMPOOCIOSO = 1 WHERE USUARIO = 'JOAO'"_s});
+    TMensagensGravadas mensagens;
+    entra(u"JOAO"_s, u"123"_s, u"02"_s);
+    ASSERT_EQ(tela->result(), QDialog::Accepted);
+    ASSERT_FALSE(tela->isVisible());
+    aoAbrirModal([&](QDialog &pDialogo) {
+        EXPECT_EQ(&pDialogo, tela.get());
+        EXPECT_TRUE(tela->MTempoOcioso);
+        EXPECT_FALSE(tela->TempoOcioso1->Active());
+        EXPECT_EQ(tela->Usuario->text(), u"JOAO"_s);
+        EXPECT_FALSE(tela->Usuario->isEnabled());
+        EXPECT_FALSE(tela->CodEmpresa->isEnabled());
+        EXPECT_FALSE(tela->DataMov->isEnabled());
+        EXPECT_TRUE(tela->Senha->isEnabled());
+        EXPECT_TRUE(tela->Senha->text().isEmpty());
+        tela->Senha->setText(u"999"_s);
+        tela->BtOk->click();
+        EXPECT_EQ(mensagens.alertas(), QStringList{u"Senha inválida!"_s});
+        tela->Senha->setText(u"123"_s);
+        tela->BtOk->click();
+    });
+    tela->TempoOcioso1Ocioso();
+    EXPECT_EQ(tela->result(), QDialog::Accepted);
+    EXPECT_FALSE(tela->MTempoOcioso);
+    EXPECT_EQ(funcoes::UsuarioAtual, u"JOAO"_s);
+    EXPECT_EQ(funcoes::CodEmpresaAtual, u"02"_s);
+    EXPECT_TRUE(tela->TempoOcioso1->Contando());
+    // While the screen is shown the watcher's event does nothing.
+    tela->show();
+    tela->TempoOcioso1Ocioso();
+    EXPECT_FALSE(tela->MTempoOcioso);
+}
+
+TEST_F(TTelaSenhaTest, TrocaDeSenhaCurtaGuardaCompletadaEValeNoProximoLogin)
+{
+    TMensagensGravadas mensagens;
+    tela->Usuario->setText(u"JOAO"_s);
+    tela->Senha->setText(u"123"_s);
+    aoAbrirModal([](QDialog &pDialogo) {
+        auto &dialogo = static_cast<TFNovaSenha &>(pDialogo);
+        EXPECT_EQ(dialogo.windowTitle(), u"Altera Senha"_s);
+        dialogo.SenhaNova->setText(u"AB1"_s);
+        dialogo.ConfirmaSenha->setText(u"AB1"_s);
+        dialogo.BtOk->click();
+    });
+    tela->Image1->click();
+    EXPECT_TRUE(mensagens.todas().isEmpty());
+    EXPECT_EQ(banco.Le(u"SELECT SENHA FROM CADUSUA WHERE USUARIO = 'JOAO'"_s),
+              funcoes::CodificaSenha(u"AB1     "_s, 8));
+    EXPECT_EQ(tela->Senha->text(), u"AB1"_s);
+    entra(u"JOAO"_s, u"AB1"_s, u"01"_s);
+    EXPECT_EQ(tela->result(), QDialog::Accepted);
+    EXPECT_TRUE(mensagens.todas().isEmpty());
+}
+
+TEST_F(TTelaSenhaTest, TrocaDeSenhaPedeASenhaAtualEAdminNaoTroca)
+{
+    TMensagensGravadas mensagens;
+    tela->Usuario->setText(u"JOAO"_s);
+    tela->Senha->setText(u"999"_s);
+    tela->Image1->click();
+    EXPECT_EQ(mensagens.alertas(), QStringList{u"Senha inválida!"_s});
+    tela->Usuario->setText(u"ADMIN"_s);
+    tela->Senha->setText(u"ADMIN"_s);
+    tela->Image1->click();
+    EXPECT_EQ(mensagens.todas().size(), 1);
+    EXPECT_FALSE(tela->NovaSenha());
+}
+
+TEST(TFNovaSenhaTest, SemConfirmacaoIgualNadaEGravadoNemSemUsuario)
+{
+    TBancoDoLogin banco;
+    const QString antes = banco.Le(u"SELECT SENHA FROM CADUSUA WHERE USUARIO = 'JOAO'"_s);
+    const struct
+    {
+        const char *nome;
+        QString usuario;
+        QString nova;
+        QString confirma;
+        QString alerta;
+        bool fecha;
+    } casos[] = {
+        {"nova em branco", u"JOAO"_s, {}, u"X"_s, u"Nova Senha não pode ficar em Branco !!!"_s,
+         false},
+        {"confirmação em branco", u"JOAO"_s, u"X"_s, {},
+         u"Senha de Confirmação não pode ficar em Branco !!!"_s, false},
+        {"diferentes", u"JOAO"_s, u"NOVA1"_s, u"NOVA2"_s,
+         u"Senha de Confirmação diferente da Nova Senha !!!"_s, false},
+        {"usuário sem cadastro", u"PEDRO"_s, u"NOVA1"_s, u"NOVA1"_s, {}, true},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TMensagensGravadas mensagens;
+        QLineEdit usuario(caso.usuario);
+        QLineEdit senha;
+        TFNovaSenha dialogo(banco.Conexao(), usuario, senha);
+        dialogo.SenhaNova->setText(caso.nova);
+        dialogo.ConfirmaSenha->setText(caso.confirma);
+        dialogo.BtOkClick();
+        EXPECT_EQ(mensagens.alertas(),
+                  caso.alerta.isEmpty() ? QStringList() : QStringList{caso.alerta});
+        EXPECT_EQ(dialogo.result() == QDialog::Accepted, caso.fecha);
+        // A login screen without a user row still gets the new password.
+        EXPECT_EQ(senha.text(), caso.fecha ? caso.nova : QString());
+        if (caso.alerta.contains(u"diferente"_s)) {
+            EXPECT_TRUE(dialogo.ConfirmaSenha->text().isEmpty());
+        }
+        EXPECT_EQ(banco.Le(u"SELECT SENHA FROM CADUSUA WHERE USUARIO = 'JOAO'"_s), antes);
+        EXPECT_EQ(banco.Le(u"SELECT COUNT(*) FROM CADUSUA WHERE USUARIO = 'PEDRO'"_s), u"0"_s);
+    }
+}
+
+TEST_F(TTelaSenhaTest, DigitalDeUmUsuarioCadastradoEntraSemDigitar)
+{
+    banco.Executa({u"DELETE FROM PARACAD"_s,
+                   u"INSERT INTO PARACAD (MODELOLEITORDIGITAL) VALUES ('0')"_s,
+                   u"UPDATE CADUSUA SET DIGITAL1 = 'J1', DIGITAL2 = 'J2', DIGITAL3 = 'J3' WHERE "
+                   "USUARIO = 'JOAO'"_s});
+    TMensagensGravadas mensagens;
+    // No reader on this platform: the screen goes on without one, and says nothing.
+    tela->hide();
+    tela->show();
+    EXPECT_FALSE(ClassSenhaBiometrica::Leitor());
+    EXPECT_TRUE(mensagens.todas().isEmpty());
+    auto novo = std::make_unique<TDispositivoDeTeste>();
+    TDispositivoDeTeste &dispositivo = *novo;
+    ClassSenhaBiometrica::DefineLeitor(std::make_unique<TZKFingerPrint>(std::move(novo)));
+    tela->hide();
+    tela->show();
+    EXPECT_EQ(ClassSenhaBiometrica::Leitor()->Status(), sVerificando);
+    tela->CodEmpresa->setText(u"01"_s);
+    dispositivo.coloca(u"X9"_s);
+    EXPECT_EQ(mensagens.alertas(), QStringList{u"Permissão não concedida."_s});
+    EXPECT_NE(tela->result(), QDialog::Accepted);
+    dispositivo.coloca(u"J2"_s);
+    EXPECT_EQ(tela->result(), QDialog::Accepted);
+    EXPECT_EQ(funcoes::UsuarioAtual, u"JOAO"_s);
+    // Hidden, the screen no longer listens to the reader.
+    EXPECT_FALSE(ClassSenhaBiometrica::Leitor()->OnAfterCapture);
 }

@@ -5,6 +5,8 @@
 #include "core/session/ClassParametrosMenu.h"
 #include "platform/ui/TImage.h"
 #include "security/login/SenhaIni.h"
+#include "security/menu/ConfiguraMeuMenu.h"
+#include "security/menu/UPelvoraDesktop.h"
 #include "tests/security/login/LoginDeTeste.h"
 #include "tests/support/ModalDeTeste.h"
 #include "tests/support/PastaTemporaria.h"
@@ -28,11 +30,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// Enabled entries that open something, by name, and the captions of every entry shown.
+/// Enabled entries that open something, by name, and the captions of every entry shown; My
+/// Menu, built after the rights, is left out.
 void percorre(const QList<QAction *> &pItens, QStringList &pHabilitadas, QStringList &pCaptions)
 {
     for (QAction *item : pItens) {
-        if (item->isSeparator() || !item->isVisible())
+        if (item->isSeparator() || !item->isVisible()
+            || item->property(PropriedadeTag).toInt() == -1)
             continue;
         if (item->menu()) {
             percorre(item->menu()->actions(), pHabilitadas, pCaptions);
@@ -99,6 +103,10 @@ TEST_F(TMenuPrinTest, UsuarioComDireitosLimitadosVeSoAsEntradasPermitidas)
     // TELASENH and INFVER by their rows; Sair always. CDPROD is allowed but its screen is not
     // part of the program yet; ATUALBD1 has level 0 here (its level 3 is another module's).
     EXPECT_EQ(habilitadas(*janela), (QStringList{u"INFVER"_s, u"Sair1"_s, u"TelaSenh"_s}));
+    // My Menu comes first, with its configuration entry.
+    const QAction *meuMenu = janela->menuBar()->actions().first();
+    EXPECT_EQ(meuMenu->text(), u"M&eu Menu"_s);
+    EXPECT_EQ(meuMenu->menu()->actions().first()->text(), u"Configuração"_s);
     EXPECT_EQ(funcoes::NivelAcessoForm(u"FCdProd"_s), u"3"_s);
     EXPECT_EQ(funcoes::NivelAcessoForm(u"AtualBD"_s), u"0"_s);
     // The menus above an allowed entry open, so its caption shows even when it is disabled.
@@ -288,4 +296,23 @@ TEST_F(TMenuPrinTest, LoginDoLancadorEntraSemATela)
     EXPECT_TRUE(janela->Logado());
     EXPECT_EQ(funcoes::CodEmpresaAtual, u"02"_s);
     EXPECT_EQ(habilitadas(*janela), (QStringList{u"INFVER"_s, u"Sair1"_s, u"TelaSenh"_s}));
+}
+
+TEST_F(TMenuPrinTest, BuscarMenuListaAsEntradasQueOUsuarioPodeUsar)
+{
+    TMensagensGravadas mensagens;
+    entra(u"JOAO"_s, u"123"_s, u"01"_s);
+    ASSERT_TRUE(janela->Logado());
+    auto *busca = janela->findChild<QToolButton *>(u"spdBuscaMenu"_s);
+    ASSERT_TRUE(busca->isEnabled());
+    QStringList achadas;
+    aoAbrirModal([&achadas](QDialog &pDialogo) {
+        auto &janelaBusca = static_cast<TfPelvoraDesktop &>(pDialogo);
+        for (const TLinhaMenu &linha : janelaBusca.Visiveis())
+            achadas << linha.Menu;
+        janelaBusca.reject();
+    });
+    busca->click();
+    achadas.sort();
+    EXPECT_EQ(achadas, (QStringList{u"INFVER"_s, u"Sair1"_s, u"TelaSenh"_s}));
 }

@@ -94,4 +94,34 @@ TEST(TConfiguracoesNFeTest, PastasDeNFeInutilizacaoEEventos)
     EXPECT_EQ(arquivos.GetPathInu(), pasta.Caminho() + u"/Inu/"_s);
 }
 
+TEST(TArquivosConfNFeTest, PastaDeDownloadNuncaSaiDaBase)
+{
+    TPastaTemporaria pasta;
+    TComponenteNFeTeste componente;
+    TArquivosConfNFe &arquivos = componente.ConfiguracoesNFe().Arquivos();
+    arquivos.PathDownload = pasta.Caminho() + u"/down"_s;
+    arquivos.SepararPorCNPJ = true;
+    const QString base = pasta.Caminho() + u"/down/"_s;
+
+    // the issuer's name, as the reply gives it, is one plain folder name or none
+    EXPECT_EQ(arquivos.GetPathDownload(u"Loja A"_s, u"../07.933.914/0001-54"_s),
+              base + u"07933914000154/"_s);
+    arquivos.SepararPorNome = true;
+    struct Caso
+    {
+        QString nome;
+        QString pasta;
+    };
+    for (const Caso &caso :
+         {Caso{u"Loja A & Filhos"_s, u"Loja A & Filhos/"_s}, Caso{u"../../etc"_s, u"_._etc/"_s},
+          Caso{u".."_s, {}}, Caso{u"a/b\\c:d*e"_s, u"a_b_c_d_e/"_s}, Caso{u"  . "_s, {}}}) {
+        SCOPED_TRACE(caso.nome.toStdString());
+        EXPECT_EQ(arquivos.GetPathDownload(caso.nome, u"07933914000154"_s),
+                  base + u"07933914000154/"_s + caso.pasta);
+    }
+    arquivos.AdicionarLiteral = true;
+    EXPECT_EQ(arquivos.GetPathDownloadEvento(110111, u"Loja"_s, u"07933914000154"_s),
+              base + u"07933914000154/Down/Loja/110111/"_s);
+}
+
 } // namespace
