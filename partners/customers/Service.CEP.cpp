@@ -19,8 +19,12 @@ QUrl enderecoConfigurado()
 
 TCEPService &TCEPService::Get()
 {
-    static TCEPService servico(enderecoConfigurado());
-    return servico;
+    // Kept while the setting stays the same; a changed setting takes effect without a restart.
+    static std::unique_ptr<TCEPService> servico;
+    const QUrl endereco = enderecoConfigurado();
+    if (!servico || servico->m_endereco != endereco)
+        servico = std::make_unique<TCEPService>(endereco);
+    return *servico;
 }
 
 TCEPService::TCEPService(QUrl pEndereco)

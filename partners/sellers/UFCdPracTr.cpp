@@ -4,6 +4,8 @@
 #include "core/funcoes/funcoes.Acessos.h"
 #include "core/funcoes/funcoes.Texto.h"
 #include "core/net/uThreadDataAnalyticsRest.h"
+#include "core/session/USessao.h"
+#include "core/ui/ListagemTexto.h"
 #include "core/ui/Protegido.h"
 #include "core/ui/uMessageUtil.h"
 #include "partners/sellers/TeclasDaTela.h"
@@ -73,6 +75,7 @@ TFCdPracTr::TFCdPracTr(TFbConexao &pConexao, QWidget *pParent)
     , BtAlt(new QPushButton(u"&Alteração"_s, this))
     , BtExc(new QPushButton(u"&Exclusão"_s, this))
     , BtCons(new QPushButton(u"&Consulta"_s, this))
+    , BtLista(new QPushButton(u"&Lista"_s, this))
     , BtPesq(new QPushButton(u"&Pesquisa"_s, this))
     , BtOk(new QPushButton(u"&Ok"_s, this))
     , BtCancelar(new QPushButton(u"Ca&ncelar"_s, this))
@@ -102,6 +105,7 @@ TFCdPracTr::TFCdPracTr(TFbConexao &pConexao, QWidget *pParent)
         {BtVoltarCid, u"BtVoltarCid"}, {BtInc, u"BtInc"},
         {BtAlt, u"BtAlt"},             {BtExc, u"BtExc"},
         {BtCons, u"BtCons"},           {BtPesq, u"BtPesq"},
+        {BtLista, u"BtLista"},
         {BtOk, u"BtOk"},               {BtCancelar, u"BtCancelar"},
         {BtAnterior, u"BtAnterior"},   {BtProximo, u"BtProximo"},
         {BtCidades, u"BtCidades"},     {BtVoltar, u"BtVoltar"},
@@ -129,8 +133,8 @@ TFCdPracTr::TFCdPracTr(TFbConexao &pConexao, QWidget *pParent)
         botoesCidade->addWidget(botao);
     cidades->addLayout(botoesCidade, 2, 0, 1, 3);
     auto *barra = new QHBoxLayout;
-    for (QPushButton *botao : {BtInc, BtAlt, BtExc, BtCons, BtPesq, BtOk, BtCancelar, BtAnterior,
-                               BtProximo, BtCidades, BtVoltar, BtSair})
+    for (QPushButton *botao : {BtInc, BtAlt, BtExc, BtCons, BtLista, BtPesq, BtOk, BtCancelar,
+                               BtAnterior, BtProximo, BtCidades, BtVoltar, BtSair})
         barra->addWidget(botao);
     auto *coluna = new QVBoxLayout(this);
     coluna->addLayout(dados);
@@ -163,6 +167,12 @@ TFCdPracTr::TFCdPracTr(TFbConexao &pConexao, QWidget *pParent)
     connect(BtAnterior, &QPushButton::clicked, this, [this] { protegido(this, [this] { navega(-1); }); });
     connect(BtProximo, &QPushButton::clicked, this, [this] { protegido(this, [this] { navega(1); }); });
     liga(BtExc, &TFCdPracTr::BtExcClick);
+    connect(BtLista, &QPushButton::clicked, this, [this] {
+        protegido(this, [this] {
+            if (temPracas())
+                PImprime();
+        });
+    });
     liga(BtPesq, &TFCdPracTr::BtPesqClick);
     liga(BtOk, &TFCdPracTr::BtOkClick);
     liga(BtCancelar, &TFCdPracTr::BtCancelarClick);
@@ -227,6 +237,7 @@ void TFCdPracTr::HabilitaOpcao()
         BtExc->setEnabled(n == u'3');
         BtCons->setEnabled(true);
         BtPesq->setEnabled(true);
+        BtLista->setEnabled(n != u'1');
         (n == u'1' ? BtCons : BtInc)->setFocus();
         if (n == u'3')
             Status->clear();
@@ -240,7 +251,8 @@ void TFCdPracTr::PExecutaOpcao(const QString &pOpcao)
     Descricao->setEnabled(false);
     BtCancelar->setEnabled(true);
     BtCidades->setEnabled(true);
-    for (QPushButton *botao : {BtInc, BtAlt, BtExc, BtCons, BtPesq, BtIncCidade, BtExcCidade})
+    for (QPushButton *botao :
+         {BtInc, BtAlt, BtExc, BtCons, BtLista, BtPesq, BtIncCidade, BtExcCidade})
         botao->setEnabled(false);
     const auto limpa = [this] {
         CodPraca->clear();
@@ -473,7 +485,7 @@ void TFCdPracTr::BtPesqClick()
     Status->setText(u"Pesquisa"_s);
     MOpcao = u"P"_s;
     m_localizada = true;
-    for (QPushButton *botao : {BtInc, BtAlt, BtExc, BtCons, BtPesq, BtSair})
+    for (QPushButton *botao : {BtInc, BtAlt, BtExc, BtCons, BtLista, BtPesq, BtSair})
         botao->hide();
     BtVoltar->show();
     BtVoltar->setEnabled(true);
@@ -494,7 +506,7 @@ void TFCdPracTr::Voltacons(const QString &pCodigo)
     PMostraDados(pCodigo);
     GridPracTra->hide();
     BtVoltar->hide();
-    for (QPushButton *botao : {BtInc, BtAlt, BtExc, BtCons, BtPesq, BtSair})
+    for (QPushButton *botao : {BtInc, BtAlt, BtExc, BtCons, BtLista, BtPesq, BtSair})
         botao->show();
     QString nivel;
     funcoes::NivelAcessoUsuario(this, nivel);
@@ -505,8 +517,8 @@ void TFCdPracTr::Voltacons(const QString &pCodigo)
         botao->setEnabled(true);
     }
     for (QWidget *controle : std::initializer_list<QWidget *>{
-             BtInc, BtPesq, BtCons, BtIncCidade, BtExcCidade, CodCidade, MostraCidade, cbEstados,
-             BtOk})
+             BtInc, BtPesq, BtLista, BtCons, BtIncCidade, BtExcCidade, CodCidade, MostraCidade,
+             cbEstados, BtOk})
         controle->setEnabled(false);
     BtCidades->setEnabled(true);
     BtCancelar->setEnabled(true);
@@ -518,7 +530,7 @@ void TFCdPracTr::Voltacons(const QString &pCodigo)
 void TFCdPracTr::BtVoltarClick()
 {
     GridPracTra->hide();
-    for (QPushButton *botao : {BtInc, BtAlt, BtExc, BtCons, BtPesq, BtSair})
+    for (QPushButton *botao : {BtInc, BtAlt, BtExc, BtCons, BtLista, BtPesq, BtSair})
         botao->show();
     BtVoltar->hide();
     HabilitaOpcao();
@@ -665,6 +677,8 @@ bool TFCdPracTr::trataTecla(QObject *pObjeto, int pTecla)
         return aperta(BtExc);
     case Qt::Key_F5:
         return aperta(BtCons);
+    case Qt::Key_F6:
+        return aperta(BtLista);
     case Qt::Key_F8:
         return aperta(BtPesq);
     case Qt::Key_Return:
@@ -707,4 +721,29 @@ void TFCdPracTr::keyPressEvent(QKeyEvent *pEvento)
 {
     if (!teclaDaTela(this, pEvento, [&](int pTecla) { return trataTecla(this, pTecla); }))
         QWidget::keyPressEvent(pEvento);
+}
+
+void TFCdPracTr::PImprime()
+{
+    Status->setText(u"Listagem"_s);
+    TListagemTexto listagem;
+    listagem.NomeTela = objectName();
+    listagem.Titulo = TPracTraBO::TituloListagem();
+    listagem.Colunas1 = TPracTraBO::ColunasListagem();
+    listagem.LarguraPagina = TPracTraBO::LarguraListagem;
+    QString usuario;
+    try {
+        usuario = TSessao::getInstancia().Usuario().Usuario;
+    } catch (const std::exception &) {
+        // Without a logged user the header names none.
+    }
+    listagem.Direita2 = u"Usuario: "_s + usuario;
+    listagem.Corpo = [this](TMotorImpressaoTexto &pMotor) {
+        TPracTraBO(vConexao).ImprimeListagem(pMotor);
+    };
+    const bool impresso = ListagemTexto::Imprime(vConexao, this, listagem);
+    raise();
+    activateWindow();
+    if (!impresso)
+        BtLista->setFocus();
 }

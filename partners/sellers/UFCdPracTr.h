@@ -35,6 +35,7 @@ public:
     QPushButton *BtAlt;
     QPushButton *BtExc;
     QPushButton *BtCons;
+    QPushButton *BtLista;
     QPushButton *BtPesq;
     QPushButton *BtOk;
     QPushButton *BtCancelar;
@@ -73,6 +74,7 @@ private:
     void BtVoltarCidClick();
     void ExcluiLocalizada();
     void PExclui();
+    void PImprime();
     bool trataTecla(QObject *pObjeto, int pTecla);
 
     TFbConexao &vConexao;

@@ -3,6 +3,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
 #include "core/funcoes/funcoes.Texto.h"
+#include "core/ui/MotorImpressaoTexto.h"
 #include "partners/sellers/CodigosDeCadastro.h"
 #include "platform/EBase.h"
 
@@ -91,4 +92,30 @@ void TPracTraBO::Exclui(const QString &pCodPraca)
     qry.ParamByName(u"P"_s).AsString(pCodPraca);
     qry.ExecSql();
     transacao.Confirma();
+}
+
+int TPracTraBO::ImprimeListagem(TMotorImpressaoTexto &pMotor) const
+{
+    int impressas = 0;
+    for (const QString &codigo : FCodigos()) {
+        const std::optional<TPracaTrabalho> praca = FRetorna(codigo);
+        if (!praca)
+            continue;
+        pMotor.ImprString({}, praca->CodPraca, false, 1);
+        pMotor.ImprString({}, praca->Descricao, false, 10);
+        TQueryBdeDbExpress qry(vConexao);
+        qry.SQL(u"SELECT C.CODCIDADE, C.CIDADE, C.ESTADO FROM PRACTRA P"
+                u" JOIN CIDADES C ON C.CODCIDADE = P.CODCIDADE"
+                u" WHERE P.CODPRACA = :P ORDER BY C.CIDADE"_s);
+        qry.ParamByName(u"P"_s).AsString(codigo);
+        for (qry.Open(); !qry.Eof(); qry.Next()) {
+            pMotor.ImprString({}, qry.Fields(0).AsString().trimmed(), false, 52);
+            pMotor.ImprString({}, qry.Fields(1).AsString().trimmed(), false, 60);
+            pMotor.ImprString({}, qry.Fields(2).AsString().trimmed(), true, 93);
+        }
+        pMotor.ImprString({}, {}, true, 0);
+        pMotor.ImprString({}, QString(LarguraListagem, u'-'), true, 0);
+        ++impressas;
+    }
+    return impressas;
 }

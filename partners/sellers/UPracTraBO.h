@@ -10,6 +10,7 @@
 #include <optional>
 
 class TFbConexao;
+class TMotorImpressaoTexto;
 
 class TPracTraBO
 {
@@ -32,6 +33,17 @@ public:
     void Grava(const TPracaTrabalho &pPraca);
     /// Deletes every row of the territory.
     void Exclui(const QString &pCodPraca);
+
+    static QString TituloListagem() { return QStringLiteral("Listagem de Praças de Trabalho"); }
+    static QString ColunasListagem()
+    {
+        return QStringLiteral("Codigo    Descricao                                 Cidade      "
+                              "                             Estado,000");
+    }
+    static constexpr int LarguraListagem = 100;
+    /// The body of the territory listing: each territory with its cities by name, then an
+    /// empty line and a rule. Returns how many territories were printed.
+    int ImprimeListagem(TMotorImpressaoTexto &pMotor) const;
 
 private:
     TFbConexao &vConexao;

@@ -2,6 +2,7 @@
 
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
+#include "core/funcoes/funcoes.Auditoria.h"
 #include "core/funcoes/funcoes.Texto.h"
 #include "core/ui/uMessageUtil.h"
 #include "partners/records/UVendedorDaoImpl.h"
@@ -108,19 +109,32 @@ QString TVendedorBO::FSemLinksParaPreposto(const QString &pCodResponsavel,
 
 QString TVendedorBO::Grava(TVendedor pVendedor, bool pInclusao, bool pSenhaRedigitada)
 {
+    TGravacaoVendedor gravacao;
+    gravacao.Inclusao = pInclusao;
+    gravacao.SenhaRedigitada = pSenhaRedigitada;
+    gravacao.SenhaFarmPopRedigitada = pSenhaRedigitada;
+    if (pVendedor.CodVendedorResponsavel != 0)
+        gravacao.CodVendedorResponsavel = pVendedor.CodVendedorResponsavel;
+    if (pVendedor.LinksForcaVendaPrepostos != 0)
+        gravacao.LinksForcaVendaPrepostos = pVendedor.LinksForcaVendaPrepostos;
+    return Grava(std::move(pVendedor), gravacao);
+}
+
+QString TVendedorBO::Grava(TVendedor pVendedor, const TGravacaoVendedor &pGravacao)
+{
     TEscopoTransacao transacao(vConexao);
     TVendedorDaoImpl dao(vConexao);
-    if (pInclusao) {
+    if (pGravacao.Inclusao) {
         pVendedor.Codvendedor = FProximoCodigo();
         dao.FInsere(pVendedor);
     } else {
         const std::optional<TVendedor> gravado = dao.FRetorna(pVendedor.Codvendedor, false);
         if (!gravado)
             throw EBase(u"Código não cadastrado!"_s);
-        if (!pSenhaRedigitada) {
+        if (!pGravacao.SenhaRedigitada)
             pVendedor.Senhatransf = gravado->Senhatransf;
+        if (!pGravacao.SenhaFarmPopRedigitada)
             pVendedor.Senhafarmpop = gravado->Senhafarmpop;
-        }
         pVendedor.Dataultimavisita = gravado->Dataultimavisita;
         pVendedor.Ultimavisitamarcada = gravado->Ultimavisitamarcada;
         pVendedor.Version = gravado->Version;
@@ -135,8 +149,40 @@ QString TVendedorBO::Grava(TVendedor pVendedor, bool pInclusao, bool pSenhaRedig
             qry.ExecSql();
         }
     }
+    TQueryBdeDbExpress links(vConexao);
+    links.SQL(u"UPDATE VENDEND SET CODVENDEDORRESPONSAVEL = :R, LINKSFORCAVENDAPREPOSTOS = :L"
+              u" WHERE CODVENDEDOR = :C"_s);
+    if (pGravacao.CodVendedorResponsavel)
+        links.ParamByName(u"R"_s).AsInteger(*pGravacao.CodVendedorResponsavel);
+    else
+        links.ParamByName(u"R"_s).Clear();
+    if (pGravacao.LinksForcaVendaPrepostos)
+        links.ParamByName(u"L"_s).AsInteger(*pGravacao.LinksForcaVendaPrepostos);
+    else
+        links.ParamByName(u"L"_s).Clear();
+    links.ParamByName(u"C"_s).AsString(pVendedor.Codvendedor);
+    links.ExecSql();
+    if (pGravacao.ApagaNiveis) {
+        TQueryBdeDbExpress niveis(vConexao);
+        niveis.SQL(u"DELETE FROM COMISSAONIVEL WHERE CODVENDEDOR = :C"_s);
+        niveis.ParamByName(u"C"_s).AsString(pVendedor.Codvendedor);
+        niveis.ExecSql();
+    }
+    gravaIntegracao(pVendedor.Codvendedor, pGravacao.Inclusao ? u"I"_s : u"A"_s);
     transacao.Confirma();
     return pVendedor.Codvendedor;
+}
+
+void TVendedorBO::gravaIntegracao(const QString &pCodVendedor, const QString &pAcao)
+{
+    if (!vIntegracao)
+        return;
+    TQueryBdeDbExpress origem(vConexao);
+    origem.SQL(u"SELECT * FROM VENDEND WHERE CODVENDEDOR = :C"_s);
+    origem.ParamByName(u"C"_s).AsString(pCodVendedor);
+    origem.Open();
+    TQueryBdeDbExpress destino(vConexao);
+    funcoes::GravaMvIntegTabela(u"Vendend"_s, pCodVendedor, pAcao, destino, origem);
 }
 
 QString TVendedorBO::FVinculos(const QString &pCodVendedor) const
@@ -204,6 +250,7 @@ bool TVendedorBO::PExclui(const QString &pCodVendedor)
     if (!TMessageUtil::Pergunta(u"Confirma a exclusão deste vendedor?"_s))
         return false;
     TEscopoTransacao transacao(vConexao);
+    gravaIntegracao(pCodVendedor, u"E"_s);
     TVendedorDaoImpl(vConexao).FDeleta(pCodVendedor);
     transacao.Confirma();
     return true;

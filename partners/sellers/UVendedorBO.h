@@ -6,7 +6,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class TFbConexao;
+
+/// What the register hands over with a seller besides its fields.
+struct TGravacaoVendedor
+{
+    bool Inclusao = false;
+    bool SenhaRedigitada = false;        // SENHATRANSF typed again (or cleared by the type)
+    bool SenhaFarmPopRedigitada = false; // SENHAFARMPOP typed again
+    // Blank on screen is null in the table: no responsible seller, no limit of agents.
+    std::optional<int> CodVendedorResponsavel;
+    std::optional<int> LinksForcaVendaPrepostos;
+    bool ApagaNiveis = false; // the seller's type carries no network levels
+};
 
 class TVendedorBO
 {
@@ -29,6 +43,12 @@ public:
     /// register never edits keep their stored values, and a deactivated seller deactivates
     /// every agent linked to it.
     QString Grava(TVendedor pVendedor, bool pInclusao, bool pSenhaRedigitada);
+    /// The same, with each password kept apart and the two optional links written as null when
+    /// blank.
+    QString Grava(TVendedor pVendedor, const TGravacaoVendedor &pGravacao);
+
+    /// Integration records (MVINTEG) for every insertion, alteration and deletion.
+    void DefineIntegracao(bool pIntegracao) { vIntegracao = pIntegracao; }
 
     /// The refusal text when technicians or customers are linked to the seller (at most ten
     /// listed), else empty.
@@ -40,5 +60,8 @@ public:
     bool PExclui(const QString &pCodVendedor);
 
 private:
+    void gravaIntegracao(const QString &pCodVendedor, const QString &pAcao);
+
     TFbConexao &vConexao;
+    bool vIntegracao = false;
 };

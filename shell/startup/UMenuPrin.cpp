@@ -29,6 +29,7 @@
 #include "security/menu/classPelvoraDesktop.h"
 #include "shell/startup/UAgendarAtualizacao.h"
 #include "shell/startup/UAtlCliente.h"
+#include "shell/printing/UListagemTexto.h"
 #include "shell/startup/UMenuPrin.Comandos.h"
 #include "shell/utilities/AbreLink.h"
 #include "shell/utilities/UFCalendAgenda.h"
@@ -93,6 +94,7 @@ TMenuPrin::TMenuPrin(TFbConexao &pConexao, QWidget *pParent)
     montaMenu();
     montaToolbar();
     montaPainel();
+    ListagemTexto::Registra();
 }
 
 TMenuPrin::~TMenuPrin() = default;

@@ -2,7 +2,9 @@
 
 #include "core/funcoes/funcoes.Estado.h"
 #include "tests/support/BancoModelo.h"
+#include "core/ui/ListagemTexto.h"
 #include "tests/support/ModalDeTeste.h"
+#include "tests/support/MotorGravado.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
 
@@ -109,6 +111,41 @@ TEST_F(TFCdPracTrTest, PracaComVendedorSoSaiPeloCodigoDigitado)
               QStringList{u"Você deseja excluir esta praça com todas as cidades relacionadas a"
                           u" ela?"_s});
     EXPECT_TRUE(praticas().isEmpty());
+}
+
+TEST_F(TFCdPracTrTest, ListagemDasPracasComSuasCidades)
+{
+    banco.Executa({u"INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00200', 'ALFA',"
+                   u" 'MG')"_s,
+                   u"INSERT INTO PRACTRA VALUES ('0001', 'NORTE', '00123')"_s,
+                   u"INSERT INTO PRACTRA VALUES ('0001', 'NORTE', '00200')"_s,
+                   u"INSERT INTO PRACTRA VALUES ('0002', 'SUL', '00123')"_s});
+    TMotorGravado motor;
+    bool cancela = true;
+    ListagemTexto::Define([&](TFbConexao &, QWidget *, const TListagemTexto &pListagem) {
+        EXPECT_EQ(pListagem.Titulo, u"Listagem de Praças de Trabalho"_s);
+        EXPECT_EQ(pListagem.LarguraPagina, 100);
+        if (cancela)
+            return false;
+        pListagem.Corpo(motor);
+        return true;
+    });
+    TFCdPracTr tela(banco.Conexao());
+    ASSERT_TRUE(tela.BtLista->isEnabled());
+    tela.BtLista->click();
+    EXPECT_TRUE(motor.linhas.isEmpty());
+    cancela = false;
+    tela.BtLista->click();
+    ListagemTexto::Define({});
+    const QString regua(100, u'-');
+    EXPECT_EQ(motor.linhas,
+              (QStringList{(u" 0001"_s.leftJustified(10) + u"NORTE"_s).leftJustified(52) + u"00200   ALFA"_s.leftJustified(41)
+                               + u"MG"_s,
+                           QString(52, u' ') + u"00123   BETA"_s.leftJustified(41) + u"SP"_s,
+                           QString(), regua,
+                           (u" 0002"_s.leftJustified(10) + u"SUL"_s).leftJustified(52) + u"00123   BETA"_s.leftJustified(41)
+                               + u"SP"_s,
+                           QString(), regua}));
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "partners/sellers/UVendedorBO.h"
 
+#include "core/funcoes/funcoes.Estado.h"
 #include "partners/records/UVendedorDaoImpl.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/PrintTo.h"
+#include "tests/support/TabelasEscrita.h"
 #include "tests/support/TMensagensGravadas.h"
 
 #include <gtest/gtest.h>
+
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -127,6 +131,42 @@ TEST(TVendedorBOTest, ExclusaoRecusadaOuTrocadaPorDesativacao)
     EXPECT_TRUE(bo.PExclui(u"0003"_s));
     EXPECT_EQ(linhasDe(banco.Conexao(), u"SELECT CODVENDEDOR, ATIVO FROM VENDEND ORDER BY 1"_s),
               (QStringList{u"0001|S"_s, u"0002|N"_s}));
+}
+
+TEST(TVendedorBOTest, IntegracaoSoComAChaveLigadaELinksEmBrancoNulos)
+{
+    TBancoModelo banco;
+    banco.Executa(u"DELETE FROM VENDEND"_s);
+    CriaTabelasEscrita(banco, {u"MVINTEG"_s});
+    TVendedorBO bo(banco.Conexao());
+    TVendedor vendedor;
+    vendedor.Nome = u"SEM INTEGRACAO"_s;
+    TGravacaoVendedor gravacao;
+    gravacao.Inclusao = true;
+    EXPECT_EQ(bo.Grava(vendedor, gravacao), u"0001"_s);
+    EXPECT_TRUE(linhasDe(banco.Conexao(), u"SELECT ACAO FROM MVINTEG"_s).isEmpty());
+
+    bo.DefineIntegracao(true);
+    funcoes::DataMovimentoAtual = u"20/03/2024"_s;
+    const auto limpa = qScopeGuard([] { funcoes::DataMovimentoAtual.clear(); });
+    vendedor.Nome = u"INTEGRADO"_s;
+    EXPECT_EQ(bo.Grava(vendedor, gravacao), u"0002"_s);
+    vendedor.Codvendedor = u"0002"_s;
+    gravacao.Inclusao = false;
+    gravacao.LinksForcaVendaPrepostos = 0; // typed 0: no agent at all, unlike a blank
+    gravacao.ApagaNiveis = true;
+    banco.Executa(u"INSERT INTO COMISSAONIVEL (CODVENDEDOR, NIVEL, COMISSAOVALOR,"
+                  u" COMISSAOPERCENTUAL) VALUES ('0002', 1, 0, 5)"_s);
+    bo.Grava(vendedor, gravacao);
+    EXPECT_TRUE(linhasDe(banco.Conexao(), u"SELECT NIVEL FROM COMISSAONIVEL"_s).isEmpty());
+    TMensagensGravadas mensagens;
+    mensagens.respondePerguntas({true});
+    EXPECT_TRUE(bo.PExclui(u"0001"_s));
+    EXPECT_EQ(linhasDe(banco.Conexao(), u"SELECT TABELA, CHAVE, ACAO FROM MVINTEG ORDER BY 2, 3"_s),
+              (QStringList{u"VENDEND|0001|E"_s, u"VENDEND|0002|A"_s, u"VENDEND|0002|I"_s}));
+    EXPECT_EQ(linhasDe(banco.Conexao(), u"SELECT CODVENDEDOR, CODVENDEDORRESPONSAVEL,"
+                                        u" LINKSFORCAVENDAPREPOSTOS FROM VENDEND"_s),
+              QStringList{u"0002||0"_s});
 }
 
 } // namespace
