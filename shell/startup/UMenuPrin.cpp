@@ -23,6 +23,7 @@
 #include "platform/PastaAplicacao.h"
 #include "platform/Processo.h"
 #include "platform/ui/TImage.h"
+#include "security/login/Calenda.h"
 #include "security/login/DireitosMenu.h"
 #include "security/login/SenhaIni.h"
 #include "security/login/View.ConfiguraBancoDados.h"
@@ -173,6 +174,8 @@ void TMenuPrin::montaMenu()
                  return new TFCalendAgenda(vConexao, sessao.Usuario().Usuario, sessao.DataMov());
              });
          }},
+        {u"Calendar"_s,
+         [this] { abreFilha(u"FCalendario"_s, [] { return new TFCalendario; }); }},
         {u"Sair1"_s, [this] { close(); }},
     };
     for (const TComandoMenu &comando : ComandosPrincipais) {
