@@ -1,6 +1,7 @@
 #include "finance/accounting/ULancctbDao.h"
 
 #include "core/data/ColecaoDao.h"
+#include "core/data/QueryBdeDbExpress.h"
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +61,39 @@ TCondicao posicao(int pPosicao, const QString &pCodempresa, const QString &pOrig
         .Valor(u"CHAVE"_s, pChave);
 }
 
+// One record of the lists for the outside programs, from the current row.
+TLancctb lancamentoExterno(const TQueryBdeDbExpress &pQry)
+{
+    TLancctb l;
+    l.Codempresa = pQry.FieldByName(u"CODEMPRESA"_s).AsString();
+    l.Numerolanc = pQry.FieldByName(u"NUMEROLANC"_s).AsFloat();
+    l.ContaCredito = pQry.FieldByName(u"CONTACREDITO"_s).AsString().trimmed();
+    l.ContaDebito = pQry.FieldByName(u"CONTADEBITO"_s).AsString().trimmed();
+    l.Coddocto = pQry.FieldByName(u"CODDOCTO"_s).AsString();
+    l.Valorlanc = pQry.FieldByName(u"VALORLANC"_s).AsFloat();
+    const QDate data = pQry.FieldByName(u"DT_LANC"_s).AsDate();
+    if (data.isValid())
+        l.Dt_lanc = QDateTime(data, QTime(0, 0));
+    l.Historico = pQry.FieldByName(u"HISTORICO"_s).AsString();
+    return l;
+}
+
+std::optional<TColLancctb> listaExterna(TFbConexao &pConexao, const QString &pSql,
+                                        const QString &pDataIni, const QString &pDataFim)
+{
+    TQueryBdeDbExpress qry(pConexao);
+    qry.SQL(pSql);
+    qry.ParamByName(u"DATAINI"_s).AsString(pDataIni);
+    qry.ParamByName(u"DATAFIM"_s).AsString(pDataFim);
+    qry.Open();
+    TColLancctb lista;
+    for (; !qry.Eof(); qry.Next())
+        lista.PAdiciona(lancamentoExterno(qry));
+    if (lista.isEmpty())
+        return std::nullopt;
+    return lista;
+}
+
 } // namespace
 
 TLancctbDao::TLancctbDao(TFbConexao &pConexao)
@@ -111,6 +145,55 @@ bool TLancctbDao::FDeleta(const QString &pCodempresa, const QString &pCodDocto,
             .Valor(u"CODEMPRESA"_s, pCodempresa)
             .Valor(u"CODDOCTO"_s, pCodDocto)
             .Valor(u"NUMORD"_s, pNumOrd));
+}
+
+std::optional<TColLancctb>
+TLancctbDao::FRetornaColecaoLancamentoAlterdata(const QString &pDataIni,
+                                                const QString &pDataFim) const
+{
+    const std::optional<TColLancctb> linhas = listaExterna(
+        vConexao,
+        u"SELECT CODEMPRESA, NUMEROLANC, CODDOCTO, VALORLANC, DT_LANC, HISTORICO, "
+        "CASE WHEN NATUREZA = 'C' THEN CONTAREDU END AS CONTACREDITO, "
+        "CASE WHEN NATUREZA = 'D' THEN CONTAREDU END AS CONTADEBITO FROM LANCCTB "
+        "WHERE DT_LANC BETWEEN :DATAINI AND :DATAFIM ORDER BY CODEMPRESA, DT_LANC, NUMEROLANC"_s,
+        pDataIni, pDataFim);
+    if (!linhas)
+        return linhas;
+    TColLancctb lista;
+    for (qsizetype i = 0; i < linhas->size(); ++i) {
+        TLancctb registro = linhas->at(i);
+        // The next line of the same posting completes the record with its other account.
+        if (i + 1 < linhas->size()) {
+            const TLancctb &par = linhas->at(i + 1);
+            if (par.Codempresa == registro.Codempresa && par.Numerolanc == registro.Numerolanc
+                && par.Coddocto == registro.Coddocto && par.Valorlanc == registro.Valorlanc
+                && par.Historico == registro.Historico) {
+                if (par.ContaCredito.toInt() > 0)
+                    registro.ContaCredito = par.ContaCredito;
+                else if (par.ContaDebito.toInt() > 0)
+                    registro.ContaDebito = par.ContaDebito;
+                ++i;
+            }
+        }
+        lista.PAdiciona(registro);
+    }
+    return lista;
+}
+
+std::optional<TColLancctb>
+TLancctbDao::FRetornaColecaoLancamentoMastermaq(const QString &pDataIni,
+                                                const QString &pDataFim) const
+{
+    return listaExterna(
+        vConexao,
+        u"SELECT CODEMPRESA, NUMEROLANC, CODDOCTO, VALORLANC, DT_LANC, HISTORICO, "
+        "MIN(CASE WHEN NATUREZA = 'C' THEN CONTAANAL END) AS CONTACREDITO, "
+        "MIN(CASE WHEN NATUREZA = 'D' THEN CONTAANAL END) AS CONTADEBITO FROM LANCCTB "
+        "WHERE DT_LANC BETWEEN :DATAINI AND :DATAFIM "
+        "GROUP BY CODEMPRESA, NUMEROLANC, CODDOCTO, VALORLANC, DT_LANC, HISTORICO "
+        "ORDER BY NUMEROLANC"_s,
+        pDataIni, pDataFim);
 }
 
 TContabilizacaofuturaDao::TContabilizacaofuturaDao(TFbConexao &pConexao)

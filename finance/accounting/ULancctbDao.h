@@ -28,6 +28,18 @@ public:
     /// Every line of the document and operation, of any entry number.
     bool FDeleta(const QString &pCodempresa, const QString &pCodDocto,
                  const QString &pNumOrd) const;
+
+    /// The entries of every branch dated between the bounds (texts the database converts), for
+    /// the outside accounting programs: one record per posting with its credit and debit accounts
+    /// side by side, and branch, entry, document, value, date and history; none when no line.
+    /// Alterdata: reduced codes, each line paired with the next line of the same entry, value and
+    /// history.
+    std::optional<TColLancctb> FRetornaColecaoLancamentoAlterdata(const QString &pDataIni,
+                                                                  const QString &pDataFim) const;
+    /// Mastermaq: analytic codes, the smallest of each nature per entry, document, value, date
+    /// and history.
+    std::optional<TColLancctb> FRetornaColecaoLancamentoMastermaq(const QString &pDataIni,
+                                                                  const QString &pDataFim) const;
 };
 
 class TContabilizacaofuturaDao

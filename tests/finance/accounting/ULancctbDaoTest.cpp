@@ -95,6 +95,41 @@ TEST_F(TLancctbDaoTest, LinhasDoLancamentoIdaEVoltaEExclusaoPorDocumento)
     EXPECT_FALSE(dao.FRetornaColecao(TCondicao()).has_value());
 }
 
+TEST_F(TLancctbDaoTest, ListasParaProgramasDeContabilidade)
+{
+    const TLancctbDao dao(banco.Conexao());
+    TColLancctb linhas;
+    linhas.PAdiciona(linha(5, 0, u"C"_s, 20));
+    linhas.PAdiciona(linha(5, 1, u"D"_s, 10));
+    linhas.PAdiciona(linha(5, 2, u"C"_s, 10)); // a second credit of the same value and history
+    TLancctb sozinha = linha(6, 0, u"D"_s, 10);
+    sozinha.Codempresa = u"02"_s;
+    linhas.PAdiciona(sozinha);
+    banco.Executa(u"INSERT INTO FILIAIS (CODEMPRESA) VALUES ('02')"_s);
+    ASSERT_TRUE(dao.FInsereColecao(linhas));
+    const auto contas = [](const std::optional<TColLancctb> &pLista) {
+        QStringList texto;
+        for (const TLancctb &l : *pLista)
+            texto << l.Codempresa + u' ' + QString::number(l.Numerolanc) + u' ' + l.ContaCredito
+                         + u'/' + l.ContaDebito + u' ' + QString::number(l.Valorlanc);
+        return texto;
+    };
+
+    const auto alterdata = dao.FRetornaColecaoLancamentoAlterdata(u"2024-03-01"_s, u"2024-03-31"_s);
+    ASSERT_TRUE(alterdata.has_value());
+    // Two lines make one record; the third line of the entry starts another.
+    EXPECT_EQ(contas(alterdata).size(), 3);
+    EXPECT_EQ(contas(alterdata).last(), u"02 6 /10 250.75"_s);
+    const auto mastermaq = dao.FRetornaColecaoLancamentoMastermaq(u"2024-03-01"_s, u"2024-03-31"_s);
+    ASSERT_TRUE(mastermaq.has_value());
+    EXPECT_EQ(contas(mastermaq),
+              (QStringList{u"01 5 1.1.01.10/1.1.01.10 250.75"_s, u"02 6 /1.1.01.10 250.75"_s}));
+    EXPECT_EQ(mastermaq->first().Coddocto, u"000123"_s);
+    EXPECT_EQ(mastermaq->first().Dt_lanc.date(), QDate(2024, 3, 10));
+    EXPECT_FALSE(dao.FRetornaColecaoLancamentoMastermaq(u"2024-04-01"_s, u"2024-04-30"_s));
+    EXPECT_FALSE(dao.FRetornaColecaoLancamentoAlterdata(u"2024-04-01"_s, u"2024-04-30"_s));
+}
+
 TEST_F(TLancctbDaoTest, ContabilizacaoFuturaTomaAProximaPosicao)
 {
     const TContabilizacaofuturaDao dao(banco.Conexao());
