@@ -16,7 +16,8 @@ public:
         : vConexao(pConexao)
     {}
 
-    /// Sets the branch's period to pDiaA days before and pDiaP days after pDataMov: pOpcao "I"
+    /// Sets the branch's period to pDiaA days before and pDiaP days after pDataMov, or after the
+    /// server's date when PARACXA asks for an automatic period (PERLANCAUT "S"): pOpcao "I"
     /// inserts the row, "A" alters it; any other option raises. Runs in the caller's transaction
     /// and opens none.
     void InsereAlteraPeriodoCaixa(const QString &pCodEmpresa, const QDate &pDataMov, int pDiaP,
