@@ -1,6 +1,8 @@
 #include "security/fingerprint/ClassSenhaBiometrica.h"
 
 #include "core/data/ErroDao.h"
+#include "core/data/QueryBdeDbExpress.h"
+#include "core/data/Util.Conexao.h"
 #include "core/ui/uMessageUtil.h"
 #include "platform/EBase.h"
 
@@ -226,4 +228,60 @@ void ClassSenhaBiometrica::LiberaLeitor()
 void ClassSenhaBiometrica::DefineLeitor(std::unique_ptr<TSenhaBiometrica> pLeitor)
 {
     leitorDoPrograma() = std::move(pLeitor);
+}
+
+QString ClassSenhaBiometrica::ModeloConfigurado()
+{
+    try {
+        TQueryBdeDbExpress qry(TConexao::get().getConn());
+        qry.SQL(u"SELECT MODELOLEITORDIGITAL FROM PARACAD"_s);
+        qry.Open();
+        return qry.Eof() ? QString() : qry.Fields(0).AsString().trimmed();
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
+std::unique_ptr<TColecaoUsuarioBiometrico>
+ClassSenhaBiometrica::CarregaUsuariosBiometricos(bool pSoGerentes)
+{
+    auto colecao = std::make_unique<TColecaoUsuarioBiometrico>();
+    TQueryBdeDbExpress qry(TConexao::get().getConn());
+    QString sql = u"SELECT USUARIO, DIGITAL1, DIGITAL2, DIGITAL3 FROM CADUSUA WHERE "
+                  "COALESCE(DIGITAL1, '') <> '' AND COALESCE(DIGITAL2, '') <> '' AND "
+                  "COALESCE(DIGITAL3, '') <> ''"_s;
+    if (pSoGerentes)
+        sql += u" AND UPPER(GERENTE) = 'S'"_s;
+    qry.SQL(sql + u" ORDER BY USUARIO"_s);
+    for (qry.Open(); !qry.Eof(); qry.Next())
+        colecao->AdicionaUsuario(
+            {qry.FieldByName(u"USUARIO"_s).AsString().trimmed(),
+             QString(),
+             {qry.FieldByName(u"DIGITAL1"_s).AsString(), qry.FieldByName(u"DIGITAL2"_s).AsString(),
+              qry.FieldByName(u"DIGITAL3"_s).AsString()}});
+    return colecao;
+}
+
+bool ClassSenhaBiometrica::IniciaIdentificacao(TSenhaBiometrica &pLeitor,
+                                               const std::function<void(const QString &)> &pAviso,
+                                               TAfterCapture pAposCaptura)
+{
+    if (!pLeitor.FAtivo()) {
+        pAviso(u"Efetuando ativação do leitor biométrico..."_s);
+        bool ativou = false;
+        try {
+            ativou = pLeitor.AtivarLeitor();
+        } catch (const std::exception &) {
+            ativou = false;
+        }
+        if (!ativou) {
+            pAviso(u"Não foi possível ativar o leitor(Tecle F2 para tentar novamente.)"_s);
+            return false;
+        }
+    }
+    pAviso(u"Leitor biométrico ativado."_s);
+    pLeitor.OnBeforeCapture = nullptr;
+    pLeitor.OnAfterCapture = std::move(pAposCaptura);
+    pLeitor.IniciaCaptura(sVerificando);
+    return true;
 }

@@ -131,4 +131,15 @@ void LiberaLeitor();
 /// Puts a reader in place of the program's (tests: a reader over a device of their own).
 void DefineLeitor(std::unique_ptr<TSenhaBiometrica> pLeitor);
 
+/// PARACAD.MODELOLEITORDIGITAL; empty when unset or unreadable.
+QString ModeloConfigurado();
+/// The users with three enrolled fingerprints (managers only when asked), without their
+/// passwords: for the approval and release dialogs the match itself is the credential.
+std::unique_ptr<TColecaoUsuarioBiometrico> CarregaUsuariosBiometricos(bool pSoGerentes);
+/// Activates the reader when needed and starts identification, telling each step through
+/// pAviso; false when the reader could not be activated.
+bool IniciaIdentificacao(TSenhaBiometrica &pLeitor,
+                         const std::function<void(const QString &)> &pAviso,
+                         TAfterCapture pAposCaptura);
+
 } // namespace ClassSenhaBiometrica

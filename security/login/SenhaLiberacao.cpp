@@ -35,18 +35,6 @@ QLineEdit *campo(QWidget *pPai, const QString &pNome, int pTamanho)
     return edit;
 }
 
-QString modeloLeitor()
-{
-    try {
-        TQueryBdeDbExpress qry(TConexao::get().getConn());
-        qry.SQL(u"SELECT MODELOLEITORDIGITAL FROM PARACAD"_s);
-        qry.Open();
-        return qry.Eof() ? QString() : qry.Fields(0).AsString().trimmed();
-    } catch (const std::exception &) {
-        return {};
-    }
-}
-
 } // namespace
 
 TFSenhaLiberacao::TFSenhaLiberacao(QWidget *pParent)
@@ -120,29 +108,18 @@ void TFSenhaLiberacao::PIniciaLeitorLiberacao()
 {
     PanelBiometria->hide();
     TSenhaBiometrica *leitor = ClassSenhaBiometrica::Leitor();
-    if (modeloLeitor().isEmpty() || !leitor)
+    if (ClassSenhaBiometrica::ModeloConfigurado().isEmpty() || !leitor)
         return;
     try {
-        if (!leitor->FAtivo()) {
-            lbMensagemSenhaBiometrica->setText(u"Efetuando ativação do leitor biométrico..."_s);
-            bool ativou = false;
-            try {
-                ativou = leitor->AtivarLeitor();
-            } catch (const std::exception &) {
-                ativou = false;
-            }
-            if (!ativou) {
-                lbMensagemSenhaBiometrica->setText(
-                    u"Não foi possível ativar o leitor(Tecle F2 para tentar novamente.)"_s);
-                return;
-            }
-        }
-        lbMensagemSenhaBiometrica->setText(u"Leitor biométrico ativado."_s);
-        leitor->OnBeforeCapture = nullptr;
-        leitor->OnAfterCapture = [this](TSenhaBiometrica *pLeitor, const QString &pMensagem) {
-            protegido(this, [&] { LiberacaoAfterCapture(pLeitor, pMensagem); });
+        const auto aviso = [this](const QString &pTexto) {
+            lbMensagemSenhaBiometrica->setText(pTexto);
         };
-        leitor->IniciaCaptura(sVerificando);
+        const bool iniciou = ClassSenhaBiometrica::IniciaIdentificacao(
+            *leitor, aviso, [this](TSenhaBiometrica *pLeitor, const QString &pMensagem) {
+                protegido(this, [&] { LiberacaoAfterCapture(pLeitor, pMensagem); });
+            });
+        if (!iniciou)
+            return;
         if (!objColUsuarioBiometrico)
             FCarregaLiberadoresBiometricos();
         PanelBiometria->show();
@@ -154,22 +131,7 @@ void TFSenhaLiberacao::PIniciaLeitorLiberacao()
 
 void TFSenhaLiberacao::FCarregaLiberadoresBiometricos()
 {
-    // The match itself is the credential: the stored passwords are not loaded.
-    auto colecao = std::make_unique<TColecaoUsuarioBiometrico>();
-    TQueryBdeDbExpress qry(TConexao::get().getConn());
-    QString sql = u"SELECT USUARIO, DIGITAL1, DIGITAL2, DIGITAL3 FROM CADUSUA WHERE "
-                  "COALESCE(DIGITAL1, '') <> '' AND COALESCE(DIGITAL2, '') <> '' AND "
-                  "COALESCE(DIGITAL3, '') <> ''"_s;
-    if (MGerente)
-        sql += u" AND UPPER(GERENTE) = 'S'"_s;
-    qry.SQL(sql + u" ORDER BY USUARIO"_s);
-    for (qry.Open(); !qry.Eof(); qry.Next())
-        colecao->AdicionaUsuario(
-            {qry.FieldByName(u"USUARIO"_s).AsString().trimmed(),
-             QString(),
-             {qry.FieldByName(u"DIGITAL1"_s).AsString(), qry.FieldByName(u"DIGITAL2"_s).AsString(),
-              qry.FieldByName(u"DIGITAL3"_s).AsString()}});
-    objColUsuarioBiometrico = std::move(colecao);
+    objColUsuarioBiometrico = ClassSenhaBiometrica::CarregaUsuariosBiometricos(MGerente);
 }
 
 void TFSenhaLiberacao::LiberacaoAfterCapture(TSenhaBiometrica *ASender, const QString &AMensagem)
