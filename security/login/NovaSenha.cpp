@@ -5,6 +5,7 @@
 #include "core/data/Util.Conexao.h"
 #include "core/funcoes/funcoes.Senha.h"
 #include "core/net/uThreadDataAnalyticsRest.h"
+#include "core/ui/CampoMaiusculo.h"
 #include "core/ui/Protegido.h"
 #include "core/ui/uMessageUtil.h"
 
@@ -25,15 +26,8 @@ const QString ConfirmacaoDiferente = u"Senha de Confirmação diferente da Nova 
 
 QLineEdit *campoSenha(QWidget *pPai, const QString &pNome)
 {
-    auto *campo = new QLineEdit(pPai);
-    campo->setObjectName(pNome);
-    campo->setMaxLength(8);
+    auto *campo = campoMaiusculo(pPai, pNome, 8);
     campo->setEchoMode(QLineEdit::Password);
-    QObject::connect(campo, &QLineEdit::textEdited, campo, [campo](const QString &pTexto) {
-        const int cursor = campo->cursorPosition();
-        campo->setText(pTexto.toUpper());
-        campo->setCursorPosition(cursor);
-    });
     return campo;
 }
 

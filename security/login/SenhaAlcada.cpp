@@ -7,6 +7,7 @@
 #include "core/funcoes/funcoes.Senha.h"
 #include "core/net/uThreadDataAnalyticsRest.h"
 #include "core/session/USessao.h"
+#include "core/ui/CampoMaiusculo.h"
 #include "core/ui/Protegido.h"
 #include "core/ui/uMessageUtil.h"
 #include "parameters/company/UParametrosBO.h"
@@ -94,19 +95,6 @@ bool senhaConfere(const QString &pArmazenada, const QString &pDigitada)
     return funcoes::DecodificaSenha(pArmazenada, 8).trimmed() == pDigitada.trimmed();
 }
 
-QLineEdit *campo(QWidget *pPai, const QString &pNome, int pTamanho)
-{
-    auto *edit = new QLineEdit(pPai);
-    edit->setObjectName(pNome);
-    edit->setMaxLength(pTamanho);
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &pTexto) {
-        const int cursor = edit->cursorPosition();
-        edit->setText(pTexto.toUpper());
-        edit->setCursorPosition(cursor);
-    });
-    return edit;
-}
-
 } // namespace
 
 bool TFSenhaAlcada::RegraDoExecutavel() { return gRegraDoExecutavel; }
@@ -126,8 +114,8 @@ TFSenhaAlcada::TFSenhaAlcada(QWidget *pParent)
     PanelSomenteBiometria->hide();
     layout->addWidget(PanelSomenteBiometria);
     auto *campos = new QFormLayout;
-    EdUsuario = campo(this, u"EdUsuario"_s, 10);
-    EdSenha = campo(this, u"EdSenha"_s, 8);
+    EdUsuario = campoMaiusculo(this, u"EdUsuario"_s, 10);
+    EdSenha = campoMaiusculo(this, u"EdSenha"_s, 8);
     EdSenha->setEchoMode(QLineEdit::Password);
     campos->addRow(u"Usuário:"_s, EdUsuario);
     campos->addRow(u"Senha:"_s, EdSenha);

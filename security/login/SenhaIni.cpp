@@ -14,6 +14,7 @@
 #include "core/net/uThreadDataAnalyticsRest.h"
 #include "core/log/Util.LogArquivoD7.h"
 #include "core/session/USessao.h"
+#include "core/ui/CampoMaiusculo.h"
 #include "core/ui/Protegido.h"
 #include "core/ui/uMessageUtil.h"
 #include "core/util/UClassFuncoes.BancoDados.h"
@@ -84,19 +85,11 @@ TTelaSenha::TTelaSenha(TFbConexao &pConexao, TJanelaDoLogin pJanela, QWidget *pP
     };
     campo(Usuario, u"Usuario"_s, u"Usuário"_s, 1);
     Usuario->setMaxLength(10);
-    connect(Usuario, &QLineEdit::textEdited, this, [this](const QString &pTexto) {
-        const int cursor = Usuario->cursorPosition();
-        Usuario->setText(pTexto.toUpper());
-        Usuario->setCursorPosition(cursor);
-    });
+    maiusculasAoDigitar(Usuario);
     campo(Senha, u"Senha"_s, u"Senha"_s, 2);
     Senha->setMaxLength(8);
     Senha->setEchoMode(QLineEdit::Password);
-    connect(Senha, &QLineEdit::textEdited, this, [this](const QString &pTexto) {
-        const int cursor = Senha->cursorPosition();
-        Senha->setText(pTexto.toUpper());
-        Senha->setCursorPosition(cursor);
-    });
+    maiusculasAoDigitar(Senha);
     campo(DataMov, u"DataMov"_s, u"Data mov.:"_s, 3);
     DataMov->setInputMask(u"99/99/9999;_"_s);
     DataMov->setEnabled(false);

@@ -6,6 +6,7 @@
 #include "core/funcoes/funcoes.Biometria.h"
 #include "core/funcoes/funcoes.Senha.h"
 #include "core/net/uThreadDataAnalyticsRest.h"
+#include "core/ui/CampoMaiusculo.h"
 #include "core/ui/Protegido.h"
 #include "core/ui/uMessageUtil.h"
 #include "security/fingerprint/ClassSenhaBiometrica.h"
@@ -20,23 +21,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QLineEdit *campo(QWidget *pPai, const QString &pNome, int pTamanho)
-{
-    auto *edit = new QLineEdit(pPai);
-    edit->setObjectName(pNome);
-    edit->setMaxLength(pTamanho);
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &pTexto) {
-        const int cursor = edit->cursorPosition();
-        edit->setText(pTexto.toUpper());
-        edit->setCursorPosition(cursor);
-    });
-    return edit;
-}
-
-} // namespace
-
 TFSenhaLiberacao::TFSenhaLiberacao(QWidget *pParent)
     : QDialog(pParent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                            | Qt::WindowTitleHint)
@@ -45,8 +29,8 @@ TFSenhaLiberacao::TFSenhaLiberacao(QWidget *pParent)
     setWindowTitle(u"Senha Alçada"_s);
     auto *layout = new QVBoxLayout(this);
     auto *campos = new QFormLayout;
-    EdUsuario = campo(this, u"EdUsuario"_s, 10);
-    EdSenha = campo(this, u"EdSenha"_s, 8);
+    EdUsuario = campoMaiusculo(this, u"EdUsuario"_s, 10);
+    EdSenha = campoMaiusculo(this, u"EdSenha"_s, 8);
     EdSenha->setEchoMode(QLineEdit::Password);
     campos->addRow(u"Usuário:"_s, EdUsuario);
     campos->addRow(u"Senha:"_s, EdSenha);

@@ -5,6 +5,7 @@
 #include "core/data/Util.Conexao.h"
 #include "core/funcoes/funcoes.Senha.h"
 #include "core/net/uThreadDataAnalyticsRest.h"
+#include "core/ui/CampoMaiusculo.h"
 #include "core/ui/Protegido.h"
 #include "core/ui/uMessageUtil.h"
 #include "core/util/Util.Enum.h"
@@ -19,23 +20,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QLineEdit *campo(QWidget *pPai, const QString &pNome, int pTamanho)
-{
-    auto *edit = new QLineEdit(pPai);
-    edit->setObjectName(pNome);
-    edit->setMaxLength(pTamanho);
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &pTexto) {
-        const int cursor = edit->cursorPosition();
-        edit->setText(pTexto.toUpper());
-        edit->setCursorPosition(cursor);
-    });
-    return edit;
-}
-
-} // namespace
-
 TFSenhaLParam::TFSenhaLParam(QWidget *pParent)
     : QDialog(pParent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                            | Qt::WindowTitleHint)
@@ -44,8 +28,8 @@ TFSenhaLParam::TFSenhaLParam(QWidget *pParent)
     setWindowTitle(u"Senha de Alçada"_s);
     auto *layout = new QVBoxLayout(this);
     auto *campos = new QFormLayout;
-    EdUsuario = campo(this, u"EdUsuario"_s, 10);
-    EdSenha = campo(this, u"EdSenha"_s, 8);
+    EdUsuario = campoMaiusculo(this, u"EdUsuario"_s, 10);
+    EdSenha = campoMaiusculo(this, u"EdSenha"_s, 8);
     EdSenha->setEchoMode(QLineEdit::Password);
     campos->addRow(u"Usuário:"_s, EdUsuario);
     campos->addRow(u"Senha:"_s, EdSenha);
