@@ -2,7 +2,11 @@
 
 #include "core/data/ColecaoDao.h"
 #include "core/data/QueryBdeDbExpress.h"
+#include "catalog/products/UGradeDaoImpl.h"
 #include "core/funcoes/funcoes.Catalogo.h"
+#include "invoicing/model/UNfentriDao.h"
+#include "sales/model/UPedidoidevolucaoDao.h"
+#include "stock/lots/ULotesDaoImpl.h"
 
 using namespace Qt::StringLiterals;
 
@@ -601,6 +605,179 @@ TColDocumentoOrigem TNfentrcDao::RetornaDevolucoesItem(const TSelecaoDoctoOrigem
         doc->Serie = qry.FieldByName(u"SERIE"_s).AsString();
         doc->CodFornec = qry.FieldByName(u"CODFORNEC"_s).AsString();
         documentos.Adiciona(doc);
+    }
+    return documentos;
+}
+
+namespace {
+
+/// ":P0, :P1, ..." for the values of a list, each bound as a parameter of its own.
+QString marcas(const QString &pPrefixo, const QStringList &pValores, TCondicao &pCondicao)
+{
+    QStringList nomes;
+    for (qsizetype i = 0; i < pValores.size(); ++i) {
+        const QString nome = pPrefixo + QString::number(i);
+        nomes << u':' + nome;
+        pCondicao.Valor(nome, pValores.at(i));
+    }
+    return nomes.join(u", "_s);
+}
+
+void preencheImpostos(TImposto &pImposto, const TNfentri &pItem)
+{
+    pImposto.ICMS.CST = pItem.Codtribut;
+    pImposto.ICMS.CSOSN = pItem.CodCSOSN;
+    pImposto.ICMS.Aliquota = pItem.Aliqicm;
+    pImposto.ICMS.BasePerc = pItem.Baseicm;
+    pImposto.ICMS.AliquotaICMSST = pItem.Aliqinternast;
+    pImposto.ICMS.BaseICMSST = pItem.Basestvalor;
+    pImposto.ICMS.PercMVAICMSST = pItem.Lucrosubstrib;
+    pImposto.CFOP = pItem.Cfop;
+    pImposto.IPI.Aliquota = pItem.Aliqipi;
+    pImposto.IPI.Valor = pItem.VlrIPI;
+    pImposto.IPI.CST = pItem.CSTIPI;
+    pImposto.IPI.Base = pItem.BaseIPI;
+    pImposto.PIS.Aliquota = pItem.Aliqpis;
+    pImposto.PIS.Valor = pItem.Vlrpis;
+    pImposto.PIS.CST = pItem.Cstpis;
+    pImposto.PIS.Base = pItem.Vlrbasepis;
+    pImposto.COFINS.Aliquota = pItem.Aliqcofins;
+    pImposto.COFINS.Valor = pItem.Vlrcofins;
+    pImposto.COFINS.CST = pItem.Cstcofins;
+    pImposto.COFINS.Base = pItem.Vlrbasecofins;
+}
+
+} // namespace
+
+TColDocumentoOrigem TNfentrcDao::RetornaDoctoOrigemPorSerieLote(
+    const QString &pCodCliente, const QString &pCodEmpresa, const QString &pCodProd,
+    const QString &pTipoPesquisa, const QStringList &pCodigos, const QStringList &pDocumentos,
+    bool pEmiteNFe) const
+{
+    TColDocumentoOrigem documentos;
+    const bool porSerie = pTipoPesquisa == u"S"_s;
+    const bool porLote = pTipoPesquisa == u"L"_s;
+    if (pDocumentos.isEmpty() || ((porSerie || porLote) && pCodigos.isEmpty()))
+        return documentos;
+    TCondicao valores;
+    valores.Valor(u"CODEMPRESA"_s, pCodEmpresa).Valor(u"CODCLIENTE"_s, pCodCliente);
+    const QString serie = u"S.CODEMPRESA = C.CODEMPRESA AND S.TIPOMOV = '01' AND "
+                          "S.CODIGOAGENTE = C.CODFORNEC AND S.DOCUMENTO = C.NUMERONF AND "
+                          "S.CODPROD = I.CODPROD"_s;
+    const QString lote = u"L.CODEMPRESA = C.CODEMPRESA AND L.TIPOMOV = '01' AND "
+                         "L.CODFORNEC = C.CODFORNEC AND L.DOCUMENTO = C.NUMERONF AND "
+                         "L.CODPROD = I.CODPROD"_s;
+    QString juncoes = porSerie ? u" INNER JOIN CONTSER S ON "_s + serie + u" AND S.NUMSERIE IN ("_s
+                                     + marcas(u"COD"_s, pCodigos, valores) + u')'
+                               : u" LEFT JOIN CONTSER S ON "_s + serie;
+    if (porLote)
+        juncoes += u" INNER JOIN LOTES L ON "_s + lote + u" AND L.CODLOTE IN ("_s
+                   + marcas(u"COD"_s, pCodigos, valores)
+                   + u") INNER JOIN NFENTRILOTES NL ON NL.CODEMPRESA = C.CODEMPRESA AND "
+                     "NL.NUMERONF = C.NUMERONF AND NL.CODFORNEC = C.CODFORNEC AND "
+                     "NL.CODPROD = I.CODPROD AND NL.CODGRADE = I.CODGRADE AND "
+                     "NL.ID_ITEM = I.ID_ITEM AND NL.CODLOTE = L.CODLOTE"_s;
+    else
+        juncoes += u" LEFT JOIN LOTES L ON "_s + lote;
+    QStringList condicoes{u"C.CODEMPRESA = :CODEMPRESA"_s, u"F.CODCLIENTE = :CODCLIENTE"_s,
+                          u"O.DEVCMP <> 'S'"_s,
+                          u"C.NUMERONF IN ("_s + marcas(u"DOC"_s, pDocumentos, valores) + u')'};
+    if (pEmiteNFe)
+        condicoes << u"C.MODELO IN ('55', '04', '01')"_s;
+    if (!pCodProd.isEmpty()) {
+        condicoes << u"I.CODPROD = :CODPROD"_s;
+        valores.Valor(u"CODPROD"_s, pCodProd);
+    }
+    // A serial-controlled item starts from one unit; its invoice share of the "lot" is that unit.
+    const QString sql =
+        u"SELECT C.CODEMPRESA, C.CODFORNEC, F.CODCLIENTE, CL.NOME AS NOMECLIENTE, "
+        "C.DT_EMISSAO AS DATA, C.NUMERONF, C.SERIE, I.CODPROD, I.CODGRADE, I.ID_ITEM, "
+        "TRIM(CASE WHEN P.CONTROLESERIE = 'S' THEN 'S' WHEN P.CONTROLELOTE = 'S' THEN 'L' "
+        "WHEN P.GRADE > 0 THEN 'G' ELSE '' END) AS TIPOESTOQUE, "
+        "TRIM(CASE WHEN P.CONTROLESERIE = 'S' THEN S.NUMSERIE WHEN P.CONTROLELOTE = 'S' THEN "
+        "L.CODLOTE WHEN P.GRADE > 0 THEN I.CODGRADE ELSE '0000' END) AS CODESTOQUE, "
+        "CASE WHEN P.CONTROLESERIE = 'S' THEN 1 WHEN P.CONTROLELOTE = 'S' THEN L.QUANTIDADE "
+        "ELSE I.QUANTIDADE END AS QUANTIDADE, %1 AS QTDLOTENF, "
+        "COALESCE(L.QTDEBAIXADA, 0) AS QTDEBAIXADA "_s.arg(porLote ? u"NL.QUANTIDADE"_s
+                                                                  : u"NULL"_s)
+        + g_origemDe
+        + u"LEFT JOIN FORNECE F ON F.CODFORNEC = C.CODFORNEC "
+          "LEFT JOIN CLIENTE CL ON CL.CODCLIENTE = F.CODCLIENTE "
+          "LEFT JOIN CDOPERC O ON O.CODOPER = C.CODOPER "
+          "LEFT JOIN PRODUTO P ON P.CODPROD = I.CODPROD"_s
+        + juncoes + onde(condicoes);
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(sql);
+    valores.Aplica(qry);
+    qry.Open();
+
+    TLotesBaixados lotesBaixados;
+    TLotesDevolvidos lotesDevolvidos;
+    const TNfentriDao itensNota(vConexao);
+    const TLotesDaoImpl lotes(vConexao);
+    const TPedidoidevolucaoDao devolucoes(vConexao);
+    TGradeDaoImpl grades(vConexao);
+    std::shared_ptr<TDocumentoOrigem> atual;
+    for (; !qry.Eof(); qry.Next()) {
+        const QString numero = qry.FieldByName(u"NUMERONF"_s).AsString();
+        const QString serieNota = qry.FieldByName(u"SERIE"_s).AsString();
+        const QDateTime data = qry.FieldByName(u"DATA"_s).AsDateTime();
+        if (!atual || atual->Documento != numero) {
+            atual = std::make_shared<TDocumentoOrigem>();
+            atual->Tipo = u"51"_s;
+            atual->TipoDocto = u"Nota Fiscal"_s;
+            atual->Documento = atual->NumeroNf = numero;
+            atual->Data = atual->DataEmissao = data;
+            atual->CodCliente = qry.FieldByName(u"CODCLIENTE"_s).AsString();
+            atual->NomeCliente = qry.FieldByName(u"NOMECLIENTE"_s).AsString();
+            atual->Serie = serieNota;
+            atual->Itens = std::make_shared<TColDocumentoOrigemItem>();
+            documentos.Adiciona(atual);
+        }
+        const QString codprod = qry.FieldByName(u"CODPROD"_s).AsString();
+        const QString codgrade = qry.FieldByName(u"CODGRADE"_s).AsString();
+        const int idItem = qry.FieldByName(u"ID_ITEM"_s).AsInteger();
+        const std::optional<TNfentri> registro =
+            itensNota.FRetorna(qry.FieldByName(u"CODEMPRESA"_s).AsString(), numero,
+                               qry.FieldByName(u"CODFORNEC"_s).AsString(), codprod, codgrade,
+                               idItem, true);
+        if (!registro)
+            continue;
+        const QString codEstoque = qry.FieldByName(u"CODESTOQUE"_s).AsString();
+        const double quantidade = qry.FieldByName(u"QUANTIDADE"_s).AsFloat();
+        const TFbCampo loteNF = qry.FieldByName(u"QTDLOTENF"_s);
+        const double qtdLoteNF = loteNF.IsNull() ? quantidade : loteNF.AsFloat();
+
+        auto item = std::make_shared<TDocumentoOrigemItem>();
+        item->CodProd = registro->Produto ? registro->Produto->Codprod : codprod;
+        item->Produto = registro->Produto ? registro->Produto->Descricao : QString();
+        item->CodEmpresa = pCodEmpresa;
+        item->PrecoUnit = registro->Preconf;
+        item->Desconto = registro->Descvlr;
+        item->Unidade = registro->Unidadeent;
+        item->IdItem = idItem;
+        item->Documento = numero;
+        item->QtdeEntrada = registro->Quantidade;
+        item->Grade = grades.FRetorna(codgrade).value_or(TGrade());
+        item->TipoEstoque = qry.FieldByName(u"TIPOESTOQUE"_s).AsString();
+        item->CompDocto = serieNota;
+        item->SerieLote = codEstoque;
+        item->Quantidade =
+            TLotesDaoImpl::ProcessaLotesBaixados(lotesBaixados, quantidade,
+                                                 qry.FieldByName(u"QTDEBAIXADA"_s).AsFloat(),
+                                                 qtdLoteNF, codprod, codEstoque)
+            - devolucoes.RetornaQuantidadeDevolvida(pCodEmpresa, QString(), QString(), numero,
+                                                    codprod, codgrade, serieNota, codEstoque,
+                                                    idItem, 0);
+        lotes.ProcessaDevolucaoLotes(
+            lotesDevolvidos, *item, data.date(), quantidade,
+            TCondicao(u" AND L.CODPROD = :LOTEPROD AND L.CODLOTE = :LOTECOD"_s)
+                .Valor(u"LOTEPROD"_s, codprod)
+                .Valor(u"LOTECOD"_s, codEstoque));
+        if (item->Quantidade <= 0)
+            continue;
+        preencheImpostos(item->Imposto, *registro);
+        atual->Itens->Adiciona(item);
     }
     return documentos;
 }

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -74,6 +75,16 @@ public:
     /// The receipts with something left to return, without items; an empty list when none.
     TColDocumentoOrigem RetornaDevolucoesItem(const TSelecaoDoctoOrigemFiltro &pFiltro,
                                               int pTipoPesq, bool pEmiteNFE) const;
+    /// The receipts (key numbers pDocumentos) that brought the serial numbers (pTipoPesquisa
+    /// "S") or lots ("L") pCodigos, each with the items still available to return; a document
+    /// may end without items. An empty list when none; each code is bound as a value of its own.
+    TColDocumentoOrigem RetornaDoctoOrigemPorSerieLote(const QString &pCodCliente,
+                                                       const QString &pCodEmpresa,
+                                                       const QString &pCodProd,
+                                                       const QString &pTipoPesquisa,
+                                                       const QStringList &pCodigos,
+                                                       const QStringList &pDocumentos,
+                                                       bool pEmiteNFe) const;
 
 private:
     std::optional<TNfentrc> primeiroDe(const QString &pSql, const TCondicao &pCondicao) const;

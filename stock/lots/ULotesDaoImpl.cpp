@@ -3,6 +3,7 @@
 #include "core/data/ColunasDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/TFuncoesBD.h"
+#include "sales/model/USelecaoDoctoOrigem.h"
 
 using namespace Qt::StringLiterals;
 
@@ -111,4 +112,84 @@ bool TLotesDaoImpl::FUpdate(const TLotes &pLotes) const
         vConexao, sql,
         [&](TQueryBdeDbExpress &q) { ColunasDao::Liga(q, TObjetoConst(pLotes), g_colunas); },
         TOperacaoDao::Atualizacao, g_classe);
+}
+
+namespace {
+
+QString chaveLote(const QString &pCodprod, const QString &pCodLote)
+{
+    return pCodprod.trimmed() + u';' + pCodLote.trimmed();
+}
+
+} // namespace
+
+double TLotesDaoImpl::ProcessaLotesBaixados(TLotesBaixados &pLotesBaixados, double pQtdLote,
+                                            double pQtdBaixadaLote, double pQtdLoteNF,
+                                            const QString &pCodprod, const QString &pCodLote)
+{
+    if (qFuzzyCompare(1.0 + pQtdLote, 1.0 + pQtdLoteNF))
+        return pQtdLote - pQtdBaixadaLote;
+    const QString chave = chaveLote(pCodprod, pCodLote);
+    const bool existe = pLotesBaixados.contains(chave);
+    TSaldoLoteBaixado &saldo = pLotesBaixados[chave];
+    if (!existe)
+        saldo.SaldoQtdBaixada = pQtdBaixadaLote;
+    saldo.QtdLote = pQtdLote;
+    saldo.QtdBaixada = pQtdBaixadaLote;
+    saldo.QtdLoteNF = pQtdLoteNF;
+    if (pQtdBaixadaLote > pQtdLoteNF) {
+        saldo.SaldoQtdBaixada = pQtdBaixadaLote - pQtdLoteNF;
+        return pQtdLote - pQtdBaixadaLote;
+    }
+    saldo.SaldoQtdBaixada = 0;
+    return pQtdLoteNF - pQtdBaixadaLote;
+}
+
+void TLotesDaoImpl::ProcessaDevolucaoLotes(TLotesDevolvidos &pLotesDevolvidos,
+                                           TDocumentoOrigemItem &pItemDocOrigem,
+                                           const QDate &pDt_emissao, double pQtdLotes,
+                                           const TCondicao &pCondicao) const
+{
+    if (qFuzzyCompare(1.0 + pItemDocOrigem.Quantidade, 1.0 + pQtdLotes))
+        return;
+    // The first lot group (by lot code) that came back through sales returns of invoices issued
+    // from that date on and is not all written off again.
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT L.CODEMPRESA, L.TIPOMOV, L.CODPROD, L.CODLOTE, SUM(L.QUANTIDADE) AS "
+            "QUANTIDADE, SUM(L.QTDEBAIXADA) AS QTDEBAIXADA FROM NFSAIDC C "
+            "INNER JOIN NFSAIDI I ON I.CODEMPRESA = C.CODEMPRESA AND I.NUMNF = C.NUMNF "
+            "AND I.SERIE = C.SERIE "
+            "INNER JOIN CDOPERC O ON O.CODOPER = C.CODOPER "
+            "INNER JOIN MVLOTES M ON M.CODEMPRESA = C.CODEMPRESA AND M.TIPOMOV = '06' "
+            "AND M.DOCUMENTO = C.CODPEDIDO AND M.CODPROD = I.CODPROD AND M.ID_ITEM = I.ID_ITEM "
+            "INNER JOIN LOTES L ON L.CODEMPRESA = M.CODEMPRESA AND L.TIPOMOV = '01' "
+            "AND L.CODFORNEC = M.CODFORNEC AND L.CODPROD = M.CODPROD AND L.CODLOTE = M.CODLOTE "
+            "AND L.DOCUMENTO = M.TIPOMOV || M.DOCUMENTO "
+            "WHERE C.DT_EMISSAO >= :DT_EMISSAO AND COALESCE(C.CANCELADO, 'N') = 'N' "
+            "AND O.DEVVENDA = 'S' "_s
+            + pCondicao.Fragmento()
+            + u" GROUP BY L.CODEMPRESA, L.TIPOMOV, L.CODPROD, L.CODLOTE ORDER BY L.CODLOTE"_s);
+    qry.ParamByName(u"DT_EMISSAO"_s).AsDate(pDt_emissao);
+    pCondicao.Aplica(qry);
+    qry.Open();
+    if (qry.Eof())
+        return;
+    const double quantidade = qry.FieldByName(u"QUANTIDADE"_s).AsFloat();
+    const double baixada = qry.FieldByName(u"QTDEBAIXADA"_s).AsFloat();
+    if (quantidade - baixada <= 0)
+        return;
+    const QString chave = chaveLote(qry.FieldByName(u"CODPROD"_s).AsString(),
+                                    qry.FieldByName(u"CODLOTE"_s).AsString());
+    if (!pLotesDevolvidos.contains(chave))
+        pLotesDevolvidos.insert(chave, {quantidade, baixada, quantidade - baixada});
+    TSaldoLoteDevolvido &saldo = pLotesDevolvidos[chave];
+    if (saldo.Saldo <= 0)
+        return;
+    if (pQtdLotes < saldo.Saldo) {
+        saldo.Saldo -= pQtdLotes - pItemDocOrigem.Quantidade;
+        pItemDocOrigem.Quantidade = pQtdLotes;
+    } else {
+        pItemDocOrigem.Quantidade += saldo.Saldo;
+        saldo.Saldo = 0;
+    }
 }

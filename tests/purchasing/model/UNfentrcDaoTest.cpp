@@ -274,4 +274,89 @@ TEST(TNfentrcDaoTest, NotasComSaldoADevolver)
     EXPECT_EQ(dao.RetornaDevolucoesItem(filtro, 0, true).size(), 1);
 }
 
+/// Receipt 300 of supplier F00001 brought product P00001 by lots (L1: 6 units, 1 written off,
+/// 2 returned; L2: 4 units, all written off) and product P00002 by serial (SN1).
+void origensPorSerieLote(TBancoModelo &pBanco)
+{
+    TNfentrc n = nota(u"300"_s, u"300"_s);
+    n.Serie = u"1"_s;
+    n.Codoper = u"001"_s;
+    n.Modelo = u"55"_s;
+    n.Dt_emissao = QDateTime(QDate(2024, 3, 10), QTime(0, 0));
+    ASSERT_TRUE(TNfentrcDao(pBanco.Conexao()).FInsere(n));
+    const QString item = u"INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, "
+                         "CODGRADE, ID_ITEM, INTEIRO, QUANTIDADE, QTDUNIDSAIDA, PRECONF, "
+                         "UNIDADEENT, CODTRIBUT, ALIQICM, CFOP) VALUES ('01', '300', 'F00001', "
+                         "'%1', '0000', %2, 0, %3, %3, 12.5, 'UN', '000', 18, '1102')"_s;
+    const QString lote = u"INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, "
+                         "CODLOTE, NUMDOCORIG, QUANTIDADE, QTDEBAIXADA) VALUES ('01', '01', "
+                         "'F00001', '300', 'P00001', '%1', '', %2, %3)"_s;
+    const QString loteNota = u"INSERT INTO NFENTRILOTES (CODEMPRESA, NUMERONF, CODFORNEC, "
+                             "CODPROD, CODGRADE, ID_ITEM, CODLOTE, NUMDOCORIG, QUANTIDADE) VALUES "
+                             "('01', '300', 'F00001', 'P00001', '0000', 1, '%1', '', %2)"_s;
+    pBanco.Executa(
+        {u"INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('C0000001', 'CLIENTE DO FORNECEDOR')"_s,
+         u"INSERT INTO FORNECE (CODFORNEC, NOME, CODCLIENTE) VALUES ('F00001', 'FORN', "
+         "'C0000001')"_s,
+         u"INSERT INTO CDOPERC (CODOPER, DEVCMP, STNFNAODESTACA) VALUES ('001', 'N', 'N')"_s,
+         u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, CONTROLELOTE, CONTROLESERIE) VALUES "
+         "('P00001', 'POR LOTE', 'S', 'N')"_s,
+         u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, CONTROLELOTE, CONTROLESERIE) VALUES "
+         "('P00002', 'POR SERIE', 'N', 'S')"_s,
+         item.arg(u"P00001"_s).arg(1).arg(10), item.arg(u"P00002"_s).arg(2).arg(1),
+         lote.arg(u"L1"_s).arg(6).arg(1), lote.arg(u"L2"_s).arg(4).arg(4),
+         loteNota.arg(u"L1"_s).arg(6), loteNota.arg(u"L2"_s).arg(4),
+         u"INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE, "
+         "SEQUENCIA) VALUES ('SN1', 'P00002', '01', '01', '300', 'F00001', 1)"_s,
+         u"INSERT INTO PEDIDOIDEVOLUCAO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, "
+         "SEQUENCIA, ID_ITEM, CODESTOQUE, TIPOESTOQUE, DOCTOORIGEM, COMPDOCTOORIGEM, "
+         "TIPODOCTOORIGEM, ID_ITEMORIGEM, QUANTIDADE) VALUES ('01', 'D', '9', 'P00001', '0000', "
+         "1, 1, 'L1', 'L', '300', '1', '51', 1, 2)"_s});
+}
+
+TEST(TNfentrcDaoTest, NotasDeOrigemPorLoteOuSerie)
+{
+    TBancoModelo banco;
+    origensPorSerieLote(banco);
+    const TNfentrcDao dao(banco.Conexao());
+    const QString cli = u"C0000001"_s, e = u"01"_s;
+
+    // lot L1: 6 on the invoice, 1 written off, 2 already returned
+    TColDocumentoOrigem docs =
+        dao.RetornaDoctoOrigemPorSerieLote(cli, e, QString(), u"L"_s, {u"L1"_s}, {u"300"_s}, true);
+    ASSERT_EQ(docs.size(), 1);
+    EXPECT_EQ(docs.first()->Tipo, u"51"_s);
+    ASSERT_EQ(docs.first()->Itens->size(), 1);
+    const auto item = docs.first()->Itens->first();
+    EXPECT_EQ(item->SerieLote, u"L1"_s);
+    EXPECT_EQ(item->TipoEstoque, u"L"_s);
+    EXPECT_DOUBLE_EQ(item->Quantidade, 3.0);
+    EXPECT_DOUBLE_EQ(item->PrecoUnit, 12.5);
+    EXPECT_EQ(item->Produto, u"POR LOTE"_s);
+    EXPECT_EQ(item->Imposto.CFOP, u"1102"_s);
+    EXPECT_DOUBLE_EQ(item->Imposto.ICMS.Aliquota, 18.0);
+
+    // lot L2 is all written off: the document stays, without items
+    docs = dao.RetornaDoctoOrigemPorSerieLote(cli, e, QString(), u"L"_s, {u"L2"_s}, {u"300"_s},
+                                              true);
+    ASSERT_EQ(docs.size(), 1);
+    EXPECT_TRUE(docs.first()->Itens->isEmpty());
+
+    // a serial brings one unit
+    docs = dao.RetornaDoctoOrigemPorSerieLote(cli, e, QString(), u"S"_s, {u"SN1"_s}, {u"300"_s},
+                                              true);
+    ASSERT_EQ(docs.size(), 1);
+    ASSERT_EQ(docs.first()->Itens->size(), 1);
+    EXPECT_EQ(docs.first()->Itens->first()->SerieLote, u"SN1"_s);
+    EXPECT_DOUBLE_EQ(docs.first()->Itens->first()->Quantidade, 1.0);
+
+    EXPECT_TRUE(dao.RetornaDoctoOrigemPorSerieLote(u"OUTRO"_s, e, QString(), u"S"_s, {u"SN1"_s},
+                                                   {u"300"_s}, true)
+                    .isEmpty());
+    EXPECT_TRUE(dao.RetornaDoctoOrigemPorSerieLote(cli, e, QString(), u"S"_s, {u"SN1"_s}, {},
+                                                   true)
+                    .isEmpty());
+}
+
 } // namespace
+

@@ -119,4 +119,20 @@ TEST_F(TLotesDaoImplTest, TabelaSemAsColunasTardiasAindaLe)
     EXPECT_EQ(lidos->first().Precovenda4, 0);
 }
 
+TEST_F(TLotesDaoImplTest, SaldoDoLoteDaNota)
+{
+    TLotesBaixados baixados;
+    // the invoice brought the whole lot: the lot less what was written off
+    EXPECT_DOUBLE_EQ(TLotesDaoImpl::ProcessaLotesBaixados(baixados, 6, 1, 6, u"P1"_s, u"L1"_s), 5);
+    EXPECT_TRUE(baixados.isEmpty());
+    // only part of it: the invoice's share less the written-off part
+    EXPECT_DOUBLE_EQ(TLotesDaoImpl::ProcessaLotesBaixados(baixados, 10, 3, 4, u"P1"_s, u"L2"_s),
+                     1);
+    EXPECT_DOUBLE_EQ(baixados.value(u"P1;L2"_s).SaldoQtdBaixada, 0);
+    // more written off than the invoice brought: the excess is kept
+    EXPECT_DOUBLE_EQ(TLotesDaoImpl::ProcessaLotesBaixados(baixados, 10, 7, 4, u"P1"_s, u"L2"_s),
+                     3);
+    EXPECT_DOUBLE_EQ(baixados.value(u"P1;L2"_s).SaldoQtdBaixada, 3);
+}
+
 } // namespace
