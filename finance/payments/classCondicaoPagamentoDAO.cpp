@@ -9,28 +9,51 @@
 #include "platform/EBase.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QTime>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using classCondicaoPagamento::TColParcelas;
 
+// Each parameter table is read on first use only: a sale paid at once needs two of them.
 struct TCondicaoPagamentoDAO::TParametros
 {
-    TParacad ParaCad;
-    TParafat ParaFat;
-    TParatlm ParaTlm;
-    TPararec ParaRec;
-    TParapag ParaPag;
+    explicit TParametros(TFbConexao &pConexao)
+        : Bo(pConexao)
+    {}
+    const TParacad &ParaCad() { return le(m_cad, [this] { return Bo.ParaCad(); }); }
+    const TParafat &ParaFat() { return le(m_fat, [this] { return Bo.ParaFat(); }); }
+    const TParatlm &ParaTlm() { return le(m_tlm, [this] { return Bo.ParaTlm(); }); }
+    const TPararec &ParaRec() { return le(m_rec, [this] { return Bo.Pararec(); }); }
+    const TParapag &ParaPag() { return le(m_pag, [this] { return Bo.ParaPag(); }); }
+
+    TParametrosBO Bo;
+
+private:
+    template <class T, class F> static const T &le(std::optional<T> &pValor, F pLe)
+    {
+        if (!pValor)
+            pValor = pLe();
+        return *pValor;
+    }
+    std::optional<TParacad> m_cad;
+    std::optional<TParafat> m_fat;
+    std::optional<TParatlm> m_tlm;
+    std::optional<TPararec> m_rec;
+    std::optional<TParapag> m_pag;
 };
 
 struct TCondicaoPagamentoDAO::TPreparadas
 {
     QHash<QByteArray, std::shared_ptr<TQueryBdeDbExpress>> Consultas;
+    QSet<QString> Existentes; ///< "type|code" of the document's receivables already stored
+    qint64 Sequencia = 0;     ///< next number of the block drawn from G_ENCELIQ
 };
 
 namespace {
@@ -78,16 +101,8 @@ TCondicaoPagamentoDAO::~TCondicaoPagamentoDAO() = default;
 
 TCondicaoPagamentoDAO::TParametros &TCondicaoPagamentoDAO::parametros()
 {
-    if (!m_parametros) {
-        TParametrosBO bo(MConexao);
-        auto p = std::make_unique<TParametros>();
-        p->ParaCad = bo.ParaCad();
-        p->ParaFat = bo.ParaFat();
-        p->ParaTlm = bo.ParaTlm();
-        p->ParaRec = bo.Pararec();
-        p->ParaPag = bo.ParaPag();
-        m_parametros = std::move(p);
-    }
+    if (!m_parametros)
+        m_parametros = std::make_unique<TParametros>(MConexao);
     return *m_parametros;
 }
 
@@ -118,7 +133,7 @@ bool TCondicaoPagamentoDAO::FSimulaReceber(TCondicaoPagamento &objCondicao, int 
     DadosSistema.DataMov = objCondicao.DataMov;
 
     PCarregaCdOperc(objCondicao.CodOper);
-    if (!CdOperc.GeraRec && !sim(parametros().ParaTlm.Impvenctonfsemcr))
+    if (!CdOperc.GeraRec && !sim(parametros().ParaTlm().Impvenctonfsemcr))
         return false;
     if (objCondicao.ValorTotal <= 0)
         return false;
@@ -139,9 +154,9 @@ bool TCondicaoPagamentoDAO::FSimulaReceber(TCondicaoPagamento &objCondicao, int 
     case tvCartao:
         MInformacaoAdicioanal.TipoVinculo = objCondicao.Vinculo == tvConvenio ? u"A"_s : u"S"_s;
         if (objCondicao.CodCarteira.isEmpty())
-            objCondicao.CodCarteira = parametros().ParaFat.Cartcartao;
+            objCondicao.CodCarteira = parametros().ParaFat().Cartcartao;
         if (objCondicao.TipoDoc.isEmpty())
-            objCondicao.TipoDoc = parametros().ParaFat.Tpdocpdvcart;
+            objCondicao.TipoDoc = parametros().ParaFat().Tpdocpdvcart;
         PCarregaCartCon(objCondicao.CodVinculo);
         objCondicao.CodPrazo = CartCon.CodPrazo;
         objCondicao.CodAgente = CartCon.CodCliente;
@@ -190,7 +205,7 @@ bool TCondicaoPagamentoDAO::FSimulaReceber(TCondicaoPagamento &objCondicao, int 
     if (!objCondicao.InformouParcelas()) {
         PCarregaCondPag(objCondicao.CodPrazo);
         if (objCondicao.Vinculo == tvFinanceira
-            && sim(parametros().ParaCad.Habilitacamposintegcondpag)
+            && sim(parametros().ParaCad().Habilitacamposintegcondpag)
             && PrazoPagamento.TipoVenda == 2)
             objCondicao.ValorTotal += objCondicao.ValorSeguroVinculo + objCondicao.ValorTacVinculo;
         PGeraParcelasReceber(objCondicao, vfParcelas);
@@ -309,7 +324,7 @@ int TCondicaoPagamentoDAO::FQuantidadeParcelasVinculo(const TCondicaoPagamento &
     if (Vinculo != tvFinanceira)
         return FQuantidadeParcelas();
     if (PrazoPagamento.Existe && PrazoPagamento.TipoIntegracao != 4
-        && sim(parametros().ParaCad.Habilitacamposintegcondpag)
+        && sim(parametros().ParaCad().Habilitacamposintegcondpag)
         && (PrazoPagamento.TipoVenda == 2 || PrazoPagamento.TipoVenda == 3))
         return PlanoFinanceira.NumParc;
     return 1;
@@ -363,7 +378,7 @@ void TCondicaoPagamentoDAO::PGeraParcelas(TCondicaoPagamento &objCondicao, int Q
     const QDate movimento = DadosSistema.DataMov.date();
     const double liquido = objCondicao.ValorTotal - objCondicao.ValorDesconto;
     const double descontoParcela = FArredonda(2, objCondicao.ValorDesconto / Quantidade);
-    const bool integraFinanceira = sim(parametros().ParaCad.Habilitacamposintegcondpag)
+    const bool integraFinanceira = sim(parametros().ParaCad().Habilitacamposintegcondpag)
                                    && (PrazoPagamento.TipoVenda == 2
                                        || PrazoPagamento.TipoVenda == 3);
     double somaLiquida = 0.0;
@@ -473,7 +488,7 @@ QDate TCondicaoPagamentoDAO::FVencimentoNoDia(int Dia, int Dias, const QDate &Da
 
 QDate TCondicaoPagamentoDAO::FProrrogaFimDeSemana(const QDate &Data)
 {
-    const TParacad &cad = parametros().ParaCad;
+    const TParacad &cad = parametros().ParaCad();
     if (!sim(cad.Dadosoftalmologicoscli) || cad.Gravarreceitas != u"P"_s)
         return Data;
     if (Data.dayOfWeek() == Qt::Saturday)
@@ -563,21 +578,10 @@ QString TCondicaoPagamentoDAO::FGeraNumOrd()
     return u"%1"_s.arg(proc.ParamByName(u"NUM"_s).AsInteger(), 12, 10, QChar(u'0'));
 }
 
-bool TCondicaoPagamentoDAO::FExisteReceber(const QString &CodEmpresa, const QString &CodCliente,
+bool TCondicaoPagamentoDAO::FExisteReceber(const QString &, const QString &,
                                            const QString &TipoDocto, const QString &CodDocto)
 {
-    TQueryBdeDbExpress &qry =
-        preparada("existedocurec",
-                  u"SELECT FIRST 1 1 FROM DOCUREC WHERE CODEMPRESA = :CODEMPRESA AND "
-                  "CODCLIENTE = :CODCLIENTE AND TIPODOCTO = :TIPODOCTO AND CODDOCTO = :CODDOCTO"_s);
-    qry.ParamByName(u"CODEMPRESA"_s).AsString(CodEmpresa);
-    qry.ParamByName(u"CODCLIENTE"_s).AsString(CodCliente);
-    qry.ParamByName(u"TIPODOCTO"_s).AsString(TipoDocto);
-    qry.ParamByName(u"CODDOCTO"_s).AsString(CodDocto.trimmed());
-    qry.Open();
-    const bool existe = !qry.Eof();
-    qry.Close();
-    return existe;
+    return m_preparadas->Existentes.contains(TipoDocto.trimmed() + u'|' + CodDocto.trimmed());
 }
 
 void TCondicaoPagamentoDAO::PGeraReceber(TCondicaoPagamento &objCondicao, int vfParcelas,
@@ -604,8 +608,12 @@ void TCondicaoPagamentoDAO::PGeraReceber(TCondicaoPagamento &objCondicao, int vf
 
     const bool informou = objCondicao.InformouParcelas();
     const QDate emissao = objCondicao.DataEmissao.date();
-    const QString liquidaAVista = parametros().ParaCad.Liquidardocavistarec;
-    for (qsizetype i = 0; i < objCondicao.ColecaoParcelas.size(); ++i) {
+    const QString liquidaAVista = parametros().ParaCad().Liquidardocavistarec;
+    const qsizetype quantidade = objCondicao.ColecaoParcelas.size();
+    // Codes and at-sight marks first, so that one query finds the codes already stored.
+    QList<bool> aVistas;
+    QStringList codigos;
+    for (qsizetype i = 0; i < quantidade; ++i) {
         TParcelas &parcela = objCondicao.ColecaoParcelas[i];
         const int k = int(i) + 1;
         bool aVista = false;
@@ -624,10 +632,38 @@ void TCondicaoPagamentoDAO::PGeraReceber(TCondicaoPagamento &objCondicao, int vf
             PCalculaPrazoParcelaVinculo(1, objCondicao.Vinculo);
             aVista = PrazoPagamento.VencerNoDia == 0 && PrazoPagamento.DiasDePrazo == 0;
         }
+        aVistas << aVista;
+        codigos << parcela.CodDocto.trimmed();
+    }
+    m_preparadas->Existentes.clear();
+    if (!codigos.isEmpty()) {
+        QStringList marcadores;
+        for (qsizetype i = 0; i < codigos.size(); ++i)
+            marcadores << u":D%1"_s.arg(i);
+        TQueryBdeDbExpress existentes(MConexao);
+        existentes.SQL(u"SELECT TIPODOCTO, CODDOCTO FROM DOCUREC WHERE CODEMPRESA = :CODEMPRESA "
+                       "AND CODCLIENTE = :CODCLIENTE AND CODDOCTO IN (%1)"_s.arg(
+                           marcadores.join(u", "_s)));
+        existentes.ParamByName(u"CODEMPRESA"_s).AsString(objCondicao.CodEmpresa);
+        existentes.ParamByName(u"CODCLIENTE"_s).AsString(objCondicao.CodAgente);
+        for (qsizetype i = 0; i < codigos.size(); ++i)
+            existentes.ParamByName(u"D%1"_s.arg(i)).AsString(codigos.at(i));
+        for (existentes.Open(); !existentes.Eof(); existentes.Next())
+            m_preparadas->Existentes.insert(existentes.Fields(0).AsString().trimmed() + u'|'
+                                            + existentes.Fields(1).AsString().trimmed());
+        // One block of liquidation numbers, one per instalment.
+        TQueryBdeDbExpress gerador(MConexao);
+        gerador.SQL(u"SELECT GEN_ID(G_ENCELIQ, %1) AS ULTIMA FROM RDB$DATABASE"_s.arg(quantidade));
+        gerador.Open();
+        m_preparadas->Sequencia = gerador.FieldByName(u"ULTIMA"_s).AsLargeInt() - quantidade + 1;
+    }
 
+    for (qsizetype i = 0; i < quantidade; ++i) {
+        const TParcelas &parcela = objCondicao.ColecaoParcelas.at(i);
+        const int sequencia = int(m_preparadas->Sequencia++);
         QString situacao = u"1"_s;
         double valorPago = 0;
-        if (objCondicao.TipoOrigem != classCondicaoPagamento::tpAvulso && aVista
+        if (objCondicao.TipoOrigem != classCondicaoPagamento::tpAvulso && aVistas.at(i)
             && objCondicao.Vinculo != tvConvenio) {
             if (liquidaAVista == u"2"_s)
                 continue;
@@ -644,11 +680,12 @@ void TCondicaoPagamentoDAO::PGeraReceber(TCondicaoPagamento &objCondicao, int vf
                         + tipoDocto + u" - "_s + parcela.CodDocto + u"\" para a empresa \""_s
                         + objCondicao.CodEmpresa + u"\"."_s);
         if (!pSempreGeraReceber && achouOperacao && !sim(geraRec)
-            && sim(parametros().ParaTlm.Impvenctonfsemcr)) {
+            && sim(parametros().ParaTlm().Impvenctonfsemcr)) {
             transacao.Confirma();
             return; // only the due dates printed on the invoice were wanted
         }
-        PGravaReceber(objCondicao, parcela, tipoDocto, situacao, valorPago);
+        PGravaMoviRec(objCondicao, parcela, tipoDocto, situacao, sequencia);
+        PGravaDocuRec(objCondicao, parcela, tipoDocto, situacao, valorPago);
     }
 
     if (objCondicao.Vinculo == tvNull && objCondicao.ColecaoParcelas.size() < 25 && informou)
@@ -659,19 +696,6 @@ void TCondicaoPagamentoDAO::PGeraReceber(TCondicaoPagamento &objCondicao, int vf
     transacao.Confirma();
     objCondicao.CodEmpresa = DadosSistema.CodEmpresa;
     MSimulacao = true;
-}
-
-void TCondicaoPagamentoDAO::PGravaReceber(const TCondicaoPagamento &objCondicao,
-                                          const TParcelas &Parcela, const QString &TipoDocto,
-                                          const QString &Situacao, double ValorPago)
-{
-    TQueryBdeDbExpress &gerador = preparada(
-        "geneliq", u"SELECT GEN_ID(G_ENCELIQ, 1) AS SEQUENCIA FROM RDB$DATABASE"_s);
-    gerador.Open();
-    const int sequencia = gerador.FieldByName(u"SEQUENCIA"_s).AsInteger();
-    gerador.Close();
-    PGravaMoviRec(objCondicao, Parcela, TipoDocto, Situacao, sequencia);
-    PGravaDocuRec(objCondicao, Parcela, TipoDocto, Situacao, ValorPago);
 }
 
 void TCondicaoPagamentoDAO::PGravaMoviRec(const TCondicaoPagamento &objCondicao,
@@ -705,7 +729,7 @@ void TCondicaoPagamentoDAO::PGravaMoviRec(const TCondicaoPagamento &objCondicao,
         qry.ParamByName(u"CONTACXA"_s).AsString(objCondicao.ContaCaixa);
         qry.ParamByName(u"DATAHORA"_s).AsString(dataHora(objCondicao.DataMov));
         qry.ParamByName(u"USUARIO"_s).AsString(objCondicao.Usuario);
-        qry.ParamByName(u"CODOPER"_s).AsString(parametros().ParaRec.Opentdocrec);
+        qry.ParamByName(u"CODOPER"_s).AsString(parametros().ParaRec().Opentdocrec);
         qry.ParamByName(u"CODBANCO"_s).AsString(objCondicao.CodBanco);
         qry.ParamByName(u"CODBANCO2"_s).AsString(objCondicao.CodBanco);
         qry.ParamByName(u"CODCART"_s).AsString(objCondicao.CodCarteira);
@@ -776,7 +800,7 @@ void TCondicaoPagamentoDAO::PGravaDocuRec(const TCondicaoPagamento &objCondicao,
     qry.ParamByName(u"CONTACXA"_s).AsString(objCondicao.ContaCaixa);
     qry.ParamByName(u"SITUACAO"_s).AsString(Situacao);
     qry.ParamByName(u"OBSERVACAO"_s).AsString(objCondicao.Observacao.left(60).trimmed());
-    qry.ParamByName(u"CODOPER"_s).AsString(parametros().ParaRec.Opentdocrec);
+    qry.ParamByName(u"CODOPER"_s).AsString(parametros().ParaRec().Opentdocrec);
     qry.ParamByName(u"TIPOVINCULO"_s).AsString(MInformacaoAdicioanal.TipoVinculo);
     qry.ParamByName(u"CODVINCULO"_s).AsString(objCondicao.CodVinculo);
     qry.ParamByName(u"CODPLANOVINCULO"_s).AsString(objCondicao.CodPlanoVinculo);
@@ -794,7 +818,7 @@ void TCondicaoPagamentoDAO::PGravaDocuRec(const TCondicaoPagamento &objCondicao,
 void TCondicaoPagamentoDAO::PGravaLog(const QString &Tabela, const QString &Chave,
                                       const QString &Acao)
 {
-    if (!sim(parametros().ParaCad.Usarlog))
+    if (!sim(parametros().ParaCad().Usarlog))
         return;
     TQueryBdeDbExpress &qry = preparada(
         "movlog", u"INSERT INTO MOVLOG (NOMETAB, CHAVE, ACAO, USUARIO, SISTEMA, DATA, HORA, "
@@ -936,7 +960,7 @@ void TCondicaoPagamentoDAO::PGeraPagar(TCondicaoPagamento &objCondicao)
     const double descontoParcela =
         quantidade > 0 ? FArredonda(2, objCondicao.ValorDesconto / double(quantidade)) : 0.0;
     const QDate emissao = objCondicao.DataEmissao.date();
-    const bool liquidaAVista = sim(parametros().ParaCad.Liquidardocavistapagar);
+    const bool liquidaAVista = sim(parametros().ParaCad().Liquidardocavistapagar);
     int brancos = 0;
     for (qsizetype i = 0; i < quantidade; ++i) {
         TParcelas &parcela = objCondicao.ColecaoParcelas[i];
@@ -1002,7 +1026,7 @@ void TCondicaoPagamentoDAO::PGravaDocuPag(const TCondicaoPagamento &objCondicao,
     qry.ParamByName(u"CODFORNEC"_s).AsString(objCondicao.CodAgente);
     qry.ParamByName(u"TIPODOCTO"_s).AsString(Parcela.TipoDocto);
     qry.ParamByName(u"DT_EMISSAO"_s).AsDateTime(objCondicao.DataEmissao);
-    qry.ParamByName(u"CODOPER"_s).AsString(parametros().ParaPag.Opentdocpagar);
+    qry.ParamByName(u"CODOPER"_s).AsString(parametros().ParaPag().Opentdocpagar);
     qry.ParamByName(u"NUMORD"_s).AsString(objCondicao.NumOrd);
     qry.ParamByName(u"CODMOEDA"_s).AsString(objCondicao.CodMoeda);
     qry.ParamByName(u"CONTACXA"_s).AsString(objCondicao.ContaCaixa);
@@ -1035,7 +1059,7 @@ void TCondicaoPagamentoDAO::PGravaMoviPag(const TCondicaoPagamento &objCondicao,
     qry.ParamByName(u"TIPODOCTO"_s).AsString(Parcela.TipoDocto);
     qry.ParamByName(u"USUARIO"_s).AsString(objCondicao.Usuario);
     qry.ParamByName(u"NUMORD"_s).AsString(objCondicao.NumOrd);
-    qry.ParamByName(u"CODOPER"_s).AsString(parametros().ParaPag.Opentdocpagar);
+    qry.ParamByName(u"CODOPER"_s).AsString(parametros().ParaPag().Opentdocpagar);
     qry.ParamByName(u"DATAHORA"_s).AsString(dataHora(objCondicao.DataMov));
     qry.ParamByName(u"CONTACXA"_s).AsString(objCondicao.ContaCaixa);
     qry.ParamByName(u"CODFORMAPGTO"_s).AsString(PrazoPagamento.CodFormaPgto);

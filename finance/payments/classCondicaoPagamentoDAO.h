@@ -149,8 +149,6 @@ private:
                                  TTipoPedido pTpPedido, int Numero) const;
     QDate FProrrogaFimDeSemana(const QDate &Data);
     QString FGeraNumOrd();
-    void PGravaReceber(const TCondicaoPagamento &objCondicao, const TParcelas &Parcela,
-                       const QString &TipoDocto, const QString &Situacao, double ValorPago);
     void PGravaMoviRec(const TCondicaoPagamento &objCondicao, const TParcelas &Parcela,
                        const QString &TipoDocto, const QString &Situacao, int Sequencia);
     void PGravaDocuRec(const TCondicaoPagamento &objCondicao, const TParcelas &Parcela,
@@ -164,6 +162,7 @@ private:
     void FVerificaDocumentosDuplicados(const TCondicaoPagamento &objCondicao) const;
     bool FExisteParcPedC(const QString &CodEmpresa, const QString &TipoPedido,
                          const QString &CodPedido);
+    /// Among the receivables of the document found by the last generation.
     bool FExisteReceber(const QString &CodEmpresa, const QString &CodCliente,
                         const QString &TipoDocto, const QString &CodDocto);
     /// The statement kept prepared for the engine's life under this name.
