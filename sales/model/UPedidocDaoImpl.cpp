@@ -15,6 +15,7 @@
 #include "platform/db/EBancoDados.h"
 #include "sales/UVenda.h"
 #include "sales/model/UPedidoiDaoImpl.h"
+#include "sales/model/USelecaoDoctoOrigem.h"
 #include "sales/model/UTipovendaDao.h"
 #include "sales/model/UVendaPerdidaDao.h"
 
@@ -2112,4 +2113,167 @@ std::shared_ptr<TPedidoc> TPedidocDaoImpl::RetornaPedidoRota(bool pUsaDAV, bool 
     qry.Close();
     PreencheCamposComplementares(*pedido, false, pBuscaItens, false, QString(), 0);
     return pedido;
+}
+
+// Origins and returns
+
+bool TPedidocDaoImpl::ExisteDocumentoOrigem(const QString &pTipoPedido, const QString &pDocumento,
+                                            const QString &pCodEmpresa, const QString &pCodProd,
+                                            const QString &pCodGrade, const QString &pCodCliente,
+                                            TDocumentoOrigem *pDocumentoSelecionado,
+                                            int pTipoPesq)
+{
+    const QString juncao = pTipoPesq == 0 ? u"INNER JOIN"_s : u"LEFT JOIN"_s;
+    const bool cupom = pTipoPedido == u"56"_s;
+    const bool pedido = pTipoPedido == u"51"_s;
+    QStringList sql;
+    if (cupom)
+        sql << u"SELECT ENCERRA.CUPOM, ENCERRA.PDV FROM PEDIDOC"_s;
+    else if (pedido)
+        sql << u"SELECT NFSAIDC.NUMNF AS NUMERONF, NFSAIDC.SERIE FROM PEDIDOC"_s;
+    else
+        sql << u"SELECT COUNT(*) AS TOTAL FROM PEDIDOC"_s;
+    sql << u"INNER JOIN PEDIDOI ON PEDIDOI.CODEMPRESA = PEDIDOC.CODEMPRESA"
+           " AND PEDIDOI.CODPEDIDO = PEDIDOC.CODPEDIDO AND PEDIDOI.TIPOPEDIDO = PEDIDOC.TIPOPEDIDO"_s;
+    if (cupom)
+        sql << juncao
+                   + u" ENCERRA ON ENCERRA.CODEMPRESA = PEDIDOC.CODEMPRESA"
+                     " AND SUBSTRING(ENCERRA.PDV FROM 3 FOR 2) = SUBSTRING(PEDIDOC.CODPEDIDO FROM 1 FOR 2)"
+                     " AND ENCERRA.CUPOM = SUBSTRING(PEDIDOC.CODPEDIDO FROM 3 FOR 6)"_s;
+    else if (pedido)
+        sql << juncao
+                   + u" NFSAIDC ON NFSAIDC.CODEMPRESA = PEDIDOC.CODEMPRESA"
+                     " AND NFSAIDC.CODPEDIDO = PEDIDOC.CODPEDIDO"
+                     " AND NFSAIDC.TIPOPEDIDO = PEDIDOC.TIPOPEDIDO"_s;
+    sql << u"WHERE PEDIDOC.TIPOPEDIDO = :TIPOPEDIDO AND PEDIDOC.CODPEDIDO = :CODPEDIDO"
+           " AND PEDIDOC.CODCLIENTE = :CODCLIENTE AND PEDIDOC.CODEMPRESA = :CODEMPRESA"
+           " AND COALESCE(PEDIDOC.FATURADO, 'N') <> 'X'"_s;
+    TCondicao valores;
+    valores.Valor(u"TIPOPEDIDO"_s, pTipoPedido)
+        .Valor(u"CODPEDIDO"_s, pDocumento)
+        .Valor(u"CODCLIENTE"_s, pCodCliente)
+        .Valor(u"CODEMPRESA"_s, pCodEmpresa);
+    if (!pCodProd.trimmed().isEmpty() && !pCodGrade.trimmed().isEmpty()) {
+        sql << u"AND PEDIDOI.CODPROD = :CODPROD AND PEDIDOI.CODGRADE = :CODGRADE"_s;
+        valores.Valor(u"CODPROD"_s, pCodProd).Valor(u"CODGRADE"_s, pCodGrade);
+    }
+    if (pTipoPesq == 1) {
+        if (cupom)
+            sql << u"AND COALESCE(ENCERRA.CUPOM, '') = '' AND COALESCE(ENCERRA.PDV, '') = ''"_s;
+        else if (pedido)
+            sql << u"AND COALESCE(NFSAIDC.NUMNF, '') = '' AND COALESCE(NFSAIDC.SERIE, '') = ''"_s;
+    }
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(sql.join(u'\n'));
+    valores.Aplica(qry);
+    qry.Open();
+    if (!cupom && !pedido)
+        return !qry.Eof() && qry.FieldByName(u"TOTAL"_s).AsInteger() > 0;
+    if (qry.Eof())
+        return false;
+    if (pDocumentoSelecionado) {
+        if (cupom) {
+            pDocumentoSelecionado->Cupom = qry.FieldByName(u"CUPOM"_s).AsString();
+        } else {
+            pDocumentoSelecionado->NumeroNf = qry.FieldByName(u"NUMERONF"_s).AsString();
+            pDocumentoSelecionado->Serie = qry.FieldByName(u"SERIE"_s).AsString();
+        }
+    }
+    return true;
+}
+
+namespace {
+
+const QString g_itensDaOrigem =
+    u"FROM PEDIDOC INNER JOIN PEDIDOI ON PEDIDOI.CODEMPRESA = PEDIDOC.CODEMPRESA"
+    " AND PEDIDOI.CODPEDIDO = PEDIDOC.CODPEDIDO AND PEDIDOI.CODCLIENTE = PEDIDOC.CODCLIENTE"
+    " AND PEDIDOI.TIPOPEDIDO = PEDIDOC.TIPOPEDIDO"
+    " LEFT JOIN CDOPERC ON CDOPERC.CODOPER = PEDIDOC.CODOPER"
+    " WHERE PEDIDOC.CODEMPRESA = :CODEMPRESA AND PEDIDOC.CODPEDIDO = :CODPEDIDO"
+    " AND PEDIDOC.TIPOPEDIDO = :TIPOPEDIDO AND PEDIDOI.CODPROD = :CODPROD"
+    " AND PEDIDOI.CODGRADE = :CODGRADE AND COALESCE(PEDIDOC.FATURADO, 'N') <> 'X'"
+    " AND CDOPERC.DEVVENDA <> 'S'"_s;
+
+} // namespace
+
+double TPedidocDaoImpl::QuantidadePedidoOrigem(const QString &pTipoPedido,
+                                               const QString &pDocumento,
+                                               const QString &pCodEmpresa,
+                                               const QString &pCodProd,
+                                               const QString &pCodGrade, int pId_Item)
+{
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT SUM(PEDIDOI.QUANTIDADE) "_s + g_itensDaOrigem
+            + (pId_Item > 0 ? u" AND PEDIDOI.ID_ITEM = :ID_ITEM"_s : QString()));
+    ligaChave(qry, pCodEmpresa, pTipoPedido, pDocumento);
+    qry.ParamByName(u"CODPROD"_s).AsString(pCodProd);
+    qry.ParamByName(u"CODGRADE"_s).AsString(pCodGrade);
+    if (pId_Item > 0)
+        qry.ParamByName(u"ID_ITEM"_s).AsInteger(pId_Item);
+    qry.Open();
+    return qry.Eof() ? 0.0 : qry.Fields(0).AsFloat();
+}
+
+bool TPedidocDaoImpl::ExisteProdutoDocumentoOrigem(const QString &pCodProd,
+                                                   const QString &pCodGrade,
+                                                   const QString &pCodCliente,
+                                                   const QString &pCodEmpresa,
+                                                   const QString &pDocumento,
+                                                   const QString &pTipoPedido)
+{
+    return existe(vConexao,
+                  u"SELECT FIRST 1 1 "_s + g_itensDaOrigem
+                      + u" AND PEDIDOC.CODCLIENTE = :CODCLIENTE"_s,
+                  [&](TQueryBdeDbExpress &q) {
+                      ligaChave(q, pCodEmpresa, pTipoPedido, pDocumento);
+                      q.ParamByName(u"CODPROD"_s).AsString(pCodProd);
+                      q.ParamByName(u"CODGRADE"_s).AsString(pCodGrade);
+                      q.ParamByName(u"CODCLIENTE"_s).AsString(pCodCliente);
+                  });
+}
+
+bool TPedidocDaoImpl::DocumentoOrigemDevolucao(const QString &pCodCliente,
+                                               const QString &pCodEmpresa,
+                                               const QString &pDocumento,
+                                               const QString &pTipoDocto)
+{
+    return existe(vConexao,
+                  u"SELECT FIRST 1 PEDIDOC.CODPEDIDO FROM PEDIDOC"
+                  " LEFT JOIN CDOPERC ON CDOPERC.CODOPER = PEDIDOC.CODOPER"
+                  " WHERE COALESCE(PEDIDOC.FATURADO, 'N') <> 'X' AND PEDIDOC.TIPOPEDIDO = '51'"
+                  " AND CDOPERC.DEVVENDA = 'S' AND PEDIDOC.CODEMPRESA = :CODEMPRESA"
+                  " AND PEDIDOC.CODPEDIDO = :CODPEDIDO AND PEDIDOC.CODCLIENTE = :CODCLIENTE"
+                  " AND PEDIDOC.TIPOPEDIDO = :TIPOPEDIDO"_s,
+                  [&](TQueryBdeDbExpress &q) {
+                      ligaChave(q, pCodEmpresa, pTipoDocto, pDocumento);
+                      q.ParamByName(u"CODCLIENTE"_s).AsString(pCodCliente);
+                  });
+}
+
+bool TPedidocDaoImpl::PdvImportadoOutroPedido(const QString &pCodCliente,
+                                              const QString &pCodEmpresa,
+                                              const QString &pDocumento)
+{
+    // Any order or coupon made from the sale answers, whatever order the rows come in.
+    return existe(vConexao,
+                  u"SELECT FIRST 1 CODPEDIDO FROM PEDIDOC WHERE COALESCE(FATURADO, 'N') <> 'X'"
+                  " AND CODEMPRESAIMPORTADO = :CODEMPRESA AND CODPEDIDOIMPORTADO = :CODPEDIDO"
+                  " AND TIPOPEDIDOIMPORTADO = '55' AND CODCLIENTE = :CODCLIENTE"
+                  " AND TIPOPEDIDO IN ('51', '56')"_s,
+                  [&](TQueryBdeDbExpress &q) {
+                      q.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa);
+                      q.ParamByName(u"CODPEDIDO"_s).AsString(pDocumento);
+                      q.ParamByName(u"CODCLIENTE"_s).AsString(pCodCliente);
+                  });
+}
+
+std::optional<TColPedidoc> TPedidocDaoImpl::FRetornaPedidoDevolucao(const QString &pCodEmpresa,
+                                                                    const QString &pNumNF)
+{
+    return FRetornaColecao(TCondicao(u"CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = '51'"
+                                     " AND CODPEDIDODEVOLUCAO = :NUMNF"
+                                     " AND TIPOPEDIDODEVOLUCAO = 'VP'"_s)
+                               .Valor(u"CODEMPRESA"_s, pCodEmpresa)
+                               .Valor(u"NUMNF"_s, pNumNF),
+                           false);
 }

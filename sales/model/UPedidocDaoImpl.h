@@ -21,6 +21,7 @@ class TPedidoiDaoImpl;
 class TQueryBdeDbExpress;
 class TTipovendaDao;
 class TTransptDao;
+class TDocumentoOrigem;
 class TVenda;
 class TVendaPerdidaDao;
 class TVendedorDaoImpl;
@@ -109,6 +110,34 @@ public:
     /// The code of a new order ("51"), eight digits. pAlteraGen: first raise the generator past
     /// the branch's highest order code; a code that is not a number raises, naming it.
     QString RetornaNovoCodPedidoNFe(const QString &pCodEmpresa, bool pAlteraGen);
+
+    // Origins and returns
+
+    /// Whether the customer's document may be the origin of a return: it exists, is not
+    /// excluded and, when product and grade are both given, holds them. pTipoPesq 1: only while
+    /// no invoice ("51") or coupon ("56") closes it; 0: only once one does. For "51" and "56"
+    /// the invoice number and series or the coupon go into pDocumentoSelecionado when given.
+    bool ExisteDocumentoOrigem(const QString &pTipoPedido, const QString &pDocumento,
+                               const QString &pCodEmpresa, const QString &pCodProd,
+                               const QString &pCodGrade, const QString &pCodCliente,
+                               TDocumentoOrigem *pDocumentoSelecionado, int pTipoPesq);
+    /// The quantity of a product and grade in the document (one item when pId_Item > 0); a
+    /// document of a sales-return operation, or without an operation, counts 0.
+    double QuantidadePedidoOrigem(const QString &pTipoPedido, const QString &pDocumento,
+                                  const QString &pCodEmpresa, const QString &pCodProd,
+                                  const QString &pCodGrade, int pId_Item);
+    bool ExisteProdutoDocumentoOrigem(const QString &pCodProd, const QString &pCodGrade,
+                                      const QString &pCodCliente, const QString &pCodEmpresa,
+                                      const QString &pDocumento, const QString &pTipoPedido);
+    /// Whether the document is itself an order of a sales-return operation.
+    bool DocumentoOrigemDevolucao(const QString &pCodCliente, const QString &pCodEmpresa,
+                                  const QString &pDocumento, const QString &pTipoDocto);
+    /// Whether a point-of-sale sale was turned into an order or a coupon.
+    bool PdvImportadoOutroPedido(const QString &pCodCliente, const QString &pCodEmpresa,
+                                 const QString &pDocumento);
+    /// The orders that return the goods of invoice pNumNF.
+    std::optional<TColPedidoc> FRetornaPedidoDevolucao(const QString &pCodEmpresa,
+                                                       const QString &pNumNF);
 
     // Listings and searches
 

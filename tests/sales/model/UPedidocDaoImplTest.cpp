@@ -5,6 +5,7 @@
 #include "platform/db/FbConexao.h"
 #include "sales/UVenda.h"
 #include "sales/model/UPedidoiDaoImpl.h"
+#include "sales/model/USelecaoDoctoOrigem.h"
 #include "tests/catalog/products/ProdutoDeTeste.h"
 #include "tests/support/PrintTo.h"
 
@@ -726,6 +727,74 @@ TEST_F(TPedidocDaoImplTest, PesquisaSimplesEComprasDoCliente)
     EXPECT_EQ(achado->Observacao1, u"ENTREGAR CEDO"_s);
     EXPECT_EQ(achado->Faturado, u"S"_s);
     EXPECT_EQ(achado->Vendedor->Codvendedor, QString()); // no seller on the document
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TPedidocDaoImplTest, OrigensDeDevolucao)
+{
+    executa(u"INSERT INTO CDOPERC (CODOPER, DESCRICAO, STNFNAODESTACA, DEVVENDA) VALUES"
+            " ('001', 'VENDA', 'N', 'N')"_s);
+    executa(u"INSERT INTO CDOPERC (CODOPER, DESCRICAO, STNFNAODESTACA, DEVVENDA) VALUES"
+            " ('002', 'DEVOLUCAO', 'N', 'S')"_s);
+    auto venda = cabecalho(u"51"_s, u"00000100"_s);
+    grava(venda);
+    item(*venda, u"000001"_s, 1);
+    item(*venda, u"000001"_s, 2);
+    auto preVenda = cabecalho(u"55"_s, u"00000200"_s);
+    grava(preVenda);
+    item(*preVenda, u"000001"_s);
+
+    auto existe = [&](const QString &pTipo, const QString &pDoc, const QString &pCliente,
+                      int pTipoPesq, TDocumentoOrigem *pSelecionado = nullptr) {
+        return dao().ExisteDocumentoOrigem(pTipo, pDoc, u"01"_s, u"000001"_s, u"0000"_s,
+                                           pCliente, pSelecionado, pTipoPesq);
+    };
+    EXPECT_TRUE(existe(u"51"_s, u"00000100"_s, u"00000001"_s, 1));
+    EXPECT_FALSE(existe(u"51"_s, u"00000100"_s, u"00000001"_s, 0));
+    executa(u"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO)"
+            " VALUES ('01', '000777', '1', '51', '00000100')"_s);
+    EXPECT_FALSE(existe(u"51"_s, u"00000100"_s, u"00000001"_s, 1));
+    TDocumentoOrigem selecionado;
+    EXPECT_TRUE(existe(u"51"_s, u"00000100"_s, u"00000001"_s, 0, &selecionado));
+    EXPECT_EQ(selecionado.NumeroNf.trimmed(), u"000777"_s);
+    EXPECT_TRUE(existe(u"55"_s, u"00000200"_s, u"00000001"_s, 0));
+    EXPECT_FALSE(existe(u"55"_s, u"00000200"_s, u"00000002"_s, 0));
+
+    EXPECT_EQ(dao().QuantidadePedidoOrigem(u"51"_s, u"00000100"_s, u"01"_s, u"000001"_s,
+                                           u"0000"_s, 0),
+              2.0);
+    EXPECT_EQ(dao().QuantidadePedidoOrigem(u"51"_s, u"00000100"_s, u"01"_s, u"000001"_s,
+                                           u"0000"_s, 2),
+              1.0);
+    EXPECT_TRUE(dao().ExisteProdutoDocumentoOrigem(u"000001"_s, u"0000"_s, u"00000001"_s,
+                                                   u"01"_s, u"00000100"_s, u"51"_s));
+    EXPECT_FALSE(dao().DocumentoOrigemDevolucao(u"00000001"_s, u"01"_s, u"00000100"_s, u"51"_s));
+    executa(u"UPDATE PEDIDOC SET CODOPER = '002'"_s);
+    EXPECT_EQ(dao().QuantidadePedidoOrigem(u"51"_s, u"00000100"_s, u"01"_s, u"000001"_s,
+                                           u"0000"_s, 0),
+              0.0);
+    EXPECT_TRUE(dao().DocumentoOrigemDevolucao(u"00000001"_s, u"01"_s, u"00000100"_s, u"51"_s));
+    EXPECT_FALSE(dao().DocumentoOrigemDevolucao(u"00000001"_s, u"01"_s, u"00000200"_s, u"55"_s));
+
+    EXPECT_FALSE(dao().PdvImportadoOutroPedido(u"00000001"_s, u"01"_s, u"00000200"_s));
+    auto daPreVenda = cabecalho(u"56"_s, u"00000300"_s);
+    daPreVenda->Tipopedidoimportado = u"55"_s;
+    daPreVenda->Codpedidoimportado = u"00000200"_s;
+    daPreVenda->Filialimportado->Codempresa = u"01"_s;
+    grava(daPreVenda);
+    EXPECT_TRUE(dao().PdvImportadoOutroPedido(u"00000001"_s, u"01"_s, u"00000200"_s));
+
+    EXPECT_FALSE(dao().FRetornaPedidoDevolucao(u"01"_s, u"000777"_s));
+    auto devolucao = cabecalho(u"51"_s, u"00000400"_s);
+    devolucao->Codpedidodevolucao = u"000777"_s;
+    devolucao->Tipopedidodevolucao = u"VP"_s;
+    grava(devolucao);
+    const auto devolucoes = dao().FRetornaPedidoDevolucao(u"01"_s, u"000777"_s);
+    ASSERT_TRUE(devolucoes);
+    EXPECT_EQ(devolucoes->first()->Codpedido, u"00000400"_s);
 }
 
 } // namespace
