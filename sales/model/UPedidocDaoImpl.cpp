@@ -1,6 +1,8 @@
 #include "sales/model/UPedidocDaoImpl.h"
 
+#include "core/data/CarregaDataSet.h"
 #include "core/data/ErroDao.h"
+#include "core/data/IdentificadorSql.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/StoredProcBdeDbExpress.h"
 #include "core/data/TFuncoesBD.h"
@@ -2276,4 +2278,55 @@ std::optional<TColPedidoc> TPedidocDaoImpl::FRetornaPedidoDevolucao(const QStrin
                                .Valor(u"CODEMPRESA"_s, pCodEmpresa)
                                .Valor(u"NUMNF"_s, pNumNF),
                            false);
+}
+
+bool TPedidocDaoImpl::InsereLista(const TColPedidoc &pColPedidoc)
+{
+    for (const auto &pedido : pColPedidoc)
+        if (!pedido || !Insere(*pedido))
+            return false;
+    return true;
+}
+
+namespace {
+
+/// The column list of a free PEDIDOC listing: only names of the table's columns.
+QString colunasDaLista(const QString &pCampos)
+{
+    QStringList nomes;
+    for (const QString &item : pCampos.split(u',')) {
+        const QString nome = item.trimmed();
+        if (nome == u"*"_s || nome.compare(u"PEDIDOC.*"_s, Qt::CaseInsensitive) == 0) {
+            nomes << nome.toUpper();
+            continue;
+        }
+        const qsizetype ponto = nome.indexOf(u'.');
+        if (ponto >= 0 && nome.left(ponto).compare(u"PEDIDOC"_s, Qt::CaseInsensitive) != 0)
+            throw EBase(u"Nome inválido para o banco de dados: "_s + nome);
+        nomes << (ponto >= 0 ? u"PEDIDOC."_s : QString()) + identificadorSql(nome.mid(ponto + 1));
+    }
+    return nomes.join(u", "_s);
+}
+
+} // namespace
+
+void TPedidocDaoImpl::CarregaLista(const QString &pCampos, const TCondicao &pCondicao,
+                                   TClientDataSet &pClient)
+{
+    try {
+        TQueryBdeDbExpress qry(vConexao);
+        qry.SQL(u"SELECT "_s + colunasDaLista(pCampos) + u" FROM PEDIDOC\n"_s
+                + pCondicao.LinhaWhere() + u" ORDER BY PEDIDOC.CODPEDIDO"_s);
+        pCondicao.Aplica(qry);
+        qry.Open();
+        CarregaDataSet(pClient, qry);
+    } catch (const std::exception &e) {
+        const QString motivo = mensagemDe(e);
+        if (motivo.contains(u"CODMOTIVONAOVENDA"_s, Qt::CaseInsensitive))
+            lancaMantendoCodigos(u"Não foi possível retornar os registros.\rMotivo: Coluna "
+                                 "CodMotivoNaoVenda não existe\rna tabela PedidoC. Atualize a base"
+                                 " de dados."_s,
+                                 e);
+        lancaMantendoCodigos(u"Não foi possível retornar os registros.\rMotivo: "_s + motivo, e);
+    }
 }

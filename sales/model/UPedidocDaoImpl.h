@@ -14,6 +14,7 @@
 #include <optional>
 
 class TCdopercDaoImpl;
+class TClientDataSet;
 class TClienteDao;
 class TFbConexao;
 class TFiliaisDao;
@@ -93,6 +94,8 @@ public:
     bool Insere(const TPedidoc &pPedidoc);
     /// Stops at the first false; the headers before stay written.
     bool FInsereColecao(const TColPedidoc &pPedidoc);
+    /// Each header as it stands, in list order; stops at the first false.
+    bool InsereLista(const TColPedidoc &pColPedidoc);
     bool FUpdate(TPedidoc &pPedidoc);
     /// The row of the header's own key; true when it was updated.
     bool Atualiza(const TPedidoc &pPedidoc);
@@ -179,6 +182,10 @@ public:
                                                 bool pBuscaItens, const QString &pCodempresa,
                                                 const QString &pTipopedido,
                                                 const QString &pCodpedido);
+    /// Loads the chosen columns of PEDIDOC (names separated by commas, bare or as PEDIDOC.NAME,
+    /// or "*") by code into the data set. Failures raise "Não foi possível retornar os
+    /// registros." + CR + "Motivo: " + the reason (a database without CODMOTIVONAOVENDA is named).
+    void CarregaLista(const QString &pCampos, const TCondicao &pCondicao, TClientDataSet &pClient);
     /// Net purchases (returns subtracted) invoiced since pDataIni. Failures raise "Houve um erro
     /// ao verificar o histórico de compras do cliente." + CR + reason + CR + class.
     double retornaComprasCliente(const QString &pCodCliente, const QDate &pDataIni);

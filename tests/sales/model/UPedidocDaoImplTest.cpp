@@ -3,6 +3,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "platform/EBase.h"
 #include "platform/db/FbConexao.h"
+#include "platform/ui/TClientDataSet.h"
 #include "sales/UVenda.h"
 #include "sales/model/UPedidoiDaoImpl.h"
 #include "sales/model/USelecaoDoctoOrigem.h"
@@ -795,6 +796,47 @@ TEST_F(TPedidocDaoImplTest, OrigensDeDevolucao)
     const auto devolucoes = dao().FRetornaPedidoDevolucao(u"01"_s, u"000777"_s);
     ASSERT_TRUE(devolucoes);
     EXPECT_EQ(devolucoes->first()->Codpedido, u"00000400"_s);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TPedidocDaoImplTest, ListaLivreEInsercaoDaLista)
+{
+    TColPedidoc lista;
+    for (const QString &codigo : {u"00000102"_s, u"00000101"_s}) {
+        auto pedido = cabecalho(u"55"_s, codigo);
+        pedido->Codempresa = u"01"_s; // as it stands: the held branch is not copied
+        lista.PAdiciona(pedido);
+    }
+    ASSERT_TRUE(dao().InsereLista(lista));
+    TClientDataSet dados;
+    dao().CarregaLista(u"PEDIDOC.CODPEDIDO, totalpedido"_s,
+                       TCondicao(u"CODEMPRESA = :C"_s).Valor(u"C"_s, u"01"_s), dados);
+    EXPECT_EQ(dados.FieldCount(), 2);
+    QStringList codigos;
+    for (dados.First(); !dados.Eof(); dados.Next())
+        codigos << dados.FieldByName(u"CODPEDIDO"_s).AsString();
+    EXPECT_EQ(codigos, (QStringList{u"00000101"_s, u"00000102"_s}));
+
+    const struct
+    {
+        QString campos;
+        QString texto;
+    } falhas[] = {
+        {u"CLIENTE.NOME"_s, u"Nome inválido para o banco de dados: CLIENTE.NOME"_s},
+        {u"CODMOTIVONAOVENDA2"_s, u"Coluna CodMotivoNaoVenda não existe"_s},
+        {u"NAOEXISTE"_s, u"Não foi possível retornar os registros.\rMotivo: "_s},
+    };
+    for (const auto &falha : falhas) {
+        try {
+            dao().CarregaLista(falha.campos, TCondicao(), dados);
+            ADD_FAILURE() << falha.campos.toStdString();
+        } catch (const EBase &e) {
+            EXPECT_TRUE(e.Message().contains(falha.texto)) << e.Message().toStdString();
+        }
+    }
 }
 
 } // namespace
