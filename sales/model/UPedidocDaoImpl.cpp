@@ -2330,3 +2330,45 @@ void TPedidocDaoImpl::CarregaLista(const QString &pCampos, const TCondicao &pCon
         lancaMantendoCodigos(u"Não foi possível retornar os registros.\rMotivo: "_s + motivo, e);
     }
 }
+
+std::optional<TColDocumentoOrigem>
+TPedidocDaoImpl::FRetornaColecaoDevolucao(const TCondicao &pCondicao)
+{
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT 'PD' AS TIPO, CLIENTE.CODCLIENTE, CLIENTE.NOME AS NOMECLIENTE,"
+            " PEDIDOC.TIPOPEDIDO, PEDIDOC.CODPEDIDO, PEDIDOC.TIPOPEDIDO AS COMPLDOCFISCAL,"
+            " PEDIDOC.CODPEDIDO AS DOCUMENTO, PEDIDOC.DATAPEDIDO AS DATA,"
+            " SUM(PEDIDOI.QUANTIDADE) - COALESCE(SUM(PEDIDOIDEVOLUCAO.QUANTIDADE), 0) AS SALDO"
+            " FROM PEDIDOC LEFT JOIN CLIENTE ON CLIENTE.CODCLIENTE = PEDIDOC.CODCLIENTE"
+            " INNER JOIN PEDIDOI ON PEDIDOI.CODEMPRESA = PEDIDOC.CODEMPRESA"
+            " AND PEDIDOI.TIPOPEDIDO = PEDIDOC.TIPOPEDIDO AND PEDIDOI.CODPEDIDO = PEDIDOC.CODPEDIDO"
+            " INNER JOIN CDOPERC ON CDOPERC.CODOPER = PEDIDOC.CODOPER"
+            " LEFT JOIN PEDIDOIDEVOLUCAO ON PEDIDOIDEVOLUCAO.CODEMPRESA = PEDIDOC.CODEMPRESA"
+            " AND PEDIDOIDEVOLUCAO.DOCTOORIGEM = PEDIDOC.CODPEDIDO"
+            " AND PEDIDOIDEVOLUCAO.COMPDOCTOORIGEM = PEDIDOC.TIPOPEDIDO"
+            " AND PEDIDOIDEVOLUCAO.CODPROD = PEDIDOI.CODPROD"
+            " AND PEDIDOIDEVOLUCAO.CODGRADE = PEDIDOI.CODGRADE\n"_s
+            + pCondicao.Fragmento());
+    pCondicao.Aplica(qry);
+    qry.Open();
+    if (qry.Eof())
+        return std::nullopt;
+    TColDocumentoOrigem lista;
+    for (; !qry.Eof(); qry.Next()) {
+        if (qry.FieldByName(u"SALDO"_s).AsFloat() <= 0)
+            continue;
+        auto documento = std::make_shared<TDocumentoOrigem>();
+        const QString tipo = qry.FieldByName(u"TIPOPEDIDO"_s).AsString();
+        documento->Tipo = tipo.left(2);
+        documento->TipoDocto = tipo.trimmed() == u"55"_s ? u"PDV"_s : u"PEDIDO"_s;
+        documento->Documento = qry.FieldByName(u"CODPEDIDO"_s).AsString();
+        documento->Data = qry.FieldByName(u"DATA"_s).AsDateTime();
+        documento->CodCliente = qry.FieldByName(u"CODCLIENTE"_s).AsString();
+        documento->NomeCliente = qry.FieldByName(u"NOMECLIENTE"_s).AsString();
+        documento->NumeroNf = qry.FieldByName(u"DOCUMENTO"_s).AsString();
+        documento->Serie = qry.FieldByName(u"COMPLDOCFISCAL"_s).AsString();
+        documento->TipoDocumentoECF = tdSAT;
+        lista.Adiciona(std::move(documento));
+    }
+    return lista;
+}

@@ -22,6 +22,7 @@ class TPedidoiDaoImpl;
 class TQueryBdeDbExpress;
 class TTipovendaDao;
 class TTransptDao;
+class TColDocumentoOrigem;
 class TDocumentoOrigem;
 class TVenda;
 class TVendaPerdidaDao;
@@ -138,6 +139,9 @@ public:
     /// Whether a point-of-sale sale was turned into an order or a coupon.
     bool PdvImportadoOutroPedido(const QString &pCodCliente, const QString &pCodEmpresa,
                                  const QString &pDocumento);
+    /// Documents with a quantity still to return. pCondicao follows the joins: the WHERE and
+    /// GROUP BY 1 to 8. None when no row; an empty list when no row has a balance.
+    std::optional<TColDocumentoOrigem> FRetornaColecaoDevolucao(const TCondicao &pCondicao);
     /// The orders that return the goods of invoice pNumNF.
     std::optional<TColPedidoc> FRetornaPedidoDevolucao(const QString &pCodEmpresa,
                                                        const QString &pNumNF);

@@ -840,3 +840,38 @@ TEST_F(TPedidocDaoImplTest, ListaLivreEInsercaoDaLista)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TPedidocDaoImplTest, DocumentosComSaldoADevolver)
+{
+    executa(u"INSERT INTO CDOPERC (CODOPER, DESCRICAO, STNFNAODESTACA, DEVVENDA) VALUES"
+            " ('001', 'VENDA', 'N', 'N')"_s);
+    for (const QString &codigo : {u"00000100"_s, u"00000101"_s}) {
+        auto preVenda = cabecalho(u"55"_s, codigo);
+        grava(preVenda);
+        item(*preVenda, u"000001"_s);
+    }
+    const TCondicao condicao(u"WHERE PEDIDOC.CODCLIENTE = :CLIENTE GROUP BY 1, 2, 3, 4, 5, 6,"
+                             " 7, 8"_s);
+    auto busca = [&](const QString &pCliente) {
+        return dao().FRetornaColecaoDevolucao(TCondicao(condicao).Valor(u"CLIENTE"_s, pCliente));
+    };
+    EXPECT_FALSE(busca(u"00000002"_s));
+    auto documentos = busca(u"00000001"_s);
+    ASSERT_TRUE(documentos);
+    EXPECT_EQ(documentos->size(), 2);
+    EXPECT_EQ(documentos->Retorna(0)->TipoDocto, u"PDV"_s);
+    EXPECT_EQ(documentos->Retorna(0)->NomeCliente, u"MARIA"_s);
+    // One pre-sale returned in full: left out.
+    executa(u"INSERT INTO PEDIDOIDEVOLUCAO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE,"
+            " SEQUENCIA, ID_ITEM, CODESTOQUE, TIPOESTOQUE, DOCTOORIGEM, COMPDOCTOORIGEM,"
+            " TIPODOCTOORIGEM, ID_ITEMORIGEM, QUANTIDADE) VALUES ('01', '51', '00000900',"
+            " '000001', '0000', 1, 1, '', 'N', '00000100', '55', 'PD', 1, 1)"_s);
+    documentos = busca(u"00000001"_s);
+    ASSERT_TRUE(documentos);
+    ASSERT_EQ(documentos->size(), 1);
+    EXPECT_EQ(documentos->Retorna(0)->Documento, u"00000101"_s);
+}
+
+} // namespace
