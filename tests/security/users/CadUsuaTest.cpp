@@ -7,16 +7,19 @@
 #include "core/funcoes/funcoes.Estado.h"
 #include "core/funcoes/funcoes.Senha.h"
 #include "core/session/UCadusuaDao.h"
+#include "core/ui/ListagemTexto.h"
 #include "platform/ui/TClientDataSet.h"
 #include "security/login/DireitosMenu.h"
 #include "tests/security/login/LoginDeTeste.h"
 #include "tests/support/ModalDeTeste.h"
+#include "tests/support/MotorGravado.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -573,4 +576,68 @@ TEST_F(TCadUsuariosTest, BotoesPeloNivelDeAcesso)
     auto cadastro = tela();
     cadastro->BtIncClick();
     EXPECT_FALSE(cadastro->CodEmpresa->isEnabled());
+}
+
+TEST_F(TCadUsuariosTest, CodigosCompletadosAntesDaBusca)
+{
+    banco.Executa({u"INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0007', 'VENDEDOR SETE')"_s});
+    TMensagensGravadas mensagens;
+    auto cadastro = tela();
+    inclui(*cadastro, u"PEDRO"_s);
+    cadastro->CodVendedor->setText(u"7"_s);
+    cadastro->CodVendedorExit();
+    EXPECT_EQ(cadastro->CodVendedor->text(), u"0007"_s);
+    EXPECT_EQ(cadastro->MostraVendedor->currentText(), u"VENDEDOR SETE"_s);
+    cadastro->CodVendedor->setText(u"8"_s);
+    cadastro->CodVendedorExit();
+    EXPECT_TRUE(cadastro->CodVendedor->text().isEmpty());
+    cadastro->CodEmpresa->setText(u"1"_s);
+    cadastro->CodEmpresaExit();
+    EXPECT_EQ(cadastro->CodEmpresa->text(), u"01"_s);
+    // every branch: the other branches' reports are allowed and the box locked
+    cadastro->chkImpOutrasFiliais->setChecked(false);
+    cadastro->CodEmpresa->clear();
+    EXPECT_TRUE(cadastro->chkImpOutrasFiliais->isChecked());
+    EXPECT_FALSE(cadastro->chkImpOutrasFiliais->isEnabled());
+    cadastro->CodEmpresa->setText(u"02"_s);
+    EXPECT_TRUE(cadastro->chkImpOutrasFiliais->isEnabled());
+    EXPECT_TRUE(cadastro->chkImpOutrasFiliais->isChecked());
+    EXPECT_EQ(mensagens.alertas(), QStringList{u"Código Vendedor não cadastrado."_s});
+}
+
+TEST_F(TCadUsuariosTest, ListaDosAcessosDeTodosOsUsuarios)
+{
+    banco.Executa({u"DELETE FROM ACESSOS"_s,
+                   u"INSERT INTO ACESSOS VALUES ('ANA', 'FAT', 'CADCLI', '1', 'Clientes')"_s,
+                   u"INSERT INTO ACESSOS VALUES ('ANA', 'FAT', 'CADPRO', '3', 'Produtos')"_s,
+                   u"INSERT INTO ACESSOS VALUES ('ANA', 'TRV', 'CADUSU', '2', 'Usuarios')"_s});
+    TMotorGravado motor;
+    ListagemTexto::Define([&](TFbConexao &, QWidget *, const TListagemTexto &pListagem) {
+        EXPECT_EQ(pListagem.Titulo, u"Relatório de Usuários"_s);
+        EXPECT_EQ(pListagem.LarguraPagina, 130);
+        pListagem.Corpo(motor);
+        return true;
+    });
+    auto cadastro = tela();
+    cadastro->BtListaClick();
+    ListagemTexto::Define({});
+    EXPECT_EQ(
+        motor.linhas,
+        (QStringList{u"ANA"_s.leftJustified(13) + u"FAT"_s.leftJustified(10)
+                         + u"CADCLI"_s.leftJustified(15) + u"1"_s.leftJustified(10) + u"Clientes"_s,
+                     QString(23, u' ') + u"CADPRO"_s.leftJustified(15) + u"3"_s.leftJustified(10)
+                         + u"Produtos"_s,
+                     QString(13, u' ') + u"TRV"_s.leftJustified(10) + u"CADUSU"_s.leftJustified(15)
+                         + u"2"_s.leftJustified(10) + u"Usuarios"_s}));
+}
+
+TEST_F(TCadUsuariosTest, SomenteNoServidor)
+{
+    banco.Executa({u"DELETE FROM PARACAD"_s,
+                   u"INSERT INTO PARACAD (ACESSACADUSUARIOSOMENTESERVIDOR) VALUES ('S')"_s});
+    TMensagensGravadas mensagens;
+    auto cadastro = tela();
+    // the test database is a file this process opens: the server itself
+    EXPECT_TRUE(cadastro->PVerificaSomenteServidor());
+    EXPECT_TRUE(mensagens.todas().isEmpty());
 }
