@@ -6,6 +6,7 @@
 #include "core/ui/uMessageUtil.h"
 #include "core/util/Util.Enum.h"
 #include "core/util/Util.GlobalVAR.h"
+#include "finance/accounting/MostraContas.h"
 #include "parameters/company/UFilialBO.h"
 #include "parameters/company/UParametrosBO.h"
 #include "platform/PastaAplicacao.h"
@@ -32,6 +33,7 @@ int main(int argc, char **argv)
     TParametrosBO::RegistraServicosFuncoes();
     RegistraServicosProduto();
     RegistraServicosTributarios();
+    TFMostraContas::RegistraEscolhaContaContabil();
     QTextStream(stdout) << "Tarnovelisk: pasta da aplicação " << PastaAplicacao::Caminho()
                         << Qt::endl;
     if (QGuiApplication::platformName() == u"offscreen"_s) {

@@ -9,6 +9,13 @@ add_library(Firebird::fbclient UNKNOWN IMPORTED)
 set_target_properties(Firebird::fbclient PROPERTIES
     IMPORTED_LOCATION ${FIREBIRD_CLIENT_LIBRARY}
     INTERFACE_INCLUDE_DIRECTORIES ${FIREBIRD_INCLUDE_DIR})
+# zint (the identification card's barcode) ships no pkg-config file either.
+find_path(ZINT_INCLUDE_DIR zint.h REQUIRED)
+find_library(ZINT_LIBRARY NAMES zint REQUIRED)
+add_library(Zint::zint UNKNOWN IMPORTED)
+set_target_properties(Zint::zint PROPERTIES
+    IMPORTED_LOCATION ${ZINT_LIBRARY}
+    INTERFACE_INCLUDE_DIRECTORIES ${ZINT_INCLUDE_DIR})
 pkg_check_modules(LIBXML2 REQUIRED IMPORTED_TARGET libxml-2.0)
 pkg_check_modules(LIBXSLT REQUIRED IMPORTED_TARGET libxslt libexslt)
 pkg_check_modules(XMLSEC REQUIRED IMPORTED_TARGET xmlsec1-openssl)

@@ -15,6 +15,8 @@ PACKAGES=(
     # fiscal XML, signatures, crypto, compression, QR codes, JSON
     libxml2-dev libxslt1-dev libxmlsec1-dev libxmlsec1-openssl libssl-dev zlib1g-dev
     libqrencode-dev nlohmann-json3-dev libcurl4-openssl-dev
+    # Code 128 barcodes of the identification cards
+    libzint-dev
     # ZIP archives of large log files
     libzip-dev
     # tests and benchmarks (outside verifiers of signatures and schemas; curl for HTTP fakes)

@@ -4,13 +4,21 @@
 #include "core/data/ErroDao.h"
 #include "core/data/IdentificadorSql.h"
 #include "core/data/QueryBdeDbExpress.h"
+#include "core/data/Util.Conexao.h"
 #include "core/funcoes/funcoes.Estado.h"
 #include "core/funcoes/funcoes.Juros.h"
+#include "core/funcoes/funcoes.ServicosPedido.h"
+#include "core/funcoes/funcoes.Texto.h"
 #include "core/session/USessao.h"
+#include "finance/cash/UMovimenDao.h"
+#include "finance/cash/USangriaDao.h"
+#include "parameters/company/UParamtrocasDao.h"
 #include "partners/records/UCartconDao.h"
 #include "partners/records/UClienteDao.h"
 #include "platform/EBase.h"
+#include "sales/exchanges/UTroca_cab.h"
 
+#include <QLocale>
 #include <QStringList>
 
 #include <cxxabi.h>
@@ -566,4 +574,223 @@ bool TDocurecDao::BoletoAbertoNaoEnviadoBanco(const QString &pCodBanco) const
     qry.ParamByName(u"B"_s).AsString(pCodBanco);
     qry.Open();
     return !qry.Eof();
+}
+
+// ---------------------------------------------------------------- exchange deductions
+
+namespace {
+
+/// The shortest decimal form with the workstation's separator.
+QString numeroCurto(double pValor)
+{
+    return QLocale().toString(pValor, 'g', QLocale::FloatingPointShortest);
+}
+
+/// The message, a carriage return and the class name of the error, keeping the engine's codes.
+[[noreturn]] void relancaComClasse(const std::exception &pErro)
+{
+    lancaMantendoCodigos(mensagemDe(pErro) + u"\r"_s + nomeDaClasse(pErro), pErro);
+}
+
+} // namespace
+
+QString TDocurecDao::ConsultaDoctoOrigem(const QString &pCodDocOrigem) const
+{
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT FIRST 1 N.TIPOPEDIDO, N.SERIE, N.NUMNF FROM NFSAIDC N WHERE "
+            "N.CODPEDIDO = :CODPEDIDO AND EXISTS (SELECT 1 FROM DOCUREC D WHERE "
+            "D.CODEMPRESA = N.CODEMPRESA AND D.DT_EMISSAO = N.DT_EMISSAO AND "
+            "D.CODCLIENTE = N.CODCLIENTE)"_s);
+    qry.ParamByName(u"CODPEDIDO"_s).AsString(pCodDocOrigem);
+    qry.Open();
+    if (qry.Eof())
+        return {};
+    return qry.FieldByName(u"TIPOPEDIDO"_s).AsString() + qry.FieldByName(u"SERIE"_s).AsString()
+           + qry.FieldByName(u"NUMNF"_s).AsString();
+}
+
+QString TDocurecDao::numeroOrigem(const TTroca_item &pItem, const QString &pCodEmpresaTroca,
+                                  bool pExclusao) const
+{
+    if (pItem.Tipodoctoorigem == u"56"_s) {
+        if (!pExclusao)
+            return ConsultaDoctoOrigem(pItem.Coddoctoorigem);
+        TQueryBdeDbExpress qry(vConexao);
+        qry.SQL(u"SELECT FIRST 1 N.TIPOPEDIDO, N.SERIE, N.NUMNF FROM NFSAIDC N WHERE "
+                "N.CODPEDIDO = :CODPEDIDO AND EXISTS (SELECT 1 FROM DOCUREC D WHERE "
+                "D.CODEMPRESA = N.CODEMPRESA AND D.DT_EMISSAO = N.DT_EMISSAO)"_s);
+        qry.ParamByName(u"CODPEDIDO"_s).AsString(pItem.Coddoctoorigem);
+        qry.Open();
+        if (qry.Eof())
+            return {};
+        return qry.FieldByName(u"TIPOPEDIDO"_s).AsString() + qry.FieldByName(u"SERIE"_s).AsString()
+               + qry.FieldByName(u"NUMNF"_s).AsString();
+    }
+    if (pItem.Tipodoctoorigem == u"65"_s)
+        return u"OS"_s + pItem.Coddoctoorigem;
+    QString id;
+    // Without the service-order tables no sale can come from a closed service order.
+    TQueryBdeDbExpress catalogo(vConexao);
+    if (catalogo.TabelaExiste(u"OS_OSCABECALHO"_s) && catalogo.TabelaExiste(u"OS_OSENCERRAMENTO"_s))
+        funcoes::RetornaIdOrdemServico(vConexao, pItem.Tipodoctoorigem, pItem.Coddoctoorigem,
+                                       pItem.Codclienteorigem, pCodEmpresaTroca, id);
+    if (!id.trimmed().isEmpty())
+        return u"OS"_s + funcoes::StrZero(id.trimmed(), 8);
+    return pItem.Tipodoctoorigem + pItem.Coddoctoorigem;
+}
+
+void TDocurecDao::ValidaItensSemAbatimento(const QString &pNumDocOrigem,
+                                           const QString &pCodEmpresa,
+                                           const QString &pCodCliente, const QString &pTipo,
+                                           const QString &pValor)
+{
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT MAX(VALORVENDA) AS VENDA, SUM(COALESCE(VALORPAGO, 0)) AS PAGO, "
+            "SUM(CASE WHEN COALESCE(SITUACAO, '') NOT IN ('1', '6') OR "
+            "(COALESCE(TRIM(NOSSONUMERO), '') <> '' AND COALESCE(GEROUREMESSA, 'N') <> 'S') "
+            "THEN 1 ELSE 0 END) AS IMPEDEM FROM DOCUREC WHERE CODEMPRESA = :CODEMPRESA AND "
+            "CODCLIENTE = :CODCLIENTE AND NUMDOCORIG = :NUMDOCORIG"_s);
+    qry.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa);
+    qry.ParamByName(u"CODCLIENTE"_s).AsString(pCodCliente);
+    qry.ParamByName(u"NUMDOCORIG"_s).AsString(pNumDocOrigem);
+    qry.Open();
+    if (qry.Eof() || qry.FieldByName(u"IMPEDEM"_s).AsInteger() == 0)
+        return;
+    const double aberto =
+        qry.FieldByName(u"VENDA"_s).AsFloat() - qry.FieldByName(u"PAGO"_s).AsFloat();
+    vListaItens << QStringList{pNumDocOrigem, pCodEmpresa, pCodCliente, pTipo, pValor,
+                               numeroCurto(aberto)}
+                       .join(u'/');
+}
+
+void TDocurecDao::AtualizaMovimentacaoAbatimento(const QString &pCodempresa,
+                                                 const QString &pCodcliente,
+                                                 const QString &pNumDocOrigem) const
+{
+    TEscopoTransacao transacao(vConexao);
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"UPDATE MOVIREC M SET M.TIPOMOV = '09' WHERE M.CODEMPRESA = :CODEMPRESA AND "
+            "M.CODCLIENTE = :CODCLIENTE AND EXISTS (SELECT 1 FROM DOCUREC D WHERE "
+            "D.CODEMPRESA = M.CODEMPRESA AND D.CODCLIENTE = M.CODCLIENTE AND "
+            "D.TIPODOCTO = M.TIPODOCTO AND D.CODDOCTO = M.CODDOCTO AND "
+            "D.NUMDOCORIG = :NUMDOCORIG AND D.VALORDOCTO = 0)"_s);
+    qry.ParamByName(u"CODEMPRESA"_s).AsString(pCodempresa);
+    qry.ParamByName(u"CODCLIENTE"_s).AsString(pCodcliente);
+    qry.ParamByName(u"NUMDOCORIG"_s).AsString(pNumDocOrigem);
+    qry.ExecSql();
+    transacao.Confirma();
+}
+
+bool TDocurecDao::InsereAlteraAbatimentoFinanceiro(const TTroca_cab *pTroca, bool)
+{
+    vListaItens.clear();
+    if (!pTroca)
+        return false;
+    // The whole exchange is one unit: a failing item takes back the items before it.
+    TEscopoTransacao transacao(vConexao);
+    try {
+        for (qsizetype i = 0; i < pTroca->ItensTroca.size(); ++i) {
+            const TTroca_item &item = pTroca->ItensTroca.Retorna(i);
+            const QString numero = numeroOrigem(item, pTroca->Codempresa, false);
+            TQueryBdeDbExpress existe(vConexao);
+            existe.SQL(u"SELECT FIRST 1 1 FROM DOCUREC WHERE NUMDOCORIG = :NUMDOCORIG AND "
+                       "CODEMPRESA = :CODEMPRESA AND CODCLIENTE = :CODCLIENTE"_s);
+            existe.ParamByName(u"NUMDOCORIG"_s).AsString(numero);
+            existe.ParamByName(u"CODEMPRESA"_s).AsString(pTroca->Codempresa);
+            existe.ParamByName(u"CODCLIENTE"_s).AsString(item.Codclienteorigem);
+            existe.Open();
+            if (!existe.Eof()) {
+                try {
+                    ValidaItensSemAbatimento(numero, pTroca->Codempresa, item.Codclienteorigem,
+                                             item.Tipodoctoorigem, numeroCurto(item.Valor));
+                    AtualizaMovimentacaoAbatimento(pTroca->Codempresa, item.Codclienteorigem,
+                                                   numero);
+                    TQueryBdeDbExpress proc(vConexao);
+                    proc.SQL(u"EXECUTE PROCEDURE SP_ABATER_DOCUREC_PROPORCIONAL(:NUMDOCORIG, "
+                             ":CODEMPRESA, :CODCLIENTE, :VALOR)"_s);
+                    proc.ParamByName(u"NUMDOCORIG"_s).AsString(numero);
+                    proc.ParamByName(u"CODEMPRESA"_s).AsString(item.Codempresadoctoorigem);
+                    proc.ParamByName(u"CODCLIENTE"_s).AsString(item.Codclienteorigem);
+                    proc.ParamByName(u"VALOR"_s).AsFloat(item.Valor);
+                    proc.ExecSql();
+                } catch (const std::exception &e) {
+                    relancaComClasse(e);
+                }
+                continue;
+            }
+            const auto parametros = TParamtrocasDao(vConexao).FRetorna();
+            const QString conta = parametros ? parametros->AbaterFinanceiroContaCxDev : QString();
+            TQueryBdeDbExpress cliente(vConexao);
+            cliente.SQL(u"SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :CODCLIENTE"_s);
+            cliente.ParamByName(u"CODCLIENTE"_s).AsString(item.Codclienteorigem);
+            cliente.Open();
+            const QString nome = cliente.Eof() ? QString()
+                                               : cliente.FieldByName(u"NOME"_s).AsString();
+            TMovimenDao(vConexao).RealizaDevCxa(
+                item.Codempresadoctoorigem, conta,
+                u"Ref. Devolução de troca nº "_s + item.Idtroca + u" do Pedido "_s
+                    + item.Tipodoctoorigem + u" - "_s + item.Coddoctoorigem + u" de "_s + nome
+                    + u";"_s,
+                item.Tipodoctoorigem + item.Coddoctoorigem, u"D"_s, item.Valor);
+            TSangriaDao(vConexao).RealizaDevCxa(item.Codempresadoctoorigem, item.Coddoctoorigem,
+                                                item.Idtroca, item.Valor);
+        }
+        transacao.Confirma();
+    } catch (const std::exception &e) {
+        relancaComClasse(e);
+    }
+    return true;
+}
+
+bool TDocurecDao::ExcluiAbatimentoFinanceiro(const QString &pIDTroca)
+{
+    TQueryBdeDbExpress itens(vConexao);
+    itens.SQL(u"SELECT I.CODDOCTOORIGEM, I.TIPODOCTOORIGEM, I.CODCLIENTEORIGEM, C.CODEMPRESA "
+              "FROM TROCA_ITEM I JOIN TROCA_CAB C ON C.IDTROCA = I.IDTROCA "
+              "WHERE I.IDTROCA = :IDTROCA"_s);
+    itens.ParamByName(u"IDTROCA"_s).AsString(pIDTroca);
+    QList<std::pair<TTroca_item, QString>> lidos;
+    for (itens.Open(); !itens.Eof(); itens.Next()) {
+        TTroca_item item;
+        item.Idtroca = pIDTroca;
+        item.Coddoctoorigem = itens.FieldByName(u"CODDOCTOORIGEM"_s).AsString();
+        item.Tipodoctoorigem = itens.FieldByName(u"TIPODOCTOORIGEM"_s).AsString();
+        item.Codclienteorigem = itens.FieldByName(u"CODCLIENTEORIGEM"_s).AsString();
+        lidos.append({item, itens.FieldByName(u"CODEMPRESA"_s).AsString()});
+    }
+    itens.Close();
+    if (lidos.isEmpty())
+        return false;
+
+    TEscopoTransacao transacao(vConexao);
+    for (const auto &[item, codEmpresa] : std::as_const(lidos)) {
+        const QString numero = numeroOrigem(item, codEmpresa, true);
+        if (numero.isEmpty())
+            continue;
+        TQueryBdeDbExpress primeiro(vConexao);
+        primeiro.SQL(u"SELECT FIRST 1 CODEMPRESA, CODCLIENTE FROM DOCUREC "
+                     "WHERE NUMDOCORIG = :NUMDOCORIG"_s);
+        primeiro.ParamByName(u"NUMDOCORIG"_s).AsString(numero);
+        primeiro.Open();
+        if (primeiro.Eof())
+            continue;
+        try {
+            TQueryBdeDbExpress restaura(vConexao);
+            restaura.SQL(u"UPDATE DOCUREC SET VALORDOCTO = VALORORIGABATIMENTO, SITUACAO = '1', "
+                         "VALORORIGABATIMENTO = 0 WHERE NUMDOCORIG = :NUMDOCORIG AND "
+                         "CODEMPRESA = :CODEMPRESA AND CODCLIENTE = :CODCLIENTE AND "
+                         "COALESCE(GEROUREMESSA, 'N') <> 'S' AND "
+                         "VALORDOCTO < VALORORIGABATIMENTO"_s);
+            restaura.ParamByName(u"NUMDOCORIG"_s).AsString(numero);
+            restaura.ParamByName(u"CODEMPRESA"_s)
+                .AsString(primeiro.FieldByName(u"CODEMPRESA"_s).AsString());
+            restaura.ParamByName(u"CODCLIENTE"_s)
+                .AsString(primeiro.FieldByName(u"CODCLIENTE"_s).AsString());
+            restaura.ExecSql();
+        } catch (const std::exception &e) {
+            lancaMantendoCodigos(u"Erro ao atualizar abatimento: "_s + mensagemDe(e), e);
+        }
+    }
+    transacao.Confirma();
+    return true;
 }

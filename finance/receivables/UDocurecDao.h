@@ -6,12 +6,15 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
 
 class TFbConexao;
 class TQueryBdeDbExpress;
+class TTroca_cab;
+class TTroca_item;
 struct TLimiteCredito;
 
 class TDocurecDao
@@ -78,9 +81,34 @@ public:
     /// Branch + customer + type + CODDOCTO ("P": CODDOCTO up to its first "-", empty without one).
     static QString fGeraHashCode(const TDocurec &vObj, const QString &vOpcao);
 
+    /// Deducts the value of each exchanged item from the open receivables of its sale, or pays it
+    /// back in cash when the sale left none; all of it or nothing. False, with nothing done,
+    /// without an exchange. The items whose receivables stop a deduction go to vListaItens.
+    bool InsereAlteraAbatimentoFinanceiro(const TTroca_cab *pTroca, bool pInsere);
+    /// Restores the receivables that the exchange deducted; false when it has no items.
+    bool ExcluiAbatimentoFinanceiro(const QString &pIDTroca);
+    /// Adds the item to vListaItens when a receivable of its sale is neither open nor wholly
+    /// deducted, or carries a bank slip not yet in a remittance.
+    void ValidaItensSemAbatimento(const QString &pNumDocOrigem, const QString &pCodEmpresa,
+                                  const QString &pCodCliente, const QString &pTipo,
+                                  const QString &pValor);
+    /// Marks with TIPOMOV "09" the movements of the sale's receivables brought to 0.
+    void AtualizaMovimentacaoAbatimento(const QString &pCodempresa, const QString &pCodcliente,
+                                        const QString &pNumDocOrigem) const;
+    /// Order type + series + number of the first invoice of the order that has receivables of
+    /// the same branch, date and customer; empty when none.
+    QString ConsultaDoctoOrigem(const QString &pCodDocOrigem) const;
+
+    /// "origin/branch/customer/type/value/open value" per item without deduction.
+    QStringList vListaItens;
+
 private:
     std::optional<TColDocurec> le(const QString &pSql, const TCondicao &pCondicao) const;
     std::optional<TDocurec> primeiro(const QString &pSql, const TCondicao &pCondicao) const;
+    /// The NUMDOCORIG the receivables of the item's sale carry; empty for an order without
+    /// invoice. pExclusao: the invoice look-up of the restore.
+    QString numeroOrigem(const TTroca_item &pItem, const QString &pCodEmpresaTroca,
+                         bool pExclusao) const;
 
     TFbConexao &vConexao; // not owned
 };

@@ -5,6 +5,7 @@
 #include "core/funcoes/funcoes.Formularios.h"
 #include "core/log/TLogArquivoBase.h"
 #include "core/net/uThreadDataAnalyticsRest.h"
+#include "core/session/UCadusuaDao.h"
 #include "core/ui/uMessageUtil.h"
 
 #include <QApplication>
@@ -25,9 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// CADUSUA.ALFA of the users with full access to every module.
-const QString MarcadorAcessoTotal = u"57094"_s;
 
 const QStringList NomesAcesso{u"TOTAL"_s, u"TOTAL AO MÓDULO"_s, u"PERSONALIZADO"_s};
 
@@ -133,7 +131,8 @@ void TFrmPesquisaUsuarios::btnPesquisarClick()
     if (cmbAcesso->currentIndex() > 0)
         qry.SQL() << u"AND TIPOACESSO = :TIPOACESSO"_s;
     qry.SQL() << u"ORDER BY USUARIO"_s;
-    qry.ParamByName(u"MARCADOR"_s).AsString(MarcadorAcessoTotal);
+    // the marker the login and the users register use
+    qry.ParamByName(u"MARCADOR"_s).AsString(TCadusuaDao::MarcadorAcessoTotal());
     if (!usuario.isEmpty()) {
         qry.ParamByName(u"USUARIO"_s).AsString(usuario);
         qry.ParamByName(u"INICIO"_s).AsString(usuario);

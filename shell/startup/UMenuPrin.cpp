@@ -28,6 +28,7 @@
 #include "security/login/SenhaIni.h"
 #include "security/login/View.ConfiguraBancoDados.h"
 #include "security/menu/classPelvoraDesktop.h"
+#include "security/users/CadUsua.h"
 #include "shell/startup/UAgendarAtualizacao.h"
 #include "shell/startup/UAtlCliente.h"
 #include "shell/printing/UListagemTexto.h"
@@ -176,6 +177,14 @@ void TMenuPrin::montaMenu()
          }},
         {u"Calendar"_s,
          [this] { abreFilha(u"FCalendario"_s, [] { return new TFCalendario; }); }},
+        {u"CadUsu"_s,
+         [this] {
+             abreFilha(u"CadUsuarios"_s, [this] {
+                 auto *cadastro = new TCadUsuarios;
+                 cadastro->DefineMenuPrincipal(menuBar());
+                 return cadastro;
+             });
+         }},
         {u"Sair1"_s, [this] { close(); }},
     };
     for (const TComandoMenu &comando : ComandosPrincipais) {

@@ -3,6 +3,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/session/USessao.h"
 #include "platform/EBase.h"
+#include "sales/exchanges/UTroca_cab.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
@@ -343,6 +344,86 @@ TEST_F(TDocurecDaoTest, PosicaoDeCreditoEBoletosPendentes)
     EXPECT_TRUE(dao.BoletoAbertoNaoEnviadoBanco(u"001"_s));
     banco.Executa(u"UPDATE DOCUREC SET GEROUREMESSA = 'S' WHERE CODDOCTO = '4'"_s);
     EXPECT_FALSE(dao.BoletoAbertoNaoEnviadoBanco(u"001"_s));
+}
+
+// Exchange deductions: receivables of sale 51/00000123 of customer 00000001.
+class TDocurecDaoAbatimentoTest : public TDocurecDaoTest
+{
+protected:
+    void SetUp() override
+    {
+        TDocurecDaoTest::SetUp();
+        for (const auto &[codigo, valor] :
+             {std::pair{u"123-A"_s, 100.0}, std::pair{u"123-B"_s, 50.0}}) {
+            TDocurec d = documento(codigo, valor);
+            d.setNumdocorig(u"5100000123"_s);
+            d.setValorvenda(150);
+            ASSERT_TRUE(dao.FInsere(d));
+        }
+    }
+
+    static TTroca_cab troca(std::initializer_list<std::pair<const char *, double>> pItens)
+    {
+        TTroca_cab t;
+        t.Idtroca = u"000000000007"_s;
+        t.Codempresa = u"01"_s;
+        for (const auto &[pedido, valor] : pItens) {
+            TTroca_item item;
+            item.Idtroca = t.Idtroca;
+            item.Tipodoctoorigem = u"51"_s;
+            item.Coddoctoorigem = QString::fromLatin1(pedido);
+            item.Codclienteorigem = u"00000001"_s;
+            item.Codempresadoctoorigem = u"01"_s;
+            item.Valor = valor;
+            t.ItensTroca.append(item);
+        }
+        return t;
+    }
+
+    QStringList receber()
+    {
+        return linhas(u"SELECT CODDOCTO, CAST(VALORDOCTO * 100 AS INTEGER), "
+                      "CAST(VALORORIGABATIMENTO * 100 AS INTEGER), SITUACAO FROM DOCUREC "
+                      "ORDER BY CODDOCTO"_s);
+    }
+};
+
+TEST_F(TDocurecDaoAbatimentoTest, AbateProporcionalEExclusaoRestaura)
+{
+    const TTroca_cab t = troca({{"00000123", 30}});
+    ASSERT_TRUE(dao.InsereAlteraAbatimentoFinanceiro(&t, true));
+    EXPECT_EQ(receber(), (QStringList{u"123-A|8000|10000|1"_s, u"123-B|4000|5000|1"_s}));
+    EXPECT_TRUE(dao.vListaItens.isEmpty());
+
+    banco.Executa({u"INSERT INTO TROCA_CAB (IDTROCA, CODEMPRESA) VALUES ('000000000007', '01')"_s,
+                   u"INSERT INTO TROCA_ITEM (IDTROCA, IDITEMTROCA, TIPODOCTOORIGEM, "
+                   "CODDOCTOORIGEM, CODCLIENTEORIGEM) VALUES ('000000000007', 1, '51', "
+                   "'00000123', '00000001')"_s});
+    EXPECT_TRUE(dao.ExcluiAbatimentoFinanceiro(u"000000000007"_s));
+    EXPECT_EQ(receber(), (QStringList{u"123-A|10000|0|1"_s, u"123-B|5000|0|1"_s}));
+    EXPECT_FALSE(dao.ExcluiAbatimentoFinanceiro(u"000000000099"_s));
+    EXPECT_FALSE(dao.InsereAlteraAbatimentoFinanceiro(nullptr, true));
+}
+
+TEST_F(TDocurecDaoAbatimentoTest, ParcelaPagaEntraNaListaSemAbatimento)
+{
+    banco.Executa(u"UPDATE DOCUREC SET SITUACAO = '3', VALORPAGO = 20 WHERE CODDOCTO = '123-B'"_s);
+    const TTroca_cab t = troca({{"00000123", 30.5}});
+    ASSERT_TRUE(dao.InsereAlteraAbatimentoFinanceiro(&t, true));
+    EXPECT_EQ(dao.vListaItens, QStringList{u"5100000123/01/00000001/51/30,5/130"_s});
+    // The open receivable still takes the deduction.
+    EXPECT_EQ(receber().first(), u"123-A|6950|10000|1"_s);
+}
+
+TEST_F(TDocurecDaoAbatimentoTest, FalhaEmUmItemNaoDeixaNada)
+{
+    // The second sale left no receivables: its cash return is refused by the database.
+    banco.Executa({u"CREATE EXCEPTION E_TESTE_CAIXA 'caixa fechado'"_s,
+                   u"CREATE TRIGGER T_TESTE_CAIXA FOR MOVIMEN BEFORE INSERT AS "
+                   "BEGIN EXCEPTION E_TESTE_CAIXA; END"_s});
+    const TTroca_cab t = troca({{"00000123", 30}, {"00000999", 10}});
+    EXPECT_THROW(dao.InsereAlteraAbatimentoFinanceiro(&t, true), std::exception);
+    EXPECT_EQ(receber(), (QStringList{u"123-A|10000||1"_s, u"123-B|5000||1"_s}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "security/login/UPesquisaUsuarioView.h"
 
+#include "core/session/UCadusuaDao.h"
 #include "tests/security/login/LoginDeTeste.h"
 #include "tests/support/ModalDeTeste.h"
 #include "tests/support/PrintTo.h"
@@ -31,7 +32,8 @@ protected:
                            "SISTEMAC VARCHAR(3) NOT NULL, TIPOACESSO INTEGER DEFAULT 0)"_s});
         }
         banco.Executa({u"DELETE FROM ACESSOMODULO"_s,
-                       u"INSERT INTO CADUSUA (USUARIO, ATIVO, ALFA) VALUES ('ANA', 'S', '57094')"_s,
+                       u"INSERT INTO CADUSUA (USUARIO, ATIVO, ALFA) VALUES ('ANA', 'S', '"_s
+                           + TCadusuaDao::MarcadorAcessoTotal() + u"')"_s,
                        u"INSERT INTO CADUSUA (USUARIO, ATIVO) VALUES ('ALVARO', 'S')"_s,
                        u"INSERT INTO CADUSUA (USUARIO, ATIVO) VALUES ('BETO', NULL)"_s,
                        u"INSERT INTO ACESSOMODULO VALUES ('ANA', 'MAT', 2)"_s,

@@ -1,0 +1,143 @@
+#include "finance/payments/CadCdPag.h"
+
+#include "core/funcoes/funcoes.Acessos.h"
+#include "core/funcoes/funcoes.Estado.h"
+#include "platform/ui/TClientDataSet.h"
+#include "tests/support/BancoModelo.h"
+#include "tests/support/PrintTo.h"
+#include "tests/support/TMensagensGravadas.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void tecla(QWidget *pAlvo, Qt::Key pTecla)
+{
+    QKeyEvent evento(QEvent::KeyPress, pTecla, Qt::NoModifier);
+    QApplication::sendEvent(pAlvo, &evento);
+}
+
+class TCadCdPraTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { funcoes::UsuarioAtual = u"ADMIN"_s; }
+    void TearDown() override
+    {
+        funcoes::UsuarioAtual.clear();
+        funcoes::TabelaAcessos().Close();
+    }
+    QStringList prazos()
+    {
+        return linhasDe(banco.Conexao(), u"SELECT CODPRAZO, DESCRICAO, CAST(PRAZO1 AS INTEGER), "
+                                         "CAST(PERCENT2 AS INTEGER) FROM CONDPAG ORDER BY 1"_s);
+    }
+
+    TBancoModelo banco;
+    TMensagensGravadas mensagens;
+};
+
+TEST_F(TCadCdPraTest, AberturaCriaAVistaEInclusaoValidaPercentuais)
+{
+    TCadCdPra tela(banco.Conexao());
+    tela.show();
+    EXPECT_EQ(prazos(), QStringList{u"000|À VISTA|0|0"_s});
+
+    tela.BtInc->click();
+    EXPECT_EQ(tela.CodPrazo->text(), u"001"_s);
+    tela.CodPrazo->setText(u"7"_s);
+    tecla(tela.CodPrazo, Qt::Key_Return);
+    EXPECT_EQ(tela.CodPrazo->text(), u"007"_s);
+    tela.Descricao->setText(u"30/60"_s);
+    tela.Prazo[0]->setText(u"30"_s);
+    tela.Prazo[1]->setText(u"60"_s);
+    tela.Percent[0]->setText(u"30"_s);
+    tela.Percent[1]->setText(u"60"_s);
+    tela.BtOk->click();
+    EXPECT_EQ(mensagens.alertas(), QStringList{u"Percentuais não totalizam 100%."_s});
+    EXPECT_EQ(prazos().size(), 1);
+
+    tela.Percent[1]->setText(u"70"_s);
+    tela.BtOk->click();
+    EXPECT_EQ(prazos(), (QStringList{u"000|À VISTA|0|0"_s, u"007|30/60|30|70"_s}));
+    EXPECT_EQ(tela.CodPrazo->text(), u"008"_s); // Inclusão goes on
+    EXPECT_EQ(linhasDe(banco.Conexao(), u"SELECT NOMETAB, CHAVE, OBSERVACAO FROM MOVLOG"_s),
+              QStringList{u"CONDPAG|GerarCxaTotal 007|GerarCxaTotal = N"_s});
+}
+
+TEST_F(TCadCdPraTest, RegrasDosPrazos)
+{
+    TCadCdPra tela(banco.Conexao());
+    tela.show();
+    tela.BtInc->click();
+    tela.Descricao->setText(u"X"_s);
+    tela.Prazo[0]->setText(u"45"_s);
+    tela.Prazo[1]->setText(u"30"_s);
+    tela.BtOk->click();
+    tela.Prazo[0]->setText(u"0"_s);
+    tela.Prazo[1]->setText(u"30"_s);
+    tela.Prazo[3]->setText(u"90"_s);
+    tela.BtOk->click();
+    EXPECT_EQ(mensagens.alertas(),
+              (QStringList{u"Este Prazo deve ser maior que todos os prazos anteriores !"_s,
+                           u"Todos os prazos anteriores a este devem ser diferentes de zero. "
+                           "(Exceto o Prazo 1)"_s}));
+    EXPECT_TRUE(tela.Prazo[3]->text().isEmpty());
+}
+
+TEST_F(TCadCdPraTest, NivelDoisNaoExclui)
+{
+    funcoes::CarregaTabelaAcessos(banco.Conexao());
+    TClientDataSet &acessos = funcoes::TabelaAcessos();
+    acessos.Append();
+    acessos.FieldByName(u"FORM"_s).setAsString(u"CADCDPRA"_s);
+    acessos.FieldByName(u"NIVEL"_s).setAsString(u"2"_s);
+    acessos.Post();
+    funcoes::UsuarioAtual = u"JOAO"_s;
+    banco.Executa(u"INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('005', 'CINCO')"_s);
+
+    TCadCdPra tela(banco.Conexao());
+    tela.show();
+    EXPECT_TRUE(tela.BtInc->isEnabled());
+    EXPECT_FALSE(tela.BtExc->isEnabled());
+    tela.BtPesq->click();
+    tela.GridPesquisa->setCurrentCell(1, 0);
+    tecla(tela.GridPesquisa, Qt::Key_Delete);
+    EXPECT_EQ(prazos().size(), 2);
+    EXPECT_TRUE(mensagens.perguntas().isEmpty());
+}
+
+TEST_F(TCadCdPraTest, ExclusaoPelaTeclaDeleteComAsMesmasRegras)
+{
+    banco.Executa({u"INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('005', 'CINCO')"_s,
+                   u"INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('006', 'SEIS')"_s,
+                   u"INSERT INTO CLIENTE (CODCLIENTE, NOME, CODPRAZO) "
+                   "VALUES ('00000001', 'ANA', '006')"_s});
+    TCadCdPra tela(banco.Conexao());
+    tela.show();
+    const auto exclui = [&](const QString &pDescricao) {
+        tela.BtPesq->click();
+        const auto achados = tela.GridPesquisa->findItems(pDescricao, Qt::MatchExactly);
+        ASSERT_EQ(achados.size(), 1);
+        tela.GridPesquisa->setCurrentCell(achados.first()->row(), 0);
+        tecla(tela.GridPesquisa, Qt::Key_Delete);
+    };
+    exclui(u"À VISTA"_s);
+    exclui(u"SEIS"_s);
+    mensagens.respondePerguntas({true});
+    exclui(u"CINCO"_s);
+    EXPECT_EQ(mensagens.alertas(),
+              (QStringList{u"Cadastro \"À VISTA\" não pode ser excluído."_s,
+                           u"Existe um ou mais clientes associado(s) a este prazo.\n"
+                           "A exclusão não será permitida."_s}));
+    EXPECT_EQ(prazos(), (QStringList{u"000|À VISTA|0|0"_s, u"006|SEIS||"_s}));
+}
+
+} // namespace
