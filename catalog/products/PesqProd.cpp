@@ -439,6 +439,7 @@ void TFPesqProduto::FormActivate()
     PAcertaCampoLocalizacao();
     TQueryBdeDbExpress configuracao(vConexao);
     ConfPesq::ConfiguraColunasPesquisa(configuracao, vTabelaPesquisa, *DbGridPesquisaProd);
+    garanteColunas();
     TQueryBdeDbExpress paracad(vConexao);
     paracad.SQL(u"SELECT FIRST 1 * FROM PARACAD"_s);
     paracad.Open();
@@ -774,10 +775,7 @@ void TFPesqProduto::PPesquisaProd(bool pSimilar)
     consulta.Aplica(qry);
     qry.Open();
     CarregaDataSet(vProdutos, qry);
-    // Without configured columns the grid shows every column of the result.
-    if (DbGridPesquisaProd->ColumnCount() == 0)
-        for (const QString &campo : vProdutos.FieldNames())
-            DbGridPesquisaProd->AddColumn(campo);
+    garanteColunas();
     ConfPesq::AplicaDecimaisColunas(*DbGridPesquisaProd, e.Decimais);
     ConfPesq::AjustaLarguraColunasData(*DbGridPesquisaProd);
     TQueryBdeDbExpress paracad(vConexao);
@@ -797,6 +795,14 @@ void TFPesqProduto::PPesquisaProd(bool pSimilar)
     DbGridPesquisaProd->setFocus();
     PMostraDadosProduto();
     decideSimilares();
+}
+
+void TFPesqProduto::garanteColunas()
+{
+    // Without configured columns the grid shows every column of the result.
+    if (DbGridPesquisaProd->ColumnCount() == 0 && vProdutos.Active())
+        for (const QString &campo : vProdutos.FieldNames())
+            DbGridPesquisaProd->AddColumn(campo);
 }
 
 void TFPesqProduto::avisoSemProdutos(bool pComoErro)

@@ -146,6 +146,7 @@ private:
     QString valorAtual(const QString &pCampo) const;
     QStringList similares(const QString &pCodProd);
     void avisoSemProdutos(bool pComoErro);
+    void garanteColunas();
     void limpaResultado();
 
     TFbConexao &vConexao;
