@@ -2,7 +2,7 @@
 // configuration, opened through the query wrapper and loaded into the grid's in-memory set, as
 // the search window does, against the same SELECT through the raw Firebird API (prepared, bound,
 // every row fetched and every column decoded), on the same new database in the same run.
-// "PRODUTO 1" matches 11,111 products (1, 10 to 19, 100 to 199, ...).
+// "PRODUTO 1" matches 11,112 products (1, 10 to 19, 100 to 199, ... and 100000).
 #include "bench/support/BancoNovo.h"
 #include "bench/support/LeituraCrua.h"
 #include "bench/support/Razao.h"
@@ -30,7 +30,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int g_esperados = 11111;
+constexpr int g_esperados = 11112;
 
 QTemporaryDir &pasta()
 {
