@@ -1,0 +1,54 @@
+#pragma once
+// Data access of table PERFILIMPOSTO: the tax profiles, a whole profile with its parts, the
+// register's search and navigation.
+#include "core/data/ColunasDao.h"
+#include "tax/config/UPerfilimposto.h"
+
+#include <QString>
+
+#include <optional>
+
+class TFbConexao;
+
+class TPerfilimpostoDAO : public TDaoPorChave<TPerfilimposto, TColPerfilimposto>
+{
+public:
+    explicit TPerfilimpostoDAO(TFbConexao &pConexao);
+
+    /// Header fields only; none when no row matches.
+    std::optional<TColPerfilimposto> RetornaColecao(const TCondicao &pCondicao) const
+    {
+        return lista(pCondicao);
+    }
+    std::optional<TPerfilimposto> Retorna(int pId) const;
+    /// The database numbers a record sent with Id 0; the ID it keeps goes into the record.
+    /// True, or raises the insert text (also when no ID comes back).
+    bool Insere(TPerfilimposto &pPerfilimposto) const;
+    bool Update(const TPerfilimposto &pPerfilimposto) const;
+    bool Deleta(int pId) const;
+    bool InsereColecao(TColPerfilimposto &pLista) const;
+    bool UpdateColecao(const TColPerfilimposto &pLista) const;
+    /// The ID the next profile will get, without using it up; 0 when the generator is missing.
+    int RetornaIDAtual() const;
+    /// Profiles with at least one branch, operation and variant that meet the condition (over
+    /// DESCRICAO, CODEMPRESA, CODOPER, CODPROD, CODCLASSIFICACAOFISCAL, CODSEGMENTO), by ID.
+    std::optional<TColPerfilimposto> RetornaColecaoPesquisa(const TCondicao &pCondicao) const;
+    /// The largest ID below pId, as text; empty when none.
+    QString RetornaAnterior(int pId) const;
+    /// The smallest ID above pId, as text; empty when none.
+    QString RetornaProximo(int pId) const;
+    /// Profiles with a variant by fiscal classification; none when none.
+    std::optional<TColPerfilimposto>
+    RetornaColPerfilPorClasFiscal(const TCondicao &pCondicao = TCondicao()) const;
+    /// Profiles with a variant by market segment; none when none.
+    std::optional<TColPerfilimposto>
+    RetornaColPerfilPorSegmento(const TCondicao &pCondicao = TCondicao()) const;
+    /// The header with its branches, operations and variants (each with its per-state rows); a
+    /// part without rows stays empty. None when the profile does not exist.
+    std::optional<TPerfilimposto> RetornaPerfilImpostoCompleto(int pId_PerfilImposto) const;
+
+private:
+    std::optional<TColPerfilimposto> porVariante(const QString &pColuna,
+                                                 const TCondicao &pCondicao) const;
+    QString vizinho(const QString &pSql, int pId) const;
+};
