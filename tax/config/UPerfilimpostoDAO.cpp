@@ -6,6 +6,7 @@
 #include "tax/config/UPerfilimposto_filialDAO.h"
 #include "tax/config/UPerfilimposto_operacaoDAO.h"
 #include "tax/config/UPerfilimposto_tributacaoDAO.h"
+#include "tax/config/UPerfilimposto_tributacao_ufDAO.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +25,25 @@ TCondicao doPerfil(int pId)
     return TCondicao(u"WHERE ID_PERFILIMPOSTO = :ID_PERFILIMPOSTO"_s)
         .Valor(u"ID_PERFILIMPOSTO"_s, pId);
 }
+
+// The profiles of an invoice item: linked to the product, active, of the branch and the
+// operation, with a variant and a per-state row (of any variant) each.
+const QString g_sqlPerfilNF =
+    u"SELECT FIRST 1 PERFILIMPOSTO.ID, PERFILIMPOSTO.ATIVO, PERFILIMPOSTO.DESCRICAO "
+    "FROM PERFILIMPOSTO_ITENS "
+    "INNER JOIN PERFILIMPOSTO ON PERFILIMPOSTO.ID = PERFILIMPOSTO_ITENS.ID_PERFILIMPOSTO "
+    "INNER JOIN PERFILIMPOSTO_FILIAL ON PERFILIMPOSTO_FILIAL.ID_PERFILIMPOSTO = "
+    "PERFILIMPOSTO_ITENS.ID_PERFILIMPOSTO "
+    "INNER JOIN PERFILIMPOSTO_OPERACAO ON PERFILIMPOSTO_OPERACAO.ID_PERFILIMPOSTO = "
+    "PERFILIMPOSTO_ITENS.ID_PERFILIMPOSTO "
+    "INNER JOIN PERFILIMPOSTO_TRIBUTACAO ON PERFILIMPOSTO_TRIBUTACAO.ID_PERFILIMPOSTO = "
+    "PERFILIMPOSTO_ITENS.ID_PERFILIMPOSTO "
+    "INNER JOIN PERFILIMPOSTO_TRIBUTACAO_UF ON PERFILIMPOSTO_TRIBUTACAO_UF.ID_PERFILIMPOSTO = "
+    "PERFILIMPOSTO_ITENS.ID_PERFILIMPOSTO "
+    "WHERE PERFILIMPOSTO_ITENS.CODPROD = :CODPROD "
+    "AND PERFILIMPOSTO.ATIVO = 1 "
+    "AND PERFILIMPOSTO_FILIAL.CODEMPRESA = :CODEMPRESA "
+    "AND PERFILIMPOSTO_OPERACAO.CODOPER = :CODOPER"_s;
 
 } // namespace
 
@@ -175,4 +195,88 @@ TPerfilimpostoDAO::RetornaPerfilImpostoCompleto(int pId_PerfilImposto) const
                                  .RetornaColecao(condicao, true)
                                  .value_or(TColPerfilimposto_tributacao());
     return perfil;
+}
+
+std::optional<TPerfilimposto>
+TPerfilimpostoDAO::perfilNF(const QString &pCodProd, const QString &pCodEmpresa,
+                            const QString &pCodOper, const QString &pClasFiscal,
+                            const QString &pSegmento, bool pApara, bool pSubstBA) const
+{
+    const bool semClasFiscal = (pApara ? pClasFiscal.trimmed() : pClasFiscal).isEmpty();
+    const bool semSegmento = (pApara ? pSegmento.trimmed() : pSegmento).isEmpty();
+    QStringList sql{g_sqlPerfilNF};
+    if (semClasFiscal && semSegmento) {
+        sql << u"AND PERFILIMPOSTO_TRIBUTACAO.PADRAO = 1"_s;
+    } else {
+        sql << u"AND PERFILIMPOSTO_TRIBUTACAO.PADRAO = 0"_s;
+        if (!semClasFiscal)
+            sql << u"AND PERFILIMPOSTO_TRIBUTACAO.CODCLASSIFICACAOFISCAL = "
+                   "CAST(:CODCLASFISCAL AS VARCHAR(100))"_s;
+        if (!semSegmento)
+            sql << u"AND PERFILIMPOSTO_TRIBUTACAO.CODSEGMENTO = "
+                   "CAST(:CODSEGMENTO AS VARCHAR(100))"_s;
+    }
+    if (pSubstBA)
+        sql << u"AND PERFILIMPOSTO_TRIBUTACAO_UF.CSOSN IN ('0201', '0202')"_s;
+
+    std::optional<TPerfilimposto> perfil;
+    ColunasDao::percorre(
+        vConexao, sql.join(u'\n'),
+        [&](TQueryBdeDbExpress &q) {
+            q.ParamByName(u"CODPROD"_s).AsString(pCodProd);
+            q.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa);
+            q.ParamByName(u"CODOPER"_s).AsString(pCodOper);
+            if (!semClasFiscal)
+                q.ParamByName(u"CODCLASFISCAL"_s).AsString(pClasFiscal);
+            if (!semSegmento)
+                q.ParamByName(u"CODSEGMENTO"_s).AsString(pSegmento);
+        },
+        [&](const TQueryBdeDbExpress &q) {
+            if (!perfil)
+                perfil = ColunasDao::LeModelo<TPerfilimposto>(q, g_colunas);
+        });
+    if (!perfil)
+        return std::nullopt;
+
+    perfil->Operacao = TPerfilimposto_operacaoDAO(vConexao)
+                           .Retorna(perfil->Id, pCodOper)
+                           .value_or(TPerfilimposto_operacao());
+    // The variant of exactly this classification and segment: the default lookup takes the one
+    // with neither. The codes are cast so that a longer text finds nothing instead of failing.
+    const std::optional<TPerfilimposto_tributacao> tributacao =
+        TPerfilimposto_tributacaoDAO(vConexao).Retorna(
+            perfil->Id,
+            TCondicao(u"AND COALESCE(CODCLASSIFICACAOFISCAL, '') = "
+                      "CAST(:CLASFISCAL AS VARCHAR(100))\r"
+                      "AND COALESCE(CODSEGMENTO, '') = CAST(:SEGMENTO AS VARCHAR(100))"_s)
+                .Valor(u"CLASFISCAL"_s, pClasFiscal)
+                .Valor(u"SEGMENTO"_s, pSegmento));
+    if (!tributacao)
+        return std::nullopt;
+    perfil->Tributacao = *tributacao;
+    perfil->TributacaoUF =
+        TPerfilimposto_tributacao_ufDAO(vConexao)
+            .RetornaColecao(
+                TCondicao(u"WHERE ID_PERFILIMPOSTO = :ID_PERFILIMPOSTO AND "
+                          "ID_PERFILIMPOSTO_TRIBUTACAO = :ID_PERFILIMPOSTO_TRIBUTACAO"_s)
+                    .Valor(u"ID_PERFILIMPOSTO"_s, perfil->Id)
+                    .Valor(u"ID_PERFILIMPOSTO_TRIBUTACAO"_s, tributacao->Id))
+            .value_or(TColPerfilimposto_tributacao_uf());
+    return perfil;
+}
+
+std::optional<TPerfilimposto> TPerfilimpostoDAO::RetornaPerfilImpostoNF(
+    const QString &pCodProd, const QString &pCodEmpresa, const QString &pCodOper,
+    const QString &pCodClassificacaoFiscal, const QString &pCodSegmento) const
+{
+    return perfilNF(pCodProd, pCodEmpresa, pCodOper, pCodClassificacaoFiscal, pCodSegmento, false,
+                    false);
+}
+
+std::optional<TPerfilimposto> TPerfilimpostoDAO::RetornaPerfilImpostoNFSubstBA(
+    const QString &pCodProd, const QString &pCodEmpresa, const QString &pCodOper,
+    const QString &pCodClassificacaoFiscal, const QString &pCodSegmento) const
+{
+    return perfilNF(pCodProd, pCodEmpresa, pCodOper, pCodClassificacaoFiscal, pCodSegmento, true,
+                    true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Data access of table PERFILIMPOSTO: the tax profiles, a whole profile with its parts, the
-// register's search and navigation.
+// register's search and navigation, and the invoice-item lookup.
 #include "core/data/ColunasDao.h"
 #include "tax/config/UPerfilimposto.h"
 
@@ -47,8 +47,30 @@ public:
     /// part without rows stays empty. None when the profile does not exist.
     std::optional<TPerfilimposto> RetornaPerfilImpostoCompleto(int pId_PerfilImposto) const;
 
+    /// The first active profile linked to the product that lists the branch and the operation
+    /// and holds a per-state row: with classification and segment both empty one with a default
+    /// variant, else one with a variant of the classification and/or segment given. It comes
+    /// with the operation, the variant whose classification and segment equal those given
+    /// (empty matching empty or null) and that variant's per-state rows. None when nothing
+    /// qualifies or that exact variant does not exist.
+    std::optional<TPerfilimposto> RetornaPerfilImpostoNF(const QString &pCodProd,
+                                                         const QString &pCodEmpresa,
+                                                         const QString &pCodOper,
+                                                         const QString &pCodClassificacaoFiscal,
+                                                         const QString &pCodSegmento) const;
+    /// The same, for profiles that hold a per-state row of CSOSN "0201" or "0202"; emptiness of
+    /// the classification and the segment is told after trimming.
+    std::optional<TPerfilimposto>
+    RetornaPerfilImpostoNFSubstBA(const QString &pCodProd, const QString &pCodEmpresa,
+                                  const QString &pCodOper, const QString &pCodClassificacaoFiscal,
+                                  const QString &pCodSegmento) const;
+
 private:
     std::optional<TColPerfilimposto> porVariante(const QString &pColuna,
                                                  const TCondicao &pCondicao) const;
     QString vizinho(const QString &pSql, int pId) const;
+    std::optional<TPerfilimposto> perfilNF(const QString &pCodProd, const QString &pCodEmpresa,
+                                           const QString &pCodOper, const QString &pClasFiscal,
+                                           const QString &pSegmento, bool pApara,
+                                           bool pSubstBA) const;
 };
