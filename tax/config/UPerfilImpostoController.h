@@ -3,9 +3,16 @@
 // searches and look-ups, saving and deleting profiles and product links with their audit trail,
 // and the checks of the codes a profile names. It keeps no state: every call works on the shared
 // connection with DAOs of its own.
+#include "catalog/products/UCadsegm.h"
+#include "catalog/products/UClasfisc.h"
+#include "core/data/TCondicao.h"
+#include "parameters/company/UCdoperc.h"
+#include "tax/config/UCst_ipi.h"
 #include "tax/config/UPerfilimposto.h"
+#include "tax/config/UPerfilimposto_itens.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -38,6 +45,71 @@ public:
                                                               const QString &pCodSegmento) const;
     /// Whether callers take the CSOSN from the profile.
     bool UsaCSOSNPerfilImposto() const;
+
+    // Conditions the reads below and the saving share.
+    /// The rows of the profile; with pID_Tributacao above 0 only those of that variant.
+    static TCondicao retornaCondicao(int pID_PerfilImposto, int pID_Tributacao);
+    /// Further tests (beginning with AND) for the default variant when both codes are empty,
+    /// else for the variant of the codes given.
+    static TCondicao retornaCondicaoDadosTrib(const QString &pCodClasFiscal,
+                                              const QString &pCodSegmento);
+    static TCondicao retornaCondicaoItem(const QString &pCodProd);
+
+    // Reads of the register screens. Each raises its own text followed by the reason; nothing
+    // found is none, 0, false or empty text.
+    std::optional<TPerfilimposto> buscaPerfilImposto(int pID) const;
+    /// The header with branches, operations and variants (with their per-state rows).
+    std::optional<TPerfilimposto> buscaPerfilImpostoCompleto(int pID) const;
+    /// The active profiles.
+    std::optional<TColPerfilimposto> buscaListaPerfilImposto() const;
+    std::optional<TColPerfilimposto_filial> buscaPerfilImpostoFilial(int pID_PerfilImposto) const;
+    std::optional<TColPerfilimposto_operacao>
+    buscaPerfilImpostoOperacao(int pID_PerfilImposto) const;
+    /// Every variant with its per-state rows.
+    std::optional<TColPerfilimposto_tributacao>
+    buscaColPerfilImpostoTributacao(int pID_PerfilImposto) const;
+    /// The default variant, without per-state rows; pTribEspecifica does not narrow it.
+    std::optional<TPerfilimposto_tributacao>
+    buscaPerfilImpostoTributacao(int pID_PerfilImposto, const QString &pTribEspecifica) const;
+    /// The per-state rows of one variant, or of every variant for pID_Tributacao 0.
+    std::optional<TColPerfilimposto_tributacao_uf>
+    buscaPerfilImpostoTributacaoUF(int pID_PerfilImposto, int pID_Tributacao) const;
+    /// The products of the profile, with their product records.
+    std::optional<TColPerfilimposto_itens> buscaListaItens(int pID_PerfilImposto) const;
+    /// The links of a product to profiles.
+    std::optional<TColPerfilimposto_itens> buscaPerfilImpostoItens(const QString &pCodProd,
+                                                                   bool pCarregaProduto) const;
+    /// The largest ID below pID, as text; empty when none.
+    QString buscaPerfilImpostoAnterior(int pID) const;
+    /// The smallest ID above pID, as text; empty when none.
+    QString buscaPerfilImpostoProximo(int pID) const;
+    /// Profiles with a branch, an operation and a variant, filtered by every argument that is
+    /// not empty (the description as a part of it, typed in capitals), by ID.
+    std::optional<TColPerfilimposto>
+    pesquisaPerfilImposto(const QString &pDescricao, const QString &pFilial,
+                          const QString &pCodOper, const QString &pProduto,
+                          const QString &pCodClasFiscal, const QString &pCodSegmento) const;
+    /// Without a condition: the active operation types of kinds 2, 3, 4, 9, A and B, by kind
+    /// and code.
+    std::optional<TColCdoperc> buscaListaCDOperC(const TCondicao &pCondicao = TCondicao()) const;
+    std::optional<TColClasfisc> buscaListaClasFiscal() const;
+    std::optional<TColCst_ipi> buscaListaCSTIPI() const;
+    std::optional<TColCadsegm> buscaListaSegmento() const;
+    /// The group's description; empty when there is no such group.
+    QString buscaGrupo(const QString &pCodGrupo) const;
+    QString buscaTipoProduto(const QString &pCodTipoProduto) const;
+    std::optional<TColPerfilimposto> buscaPerfilImpostoPorClasFiscal() const;
+    std::optional<TColPerfilimposto> buscaPerfilImpostoPorSegmento() const;
+    bool existeProdutoPerfilImposto(int pId_PerfilImposto) const;
+    bool produtoTemPerfilImposto(const QString &pCodProd) const;
+    /// Whether the product is already linked to that profile.
+    bool validaPerfilImpostoItemRepetido(int pId_PerfilImposto, const QString &pCodProd) const;
+    /// An active profile that already covers the operation in the branch; 0 when none.
+    int validaPerfilImpostoOperacaoRepetida(const QString &pCodOper,
+                                            const QString &pCodEmpresa) const;
+    /// Every such profile's ID as text; none when none.
+    std::optional<QStringList> RetornaListaPerfilImpostoID(const QString &pCodOper,
+                                                           const QString &pCodEmpresa) const;
 
 private:
     std::optional<TPerfilimposto> buscaNF(const QString &pCodProd, const QString &pCodEmpresa,

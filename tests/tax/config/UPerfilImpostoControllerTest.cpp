@@ -206,3 +206,79 @@ TEST_F(TPerfilImpostoControllerTest, FalhaTemPrefixo)
                     variante(QString(), QString());
                 }).startsWith(u"Falha ao retornar dados do Perfil de Imposto para NF. "_s));
 }
+
+// --- register reads ------------------------------------------------------------------------
+
+TEST_F(TPerfilImpostoControllerTest, LeiturasDoCadastro)
+{
+    perfilCompleto();
+    banco.Executa({u"INSERT INTO PERFILIMPOSTO (ID, ATIVO, DESCRICAO) VALUES (7, 0, "
+                   "'D''AGUA INATIVO')"_s,
+                   u"INSERT INTO PERFILIMPOSTO_FILIAL VALUES (0, 7, '01')"_s,
+                   u"INSERT INTO PERFILIMPOSTO_OPERACAO (ID, ID_PERFILIMPOSTO, CODOPER) VALUES "
+                   "(0, 7, '001')"_s,
+                   u"INSERT INTO PERFILIMPOSTO_TRIBUTACAO (ID, ID_PERFILIMPOSTO, PADRAO) VALUES "
+                   "(70, 7, 0)"_s});
+    EXPECT_EQ(controlador.buscaListaPerfilImposto()->size(), 1); // the active one
+    EXPECT_EQ(controlador.buscaPerfilImpostoAnterior(7), u"1"_s);
+    EXPECT_EQ(controlador.buscaPerfilImpostoProximo(7), QString());
+    EXPECT_EQ(controlador.buscaPerfilImpostoTributacao(1, u"qualquer"_s)->Id, g_padrao);
+    EXPECT_FALSE(controlador.buscaPerfilImpostoTributacao(7, QString()).has_value());
+    EXPECT_EQ(controlador.buscaPerfilImpostoTributacaoUF(1, 0)->size(), 4);
+    EXPECT_EQ(controlador.buscaPerfilImpostoTributacaoUF(1, g_porSegmento)->size(), 1);
+    EXPECT_EQ(controlador.buscaColPerfilImpostoTributacao(1)->size(), 4);
+    EXPECT_EQ(controlador.buscaPerfilImpostoCompleto(1)->ColOperacoes.size(), 1);
+    EXPECT_EQ(controlador.buscaPerfilImpostoPorClasFiscal()->size(), 1);
+    // A code saved empty is no code: profile 7 has no variant by segment.
+    banco.Executa(u"UPDATE PERFILIMPOSTO_TRIBUTACAO SET CODSEGMENTO = '' WHERE CODSEGMENTO IS "
+                  "NULL"_s);
+    EXPECT_EQ(controlador.buscaPerfilImpostoPorSegmento()->size(), 1);
+    EXPECT_TRUE(controlador.validaPerfilImpostoItemRepetido(1, u"000001"_s));
+    EXPECT_FALSE(controlador.validaPerfilImpostoItemRepetido(7, u"000001"_s));
+    EXPECT_TRUE(controlador.produtoTemPerfilImposto(u"000001"_s));
+    EXPECT_FALSE(controlador.existeProdutoPerfilImposto(7));
+    // The inactive profile 7 covers the same operation and branch: not counted.
+    EXPECT_EQ(controlador.validaPerfilImpostoOperacaoRepetida(u"001"_s, u"01"_s), 1);
+    EXPECT_EQ(controlador.RetornaListaPerfilImpostoID(u"001"_s, u"01"_s), QStringList{u"1"_s});
+
+    // The search binds what is typed: a quote is a character like any other.
+    const std::optional<TColPerfilimposto> aspas = controlador.pesquisaPerfilImposto(
+        u"d'agua"_s, QString(), QString(), QString(), QString(), QString());
+    ASSERT_TRUE(aspas);
+    EXPECT_EQ(aspas->Retorna(0).Id, 7);
+    EXPECT_FALSE(
+        controlador
+            .pesquisaPerfilImposto(QString(), u"01"_s, u"001"_s, u"000001"_s, u"C1"_s, u"S9"_s)
+            .has_value());
+    EXPECT_EQ(
+        controlador
+            .pesquisaPerfilImposto(QString(), u"01"_s, u"001"_s, u"000001"_s, u"C1"_s, u"S1"_s)
+            ->size(),
+        1);
+    EXPECT_EQ(
+        controlador
+            .pesquisaPerfilImposto(QString(), QString(), QString(), QString(), QString(), QString())
+            ->size(),
+        2);
+}
+
+TEST_F(TPerfilImpostoControllerTest, TiposDeOperacaoPadrao)
+{
+    banco.Executa({u"DELETE FROM CDOPERC"_s,
+                   u"INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO) VALUES ('005', "
+                   "'A', 'B', 'S')"_s,
+                   u"INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO) VALUES ('004', "
+                   "'B', '2', 'S')"_s,
+                   u"INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO) VALUES ('001', "
+                   "'C', '2', 'S')"_s,
+                   u"INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO) VALUES ('002', "
+                   "'D', '1', 'S')"_s,
+                   u"INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO) VALUES ('003', "
+                   "'E', '3', 'N')"_s});
+    const std::optional<TColCdoperc> tipos = controlador.buscaListaCDOperC();
+    ASSERT_TRUE(tipos);
+    QStringList codigos;
+    for (const TCdoperc &t : *tipos)
+        codigos << t.Codoper;
+    EXPECT_EQ(codigos, (QStringList{u"001"_s, u"004"_s, u"005"_s}));
+}
