@@ -4,17 +4,24 @@
 #include "catalog/products/UClasfiscDao.h"
 #include "catalog/products/UGruprodDao.h"
 #include "catalog/products/UTipodeProdutoDao.h"
+#include "core/data/ClassTratamentoOffline.h"
 #include "core/data/ErroDao.h"
 #include "core/data/Util.Conexao.h"
+#include "core/log/ULogBO.h"
+#include "core/session/USessao.h"
+#include "core/util/Util.FormatoNumero.h"
 #include "parameters/company/UCdopercDao.h"
 #include "parameters/company/UParametrosBO.h"
 #include "tax/config/UCst_ipiDaoImpl.h"
+#include "tax/config/UPerfilImpostoBO.h"
 #include "tax/config/UPerfilimpostoDAO.h"
 #include "tax/config/UPerfilimposto_filialDAO.h"
 #include "tax/config/UPerfilimposto_itensDAO.h"
 #include "tax/config/UPerfilimposto_operacaoDAO.h"
 #include "tax/config/UPerfilimposto_tributacaoDAO.h"
 #include "tax/config/UPerfilimposto_tributacao_ufDAO.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +47,135 @@ const QString g_falhaTributacao =
     u"Falha buscar os dados tributários gerais do Perfil de Imposto. "_s;
 const QString g_falhaItensVinculados =
     u"Falha ao retornar dados dos itens vinculados ao Perfil de Imposto. "_s;
+
+/// Audit observations stop growing at this length (the column takes 250).
+constexpr qsizetype g_limiteObservacao = 249;
+
+QString simNao(bool pValor)
+{
+    return pValor ? u"Sim"_s : u"Não"_s;
+}
+
+QString numero(double pValor)
+{
+    return TFormatoNumero::FloatToStr(pValor);
+}
+
+/// Adds the entries one by one, each time trimming the text; once it reaches the limit it is
+/// cut there and nothing more is added.
+template <class TLista, class F>
+QString juntaLimitado(QString pTexto, const TLista &pLista, F pEntrada)
+{
+    for (const auto &elemento : pLista) {
+        pTexto = (pTexto + pEntrada(elemento)).trimmed();
+        if (pTexto.size() >= g_limiteObservacao)
+            return pTexto.left(g_limiteObservacao);
+    }
+    return pTexto;
+}
+
+/// The five audit rows of a profile for one variant.
+void gravaLogPerfil(TTipoAcaoLog pAcao, const TPerfilimposto &pCabecalho,
+                    const TPerfilimposto_tributacao &pTributacao,
+                    const TColPerfilimposto_tributacao_uf &pTributacaoUF,
+                    const TColPerfilimposto_operacao &pOperacoes,
+                    const TColPerfilimposto_filial &pFiliais)
+{
+    try {
+        QString perfil, filiais, operacoes, tributacao, porEstado;
+        if (pAcao != TTipoAcaoLog::tpExclusao) {
+            perfil = u"Descrição: "_s + pCabecalho.Descricao + u" | "_s + u"Ativo: "_s
+                     + simNao(pCabecalho.Ativo);
+            filiais = u"Filiais: "_s;
+            for (const TPerfilimposto_filial &filial : pFiliais)
+                filiais = (filiais + u'\'' + filial.Codempresa + u"',"_s).trimmed();
+            operacoes = juntaLimitado(QString(), pOperacoes, [](const TPerfilimposto_operacao &o) {
+                return u"CodOper: "_s + o.Codoper;
+            });
+            const TPerfilimposto_tributacao &t = pTributacao;
+            tributacao = u"Blq Alt NF.: "_s + simNao(t.BloquearAlteracaoEmissaoNF) + u"|"_s
+                         + u"Aliq IPI: "_s + numero(t.Aliqipi) + u"|"_s + u"CST IPI: "_s + t.Cstipi
+                         + u" | "_s + u"ST PIS: "_s + simNao(t.Stpis == 1) + u"|"_s + u"CST PIS: "_s
+                         + t.Cstpis + u" | "_s + u"Aliq PIS: "_s + numero(t.Aliqpis) + u" | "_s
+                         + u"ST COFINS: "_s + simNao(t.Stcofins == 1) + u"|"_s + u"CST COFINS: "_s
+                         + t.Cstcofins + u"|"_s + u"Aliq COFINS: "_s + numero(t.Aliqcofins);
+            porEstado =
+                juntaLimitado(QString(), pTributacaoUF, [](const TPerfilimposto_tributacao_uf &u) {
+                    return u"UF: "_s + u.Uf + u"|CST: "_s + u.CST + u"|CSOSN: "_s + u.CSOSN
+                           + u"|CFOP: "_s + u.CFOP + u"|Aliq ICMS: "_s + numero(u.Aliqicms)
+                           + u"|Base ICMS: "_s + numero(u.Baseicms) + u"|Aliq ST: "_s
+                           + numero(u.Aliqicmsst) + u"|Base ST: "_s + numero(u.Baseicmsst)
+                           + u"|MVA ST: "_s + numero(u.Mvaicmsst) + u"|Aliq FCP: "_s
+                           + numero(u.Aliqfcp) + u';';
+                });
+        }
+        const QString chave = QString::number(pCabecalho.Id);
+        TLogBO &log = TLogBO::getInstancia();
+        log.RegistraLog(u"PERFILIMPOSTO"_s, chave, pAcao, perfil);
+        log.RegistraLog(u"PERFILIMPOSTO_FILIAL"_s, chave, pAcao, filiais);
+        log.RegistraLog(u"PERFILIMPOSTO_OPERACAO"_s, chave, pAcao, operacoes);
+        log.RegistraLog(u"PERFILIMPOSTO_TRIBUTACAO"_s, chave, pAcao, tributacao);
+        log.RegistraLog(u"PERFILIMPOSTO_TRIBUTACAO_UF"_s, chave, pAcao, porEstado);
+    } catch (const std::exception &e) {
+        lancaMantendoCodigos(
+            u"Falha ao gravar os dados de LOG do Perfil de Imposto."_s + mensagemDe(e), e);
+    }
+}
+
+/// The audit row of a product's links.
+void gravaLogItens(TTipoAcaoLog pAcao, const QString &pCodProd,
+                   const TColPerfilimposto_itens &pItens)
+{
+    try {
+        QString observacao;
+        if (pAcao != TTipoAcaoLog::tpExclusao)
+            observacao =
+                juntaLimitado(u"ID_PerfilImposto: "_s, pItens, [](const TPerfilimposto_itens &i) {
+                    return QString::number(i.Id_perfilimposto) + u"; "_s;
+                });
+        TLogBO::getInstancia().RegistraLog(u"PERFILIMPOSTO_ITENS"_s, pCodProd, pAcao, observacao);
+    } catch (const std::exception &e) {
+        lancaMantendoCodigos(
+            u"Falha ao gravar os dados de LOG do Item do Perfil de Imposto."_s + mensagemDe(e), e);
+    }
+}
+
+/// The variant as it is written: of the header's profile, with the screen's values.
+TPerfilimposto_tributacao novaVariante(int pId_PerfilImposto, const TPerfilimposto_tributacao &pV)
+{
+    TPerfilimposto_tributacao n = pV;
+    n.Id = 0;
+    n.Id_perfilimposto = pId_PerfilImposto;
+    n.ListaTributacaoUF.reset();
+    return n;
+}
+
+/// Writes the variant's per-state rows anew.
+void gravaPorEstado(TFbConexao &pConexao, int pId_PerfilImposto, int pId_Tributacao,
+                    const TColPerfilimposto_tributacao_uf &pLista)
+{
+    const TPerfilimposto_tributacao_ufDAO dao(pConexao);
+    for (TPerfilimposto_tributacao_uf u : pLista) {
+        u.Id = 0;
+        u.Id_perfilimposto = pId_PerfilImposto;
+        u.Id_perfilimposto_tributacao = pId_Tributacao;
+        dao.Insere(u);
+    }
+}
+
+/// Runs pAcao in one transaction (the caller's when one is open); a failure is raised again as
+/// pPrefixo followed by its message.
+template <class F> auto gravaComPrefixo(const QString &pPrefixo, F pAcao)
+{
+    try {
+        TEscopoTransacao transacao(conexao());
+        auto resultado = pAcao();
+        transacao.Confirma();
+        return resultado;
+    } catch (const std::exception &e) {
+        lancaMantendoCodigos(pPrefixo + mensagemDe(e), e);
+    }
+}
 
 } // namespace
 
@@ -406,5 +542,160 @@ TPerfilImpostoController::RetornaListaPerfilImpostoID(const QString &pCodOper,
     return comPrefixo(g_falhaItensVinculados, [&] {
         return TPerfilimposto_operacaoDAO(conexao()).RetornaListaOperVinculada(pCodOper,
                                                                                pCodEmpresa);
+    });
+}
+
+bool TPerfilImpostoController::gravaPerfilImposto(
+    TPerfilimposto &pCabecalho, const TColPerfilimposto_filial &pColFilial,
+    const TColPerfilimposto_operacao &pColOperacao,
+    const TColPerfilimposto_tributacao &pColTributacao) const
+{
+    TPerfilimposto cabecalho = pCabecalho;
+    const bool gravado = gravaComPrefixo(u"Falha ao gravar os dados do Perfil de Imposto."_s, [&] {
+        TFbConexao &c = conexao();
+        const TPerfilimpostoDAO daoPerfil(c);
+        TPerfilimposto_tributacaoDAO daoTributacao(c);
+        TColPerfilimposto_filial filiais = pColFilial;
+        TColPerfilimposto_operacao operacoes = pColOperacao;
+        const bool novo = cabecalho.Id == 0;
+        if (novo) {
+            daoPerfil.Insere(cabecalho);
+            for (TPerfilimposto_filial &f : filiais)
+                f.Id_perfilimposto = cabecalho.Id;
+            for (TPerfilimposto_operacao &o : operacoes)
+                o.Id_perfilimposto = cabecalho.Id;
+        } else {
+            if (const std::optional<TPerfilimposto> armazenado =
+                    daoPerfil.RetornaPerfilImpostoCompleto(cabecalho.Id)) {
+                for (const TPerfilimposto_tributacao &antiga : armazenado->ColTributacoes) {
+                    const bool fica = std::any_of(
+                        pColTributacao.cbegin(), pColTributacao.cend(),
+                        [&](const TPerfilimposto_tributacao &v) { return v.Id == antiga.Id; });
+                    if (!fica)
+                        daoTributacao.Deleta(cabecalho.Id, antiga.Id);
+                }
+            }
+            daoPerfil.Update(cabecalho);
+            TPerfilimposto_filialDAO(c).Deleta(cabecalho.Id);
+            TPerfilimposto_operacaoDAO(c).Deleta(cabecalho.Id);
+            TPerfilimposto_tributacao_ufDAO(c).Deleta(cabecalho.Id, 0);
+        }
+        TPerfilimposto_filialDAO(c).InsereColecao(filiais);
+        TPerfilimposto_operacaoDAO(c).InsereColecao(operacoes);
+        for (const TPerfilimposto_tributacao &v : pColTributacao) {
+            TPerfilimposto_tributacao n = novaVariante(cabecalho.Id, v);
+            const bool existe =
+                !novo
+                && daoTributacao
+                       .Retorna(cabecalho.Id,
+                                TCondicao(u"AND PERFILIMPOSTO_TRIBUTACAO.ID = :ID_VARIANTE"_s)
+                                    .Valor(u"ID_VARIANTE"_s, v.Id))
+                       .has_value();
+            if (existe) {
+                n.Id = v.Id;
+                daoTributacao.Update(n);
+            } else {
+                daoTributacao.Insere(n);
+            }
+            const TColPerfilimposto_tributacao_uf porEstado =
+                v.ListaTributacaoUF.value_or(TColPerfilimposto_tributacao_uf());
+            gravaPorEstado(c, cabecalho.Id, n.Id, porEstado);
+            gravaLogPerfil(novo ? TTipoAcaoLog::tpInclusao : TTipoAcaoLog::tpAlteracao, cabecalho,
+                           n, porEstado, operacoes, filiais);
+        }
+        return true;
+    });
+    pCabecalho.Id = cabecalho.Id;
+    return gravado;
+}
+
+bool TPerfilImpostoController::gravaItemPerfilImposto(
+    const QString &pCodProd, const TColPerfilimposto_itens &pColPerfilImpostoItem,
+    bool pExcluiExistentes) const
+{
+    return gravaComPrefixo(u"Falha ao gravar os dados do item do Perfil de Imposto."_s, [&] {
+        const TPerfilimposto_itensDAO dao(conexao());
+        const bool tinha = dao.RetornaColecao(retornaCondicaoItem(pCodProd), false).has_value();
+        if (tinha && pExcluiExistentes)
+            dao.DeletaProduto(pCodProd);
+        dao.InsereColecao(pColPerfilImpostoItem);
+        gravaLogItens(tinha ? TTipoAcaoLog::tpAlteracao : TTipoAcaoLog::tpInclusao, pCodProd,
+                      pColPerfilImpostoItem);
+        return true;
+    });
+}
+
+bool TPerfilImpostoController::excluiPerfilImposto(const TPerfilimposto &pCabecalho) const
+{
+    if (pCabecalho.Id == 0)
+        return false;
+    return gravaComPrefixo(u"Falha ao excluir os dados do Perfil de Imposto. \r"_s, [&] {
+        TFbConexao &c = conexao();
+        const int id = pCabecalho.Id;
+        TPerfilimpostoDAO(c).Deleta(id);
+        TPerfilimposto_filialDAO(c).Deleta(id);
+        TPerfilimposto_operacaoDAO(c).Deleta(id);
+        TPerfilimposto_tributacaoDAO(c).Deleta(id, 0);
+        TPerfilimposto_tributacao_ufDAO(c).Deleta(id, 0);
+        TPerfilimposto_itensDAO(c).Deleta(id);
+        gravaLogPerfil(TTipoAcaoLog::tpExclusao, pCabecalho, TPerfilimposto_tributacao(), {}, {},
+                       {});
+        return true;
+    });
+}
+
+bool TPerfilImpostoController::excluiItemPerfilImposto(const QString &pCodProd) const
+{
+    if (pCodProd.isEmpty())
+        return false;
+    return gravaComPrefixo(u"Falha ao excluir os dados do item do Perfil de Imposto. "_s, [&] {
+        TPerfilimposto_itensDAO(conexao()).DeletaProduto(pCodProd);
+        gravaLogItens(TTipoAcaoLog::tpExclusao, pCodProd, {});
+        return true;
+    });
+}
+
+int TPerfilImpostoController::retornaIDAtual() const
+{
+    return gravaComPrefixo(u"Falha buscar o ID atual do Perfil de Imposto. "_s,
+                           [&] { return TPerfilimpostoDAO(conexao()).RetornaIDAtual(); });
+}
+
+bool TPerfilImpostoController::validaOffline() const
+{
+    const TTratamentoOffline offline(conexao(), false);
+    return !(offline.FClienteUsaOffline() && !offline.FFilialServidor()
+             && offline.FFilialClienteIntegracaoOffLine(TSessao::get().Filial().Codempresa));
+}
+
+bool TPerfilImpostoController::validaCST(const QString &pCST) const
+{
+    return comPrefixo(u"Falha ao validar CST. \r"_s,
+                      [&] { return !TPerfilImpostoBO::getInstancia().validaCST(pCST); });
+}
+
+bool TPerfilImpostoController::validaCSOSN(const QString &pCSOSN) const
+{
+    return comPrefixo(u"Falha ao validar CSOSN. \r"_s,
+                      [&] { return !TPerfilImpostoBO::getInstancia().validaCSOSN(pCSOSN); });
+}
+
+bool TPerfilImpostoController::validaCFOPItem(const QString &pCFOP) const
+{
+    return comPrefixo(u"Falha ao validar CFOP. \r"_s,
+                      [&] { return !TPerfilImpostoBO::getInstancia().validaCFOPItem(pCFOP); });
+}
+
+bool TPerfilImpostoController::validaCSTcomCFOP(const QString &pCST, const QString &pCFOPItem) const
+{
+    return comPrefixo(u"Falha ao validar vinculo entre o CST e CFOP. \r"_s, [&] {
+        return !TPerfilImpostoBO::getInstancia().validaCSTcomCFOP(pCST, pCFOPItem);
+    });
+}
+
+bool TPerfilImpostoController::validaCSTIPI(double pAliqCSTIPI, const QString &pCodCSTIPI) const
+{
+    return comPrefixo(u"Falha ao validar CST IPI. \r"_s, [&] {
+        return !TPerfilImpostoBO::getInstancia().validaCSTIPI(pAliqCSTIPI, pCodCSTIPI);
     });
 }

@@ -111,6 +111,43 @@ public:
     std::optional<QStringList> RetornaListaPerfilImpostoID(const QString &pCodOper,
                                                            const QString &pCodEmpresa) const;
 
+    // Writing: one transaction each, begun here unless the caller holds one; outside a caller's
+    // transaction a failure leaves nothing behind, inside one the ending stays the caller's.
+    /// Saves the header with its branches, operations, variants and per-state rows: a new
+    /// profile (Id 0) gets its ID in pCabecalho; a stored one loses the variants the list no
+    /// longer has, keeps the IDs of those it has and gets every per-state row anew. The audit
+    /// trail gets five rows per variant. Raises "Falha ao gravar os dados do Perfil de
+    /// Imposto." + the reason.
+    bool gravaPerfilImposto(TPerfilimposto &pCabecalho, const TColPerfilimposto_filial &pColFilial,
+                            const TColPerfilimposto_operacao &pColOperacao,
+                            const TColPerfilimposto_tributacao &pColTributacao) const;
+    /// Links the product to the profiles of the list (each link carries its profile and
+    /// product); with pExcluiExistentes its former links go first. Raises "Falha ao gravar os
+    /// dados do item do Perfil de Imposto." + the reason.
+    bool gravaItemPerfilImposto(const QString &pCodProd,
+                                const TColPerfilimposto_itens &pColPerfilImpostoItem,
+                                bool pExcluiExistentes) const;
+    /// Deletes the profile with all its parts and product links; false, touching nothing, for
+    /// Id 0. Raises "Falha ao excluir os dados do Perfil de Imposto. " + CR + the reason.
+    bool excluiPerfilImposto(const TPerfilimposto &pCabecalho) const;
+    /// Deletes every link of the product; false, touching nothing, for an empty code. Raises
+    /// "Falha ao excluir os dados do item do Perfil de Imposto. " + the reason.
+    bool excluiItemPerfilImposto(const QString &pCodProd) const;
+    /// The ID the next new profile will get (what the register shows; the insert decides).
+    int retornaIDAtual() const;
+    /// False when this installation is a client branch of the off-line integration, where
+    /// profiles are not to be registered, changed or deleted.
+    bool validaOffline() const;
+
+    // True when the code (or the link) is NOT registered, for the register's messages. Each
+    // raises its own text, CR and the reason.
+    bool validaCST(const QString &pCST) const;
+    bool validaCSOSN(const QString &pCSOSN) const;
+    bool validaCFOPItem(const QString &pCFOP) const;
+    bool validaCSTcomCFOP(const QString &pCST, const QString &pCFOPItem) const;
+    /// True when a code was given and is not registered.
+    bool validaCSTIPI(double pAliqCSTIPI, const QString &pCodCSTIPI) const;
+
 private:
     std::optional<TPerfilimposto> buscaNF(const QString &pCodProd, const QString &pCodEmpresa,
                                           const QString &pCodOper, const QString &pCodClasFiscal,

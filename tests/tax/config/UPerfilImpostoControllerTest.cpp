@@ -1,8 +1,11 @@
 #include "tax/config/UPerfilImpostoController.h"
 
+#include "core/session/UCadusuaDao.h"
+#include "core/session/USessao.h"
 #include "parameters/company/UParametrosBO.h"
 #include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
+#include "tests/support/TMensagensGravadas.h"
 #include "tests/tax/config/BancoTributario.h"
 
 #include <gtest/gtest.h>
@@ -281,4 +284,232 @@ TEST_F(TPerfilImpostoControllerTest, TiposDeOperacaoPadrao)
     for (const TCdoperc &t : *tipos)
         codigos << t.Codoper;
     EXPECT_EQ(codigos, (QStringList{u"001"_s, u"004"_s, u"005"_s}));
+}
+
+// --- saving --------------------------------------------------------------------------------
+
+namespace {
+
+class TPerfilImpostoGravacaoTest : public TPerfilImpostoControllerTest
+{
+protected:
+    void SetUp() override
+    {
+        TPerfilImpostoControllerTest::SetUp();
+        TCadusua jose;
+        jose.Usuario = u"JOSE"_s;
+        TCadusuaDao(banco.Conexao()).FInsere(jose);
+        TSessao::get().DefineUsuarioLogado(u"JOSE"_s);
+        cabecalho.Ativo = true;
+        cabecalho.Descricao = u"REVENDA"_s;
+        for (const char *codigo : {"01", "02"}) {
+            TPerfilimposto_filial f;
+            f.Codempresa = QLatin1String(codigo);
+            filiais.Adiciona(f);
+        }
+        TPerfilimposto_operacao o;
+        o.Codoper = u"001"_s;
+        operacoes.Adiciona(o);
+        variantes.Adiciona(variante(QString(), 2));
+        variantes.Adiciona(variante(u"S1"_s, 1));
+    }
+    static TPerfilimposto_tributacao variante(const QString &pSegmento, int pEstados)
+    {
+        TPerfilimposto_tributacao t;
+        t.Padrao = pSegmento.isEmpty();
+        t.CodSegmento = pSegmento;
+        t.Aliqipi = 7.5;
+        t.Cstipi = u"50"_s;
+        t.Stpis = 1;
+        TColPerfilimposto_tributacao_uf estados;
+        for (int i = 0; i < pEstados; ++i) {
+            TPerfilimposto_tributacao_uf u;
+            u.Uf = i == 0 ? u"SP"_s : u"RJ"_s;
+            u.CST = u"000"_s;
+            u.Aliqicms = 18;
+            estados.Adiciona(u);
+        }
+        t.ListaTributacaoUF = estados;
+        return t;
+    }
+    QStringList log(const QString &pCampos)
+    {
+        return linhas(u"SELECT "_s + pCampos + u" FROM MOVLOG ORDER BY RDB$DB_KEY"_s);
+    }
+
+    TPerfilimposto cabecalho;
+    TColPerfilimposto_filial filiais;
+    TColPerfilimposto_operacao operacoes;
+    TColPerfilimposto_tributacao variantes;
+};
+
+} // namespace
+
+TEST_F(TPerfilImpostoGravacaoTest, NovoPerfilComDuasVariantes)
+{
+    ASSERT_TRUE(controlador.gravaPerfilImposto(cabecalho, filiais, operacoes, variantes));
+    ASSERT_GT(cabecalho.Id, 0);
+    const QString id = QString::number(cabecalho.Id);
+    EXPECT_EQ(linhas(u"SELECT CODEMPRESA FROM PERFILIMPOSTO_FILIAL WHERE ID_PERFILIMPOSTO = "_s + id
+                     + u" ORDER BY CODEMPRESA"_s),
+              (QStringList{u"01"_s, u"02"_s}));
+    EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM PERFILIMPOSTO_TRIBUTACAO_UF T JOIN "
+                     "PERFILIMPOSTO_TRIBUTACAO V ON V.ID = T.ID_PERFILIMPOSTO_TRIBUTACAO WHERE "
+                     "T.ID_PERFILIMPOSTO = "_s
+                     + id),
+              QStringList{u"3"_s});
+
+    const QStringList linhasLog = log(u"ACAO, CHAVE, NOMETAB"_s);
+    ASSERT_EQ(linhasLog.size(), 10);
+    const QString tabelas[] = {u"PERFILIMPOSTO"_s, u"PERFILIMPOSTO_FILIAL"_s,
+                               u"PERFILIMPOSTO_OPERACAO"_s, u"PERFILIMPOSTO_TRIBUTACAO"_s,
+                               u"PERFILIMPOSTO_TRIBUTACAO_UF"_s};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(linhasLog.at(i), u"Inclusão|"_s + id + u'|' + tabelas[i % 5]);
+    const QStringList obs = log(u"OBSERVACAO"_s);
+    EXPECT_EQ(obs.at(0), u"Descrição: REVENDA | Ativo: Sim"_s);
+    EXPECT_EQ(obs.at(1), u"Filiais: '01','02',"_s);
+    EXPECT_EQ(obs.at(2), u"CodOper: 001"_s);
+    EXPECT_EQ(obs.at(3), u"Blq Alt NF.: Não|Aliq IPI: 7,5|CST IPI: 50 | ST PIS: Sim|CST PIS:  | "
+                         "Aliq PIS: 0 | ST COFINS: Não|CST COFINS: |Aliq COFINS: 0"_s);
+    EXPECT_EQ(obs.at(4), u"UF: SP|CST: 000|CSOSN: |CFOP: |Aliq ICMS: 18|Base ICMS: 0|Aliq ST: "
+                         "0|Base ST: 0|MVA ST: 0|Aliq FCP: 0;UF: RJ|CST: 000|CSOSN: |CFOP: |Aliq "
+                         "ICMS: 18|Base ICMS: 0|Aliq ST: 0|Base ST: 0|MVA ST: 0|Aliq FCP: 0;"_s);
+}
+
+TEST_F(TPerfilImpostoGravacaoTest, AlteracaoApagaSoAVarianteRemovida)
+{
+    ASSERT_TRUE(controlador.gravaPerfilImposto(cabecalho, filiais, operacoes, variantes));
+    TColPerfilimposto_tributacao gravadas =
+        *controlador.buscaColPerfilImpostoTributacao(cabecalho.Id);
+    ASSERT_EQ(gravadas.size(), 2);
+    const int idPadrao =
+        gravadas.Retorna(0).Padrao ? gravadas.Retorna(0).Id : gravadas.Retorna(1).Id;
+    TColPerfilimposto_tributacao novas;
+    TPerfilimposto_tributacao padrao = variante(QString(), 1);
+    padrao.Id = idPadrao;
+    padrao.Aliqipi = 10;
+    novas.Adiciona(padrao);
+    novas.Adiciona(variante(u"S2"_s, 1)); // Id 0: a new variant
+    banco.Executa(u"DELETE FROM MOVLOG"_s);
+    ASSERT_TRUE(controlador.gravaPerfilImposto(cabecalho, filiais, operacoes, novas));
+
+    const QString id = QString::number(cabecalho.Id);
+    const QStringList restantes = linhas(u"SELECT ID, CODSEGMENTO, ALIQIPI FROM "
+                                         "PERFILIMPOSTO_TRIBUTACAO WHERE ID_PERFILIMPOSTO = "_s
+                                         + id + u" ORDER BY ID"_s);
+    ASSERT_EQ(restantes.size(), 2);
+    EXPECT_EQ(restantes.at(0), u"%1||10"_s.arg(idPadrao)); // kept its ID, updated
+    EXPECT_TRUE(restantes.at(1).contains(u"|S2|"_s));
+    EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM PERFILIMPOSTO_TRIBUTACAO_UF WHERE ID_PERFILIMPOSTO = "_s
+                     + id),
+              QStringList{u"2"_s}); // rewritten: one per variant
+    EXPECT_EQ(linhas(u"SELECT DISTINCT ACAO FROM MOVLOG"_s), QStringList{u"Alteração"_s});
+    EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM PERFILIMPOSTO_FILIAL"_s), QStringList{u"2"_s});
+}
+
+TEST_F(TPerfilImpostoGravacaoTest, ObservacaoDeOperacoesParaEm249)
+{
+    operacoes.clear();
+    for (int i = 0; i < 30; ++i) {
+        TPerfilimposto_operacao o;
+        o.Codoper = QString::number(i).rightJustified(3, u'0');
+        operacoes.Adiciona(o);
+    }
+    for (int i = 3; i < 60; ++i) {
+        TPerfilimposto_filial f;
+        f.Codempresa = QString::number(i).rightJustified(2, u'0');
+        filiais.Adiciona(f);
+    }
+    variantes.removeLast();
+    ASSERT_TRUE(controlador.gravaPerfilImposto(cabecalho, filiais, operacoes, variantes));
+    const QStringList obs = log(u"OBSERVACAO"_s);
+    EXPECT_TRUE(obs.at(2).startsWith(u"CodOper: 000CodOper: 001"_s));
+    // The branch text is not cut here (the audit trail keeps what its column takes).
+    EXPECT_EQ(log(u"CHAR_LENGTH(OBSERVACAO)"_s).mid(1, 2), (QStringList{u"250"_s, u"249"_s}));
+}
+
+TEST_F(TPerfilImpostoGravacaoTest, FalhaNumEstadoDesfazTudo)
+{
+    banco.Executa(u"CREATE EXCEPTION E_UF_TESTE 'estado recusado'"_s);
+    banco.Executa(u"CREATE TRIGGER UF_TESTE FOR PERFILIMPOSTO_TRIBUTACAO_UF BEFORE INSERT AS "
+                  "BEGIN IF (NEW.UF = 'RJ') THEN EXCEPTION E_UF_TESTE; END"_s);
+    const QString msg = mensagemDe(
+        [&] { controlador.gravaPerfilImposto(cabecalho, filiais, operacoes, variantes); });
+    EXPECT_TRUE(msg.startsWith(u"Falha ao gravar os dados do Perfil de Imposto.Ocorreu um erro ao "
+                               "tentar inserir os dados da TPerfilimposto_tributacao_ufDAO."_s))
+        << msg.toStdString();
+    for (const char *tabela : {"PERFILIMPOSTO", "PERFILIMPOSTO_FILIAL", "PERFILIMPOSTO_OPERACAO",
+                               "PERFILIMPOSTO_TRIBUTACAO", "PERFILIMPOSTO_TRIBUTACAO_UF", "MOVLOG"})
+        EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM "_s + QLatin1String(tabela)), QStringList{u"0"_s})
+            << tabela;
+    EXPECT_FALSE(compartilhada().EmTransacao());
+}
+
+TEST_F(TPerfilImpostoGravacaoTest, DentroDaTransacaoDoChamadorNadaSeConfirma)
+{
+    TConexao::get().iniciaTransacao();
+    ASSERT_TRUE(controlador.gravaPerfilImposto(cabecalho, filiais, operacoes, variantes));
+    EXPECT_TRUE(compartilhada().EmTransacao());
+    TConexao::get().cancelaTransacao();
+    EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM PERFILIMPOSTO"_s), QStringList{u"0"_s});
+}
+
+TEST_F(TPerfilImpostoGravacaoTest, VinculosDeProdutoEExclusao)
+{
+    ASSERT_TRUE(controlador.gravaPerfilImposto(cabecalho, filiais, operacoes, variantes));
+    const auto vinculos = [](std::initializer_list<int> pPerfis) {
+        TColPerfilimposto_itens itens;
+        for (int perfil : pPerfis) {
+            TPerfilimposto_itens i;
+            i.Id_perfilimposto = perfil;
+            i.Codprod = u"000009"_s;
+            itens.Adiciona(i);
+        }
+        return itens;
+    };
+    const auto perfisDoProduto = [&] {
+        return linhas(u"SELECT ID_PERFILIMPOSTO FROM PERFILIMPOSTO_ITENS WHERE CODPROD = "
+                      "'000009' ORDER BY ID_PERFILIMPOSTO"_s);
+    };
+    banco.Executa(u"DELETE FROM MOVLOG"_s);
+    ASSERT_TRUE(controlador.gravaItemPerfilImposto(u"000009"_s, vinculos({5, 7}), false));
+    EXPECT_EQ(log(u"ACAO, CHAVE, OBSERVACAO"_s),
+              QStringList{u"Inclusão|000009|ID_PerfilImposto: 5;7;"_s});
+    ASSERT_TRUE(controlador.gravaItemPerfilImposto(u"000009"_s, vinculos({8}), false));
+    EXPECT_EQ(perfisDoProduto(), (QStringList{u"5"_s, u"7"_s, u"8"_s}));
+    ASSERT_TRUE(controlador.gravaItemPerfilImposto(u"000009"_s, vinculos({cabecalho.Id}), true));
+    EXPECT_EQ(perfisDoProduto(), QStringList{QString::number(cabecalho.Id)});
+    EXPECT_EQ(linhas(u"SELECT ACAO, COUNT(*) FROM MOVLOG GROUP BY ACAO"_s),
+              (QStringList{u"Alteração|2"_s, u"Inclusão|1"_s}));
+
+    banco.Executa(u"DELETE FROM MOVLOG"_s);
+    EXPECT_FALSE(controlador.excluiPerfilImposto(TPerfilimposto()));
+    EXPECT_FALSE(controlador.excluiItemPerfilImposto(QString()));
+    EXPECT_TRUE(log(u"ACAO"_s).isEmpty());
+    ASSERT_TRUE(controlador.excluiPerfilImposto(cabecalho));
+    for (const char *tabela :
+         {"PERFILIMPOSTO", "PERFILIMPOSTO_FILIAL", "PERFILIMPOSTO_OPERACAO",
+          "PERFILIMPOSTO_TRIBUTACAO", "PERFILIMPOSTO_TRIBUTACAO_UF", "PERFILIMPOSTO_ITENS"})
+        EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM "_s + QLatin1String(tabela)), QStringList{u"0"_s})
+            << tabela;
+    // Five rows with empty notes; the product links are not audited.
+    EXPECT_EQ(log(u"ACAO, COALESCE(OBSERVACAO, '')"_s), QStringList(5, u"Exclusão|"_s));
+    EXPECT_FALSE(compartilhada().EmTransacao());
+}
+
+TEST_F(TPerfilImpostoGravacaoTest, ChecagemDeCodigos)
+{
+    banco.Executa({u"UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('00') MATCHING (CODTRIBUT)"_s,
+                   u"DELETE FROM CST WHERE CODTRIBUT = '99'"_s,
+                   u"DELETE FROM CST_IPI WHERE CODCSTIPI = '98'"_s});
+    EXPECT_FALSE(controlador.validaCST(u"00"_s));
+    EXPECT_TRUE(controlador.validaCST(u"99"_s)); // not registered
+    TMensagensGravadas mensagens;
+    EXPECT_FALSE(controlador.validaCSTIPI(5, QString())); // nothing missing, no query
+    EXPECT_TRUE(mensagens.alertas().isEmpty());
+    EXPECT_TRUE(controlador.validaCSTIPI(0, u"98"_s));
+    EXPECT_EQ(mensagens.alertas(), QStringList{u"CST IPI não cadastrado."_s});
+    EXPECT_TRUE(controlador.validaOffline());
+    EXPECT_EQ(controlador.retornaIDAtual(), controlador.retornaIDAtual());
 }
