@@ -24,6 +24,7 @@
 #include <cstring>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <firebird/Interface.h>
@@ -55,7 +56,8 @@ TFbConexao &conexao()
             "INSERT INTO PERFILIMPOSTO_OPERACAO (ID, ID_PERFILIMPOSTO, CODOPER, CST, CSOSN, CFOP) "
             "VALUES (0, :P, '001', '000', '0102', '5102'); "
             "I = 1; WHILE (I <= 10) DO BEGIN INSERT INTO PERFILIMPOSTO_ITENS (ID, "
-            "ID_PERFILIMPOSTO, CODPROD) VALUES (0, :P, LPAD((:P - 1) * 10 + :I, 6, '0')); "
+            "ID_PERFILIMPOSTO, CODPROD) VALUES (0, :P, "
+            "LPAD(CAST((:P - 1) * 10 + :I AS INTEGER), 6, '0')); "
             "I = I + 1; END "
             "V = 0; WHILE (V < 4) DO BEGIN "
             "INSERT INTO PERFILIMPOSTO_TRIBUTACAO (ID, ID_PERFILIMPOSTO, CODCLASSIFICACAOFISCAL, "
@@ -66,8 +68,8 @@ TFbConexao &conexao()
             "E = 1; WHILE (E <= 27) DO BEGIN INSERT INTO PERFILIMPOSTO_TRIBUTACAO_UF (ID, "
             "ID_PERFILIMPOSTO, ID_PERFILIMPOSTO_TRIBUTACAO, UF, CST, CSOSN, CFOP, ALIQICMS, "
             "BASEICMS, ALIQICMSST, BASEICMSST, MVAICMSST, ALIQFCP, ALIQFCPST, MOTIVODESONERACAO) "
-            "VALUES (0, :P, :P * 10 + :V, 'U' || :E, '000', '0102', '5102', 18, 100, 0, 0, 0, "
-            "2, 0, 0); E = E + 1; END "
+            "VALUES (0, :P, :P * 10 + :V, LPAD(:E, 2, '0'), '000', '0102', '5102', 18, 100, 0, "
+            "0, 0, 2, 0, 0); E = E + 1; END "
             "V = V + 1; END "
             "P = P + 1; END END"_s);
         PastaAplicacao::DefineCaminho(pasta().path());
@@ -92,7 +94,10 @@ void BM_PerfilController(benchmark::State &estado)
     const std::optional<TPerfilimposto> perfil =
         controlador.buscaPerfilImpostoNF(g_produto, u"01"_s, u"001"_s, u"C1"_s, u"S1"_s);
     if (!perfil || perfil->Tributacao.Id != 263 || perfil->TributacaoUF.size() != 27)
-        throw std::runtime_error("the combined variant was not found");
+        throw std::runtime_error("the combined variant was not found: "
+                                 + (perfil ? std::to_string(perfil->Tributacao.Id) + " "
+                                                 + std::to_string(perfil->TributacaoUF.size())
+                                           : std::string("no profile")));
     for (auto _ : estado)
         benchmark::DoNotOptimize(
             controlador.buscaPerfilImpostoNF(g_produto, u"01"_s, u"001"_s, u"C1"_s, u"S1"_s));
