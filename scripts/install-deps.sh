@@ -17,6 +17,8 @@ PACKAGES=(
     libqrencode-dev nlohmann-json3-dev libcurl4-openssl-dev
     # ZIP archives of large log files
     libzip-dev
+    # bar codes of the label printers
+    libzint-dev
     # tests and benchmarks (outside verifiers of signatures and schemas; curl for HTTP fakes)
     libgtest-dev libgmock-dev libbenchmark-dev xmlsec1 libxml2-utils curl
     # the preview tests turn the first page of an exported PDF into a picture
