@@ -19,6 +19,8 @@ PACKAGES=(
     libzint-dev
     # ZIP archives of large log files
     libzip-dev
+    # bar codes of the label printers
+    libzint-dev
     # tests and benchmarks (outside verifiers of signatures and schemas; curl for HTTP fakes)
     libgtest-dev libgmock-dev libbenchmark-dev xmlsec1 libxml2-utils curl
     # the preview tests turn the first page of an exported PDF into a picture

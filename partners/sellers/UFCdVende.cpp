@@ -1,5 +1,6 @@
 #include "partners/sellers/UFCdVende.h"
 
+#include "catalog/labels/UFEtqVend.h"
 #include "core/data/ClassTratamentoOffline.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
@@ -397,6 +398,7 @@ void TFCdVende::criaTela()
     BtSair = botao(u"BtSair"_s, u"&Sair"_s);
     btnVideoTrei = botao(u"btnVideoTrei"_s, u"Vídeo"_s);
     btMeta = botao(u"btMeta"_s, u"Metas"_s);
+    BtEtiquetas = botao(u"BtEtiquetas"_s, u"Etiquetas"_s);
     BtVoltar->hide();
     Status1 = new QLabel(this);
     Status1->setObjectName(u"Status1"_s);
@@ -405,7 +407,8 @@ void TFCdVende::criaTela()
 
     auto *barra = new QHBoxLayout;
     for (QPushButton *b : {BtInc, BtAlt, BtExc, BtCons, BtLista, BtPesq, BtOk, BtCancelar,
-                           BtAnterior, BtProximo, BtVoltar, btMeta, btnVideoTrei, BtSair})
+                           BtAnterior, BtProximo, BtVoltar, btMeta, BtEtiquetas, btnVideoTrei,
+                           BtSair})
         barra->addWidget(b);
     auto *status = new QHBoxLayout;
     status->addWidget(Status1);
@@ -548,6 +551,7 @@ void TFCdVende::criaTela()
     acao(btnPesquisar, [this] { btnPesquisarClick(); });
     acao(btnVideoTrei, [this] { btnVideoTreiClick(); });
     acao(btMeta, [this] { btMetaClick(); });
+    acao(BtEtiquetas, [this] { BtEtiquetasClick(); });
     acao(btnComissao, [this] { btnComissaoClick(); });
     acao(btnImportar, [this] { btnImportarClick(); });
     acao(btnCep, [this] { BuscaCep(); });
@@ -1850,6 +1854,12 @@ void TFCdVende::btMetaClick()
     TRecordVendedor vendedor{CodVendedor->text().trimmed(), Nome->text().trimmed()};
     TFCadComMeta comissoes(this, vConexao);
     comissoes.PAbreTela(vendedor);
+}
+
+void TFCdVende::BtEtiquetasClick()
+{
+    TFEtqVend etiquetas(vConexao, this);
+    etiquetas.exec();
 }
 
 void TFCdVende::btnComissaoClick()

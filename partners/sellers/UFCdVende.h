@@ -120,6 +120,7 @@ public:
     QPushButton *BtSair;
     QPushButton *btnVideoTrei;
     QPushButton *btMeta;
+    QPushButton *BtEtiquetas;
     QLabel *Status1;
     QLabel *Status2;
 
@@ -194,6 +195,7 @@ private:
     void BtListaClick();
     void btnVideoTreiClick();
     void btMetaClick();
+    void BtEtiquetasClick();
     void btnComissaoClick();
     void btnImportarClick();
     void BtIncluiCidadeClick();

@@ -332,4 +332,17 @@ TEST_F(TFCdVendeTest, FornecedorDoSupervisorPelaPesquisa)
     EXPECT_TRUE(tela.MostraFornec->text().isEmpty());
 }
 
+TEST_F(TFCdVendeTest, EtiquetasAbreATelaDeEtiquetasDeVendedor)
+{
+    TFCdVende tela(banco.Conexao());
+    QString aberta;
+    aoAbrirModal([&aberta](QDialog &dialogo) {
+        aberta = dialogo.windowTitle();
+        dialogo.findChild<QPushButton *>(u"BtSair"_s)->click();
+    });
+    tela.BtEtiquetas->click();
+    EXPECT_EQ(aberta, u"Impressão da Etiqueta Vendedor"_s);
+    EXPECT_TRUE(mensagens.todas().isEmpty());
+}
+
 } // namespace
