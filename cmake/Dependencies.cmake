@@ -9,7 +9,7 @@ add_library(Firebird::fbclient UNKNOWN IMPORTED)
 set_target_properties(Firebird::fbclient PROPERTIES
     IMPORTED_LOCATION ${FIREBIRD_CLIENT_LIBRARY}
     INTERFACE_INCLUDE_DIRECTORIES ${FIREBIRD_INCLUDE_DIR})
-# zint (the identification card's barcode) ships no pkg-config file either.
+# zint (bar codes of labels and identification cards) ships no pkg-config file either.
 find_path(ZINT_INCLUDE_DIR zint.h REQUIRED)
 find_library(ZINT_LIBRARY NAMES zint REQUIRED)
 add_library(Zint::zint UNKNOWN IMPORTED)
@@ -21,13 +21,6 @@ pkg_check_modules(LIBXSLT REQUIRED IMPORTED_TARGET libxslt libexslt)
 pkg_check_modules(XMLSEC REQUIRED IMPORTED_TARGET xmlsec1-openssl)
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
-# zint (bar codes of the label printers) ships no pkg-config file either.
-find_path(ZINT_INCLUDE_DIR zint.h REQUIRED)
-find_library(ZINT_LIBRARY NAMES zint REQUIRED)
-add_library(Zint::zint UNKNOWN IMPORTED)
-set_target_properties(Zint::zint PROPERTIES
-    IMPORTED_LOCATION ${ZINT_LIBRARY}
-    INTERFACE_INCLUDE_DIRECTORIES ${ZINT_INCLUDE_DIR})
 find_package(nlohmann_json REQUIRED)
 find_package(CURL REQUIRED)
 if(TK_BUILD_TESTS)

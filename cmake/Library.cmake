@@ -83,7 +83,7 @@ endfunction()
 # settings of its own to `business`.
 function(tk_business)
     tk_fontes_de(_fontes ${PROJECT_SOURCE_DIR} ${TK_DOMINIOS})
-    set(_deps parameters database Zint::zint)
+    set(_deps parameters database)
     foreach(_componente ${TK_COMPONENTES})
         tk_bibliotecas_de(_bibliotecas ${_componente})
         list(APPEND _deps ${_bibliotecas})

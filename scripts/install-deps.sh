@@ -15,12 +15,10 @@ PACKAGES=(
     # fiscal XML, signatures, crypto, compression, QR codes, JSON
     libxml2-dev libxslt1-dev libxmlsec1-dev libxmlsec1-openssl libssl-dev zlib1g-dev
     libqrencode-dev nlohmann-json3-dev libcurl4-openssl-dev
-    # Code 128 barcodes of the identification cards
+    # bar codes of labels and identification cards
     libzint-dev
     # ZIP archives of large log files
     libzip-dev
-    # bar codes of the label printers
-    libzint-dev
     # tests and benchmarks (outside verifiers of signatures and schemas; curl for HTTP fakes)
     libgtest-dev libgmock-dev libbenchmark-dev xmlsec1 libxml2-utils curl
     # the preview tests turn the first page of an exported PDF into a picture

@@ -1,5 +1,6 @@
 #include "platform/ui/TRelatorioDesenhado.h"
 
+#include "platform/ui/CodigoBarras.h"
 #include "platform/ui/TPreviewPaginas.h"
 
 #include <QDialog>
@@ -12,8 +13,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <zint.h>
 
 #include <memory>
 
@@ -38,36 +37,6 @@ QFont fonteDe(const TOperacaoDesenho &pOp, int pResolucao)
     fonte.setBold(pOp.Negrito);
     fonte.setItalic(pOp.Italico);
     return fonte;
-}
-
-/// The bars of the symbol as (first module, module count) runs; empty when the text cannot be
-/// encoded in the model.
-QList<QPair<int, int>> barras(int pModelo, const QString &pTexto, int &pModulos)
-{
-    QList<QPair<int, int>> runs;
-    std::unique_ptr<zint_symbol, void (*)(zint_symbol *)> simbolo(ZBarcode_Create(),
-                                                                  ZBarcode_Delete);
-    simbolo->symbology = pModelo == 0 ? BARCODE_EANX : BARCODE_CODE128;
-    const QByteArray dados = pTexto.trimmed().toLatin1();
-    if (ZBarcode_Encode(simbolo.get(), reinterpret_cast<const unsigned char *>(dados.constData()),
-                        static_cast<int>(dados.size()))
-        >= ZINT_ERROR)
-        return runs;
-    pModulos = simbolo->width;
-    auto ligado = [&](int pColuna) {
-        return (simbolo->encoded_data[0][pColuna >> 3] >> (pColuna & 7)) & 1;
-    };
-    for (int coluna = 0; coluna < simbolo->width;) {
-        if (!ligado(coluna)) {
-            ++coluna;
-            continue;
-        }
-        const int inicio = coluna;
-        while (coluna < simbolo->width && ligado(coluna))
-            ++coluna;
-        runs.append({inicio, coluna - inicio});
-    }
-    return runs;
 }
 
 } // namespace
@@ -181,12 +150,15 @@ void TRelatorioDesenhado::PintaPagina(QPainter &pPintor, int pIndice, int pResol
         const QFont fonte = fonteDe(op, pResolucao);
         const QFontMetricsF medida(fonte, pPintor.device());
         if (op.Tipo == TOperacaoDesenho::TTipo::CodigoBarras) {
-            int modulos = 0;
+            const CodigoBarras::TBarras simbolo = CodigoBarras::Codifica(
+                op.Modelo == 0 ? CodigoBarras::TSimbologia::EAN
+                               : CodigoBarras::TSimbologia::Code128,
+                op.Texto.trimmed());
+            const int modulos = simbolo.Modulos;
             const double largura = px(op.LarguraBarra);
-            for (const auto &[inicio, quantos] : barras(op.Modelo, op.Texto, modulos))
-                pPintor.fillRect(QRectF(px(op.X) + inicio * largura, px(op.Y), quantos * largura,
-                                        px(op.AlturaBarras)),
-                                 Qt::black);
+            CodigoBarras::Desenha(pPintor,
+                                  QRectF(px(op.X), px(op.Y), modulos * largura, px(op.AlturaBarras)),
+                                  simbolo);
             // The digits below the bars, in the text style of the bar code.
             pPintor.setFont(fonte);
             pPintor.drawText(QPointF(px(op.X) + (modulos * largura

@@ -5,6 +5,7 @@
 #include "core/ui/uMessageUtil.h"
 #include "parameters/company/UParametrosBO.h"
 #include "platform/EBase.h"
+#include "platform/ui/CodigoBarras.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -22,7 +23,6 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-#include <zint.h>
 
 #include <memory>
 
@@ -93,25 +93,11 @@ QString assinatura(const QString &pTexto)
 /// Draws the Code 128 subset B barcode of the code over the rectangle.
 void desenhaCodigo(QPainter &pPintor, const QRectF &pArea, const QString &pCodigo)
 {
-    std::unique_ptr<zint_symbol, void (*)(zint_symbol *)> simbolo(ZBarcode_Create(),
-                                                                  ZBarcode_Delete);
-    simbolo->symbology = BARCODE_CODE128B;
-    simbolo->show_hrt = 0;
-    const QByteArray dados = pCodigo.toLatin1();
-    if (ZBarcode_Encode(simbolo.get(), reinterpret_cast<const unsigned char *>(dados.constData()),
-                        static_cast<int>(dados.size()))
-            >= ZINT_ERROR
-        || ZBarcode_Buffer_Vector(simbolo.get(), 0) >= ZINT_ERROR)
-        throw EBase(u"Não foi possível gerar o código de barras do cartão: "_s
-                    + QString::fromLatin1(simbolo->errtxt));
-    const zint_vector *vetor = simbolo->vector;
-    if (!vetor || vetor->width <= 0)
-        return;
-    const double escalaX = pArea.width() / vetor->width;
-    for (const zint_vector_rect *barra = vetor->rectangles; barra; barra = barra->next)
-        pPintor.fillRect(QRectF(pArea.left() + barra->x * escalaX, pArea.top(),
-                                barra->width * escalaX, pArea.height()),
-                         Qt::black);
+    const CodigoBarras::TBarras barras =
+        CodigoBarras::Codifica(CodigoBarras::TSimbologia::Code128B, pCodigo);
+    if (!barras.Erro.isEmpty())
+        throw EBase(u"Não foi possível gerar o código de barras do cartão: "_s + barras.Erro);
+    CodigoBarras::Desenha(pPintor, pArea, barras);
 }
 
 } // namespace
