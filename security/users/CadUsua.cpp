@@ -2095,7 +2095,9 @@ void TCadUsuarios::BtListaClick()
     listagem.LarguraPagina = 130;
     listagem.Corpo = [](TMotorImpressaoTexto &pMotor) {
         TQueryBdeDbExpress qry(conexao());
-        qry.SQL(u"Select Usuario, SistemaC, OpcaoMenu, NivelAcess, Extenso From Acessos"_s);
+        // Ordered: a user and a module are printed only where they change.
+        qry.SQL(u"Select Usuario, SistemaC, OpcaoMenu, NivelAcess, Extenso From Acessos "
+                "Order By Usuario, SistemaC, OpcaoMenu"_s);
         QString usuarioAnterior;
         QString sistemaAnterior;
         for (qry.Open(); !qry.Eof(); qry.Next()) {

@@ -171,9 +171,10 @@ TEST_F(TPassos2002Test, ChavesEDadosQueOsPassosDeixam)
         {"chave nova das nfc-e de cartao",
          chave.arg(u"PK_ENCCARTAO"_s),
          {u"CODEMPRESA,PDV,CUPOM,IDENTIFICACAO"_s}},
-        {"perfil de tributacao unico",
+        // The dictionary widens the step's key so that a profile holds several variants.
+        {"perfil de tributacao unico por variante",
          chave.arg(u"UNQ_PERFILIMPOSTO_TRIBUTACAO"_s),
-         {u"ID_PERFILIMPOSTO"_s}},
+         {u"ID_PERFILIMPOSTO,CODCLASSIFICACAOFISCAL,CODSEGMENTO"_s}},
         {"logs de sincronizacao",
          u"SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME IN "
          u"('LOGERROSINCJAVA_BI0', 'LOGPROCESSOSINCJAVA_BI0', "
