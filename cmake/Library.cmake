@@ -17,6 +17,23 @@ endfunction()
 # every .cpp below a folder belongs to its library, so adding a unit needs no edit here.
 set(TK_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
+# Unity builds: a library's or test program's .cpp files are compiled in batches of
+# TK_UNITY_LOTE, one compiler run per batch, which spares parsing the same Qt headers again for
+# each file. So a file-local name (anonymous namespace, static) must be unique within its library.
+# -DTK_UNITY=OFF compiles file by file (to find where an error comes from).
+option(TK_UNITY "Compile each library and test program in batches of files" ON)
+set(TK_UNITY_LOTE 12 CACHE STRING "Files per batch of a unity build")
+
+function(tk_unity target)
+    if(TK_UNITY)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+            UNITY_BUILD_BATCH_SIZE ${TK_UNITY_LOTE})
+        # g++ takes a batched .cpp for a header: a class of one file with a member of a type in
+        # that file's anonymous namespace would be reported as if a header exposed it.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+endfunction()
+
 # Qt headers precompiled once per library.
 set(TK_PCH_HEADERS <QString> <QStringList> <QVariant> <QDate> <QDateTime> <QList> <QHash> <QMap>
     <QObject> <QMetaObject> <QMetaProperty> <QByteArray> <memory> <optional> <vector> <functional>)
@@ -45,6 +62,7 @@ function(tk_library_de name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     target_compile_options(${name} PRIVATE ${TK_WARNINGS})
     target_precompile_headers(${name} PRIVATE ${TK_PCH_HEADERS})
+    tk_unity(${name})
     tk_moc_segue_glob(${name} ${ARG_SOURCES})
 endfunction()
 
@@ -114,6 +132,7 @@ function(tk_tests name)
     target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS} GTest::gtest GTest::gmock)
     target_compile_options(${name} PRIVATE ${TK_WARNINGS})
     target_precompile_headers(${name} PRIVATE ${TK_PCH_HEADERS} <gtest/gtest.h>)
+    tk_unity(${name})
 
     set(_testes ${_sources})
     list(FILTER _testes INCLUDE REGEX "\\.cpp$")

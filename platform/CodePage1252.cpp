@@ -7,7 +7,7 @@ namespace {
 // 0x80-0x9F; every other byte is the Unicode code point of the same number. The five bytes the
 // page leaves undefined read as the C1 control of the same number, as Windows converts them, so
 // a stored text holding one is written back unchanged.
-constexpr char16_t kFaixa80[32] = {
+constexpr char16_t kFaixa80CodePage1252[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88-8F
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
@@ -50,7 +50,7 @@ namespace CodePage1252 {
 QChar Caractere(unsigned char pByte)
 {
     if (pByte >= 0x80 && pByte <= 0x9F)
-        return QChar(kFaixa80[pByte - 0x80]);
+        return QChar(kFaixa80CodePage1252[pByte - 0x80]);
     return QChar(char16_t(pByte));
 }
 
@@ -60,7 +60,7 @@ std::optional<unsigned char> Byte(QChar pCaractere)
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
         return static_cast<unsigned char>(u);
     for (int i = 0; i < 32; ++i)
-        if (kFaixa80[i] == u)
+        if (kFaixa80CodePage1252[i] == u)
             return static_cast<unsigned char>(0x80 + i);
     return std::nullopt;
 }

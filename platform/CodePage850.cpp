@@ -7,7 +7,7 @@
 namespace {
 
 // 0x80-0xFF; below 0x80 the page is ASCII.
-constexpr char16_t kFaixa80[128] = {
+constexpr char16_t kFaixa80CodePage850[128] = {
     0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, // 80-87
     0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5, // 88-8F
     0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, // 90-97
@@ -39,7 +39,7 @@ std::optional<unsigned char> Byte(QChar pCaractere)
     if (u < 0x80)
         return static_cast<unsigned char>(u);
     for (int i = 0; i < 128; ++i)
-        if (kFaixa80[i] == u)
+        if (kFaixa80CodePage850[i] == u)
             return static_cast<unsigned char>(0x80 + i);
     return std::nullopt;
 }

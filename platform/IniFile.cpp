@@ -47,7 +47,7 @@ QString semAspas(const QString &pValor)
     return pValor;
 }
 
-bool mesmoNome(const QString &a, const QString &b)
+bool mesmoNomeIniFile(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -79,7 +79,7 @@ struct TIniFile::Conteudo
     {
         for (qsizetype i = 0; i < linhas.size(); ++i) {
             const auto nome = nomeSecao(linhas[i].texto);
-            if (!nome || !mesmoNome(*nome, pSecao))
+            if (!nome || !mesmoNomeIniFile(*nome, pSecao))
                 continue;
             qsizetype fim = i + 1;
             while (fim < linhas.size() && !nomeSecao(linhas[fim].texto))
@@ -93,7 +93,7 @@ struct TIniFile::Conteudo
     {
         for (qsizetype i = pFaixa.inicio; i < pFaixa.fim; ++i) {
             const auto par = chaveValor(linhas[i].texto);
-            if (par && mesmoNome(par->first, pChave))
+            if (par && mesmoNomeIniFile(par->first, pChave))
                 return i;
         }
         return std::nullopt;
@@ -229,7 +229,7 @@ QStringList TIniFile::ReadSections() const
     for (const TLinha &linha : le().linhas)
         if (const auto nome = nomeSecao(linha.texto);
             nome && std::none_of(secoes.cbegin(), secoes.cend(), [&](const QString &s) {
-                return mesmoNome(s, *nome);
+                return mesmoNomeIniFile(s, *nome);
             }))
             secoes.append(*nome);
     return secoes;
@@ -245,7 +245,7 @@ QStringList TIniFile::ReadSection(const QString &pSecao) const
     for (qsizetype i = faixa->inicio; i < faixa->fim; ++i)
         if (const auto par = chaveValor(conteudo.linhas[i].texto);
             par && std::none_of(chaves.cbegin(), chaves.cend(), [&](const QString &c) {
-                return mesmoNome(c, par->first);
+                return mesmoNomeIniFile(c, par->first);
             }))
             chaves.append(par->first);
     return chaves;

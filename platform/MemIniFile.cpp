@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool mesmoNome(QStringView a, QStringView b)
+bool mesmoNomeMemIniFile(QStringView a, QStringView b)
 {
     // case folding keeps the length: most names differ there already
     return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
@@ -157,7 +157,7 @@ TMemIniFile::Secao &TMemIniFile::secaoParaEscrita(const QString &pSecao)
 void TMemIniFile::escreve(Secao &pSecao, const QString &pChave, const QString &pValor, bool pTroca)
 {
     for (Chave &chave : pSecao.chaves)
-        if (mesmoNome(chave.nome, pChave)) {
+        if (mesmoNomeMemIniFile(chave.nome, pChave)) {
             if (pTroca)
                 chave.valor = pValor;
             return;
@@ -170,7 +170,7 @@ QString TMemIniFile::ReadString(const QString &pSecao, const QString &pChave,
 {
     if (const Secao *s = secao(pSecao))
         for (const Chave &chave : s->chaves)
-            if (mesmoNome(chave.nome, pChave))
+            if (mesmoNomeMemIniFile(chave.nome, pChave))
                 return chave.valor;
     return pPadrao;
 }
@@ -191,7 +191,7 @@ bool TMemIniFile::ValueExists(const QString &pSecao, const QString &pChave) cons
 {
     if (const Secao *s = secao(pSecao))
         for (const Chave &chave : s->chaves)
-            if (mesmoNome(chave.nome, pChave))
+            if (mesmoNomeMemIniFile(chave.nome, pChave))
                 return true;
     return false;
 }
@@ -225,7 +225,7 @@ void TMemIniFile::WriteInteger(const QString &pSecao, const QString &pChave, int
 
 void TMemIniFile::EraseSection(const QString &pSecao)
 {
-    std::erase_if(m_secoes, [&](const Secao &s) { return mesmoNome(s.nome, pSecao); });
+    std::erase_if(m_secoes, [&](const Secao &s) { return mesmoNomeMemIniFile(s.nome, pSecao); });
     m_indice.clear();
     m_ultimaPosicao = semPosicao;
     for (std::size_t i = 0; i < m_secoes.size(); ++i)

@@ -114,7 +114,7 @@ QString codifica(const TValorRegistro &pValor)
     return u"hex:"_s + QString::fromLatin1(pValor.dados.toHex(','));
 }
 
-TValorRegistro decodifica(const QString &pTexto)
+TValorRegistro decodificaRegistro(const QString &pTexto)
 {
     TValorRegistro valor;
     if (pTexto.startsWith(u"sz:"_s)) {
@@ -250,7 +250,7 @@ std::optional<TValorRegistro> TRegistro::LeValor(const QString &pChave, const QS
     for (const QString &arquivo : arquivosDeLeitura()) {
         const TIniFile ini(arquivo);
         if (ini.ValueExists(chave, nomeDaEntrada(pNome)))
-            return decodifica(ini.ReadString(chave, nomeDaEntrada(pNome), QString()));
+            return decodificaRegistro(ini.ReadString(chave, nomeDaEntrada(pNome), QString()));
     }
     return std::nullopt;
 }

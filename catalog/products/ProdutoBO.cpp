@@ -47,7 +47,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /// Runs pAcao; a failure raises pTexto, CR and its reason, keeping the database's codes.
-template <class TAcao> auto comFalha(const QString &pTexto, TAcao pAcao)
+template <class TAcao> auto comFalhaProdutoBO(const QString &pTexto, TAcao pAcao)
 {
     try {
         return pAcao();
@@ -57,7 +57,7 @@ template <class TAcao> auto comFalha(const QString &pTexto, TAcao pAcao)
 }
 
 /// The same, with the reason and the failure's class.
-template <class TAcao> auto comClasse(TAcao pAcao)
+template <class TAcao> auto comClasseProdutoBO(TAcao pAcao)
 {
     try {
         return pAcao();
@@ -75,7 +75,7 @@ template <class TAcao> bool emTransacao(TFbConexao &pConexao, TAcao pAcao)
     return resultado;
 }
 
-const QString g_gradePadrao = u"GRADE PADRÃO"_s;
+const QString g_gradePadraoProdutoBO = u"GRADE PADRÃO"_s;
 
 } // namespace
 
@@ -101,7 +101,7 @@ std::optional<TProduto> TProdutoBO::RetornaProduto(const QString &pCodProd,
 {
     if (pCodProd.trimmed().isEmpty())
         return std::nullopt;
-    return comFalha(u"Falha ao buscar produto."_s, [&]() -> std::optional<TProduto> {
+    return comFalhaProdutoBO(u"Falha ao buscar produto."_s, [&]() -> std::optional<TProduto> {
         TParametrosBO parametros(conexao());
         const TParapesq pesquisa = parametros.ParaPesq();
         const QString regra = parametros.ParaCad().Codempresaprod;
@@ -144,7 +144,7 @@ std::optional<TProduto> TProdutoBO::BuscaProduto(const QString &pCodigo, bool pB
 {
     if (pCodigo.trimmed().isEmpty())
         return std::nullopt;
-    return comFalha(u"Falha ao buscar produto."_s, [&]() -> std::optional<TProduto> {
+    return comFalhaProdutoBO(u"Falha ao buscar produto."_s, [&]() -> std::optional<TProduto> {
         if (pBuscaPorCodProd) {
             std::optional<TProduto> produto = TProdutoDaoImpl(conexao()).FRetorna(
                 pCodigo, TSessao::get().Filial().Codempresa, pBuscaDetalhe, true);
@@ -180,13 +180,13 @@ std::optional<TProduto> TProdutoBO::BuscaProdutoShotColor(const QString &pCodSho
 
 std::optional<TProdgrade> TProdutoBO::BuscaGradeReferencia(const QString &pRefPesquisa) const
 {
-    return comFalha(u"Falha ao buscar grade pela referência."_s,
-                    [&] { return TProdgradeDaoImpl(conexao()).FRetorna(pRefPesquisa); });
+    return comFalhaProdutoBO(u"Falha ao buscar grade pela referência."_s,
+                             [&] { return TProdgradeDaoImpl(conexao()).FRetorna(pRefPesquisa); });
 }
 
 QString TProdutoBO::RetornaReferenciaAtual(const QString &pReferencia) const
 {
-    return comFalha(u"Falha ao buscar referência atual do produto."_s, [&] {
+    return comFalhaProdutoBO(u"Falha ao buscar referência atual do produto."_s, [&] {
         TRelacionarefantDao dao(conexao());
         const std::optional<TRelacionarefant> relacao = dao.FRetorna(pReferencia);
         return relacao ? relacao->Referenciaatual.trimmed() : QString();
@@ -243,7 +243,7 @@ QString TProdutoBO::RetornaProxCodProdLivre() const
 
 bool TProdutoBO::ProdutoFracionado(const QString &pCodProd, double pQtdInformada) const
 {
-    return comFalha(u"Falha ao verificar produto fracioando."_s, [&] {
+    return comFalhaProdutoBO(u"Falha ao verificar produto fracioando."_s, [&] {
         const std::optional<TProduto> produto = BuscaProduto(pCodProd, true, false);
         if (!produto)
             throw EBase(u"Produto %1 não encontrado."_s.arg(pCodProd));
@@ -261,7 +261,7 @@ bool TProdutoBO::ProdutoFracionado(const QString &pCodProd, double pQtdInformada
 
 bool TProdutoBO::ProdutoFracionado(const QString &pCodProd) const
 {
-    return comFalha(u"Falha ao verificar produto fracioando."_s, [&] {
+    return comFalhaProdutoBO(u"Falha ao verificar produto fracioando."_s, [&] {
         const std::optional<TProduto> produto = BuscaProduto(pCodProd, true, false);
         if (!produto)
             throw EBase(u"Produto %1 não encontrado."_s.arg(pCodProd));
@@ -281,7 +281,7 @@ bool TProdutoBO::ValidaMultiplasUnidades(const TProduto &pProduto, double pQtdPr
 
 bool TProdutoBO::GradeAtiva(const QString &pCodProd, const QString &pCodGrade) const
 {
-    return comFalha(u"Falha ao verificar se grade está ativa."_s, [&] {
+    return comFalhaProdutoBO(u"Falha ao verificar se grade está ativa."_s, [&] {
         const std::optional<TProdgrade> grade =
             TProdgradeDaoImpl(conexao()).FRetorna(pCodProd, pCodGrade);
         return grade && grade->Ativa == u"S"_s;
@@ -305,8 +305,8 @@ TipoEstoque TProdutoBO::RetornaTipoEstoque(const QString &pCodProd) const
 
 bool TProdutoBO::ProdutoKit(const QString &pCodprod) const
 {
-    return comFalha(u"Falha ao verificar se produto é Kit."_s,
-                    [&] { return TKitcabDao(conexao()).FRetorna(pCodprod).has_value(); });
+    return comFalhaProdutoBO(u"Falha ao verificar se produto é Kit."_s,
+                             [&] { return TKitcabDao(conexao()).FRetorna(pCodprod).has_value(); });
 }
 
 bool TProdutoBO::VerificaSeProduto_e_ProdutoBaixarFilhoOuPai(const QString &pCodProd,
@@ -314,7 +314,7 @@ bool TProdutoBO::VerificaSeProduto_e_ProdutoBaixarFilhoOuPai(const QString &pCod
 {
     if (pCodProd.trimmed().isEmpty())
         return false;
-    return comClasse([&] {
+    return comClasseProdutoBO([&] {
         return TProdutoDaoImpl(conexao()).VerificaSeProduto_e_ProdutoBaixarFilhoOuPai(pCodProd,
                                                                                       pFilhoOuPai);
     });
@@ -324,7 +324,7 @@ bool TProdutoBO::VerificaProdutoInativoOuBloqueado(const QString &pCodProd) cons
 {
     if (pCodProd.trimmed().isEmpty())
         return false;
-    return comClasse(
+    return comClasseProdutoBO(
         [&] { return TProdutoDaoImpl(conexao()).RetornaProdutoInativoOuBloqueado(pCodProd); });
 }
 
@@ -349,7 +349,7 @@ bool TProdutoBO::ValidaAtividadeMunicipio(const QString &pCodprod,
 QString TProdutoBO::RetornaDescricaoGrade(TipoEstoque pTipo, const QString &pCodGrade) const
 {
     if (pCodGrade == u"0000"_s)
-        return g_gradePadrao;
+        return g_gradePadraoProdutoBO;
     if (pTipo == tpGradeComum || pTipo == tpGradeEspecial) {
         TGradeDaoImpl grades(conexao());
         const std::optional<TGrade> grade = grades.FRetorna(pCodGrade);
@@ -385,7 +385,7 @@ TCompprod TProdutoBO::RetornaComplementoProduto(const QString &pCodProd,
     if (pCodGrade == u"0000"_s) {
         linha->Codprod = pCodProd;
         linha->Codgrade = u"0000"_s;
-        linha->DescricaoGrade = g_gradePadrao;
+        linha->DescricaoGrade = g_gradePadraoProdutoBO;
     } else if (!pCodGrade.isEmpty()) {
         if (pTipoEstoque == tpGradeComposta) {
             const TSubgradeDaoImpl subgrades(conexao());
@@ -426,7 +426,7 @@ bool TProdutoBO::GravaProdgrade(const TProdgrade &pProdgrade) const
 
 bool TProdutoBO::ApagaEstoque(const QString &pCodProd) const
 {
-    return comFalha(u"Falha ao apagar o estoque do produto."_s, [&] {
+    return comFalhaProdutoBO(u"Falha ao apagar o estoque do produto."_s, [&] {
         return emTransacao(conexao(), [&] {
             return TProdgradeDaoImpl(conexao()).DeletaGeral(pCodProd) &&
                    TCompprodDaoImpl(conexao()).DeletaGeral(pCodProd);
@@ -462,40 +462,42 @@ std::optional<TColItemBaixar> TProdutoBO::RetornaClonagemItemBaixar(const QStrin
 {
     if (pCodProd.trimmed().isEmpty())
         return std::nullopt;
-    return comClasse([&] { return TItemBaixarDAO(conexao()).RetornaListaParaClonagem(pCodProd); });
+    return comClasseProdutoBO(
+        [&] { return TItemBaixarDAO(conexao()).RetornaListaParaClonagem(pCodProd); });
 }
 
 std::optional<TColCadSubDivProd> TProdutoBO::RetornaClonagemCadSubDiv(const QString &pCodProd) const
 {
     if (pCodProd.trimmed().isEmpty())
         return std::nullopt;
-    return comClasse(
+    return comClasseProdutoBO(
         [&] { return TCadSubDivProdDAO(conexao()).RetornaListaParaClonagem(pCodProd); });
 }
 
 bool TProdutoBO::GravaProduto(const TProduto &pProduto) const
 {
-    return comFalha(u"Falha ao gravar dados do produto."_s,
-                    [&] { return TProdutoDaoImpl(conexao()).FInsere(pProduto); });
+    return comFalhaProdutoBO(u"Falha ao gravar dados do produto."_s,
+                             [&] { return TProdutoDaoImpl(conexao()).FInsere(pProduto); });
 }
 
 bool TProdutoBO::AtualizaProduto(const TProduto &pProduto) const
 {
-    return comFalha(u"Falha ao atualizar dados do produto."_s,
-                    [&] { return TProdutoDaoImpl(conexao()).FUpdate(pProduto); });
+    return comFalhaProdutoBO(u"Falha ao atualizar dados do produto."_s,
+                             [&] { return TProdutoDaoImpl(conexao()).FUpdate(pProduto); });
 }
 
 bool TProdutoBO::AtualizaEstatisticaProduto(const TProduto &pProduto) const
 {
-    return comFalha(u"Falha ao atualizar estatistica do produto."_s,
-                    [&] { return TProdutoDaoImpl(conexao()).UpdateEstatisticaProduto(pProduto); });
+    return comFalhaProdutoBO(u"Falha ao atualizar estatistica do produto."_s, [&] {
+        return TProdutoDaoImpl(conexao()).UpdateEstatisticaProduto(pProduto);
+    });
 }
 
 bool TProdutoBO::AtualizaFornecedorPrincipal(const TProduto &pProduto,
                                              const QString &pCodFornec) const
 {
     // The product and its supplier references change together or not at all.
-    return comFalha(u"Falha ao atualizar dados do produto."_s, [&] {
+    return comFalhaProdutoBO(u"Falha ao atualizar dados do produto."_s, [&] {
         return emTransacao(conexao(), [&] {
             return TProdutoDaoImpl(conexao()).FUpdateFornecedorPrincipal(pProduto, pCodFornec);
         });
@@ -504,37 +506,40 @@ bool TProdutoBO::AtualizaFornecedorPrincipal(const TProduto &pProduto,
 
 bool TProdutoBO::AtualizaPrecosVendaLucro(const TProduto &pProduto) const
 {
-    return comFalha(u"Falha ao atualizar dados do produto."_s,
-                    [&] { return TProdutoDaoImpl(conexao()).UpdatePrecoVendaLucro(pProduto); });
+    return comFalhaProdutoBO(u"Falha ao atualizar dados do produto."_s, [&] {
+        return TProdutoDaoImpl(conexao()).UpdatePrecoVendaLucro(pProduto);
+    });
 }
 
 bool TProdutoBO::GravaProdutoDetalhe(const TProdutodetalhe &pProdutoDetalhe) const
 {
-    return comFalha(u"Falha ao gravar detalhes do produto."_s,
-                    [&] { return TProdutodetalheDao(conexao()).FInsere(pProdutoDetalhe); });
+    return comFalhaProdutoBO(u"Falha ao gravar detalhes do produto."_s, [&] {
+        return TProdutodetalheDao(conexao()).FInsere(pProdutoDetalhe);
+    });
 }
 
 bool TProdutoBO::AtualizaProdutoDetalhe(const TProdutodetalhe &pProdutoDetalhe) const
 {
-    return comFalha(u"Falha ao atualizar detalhes do produto."_s,
-                    [&] { return TProdutodetalheDao(conexao()).FUpdate(pProdutoDetalhe); });
+    return comFalhaProdutoBO(u"Falha ao atualizar detalhes do produto."_s, [&] {
+        return TProdutodetalheDao(conexao()).FUpdate(pProdutoDetalhe);
+    });
 }
 
 bool TProdutoBO::GravaPrecoFilial(const TPrecofilial &pPrecoFilial) const
 {
-    return comFalha(u"Falha ao gravar preço por filial."_s,
-                    [&] { return TPrecofilialDaoImpl(conexao()).FInsere(pPrecoFilial); });
+    return comFalhaProdutoBO(u"Falha ao gravar preço por filial."_s,
+                             [&] { return TPrecofilialDaoImpl(conexao()).FInsere(pPrecoFilial); });
 }
 
 bool TProdutoBO::AtualizaPrecoFilial(const TPrecofilial &pPrecoFilial) const
 {
-    return comFalha(u"Falha ao atualizar detalhes do produto."_s,
-                    [&] { return TPrecofilialDaoImpl(conexao()).FUpdate(pPrecoFilial); });
+    return comFalhaProdutoBO(u"Falha ao atualizar detalhes do produto."_s,
+                             [&] { return TPrecofilialDaoImpl(conexao()).FUpdate(pPrecoFilial); });
 }
 
 bool TProdutoBO::GravaCSOSN_PROD(const QString &pCodProd, const QString &pCodCsosn) const
 {
-    return comClasse([&] {
+    return comClasseProdutoBO([&] {
         TCSOSNPorProduto csosn;
         csosn.CSOSNProduto = pCodCsosn;
         csosn.CodProduto = pCodProd;

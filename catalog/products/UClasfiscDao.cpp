@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasClasfisc = {
     {u"CODCLASFIS"_s, u"Codclasfis"_s},
     {u"CODNBM"_s, u"Codnbm"_s},
     {u"ALIQIPI"_s, u"Aliqipi"_s, TTipoColuna::Inteiro},
@@ -25,7 +25,7 @@ const TColunasDao g_colunas = {
 // Four digits: the generator may lap them all once before every code is known to be taken.
 constexpr int g_codigosPossiveis = 10000;
 
-TCondicao porCodigo(const QString &pCodclasfis)
+TCondicao porCodigoClasfisc(const QString &pCodclasfis)
 {
     return TCondicao(u"CODCLASFIS = :CODCLASFIS"_s).Valor(u"CODCLASFIS"_s, pCodclasfis);
 }
@@ -33,7 +33,7 @@ TCondicao porCodigo(const QString &pCodclasfis)
 } // namespace
 
 TClasfiscDao::TClasfiscDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"CLASFISC"_s, g_colunas, {u"CODCLASFIS"_s}, u"TClasfiscDao"_s)
+    : TDaoPorChave(pConexao, u"CLASFISC"_s, g_colunasClasfisc, {u"CODCLASFIS"_s}, u"TClasfiscDao"_s)
 {}
 
 std::optional<TColClasfisc> TClasfiscDao::FRetornaColecao() const
@@ -43,7 +43,7 @@ std::optional<TColClasfisc> TClasfiscDao::FRetornaColecao() const
 
 std::optional<TClasfisc> TClasfiscDao::FRetorna(const QString &pCodclasfis) const
 {
-    return primeiro(porCodigo(pCodclasfis));
+    return primeiro(porCodigoClasfisc(pCodclasfis));
 }
 
 std::optional<TClasfisc> TClasfiscDao::FRetorna(int pIdClasFiscJava) const
@@ -66,7 +66,7 @@ bool TClasfiscDao::FUpdate(const TClasfisc &pClasfisc) const
 
 bool TClasfiscDao::FDeleta(const QString &pCodclasfis) const
 {
-    deleta(porCodigo(pCodclasfis));
+    deleta(porCodigoClasfisc(pCodclasfis));
     return true;
 }
 

@@ -4,12 +4,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasCodenquadramentoipi = {
     {u"CODIGO"_s, u"Codigo"_s},
     {u"DESCRICAO"_s, u"Descricao"_s},
 };
 
-TCondicao porChave(const QString &pCodigo)
+TCondicao porChaveCodenquadramentoipi(const QString &pCodigo)
 {
     return TCondicao(u"CODIGO = :CODIGO"_s).Valor(u"CODIGO"_s, pCodigo);
 }
@@ -17,16 +17,16 @@ TCondicao porChave(const QString &pCodigo)
 } // namespace
 
 TCodenquadramentoipiDao::TCodenquadramentoipiDao(TFbConexao &pConexao)
-    : TCadastroDao(pConexao, u"CODENQUADRAMENTOIPI"_s, g_colunas, {u"CODIGO"_s},
+    : TCadastroDao(pConexao, u"CODENQUADRAMENTOIPI"_s, g_colunasCodenquadramentoipi, {u"CODIGO"_s},
                    u"TCodenquadramentoipiDao"_s)
 {}
 
 std::optional<TCodenquadramentoipi> TCodenquadramentoipiDao::FRetorna(const QString &pCodigo) const
 {
-    return primeiro(porChave(pCodigo));
+    return primeiro(porChaveCodenquadramentoipi(pCodigo));
 }
 
 bool TCodenquadramentoipiDao::FDeleta(const QString &pCodigo) const
 {
-    return apaga(porChave(pCodigo));
+    return apaga(porChaveCodenquadramentoipi(pCodigo));
 }

@@ -14,10 +14,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TCompprodDaoImpl"_s;
-const QString g_gradePadrao = u"0000"_s;
+const QString g_classeCompprod = u"TCompprodDaoImpl"_s;
+const QString g_gradePadraoCompprod = u"0000"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasCompprod = {
     {u"CODPROD"_s, u"Codprod"_s},
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"ESTOQUE"_s, u"Estoque"_s, TTipoColuna::Real},
@@ -67,7 +67,8 @@ const TColunasDao g_colunasDeEstoque = {
     {u"DIASESTMINIMO"_s, u"DiasEstMinimo"_s, TTipoColuna::Real},
 };
 
-TCondicao porChave(const QString &pCodprod, const QString &pCodempresa, const QString &pCodgrade)
+TCondicao porChaveCompprod(const QString &pCodprod, const QString &pCodempresa,
+                           const QString &pCodgrade)
 {
     return TCondicao(u"CODPROD = :CODPROD AND CODEMPRESA = :CODEMPRESA AND CODGRADE = :CODGRADE"_s)
         .Valor(u"CODPROD"_s, pCodprod)
@@ -78,9 +79,10 @@ TCondicao porChave(const QString &pCodprod, const QString &pCodempresa, const QS
 /// "Ocorreu um erro ao tentar <acao> TCompprodDaoImpl." + CR + "Motivo: " + the reason.
 [[noreturn]] void falhaDaEscrita(const QString &pAcao, const std::exception &pErro)
 {
-    lancaMantendoCodigos(mensagemComMotivo(u"Ocorreu um erro ao tentar %1 %2."_s.arg(pAcao, g_classe),
-                                           mensagemDe(pErro)),
-                         pErro);
+    lancaMantendoCodigos(
+        mensagemComMotivo(u"Ocorreu um erro ao tentar %1 %2."_s.arg(pAcao, g_classeCompprod),
+                          mensagemDe(pErro)),
+        pErro);
 }
 
 /// pTexto + CR + the reason + CR + the class of the failure.
@@ -93,7 +95,7 @@ TCondicao porChave(const QString &pCodprod, const QString &pCodempresa, const QS
 const QString g_falhaDoCusto = u"Houve um erro ao atualizar os preços de custo."_s;
 
 /// Runs a write; the number of rows it touched.
-qint64 executa(TFbConexao &pConexao, const QString &pSql, const TCondicao &pValores)
+qint64 executaCompprod(TFbConexao &pConexao, const QString &pSql, const TCondicao &pValores)
 {
     TQueryBdeDbExpress qry(pConexao);
     qry.SQL(pSql);
@@ -105,15 +107,15 @@ qint64 executa(TFbConexao &pConexao, const QString &pSql, const TCondicao &pValo
 } // namespace
 
 TCompprodDaoImpl::TCompprodDaoImpl(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"COMPPROD"_s, g_colunas,
-                   {u"CODPROD"_s, u"CODEMPRESA"_s, u"CODGRADE"_s}, g_classe)
+    : TDaoPorChave(pConexao, u"COMPPROD"_s, g_colunasCompprod,
+                   {u"CODPROD"_s, u"CODEMPRESA"_s, u"CODGRADE"_s}, g_classeCompprod)
 {}
 
 std::optional<TCompprod> TCompprodDaoImpl::FRetorna(const QString &pCodprod,
                                                     const QString &pCodempresa,
                                                     const QString &pCodgrade) const
 {
-    return primeiro(porChave(pCodprod, pCodempresa, pCodgrade));
+    return primeiro(porChaveCompprod(pCodprod, pCodempresa, pCodgrade));
 }
 
 std::optional<TColCompprod> TCompprodDaoImpl::FRetornaColecao() const
@@ -135,8 +137,8 @@ std::optional<TColCompprod> TCompprodDaoImpl::gradesUsaveis(const TCondicao &pCo
             [&](const TQueryBdeDbExpress &pQry) {
                 if (!linhas)
                     linhas.emplace();
-                TCompprod linha = ColunasDao::LeModelo<TCompprod>(pQry, g_colunas);
-                if (linha.Codgrade == g_gradePadrao
+                TCompprod linha = ColunasDao::LeModelo<TCompprod>(pQry, g_colunasCompprod);
+                if (linha.Codgrade == g_gradePadraoCompprod
                     || pQry.FieldByName(u"ATIVA_DA_GRADE"_s).AsString() == u"S"_s)
                     linhas->append(linha);
             });
@@ -220,9 +222,9 @@ bool TCompprodDaoImpl::UpdateInsere(const TCompprod &pCompprod) const
 {
     try {
         TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(ColunasDao::SqlAtualizaOuInsere(u"COMPPROD"_s, g_colunas,
+        qry.SQL(ColunasDao::SqlAtualizaOuInsere(u"COMPPROD"_s, g_colunasCompprod,
                                                 u"CODPROD, CODEMPRESA, CODGRADE"_s));
-        ColunasDao::Liga(qry, TObjetoConst(pCompprod), g_colunas);
+        ColunasDao::Liga(qry, TObjetoConst(pCompprod), g_colunasCompprod);
         qry.ExecSql();
         return true;
     } catch (const std::exception &e) {
@@ -233,7 +235,7 @@ bool TCompprodDaoImpl::UpdateInsere(const TCompprod &pCompprod) const
 bool TCompprodDaoImpl::FDeleta(const QString &pCodprod, const QString &pCodempresa,
                                const QString &pCodgrade) const
 {
-    return deleta(porChave(pCodprod, pCodempresa, pCodgrade));
+    return deleta(porChaveCompprod(pCodprod, pCodempresa, pCodgrade));
 }
 
 bool TCompprodDaoImpl::DeletaGeral(const QString &pCodprod) const
@@ -245,7 +247,7 @@ bool TCompprodDaoImpl::DeletaGeral(const QString &pCodprod) const
 bool TCompprodDaoImpl::LimpaTabela() const
 {
     try {
-        return executa(vConexao, u"DELETE FROM COMPPROD"_s, TCondicao()) > 0;
+        return executaCompprod(vConexao, u"DELETE FROM COMPPROD"_s, TCondicao()) > 0;
     } catch (const std::exception &e) {
         falhaDaEscrita(u"limpar os dados da"_s, e);
     }
@@ -276,7 +278,7 @@ bool TCompprodDaoImpl::UpdatePrecoCusto(const QString &pCodProd, const QString &
         valores.Valor(u"CODEMPRESA"_s, pCodEmpresa);
     }
     try {
-        return executa(vConexao, sql, valores) > 0;
+        return executaCompprod(vConexao, sql, valores) > 0;
     } catch (const std::exception &e) {
         falhaDaEscrita(u"atualizar o preco de custo na"_s, e);
     }
@@ -306,7 +308,7 @@ bool TCompprodDaoImpl::AtualizaPrecoCustoComItemABaixar(const QString &pCodProd,
             sql += u" AND CODEMPRESA = :CODEMPRESA"_s;
             valores.Valor(u"CODEMPRESA"_s, pCodEmpresa);
         }
-        return executa(vConexao, sql, valores) > 0;
+        return executaCompprod(vConexao, sql, valores) > 0;
     } catch (const std::exception &e) {
         falhaComClasse(g_falhaDoCusto, e);
     }
@@ -372,13 +374,13 @@ bool TCompprodDaoImpl::AtualizaInternoIntegTribut(const QString &pCodProd,
                                                   const QString &pCodEmpresa, bool pInterno) const
 {
     try {
-        executa(vConexao,
-                u"UPDATE COMPPROD SET INTERNOINTEGTRIBUT = :INTERNO "
-                "WHERE CODPROD = :CODPROD AND CODEMPRESA = :CODEMPRESA"_s,
-                TCondicao()
-                    .Valor(u"INTERNO"_s, pInterno ? 1 : 0)
-                    .Valor(u"CODPROD"_s, pCodProd.trimmed())
-                    .Valor(u"CODEMPRESA"_s, pCodEmpresa.trimmed()));
+        executaCompprod(vConexao,
+                        u"UPDATE COMPPROD SET INTERNOINTEGTRIBUT = :INTERNO "
+                        "WHERE CODPROD = :CODPROD AND CODEMPRESA = :CODEMPRESA"_s,
+                        TCondicao()
+                            .Valor(u"INTERNO"_s, pInterno ? 1 : 0)
+                            .Valor(u"CODPROD"_s, pCodProd.trimmed())
+                            .Valor(u"CODEMPRESA"_s, pCodEmpresa.trimmed()));
         return true;
     } catch (const std::exception &e) {
         falhaComClasse(

@@ -11,10 +11,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TContserDaoImpl"_s;
+const QString g_classeContser = u"TContserDaoImpl"_s;
 const QString g_quebra = u"\r\n"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasContser = {
     {u"NUMSERIE"_s, u"Numserie"_s},
     {u"CODPROD"_s, u"Codprod"_s},
     {u"CODEMPRESA"_s, u"Codempresa"_s},
@@ -39,8 +39,8 @@ const TColunasDao g_colunas = {
     {u"ID_ITEM_RESERVA"_s, u"Id_Item_Reserva"_s, TTipoColuna::Inteiro, true},
 };
 
-const QStringList g_chave = {u"NUMSERIE"_s, u"CODPROD"_s,   u"CODEMPRESA"_s,
-                             u"TIPOMOV"_s,  u"DOCUMENTO"_s, u"CODIGOAGENTE"_s};
+const QStringList g_chaveContser = {u"NUMSERIE"_s, u"CODPROD"_s,   u"CODEMPRESA"_s,
+                                    u"TIPOMOV"_s,  u"DOCUMENTO"_s, u"CODIGOAGENTE"_s};
 
 const QString g_chaveSql = u"NUMSERIE = :NUMSERIE AND CODPROD = :CODPROD"
                            " AND CODEMPRESA = :CODEMPRESA AND TIPOMOV = :TIPOMOV"
@@ -50,7 +50,7 @@ const QString g_semReserva = u"TIPODOCRESERVA = NULL, DOCTORESERVA = NULL, ID_IT
 
 void ligaContser(TQueryBdeDbExpress &pQry, const TContser &pContser)
 {
-    ColunasDao::Liga(pQry, TObjetoConst(pContser), g_colunas);
+    ColunasDao::Liga(pQry, TObjetoConst(pContser), g_colunasContser);
     const std::pair<QString, bool> nulos[] = {
         {u"DATAGARANTIA"_s, !pContser.Datagarantia.isValid()},
         {u"DATABLOQUEIO"_s, !pContser.Databloqueio.isValid()},
@@ -64,8 +64,9 @@ void ligaContser(TQueryBdeDbExpress &pQry, const TContser &pContser)
             pQry.ParamByName(coluna).Clear();
 }
 
-TCondicao porChave(const QString &pNumserie, const QString &pCodprod, const QString &pCodempresa,
-                   const QString &pTipomov, const QString &pDocumento, const QString &pCodigoagente)
+TCondicao porChaveContser(const QString &pNumserie, const QString &pCodprod,
+                          const QString &pCodempresa, const QString &pTipomov,
+                          const QString &pDocumento, const QString &pCodigoagente)
 {
     return TCondicao(g_chaveSql)
         .Valor(u"NUMSERIE"_s, pNumserie)
@@ -76,11 +77,12 @@ TCondicao porChave(const QString &pNumserie, const QString &pCodprod, const QStr
         .Valor(u"CODIGOAGENTE"_s, pCodigoagente);
 }
 
-bool executa(TFbConexao &pConexao, const QString &pSql, const TCondicao &pCondicao,
-             TOperacaoDao pOperacao)
+bool executaContser(TFbConexao &pConexao, const QString &pSql, const TCondicao &pCondicao,
+                    TOperacaoDao pOperacao)
 {
     return ColunasDao::Executa(
-        pConexao, pSql, [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); }, pOperacao, g_classe);
+        pConexao, pSql, [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); }, pOperacao,
+        g_classeContser);
 }
 
 /// The message, a line break, the database's text, a line break and the failure's class name,
@@ -100,17 +102,19 @@ template <class TAcao> auto comMensagem(const QString &pMensagem, TAcao pAcao)
 bool TContserDaoImpl::FInsere(const TContser &pContser) const
 {
     return ColunasDao::Executa(
-        vConexao, ColunasDao::SqlInsert(u"CONTSER"_s, g_colunas),
-        [&](TQueryBdeDbExpress &q) { ligaContser(q, pContser); }, TOperacaoDao::Insercao, g_classe);
+        vConexao, ColunasDao::SqlInsert(u"CONTSER"_s, g_colunasContser),
+        [&](TQueryBdeDbExpress &q) { ligaContser(q, pContser); }, TOperacaoDao::Insercao,
+        g_classeContser);
 }
 
 bool TContserDaoImpl::FUpdate(const TContser &pContser) const
 {
     return ColunasDao::Executa(
         vConexao,
-        ColunasDao::SqlUpdate(u"CONTSER"_s, g_colunas, g_chave) + u" WHERE "_s + g_chaveSql,
+        ColunasDao::SqlUpdate(u"CONTSER"_s, g_colunasContser, g_chaveContser) + u" WHERE "_s
+            + g_chaveSql,
         [&](TQueryBdeDbExpress &q) { ligaContser(q, pContser); }, TOperacaoDao::Atualizacao,
-        g_classe);
+        g_classeContser);
 }
 
 bool TContserDaoImpl::FDeleta(const QString &pNumserie, const QString &pCodprod,
@@ -119,13 +123,13 @@ bool TContserDaoImpl::FDeleta(const QString &pNumserie, const QString &pCodprod,
                               int pId_Item) const
 {
     TCondicao condicao =
-        porChave(pNumserie, pCodprod, pCodempresa, pTipomov, pDocumento, pCodigoagente);
+        porChaveContser(pNumserie, pCodprod, pCodempresa, pTipomov, pDocumento, pCodigoagente);
     QString sql = u"DELETE FROM CONTSER WHERE "_s + condicao.Fragmento();
     if (pId_Item > 0) {
         sql += u" AND ID_ITEM = :ID_ITEM"_s;
         condicao.Valor(u"ID_ITEM"_s, pId_Item);
     }
-    return executa(vConexao, sql, condicao, TOperacaoDao::Exclusao);
+    return executaContser(vConexao, sql, condicao, TOperacaoDao::Exclusao);
 }
 
 bool TContserDaoImpl::FDeletaMovAtual(const QString &pCodprod, const QString &pCodempresa,
@@ -146,7 +150,7 @@ bool TContserDaoImpl::FDeletaMovAtual(const QString &pCodprod, const QString &pC
         sql += u" AND ID_ITEM = :ID_ITEM"_s;
         condicao.Valor(u"ID_ITEM"_s, pId_Item);
     }
-    return executa(vConexao, sql, condicao, TOperacaoDao::Exclusao);
+    return executaContser(vConexao, sql, condicao, TOperacaoDao::Exclusao);
 }
 
 bool TContserDaoImpl::FInsereColecao(const TColContser &pContser) const
@@ -162,7 +166,7 @@ bool TContserDaoImpl::FUpdateColecao(const TColContser &pContser) const
 std::optional<TColContser> TContserDaoImpl::lista(const QString &pSql,
                                                   const TCondicao &pCondicao) const
 {
-    return ColunasDao::LeColecao<TColContser>(vConexao, pSql, g_colunas,
+    return ColunasDao::LeColecao<TColContser>(vConexao, pSql, g_colunasContser,
                                               [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); });
 }
 
@@ -178,7 +182,7 @@ std::optional<TContser> TContserDaoImpl::FRetorna(const QString &pNumserie, cons
                                                   const QString &pCodigoagente) const
 {
     const auto linhas = FRetornaColecao(
-        porChave(pNumserie, pCodprod, pCodempresa, pTipomov, pDocumento, pCodigoagente));
+        porChaveContser(pNumserie, pCodprod, pCodempresa, pTipomov, pDocumento, pCodigoagente));
     return linhas ? std::optional(linhas->first()) : std::nullopt;
 }
 
@@ -293,8 +297,9 @@ bool TContserDaoImpl::FUpdateReservaSerieDAV(const QString &pTipoDocResv,
                                              int pIdItem) const
 {
     const bool libera = pTipoDocResv.trimmed().isEmpty() && pCodDoctoResv.trimmed().isEmpty();
-    TCondicao condicao = porChave(pContser.Numserie, pContser.Codprod, pContser.Codempresa,
-                                  pContser.Tipomov, pContser.Documento, pContser.Codigoagente);
+    TCondicao condicao =
+        porChaveContser(pContser.Numserie, pContser.Codprod, pContser.Codempresa, pContser.Tipomov,
+                        pContser.Documento, pContser.Codigoagente);
     QString sql = u"UPDATE CONTSER SET "_s;
     if (libera) {
         sql += g_semReserva;

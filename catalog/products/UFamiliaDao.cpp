@@ -4,13 +4,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasFamilia = {
     {u"CODIGO"_s, u"Codigo"_s},
     {u"DESCRICAO"_s, u"Descricao"_s},
     {u"RECEITASOBRIGATORIAS"_s, u"Receitasobrigatorias"_s, TTipoColuna::Real},
 };
 
-TCondicao porChave(const QString &pCodigo)
+TCondicao porChaveFamilia(const QString &pCodigo)
 {
     return TCondicao(u"CODIGO = :CODIGO"_s).Valor(u"CODIGO"_s, pCodigo);
 }
@@ -18,15 +18,15 @@ TCondicao porChave(const QString &pCodigo)
 } // namespace
 
 TFamiliaDao::TFamiliaDao(TFbConexao &pConexao)
-    : TCadastroDao(pConexao, u"FAMILIA"_s, g_colunas, {u"CODIGO"_s}, u"TFamiliaDao"_s)
+    : TCadastroDao(pConexao, u"FAMILIA"_s, g_colunasFamilia, {u"CODIGO"_s}, u"TFamiliaDao"_s)
 {}
 
 std::optional<TFamilia> TFamiliaDao::FRetorna(const QString &pCodigo) const
 {
-    return primeiro(porChave(pCodigo));
+    return primeiro(porChaveFamilia(pCodigo));
 }
 
 bool TFamiliaDao::FDeleta(const QString &pCodigo) const
 {
-    return apaga(porChave(pCodigo));
+    return apaga(porChaveFamilia(pCodigo));
 }

@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TCondicao porCodigo(const QString &pCodgrade)
+TCondicao porCodigoGrade(const QString &pCodgrade)
 {
     return TCondicao(u"CODGRADE = :CODGRADE"_s).Valor(u"CODGRADE"_s, pCodgrade);
 }
@@ -20,7 +20,7 @@ TGradeDaoImpl::TGradeDaoImpl(TFbConexao &pConexao)
 
 std::optional<TGrade> TGradeDaoImpl::FRetorna(const QString &pCodgrade)
 {
-    return Retorna(porCodigo(pCodgrade));
+    return Retorna(porCodigoGrade(pCodgrade));
 }
 
 std::optional<TColGrade> TGradeDaoImpl::FRetornaColecao()
@@ -53,13 +53,13 @@ bool TGradeDaoImpl::FInsere(const TGrade &pGrade)
 
 bool TGradeDaoImpl::FUpdate(const TGrade &pGrade)
 {
-    Atualiza(pGrade, porCodigo(pGrade.Codgrade));
+    Atualiza(pGrade, porCodigoGrade(pGrade.Codgrade));
     return true;
 }
 
 bool TGradeDaoImpl::FDeleta(const QString &pCodgrade)
 {
-    Deleta(porCodigo(pCodgrade));
+    Deleta(porCodigoGrade(pCodgrade));
     return true;
 }
 

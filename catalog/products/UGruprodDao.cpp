@@ -14,10 +14,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TGruprodDao"_s;
+const QString g_classeGruprod = u"TGruprodDao"_s;
 
 // The last four came with later versions of the table.
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasGruprod = {
     {u"CODGRUPO"_s, u"Codgrupo"_s},
     {u"DESCRICAO"_s, u"Descricao"_s},
     {u"DIASESTMINIMO"_s, u"Diasestminimo"_s, TTipoColuna::Inteiro},
@@ -32,7 +32,7 @@ const TColunasDao g_colunas = {
     {u"TIPOPROD"_s, u"TipoProd"_s, TTipoColuna::Texto, true},
 };
 
-TCondicao porCodigo(const QString &pCodgrupo)
+TCondicao porCodigoGruprod(const QString &pCodgrupo)
 {
     return TCondicao(u"CODGRUPO = :CODGRUPO"_s).Valor(u"CODGRUPO"_s, pCodgrupo);
 }
@@ -47,18 +47,18 @@ struct TCustoDoProduto
 } // namespace
 
 TGruprodDao::TGruprodDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"GRUPROD"_s, g_colunas, {u"CODGRUPO"_s}, g_classe)
+    : TDaoPorChave(pConexao, u"GRUPROD"_s, g_colunasGruprod, {u"CODGRUPO"_s}, g_classeGruprod)
 {}
 
 std::optional<TColGruprod> TGruprodDao::FRetornaColecao(const TCondicao &xCondicao) const
 {
-    return LeComTextoDoChamador<TColGruprod>(vConexao, u" Select * From Gruprod "_s, g_colunas,
-                                             xCondicao);
+    return LeComTextoDoChamador<TColGruprod>(vConexao, u" Select * From Gruprod "_s,
+                                             g_colunasGruprod, xCondicao);
 }
 
 std::optional<TGruprod> TGruprodDao::FRetorna(const QString &pCodgrupo) const
 {
-    return primeiro(porCodigo(pCodgrupo));
+    return primeiro(porCodigoGruprod(pCodgrupo));
 }
 
 std::optional<TGruprod> TGruprodDao::RetornaGrupoComCodigoProduto(const QString &pCodprod) const
@@ -67,7 +67,8 @@ std::optional<TGruprod> TGruprodDao::RetornaGrupoComCodigoProduto(const QString 
         vConexao,
         u"SELECT GRUPROD.* FROM GRUPROD JOIN PRODUTO ON PRODUTO.CODGRUPO = GRUPROD.CODGRUPO "
         "WHERE PRODUTO.CODPROD = :CODPROD"_s,
-        g_colunas, [&](TQueryBdeDbExpress &q) { q.ParamByName(u"CODPROD"_s).AsString(pCodprod); });
+        g_colunasGruprod,
+        [&](TQueryBdeDbExpress &q) { q.ParamByName(u"CODPROD"_s).AsString(pCodprod); });
     if (!grupos)
         return std::nullopt;
     return grupos->first();
@@ -85,7 +86,7 @@ bool TGruprodDao::FUpdate(const TGruprod &pGruprod) const
 
 bool TGruprodDao::FDeleta(const QString &pCodgrupo) const
 {
-    return deleta(porCodigo(pCodgrupo));
+    return deleta(porCodigoGruprod(pCodgrupo));
 }
 
 bool TGruprodDao::FInsereColecao(const TColGruprod &pGruprod) const

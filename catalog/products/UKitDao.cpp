@@ -15,16 +15,16 @@ namespace {
 
 const QDateTime g_semVersao(QDate(1899, 12, 30), QTime(0, 0));
 
-[[noreturn]] void comClasse(const QString &pTexto, const std::exception &pErro)
+[[noreturn]] void comClasseKit(const QString &pTexto, const std::exception &pErro)
 {
     lancaMantendoCodigos((pTexto.isEmpty() ? QString() : pTexto + u'\r') + mensagemDe(pErro) +
                              u'\r' + funcoes::NomeClasseErro(pErro),
                          pErro);
 }
 
-bool escreve(TFbConexao &pConexao, const QString &pSql,
-             const std::function<void(TQueryBdeDbExpress &)> &pLiga, TOperacaoDao pOperacao,
-             const QString &pClasse)
+bool escreveKit(TFbConexao &pConexao, const QString &pSql,
+                const std::function<void(TQueryBdeDbExpress &)> &pLiga, TOperacaoDao pOperacao,
+                const QString &pClasse)
 {
     try {
         TQueryBdeDbExpress qry(pConexao);
@@ -122,7 +122,7 @@ std::optional<TKitcab> TKitcabDao::FRetorna(const QString &pCodProd) const
     try {
         return primeiro(u"Where CodProd = :CODPROD"_s, u"CODPROD"_s, pCodProd);
     } catch (const std::exception &e) {
-        comClasse(u"Houve um erro ao consultar o kit pelo código do produto do kit."_s, e);
+        comClasseKit(u"Houve um erro ao consultar o kit pelo código do produto do kit."_s, e);
     }
 }
 
@@ -131,7 +131,7 @@ std::optional<TKitcab> TKitcabDao::retornaPorIdJava(int pIdKitJava) const
     try {
         return primeiro(u"Where IdKitJava = :IDKITJAVA"_s, u"IDKITJAVA"_s, pIdKitJava);
     } catch (const std::exception &e) {
-        comClasse(u"Houve um erro ao consultar o kit pelo código do produto do kit."_s, e);
+        comClasseKit(u"Houve um erro ao consultar o kit pelo código do produto do kit."_s, e);
     }
 }
 
@@ -143,13 +143,13 @@ int TKitcabDao::UltimoCodigoDeKit() const
         qry.Open();
         return qry.FieldByName(u"CODIGO"_s).AsInteger();
     } catch (const std::exception &e) {
-        comClasse(QString(), e);
+        comClasseKit(QString(), e);
     }
 }
 
 bool TKitcabDao::FInsere(const TKitcab &pKitcab) const
 {
-    return escreve(
+    return escreveKit(
         vConexao,
         u"INSERT INTO KITCAB (ID_KIT, CODPROD, TIPOPRECO, IDKITJAVA, VERSION) VALUES (:ID_KIT, "
         ":CODPROD, :TIPOPRECO, :IDKITJAVA, :VERSION)"_s,
@@ -159,16 +159,17 @@ bool TKitcabDao::FInsere(const TKitcab &pKitcab) const
 
 bool TKitcabDao::FUpdate(const TKitcab &pKitcab) const
 {
-    return escreve(vConexao,
-                   u"UPDATE KITCAB SET CODPROD = :CODPROD, TIPOPRECO = :TIPOPRECO, IDKITJAVA = "
-                   ":IDKITJAVA, VERSION = :VERSION WHERE ID_KIT = :ID_KIT"_s,
-                   [&](TQueryBdeDbExpress &q) { ligaCabecalho(q, pKitcab); },
-                   TOperacaoDao::Atualizacao, u"TKitcabDao"_s);
+    return escreveKit(
+        vConexao,
+        u"UPDATE KITCAB SET CODPROD = :CODPROD, TIPOPRECO = :TIPOPRECO, IDKITJAVA = "
+        ":IDKITJAVA, VERSION = :VERSION WHERE ID_KIT = :ID_KIT"_s,
+        [&](TQueryBdeDbExpress &q) { ligaCabecalho(q, pKitcab); }, TOperacaoDao::Atualizacao,
+        u"TKitcabDao"_s);
 }
 
 bool TKitcabDao::FDeleta(int pId_kit) const
 {
-    return escreve(
+    return escreveKit(
         vConexao, u"DELETE FROM KITCAB WHERE ID_KIT = :ID_KIT"_s,
         [&](TQueryBdeDbExpress &q) { q.ParamByName(u"ID_KIT"_s).AsInteger(pId_kit); },
         TOperacaoDao::Exclusao, u"TKitcabDao"_s);
@@ -237,30 +238,32 @@ std::optional<TColKititem> TKititemDao::FRetornaColecao(const TCondicao &pCondic
 
 bool TKititemDao::FInsere(const TKititem &pKititem) const
 {
-    return escreve(vConexao,
-                   u"INSERT INTO KITITEM (ID_KIT, CODPROD, CODGRADE, QUANTIDADE, MPDOBEM) VALUES "
-                   "(:ID_KIT, :CODPROD, :CODGRADE, :QUANTIDADE, :MPDOBEM)"_s,
-                   [&](TQueryBdeDbExpress &q) {
-                       q.ParamByName(u"ID_KIT"_s).AsInteger(pKititem.Id_kit);
-                       q.ParamByName(u"CODPROD"_s).AsString(pKititem.Produto.Codprod);
-                       q.ParamByName(u"CODGRADE"_s).AsString(pKititem.Codgrade);
-                       q.ParamByName(u"QUANTIDADE"_s).AsFloat(pKititem.Quantidade);
-                       q.ParamByName(u"MPDOBEM"_s).AsInteger(pKititem.MPdoBem);
-                   },
-                   TOperacaoDao::Insercao, u"TKititemDao"_s);
+    return escreveKit(
+        vConexao,
+        u"INSERT INTO KITITEM (ID_KIT, CODPROD, CODGRADE, QUANTIDADE, MPDOBEM) VALUES "
+        "(:ID_KIT, :CODPROD, :CODGRADE, :QUANTIDADE, :MPDOBEM)"_s,
+        [&](TQueryBdeDbExpress &q) {
+            q.ParamByName(u"ID_KIT"_s).AsInteger(pKititem.Id_kit);
+            q.ParamByName(u"CODPROD"_s).AsString(pKititem.Produto.Codprod);
+            q.ParamByName(u"CODGRADE"_s).AsString(pKititem.Codgrade);
+            q.ParamByName(u"QUANTIDADE"_s).AsFloat(pKititem.Quantidade);
+            q.ParamByName(u"MPDOBEM"_s).AsInteger(pKititem.MPdoBem);
+        },
+        TOperacaoDao::Insercao, u"TKititemDao"_s);
 }
 
 bool TKititemDao::FDeleta(int pId_kit, const QString &pCodprod, const QString &pCodgrade) const
 {
-    return escreve(vConexao,
-                   u"DELETE FROM KITITEM WHERE ID_KIT = :ID_KIT AND CODPROD = :CODPROD AND "
-                   "CODGRADE = :CODGRADE"_s,
-                   [&](TQueryBdeDbExpress &q) {
-                       q.ParamByName(u"ID_KIT"_s).AsInteger(pId_kit);
-                       q.ParamByName(u"CODPROD"_s).AsString(pCodprod);
-                       q.ParamByName(u"CODGRADE"_s).AsString(pCodgrade);
-                   },
-                   TOperacaoDao::Exclusao, u"TKititemDao"_s);
+    return escreveKit(
+        vConexao,
+        u"DELETE FROM KITITEM WHERE ID_KIT = :ID_KIT AND CODPROD = :CODPROD AND "
+        "CODGRADE = :CODGRADE"_s,
+        [&](TQueryBdeDbExpress &q) {
+            q.ParamByName(u"ID_KIT"_s).AsInteger(pId_kit);
+            q.ParamByName(u"CODPROD"_s).AsString(pCodprod);
+            q.ParamByName(u"CODGRADE"_s).AsString(pCodgrade);
+        },
+        TOperacaoDao::Exclusao, u"TKititemDao"_s);
 }
 
 bool TKititemDao::FDeletaColecao(const TColKititem &pKititens) const
@@ -270,7 +273,7 @@ bool TKititemDao::FDeletaColecao(const TColKititem &pKititens) const
             return FDeleta(i.Id_kit, i.Produto.Codprod, i.Codgrade);
         });
     } catch (const std::exception &e) {
-        comClasse(QString(), e);
+        comClasseKit(QString(), e);
     }
 }
 
@@ -298,7 +301,8 @@ bool TKititemDao::VerificaTipoProdutosKit(const QString &pCodProd, const QString
         }
         return true;
     } catch (const std::exception &e) {
-        comClasse(u"Houve um problema ao verificar se existe um serviço no kit informado.."_s, e);
+        comClasseKit(u"Houve um problema ao verificar se existe um serviço no kit informado.."_s,
+                     e);
     }
 }
 

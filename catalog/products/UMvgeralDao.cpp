@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasMvgeral = {
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"TIPOAGENTE"_s, u"Tipoagente"_s},
     {u"CODIGOAGENTE"_s, u"Codigoagente"_s},
@@ -28,17 +28,17 @@ const TColunasDao g_colunas = {
     {u"ID_ITEM"_s, u"Id_Item"_s, TTipoColuna::Inteiro},
 };
 
-const QStringList g_chave = {u"CODEMPRESA"_s,   u"TIPOAGENTE"_s, u"CODIGOAGENTE"_s,
-                             u"DOCUMENTO"_s,    u"CODPROD"_s,    u"CODGRADE"_s,
-                             u"DT_MOVIMENTO"_s, u"TIPOMOV"_s,    u"ID_ITEM"_s};
+const QStringList g_chaveMvgeral = {u"CODEMPRESA"_s,   u"TIPOAGENTE"_s, u"CODIGOAGENTE"_s,
+                                    u"DOCUMENTO"_s,    u"CODPROD"_s,    u"CODGRADE"_s,
+                                    u"DT_MOVIMENTO"_s, u"TIPOMOV"_s,    u"ID_ITEM"_s};
 
-TCondicao porChave(const QString &pCodempresa, const QString &pTipoagente,
-                   const QString &pCodigoagente, const QString &pDocumento, const QString &pCodprod,
-                   const QString &pCodgrade, const QDate &pDt_movimento, const QString &pTipomov,
-                   int pId_Item)
+TCondicao porChaveMvgeral(const QString &pCodempresa, const QString &pTipoagente,
+                          const QString &pCodigoagente, const QString &pDocumento,
+                          const QString &pCodprod, const QString &pCodgrade,
+                          const QDate &pDt_movimento, const QString &pTipomov, int pId_Item)
 {
     QStringList partes;
-    for (const QString &coluna : g_chave)
+    for (const QString &coluna : g_chaveMvgeral)
         partes << coluna + u" = :"_s + coluna;
     return TCondicao(partes.join(u" AND "_s))
         .Valor(u"CODEMPRESA"_s, pCodempresa)
@@ -55,7 +55,7 @@ TCondicao porChave(const QString &pCodempresa, const QString &pTipoagente,
 } // namespace
 
 TMvgeralDao::TMvgeralDao(TFbConexao &pConexao)
-    : TCadastroDao(pConexao, u"MVGERAL"_s, g_colunas, g_chave, u"TMvgeralDao"_s)
+    : TCadastroDao(pConexao, u"MVGERAL"_s, g_colunasMvgeral, g_chaveMvgeral, u"TMvgeralDao"_s)
 {}
 
 std::optional<TColMvgeral> TMvgeralDao::FRetornaColecao(const TCondicao &pCondicao) const
@@ -70,8 +70,8 @@ std::optional<TMvgeral> TMvgeralDao::FRetorna(const QString &pCodempresa,
                                               const QString &pCodgrade, const QDate &pDt_movimento,
                                               const QString &pTipomov, int pId_Item) const
 {
-    return primeiro(porChave(pCodempresa, pTipoagente, pCodigoagente, pDocumento, pCodprod,
-                             pCodgrade, pDt_movimento, pTipomov, pId_Item));
+    return primeiro(porChaveMvgeral(pCodempresa, pTipoagente, pCodigoagente, pDocumento, pCodprod,
+                                    pCodgrade, pDt_movimento, pTipomov, pId_Item));
 }
 
 std::optional<TMvgeral>
@@ -105,8 +105,8 @@ bool TMvgeralDao::FDeleta(const QString &pCodempresa, const QString &pTipoagente
                           const QString &pCodprod, const QString &pCodgrade,
                           const QDate &pDt_movimento, const QString &pTipomov, int pId_Item) const
 {
-    return apaga(porChave(pCodempresa, pTipoagente, pCodigoagente, pDocumento, pCodprod, pCodgrade,
-                          pDt_movimento, pTipomov, pId_Item));
+    return apaga(porChaveMvgeral(pCodempresa, pTipoagente, pCodigoagente, pDocumento, pCodprod,
+                                 pCodgrade, pDt_movimento, pTipomov, pId_Item));
 }
 
 bool TMvgeralDao::ExisteMovimentacaoProdutoTodasFiliais(const QString &pCodProd,

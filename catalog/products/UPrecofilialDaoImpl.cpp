@@ -7,9 +7,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TPrecofilialDaoImpl"_s;
+const QString g_classePrecofilial = u"TPrecofilialDaoImpl"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasPrecofilial = {
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"CODPROD"_s, u"Codprod"_s},
     {u"PRECO"_s, u"Preco"_s, TTipoColuna::Real},
@@ -37,7 +37,7 @@ const TColunasDao g_colunas = {
     {u"MARKUPPRECO4"_s, u"Markuppreco4"_s, TTipoColuna::Real, true},
 };
 
-TCondicao porChave(const QString &pCodempresa, const QString &pCodprod)
+TCondicao porChavePrecofilial(const QString &pCodempresa, const QString &pCodprod)
 {
     return TCondicao(u"CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD"_s)
         .Valor(u"CODEMPRESA"_s, pCodempresa)
@@ -47,21 +47,21 @@ TCondicao porChave(const QString &pCodempresa, const QString &pCodprod)
 } // namespace
 
 TPrecofilialDaoImpl::TPrecofilialDaoImpl(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"PRECOFILIAL"_s, g_colunas, {u"CODEMPRESA"_s, u"CODPROD"_s},
-                   g_classe)
+    : TDaoPorChave(pConexao, u"PRECOFILIAL"_s, g_colunasPrecofilial,
+                   {u"CODEMPRESA"_s, u"CODPROD"_s}, g_classePrecofilial)
 {}
 
 std::optional<TPrecofilial> TPrecofilialDaoImpl::FRetorna(const QString &pCodempresa,
                                                           const QString &pCodprod) const
 {
-    return primeiro(porChave(pCodempresa, pCodprod));
+    return primeiro(porChavePrecofilial(pCodempresa, pCodprod));
 }
 
 std::optional<TColPrecofilial> TPrecofilialDaoImpl::FRetornaColecao(
     const TCondicao &VfCondicao) const
 {
     return LeComTextoDoChamador<TColPrecofilial>(vConexao, u" Select * From Precofilial "_s,
-                                                 g_colunas, VfCondicao);
+                                                 g_colunasPrecofilial, VfCondicao);
 }
 
 bool TPrecofilialDaoImpl::FInsere(const TPrecofilial &pPrecofilial) const
@@ -76,18 +76,19 @@ bool TPrecofilialDaoImpl::FUpdate(const TPrecofilial &pPrecofilial) const
 
 bool TPrecofilialDaoImpl::FDeleta(const QString &pCodempresa, const QString &pCodprod) const
 {
-    return deleta(porChave(pCodempresa, pCodprod));
+    return deleta(porChavePrecofilial(pCodempresa, pCodprod));
 }
 
 bool TPrecofilialDaoImpl::FUpdateInsert(const TPrecofilial &pPrecofilial) const
 {
     ColunasDao::Executa(
         vConexao,
-        ColunasDao::SqlAtualizaOuInsere(u"PRECOFILIAL"_s, g_colunas, u"CODEMPRESA, CODPROD"_s),
+        ColunasDao::SqlAtualizaOuInsere(u"PRECOFILIAL"_s, g_colunasPrecofilial,
+                                        u"CODEMPRESA, CODPROD"_s),
         [&](TQueryBdeDbExpress &pQry) {
-            ColunasDao::Liga(pQry, TObjetoConst(pPrecofilial), g_colunas);
+            ColunasDao::Liga(pQry, TObjetoConst(pPrecofilial), g_colunasPrecofilial);
         },
-        TOperacaoDao::Insercao, g_classe);
+        TOperacaoDao::Insercao, g_classePrecofilial);
     return true;
 }
 

@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasPrecosDiferenciados = {
     {u"CODPROD"_s, u"Codprod"_s},
     {u"CODCLIENTE_STATUS"_s, u"Codcliente_status"_s},
     {u"DATAINICIAL"_s, u"Datainicial"_s, TTipoColuna::Data},
@@ -20,7 +20,7 @@ const TColunasDao g_colunas = {
 // The joined read adds two columns that no write names.
 TColunasDao colunasEspecificas()
 {
-    TColunasDao colunas = g_colunas;
+    TColunasDao colunas = g_colunasPrecosDiferenciados;
     colunas.push_back({u"DESCRICAOPRODUTO"_s, u"DescricaoProduto"_s, TTipoColuna::Texto, false,
                        false});
     colunas.push_back({u"NOMECLIENTE"_s, u"NomeCliente"_s, TTipoColuna::Texto, false, false});
@@ -29,13 +29,15 @@ TColunasDao colunasEspecificas()
 
 const TColunasDao g_colunasEspecificas = colunasEspecificas();
 
-const QString g_select = u"SELECT PRECOSESPECIAIS.CODPROD, PRECOSESPECIAIS.CODCLIENTE_STATUS, "
-                         "PRECOSESPECIAIS.DATAINICIAL, PRECOSESPECIAIS.DATAFINAL, "
-                         "PRECOSESPECIAIS.PRECO, PRECOSESPECIAIS.MENORPRECO, "
-                         "PRECOSESPECIAIS.CODGRADE FROM PRECOSESPECIAIS"_s;
+const QString g_selectPrecosDiferenciados =
+    u"SELECT PRECOSESPECIAIS.CODPROD, PRECOSESPECIAIS.CODCLIENTE_STATUS, "
+    "PRECOSESPECIAIS.DATAINICIAL, PRECOSESPECIAIS.DATAFINAL, "
+    "PRECOSESPECIAIS.PRECO, PRECOSESPECIAIS.MENORPRECO, "
+    "PRECOSESPECIAIS.CODGRADE FROM PRECOSESPECIAIS"_s;
 
-TCondicao porChave(const QString &pCodprod, const QString &pCodcliente_status,
-                   const QDate &pDatainicial, const QDate &pDatafinal, const QString &pCodgrade)
+TCondicao porChavePrecosDiferenciados(const QString &pCodprod, const QString &pCodcliente_status,
+                                      const QDate &pDatainicial, const QDate &pDatafinal,
+                                      const QString &pCodgrade)
 {
     return TCondicao(u"CODPROD = :CODPROD AND CODCLIENTE_STATUS = :CODCLIENTE_STATUS AND "
                      "DATAINICIAL = :DATAINICIAL AND DATAFINAL = :DATAFINAL AND "
@@ -49,23 +51,24 @@ TCondicao porChave(const QString &pCodprod, const QString &pCodcliente_status,
 
 TCondicao chaveDe(const TPrecosespeciais &pPreco)
 {
-    return porChave(pPreco.Codprod, pPreco.Codcliente_status, pPreco.Datainicial,
-                    pPreco.Datafinal, pPreco.Codgrade);
+    return porChavePrecosDiferenciados(pPreco.Codprod, pPreco.Codcliente_status, pPreco.Datainicial,
+                                       pPreco.Datafinal, pPreco.Codgrade);
 }
 
 } // namespace
 
 TPrecosespeciaisDao::TPrecosespeciaisDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"PRECOSESPECIAIS"_s, g_colunas,
-                   {u"CODPROD"_s, u"CODCLIENTE_STATUS"_s, u"DATAINICIAL"_s, u"DATAFINAL"_s,
-                    u"CODGRADE"_s},
-                   u"TPrecosespeciaisDao"_s)
+    : TDaoPorChave(
+        pConexao, u"PRECOSESPECIAIS"_s, g_colunasPrecosDiferenciados,
+        {u"CODPROD"_s, u"CODCLIENTE_STATUS"_s, u"DATAINICIAL"_s, u"DATAFINAL"_s, u"CODGRADE"_s},
+        u"TPrecosespeciaisDao"_s)
 {}
 
 std::optional<TColPrecosespeciais>
 TPrecosespeciaisDao::RetornaColecao(const TCondicao &pCondicao) const
 {
-    return LeComTextoDoChamador<TColPrecosespeciais>(vConexao, g_select, g_colunas, pCondicao);
+    return LeComTextoDoChamador<TColPrecosespeciais>(vConexao, g_selectPrecosDiferenciados,
+                                                     g_colunasPrecosDiferenciados, pCondicao);
 }
 
 std::optional<TPrecosespeciais>
@@ -82,7 +85,8 @@ TPrecosespeciaisDao::Retorna(const QString &pCodprod, const QString &pCodcliente
                              const QDate &pDatainicial, const QDate &pDatafinal,
                              const QString &pCodgrade) const
 {
-    return primeiro(porChave(pCodprod, pCodcliente_status, pDatainicial, pDatafinal, pCodgrade));
+    return primeiro(porChavePrecosDiferenciados(pCodprod, pCodcliente_status, pDatainicial,
+                                                pDatafinal, pCodgrade));
 }
 
 std::optional<QStringList> TPrecosespeciaisDao::RetornaCodProd(const TCondicao &pCondicao) const
@@ -136,7 +140,8 @@ bool TPrecosespeciaisDao::Deleta(const QString &pCodprod, const QString &pCodcli
                                  const QDate &pDatainicial, const QDate &pDatafinal,
                                  const QString &pCodgrade) const
 {
-    return deleta(porChave(pCodprod, pCodcliente_status, pDatainicial, pDatafinal, pCodgrade));
+    return deleta(porChavePrecosDiferenciados(pCodprod, pCodcliente_status, pDatainicial,
+                                              pDatafinal, pCodgrade));
 }
 
 bool TPrecosespeciaisDao::InsereColecao(const TColPrecosespeciais &pPrecosespeciais) const

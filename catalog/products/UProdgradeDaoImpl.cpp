@@ -8,9 +8,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TProdgradeDaoImpl"_s;
+const QString g_classeProdgrade = u"TProdgradeDaoImpl"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasProdgrade = {
     {u"CODPROD"_s, u"Codprod"_s},
     {u"CODGRADE"_s, u"Codgrade"_s},
     {u"CODBARRA"_s, u"Codbarra"_s},
@@ -21,7 +21,7 @@ const TColunasDao g_colunas = {
     {u"ECOMMERCE"_s, u"Ecommerce"_s, TTipoColuna::Inteiro, true},
 };
 
-TCondicao porChave(const QString &pCodprod, const QString &pCodgrade)
+TCondicao porChaveProdgrade(const QString &pCodprod, const QString &pCodgrade)
 {
     return TCondicao(u"CODPROD = :CODPROD AND CODGRADE = :CODGRADE"_s)
         .Valor(u"CODPROD"_s, pCodprod)
@@ -31,7 +31,8 @@ TCondicao porChave(const QString &pCodprod, const QString &pCodgrade)
 } // namespace
 
 TProdgradeDaoImpl::TProdgradeDaoImpl(TFbConexao &pConexao)
-    : TCadastroDao(pConexao, u"PRODGRADE"_s, g_colunas, {u"CODPROD"_s, u"CODGRADE"_s}, g_classe)
+    : TCadastroDao(pConexao, u"PRODGRADE"_s, g_colunasProdgrade, {u"CODPROD"_s, u"CODGRADE"_s},
+                   g_classeProdgrade)
 {}
 
 std::optional<TColProdgrade> TProdgradeDaoImpl::FRetornaColecao(const TCondicao &pCondicao) const
@@ -42,7 +43,7 @@ std::optional<TColProdgrade> TProdgradeDaoImpl::FRetornaColecao(const TCondicao 
 std::optional<TProdgrade> TProdgradeDaoImpl::FRetorna(const QString &pCodprod,
                                                       const QString &pCodgrade) const
 {
-    return primeiro(porChave(pCodprod, pCodgrade));
+    return primeiro(porChaveProdgrade(pCodprod, pCodgrade));
 }
 
 std::optional<TProdgrade> TProdgradeDaoImpl::FRetorna(const QString &pCodBarra) const
@@ -54,13 +55,13 @@ bool TProdgradeDaoImpl::UpdateInsere(const TProdgrade &pProdgrade) const
 {
     try {
         TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(ColunasDao::SqlAtualizaOuInsere(u"PRODGRADE"_s, g_colunas,
+        qry.SQL(ColunasDao::SqlAtualizaOuInsere(u"PRODGRADE"_s, g_colunasProdgrade,
                                                 u"PRODGRADE.CODPROD, PRODGRADE.CODGRADE"_s));
-        ColunasDao::Liga(qry, TObjetoConst(pProdgrade), g_colunas);
+        ColunasDao::Liga(qry, TObjetoConst(pProdgrade), g_colunasProdgrade);
         qry.ExecSql();
     } catch (const std::exception &e) {
         throw EBase(mensagemComMotivo(
-            u"Ocorreu um erro ao tentar inserir/alterar os dados da %1."_s.arg(g_classe),
+            u"Ocorreu um erro ao tentar inserir/alterar os dados da %1."_s.arg(g_classeProdgrade),
             mensagemDe(e)));
     }
     return true;
@@ -68,7 +69,7 @@ bool TProdgradeDaoImpl::UpdateInsere(const TProdgrade &pProdgrade) const
 
 bool TProdgradeDaoImpl::FDeleta(const QString &pCodprod, const QString &pCodgrade) const
 {
-    return apaga(porChave(pCodprod, pCodgrade));
+    return apaga(porChaveProdgrade(pCodprod, pCodgrade));
 }
 
 bool TProdgradeDaoImpl::DeletaGeral(const QString &pCodprod) const

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasProdunid = {
     {u"CODPROD"_s, u"Codprod"_s},
     {u"UNIDADE"_s, u"Unidade"_s},
     {u"MULTDIVIDE"_s, u"Multdivide"_s},
@@ -34,7 +34,8 @@ TCondicao porUnidade(const QString &pCodprod, const QString &pUnidade)
         .Valor(u"UNIDADE"_s, pUnidade);
 }
 
-TCondicao porChave(const QString &pCodprod, const QString &pUnidade, const QString &pCodempresa)
+TCondicao porChaveProdunid(const QString &pCodprod, const QString &pUnidade,
+                           const QString &pCodempresa)
 {
     return TCondicao(u"CODPROD = :CODPROD AND UNIDADE = :UNIDADE AND CODEMPRESA = :CODEMPRESA"_s)
         .Valor(u"CODPROD"_s, pCodprod)
@@ -45,7 +46,7 @@ TCondicao porChave(const QString &pCodprod, const QString &pUnidade, const QStri
 } // namespace
 
 TProdunidDao::TProdunidDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"PRODUNID"_s, g_colunas,
+    : TDaoPorChave(pConexao, u"PRODUNID"_s, g_colunasProdunid,
                    {u"CODPROD"_s, u"UNIDADE"_s, u"CODEMPRESA"_s}, u"TProdunidDao"_s)
 {}
 
@@ -53,7 +54,7 @@ std::optional<TProdunid> TProdunidDao::FRetorna(const QString &pCodprod, const Q
                                                 const QString &pCodempresa,
                                                 bool pDescPorFilial) const
 {
-    return primeiro(pDescPorFilial ? porChave(pCodprod, pUnidade, pCodempresa)
+    return primeiro(pDescPorFilial ? porChaveProdunid(pCodprod, pUnidade, pCodempresa)
                                    : porUnidade(pCodprod, pUnidade));
 }
 
@@ -85,7 +86,7 @@ bool TProdunidDao::FUpdate(const TProdunid &pProdunid) const
 bool TProdunidDao::FDeleta(const QString &pCodprod, const QString &pUnidade,
                            const QString &pCodempresa) const
 {
-    deleta(porChave(pCodprod, pUnidade, pCodempresa));
+    deleta(porChaveProdunid(pCodprod, pUnidade, pCodempresa));
     return true;
 }
 
@@ -114,7 +115,7 @@ double TProdunidDao::RetornaFatorConversao(const QString &pCodProd, const QStrin
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL(u"SELECT FATORCONVERSAO, MULTDIVIDE FROM PRODUNID WHERE CODPROD = :CODPROD "
             "AND UNIDADE = :UNIDADE AND CODEMPRESA = :CODEMPRESA"_s);
-    porChave(pCodProd, pUnidade, pCodEmpresa).Aplica(qry);
+    porChaveProdunid(pCodProd, pUnidade, pCodEmpresa).Aplica(qry);
     qry.Open();
     if (qry.Eof()) {
         pMultiDivide = u"M"_s;

@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TProdutoDaoImpl"_s;
+const QString g_classeProduto = u"TProdutoDaoImpl"_s;
 
 // Columns that older databases lack: read only when the row has them.
 const QSet<QString> g_opcionais = {
@@ -122,7 +122,7 @@ QString texto100(const QString &pParametro)
 
 const QString g_todas = u"PRODUTO.*, CAST(NULL AS VARCHAR(4)) AS CODGRADEPESQUISA"_s;
 
-[[noreturn]] void comClasse(const QString &pTexto, const std::exception &pErro)
+[[noreturn]] void comClasseProduto(const QString &pTexto, const std::exception &pErro)
 {
     lancaMantendoCodigos(pTexto + u'\r' + mensagemDe(pErro) + u'\r' +
                              funcoes::NomeClasseErro(pErro),
@@ -130,9 +130,9 @@ const QString g_todas = u"PRODUTO.*, CAST(NULL AS VARCHAR(4)) AS CODGRADEPESQUIS
 }
 
 /// Runs a write and gives the rows it touched; a failure raises pFalha with its reason.
-qint64 executa(TFbConexao &pConexao, const QString &pSql,
-               const std::function<void(TQueryBdeDbExpress &)> &pLiga,
-               const std::function<QString(const std::exception &)> &pFalha)
+qint64 executaProduto(TFbConexao &pConexao, const QString &pSql,
+                      const std::function<void(TQueryBdeDbExpress &)> &pLiga,
+                      const std::function<QString(const std::exception &)> &pFalha)
 {
     try {
         TQueryBdeDbExpress qry(pConexao);
@@ -623,7 +623,8 @@ int TProdutoDaoImpl::ProdutoTemMultiplasUnidades(const QString &pCodProd) const
     try {
         return texto(u"SELECT COUNT(*) FROM PRODUNID WHERE CODPROD = :COD"_s, pCodProd).toInt();
     } catch (const std::exception &e) {
-        comClasse(u"Houve um problema ao verificar se o produto tem múltiplas unidades."_s, e);
+        comClasseProduto(u"Houve um problema ao verificar se o produto tem múltiplas unidades."_s,
+                         e);
     }
 }
 
@@ -721,7 +722,8 @@ bool TProdutoDaoImpl::MarcaEstaSendoUsada(int pIdMarca) const
                      QString::number(pIdMarca))
                    .toInt() > 0;
     } catch (const std::exception &e) {
-        comClasse(u"Houve um erro ao verificar se a marca está sendo usada em algum produto."_s, e);
+        comClasseProduto(
+            u"Houve um erro ao verificar se a marca está sendo usada em algum produto."_s, e);
     }
 }
 
@@ -761,24 +763,25 @@ bool TProdutoDaoImpl::FInsere(const TProduto &pProduto) const
     TColunasDao colunas = listas().gravacao;
     for (TColunaDao &c : colunas)
         c.Grava = !g_soAtualizacao.contains(c.Coluna);
-    return executa(
+    return executaProduto(
                vConexao, ColunasDao::SqlInsert(u"PRODUTO"_s, colunas),
                [&](TQueryBdeDbExpress &q) { ColunasDao::Liga(q, TObjetoConst(pProduto), colunas); },
-               comMotivo(u"Ocorreu um erro ao tentar inserir os dados do produto "_s +
-                         pProduto.Codprod + u". Motivo: "_s)) > 0;
+               comMotivo(u"Ocorreu um erro ao tentar inserir os dados do produto "_s
+                         + pProduto.Codprod + u". Motivo: "_s))
+           > 0;
 }
 
 bool TProdutoDaoImpl::FUpdate(const TProduto &pProduto) const
 {
     const TColunasDao &colunas = listas().gravacao;
-    return executa(vConexao,
-                   ColunasDao::SqlUpdate(u"PRODUTO"_s, colunas, {u"CODPROD"_s}) +
-                       u" WHERE CODPROD = :CODPROD"_s,
-                   [&](TQueryBdeDbExpress &q) {
-                       ColunasDao::Liga(q, TObjetoConst(pProduto), colunas);
-                   },
-                   comMotivo(u"Ocorreu um erro ao tentar atualizar os dados do produto "_s +
-                             pProduto.Codprod + u". Motivo: "_s)) > 0;
+    return executaProduto(
+               vConexao,
+               ColunasDao::SqlUpdate(u"PRODUTO"_s, colunas, {u"CODPROD"_s})
+                   + u" WHERE CODPROD = :CODPROD"_s,
+               [&](TQueryBdeDbExpress &q) { ColunasDao::Liga(q, TObjetoConst(pProduto), colunas); },
+               comMotivo(u"Ocorreu um erro ao tentar atualizar os dados do produto "_s
+                         + pProduto.Codprod + u". Motivo: "_s))
+           > 0;
 }
 
 bool TProdutoDaoImpl::FInsereColecao(const TColProduto &pProduto) const
@@ -793,18 +796,20 @@ bool TProdutoDaoImpl::FUpdateColecao(const TColProduto &pProduto) const
 
 bool TProdutoDaoImpl::FDeleta(const QString &pCodprod) const
 {
-    return executa(
+    return executaProduto(
                vConexao, u"DELETE FROM PRODUTO WHERE CODPROD = :CODPROD"_s,
                [&](TQueryBdeDbExpress &q) { q.ParamByName(u"CODPROD"_s).AsString(pCodprod); },
-               comMotivo(u"Ocorreu um erro ao tentar apagar os dados da "_s + g_classe + u'.' +
-                         g_motivo)) > 0;
+               comMotivo(u"Ocorreu um erro ao tentar apagar os dados da "_s + g_classeProduto + u'.'
+                         + g_motivo))
+           > 0;
 }
 
 bool TProdutoDaoImpl::LimpaTabela() const
 {
-    return executa(vConexao, u"DELETE FROM PRODUTO"_s, {},
-                   comMotivo(u"Ocorreu um erro ao tentar apagar os dados da "_s + g_classe + u'.' +
-                             g_motivo)) > 0;
+    return executaProduto(vConexao, u"DELETE FROM PRODUTO"_s, {},
+                          comMotivo(u"Ocorreu um erro ao tentar apagar os dados da "_s
+                                    + g_classeProduto + u'.' + g_motivo))
+           > 0;
 }
 
 bool TProdutoDaoImpl::atualizaPromocao(const QString &pCodProd, double pPrecopromo,
@@ -822,19 +827,19 @@ bool TProdutoDaoImpl::atualizaPromocao(const QString &pCodProd, double pPrecopro
     promocao.Precopromo = pPrecopromo;
     promocao.Datainipromo = pDatainipromo;
     promocao.Datafimpromo = pDatafimpromo;
-    return executa(vConexao,
-                   u"UPDATE PRODUTO SET PRECOPROMO = :PRECOPROMO, DATAINIPROMO = :DATAINIPROMO,"
-                   " DATAFIMPROMO = :DATAFIMPROMO WHERE CODPROD = :CODPROD"_s,
-                   [&](TQueryBdeDbExpress &q) {
-                       ColunasDao::Liga(q, TObjetoConst(promocao), colunas);
-                   },
-                   comMotivo(u"Ocorreu um erro ao tentar atualizar a promoção do produto "_s +
-                             pCodProd + u'.' + g_motivo)) > 0;
+    return executaProduto(
+               vConexao,
+               u"UPDATE PRODUTO SET PRECOPROMO = :PRECOPROMO, DATAINIPROMO = :DATAINIPROMO,"
+               " DATAFIMPROMO = :DATAFIMPROMO WHERE CODPROD = :CODPROD"_s,
+               [&](TQueryBdeDbExpress &q) { ColunasDao::Liga(q, TObjetoConst(promocao), colunas); },
+               comMotivo(u"Ocorreu um erro ao tentar atualizar a promoção do produto "_s + pCodProd
+                         + u'.' + g_motivo))
+           > 0;
 }
 
 bool TProdutoDaoImpl::AtualizaHoraPromocao(const QString &pCodProd, const QString &pHora) const
 {
-    executa(
+    executaProduto(
         vConexao, u"UPDATE PRODUTO SET HORAINICPROMOCAO = :HORA WHERE CODPROD = :CODPROD"_s,
         [&](TQueryBdeDbExpress &q) {
             q.ParamByName(u"HORA"_s).AsString(pHora);
@@ -856,26 +861,29 @@ bool TProdutoDaoImpl::FUpdateFornecedorPrincipal(const TProduto &pProduto,
         if (q.Texto().contains(u":CODFORNEC"_s))
             q.ParamByName(u"CODFORNEC"_s).AsString(pCodfornec);
     };
-    executa(vConexao,
-            u"UPDATE PRODUTO SET PRINCIPALFORNEC = :CODFORNEC WHERE CODPROD = :CODPROD"_s, liga,
-            comMotivo(u"Ocorreu um erro ao tentar atualizar o fornecedor principal do produto."_s +
-                      g_motivo));
+    executaProduto(
+        vConexao, u"UPDATE PRODUTO SET PRINCIPALFORNEC = :CODFORNEC WHERE CODPROD = :CODPROD"_s,
+        liga,
+        comMotivo(u"Ocorreu um erro ao tentar atualizar o fornecedor principal do produto."_s
+                  + g_motivo));
     const auto falha = comMotivo(u"Ocorreu um erro ao tentar atualizar o fornecedor principal do "
                                  "produto com o código de referência."_s +
                                  g_motivo);
     // Repeated non-main references go; of a group of non-main rows only, the first stays.
-    executa(vConexao,
-            u"DELETE FROM RELPRFO R WHERE R.CODPROD = :CODPROD AND R.PRINCIPAL = '.' AND EXISTS"
-            " (SELECT 1 FROM RELPRFO O WHERE O.CODPROD = R.CODPROD AND O.CODFORNEC = R.CODFORNEC"
-            " AND O.CODPRODFORNEC = R.CODPRODFORNEC AND (O.PRINCIPAL <> '.'"
-            " OR O.RDB$DB_KEY < R.RDB$DB_KEY))"_s,
-            liga, falha);
-    executa(vConexao, u"UPDATE RELPRFO SET PRINCIPAL = '.' WHERE CODPROD = :CODPROD"_s, liga,
-            falha);
-    return executa(vConexao,
-                   u"UPDATE RELPRFO SET PRINCIPAL = 'S' WHERE CODPROD = :CODPROD"
-                   " AND CODFORNEC = :CODFORNEC"_s,
-                   liga, falha) > 0;
+    executaProduto(
+        vConexao,
+        u"DELETE FROM RELPRFO R WHERE R.CODPROD = :CODPROD AND R.PRINCIPAL = '.' AND EXISTS"
+        " (SELECT 1 FROM RELPRFO O WHERE O.CODPROD = R.CODPROD AND O.CODFORNEC = R.CODFORNEC"
+        " AND O.CODPRODFORNEC = R.CODPRODFORNEC AND (O.PRINCIPAL <> '.'"
+        " OR O.RDB$DB_KEY < R.RDB$DB_KEY))"_s,
+        liga, falha);
+    executaProduto(vConexao, u"UPDATE RELPRFO SET PRINCIPAL = '.' WHERE CODPROD = :CODPROD"_s, liga,
+                   falha);
+    return executaProduto(vConexao,
+                          u"UPDATE RELPRFO SET PRINCIPAL = 'S' WHERE CODPROD = :CODPROD"
+                          " AND CODFORNEC = :CODFORNEC"_s,
+                          liga, falha)
+           > 0;
 }
 
 bool TProdutoDaoImpl::UpdatePrecoVendaLucro(const TProduto &pProduto) const
@@ -899,14 +907,16 @@ bool TProdutoDaoImpl::UpdatePrecoVendaLucro(const TProduto &pProduto) const
                                    " MARKUPPRECO3 = :MARKUPPRECO3, MARKUPPRECO4 = :MARKUPPRECO4"_s
                                  : u"LUCRO = :LUCRO, LUCRO2 = :LUCRO2, LUCRO3 = :LUCRO3,"
                                    " LUCRO4 = :LUCRO4"_s;
-    return executa(vConexao,
-                   u"UPDATE PRODUTO SET PRECO = :PRECO, PRECO2 = :PRECO2, PRECO3 = :PRECO3,"
-                   " PRECO4 = :PRECO4, "_s +
-                       meio + u", SUGESTAO = :SUGESTAO WHERE CODPROD = :CODPROD"_s,
-                   [&](TQueryBdeDbExpress &q) {
-                       ColunasDao::Liga(q, TObjetoConst(pProduto), listas().gravacao);
-                   },
-                   comMotivo(falha)) > 0;
+    return executaProduto(
+               vConexao,
+               u"UPDATE PRODUTO SET PRECO = :PRECO, PRECO2 = :PRECO2, PRECO3 = :PRECO3,"
+               " PRECO4 = :PRECO4, "_s
+                   + meio + u", SUGESTAO = :SUGESTAO WHERE CODPROD = :CODPROD"_s,
+               [&](TQueryBdeDbExpress &q) {
+                   ColunasDao::Liga(q, TObjetoConst(pProduto), listas().gravacao);
+               },
+               comMotivo(falha))
+           > 0;
 }
 
 bool TProdutoDaoImpl::UpdateEstatisticaProduto(const TProduto &pProduto) const
@@ -916,52 +926,57 @@ bool TProdutoDaoImpl::UpdateEstatisticaProduto(const TProduto &pProduto) const
         for (const QString &coluna : {u"PR_ULT_ENT%1"_s, u"DATA_ULT_ENT%1"_s, u"QUANT_ULT_ENT%1"_s,
                                       u"FORNEC_ULT_ENT%1"_s, u"NOTA_ULT_ENT%1"_s})
             pares << u"%1 = :%1"_s.arg(coluna.arg(n));
-    return executa(vConexao,
-                   u"UPDATE PRODUTO SET "_s + pares.join(u", "_s) +
-                       u" WHERE CODPROD = :CODPROD"_s,
-                   [&](TQueryBdeDbExpress &q) {
-                       ColunasDao::Liga(q, TObjetoConst(pProduto), listas().gravacao);
-                   },
-                   comMotivo(u"Ocorreu um erro ao tentar atualizar estatística do produto."_s +
-                             g_motivo)) > 0;
+    return executaProduto(
+               vConexao,
+               u"UPDATE PRODUTO SET "_s + pares.join(u", "_s) + u" WHERE CODPROD = :CODPROD"_s,
+               [&](TQueryBdeDbExpress &q) {
+                   ColunasDao::Liga(q, TObjetoConst(pProduto), listas().gravacao);
+               },
+               comMotivo(u"Ocorreu um erro ao tentar atualizar estatística do produto."_s
+                         + g_motivo))
+           > 0;
 }
 
 bool TProdutoDaoImpl::AtualizaImpostoProduto(const QString &pCst, const QString &pSituacaoTrib,
                                              double pBaseicms, double pAliqicms,
                                              double pAliqicmsecf, int pIdImposto) const
 {
-    return executa(vConexao,
-                   u"UPDATE PRODUTO SET CODTRIBUT00 = :CST, SUBSTRIB = :SITUACAO,"
-                   " BASEICMSREG00 = :BASE, ALIQICMSREG00 = :ALIQ, ALIQICMSPDV = :ALIQECF"
-                   " WHERE IDIMPOSTOPRODUTOJAVA = :IDIMPOSTO"_s,
-                   [&](TQueryBdeDbExpress &q) {
-                       q.ParamByName(u"CST"_s).AsString(pCst);
-                       q.ParamByName(u"SITUACAO"_s).AsString(pSituacaoTrib);
-                       q.ParamByName(u"BASE"_s).AsFloat(pBaseicms);
-                       q.ParamByName(u"ALIQ"_s).AsFloat(pAliqicms);
-                       q.ParamByName(u"ALIQECF"_s).AsFloat(pAliqicmsecf);
-                       q.ParamByName(u"IDIMPOSTO"_s).AsInteger(pIdImposto);
-                   },
-                   comMotivo(u"Ocorreu um erro ao tentar atualizar as informação de imposto no "
-                             "produto. Motivo: "_s)) > 0;
+    return executaProduto(
+               vConexao,
+               u"UPDATE PRODUTO SET CODTRIBUT00 = :CST, SUBSTRIB = :SITUACAO,"
+               " BASEICMSREG00 = :BASE, ALIQICMSREG00 = :ALIQ, ALIQICMSPDV = :ALIQECF"
+               " WHERE IDIMPOSTOPRODUTOJAVA = :IDIMPOSTO"_s,
+               [&](TQueryBdeDbExpress &q) {
+                   q.ParamByName(u"CST"_s).AsString(pCst);
+                   q.ParamByName(u"SITUACAO"_s).AsString(pSituacaoTrib);
+                   q.ParamByName(u"BASE"_s).AsFloat(pBaseicms);
+                   q.ParamByName(u"ALIQ"_s).AsFloat(pAliqicms);
+                   q.ParamByName(u"ALIQECF"_s).AsFloat(pAliqicmsecf);
+                   q.ParamByName(u"IDIMPOSTO"_s).AsInteger(pIdImposto);
+               },
+               comMotivo(u"Ocorreu um erro ao tentar atualizar as informação de imposto no "
+                         "produto. Motivo: "_s))
+           > 0;
 }
 
 bool TProdutoDaoImpl::AtualizaImpostoWebNoProduto(int pIdProdutoJava, int pIdImposto) const
 {
-    return executa(vConexao,
-                   u"UPDATE PRODUTO SET IDIMPOSTOPRODUTOJAVA = :IDIMPOSTO"
-                   " WHERE IDPRODUTOJAVA = :IDPRODUTO"_s,
-                   [&](TQueryBdeDbExpress &q) {
-                       q.ParamByName(u"IDIMPOSTO"_s).AsInteger(pIdImposto);
-                       q.ParamByName(u"IDPRODUTO"_s).AsInteger(pIdProdutoJava);
-                   },
-                   comMotivo(u"Ocorreu um erro ao tentar atualizar o id imposto web do produto. "
-                             "Motivo: "_s)) > 0;
+    return executaProduto(
+               vConexao,
+               u"UPDATE PRODUTO SET IDIMPOSTOPRODUTOJAVA = :IDIMPOSTO"
+               " WHERE IDPRODUTOJAVA = :IDPRODUTO"_s,
+               [&](TQueryBdeDbExpress &q) {
+                   q.ParamByName(u"IDIMPOSTO"_s).AsInteger(pIdImposto);
+                   q.ParamByName(u"IDPRODUTO"_s).AsInteger(pIdProdutoJava);
+               },
+               comMotivo(u"Ocorreu um erro ao tentar atualizar o id imposto web do produto. "
+                         "Motivo: "_s))
+           > 0;
 }
 
 void TProdutoDaoImpl::LimpaCodLocalProduto() const
 {
-    executa(vConexao, u"UPDATE PRODUTO SET CODLOCAL = ''"_s, {},
-            comMotivo(u"Ocorreu um erro ao tentar limpar a localização dos produtos."_s +
-                      g_motivo));
+    executaProduto(
+        vConexao, u"UPDATE PRODUTO SET CODLOCAL = ''"_s, {},
+        comMotivo(u"Ocorreu um erro ao tentar limpar a localização dos produtos."_s + g_motivo));
 }

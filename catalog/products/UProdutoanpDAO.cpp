@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasProdutoanp = {
     {u"CODPRODANP"_s, u"CodProdAnp"_s},
     {u"DESCPRODANP"_s, u"DescProdAnp"_s},
     {u"ADREMICMS"_s, u"Adremicms"_s, TTipoColuna::Real},
@@ -12,7 +12,7 @@ const TColunasDao g_colunas = {
     {u"UNIDADETRIB"_s, u"UnidadeTrib"_s},
 };
 
-TCondicao porCodigo(const QString &pCodprodanp)
+TCondicao porCodigoProdutoanp(const QString &pCodprodanp)
 {
     return TCondicao(u"CODPRODANP = :CODPRODANP"_s).Valor(u"CODPRODANP"_s, pCodprodanp);
 }
@@ -20,15 +20,16 @@ TCondicao porCodigo(const QString &pCodprodanp)
 } // namespace
 
 TProdutoanpDAO::TProdutoanpDAO(TFbConexao &pConexao)
-    : TCadastroDao(pConexao, u"PRODUTOANP"_s, g_colunas, {u"CODPRODANP"_s}, u"TProdutoanpDAO"_s)
+    : TCadastroDao(pConexao, u"PRODUTOANP"_s, g_colunasProdutoanp, {u"CODPRODANP"_s},
+                   u"TProdutoanpDAO"_s)
 {}
 
 std::optional<TCodProdANP> TProdutoanpDAO::Retorna(const QString &pCodprodanp) const
 {
-    return primeiro(porCodigo(pCodprodanp));
+    return primeiro(porCodigoProdutoanp(pCodprodanp));
 }
 
 bool TProdutoanpDAO::Deleta(const QString &pCodprodanp) const
 {
-    return apaga(porCodigo(pCodprodanp));
+    return apaga(porCodigoProdutoanp(pCodprodanp));
 }

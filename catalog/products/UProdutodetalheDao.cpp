@@ -7,9 +7,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TProdutodetalheDao"_s;
+const QString g_classeProdutodetalhe = u"TProdutodetalheDao"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasProdutodetalhe = {
     {u"CODPROD"_s, u"Codprod"_s},
     {u"CONTROLERECEITUARIO"_s, u"Controlereceituario"_s},
     {u"CODIGOATIVIDADE"_s, u"Codigoatividade"_s},
@@ -47,7 +47,7 @@ const TColunasDao g_colunas = {
     {u"VLRPAUTAFISCAL"_s, u"VlrPautaFiscal"_s, TTipoColuna::Real, true},
 };
 
-TCondicao porProduto(const QString &pCodprod)
+TCondicao porProdutoProdutodetalhe(const QString &pCodprod)
 {
     return TCondicao(u"CODPROD = :CODPROD"_s).Valor(u"CODPROD"_s, pCodprod);
 }
@@ -71,19 +71,20 @@ bool alteraComTexto(TFbConexao &pConexao, const QString &pSql, TLiga pLiga, cons
 } // namespace
 
 TProdutodetalheDao::TProdutodetalheDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"PRODUTODETALHE"_s, g_colunas, {u"CODPROD"_s}, g_classe)
+    : TDaoPorChave(pConexao, u"PRODUTODETALHE"_s, g_colunasProdutodetalhe, {u"CODPROD"_s},
+                   g_classeProdutodetalhe)
 {}
 
 std::optional<TProdutodetalhe> TProdutodetalheDao::FRetorna(const QString &pCodprod) const
 {
-    return primeiro(porProduto(pCodprod));
+    return primeiro(porProdutoProdutodetalhe(pCodprod));
 }
 
 std::optional<TColProdutodetalhe>
 TProdutodetalheDao::FRetornaColecao(const TCondicao &pCondicao) const
 {
     return LeComTextoDoChamador<TColProdutodetalhe>(vConexao, u" Select * From Produtodetalhe "_s,
-                                                    g_colunas, pCondicao);
+                                                    g_colunasProdutodetalhe, pCondicao);
 }
 
 bool TProdutodetalheDao::FInsere(const TProdutodetalhe &pProdutodetalhe) const
@@ -100,7 +101,7 @@ bool TProdutodetalheDao::FUpdate(const TProdutodetalhe &pProdutodetalhe) const
 
 bool TProdutodetalheDao::FDeleta(const QString &pCodprod) const
 {
-    deleta(porProduto(pCodprod));
+    deleta(porProdutoProdutodetalhe(pCodprod));
     return true;
 }
 
@@ -119,12 +120,13 @@ bool TProdutodetalheDao::FUpdateColecao(const TColProdutodetalhe &pProdutodetalh
 bool TProdutodetalheDao::atualizaPromocao(const QString &pCodProd, int pCodPromocao) const
 {
     ColunasDao::Executa(
-        vConexao, u"UPDATE PRODUTODETALHE SET CODPROMOCAO = :CODPROMOCAO WHERE CODPROD = :CODPROD"_s,
+        vConexao,
+        u"UPDATE PRODUTODETALHE SET CODPROMOCAO = :CODPROMOCAO WHERE CODPROD = :CODPROD"_s,
         [&](TQueryBdeDbExpress &pQry) {
             pQry.ParamByName(u"CODPROMOCAO"_s).AsInteger(pCodPromocao);
             pQry.ParamByName(u"CODPROD"_s).AsString(pCodProd);
         },
-        TOperacaoDao::Atualizacao, g_classe);
+        TOperacaoDao::Atualizacao, g_classeProdutodetalhe);
     return true;
 }
 

@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TCondicao porPar(const QString &pReferenciaatual, const QString &pReferenciaantiga)
+TCondicao porParRelacionarefant(const QString &pReferenciaatual, const QString &pReferenciaantiga)
 {
     return TCondicao(u"REFERENCIAATUAL = :REFATUAL AND REFERENCIAANTIGA = :REFANTIGA"_s)
         .Valor(u"REFATUAL"_s, pReferenciaatual)
@@ -27,7 +27,7 @@ std::optional<TColRelacionarefant> TRelacionarefantDao::FRetornaColecao()
 std::optional<TRelacionarefant> TRelacionarefantDao::FRetorna(const QString &pReferenciaatual,
                                                               const QString &pReferenciaantiga)
 {
-    return Retorna(porPar(pReferenciaatual, pReferenciaantiga));
+    return Retorna(porParRelacionarefant(pReferenciaatual, pReferenciaantiga));
 }
 
 std::optional<TRelacionarefant> TRelacionarefantDao::FRetorna(const QString &pReferenciaantiga)
@@ -44,13 +44,13 @@ bool TRelacionarefantDao::FInsere(const TRelacionarefant &pRelacionarefant)
 
 bool TRelacionarefantDao::FUpdate(const TRelacionarefant &pRelacionarefant)
 {
-    return Atualiza(pRelacionarefant,
-                    porPar(pRelacionarefant.Referenciaatual, pRelacionarefant.Referenciaantiga));
+    return Atualiza(pRelacionarefant, porParRelacionarefant(pRelacionarefant.Referenciaatual,
+                                                            pRelacionarefant.Referenciaantiga));
 }
 
 bool TRelacionarefantDao::FDeleta(const QString &pReferenciaatual, const QString &pReferenciaantiga)
 {
-    return Deleta(porPar(pReferenciaatual, pReferenciaantiga));
+    return Deleta(porParRelacionarefant(pReferenciaatual, pReferenciaantiga));
 }
 
 bool TRelacionarefantDao::FInsereColecao(const TColRelacionarefant &pRelacionarefant)

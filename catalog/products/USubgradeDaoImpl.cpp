@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasSubgrade = {
     {u"CODSUBGRADE"_s, u"Codsubgrade"_s},
     {u"DESCSUBGRADE"_s, u"Descsubgrade"_s},
     {u"TIPODIVISAO"_s, u"Tipodivisao"_s, TTipoColuna::Inteiro},
@@ -14,12 +14,12 @@ const TColunasDao g_colunas = {
     {u"IDSUBGRADEECOM"_s, u"Idsubgradeecom"_s, TTipoColuna::Inteiro, true},
 };
 
-TCondicao porCodigo(const QString &pCodsubgrade)
+TCondicao porCodigoSubgrade(const QString &pCodsubgrade)
 {
     return TCondicao(u"CODSUBGRADE = :CODSUBGRADE"_s).Valor(u"CODSUBGRADE"_s, pCodsubgrade);
 }
 
-TCondicao porChave(const QString &pCodsubgrade, int pTipoDivisao)
+TCondicao porChaveSubgrade(const QString &pCodsubgrade, int pTipoDivisao)
 {
     return TCondicao(u"CODSUBGRADE = :CODSUBGRADE AND TIPODIVISAO = :TIPODIVISAO"_s)
         .Valor(u"CODSUBGRADE"_s, pCodsubgrade)
@@ -29,7 +29,7 @@ TCondicao porChave(const QString &pCodsubgrade, int pTipoDivisao)
 } // namespace
 
 TSubgradeDaoImpl::TSubgradeDaoImpl(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"SUBGRADE"_s, g_colunas, {u"CODSUBGRADE"_s, u"TIPODIVISAO"_s},
+    : TDaoPorChave(pConexao, u"SUBGRADE"_s, g_colunasSubgrade, {u"CODSUBGRADE"_s, u"TIPODIVISAO"_s},
                    u"TSubgradeDaoImpl"_s)
 {}
 
@@ -40,13 +40,13 @@ std::optional<TColSubgrade> TSubgradeDaoImpl::FRetornaColecao() const
 
 std::optional<TSubgrade> TSubgradeDaoImpl::FRetorna(const QString &pCodsubgrade) const
 {
-    return primeiro(porCodigo(pCodsubgrade));
+    return primeiro(porCodigoSubgrade(pCodsubgrade));
 }
 
 std::optional<TSubgrade> TSubgradeDaoImpl::FRetorna(const QString &pCodsubgrade,
                                                     int pTipoDivisao) const
 {
-    return primeiro(porChave(pCodsubgrade, pTipoDivisao));
+    return primeiro(porChaveSubgrade(pCodsubgrade, pTipoDivisao));
 }
 
 bool TSubgradeDaoImpl::FInsere(const TSubgrade &pSubgrade) const
@@ -61,7 +61,7 @@ bool TSubgradeDaoImpl::FUpdate(const TSubgrade &pSubgrade) const
 
 bool TSubgradeDaoImpl::FDeleta(const QString &pCodsubgrade, int pTipoDivisao) const
 {
-    return deleta(porChave(pCodsubgrade, pTipoDivisao));
+    return deleta(porChaveSubgrade(pCodsubgrade, pTipoDivisao));
 }
 
 bool TSubgradeDaoImpl::FInsereColecao(const TColSubgrade &pLista) const

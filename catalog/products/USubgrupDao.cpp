@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasSubgrup = {
     {u"CODGRUPO"_s, u"Codgrupo"_s},
     {u"CODSUBGRUPO"_s, u"Codsubgrupo"_s},
     {u"DESCRICAO"_s, u"Descricao"_s},
@@ -13,7 +13,7 @@ const TColunasDao g_colunas = {
     {u"DEPARTAMENTO"_s, u"Departamento"_s},
 };
 
-TCondicao porChave(const QString &pCodgrupo, const QString &pCodsubgrupo)
+TCondicao porChaveSubgrup(const QString &pCodgrupo, const QString &pCodsubgrupo)
 {
     return TCondicao(u"CODGRUPO = :CODGRUPO AND CODSUBGRUPO = :CODSUBGRUPO"_s)
         .Valor(u"CODGRUPO"_s, pCodgrupo)
@@ -23,17 +23,17 @@ TCondicao porChave(const QString &pCodgrupo, const QString &pCodsubgrupo)
 } // namespace
 
 TSubgrupDao::TSubgrupDao(TFbConexao &pConexao)
-    : TCadastroDao(pConexao, u"SUBGRUP"_s, g_colunas, {u"CODGRUPO"_s, u"CODSUBGRUPO"_s},
+    : TCadastroDao(pConexao, u"SUBGRUP"_s, g_colunasSubgrup, {u"CODGRUPO"_s, u"CODSUBGRUPO"_s},
                    u"TSubgrupDao"_s)
 {}
 
 std::optional<TSubgrup> TSubgrupDao::FRetorna(const QString &pCodgrupo,
                                               const QString &pCodsubgrupo) const
 {
-    return primeiro(porChave(pCodgrupo, pCodsubgrupo));
+    return primeiro(porChaveSubgrup(pCodgrupo, pCodsubgrupo));
 }
 
 bool TSubgrupDao::FDeleta(const QString &pCodgrupo, const QString &pCodsubgrupo) const
 {
-    return apaga(porChave(pCodgrupo, pCodsubgrupo));
+    return apaga(porChaveSubgrup(pCodgrupo, pCodsubgrupo));
 }

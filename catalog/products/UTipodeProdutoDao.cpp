@@ -4,12 +4,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasTipodeProduto = {
     {u"CODTIPOPRODUTO"_s, u"CodTipoProduto"_s},
     {u"DESCRICAO"_s, u"Descricao"_s},
 };
 
-TCondicao porChave(const QString &pCodTipoProduto)
+TCondicao porChaveTipodeProduto(const QString &pCodTipoProduto)
 {
     return TCondicao(u"CODTIPOPRODUTO = :CODTIPOPRODUTO"_s)
         .Valor(u"CODTIPOPRODUTO"_s, pCodTipoProduto);
@@ -18,16 +18,16 @@ TCondicao porChave(const QString &pCodTipoProduto)
 } // namespace
 
 TTipodeProdutoDao::TTipodeProdutoDao(TFbConexao &pConexao)
-    : TCadastroDao(pConexao, u"TIPODEPRODUTO"_s, g_colunas, {u"CODTIPOPRODUTO"_s},
+    : TCadastroDao(pConexao, u"TIPODEPRODUTO"_s, g_colunasTipodeProduto, {u"CODTIPOPRODUTO"_s},
                    u"TTipodeProdutoDao"_s)
 {}
 
 std::optional<TTipodeProduto> TTipodeProdutoDao::FRetorna(const QString &pCodTipoProduto) const
 {
-    return primeiro(porChave(pCodTipoProduto));
+    return primeiro(porChaveTipodeProduto(pCodTipoProduto));
 }
 
 bool TTipodeProdutoDao::FDeleta(const QString &pCodTipoProduto) const
 {
-    return apaga(porChave(pCodTipoProduto));
+    return apaga(porChaveTipodeProduto(pCodTipoProduto));
 }

@@ -6,14 +6,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasUnidades = {
     {u"UNIDADE"_s, u"Unidade"_s},
     {u"DESCRICAO"_s, u"Descricao"_s},
     {u"FATORCONVERSAO"_s, u"Fatorconversao"_s, TTipoColuna::Real},
     {u"MULTDIVIDE"_s, u"Multdivide"_s},
 };
 
-TCondicao porCodigo(const QString &pUnidade)
+TCondicao porCodigoUnidades(const QString &pUnidade)
 {
     return TCondicao(u"UNIDADE = :UNIDADE"_s).Valor(u"UNIDADE"_s, pUnidade);
 }
@@ -30,19 +30,19 @@ std::optional<TColUnidades> semBrancos(std::optional<TColUnidades> pUnidades)
 } // namespace
 
 TUnidadesDao::TUnidadesDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"UNIDADES"_s, g_colunas, {u"UNIDADE"_s}, u"TUnidadesDao"_s)
+    : TDaoPorChave(pConexao, u"UNIDADES"_s, g_colunasUnidades, {u"UNIDADE"_s}, u"TUnidadesDao"_s)
 {}
 
 std::optional<TColUnidades> TUnidadesDao::FRetornaColecao(const TCondicao &pCondicao) const
 {
     return semBrancos(LeComTextoDoChamador<TColUnidades>(
         vConexao, u"SELECT UNIDADE, DESCRICAO, FATORCONVERSAO, MULTDIVIDE FROM UNIDADES"_s,
-        g_colunas, pCondicao));
+        g_colunasUnidades, pCondicao));
 }
 
 std::optional<TUnidades> TUnidadesDao::FRetorna(const QString &pUnidade) const
 {
-    const std::optional<TColUnidades> unidades = semBrancos(lista(porCodigo(pUnidade)));
+    const std::optional<TColUnidades> unidades = semBrancos(lista(porCodigoUnidades(pUnidade)));
     if (!unidades)
         return std::nullopt;
     return unidades->first();
@@ -62,7 +62,7 @@ bool TUnidadesDao::FUpdate(const TUnidades &pUnidades) const
 
 bool TUnidadesDao::FDeleta(const QString &pUnidade) const
 {
-    deleta(porCodigo(pUnidade));
+    deleta(porCodigoUnidades(pUnidade));
     return true;
 }
 

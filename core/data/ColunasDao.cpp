@@ -32,7 +32,7 @@ QString parametros(const QStringList &pNomes)
     return marcas.join(u", "_s);
 }
 
-QVariant leCampo(const TFbCampo &pCampo, const TColunaDao &pColuna)
+QVariant leCampoColunas(const TFbCampo &pCampo, const TColunaDao &pColuna)
 {
     switch (pColuna.Tipo) {
     case TTipoColuna::Texto:
@@ -152,7 +152,7 @@ void Le(const TQueryBdeDbExpress &pQry, TObjeto pModelo, const TColunasDao &pCol
         const std::optional<TFbCampo> campo =
             c.Opcional ? pQry.FindField(c.Coluna) : pQry.FieldByName(c.Coluna);
         if (campo)
-            Propriedades::preenche(pModelo, c.nomePropriedade(), leCampo(*campo, c));
+            Propriedades::preenche(pModelo, c.nomePropriedade(), leCampoColunas(*campo, c));
     }
 }
 

@@ -37,7 +37,7 @@ void TCondicao::AcrescentaEm(TQueryBdeDbExpress &pQry) const
 }
 
 namespace {
-bool parteDeNome(QChar pCaractere)
+bool parteDeNomeCondicao(QChar pCaractere)
 {
     return pCaractere.isLetterOrNumber() || pCaractere == u'_' || pCaractere == u'$';
 }
@@ -83,7 +83,7 @@ TCondicao TCondicao::ComNomesLivres(const QStringList &pOcupados) const
             const QString &nome = posicional.Nomes.at(marca++);
             resultado.m_fragmento += u':' + novos.value(nome, nome);
             ++i;
-            while (i < m_fragmento.size() && parteDeNome(m_fragmento.at(i)))
+            while (i < m_fragmento.size() && parteDeNomeCondicao(m_fragmento.at(i)))
                 ++i;
             continue;
         }

@@ -8,7 +8,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-[[noreturn]] void relanca(const QString &pMensagem, const std::exception &pErro)
+[[noreturn]] void relancaConstraint(const QString &pMensagem, const std::exception &pErro)
 {
     throw EBase(pMensagem + u"\r"_s + mensagemDe(pErro));
 }
@@ -69,8 +69,8 @@ void TConstraintDao::criaConstraint(const QString &pTabela, const QString &pNome
             identificadorSql(pTabela), identificadorSql(pNomeConstraint), palavra, corpo));
         qry.ExecSql();
     } catch (const std::exception &e) {
-        relanca(u"Erro ao adicionar %1 %2 na tabela %3"_s.arg(palavra, pNomeConstraint, pTabela),
-                e);
+        relancaConstraint(
+            u"Erro ao adicionar %1 %2 na tabela %3"_s.arg(palavra, pNomeConstraint, pTabela), e);
     }
 }
 
@@ -94,7 +94,7 @@ std::optional<TConstraint> TConstraintDao::getConstraint(const QString &pTabela,
             constraint.AdicionaCampo(qry.FieldByName(u"CAMPO"_s).AsString().trimmed());
         return constraint;
     } catch (const std::exception &e) {
-        relanca(u"Erro ao obter constraint da tabela %1."_s.arg(pTabela), e);
+        relancaConstraint(u"Erro ao obter constraint da tabela %1."_s.arg(pTabela), e);
     }
 }
 
@@ -108,7 +108,7 @@ bool TConstraintDao::Existe(const QString &pNome)
         qry.Open();
         return qry.FieldByName(u"qtd"_s).AsInteger() > 0;
     } catch (const std::exception &e) {
-        relanca(u"Erro ao pesquisar existência da PK "_s + pNome + u"."_s, e);
+        relancaConstraint(u"Erro ao pesquisar existência da PK "_s + pNome + u"."_s, e);
     }
 }
 
@@ -122,7 +122,7 @@ void TConstraintDao::Deletar(const QString &pTabela, const QString &pNomeConstra
                                                            identificadorSql(pNomeConstraint)));
         qry.ExecSql();
     } catch (const std::exception &e) {
-        relanca(
+        relancaConstraint(
             u"Não foi possível deletar constraint %1 da tabela %2."_s.arg(pNomeConstraint, pTabela),
             e);
     }

@@ -9,7 +9,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-[[noreturn]] void relanca(const QString &pAcao, const std::exception &pErro)
+[[noreturn]] void relancaGenPDV(const QString &pAcao, const std::exception &pErro)
 {
     throw EBase(mensagemComMotivo(pAcao, mensagemDe(pErro)));
 }
@@ -89,7 +89,7 @@ void TGenPDV::PAtualizaGenerator(const QString &pNomeGenerator, int Valor, bool 
         qry.SQL(u"SET GENERATOR "_s + nome + u" TO "_s + QString::number(Valor));
         qry.ExecSql();
     } catch (const std::exception &e) {
-        relanca(u"Problemas ao atualizar generator."_s, e);
+        relancaGenPDV(u"Problemas ao atualizar generator."_s, e);
     }
 }
 
@@ -113,7 +113,7 @@ bool TGenPDV::FCriaGenerator(const QString &pNomeGenerator)
         qry.ExecSql();
         return true;
     } catch (const std::exception &e) {
-        relanca(u"Problemas ao criar generator."_s, e);
+        relancaGenPDV(u"Problemas ao criar generator."_s, e);
     }
 }
 
@@ -127,6 +127,6 @@ bool TGenPDV::FDropGenerator(const QString &pNomeGenerator)
         qry.ExecSql();
         return true;
     } catch (const std::exception &e) {
-        relanca(u"Problemas ao excluir generator."_s, e);
+        relancaGenPDV(u"Problemas ao excluir generator."_s, e);
     }
 }

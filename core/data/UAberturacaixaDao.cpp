@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TAberturacaixaDao"_s;
+const QString g_classeAberturacaixa = u"TAberturacaixaDao"_s;
 
 const TColunasDao g_colunas = {
     {u"ID"_s, {}, TTipoColuna::Inteiro},
@@ -39,8 +39,9 @@ TColunasDao colunasSemId()
 
 EBase erroConsulta(const std::exception &pErro)
 {
-    return EBase(mensagemComMotivo(
-        u"Ocorreu um erro ao tentar consulta os dados da "_s + g_classe + u'.', mensagemDe(pErro)));
+    return EBase(mensagemComMotivo(u"Ocorreu um erro ao tentar consulta os dados da "_s
+                                       + g_classeAberturacaixa + u'.',
+                                   mensagemDe(pErro)));
 }
 
 /// Runs a COUNT with the condition's values bound.
@@ -86,7 +87,7 @@ bool TAberturacaixaDao::FInsere(TAberturacaixa &pAberturacaixa) const
             throw EBase(u"Não foi possível retornar o ID da abertura de caixa."_s);
         return true;
     } catch (const std::exception &e) {
-        throw erroDao(TOperacaoDao::Insercao, g_classe, e);
+        throw erroDao(TOperacaoDao::Insercao, g_classeAberturacaixa, e);
     }
 }
 
@@ -117,7 +118,7 @@ bool TAberturacaixaDao::FUpdate(const TAberturacaixa &pAberturacaixa) const
             if (pAberturacaixa.Hora_fh.isEmpty())
                 q.ParamByName(u"HORA_FH"_s).Clear();
         },
-        TOperacaoDao::Atualizacao, g_classe);
+        TOperacaoDao::Atualizacao, g_classeAberturacaixa);
 }
 
 bool TAberturacaixaDao::FUpdateColecao(const TColAberturacaixa &pAberturacaixa) const
@@ -141,7 +142,7 @@ bool TAberturacaixaDao::FDeleta(const QString &pUsuario, const QDate &pDt_abertu
             q.ParamByName(u"HORA_AB"_s).AsString(pHora_ab);
             q.ParamByName(u"ABERTURAECF"_s).AsInteger(pAberturaEcf);
         },
-        TOperacaoDao::Exclusao, g_classe);
+        TOperacaoDao::Exclusao, g_classeAberturacaixa);
 }
 
 std::optional<TColAberturacaixa> TAberturacaixaDao::FRetornaColecao() const

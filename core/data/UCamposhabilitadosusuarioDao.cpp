@@ -13,9 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TCamposhabilitadosusuarioDao"_s;
+const QString g_classeCamposhabilitadosusuario = u"TCamposhabilitadosusuarioDao"_s;
 
-TCamposhabilitadosusuario leCampo(const TQueryBdeDbExpress &pQry)
+TCamposhabilitadosusuario leCampoCamposhabilitadosusuario(const TQueryBdeDbExpress &pQry)
 {
     TCamposhabilitadosusuario campo;
     campo.Id_CadastroCamposRotina = pQry.FieldByName(u"ID_CADASTROCAMPOSROTINA"_s).AsInteger();
@@ -37,7 +37,7 @@ TCamposhabilitadosusuarioDao::Retorna(int pId_CadastroCamposRotina, const QStrin
     qry.Open();
     if (qry.IsEmpty())
         return std::nullopt;
-    return leCampo(qry);
+    return leCampoCamposhabilitadosusuario(qry);
 }
 
 std::optional<TColCamposhabilitadosusuario>
@@ -51,7 +51,7 @@ TCamposhabilitadosusuarioDao::RetornaColecao(const TCondicao &pCondicao) const
         return std::nullopt;
     TColCamposhabilitadosusuario lista;
     for (qry.First(); !qry.Eof(); qry.Next())
-        lista.Adiciona(leCampo(qry));
+        lista.Adiciona(leCampoCamposhabilitadosusuario(qry));
     return lista;
 }
 
@@ -66,7 +66,7 @@ bool TCamposhabilitadosusuarioDao::grava(const QString &pSql, TOperacaoDao pOper
             qry.ParamByName(u"Usuario"_s).AsString(pObjeto.Usuario);
             qry.ParamByName(u"Permitido"_s).AsInteger(pObjeto.Permitido);
         },
-        pOperacao, g_classe);
+        pOperacao, g_classeCamposhabilitadosusuario);
 }
 
 bool TCamposhabilitadosusuarioDao::Insere(
@@ -122,7 +122,7 @@ bool TCamposhabilitadosusuarioDao::Deleta(int pId_CadastroCamposRotina,
             qry.ParamByName(u"Id_CadastroCamposRotina"_s).AsInteger(pId_CadastroCamposRotina);
             qry.ParamByName(u"Usuario"_s).AsString(pUsuario);
         },
-        TOperacaoDao::Exclusao, g_classe);
+        TOperacaoDao::Exclusao, g_classeCamposhabilitadosusuario);
 }
 
 bool TCamposhabilitadosusuarioDao::UsuarioTemPermissaoNoCampo(int pId,

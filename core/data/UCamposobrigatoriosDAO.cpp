@@ -9,10 +9,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TCamposobrigatoriosDAO"_s;
-const QString g_selecao = u"SELECT ID, ROTINA, CAMPO, OBRIGATORIO FROM CAMPOSOBRIGATORIOS"_s;
+const QString g_classeCamposobrigatorios = u"TCamposobrigatoriosDAO"_s;
+const QString g_selecaoCamposobrigatorios =
+    u"SELECT ID, ROTINA, CAMPO, OBRIGATORIO FROM CAMPOSOBRIGATORIOS"_s;
 
-TCamposobrigatorios leCampo(const TQueryBdeDbExpress &pQry)
+TCamposobrigatorios leCampoCamposobrigatorios(const TQueryBdeDbExpress &pQry)
 {
     TCamposobrigatorios campo;
     campo.Id = pQry.FieldByName(u"ID"_s).AsInteger();
@@ -28,25 +29,25 @@ TCamposobrigatorios TCamposobrigatoriosDAO::Retorna(const QString &pRotina,
                                                     const QString &pCampo) const
 {
     TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(g_selecao + u"\rWHERE ROTINA = :ROTINA AND CAMPO = :CAMPO"_s);
+    qry.SQL(g_selecaoCamposobrigatorios + u"\rWHERE ROTINA = :ROTINA AND CAMPO = :CAMPO"_s);
     qry.ParamByName(u"ROTINA"_s).AsString(pRotina);
     qry.ParamByName(u"CAMPO"_s).AsString(pCampo);
     qry.Open();
-    return qry.IsEmpty() ? TCamposobrigatorios() : leCampo(qry);
+    return qry.IsEmpty() ? TCamposobrigatorios() : leCampoCamposobrigatorios(qry);
 }
 
 std::optional<TColCamposobrigatorios>
 TCamposobrigatoriosDAO::RetornaColecao(const TCondicao &pCondicao) const
 {
     TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(g_selecao);
+    qry.SQL(g_selecaoCamposobrigatorios);
     pCondicao.AcrescentaEm(qry);
     qry.Open();
     if (qry.IsEmpty())
         return std::nullopt;
     TColCamposobrigatorios lista;
     for (qry.First(); !qry.Eof(); qry.Next())
-        lista.Adiciona(leCampo(qry));
+        lista.Adiciona(leCampoCamposobrigatorios(qry));
     return lista;
 }
 
@@ -62,7 +63,7 @@ bool TCamposobrigatoriosDAO::AlteraOuInsere(const TCamposobrigatorios &pCamposob
             qry.ParamByName(u"CAMPO"_s).AsString(pCamposobrigatorios.Campo);
             qry.ParamByName(u"OBRIGATORIO"_s).AsInteger(pCamposobrigatorios.Obrigatorio);
         },
-        TOperacaoDao::Insercao, g_classe);
+        TOperacaoDao::Insercao, g_classeCamposobrigatorios);
 }
 
 bool TCamposobrigatoriosDAO::InsereColecao(const TColCamposobrigatorios &pCamposobrigatorios) const
@@ -76,5 +77,5 @@ bool TCamposobrigatoriosDAO::Deleta(int pId) const
     return gravaDao(
         vConexao, u"DELETE FROM CAMPOSOBRIGATORIOS WHERE ID = :ID"_s,
         [&](TQueryBdeDbExpress &qry) { qry.ParamByName(u"ID"_s).AsInteger(pId); },
-        TOperacaoDao::Exclusao, g_classe);
+        TOperacaoDao::Exclusao, g_classeCamposobrigatorios);
 }

@@ -23,8 +23,8 @@ TCampoSelecionado campoSelecionado(const QString &pCampo);
 
 const QString g_recuo = u"       "_s; // seven blanks
 
-[[noreturn]] void relanca(const QString &pPrefixo, const QString &pTabela,
-                          const std::exception &pErro)
+[[noreturn]] void relancaGeneric(const QString &pPrefixo, const QString &pTabela,
+                                 const std::exception &pErro)
 {
     throw EBase(pPrefixo + pTabela + u". "_s + mensagemDe(pErro));
 }
@@ -186,7 +186,7 @@ bool TGenericDAO::Insere(TObjeto pObjeto, const QString &pReturn)
             TFuncoes::PreenchePropriedade(pObjeto, pReturn, retorno);
         return true;
     } catch (const std::exception &e) {
-        relanca(u"Não foi possível inserir o registro da tabela "_s, vEntidade, e);
+        relancaGeneric(u"Não foi possível inserir o registro da tabela "_s, vEntidade, e);
     }
 }
 
@@ -202,7 +202,7 @@ bool TGenericDAO::AtualizaOuInsere(TObjeto pObjeto, const QString &pMatching,
             TFuncoes::PreenchePropriedade(pObjeto, pReturn, retorno);
         return true;
     } catch (const std::exception &e) {
-        relanca(u"Não foi possível inserir o registro da tabela "_s, vEntidade, e);
+        relancaGeneric(u"Não foi possível inserir o registro da tabela "_s, vEntidade, e);
     }
 }
 
@@ -212,7 +212,7 @@ bool TGenericDAO::Atualiza(TObjetoConst pObjeto, const TCondicao &pCondicao)
     try {
         return grava(MontaSQLUpdate(), pObjeto, pCondicao, QString()).linhas > 0;
     } catch (const std::exception &e) {
-        relanca(u"Não foi possível atualizar o registro na tabela "_s, vEntidade, e);
+        relancaGeneric(u"Não foi possível atualizar o registro na tabela "_s, vEntidade, e);
     }
 }
 
@@ -226,7 +226,7 @@ bool TGenericDAO::Deleta(const TCondicao &pCondicao)
         qry.ExecSql();
         return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        relanca(u"Não foi possível excluir o registro da tabela "_s, vEntidade, e);
+        relancaGeneric(u"Não foi possível excluir o registro da tabela "_s, vEntidade, e);
     }
 }
 
@@ -242,7 +242,7 @@ std::optional<QVariant> TGenericDAO::RetornaVariante(const TCondicao &pCondicao)
             return std::nullopt;
         return PreencheObjeto(qry);
     } catch (const std::exception &e) {
-        relanca(u"Não foi possível retornar o registro da tabela "_s, vEntidade, e);
+        relancaGeneric(u"Não foi possível retornar o registro da tabela "_s, vEntidade, e);
     }
 }
 
@@ -264,7 +264,7 @@ std::optional<QVariantList> TGenericDAO::RetornaListaVariante(int pLimite,
             lista.append(PreencheObjeto(qry));
         return lista;
     } catch (const std::exception &e) {
-        relanca(u"Não foi possível retornar os registros da tabela "_s, vEntidade, e);
+        relancaGeneric(u"Não foi possível retornar os registros da tabela "_s, vEntidade, e);
     }
 }
 
@@ -367,7 +367,7 @@ QVariant TGenericDAO::RetornaCampoDefault(const TCondicao &pCondicao, const QStr
             resultado = campo.AsVariant();
         return resultado;
     } catch (const std::exception &e) {
-        relanca(u"Não foi possível retornar o registro da tabela "_s, vEntidade, e);
+        relancaGeneric(u"Não foi possível retornar o registro da tabela "_s, vEntidade, e);
     }
 }
 

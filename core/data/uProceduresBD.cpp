@@ -49,7 +49,7 @@ const QString g_parametrosMovimento =
 
 // The step's sentence, a CR and the inner message. A database error keeps its status codes, so
 // that the caller's transaction can still tell a deadlock and try the work again.
-[[noreturn]] void relanca(const QString &pFalha, const std::exception &pErro)
+[[noreturn]] void relancaProceduresBD(const QString &pFalha, const std::exception &pErro)
 {
     lancaMantendoCodigos(pFalha + u'\r' + mensagemDe(pErro), pErro);
 }
@@ -62,7 +62,7 @@ int numeroDoGerador(const QString &pSql, const QString &pColuna, const QString &
         qry.Open();
         return qry.FieldByName(pColuna).AsInteger();
     } catch (const std::exception &e) {
-        relanca(pFalha, e);
+        relancaProceduresBD(pFalha, e);
     }
 }
 } // namespace
@@ -119,7 +119,7 @@ bool TProceduresBD::Grava_MvGeral_Com_Id(
         qry.ParamByName(u"PID_ITEM"_s).AsInteger(pID_Item);
         qry.ExecSql();
     } catch (const std::exception &e) {
-        relanca(u"Falha ao executar procedure PGrava_MvGeral_com_ID."_s, e);
+        relancaProceduresBD(u"Falha ao executar procedure PGrava_MvGeral_com_ID."_s, e);
     }
     return true;
 }
@@ -157,7 +157,7 @@ bool TProceduresBD::Grava_MvGeral(const QString &pCodEmpresa, const QString &pCo
         vinculaMovimento(qry, mov, true);
         qry.ExecSql();
     } catch (const std::exception &e) {
-        relanca(u"Falha ao executar procedure PGrava_MvGeral."_s, e);
+        relancaProceduresBD(u"Falha ao executar procedure PGrava_MvGeral."_s, e);
     }
     return true;
 }
@@ -188,9 +188,10 @@ bool TProceduresBD::Conv_Baixa_Quant_Preco_Desc(const QString &pCodProd, double 
         pDescBx = proc.ParamByName(u"psDesconto"_s).AsFloat();
         pUndBx = proc.ParamByName(u"psUnidadeSaida"_s).AsString();
     } catch (const std::exception &e) {
-        relanca(u"Ocorreu o seguinte erro ao tentar converter a quantidade do produto \""_s + pCodProd
-                    + u"\":"_s,
-                e);
+        relancaProceduresBD(
+            u"Ocorreu o seguinte erro ao tentar converter a quantidade do produto \""_s + pCodProd
+                + u"\":"_s,
+            e);
     }
     return true;
 }
@@ -217,6 +218,7 @@ int TProceduresBD::GeraNumeroOC()
         proc.ExecProc();
         return proc.ParamByName(u"NUM"_s).AsInteger();
     } catch (const std::exception &e) {
-        relanca(u"Ocorreu o seguinte erro ao tentar obter o numero da ordem de compra:"_s, e);
+        relancaProceduresBD(
+            u"Ocorreu o seguinte erro ao tentar obter o numero da ordem de compra:"_s, e);
     }
 }

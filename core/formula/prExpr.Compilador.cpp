@@ -32,7 +32,7 @@ constexpr std::array palavrasOperador = {
     TPalavraOperador{"SHL", TOperator::opShl}, TPalavraOperador{"SHR", TOperator::opShr},
     TPalavraOperador{"OR", TOperator::opOr},   TPalavraOperador{"XOR", TOperator::opXor}};
 
-[[noreturn]] void falha(const QString &pMensagem)
+[[noreturn]] void falhaCompilador(const QString &pMensagem)
 {
     throw EExpression(pMensagem);
 }
@@ -47,7 +47,7 @@ bool letra(QChar c)
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
-bool parteDeNome(QChar c)
+bool parteDeNomeCompilador(QChar c)
 {
     return c == u'.' || c == u'_' || digito(c) || letra(c);
 }
@@ -135,7 +135,7 @@ TCompilador::TCompilador(const QString &pFormula,
 int TCompilador::profundidade(int pFilhos)
 {
     if (pFilhos >= profundidadeMaxima)
-        falha(u"Expression too complex"_s);
+        falhaCompilador(u"Expression too complex"_s);
     return pFilhos + 1;
 }
 
@@ -191,7 +191,8 @@ std::optional<TOperator> TCompilador::operadorAFrente(qsizetype &pTamanho) const
     // Up to four characters: a word of four or more (NOTA, ORDEM) is a name. The whole word must
     // match, so NO or AN stay free as names.
     QByteArray palavra;
-    for (qsizetype i = m_pos; i < m_fim && palavra.size() < 4 && parteDeNome(m_texto[i]); ++i)
+    for (qsizetype i = m_pos; i < m_fim && palavra.size() < 4 && parteDeNomeCompilador(m_texto[i]);
+         ++i)
         palavra += static_cast<char>(maiuscula(m_texto[i]).unicode());
     if (palavra.size() < 2 || palavra.size() > 3)
         return std::nullopt;
@@ -209,7 +210,7 @@ std::unique_ptr<TExpression> TCompilador::compila()
     TNo raiz = expressao();
     pulaBrancos();
     if (m_pos < m_fim)
-        falha(u"%1 not appropriate"_s.arg(atual()));
+        falhaCompilador(u"%1 not appropriate"_s.arg(atual()));
     return std::move(raiz.expressao);
 }
 
@@ -248,7 +249,7 @@ TNo TCompilador::fator()
         {
             if (++nivel > profundidadeMaxima) {
                 --nivel;
-                falha(u"Expression too complex"_s);
+                falhaCompilador(u"Expression too complex"_s);
             }
         }
         ~TAninhamento() { --nivel; }
@@ -259,7 +260,7 @@ TNo TCompilador::fator()
     if (const std::optional<TOperator> operador = operadorAFrente(tamanho)) {
         if (*operador != TOperator::opNot && *operador != TOperator::opPlus
             && *operador != TOperator::opMinus)
-            falha(u"%1 não permitido aqui."_s.arg(prExpr::NomeOperador(*operador)));
+            falhaCompilador(u"%1 não permitido aqui."_s.arg(prExpr::NomeOperador(*operador)));
         m_pos += tamanho;
         TNo operando = fator(); // -2 ^ 2 is (-2) ^ 2
         const int nivel = profundidade(operando.profundidade);
@@ -277,17 +278,17 @@ TNo TCompilador::fator()
         TNo interno = expressao();
         pulaBrancos();
         if (atual() != u')')
-            falha(u" ) expected"_s);
+            falhaCompilador(u" ) expected"_s);
         ++m_pos;
         if (!interno.expressao)
-            falha(u"invalid sub-expression"_s);
+            falhaCompilador(u"invalid sub-expression"_s);
         return interno;
     }
     if (c == u'.' || c == u'_' || letra(c))
         return nome();
     if (fimDeFator())
-        falha(u"Unexpected end of factor"_s);
-    falha(u"Syntax error"_s);
+        falhaCompilador(u"Unexpected end of factor"_s);
+    falhaCompilador(u"Syntax error"_s);
 }
 
 TNo TCompilador::numero()
@@ -301,24 +302,24 @@ TNo TCompilador::numero()
             ++m_pos;
         } else if (c == u'.') {
             if (ponto || expoente)
-                falha(u"Bad numeric format"_s);
+                falhaCompilador(u"Bad numeric format"_s);
             ponto = true;
             ++m_pos;
         } else if (c == u'e' || c == u'E') {
             if (expoente)
-                falha(u"Bad numeric format"_s);
+                falhaCompilador(u"Bad numeric format"_s);
             expoente = true;
             ++m_pos;
             if (atual() == u'-')
                 ++m_pos;
             if (!digito(atual()))
-                falha(u"Bad numeric format"_s);
+                falhaCompilador(u"Bad numeric format"_s);
         } else {
             break;
         }
     }
     if (m_pos - inicio > maximoNumero)
-        falha(u"Bad numeric format"_s);
+        falhaCompilador(u"Bad numeric format"_s);
     const QString texto(m_texto + inicio, m_pos - inicio);
     if (!ponto && !expoente) {
         bool ok;
@@ -364,9 +365,9 @@ TNo TCompilador::hexadecimal()
     }
     const qsizetype algarismos = m_pos - inicio;
     if (algarismos >= maximoHexadecimal)
-        falha(u"Hex string too long"_s);
+        falhaCompilador(u"Hex string too long"_s);
     if (algarismos == 0 || !cabe)
-        falha(u"Invalid char in hex number"_s);
+        falhaCompilador(u"Invalid char in hex number"_s);
     // Eight digits F are -1.
     return {std::make_unique<TIntegerLiteral>(static_cast<int32_t>(static_cast<quint32>(valor)))};
 }
@@ -377,7 +378,7 @@ TNo TCompilador::texto()
     QString valor;
     for (;;) {
         if (m_pos >= m_fim)
-            falha(u"Unterminated string"_s);
+            falhaCompilador(u"Unterminated string"_s);
         const QChar c = m_texto[m_pos++];
         if (c == u'\'') {
             if (atual() != u'\'')
@@ -385,7 +386,7 @@ TNo TCompilador::texto()
             ++m_pos; // two quotes stand for one
         }
         if (valor.size() == maximoTexto)
-            falha(u"String too long"_s);
+            falhaCompilador(u"String too long"_s);
         valor += c;
     }
     return {std::make_unique<TStringLiteral>(valor)};
@@ -394,7 +395,7 @@ TNo TCompilador::texto()
 TNo TCompilador::nome()
 {
     QString nome;
-    while (m_pos < m_fim && parteDeNome(m_texto[m_pos]))
+    while (m_pos < m_fim && parteDeNomeCompilador(m_texto[m_pos]))
         nome += maiuscula(m_texto[m_pos++]);
     if (nome == u"TRUE"_s || nome == u"FALSE"_s)
         return {std::make_unique<TBooleanLiteral>(nome == u"TRUE"_s)};
@@ -412,7 +413,7 @@ TNo TCompilador::nome()
             pulaBrancos();
         } while (atual() == u',');
         if (atual() != u')')
-            falha(u"Incorrectly formed parameters"_s);
+            falhaCompilador(u"Incorrectly formed parameters"_s);
         ++m_pos;
     }
     TNo resultado = chamada(nome, std::move(parametros));
@@ -444,7 +445,7 @@ TNo TCompilador::chamada(const QString &pNome, std::unique_ptr<TParameterList> p
     if (m_identificadores)
         resolvido = m_identificadores(pNome, std::move(pParametros));
     if (!resolvido)
-        falha(u"Unknown Identifier %1"_s.arg(pNome));
+        falhaCompilador(u"Unknown Identifier %1"_s.arg(pNome));
     return {std::move(resolvido)};
 }
 

@@ -21,19 +21,19 @@ constexpr std::array nomesTexto = {"UPPER", "LOWER", "COPY", "POS", "LENGTH"};
 
 constexpr int semTipo = -1;
 
-[[noreturn]] void falha(const QString &pMensagem)
+[[noreturn]] void falhaPrExpr(const QString &pMensagem)
 {
     throw EExpression(pMensagem);
 }
 
 [[noreturn]] void falhaLeitura(TExprType pTipo, const char *pComo)
 {
-    falha(u"Cannot read %1 as %2"_s.arg(prExpr::NomeTipo(pTipo), QLatin1StringView(pComo)));
+    falhaPrExpr(u"Cannot read %1 as %2"_s.arg(prExpr::NomeTipo(pTipo), QLatin1StringView(pComo)));
 }
 
 [[noreturn]] void falhaInterna(int pCodigo)
 {
-    falha(u"Internal parser error. Code %1"_s.arg(pCodigo));
+    falhaPrExpr(u"Internal parser error. Code %1"_s.arg(pCodigo));
 }
 
 bool relacional(TOperator pOperador)
@@ -84,8 +84,8 @@ int tipoResultado(TOperator pOperador, TExprType pTipo)
 TExprType confereTipo(int pTipo, TOperator pOperador, TExprType pTipoOperando)
 {
     if (pTipo == semTipo)
-        falha(u"Operator %1 incompatible with %2"_s.arg(prExpr::NomeOperador(pOperador),
-                                                        prExpr::NomeTipo(pTipoOperando)));
+        falhaPrExpr(u"Operator %1 incompatible with %2"_s.arg(prExpr::NomeOperador(pOperador),
+                                                              prExpr::NomeTipo(pTipoOperando)));
     return static_cast<TExprType>(pTipo);
 }
 
@@ -102,7 +102,7 @@ int32_t verificado(bool pEstourou, int32_t pResultado)
     return pResultado;
 }
 
-int32_t soma(int32_t pA, int32_t pB)
+int32_t somaPrExpr(int32_t pA, int32_t pB)
 {
     int32_t r;
     const bool estourou = __builtin_add_overflow(pA, pB, &r);
@@ -123,7 +123,7 @@ int32_t multiplica(int32_t pA, int32_t pB)
     return verificado(estourou, r);
 }
 
-QString maiusculasAscii(QString pTexto)
+QString maiusculasAsciiPrExpr(QString pTexto)
 {
     for (QChar &c : pTexto)
         if (c >= u'a' && c <= u'z')
@@ -355,7 +355,7 @@ TUnaryOp::TUnaryOp(TOperator aOperator, std::unique_ptr<TExpression> aOperand)
 {
     if (aOperator != TOperator::opNot && aOperator != TOperator::opPlus
         && aOperator != TOperator::opMinus)
-        falha(u"%1 is not simple unary operator"_s.arg(prExpr::NomeOperador(aOperator)));
+        falhaPrExpr(u"%1 is not simple unary operator"_s.arg(prExpr::NomeOperador(aOperator)));
     OperandType = Operand->ExprType();
     m_tipo = tipoResultado(Operator, OperandType);
 }
@@ -412,7 +412,7 @@ TBinaryOp::TBinaryOp(TOperator aOperator, std::unique_ptr<TExpression> aOperand1
     , Operator(aOperator)
 {
     if (aOperator < TOperator::opExp || aOperator > TOperator::opXor)
-        falha(u"%1 is not a simple binary operator"_s.arg(prExpr::NomeOperador(aOperator)));
+        falhaPrExpr(u"%1 is not a simple binary operator"_s.arg(prExpr::NomeOperador(aOperator)));
     OperandType = std::min(Operand1->ExprType(), Operand2->ExprType());
     m_tipo = tipoResultado(Operator, OperandType);
     const auto literal = [](const TExpression &pNo) {
@@ -481,7 +481,7 @@ int32_t TBinaryOp::AsInteger() const
     case TOperator::opMult:
         return multiplica(a, b);
     case TOperator::opPlus:
-        return soma(a, b);
+        return somaPrExpr(a, b);
     case TOperator::opMinus:
         return subtrai(a, b);
     case TOperator::opDiv:
@@ -533,7 +533,7 @@ TRelationalOp::TRelationalOp(TOperator aOperator, std::unique_ptr<TExpression> a
     , Operator(aOperator)
 {
     if (!relacional(aOperator))
-        falha(u"%1 is not relational operator"_s.arg(prExpr::NomeOperador(aOperator)));
+        falhaPrExpr(u"%1 is not relational operator"_s.arg(prExpr::NomeOperador(aOperator)));
     Operand1->ExprType();
     Operand2->ExprType();
 }
@@ -579,7 +579,8 @@ bool TRelationalOp::AsBoolean() const
         return compara(Operator, a.AsInteger(), b.AsInteger());
     case TExprType::ttBoolean:
         if (Operator != TOperator::opEq && Operator != TOperator::opNEQ)
-            falha(u"cannot apply %1 to boolean operands"_s.arg(prExpr::NomeOperador(Operator)));
+            falhaPrExpr(
+                u"cannot apply %1 to boolean operands"_s.arg(prExpr::NomeOperador(Operator)));
         return compara(Operator, a.AsBoolean(), b.AsBoolean());
     }
     return false;
@@ -614,7 +615,7 @@ TTypeCast::TTypeCast(std::unique_ptr<TParameterList> aParameterList, TExprType a
 const TExpression &TTypeCast::parametro() const
 {
     if (ParameterCount() < 1)
-        falha(u"Invalid parameter to %1"_s.arg(prExpr::NomeConversao(Operator)));
+        falhaPrExpr(u"Invalid parameter to %1"_s.arg(prExpr::NomeConversao(Operator)));
     return GetParam(0);
 }
 
@@ -662,7 +663,7 @@ std::array<const TExpression *, 2> TMathExpression::parametros() const
         valido = lidos[i]->ExprType() != TExprType::ttString;
     }
     if (!valido)
-        falha(u"Invalid parameter to %1"_s.arg(prExpr::NomeFuncao(Operator)));
+        falhaPrExpr(u"Invalid parameter to %1"_s.arg(prExpr::NomeFuncao(Operator)));
     return lidos;
 }
 
@@ -677,7 +678,7 @@ TExprType TMathExpression::ExprType() const
 double TMathExpression::inteiroDe(double aValor) const
 {
     if (!(aValor > -2147483649.0 && aValor < 2147483648.0))
-        falha(u"Invalid parameter to %1"_s.arg(prExpr::NomeFuncao(Operator)));
+        falhaPrExpr(u"Invalid parameter to %1"_s.arg(prExpr::NomeFuncao(Operator)));
     return aValor;
 }
 
@@ -759,7 +760,7 @@ std::array<const TExpression *, 3> TStringExpression::parametros() const
         valido = !conferido || lidos[i]->CanReadAs(TExprType::ttInteger);
     }
     if (!valido)
-        falha(u"Invalid parameter to %1"_s.arg(prExpr::NomeFuncao(Operator)));
+        falhaPrExpr(u"Invalid parameter to %1"_s.arg(prExpr::NomeFuncao(Operator)));
     return lidos;
 }
 
@@ -775,7 +776,7 @@ QString TStringExpression::AsString() const
     const auto lidos = parametros();
     switch (Operator) {
     case TSF::sfUpper:
-        return maiusculasAscii(lidos[0]->AsString());
+        return maiusculasAsciiPrExpr(lidos[0]->AsString());
     case TSF::sfLower:
         return minusculasAscii(lidos[0]->AsString());
     case TSF::sfCopy: {
@@ -821,10 +822,10 @@ const TExpression &TConditional::Lido(const TExpression &pNo)
 const TExpression &TConditional::ramo() const
 {
     if (ParameterCount() != 3)
-        falha(u"Invalid parameters to If"_s);
+        falhaPrExpr(u"Invalid parameters to If"_s);
     const TExpression &condicao = Lido(GetParam(0));
     if (condicao.ExprType() != TExprType::ttBoolean)
-        falha(u"Invalid parameters to If"_s);
+        falhaPrExpr(u"Invalid parameters to If"_s);
     return condicao.AsBoolean() ? GetParam(1) : GetParam(2);
 }
 
@@ -934,8 +935,8 @@ double TFormulaCompilada::AsFloat() const
     // jump per step, and the top of the stack stays in a register; only the values under it go
     // to memory. The list ends in a Fim step.
     static constexpr void *rotulos[] = {
-        &&constante, &&no,    &&soma,   &&subtrai,     &&multiplica, &&divide,   &&potencia,
-        &&somaK,     &&subK,  &&multK,  &&divideK,     &&potenciaK,  &&negativo, &&fim};
+        &&constante, &&no,   &&somaPrExpr, &&subtrai, &&multiplica, &&divide,   &&potencia,
+        &&somaK,     &&subK, &&multK,      &&divideK, &&potenciaK,  &&negativo, &&fim};
     static_assert(std::size(rotulos) == static_cast<size_t>(TCodigo::Fim) + 1);
     std::array<double, profundidadeMaxima + 1> pilha;
     double *abaixo = pilha.data(); // the value under the top; pilha[0] takes the first spill
@@ -953,7 +954,7 @@ no : {
     topo = valor;
     TK_PROXIMO;
 }
-soma:
+somaPrExpr:
     topo = *abaixo-- + topo;
     TK_PROXIMO;
 subtrai:

@@ -53,12 +53,12 @@ TFiltro texto(const QString &pCondicao, const QString &pValor)
     return filtro(pCondicao, pValor.isEmpty() ? QVariant() : QVariant(pValor));
 }
 
-TFiltro data(const QString &pCondicao, const QString &pValor)
+TFiltro dataAbertura(const QString &pCondicao, const QString &pValor)
 {
     return filtro(pCondicao, pValor.isEmpty() ? QVariant() : QVariant(dataDe(pValor)));
 }
 
-TFiltro dataHora(const QString &pCondicao, const QString &pValor)
+TFiltro dataHoraAbertura(const QString &pCondicao, const QString &pValor)
 {
     return filtro(pCondicao, pValor.isEmpty() ? QVariant() : QVariant(dataHoraDe(pValor)));
 }
@@ -105,7 +105,7 @@ bool AbreLoteMovBaixa(TQueryBdeDbExpress &pQuery, const QString &pCodEmpresa,
         {texto(u"CODEMPRESA = :PCODEMPRESA"_s, pCodEmpresa),
          texto(u"TIPOMOV = :PTIPOMOV"_s, pTipoMov), texto(u"DOCUMENTO = :PDOCUMENTO"_s, pDocumento),
          texto(u"CODPROD = :PCODPROD"_s, pCodProd), texto(u"CODLOTE = :PCODLOTE"_s, pCodLote),
-         data(u"Dt_Movimento = :PDt_Movimento"_s, pDtMovimento),
+         dataAbertura(u"Dt_Movimento = :PDt_Movimento"_s, pDtMovimento),
          filtro(u"ID_ITEM = :PID_ITEM"_s, pIdItem > 0 ? QVariant(pIdItem) : QVariant())},
         u"WHERE "_s, u"AND "_s);
 }
@@ -120,7 +120,7 @@ bool AbreLotes(TQueryBdeDbExpress &pQuery, const QString &pCodEmpresa, const QSt
          texto(u"TIPOMOV = :PTIPOMOV"_s, pTipoMov), texto(u"CODFORNEC = :PCODFORNEC"_s, pCodFornec),
          texto(u"DOCUMENTO = :PDOCUMENTO"_s, pDocumento), texto(u"CODPROD = :PCODPROD"_s, pCodProd),
          texto(u"CODLOTE = :PCODLOTE"_s, pCodLote),
-         data(u"Dt_Entrada = :PDt_Entrada"_s, pDtEntrada)},
+         dataAbertura(u"Dt_Entrada = :PDt_Entrada"_s, pDtEntrada)},
         u"WHERE "_s, u"AND "_s);
 }
 
@@ -162,8 +162,8 @@ bool AbreMoviPag(TQueryBdeDbExpress &pQuery, const QString &pCodEmpresa, const Q
                  texto(u"(CodFornec = :PCodFornec)"_s, pCodFornec),
                  texto(u"(TipoMov = :PTipoMov)"_s, pTipoMov),
                  texto(u"(NumOrd = :PNumOrd)"_s, pNumOrd),
-                 data(u"(Dt_Movimento = :PDt_Movimento)"_s, pDtMovimento),
-                 data(u"(Dt_Vencimento = :PDt_Vencimento)"_s, pDtVencimento)},
+                 dataAbertura(u"(Dt_Movimento = :PDt_Movimento)"_s, pDtMovimento),
+                 dataAbertura(u"(Dt_Vencimento = :PDt_Vencimento)"_s, pDtVencimento)},
                 u"Where "_s, u"And "_s);
 }
 
@@ -211,8 +211,9 @@ bool AbreMoviBan(TQueryBdeDbExpress &pQuery, const QString &pCodEmpresa, const Q
             {sempre(u" CodBanco = :PCodBanco "_s, pCodBanco),
              sempre(u" CodAgen = :PCodAgen "_s, pCodAgen), sempre(u" Conta = :PConta "_s, pConta),
              texto(u"CodEmpresa = :PCodEmpresa"_s, pCodEmpresa),
-             data(u"DataMov = :PDataMov"_s, pDataMov), texto(u"NumOrd = :PNumOrd"_s, pNumOrd),
-             texto(u"TipoLanc = :PTipoLanc"_s, pTipoLanc), texto(u"NumDoc = :PNumDoc"_s, pNumDoc)},
+             dataAbertura(u"DataMov = :PDataMov"_s, pDataMov),
+             texto(u"NumOrd = :PNumOrd"_s, pNumOrd), texto(u"TipoLanc = :PTipoLanc"_s, pTipoLanc),
+             texto(u"NumDoc = :PNumDoc"_s, pNumDoc)},
             u" Where "_s, u"And "_s);
     } catch (const std::exception &e) {
         // The callers read false as "no movement"; the reason goes to the log.
@@ -235,7 +236,7 @@ bool AbreMvGeralProduto(TQueryBdeDbExpress &pConsulta, const QString &pCodEmpres
          texto(u"TipoAgente = :PTipoAgente"_s, pTipoAgente),
          texto(u"CodigoAgente = :PCodigoAgente"_s, pCodigoAgente),
          texto(u"Documento = :PDocumento"_s, pDocumento),
-         dataHora(u"Dt_Movimento = :PDt_Movimento"_s, pDtMovimento),
+         dataHoraAbertura(u"Dt_Movimento = :PDt_Movimento"_s, pDtMovimento),
          texto(u"TipoMov = :PTipoMov"_s, pTipoMov)},
         u"Where "_s, u"And "_s);
 }
@@ -255,7 +256,7 @@ bool AbreDocuRec(TQueryBdeDbExpress &pConsulta, const QString &pCodEmpresa,
                  texto(u"(CODCLIENTE = :PCODCLIENTE)"_s, pCodCliente),
                  texto(u"(TIPODOCTO = :PTIPODOCTO)"_s, pTipoDocto), documento,
                  texto(u"(NOSSONUMERO = :PNOSSONUMERO)"_s, pNossoNumero),
-                 data(u"(DT_EMISSAO = :PDT_MOVIMENTO)"_s, pDtEmissao),
+                 dataAbertura(u"(DT_EMISSAO = :PDT_MOVIMENTO)"_s, pDtEmissao),
                  texto(u"(NUMDOCORIG = :PNUMDOCORIG)"_s, pNumDocOrig)},
                 u"WHERE "_s, u"AND "_s);
 }
@@ -270,7 +271,7 @@ bool AbreMoviRec(TQueryBdeDbExpress &pConsulta, const QString &pCodEmpresa,
                  texto(u"(TipoDocto = :PTipoDocto)"_s, pTipoDocto),
                  texto(u"(CodDocto = :PCodDocto)"_s, pCodDocto),
                  texto(u"(TipoMov = :PTipoMov)"_s, pTipoMov),
-                 data(u"(Dt_Movimento = :PDt_Movimento)"_s, pDtMovimento),
+                 dataAbertura(u"(Dt_Movimento = :PDt_Movimento)"_s, pDtMovimento),
                  texto(u"(NumOrd = :PNumOrd)"_s, pNumOrd)},
                 u"Where "_s, u"And "_s);
 }
@@ -286,7 +287,7 @@ bool AbreDocuRecLiquidacao(TQueryBdeDbExpress &pConsulta, const QString &pCodEmp
                  texto(u"(DocuRec.TipoDocto = :PTipoDocto)"_s, pTipoDocto),
                  texto(u"(DocuRec.CodDocto = :PCodDocto)"_s, pCodDocto),
                  texto(u"(DocuRec.NossoNumero = :PNossoNumero)"_s, pNossoNumero),
-                 data(u"(DocuRec.DT_Emissao = :PDT_Movimento)"_s, pDtEmissao),
+                 dataAbertura(u"(DocuRec.DT_Emissao = :PDT_Movimento)"_s, pDtEmissao),
                  texto(u"(DocuRec.NumDocOrig = :PNumDocOrig)"_s, pNumDocOrig)},
                 u"Where "_s, u"And "_s);
 }

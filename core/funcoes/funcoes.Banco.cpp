@@ -34,7 +34,7 @@ std::optional<int> inteiroOuNada(const QString &pTexto)
 }
 
 // The columns both routines write; the data-set routine adds NumDocOrig and Refdeposito.
-void insere(TQueryBdeDbExpress &pQry, const TMovimentoBanco &pMov, const QStringList &pExtras)
+void insereBanco(TQueryBdeDbExpress &pQry, const TMovimentoBanco &pMov, const QStringList &pExtras)
 {
     QStringList colunas = {u"CodEmpresa"_s, u"CodBanco"_s,   u"CodAgen"_s,    u"Conta"_s,
                            u"DataMov"_s,    u"NumOrd"_s,     u"TipoLanc"_s,   u"NumDoc"_s,
@@ -93,7 +93,7 @@ void GravaMoviBanDataSet(TQueryBdeDbExpress &MoviBan, const QString &CodEmpresa,
                               CodMoeda, CC, NumBord, NumOrd2, inteiroOuNada(CtContab), Historico,
                               DataHora, CentroCusto, CodEmpresaAtual, RotinaDeOrigem};
     TQueryBdeDbExpress qry(MoviBan.Conexao());
-    insere(qry, mov, {u"NumDocOrig"_s, u"Refdeposito"_s});
+    insereBanco(qry, mov, {u"NumDocOrig"_s, u"Refdeposito"_s});
     qry.ParamByName(u"PNumDocOrig"_s).AsString(NumDocOrig);
     qry.ParamByName(u"PRefdeposito"_s).AsInteger(RefDeposito ? 1 : 0);
     qry.ExecSql();
@@ -122,7 +122,7 @@ void InsereMoviBan(TQueryBdeDbExpress &Consulta, const QString &CodEmpresa, cons
                               NumOrd, TipoLanc, NumDoc, DC, ValorMov, Conciliado, LancAvulso,
                               CodMoeda, CC, NumBord, NumOrd2, conta, Historico, momento,
                               CentroCusto, CodEmpresaOrigem, RotinaDeOrigem};
-    insere(Consulta, mov, {});
+    insereBanco(Consulta, mov, {});
     Consulta.ExecSql();
 }
 

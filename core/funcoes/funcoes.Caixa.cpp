@@ -15,7 +15,7 @@ namespace funcoes {
 
 namespace {
 
-const QString g_dataVazia = u"  /  /    "_s;
+const QString g_dataVaziaCaixa = u"  /  /    "_s;
 
 struct TMovimentoCaixa
 {
@@ -35,7 +35,7 @@ bool localiza(TQueryBdeDbExpress &pQuery, const QString &pCampo, const QString &
     return false;
 }
 
-void insere(TQueryBdeDbExpress &pQry, const TMovimentoCaixa &pMov, bool pComCentroCusto)
+void insereCaixa(TQueryBdeDbExpress &pQry, const TMovimentoCaixa &pMov, bool pComCentroCusto)
 {
     pQry.Close();
     pQry.SQL(u"Insert Into Movimen"_s);
@@ -111,7 +111,7 @@ void LancaMovimentoCaixaTurno(const QString &CodEmpresa, const QString &DataMovi
                               const QString &CodEmpresaDespesa, const QString &Simulado,
                               const QString &CentroCusto, const QString &CodTurno)
 {
-    const QString data = DataMovimento == g_dataVazia ? DataMovimentoAtual : DataMovimento;
+    const QString data = DataMovimento == g_dataVaziaCaixa ? DataMovimentoAtual : DataMovimento;
     exigeSaldo(Saldos, CodEmpresa,
                u"Saldo desta empresa não foi inicializado!\rO movimento de caixa não será realizado!"_s);
     // Not DataPosteriorSaldoInicial: it reads the current branch's SALDOINICIAL row, not CodEmpresa's.
@@ -123,7 +123,7 @@ void LancaMovimentoCaixaTurno(const QString &CodEmpresa, const QString &DataMovi
                               DC,         NumDocOrig, LancAvulso,   Valor,     CodEmpresaDespesa,
                               Simulado,   CentroCusto, CodTurno};
     TQueryBdeDbExpress qry(Movimentos.Conexao());
-    insere(qry, mov, true);
+    insereCaixa(qry, mov, true);
     audita(qry, mov);
 }
 
@@ -152,7 +152,7 @@ void LancaMovimentoCaixaSQLTurno(const QString &CodEmpresa, const QString &DataM
     const TMovimentoCaixa mov{CodEmpresa, DataMovimento, ContaCx,    Historico, NumOrd,
                               DC,         NumDocOrig,    LancAvulso, Valor,     CodEmpresaDespesa,
                               Simulado,   CentroCusto,   CodTurno};
-    insere(Consulta, mov, true);
+    insereCaixa(Consulta, mov, true);
     audita(Consulta, mov);
 }
 
@@ -183,7 +183,7 @@ void GravaMovimentoCaixaTurno(const QString &CodEmpresa, const QString &DataMovi
                               DC,         NumDocOrig,    LancAvulso, Valor,     CodEmpresaDespesa,
                               Simulado,   QString(),     CodTurno};
     TQueryBdeDbExpress qry(Movimentos.Conexao());
-    insere(qry, mov, false);
+    insereCaixa(qry, mov, false);
     audita(qry, mov);
 }
 

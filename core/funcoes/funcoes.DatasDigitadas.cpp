@@ -31,7 +31,7 @@ QString CompletaDataDigitada(const QString &Texto, const QDate &pHoje)
 
 namespace {
 
-QString completa(const QString &pTexto)
+QString completaDatasDigitadas(const QString &pTexto)
 {
     return CompletaDataDigitada(pTexto);
 }
@@ -40,14 +40,14 @@ QString completa(const QString &pTexto)
 
 bool ValidaCampoData(QLineEdit *Campo, const QString &Nome, bool PermiteVazio)
 {
-    return validaCampoData(Campo, &completa, Nome, PermiteVazio,
+    return validaCampoData(Campo, &completaDatasDigitadas, Nome, PermiteVazio,
                            {u" não pode ficar em branco."_s, u" inválida.  "_s});
 }
 
 bool ValidaPeriodoDatas(QLineEdit *CampoIni, QLineEdit *CampoFim, const QString &NomeIni,
                         const QString &NomeFim, const QString &Qual, bool)
 {
-    return validaPeriodo(CampoIni, CampoFim, NomeIni, NomeFim, Qual, true, &completa);
+    return validaPeriodo(CampoIni, CampoFim, NomeIni, NomeFim, Qual, true, &completaDatasDigitadas);
 }
 
 bool ValidaCampoPreenchido(QWidget *Campo, bool SoSemFoco, QWidget *Outro, const QString &Nome)

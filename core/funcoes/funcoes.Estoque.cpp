@@ -31,7 +31,7 @@ std::function<void(int)> EsperaDeadlock = [](int pMilissegundos) {
 
 namespace {
 
-const QString g_dataVazia = u"  /  /    "_s;
+const QString g_dataVaziaEstoque = u"  /  /    "_s;
 const QString g_tracos = QString(44, u'-');
 
 void debug(const QString &pTexto)
@@ -169,7 +169,7 @@ bool ReprocessaMvGeral(TStoredProcBdeDbExpress &Proc, const QString &CodEmpresa,
                        const QString &TipoMov, const QString &Documento, int Sequencia,
                        const QString &Operacao)
 {
-    const bool comData = !DtMovimento.isEmpty() && DtMovimento != g_dataVazia;
+    const bool comData = !DtMovimento.isEmpty() && DtMovimento != g_dataVaziaEstoque;
     const QDate data = QDate::fromString(DtMovimento.trimmed(), FormatoDataCurta);
     if (comData && !data.isValid()) {
         TMessageUtil::Alerta(

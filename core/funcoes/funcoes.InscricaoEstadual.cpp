@@ -12,7 +12,7 @@ namespace funcoes {
 
 namespace {
 
-bool soDigitos(QStringView pTexto)
+bool soDigitosInscricaoEstadual(QStringView pTexto)
 {
     if (pTexto.isEmpty())
         return false;
@@ -29,7 +29,7 @@ int d(QStringView pTexto, qsizetype pPosicao)
 }
 
 // Sum of the digits from position 1 times the weights, in order.
-int soma(QStringView pTexto, std::initializer_list<int> pPesos)
+int somaInscricaoEstadual(QStringView pTexto, std::initializer_list<int> pPesos)
 {
     int total = 0;
     qsizetype posicao = 1;
@@ -62,8 +62,8 @@ int vezesDezMod11(int pSoma)
 // The common form: nine digits, an optional prefix, d9 = M11 with weights 9..2.
 bool noveDigitosM11(QStringView pIE, QStringView pPrefixo = {})
 {
-    return pIE.size() == 9 && soDigitos(pIE) && pIE.startsWith(pPrefixo)
-           && m11(soma(pIE, {9, 8, 7, 6, 5, 4, 3, 2})) == d(pIE, 9);
+    return pIE.size() == 9 && soDigitosInscricaoEstadual(pIE) && pIE.startsWith(pPrefixo)
+           && m11(somaInscricaoEstadual(pIE, {9, 8, 7, 6, 5, 4, 3, 2})) == d(pIE, 9);
 }
 
 QString zerosAEsquerda(QStringView pTexto, qsizetype pTamanho)
@@ -89,20 +89,20 @@ int moduloBA(QChar pDigito)
 
 bool ValidaIEAC(const QString &pIE)
 {
-    return pIE.size() == 13 && soDigitos(pIE)
-           && m11(soma(pIE, {4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})) == d(pIE, 12)
-           && m11(soma(pIE, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})) == d(pIE, 13);
+    return pIE.size() == 13 && soDigitosInscricaoEstadual(pIE)
+           && m11(somaInscricaoEstadual(pIE, {4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})) == d(pIE, 12)
+           && m11(somaInscricaoEstadual(pIE, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})) == d(pIE, 13);
 }
 
 bool ValidaIEAL(const QString &pIE)
 {
-    return pIE.size() == 9 && soDigitos(pIE) && pIE.startsWith(u"24"_s)
-           && vezesDezMod11(soma(pIE, {9, 8, 7, 6, 5, 4, 3, 2})) == d(pIE, 9);
+    return pIE.size() == 9 && soDigitosInscricaoEstadual(pIE) && pIE.startsWith(u"24"_s)
+           && vezesDezMod11(somaInscricaoEstadual(pIE, {9, 8, 7, 6, 5, 4, 3, 2})) == d(pIE, 9);
 }
 
 bool ValidaIEAP(const QString &pIE)
 {
-    if (pIE.size() != 9 || !soDigitos(pIE))
+    if (pIE.size() != 9 || !soDigitosInscricaoEstadual(pIE))
         return false;
     const int numero = QStringView(pIE).first(8).toInt();
     int p = 0;
@@ -113,40 +113,42 @@ bool ValidaIEAP(const QString &pIE)
         p = 9;
         digitoResto0 = 1;
     }
-    const int resto = (p + soma(pIE, {9, 8, 7, 6, 5, 4, 3, 2})) % 11;
+    const int resto = (p + somaInscricaoEstadual(pIE, {9, 8, 7, 6, 5, 4, 3, 2})) % 11;
     const int digito = resto == 1 ? 0 : resto == 0 ? digitoResto0 : 11 - resto;
     return digito == d(pIE, 9);
 }
 
 bool ValidaIEAM(const QString &pIE)
 {
-    if (pIE.size() != 9 || !soDigitos(pIE))
+    if (pIE.size() != 9 || !soDigitosInscricaoEstadual(pIE))
         return false;
     // Eight zeros would need the check digit 11: refused.
-    const int s = soma(pIE, {9, 8, 7, 6, 5, 4, 3, 2});
+    const int s = somaInscricaoEstadual(pIE, {9, 8, 7, 6, 5, 4, 3, 2});
     return (s <= 10 ? 11 - s : m11(s)) == d(pIE, 9);
 }
 
 bool ValidaIEBA8(const QString &pIE)
 {
-    if (pIE.size() != 8 || !soDigitos(pIE))
+    if (pIE.size() != 8 || !soDigitosInscricaoEstadual(pIE))
         return false;
     const int modulo = moduloBA(pIE[0]);
-    const int segundo = digitoBA(soma(pIE, {7, 6, 5, 4, 3, 2}), modulo);
+    const int segundo = digitoBA(somaInscricaoEstadual(pIE, {7, 6, 5, 4, 3, 2}), modulo);
     if (segundo != d(pIE, 8))
         return false;
-    return digitoBA(soma(pIE, {8, 7, 6, 5, 4, 3}) + 2 * segundo, modulo) == d(pIE, 7);
+    return digitoBA(somaInscricaoEstadual(pIE, {8, 7, 6, 5, 4, 3}) + 2 * segundo, modulo)
+           == d(pIE, 7);
 }
 
 bool ValidaIEBA9(const QString &pIE)
 {
-    if (pIE.size() != 9 || !soDigitos(pIE))
+    if (pIE.size() != 9 || !soDigitosInscricaoEstadual(pIE))
         return false;
     const int modulo = moduloBA(pIE[1]);
-    const int segundo = digitoBA(soma(pIE, {8, 7, 6, 5, 4, 3, 2}), modulo);
+    const int segundo = digitoBA(somaInscricaoEstadual(pIE, {8, 7, 6, 5, 4, 3, 2}), modulo);
     if (segundo != d(pIE, 9))
         return false;
-    return digitoBA(soma(pIE, {9, 8, 7, 6, 5, 4, 3}) + 2 * segundo, modulo) == d(pIE, 8);
+    return digitoBA(somaInscricaoEstadual(pIE, {9, 8, 7, 6, 5, 4, 3}) + 2 * segundo, modulo)
+           == d(pIE, 8);
 }
 
 bool ValidaIEBA(const QString &pIE)
@@ -157,7 +159,7 @@ bool ValidaIEBA(const QString &pIE)
 bool ValidaIECE(const QString &pIE)
 {
     // Short registrations are filled with zeros; an empty text is refused, not read as zeros.
-    if (pIE.size() > 9 || !soDigitos(pIE))
+    if (pIE.size() > 9 || !soDigitosInscricaoEstadual(pIE))
         return false;
     return noveDigitosM11(zerosAEsquerda(pIE, 9));
 }
@@ -181,13 +183,13 @@ bool PrefixoIEGOValido(const QString &pIE)
 
 bool ValidaIEGO(const QString &pIE)
 {
-    if (pIE.size() != 9 || !soDigitos(pIE) || !PrefixoIEGOValido(pIE))
+    if (pIE.size() != 9 || !soDigitosInscricaoEstadual(pIE) || !PrefixoIEGOValido(pIE))
         return false;
     const int numero = QStringView(pIE).first(8).toInt();
     const int ultimo = d(pIE, 9);
     if (numero == 11094402 && (ultimo == 0 || ultimo == 1))
         return true;
-    const int resto = soma(pIE, {9, 8, 7, 6, 5, 4, 3, 2}) % 11;
+    const int resto = somaInscricaoEstadual(pIE, {9, 8, 7, 6, 5, 4, 3, 2}) % 11;
     int digito = 11 - resto;
     if (resto == 0)
         digito = 0;
@@ -204,7 +206,7 @@ bool ValidaIEMA(const QString &pIE)
 bool ValidaIEMG(const QString &pIE)
 {
     const QString ie = pIE.trimmed();
-    if (ie.size() != 13 || !soDigitos(ie))
+    if (ie.size() != 13 || !soDigitosInscricaoEstadual(ie))
         return false;
     const QString doze = ie.left(3) + u'0' + ie.mid(3, 8);
     int s = 0;
@@ -213,15 +215,15 @@ bool ValidaIEMG(const QString &pIE)
         s += produto >= 10 ? produto - 9 : produto;
     }
     return (10 - s % 10) % 10 == d(ie, 12)
-           && m11(soma(ie, {3, 2, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2})) == d(ie, 13);
+           && m11(somaInscricaoEstadual(ie, {3, 2, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2})) == d(ie, 13);
 }
 
 bool ValidaIEMT(const QString &pIE)
 {
-    if (pIE.size() < 9 || !soDigitos(pIE))
+    if (pIE.size() < 9 || !soDigitosInscricaoEstadual(pIE))
         return false;
     const QString ie = pIE.size() < 11 ? zerosAEsquerda(pIE, 11) : pIE;
-    return m11(soma(ie, {3, 2, 9, 8, 7, 6, 5, 4, 3, 2})) == d(ie, 11);
+    return m11(somaInscricaoEstadual(ie, {3, 2, 9, 8, 7, 6, 5, 4, 3, 2})) == d(ie, 11);
 }
 
 bool ValidaIEMS(const QString &pIE)
@@ -241,20 +243,21 @@ bool ValidaIEPB(const QString &pIE)
 
 bool ValidaIEPR(const QString &pIE)
 {
-    return pIE.size() == 10 && soDigitos(pIE)
-           && m11(soma(pIE, {3, 2, 7, 6, 5, 4, 3, 2})) == d(pIE, 9)
-           && m11(soma(pIE, {4, 3, 2, 7, 6, 5, 4, 3, 2})) == d(pIE, 10);
+    return pIE.size() == 10 && soDigitosInscricaoEstadual(pIE)
+           && m11(somaInscricaoEstadual(pIE, {3, 2, 7, 6, 5, 4, 3, 2})) == d(pIE, 9)
+           && m11(somaInscricaoEstadual(pIE, {4, 3, 2, 7, 6, 5, 4, 3, 2})) == d(pIE, 10);
 }
 
 bool ValidaIEPE(const QString &pIE)
 {
-    if (!soDigitos(pIE))
+    if (!soDigitosInscricaoEstadual(pIE))
         return false;
     if (pIE.size() == 9)
-        return m11(soma(pIE, {8, 7, 6, 5, 4, 3, 2})) == d(pIE, 8)
-               && m11(soma(pIE, {9, 8, 7, 6, 5, 4, 3, 2})) == d(pIE, 9);
+        return m11(somaInscricaoEstadual(pIE, {8, 7, 6, 5, 4, 3, 2})) == d(pIE, 8)
+               && m11(somaInscricaoEstadual(pIE, {9, 8, 7, 6, 5, 4, 3, 2})) == d(pIE, 9);
     return pIE.size() == 14
-           && m11Menos10(soma(pIE, {5, 4, 3, 2, 1, 9, 8, 7, 6, 5, 4, 3, 2})) == d(pIE, 14);
+           && m11Menos10(somaInscricaoEstadual(pIE, {5, 4, 3, 2, 1, 9, 8, 7, 6, 5, 4, 3, 2}))
+                  == d(pIE, 14);
 }
 
 bool ValidaIEPI(const QString &pIE)
@@ -264,12 +267,13 @@ bool ValidaIEPI(const QString &pIE)
 
 bool ValidaIERJ(const QString &pIE)
 {
-    return pIE.size() == 8 && soDigitos(pIE) && m11(soma(pIE, {2, 7, 6, 5, 4, 3, 2})) == d(pIE, 8);
+    return pIE.size() == 8 && soDigitosInscricaoEstadual(pIE)
+           && m11(somaInscricaoEstadual(pIE, {2, 7, 6, 5, 4, 3, 2})) == d(pIE, 8);
 }
 
 bool ValidaIERN(const QString &pIE)
 {
-    if ((pIE.size() != 9 && pIE.size() != 10) || !soDigitos(pIE))
+    if ((pIE.size() != 9 && pIE.size() != 10) || !soDigitosInscricaoEstadual(pIE))
         return false;
     int s = 0;
     for (qsizetype i = 1; i < pIE.size(); ++i)
@@ -279,22 +283,24 @@ bool ValidaIERN(const QString &pIE)
 
 bool ValidaIERS(const QString &pIE)
 {
-    return pIE.size() == 10 && soDigitos(pIE) && QStringView(pIE).first(3).toInt() > 0
-           && m11(soma(pIE, {2, 9, 8, 7, 6, 5, 4, 3, 2})) == d(pIE, 10);
+    return pIE.size() == 10 && soDigitosInscricaoEstadual(pIE)
+           && QStringView(pIE).first(3).toInt() > 0
+           && m11(somaInscricaoEstadual(pIE, {2, 9, 8, 7, 6, 5, 4, 3, 2})) == d(pIE, 10);
 }
 
 bool ValidaIERO(const QString &pIE)
 {
     // The older nine-digit form is judged by its characters 4 to 9, filled to fourteen.
     const QString ie = pIE.size() == 9 ? zerosAEsquerda(QStringView(pIE).sliced(3), 14) : pIE;
-    return ie.size() == 14 && soDigitos(ie)
-           && m11Menos10(soma(ie, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})) == d(ie, 14);
+    return ie.size() == 14 && soDigitosInscricaoEstadual(ie)
+           && m11Menos10(somaInscricaoEstadual(ie, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}))
+                  == d(ie, 14);
 }
 
 bool ValidaIERR(const QString &pIE)
 {
-    return pIE.size() == 9 && soDigitos(pIE) && pIE.startsWith(u"24"_s)
-           && soma(pIE, {1, 2, 3, 4, 5, 6, 7, 8}) % 9 == d(pIE, 9);
+    return pIE.size() == 9 && soDigitosInscricaoEstadual(pIE) && pIE.startsWith(u"24"_s)
+           && somaInscricaoEstadual(pIE, {1, 2, 3, 4, 5, 6, 7, 8}) % 9 == d(pIE, 9);
 }
 
 bool ValidaIESC(const QString &pIE)
@@ -308,12 +314,13 @@ bool ValidaIESP(const QString &pIE)
     if (pIE.startsWith(u'P') || pIE.startsWith(u'p')) {
         // Rural producer: what follows the nine digits is not examined.
         const QStringView digitos = QStringView(pIE).mid(1, 9);
-        return digitos.size() == 9 && soDigitos(digitos)
-               && restoSP(soma(digitos, {1, 3, 4, 5, 6, 7, 8, 10})) == d(digitos, 9);
+        return digitos.size() == 9 && soDigitosInscricaoEstadual(digitos)
+               && restoSP(somaInscricaoEstadual(digitos, {1, 3, 4, 5, 6, 7, 8, 10}))
+                      == d(digitos, 9);
     }
-    return pIE.size() >= 12 && soDigitos(pIE)
-           && restoSP(soma(pIE, {1, 3, 4, 5, 6, 7, 8, 10})) == d(pIE, 9)
-           && restoSP(soma(pIE, {3, 2, 10, 9, 8, 7, 6, 5, 4, 3, 2})) == d(pIE, 12);
+    return pIE.size() >= 12 && soDigitosInscricaoEstadual(pIE)
+           && restoSP(somaInscricaoEstadual(pIE, {1, 3, 4, 5, 6, 7, 8, 10})) == d(pIE, 9)
+           && restoSP(somaInscricaoEstadual(pIE, {3, 2, 10, 9, 8, 7, 6, 5, 4, 3, 2})) == d(pIE, 12);
 }
 
 bool ValidaIESE(const QString &pIE)
@@ -325,14 +332,14 @@ bool ValidaIETO(const QString &pIE)
 {
     if (pIE.size() == 9)
         return noveDigitosM11(pIE);
-    if (pIE.size() != 11 || !soDigitos(pIE))
+    if (pIE.size() != 11 || !soDigitosInscricaoEstadual(pIE))
         return false;
     static const QStringList tipos{u"01"_s, u"02"_s, u"03"_s, u"99"_s};
     if (!tipos.contains(pIE.mid(2, 2)))
         return false;
     // The type digits 3 and 4 stay out of the sum.
     const QString semTipo = pIE.left(2) + pIE.mid(4);
-    return m11(soma(semTipo, {9, 8, 7, 6, 5, 4, 3, 2})) == d(pIE, 11);
+    return m11(somaInscricaoEstadual(semTipo, {9, 8, 7, 6, 5, 4, 3, 2})) == d(pIE, 11);
 }
 
 TValidadorIE ValidadorIEDoEstado(const QString &pUF)

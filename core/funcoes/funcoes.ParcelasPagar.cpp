@@ -32,19 +32,19 @@ bool localizaPrazo(TQueryBdeDbExpress &pPrazos, const QString &pCodPrazo)
     return false;
 }
 
-int inteiro(TQueryBdeDbExpress &pPrazos, const QString &pCampo)
+int inteiroParcelasPagar(TQueryBdeDbExpress &pPrazos, const QString &pCampo)
 {
     return pPrazos.FieldByName(pCampo).AsInteger();
 }
 
 std::vector<TParcela> porQuantidade(TQueryBdeDbExpress &pPrazos, const QDate &pBase, double pValor)
 {
-    const int n = inteiro(pPrazos, u"NumParcelas"_s);
+    const int n = inteiroParcelasPagar(pPrazos, u"NumParcelas"_s);
     const auto campoIntervalo = pPrazos.FindField(u"IntervaloDiasParcelas"_s);
     const int intervalo =
         campoIntervalo && campoIntervalo->AsInteger() >= 1 ? campoIntervalo->AsInteger() : 30;
-    const int vencerNoDia = inteiro(pPrazos, u"VencerNoDia"_s);
-    const int carencia = inteiro(pPrazos, u"Carencia"_s);
+    const int vencerNoDia = inteiroParcelasPagar(pPrazos, u"VencerNoDia"_s);
+    const int carencia = inteiroParcelasPagar(pPrazos, u"Carencia"_s);
     std::vector<TParcela> parcelas;
     int deslocamento = 0;
     for (int i = 1; i <= n; ++i) {
@@ -64,13 +64,13 @@ std::vector<TParcela> porPrazos(TQueryBdeDbExpress &pPrazos, const QDate &pBase,
 {
     int n = 1;
     for (int k = 12; k >= 2; --k) {
-        if (inteiro(pPrazos, u"Prazo%1"_s.arg(k)) != 0) {
+        if (inteiroParcelasPagar(pPrazos, u"Prazo%1"_s.arg(k)) != 0) {
             n = k;
             break;
         }
     }
-    const int vencerNoDia = inteiro(pPrazos, u"VencerNoDia"_s);
-    const int carencia = inteiro(pPrazos, u"Carencia"_s);
+    const int vencerNoDia = inteiroParcelasPagar(pPrazos, u"VencerNoDia"_s);
+    const int carencia = inteiroParcelasPagar(pPrazos, u"Carencia"_s);
     std::vector<TParcela> parcelas;
     for (int i = 1; i <= n; ++i) {
         if (vencerNoDia > 0) {
@@ -78,7 +78,7 @@ std::vector<TParcela> porPrazos(TQueryBdeDbExpress &pPrazos, const QDate &pBase,
             continue;
         }
         const double percentual = pPrazos.FieldByName(u"Percent%1"_s.arg(i)).AsFloat();
-        parcelas.push_back({pBase.addDays(inteiro(pPrazos, u"Prazo%1"_s.arg(i))),
+        parcelas.push_back({pBase.addDays(inteiroParcelasPagar(pPrazos, u"Prazo%1"_s.arg(i))),
                             percentual != 0.0 ? percentual * pValor / 100.0 : pValor / n});
     }
     return parcelas;
@@ -109,7 +109,7 @@ void GeraParcelasPagar(TQueryBdeDbExpress &Prazos, TClientDataSet &Destino,
     const double valor = ValorTotal - ValorEntrada;
     const QDate base = interno::dataDe(DataBase);
     std::vector<TParcela> parcelas;
-    if (comPrazo && inteiro(Prazos, u"NumParcelas"_s) >= 1
+    if (comPrazo && inteiroParcelasPagar(Prazos, u"NumParcelas"_s) >= 1
         && (Parcelas.isEmpty() || Parcelas.first().MValorParcela == 0))
         parcelas = porQuantidade(Prazos, base, valor);
     else if (comPrazo)

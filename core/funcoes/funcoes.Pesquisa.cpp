@@ -83,7 +83,7 @@ struct TColunaProduto
     bool soPesquisa = false;
 };
 
-const QHash<QString, TColunaProduto> &colunasProduto()
+const QHash<QString, TColunaProduto> &colunasProdutoPesquisa()
 {
     static const QHash<QString, TColunaProduto> colunas = {
         {u"CODPROD"_s, {u"PROD"_s, {}}},
@@ -108,8 +108,8 @@ void montaColunas(TDBGrid &pGrade, const QStringList &pNomes, bool pPesquisaGera
     pGrade.ClearColumns();
     const bool produto = TabelaPesquisa == u"COMBOPRODUTO"_s;
     for (const QString &nome : pNomes) {
-        const auto coluna = colunasProduto().constFind(nome);
-        if (!produto || coluna == colunasProduto().cend()) {
+        const auto coluna = colunasProdutoPesquisa().constFind(nome);
+        if (!produto || coluna == colunasProdutoPesquisa().cend()) {
             pGrade.AddColumn(nome);
             continue;
         }

@@ -12,7 +12,7 @@ namespace funcoes {
 
 namespace {
 
-const QStringList &colunasProduto()
+const QStringList &colunasProdutoSelectProduto()
 {
     static const QStringList colunas =
         u"CODPROD DESCRICAO ACEITAPRECOZERO CODSEGMENTOSUBTRIBSAIDA DVV "
@@ -79,7 +79,7 @@ QStringList comPrefixo(const QString &pTabela, const QStringList &pColunas)
 void MontaSelectProduto(const QString &pUsaPrecoFilial, TCondicao &pSQL)
 {
     const bool porFilial = pUsaPrecoFilial == u"S"_s;
-    QStringList colunas = comPrefixo(u"PRODUTO"_s, colunasProduto());
+    QStringList colunas = comPrefixo(u"PRODUTO"_s, colunasProdutoSelectProduto());
     colunas << comPrefixo(porFilial ? u"PRECOFILIAL"_s : u"PRODUTO"_s, g_precos);
     if (!porFilial)
         colunas << u"PRODUTO.HORAINICPROMOCAO"_s;
@@ -120,7 +120,7 @@ void MontaCamposProdutoEstoque(const QString &pUsaPrecoFilial, QString &pCampos)
                                      u"ESCALARELEVANTE"_s,
                                      u"PERCPADRAODIFERIMENTO"_s};
     QStringList produto;
-    for (const QString &coluna : colunasProduto()) {
+    for (const QString &coluna : colunasProdutoSelectProduto()) {
         if (!fora.contains(coluna))
             produto << coluna;
     }

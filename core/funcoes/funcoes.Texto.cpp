@@ -45,7 +45,7 @@ QString substituiUltima(const QString &pTexto, const QString &pVelho, const QStr
 }
 
 const QString acentuados = u"àáâãäåèéêëìíîïòóôõöùúûüçýÿñÀÁÂÃÄÅÈÉÊËÌÍÎÏÒÓÔÕÖÙÚÛÜÇ+ÝŸÑ"_s;
-const QString semAcento = u"aaaaaaeeeeiiiiooooouuuucyynAAAAAAEEEEIIIIOOOOOUUUUCCYYN"_s;
+const QString semAcentoTexto = u"aaaaaaeeeeiiiiooooouuuucyynAAAAAAEEEEIIIIOOOOOUUUUCCYYN"_s;
 
 // The 68 characters of the program's list (the diaeresis U+00A8 appears twice there).
 const QString especiais = QString::fromUtf16(
@@ -171,7 +171,7 @@ QString RemoveAcentos(const QString &Texto, bool ManterEspeciais)
     QString resultado;
     for (QChar c : aparaTexto(Texto)) {
         if (const qsizetype indice = acentuados.indexOf(c); indice >= 0)
-            c = semAcento[indice];
+            c = semAcentoTexto[indice];
         if (!ManterEspeciais && especiais.contains(c))
             continue;
         resultado += c;

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_selecao =
+const QString g_selecaoMovlog =
     u"SELECT NOMETAB, CHAVE, ACAO, USUARIO, DATA, HORA, SISTEMA, OBSERVACAO FROM MOVLOG"_s;
 
 TMovlog leMovlog(const TQueryBdeDbExpress &pQry)
@@ -58,7 +58,7 @@ bool TMovlogDao::FInsereColecao(const TColMovlog &pMovlog) const
 std::optional<TMovlog> TMovlogDao::FRetorna(const TCondicao &pFiltro) const
 {
     TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(g_selecao + u" Where "_s + pFiltro.Fragmento());
+    qry.SQL(g_selecaoMovlog + u" Where "_s + pFiltro.Fragmento());
     pFiltro.Aplica(qry);
     qry.Open();
     if (qry.IsEmpty())
@@ -69,7 +69,7 @@ std::optional<TMovlog> TMovlogDao::FRetorna(const TCondicao &pFiltro) const
 std::optional<TColMovlog> TMovlogDao::FRetornaColecao() const
 {
     TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(g_selecao);
+    qry.SQL(g_selecaoMovlog);
     qry.Open();
     if (qry.IsEmpty())
         return std::nullopt;

@@ -19,7 +19,7 @@ struct TJSONParserBase::Valor
 
 namespace {
 
-QString texto(const Json &pValor)
+QString textoJSON(const Json &pValor)
 {
     return QString::fromStdString(pValor.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
@@ -196,7 +196,7 @@ TJSONParserBase &TJSONParserBase::operator=(TJSONParserBase &&) noexcept = defau
 
 QString TJSONParserBase::Get() const
 {
-    return vObject ? texto(vObject->json) : QString();
+    return vObject ? textoJSON(vObject->json) : QString();
 }
 
 QString TJSONParserBase::GetField(const QString &pField) const
@@ -216,7 +216,7 @@ QString TJSONParserBase::GetField(const QString &pField) const
             return QString::fromStdString(*leitor.texto);
     }
     if (valor->is_number() || valor->is_boolean())
-        return texto(*valor);
+        return textoJSON(*valor);
     return {};
 }
 
@@ -225,7 +225,7 @@ QString TJSONParserBase::GetObject(const QString &pField) const
     if (!vObject || !vObject->json.is_object())
         return {};
     const auto membro = vObject->json.find(pField.toStdString());
-    return membro == vObject->json.end() ? QString() : texto(*membro);
+    return membro == vObject->json.end() ? QString() : textoJSON(*membro);
 }
 
 QString TJSONParserBase::GetElement(qint32 pIndex) const
@@ -233,7 +233,7 @@ QString TJSONParserBase::GetElement(qint32 pIndex) const
     if (!vObject || !vObject->json.is_array() || pIndex < 0
         || static_cast<size_t>(pIndex) >= vObject->json.size())
         return {};
-    return texto(vObject->json[static_cast<size_t>(pIndex)]);
+    return textoJSON(vObject->json[static_cast<size_t>(pIndex)]);
 }
 
 qint32 TJSONParserBase::Count() const

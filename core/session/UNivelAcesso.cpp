@@ -5,7 +5,7 @@ using namespace Qt::StringLiterals;
 namespace {
 /// Upper case of ASCII letters only: screen names are ASCII, and an accented name recorded by
 /// another module must keep matching as it does there.
-QString maiusculasAscii(const QString &pTexto)
+QString maiusculasAsciiNivelAcesso(const QString &pTexto)
 {
     QString resultado = pTexto;
     for (QChar &c : resultado)
@@ -17,9 +17,9 @@ QString maiusculasAscii(const QString &pTexto)
 
 qsizetype TColNivelAcesso::indice(const QString &pForm) const
 {
-    const QString procurado = maiusculasAscii(pForm);
+    const QString procurado = maiusculasAsciiNivelAcesso(pForm);
     for (qsizetype i = 0; i < m_itens.size(); ++i)
-        if (maiusculasAscii(m_itens.at(i).Form()) == procurado)
+        if (maiusculasAsciiNivelAcesso(m_itens.at(i).Form()) == procurado)
             return i;
     return -1;
 }

@@ -40,7 +40,7 @@ TFonteFiliais &fonteFiliais()
 }
 
 /// The Define operations' wrapping: fixed text, CR, inner message.
-[[noreturn]] void relanca(const QString &pTexto, const std::exception &pErro)
+[[noreturn]] void relancaSessao(const QString &pTexto, const std::exception &pErro)
 {
     throw EBase(pTexto + u'\r' + mensagemDe(pErro));
 }
@@ -93,7 +93,7 @@ void TSessao::DefineFilialLogada(const QString &pCodEmpresa)
             throw EBase(u"Cadastro de filiais não disponível."_s);
         vFilialLogada = retorna(pCodEmpresa);
     } catch (const std::exception &e) {
-        relanca(u"Falha ao definir a filial logada."_s, e);
+        relancaSessao(u"Falha ao definir a filial logada."_s, e);
     }
 }
 
@@ -106,7 +106,7 @@ void TSessao::DefineColecaoFilial()
             throw EBase(u"Cadastro de filiais não disponível."_s);
         vColFilial = retorna();
     } catch (const std::exception &e) {
-        relanca(u"Falha ao definir a coleção de filial."_s, e);
+        relancaSessao(u"Falha ao definir a coleção de filial."_s, e);
     }
 }
 
@@ -126,7 +126,7 @@ void TSessao::DefineUsuarioLogado(const QString &pUsuario)
         // would let that user work in a branch chosen for someone else.
         vFilialLogada = vFilialDoUsuario;
         vEmpresa = vEmpresaDoUsuario;
-        relanca(u"Falha ao definir usuário logado."_s, e);
+        relancaSessao(u"Falha ao definir usuário logado."_s, e);
     }
 }
 

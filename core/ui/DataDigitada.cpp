@@ -13,17 +13,17 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Positions counted from 1, as the rules are written.
-QString posicoes(const QString &pTexto, qsizetype pDe, qsizetype pAte)
+QString posicoesDataDigitada(const QString &pTexto, qsizetype pDe, qsizetype pAte)
 {
     return pTexto.mid(pDe - 1, pAte - pDe + 1);
 }
 
-QString doisDigitos(const QString &pTexto)
+QString doisDigitosDataDigitada(const QString &pTexto)
 {
     return pTexto.trimmed().rightJustified(2, u'0');
 }
 
-int numero(const QString &pTexto)
+int numeroDataDigitada(const QString &pTexto)
 {
     const QString semEspacos = QString(pTexto).remove(u' ');
     if (semEspacos.isEmpty())
@@ -49,41 +49,47 @@ TDataCompletada completaData(const QString &pTexto, const QDate &pHoje, int pAno
                              TModoCompletaData pModo)
 {
     QString s = pTexto;
-    const QString ano = posicoes(s.trimmed(), 7, 10).trimmed();
+    const QString ano = posicoesDataDigitada(s.trimmed(), 7, 10).trimmed();
     const QString anoAtual = QString::number(pHoje.year()).rightJustified(4, u'0');
     const QString mesAtual = QString::number(pHoje.month()).rightJustified(2, u'0');
 
     if (ano.isEmpty()) {
-        if (posicoes(s, 1, 2).trimmed().isEmpty())
+        if (posicoesDataDigitada(s, 1, 2).trimmed().isEmpty())
             return {s}; // nothing typed
-        if (!posicoes(s, 4, 5).trimmed().isEmpty())
-            s = doisDigitos(posicoes(s, 1, 2)) + u'/' + doisDigitos(posicoes(s, 4, 5)) + u'/'
+        if (!posicoesDataDigitada(s, 4, 5).trimmed().isEmpty())
+            s = doisDigitosDataDigitada(posicoesDataDigitada(s, 1, 2)) + u'/'
+                + doisDigitosDataDigitada(posicoesDataDigitada(s, 4, 5)) + u'/' + anoAtual;
+        else if (posicoesDataDigitada(s, 2, 2) != u"/"_s)
+            s = doisDigitosDataDigitada(posicoesDataDigitada(s, 1, 2)) + u'/' + mesAtual + u'/'
                 + anoAtual;
-        else if (posicoes(s, 2, 2) != u"/"_s)
-            s = doisDigitos(posicoes(s, 1, 2)) + u'/' + mesAtual + u'/' + anoAtual;
         else
-            s = doisDigitos(posicoes(s, 1, 1)) + u'/' + mesAtual + u'/' + anoAtual;
-        if (posicoes(s, 6, 6) != u"/"_s)
-            s = posicoes(s, 1, 5) + u'/' + posicoes(s, 6, 9);
+            s = doisDigitosDataDigitada(posicoesDataDigitada(s, 1, 1)) + u'/' + mesAtual + u'/'
+                + anoAtual;
+        if (posicoesDataDigitada(s, 6, 6) != u"/"_s)
+            s = posicoesDataDigitada(s, 1, 5) + u'/' + posicoesDataDigitada(s, 6, 9);
     } else if (ano.size() == 3) {
-        s = posicoes(s, 1, 6) + anoAtual.left(1) + posicoes(s, 7, 9);
+        s = posicoesDataDigitada(s, 1, 6) + anoAtual.left(1) + posicoesDataDigitada(s, 7, 9);
     }
 
-    int n = numero(posicoes(s, 7, 8));
+    int n = numeroDataDigitada(posicoesDataDigitada(s, 7, 8));
     if (n == 0)
-        n = numero(posicoes(s, 9, 10));
+        n = numeroDataDigitada(posicoesDataDigitada(s, 9, 10));
     const bool soAno = pModo == TModoCompletaData::SoAno;
-    s = posicoes(s, 1, 6)
-        + (soAno ? posicoes(s, 7, 10).remove(u' ') : posicoes(QString(s).remove(u' '), 7, 10));
+    s = posicoesDataDigitada(s, 1, 6)
+        + (soAno ? posicoesDataDigitada(s, 7, 10).remove(u' ')
+                 : posicoesDataDigitada(QString(s).remove(u' '), 7, 10));
 
-    const QString final = soAno ? posicoes(s.trimmed(), 9, 10) : posicoes(s, 9, 10).trimmed();
+    const QString final =
+        soAno ? posicoesDataDigitada(s.trimmed(), 9, 10) : posicoesDataDigitada(s, 9, 10).trimmed();
     if (!final.trimmed().isEmpty())
         return {s, final.trimmed().size() == 1};
-    const QString anoCurto = soAno ? posicoes(s.trimmed(), 7, 8) : posicoes(s, 7, 8);
+    const QString anoCurto =
+        soAno ? posicoesDataDigitada(s.trimmed(), 7, 8) : posicoesDataDigitada(s, 7, 8);
     if (anoCurto.trimmed().isEmpty())
         return {s};
     const QString seculo = n < pAnoBase ? u"20"_s : u"19"_s;
-    return {posicoes(s, 1, 6) + seculo + doisDigitos(posicoes(s, 7, 8))};
+    return {posicoesDataDigitada(s, 1, 6) + seculo
+            + doisDigitosDataDigitada(posicoesDataDigitada(s, 7, 8))};
 }
 
 void alertaData(const QString &pTexto)

@@ -34,7 +34,7 @@ QString ordemDoFormato(const QString &pFormato)
     return ordem.size() == 3 ? ordem : u"DMY"_s;
 }
 
-std::optional<int> numero(const QString &pParte)
+std::optional<int> numeroDateUtil(const QString &pParte)
 {
     const QString texto = pParte.trimmed();
     if (texto.isEmpty() || texto.size() > 4)
@@ -67,7 +67,7 @@ std::optional<QDate> leData(const QString &pTexto, const TFormato &pFormato)
         partes.size() == 3 ? pFormato.ordem : QString(pFormato.ordem).remove(u'Y');
     int dia = 0, mes = 0, ano = QDate::currentDate().year();
     for (qsizetype i = 0; i < partes.size(); ++i) {
-        const auto valor = numero(partes[i]);
+        const auto valor = numeroDateUtil(partes[i]);
         if (!valor)
             return std::nullopt;
         if (ordem[i] == u'D')
@@ -89,7 +89,7 @@ std::optional<QTime> leHora(const QString &pTexto, const TFormato &pFormato)
         return std::nullopt;
     int valores[3] = {0, 0, 0};
     for (qsizetype i = 0; i < partes.size(); ++i) {
-        const auto valor = numero(partes[i]);
+        const auto valor = numeroDateUtil(partes[i]);
         if (!valor)
             return std::nullopt;
         valores[i] = *valor;

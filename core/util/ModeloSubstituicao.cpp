@@ -4,7 +4,7 @@
 
 namespace {
 
-bool ehDigito(QChar c)
+bool ehDigitoModeloSubstituicao(QChar c)
 {
     return c >= u'0' && c <= u'9';
 }
@@ -15,12 +15,13 @@ QString preencheModelo(const QString &pModelo, const QRegularExpressionMatch &pA
 {
     QString resultado;
     for (qsizetype i = 0; i < pModelo.size(); ++i) {
-        if (pModelo[i] != u'$' || i + 1 >= pModelo.size() || !ehDigito(pModelo[i + 1])) {
+        if (pModelo[i] != u'$' || i + 1 >= pModelo.size()
+            || !ehDigitoModeloSubstituicao(pModelo[i + 1])) {
             resultado += pModelo[i];
             continue;
         }
         qsizetype fim = i + 1;
-        while (fim < pModelo.size() && ehDigito(pModelo[fim]))
+        while (fim < pModelo.size() && ehDigitoModeloSubstituicao(pModelo[fim]))
             ++fim;
         resultado += pAchado.captured(pModelo.mid(i + 1, fim - i - 1).toInt());
         i = fim - 1;

@@ -18,7 +18,7 @@ int numeroOuZero(const QString &pTexto)
     return pTexto.trimmed().toInt(); // unreadable gives 0
 }
 
-QString doisDigitos(int pNumero)
+QString doisDigitosClassFuncoesDatas(int pNumero)
 {
     return QString::number(pNumero).rightJustified(2, u'0');
 }
@@ -36,8 +36,8 @@ QString MontaAno(const QString &pData, int pAnoBase)
 
 QString MontaHora(const QString &pHora)
 {
-    return doisDigitos(numeroOuZero(pHora.mid(0, 2))) + u':'
-           + doisDigitos(numeroOuZero(pHora.mid(3, 2)));
+    return doisDigitosClassFuncoesDatas(numeroOuZero(pHora.mid(0, 2))) + u':'
+           + doisDigitosClassFuncoesDatas(numeroOuZero(pHora.mid(3, 2)));
 }
 
 bool validaHora(const QString &pHora, QString &pMensagemRetorno)
@@ -70,7 +70,7 @@ bool ValidaDataIniFim(QLineEdit *pDataIni, QLineEdit *pDataFim, const QString &p
 QString DataExtensa(const QDateTime &pData)
 {
     const QDate dia = pData.date();
-    return doisDigitos(dia.day()) + u" de "_s + NomeMes(dia.month()) + u" de "_s
+    return doisDigitosClassFuncoesDatas(dia.day()) + u" de "_s + NomeMes(dia.month()) + u" de "_s
            + QString::number(dia.year()).rightJustified(4, u'0');
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 const QString g_caminhoCST = u"'Cadastros > Produtos > Dados Tributários > CST'"_s;
 
-std::optional<int> inteiro(const QString &pTexto)
+std::optional<int> inteiroFiscal(const QString &pTexto)
 {
     bool ok = false;
     const int valor = pTexto.toInt(&ok);
@@ -47,7 +47,7 @@ void avisoSemVinculo(const QString &pCST, const QString &pCFOP)
 
 bool VerificaSerieContingencia(const QString &pSerie)
 {
-    if (const auto numero = inteiro(pSerie))
+    if (const auto numero = inteiroFiscal(pSerie))
         return *numero > 909;
     for (const QChar letra : {u'A', u'B', u'C', u'D', u'E', u'F', u'G'}) {
         if (pSerie.contains(letra))
@@ -61,7 +61,7 @@ QString RetornaSerieConvertida(const QString &pSerie, bool pRetornarCodigo, bool
     if (pSerie.trimmed().size() >= 4)
         return pSerie;
     QString serie = QString(pSerie).remove(u' ');
-    const auto numero = inteiro(serie);
+    const auto numero = inteiroFiscal(serie);
     if (numero)
         serie = QString::number(*numero);
     if (serie.size() == 1)
@@ -78,7 +78,7 @@ QString RetornaSerieConvertida(const QString &pSerie, bool pRetornarCodigo, bool
         return StrZero(serie, 3);
     for (int i = 0; i < letras.size(); ++i)
         serie.replace(letras.at(i), QString::number(91 + i), Qt::CaseInsensitive);
-    const int convertido = inteiro(serie).value_or(0);
+    const int convertido = inteiroFiscal(serie).value_or(0);
     if (pNormalizada && convertido >= 910)
         return StrZero(QString::number(convertido - 900), 2);
     return StrZero(QString::number(convertido), 3);

@@ -26,7 +26,7 @@ QString aparaTexto(const QString &pTexto)
 
 namespace {
 
-bool ehDigito(QChar c)
+bool ehDigitoTexto(QChar c)
 {
     return c >= u'0' && c <= u'9';
 }
@@ -110,7 +110,7 @@ QString SoNumeroTelefone(const QString &pNumero)
 
 bool IsNumero2(const QString &pTexto)
 {
-    return std::all_of(pTexto.cbegin(), pTexto.cend(), ehDigito);
+    return std::all_of(pTexto.cbegin(), pTexto.cend(), ehDigitoTexto);
 }
 
 bool IsNumero(const QString &pValor)

@@ -189,7 +189,7 @@ QString &dominiosGmail()
     return lista;
 }
 
-bool soDigitos(QStringView pTexto)
+bool soDigitosValidacao(QStringView pTexto)
 {
     for (const QChar c : pTexto)
         if (!DigitosVerificadores::valorDigito(c))
@@ -240,7 +240,7 @@ bool ValidaCNPJCPF(const QString &pCNPJCPF, const QString &pTipoPessoa)
 
 bool validaCodigoEAN(const QString &pCodigo)
 {
-    if (!soDigitos(pCodigo) || !tamanhoGTIN(pCodigo.size()))
+    if (!soDigitosValidacao(pCodigo) || !tamanhoGTIN(pCodigo.size()))
         return false;
     // The digit next to the check digit always weighs 3, alternating with 1 leftwards.
     int soma = 0;
@@ -261,7 +261,7 @@ bool validaPrefixoEANNacional(const QString &pCodigo)
 bool ValidaPrefixoGS1(const QString &pCodigo)
 {
     const QString codigo = pCodigo.trimmed();
-    if (!tamanhoGTIN(codigo.size()) || !soDigitos(codigo) || codigo.startsWith(u"00000"_s))
+    if (!tamanhoGTIN(codigo.size()) || !soDigitosValidacao(codigo) || codigo.startsWith(u"00000"_s))
         return false;
     // Internal and restricted numbering.
     for (const auto prefixo : {u"00001", u"0001", u"0009", u"00009", u"99"})

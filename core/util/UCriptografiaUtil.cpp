@@ -5,7 +5,7 @@
 namespace UCriptografiaUtil {
 
 namespace {
-const Util::Criptografia::TCriptografia &completa()
+const Util::Criptografia::TCriptografia &completaCriptografiaUtil()
 {
     return Util::Criptografia::TCriptografia::get();
 }
@@ -13,22 +13,22 @@ const Util::Criptografia::TCriptografia &completa()
 
 QString TCriptografia::encriptaString(const QString &pValor, int pTamanho) const
 {
-    return completa().encriptaString(pValor, pTamanho);
+    return completaCriptografiaUtil().encriptaString(pValor, pTamanho);
 }
 
 QString TCriptografia::decriptaString(const QString &pValor) const
 {
-    return completa().decriptaString(pValor);
+    return completaCriptografiaUtil().decriptaString(pValor);
 }
 
 QString TCriptografia::EncriptaASCII(const QString &pString, quint16 pTamanho) const
 {
-    return completa().EncriptaASCII(pString, pTamanho);
+    return completaCriptografiaUtil().EncriptaASCII(pString, pTamanho);
 }
 
 QString TCriptografia::DecriptaASCII(const QString &pString, quint16 pTamanho) const
 {
-    return completa().DecriptaASCII(pString, pTamanho);
+    return completaCriptografiaUtil().DecriptaASCII(pString, pTamanho);
 }
 
 } // namespace UCriptografiaUtil

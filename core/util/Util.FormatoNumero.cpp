@@ -36,7 +36,7 @@ std::optional<double> naoFinito(const QString &pTexto)
     return std::nullopt;
 }
 
-bool ehDigito(QChar c)
+bool ehDigitoFormatoNumero(QChar c)
 {
     return c >= u'0' && c <= u'9';
 }
@@ -278,14 +278,14 @@ bool TFormatoNumero::TryStrToFloat(const QString &pTexto, double &pValor)
     if (i < texto.size() && (texto[i] == u'+' || texto[i] == u'-'))
         normal += texto[i++];
     int digitos = 0;
-    while (i < texto.size() && ehDigito(texto[i])) {
+    while (i < texto.size() && ehDigitoFormatoNumero(texto[i])) {
         normal += texto[i++];
         ++digitos;
     }
     if (i < texto.size() && texto[i] == separador) {
         normal += u'.';
         ++i;
-        while (i < texto.size() && ehDigito(texto[i])) {
+        while (i < texto.size() && ehDigitoFormatoNumero(texto[i])) {
             normal += texto[i++];
             ++digitos;
         }
@@ -298,7 +298,7 @@ bool TFormatoNumero::TryStrToFloat(const QString &pTexto, double &pValor)
         if (i < texto.size() && (texto[i] == u'+' || texto[i] == u'-'))
             normal += texto[i++];
         int digitosExpoente = 0;
-        while (i < texto.size() && ehDigito(texto[i])) {
+        while (i < texto.size() && ehDigitoFormatoNumero(texto[i])) {
             normal += texto[i++];
             ++digitosExpoente;
         }
@@ -344,7 +344,8 @@ bool TFormatoNumero::TryStrToInt(const QString &pTexto, int &pValor)
     if (corpo.isEmpty())
         return false;
     for (const QChar c : corpo)
-        if (!(ehDigito(c) || (base == 16 && QStringLiteral("abcdefABCDEF").contains(c))))
+        if (!(ehDigitoFormatoNumero(c)
+              || (base == 16 && QStringLiteral("abcdefABCDEF").contains(c))))
             return false;
     bool ok = false;
     const qulonglong magnitude = corpo.toULongLong(&ok, base);

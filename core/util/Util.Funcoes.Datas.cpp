@@ -14,7 +14,7 @@ namespace Util::Funcoes {
 
 namespace {
 
-QString posicoes(const QString &pTexto, qsizetype pDe, qsizetype pAte)
+QString posicoesDatas(const QString &pTexto, qsizetype pDe, qsizetype pAte)
 {
     return pTexto.mid(pDe - 1, pAte - pDe + 1);
 }
@@ -29,7 +29,7 @@ QString zeros2(const QString &pTexto)
     return pTexto.trimmed().rightJustified(2, u'0');
 }
 
-QString doisDigitos(int pNumero)
+QString doisDigitosFuncoesDatas(int pNumero)
 {
     return QString::number(pNumero).rightJustified(2, u'0');
 }
@@ -40,9 +40,9 @@ QString TFuncoes::CompletaData(const QString &pData, int pAnoBase) const
 {
     QString s = pData;
     if (!s.contains(u'/'))
-        s = posicoes(s, 1, 2).leftJustified(2) + u'/' + posicoes(s, 3, 4).leftJustified(2) + u'/'
-            + posicoes(s, 5, 8).leftJustified(4);
-    if (vazio(posicoes(s.trimmed(), 7, 10)) && vazio(posicoes(s, 1, 2)))
+        s = posicoesDatas(s, 1, 2).leftJustified(2) + u'/' + posicoesDatas(s, 3, 4).leftJustified(2)
+            + u'/' + posicoesDatas(s, 5, 8).leftJustified(4);
+    if (vazio(posicoesDatas(s.trimmed(), 7, 10)) && vazio(posicoesDatas(s, 1, 2)))
         return s; // nothing typed
     const TDataCompletada data =
         completaData(s, Relogio::hoje(), pAnoBase, TModoCompletaData::SoAno);
@@ -58,29 +58,29 @@ QString TFuncoes::CompletaHora(const QString &pHora) const
     const QTime agora = Relogio::agora().time();
     QString t = pHora;
     if (!t.contains(u':')) {
-        t = posicoes(t, 1, 2).leftJustified(2) + u':' + posicoes(t, 3, 4).leftJustified(2)
-            + (t.size() < 5 ? QString() : u':' + posicoes(t, 5, 8).leftJustified(4));
+        t = posicoesDatas(t, 1, 2).leftJustified(2) + u':' + posicoesDatas(t, 3, 4).leftJustified(2)
+            + (t.size() < 5 ? QString() : u':' + posicoesDatas(t, 5, 8).leftJustified(4));
     }
-    const bool semMinutos = vazio(posicoes(t.trimmed(), 4, 5));
-    const bool semSegundos = vazio(posicoes(t.trimmed(), 7, 8));
+    const bool semMinutos = vazio(posicoesDatas(t.trimmed(), 4, 5));
+    const bool semSegundos = vazio(posicoesDatas(t.trimmed(), 7, 8));
     if (semMinutos) {
-        if (vazio(posicoes(t, 1, 2)))
+        if (vazio(posicoesDatas(t, 1, 2)))
             return t;
-        if (!vazio(posicoes(t, 4, 5)))
-            t = zeros2(posicoes(t, 1, 2)) + u':' + zeros2(posicoes(t, 4, 5));
-        else if (posicoes(t, 2, 2) == u":"_s)
-            t = zeros2(posicoes(t, 1, 1)) + u':' + doisDigitos(agora.minute());
+        if (!vazio(posicoesDatas(t, 4, 5)))
+            t = zeros2(posicoesDatas(t, 1, 2)) + u':' + zeros2(posicoesDatas(t, 4, 5));
+        else if (posicoesDatas(t, 2, 2) == u":"_s)
+            t = zeros2(posicoesDatas(t, 1, 1)) + u':' + doisDigitosFuncoesDatas(agora.minute());
         else
-            t = zeros2(posicoes(t, 1, 2)) + u':' + doisDigitos(agora.minute());
+            t = zeros2(posicoesDatas(t, 1, 2)) + u':' + doisDigitosFuncoesDatas(agora.minute());
     }
     if (semSegundos) {
-        if (vazio(posicoes(t, 1, 2)) || vazio(posicoes(t, 4, 5)))
+        if (vazio(posicoesDatas(t, 1, 2)) || vazio(posicoesDatas(t, 4, 5)))
             return t;
-        if (vazio(posicoes(t, 6, 7)))
-            t = zeros2(posicoes(t, 1, 2)) + u':' + zeros2(posicoes(t, 4, 5)) + u':'
-                + doisDigitos(agora.second());
-        if (posicoes(t, 6, 6) != u":"_s)
-            t = posicoes(t, 1, 5) + u':' + posicoes(t, 6, 7);
+        if (vazio(posicoesDatas(t, 6, 7)))
+            t = zeros2(posicoesDatas(t, 1, 2)) + u':' + zeros2(posicoesDatas(t, 4, 5)) + u':'
+                + doisDigitosFuncoesDatas(agora.second());
+        if (posicoesDatas(t, 6, 6) != u":"_s)
+            t = posicoesDatas(t, 1, 5) + u':' + posicoesDatas(t, 6, 7);
     }
     if (!QTime::fromString(t, u"hh:mm:ss"_s).isValid())
         throw EBase(u"Hora inválida."_s);

@@ -9,7 +9,7 @@ namespace Util::Funcoes {
 
 namespace {
 
-constexpr PalavrasExtenso::TTabela palavras{
+constexpr PalavrasExtenso::TTabela palavrasExtenso{
     {u"",         u"um",     u"dois",      u"três",      u"quatro",  u"cinco",   u"seis",
      u"sete",     u"oito",   u"nove",      u"dez",       u"onze",    u"doze",    u"treze",
      u"quatorze", u"quinze", u"dezesseis", u"dezessete", u"dezoito", u"dezenove"},
@@ -22,7 +22,7 @@ constexpr PalavrasExtenso::TTabela palavras{
 
 QString comSufixo(int pGrupo, const QString &pSingular, const QString &pPlural)
 {
-    const QString texto = PalavrasExtenso::grupo(pGrupo, palavras);
+    const QString texto = PalavrasExtenso::grupo(pGrupo, palavrasExtenso);
     if (texto.isEmpty())
         return {};
     return texto + (pGrupo == 1 ? pSingular : pPlural);
@@ -72,7 +72,7 @@ QString TFuncoes::ValorPorExtenso(double pValor, bool pMoeda, int pTipo) const
     else
         resultado = w + (reais ? u" reais"_s : u" dolares americanos"_s);
 
-    const QString centavos = PalavrasExtenso::grupo(c, palavras);
+    const QString centavos = PalavrasExtenso::grupo(c, palavrasExtenso);
     if (centavos.isEmpty())
         return resultado;
     const QString unidade =

@@ -54,7 +54,7 @@ TEspeciePropriedade especieDe(const QMetaProperty &pPropriedade)
     return TEspeciePropriedade::Valor;
 }
 
-struct TRegistro
+struct TRegistroDeTipos
 {
     QMutex trava;
     std::unordered_map<int, std::unique_ptr<TTipoModelo>> tipos;
@@ -63,9 +63,9 @@ struct TRegistro
     std::vector<std::unique_ptr<TTipoModelo>> substituidos;
 };
 
-TRegistro &registro()
+TRegistroDeTipos &registroDeTipos()
 {
-    static TRegistro instancia;
+    static TRegistroDeTipos instancia;
     return instancia;
 }
 
@@ -287,7 +287,7 @@ const TTipoModelo *TRegistroPropriedades::tipo(QMetaType pTipo)
 {
     if (!pTipo.isValid())
         return nullptr;
-    TRegistro &reg = registro();
+    TRegistroDeTipos &reg = registroDeTipos();
     {
         QMutexLocker trava(&reg.trava);
         if (auto achado = reg.tipos.find(pTipo.id()); achado != reg.tipos.end())
@@ -303,7 +303,7 @@ const TTipoModelo *TRegistroPropriedades::tipo(QMetaType pTipo)
 const TTipoModelo &TRegistroPropriedades::registra(QMetaType pTipo,
                                                    std::optional<QMetaSequence> pSequencia)
 {
-    TRegistro &reg = registro();
+    TRegistroDeTipos &reg = registroDeTipos();
     QMutexLocker trava(&reg.trava);
     auto &lugar = reg.tipos[pTipo.id()];
     if (lugar && pSequencia && !lugar->ehLista())

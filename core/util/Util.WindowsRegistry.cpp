@@ -26,7 +26,7 @@ TValorRegistro binario(const QByteArray &pDados)
     return valor;
 }
 
-TValorRegistro inteiro(std::uint32_t pValor)
+TValorRegistro inteiroWindowsRegistry(std::uint32_t pValor)
 {
     TValorRegistro valor;
     valor.tipo = TTipoValorRegistro::Inteiro;
@@ -34,7 +34,7 @@ TValorRegistro inteiro(std::uint32_t pValor)
     return valor;
 }
 
-TValorRegistro texto(TTipoValorRegistro pTipo, const QString &pTexto)
+TValorRegistro textoWindowsRegistry(TTipoValorRegistro pTipo, const QString &pTexto)
 {
     TValorRegistro valor;
     valor.tipo = pTipo;
@@ -162,7 +162,7 @@ void TWindowsRegistryUtil::WriteBinaryData(HKEY pRootKey, const QString &pSubKey
 void TWindowsRegistryUtil::WriteBool(HKEY pRootKey, const QString &pSubKey,
                                      const QString &pValueName, bool pValue) const
 {
-    grava(pRootKey, pSubKey, pValueName, inteiro(pValue ? 1 : 0));
+    grava(pRootKey, pSubKey, pValueName, inteiroWindowsRegistry(pValue ? 1 : 0));
 }
 
 void TWindowsRegistryUtil::WriteCurrency(HKEY pRootKey, const QString &pSubKey,
@@ -194,7 +194,8 @@ void TWindowsRegistryUtil::WriteTime(HKEY pRootKey, const QString &pSubKey,
 void TWindowsRegistryUtil::WriteExpandString(HKEY pRootKey, const QString &pSubKey,
                                              const QString &pValueName, const QString &pValue) const
 {
-    grava(pRootKey, pSubKey, pValueName, texto(TTipoValorRegistro::TextoExpansivel, pValue));
+    grava(pRootKey, pSubKey, pValueName,
+          textoWindowsRegistry(TTipoValorRegistro::TextoExpansivel, pValue));
 }
 
 void TWindowsRegistryUtil::WriteFloat(HKEY pRootKey, const QString &pSubKey,
@@ -206,13 +207,14 @@ void TWindowsRegistryUtil::WriteFloat(HKEY pRootKey, const QString &pSubKey,
 void TWindowsRegistryUtil::WriteInteger(HKEY pRootKey, const QString &pSubKey,
                                         const QString &pValueName, int pValue) const
 {
-    grava(pRootKey, pSubKey, pValueName, inteiro(static_cast<std::uint32_t>(pValue)));
+    grava(pRootKey, pSubKey, pValueName,
+          inteiroWindowsRegistry(static_cast<std::uint32_t>(pValue)));
 }
 
 void TWindowsRegistryUtil::WriteString(HKEY pRootKey, const QString &pSubKey,
                                        const QString &pValueName, const QString &pValue) const
 {
-    grava(pRootKey, pSubKey, pValueName, texto(TTipoValorRegistro::Texto, pValue));
+    grava(pRootKey, pSubKey, pValueName, textoWindowsRegistry(TTipoValorRegistro::Texto, pValue));
 }
 
 bool TWindowsRegistryUtil::DeleteValue(HKEY pRootKey, const QString &pSubKey,

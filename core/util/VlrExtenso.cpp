@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr PalavrasExtenso::TTabela palavras{
+constexpr PalavrasExtenso::TTabela palavrasVlrExtenso{
     {u"",         u"UM",     u"DOIS",      u"TRES",      u"QUATRO",  u"CINCO",   u"SEIS",
      u"SETE",     u"OITO",   u"NOVE",      u"DEZ",       u"ONZE",    u"DOZE",    u"TREZE",
      u"QUATORZE", u"QUINZE", u"DEZESSEIS", u"DEZESSETE", u"DEZOITO", u"DEZENOVE"},
@@ -22,7 +22,7 @@ constexpr PalavrasExtenso::TTabela palavras{
 
 QString grupo(qint64 pValor)
 {
-    return PalavrasExtenso::grupo(int(pValor), palavras);
+    return PalavrasExtenso::grupo(int(pValor), palavrasVlrExtenso);
 }
 
 } // namespace

@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString alertaInvalido = u"Conteúdo inválido"_s;
+const QString alertaInvalidoRUDiXmlWriter = u"Conteúdo inválido"_s;
 
 } // namespace
 
@@ -117,9 +117,9 @@ std::optional<TRUDiXmlElemento> TRUDiXmlWriter::AddChildCNPJCPF(const QString &I
         AddChild(TpcnTipoCampo::tcStr, id, campo.Tag(), 0, campo.Tamanho(), obrigatorio ? 1 : 0,
                  campo.Numero);
     if (campo.DigitoInvalido)
-        wAlerta(id, campo.Tag(), campo.Tag(), alertaInvalido);
+        wAlerta(id, campo.Tag(), campo.Tag(), alertaInvalidoRUDiXmlWriter);
     if (campo.TamanhoInvalido)
-        wAlerta(ID1 + u'-' + ID2, u"CNPJ-CPF"_s, u"CNPJ/CPF"_s, alertaInvalido);
+        wAlerta(ID1 + u'-' + ID2, u"CNPJ-CPF"_s, u"CNPJ/CPF"_s, alertaInvalidoRUDiXmlWriter);
     return elemento;
 }
 

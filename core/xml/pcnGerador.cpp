@@ -22,13 +22,13 @@ namespace {
 const QString alertaVazio = u"Nenhum valor informado"_s;
 const QString alertaMenor = u"Tamanho menor que o mínimo permitido"_s;
 const QString alertaMaior = u"Tamanho maior que o máximo permitido"_s;
-const QString alertaInvalido = u"Conteúdo inválido"_s;
+const QString alertaInvalidoPcnGerador = u"Conteúdo inválido"_s;
 const QString alertaCasas = u"Numero máximo de casas decimais permitidas "_s;
 
 // Base letters of U+00C0 to U+00FF; a blank where the character is no accented Latin letter.
 constexpr char16_t basesLatin1[] = u"AAAAAA CEEEEIIII NOOOOO OUUUUY  aaaaaa ceeeeiiii nooooo ouuuuy y";
 
-QChar semAcento(QChar pCaractere)
+QChar semAcentoPcnGerador(QChar pCaractere)
 {
     const char16_t codigo = pCaractere.unicode();
     if (codigo >= 32 && codigo <= 126)
@@ -271,7 +271,7 @@ QString FiltraTextoXML(const QString &pTexto, const TOpcoesEscritaXML &pOpcoes)
     texto.reserve(pTexto.size() + 16);
     for (QChar c : pTexto) {
         if (pOpcoes.RetirarAcentos)
-            c = semAcento(c);
+            c = semAcentoPcnGerador(c);
         else if (c.unicode() >= 128 && !CodePage1252::Byte(c))
             c = u'?';
         switch (c.unicode()) {
@@ -325,7 +325,7 @@ TCampoFormatado FormataCampo(TpcnTipoCampo Tipo, int min, int max, int ocorrenci
         conteudo = aparaTexto(valor.toString());
         vazio = conteudo.isEmpty();
         if (conteudo.isEmpty() || !UClassFuncoes::TFuncoes::IsNumero2(conteudo))
-            campo.Alertas.append(alertaInvalido);
+            campo.Alertas.append(alertaInvalidoPcnGerador);
         break;
     case TpcnTipoCampo::tcInt:
     case TpcnTipoCampo::tcInt64:
@@ -548,9 +548,9 @@ void TGerador::wCampoCNPJCPF(const QString &ID1, const QString &ID2, const QStri
     wCampo(TpcnTipoCampo::tcStr, id, campo.Tag(), 0, campo.Tamanho(), obrigatorio ? 1 : 0,
            campo.Numero);
     if (campo.DigitoInvalido)
-        wAlerta(id, campo.Tag(), campo.Tag(), alertaInvalido);
+        wAlerta(id, campo.Tag(), campo.Tag(), alertaInvalidoPcnGerador);
     if (campo.TamanhoInvalido)
-        wAlerta(ID1 + u'-' + ID2, u"CNPJ-CPF"_s, u"CNPJ/CPF"_s, alertaInvalido);
+        wAlerta(ID1 + u'-' + ID2, u"CNPJ-CPF"_s, u"CNPJ/CPF"_s, alertaInvalidoPcnGerador);
 }
 
 void TGerador::campoDocumento(const QString &pID, const QString &pTag, int pTamanho,
@@ -567,7 +567,7 @@ void TGerador::campoDocumento(const QString &pID, const QString &pTag, int pTama
     const bool confere = pTamanho == 14 ? DigitosVerificadores::cnpjValido(numero)
                                         : DigitosVerificadores::cpfValido(numero);
     if (!confere)
-        wAlerta(pID, pTag, pDescricao, alertaInvalido);
+        wAlerta(pID, pTag, pDescricao, alertaInvalidoPcnGerador);
 }
 
 void TGerador::wCampoCNPJ(const QString &ID, const QString &CNPJ, int cPais, bool obrigatorio)

@@ -110,7 +110,7 @@ int parte(const QString &pTexto, int pInicio, int pTamanho)
     return valor;
 }
 
-QDate data(int pAno, int pMes, int pDia)
+QDate dataPcnLeitor(int pAno, int pMes, int pDia)
 {
     const QDate d(pAno, pMes, pDia);
     if (!d.isValid())
@@ -126,10 +126,10 @@ QTime hora(int pHora, int pMinuto, int pSegundo)
     return t;
 }
 
-QDateTime dataHora(const QString &c)
+QDateTime dataHoraPcnLeitor(const QString &c)
 {
     if (c.contains(u'/')) {
-        const QDate d = data(parte(c, 7, 4), parte(c, 4, 2), parte(c, 1, 2));
+        const QDate d = dataPcnLeitor(parte(c, 7, 4), parte(c, 4, 2), parte(c, 1, 2));
         const bool separado = c.size() >= 11 && (c[10] == u'T' || c[10] == u' ');
         const int h = separado ? 12 : 11;
         bool ok = false;
@@ -138,7 +138,7 @@ QDateTime dataHora(const QString &c)
     }
     bool ok = false;
     const int segundo = c.mid(17, 2).toInt(&ok);
-    return QDateTime(data(parte(c, 1, 4), parte(c, 6, 2), parte(c, 9, 2)),
+    return QDateTime(dataPcnLeitor(parte(c, 1, 4), parte(c, 6, 2), parte(c, 9, 2)),
                      hora(parte(c, 12, 2), parte(c, 15, 2), ok ? segundo : 0));
 }
 
@@ -169,7 +169,7 @@ double decimal(const QString &pConteudo, int pCasas, bool pInteiro)
     return ok ? valor : 0.0;
 }
 
-template <typename Inteiro> Inteiro inteiro(const QString &pConteudo)
+template <typename Inteiro> Inteiro inteiroPcnLeitor(const QString &pConteudo)
 {
     QString digitos;
     for (const QChar c : pConteudo)
@@ -192,27 +192,27 @@ QVariant ConverteCampo(TpcnTipoCampo Tipo, const QString &conteudo, const QStrin
     case TpcnTipoCampo::tcEsp:
         return conteudo;
     case TpcnTipoCampo::tcInt:
-        return conteudo.isEmpty() ? 0 : inteiro<qint32>(conteudo);
+        return conteudo.isEmpty() ? 0 : inteiroPcnLeitor<qint32>(conteudo);
     case TpcnTipoCampo::tcInt64:
-        return conteudo.isEmpty() ? qint64(0) : inteiro<qint64>(conteudo);
+        return conteudo.isEmpty() ? qint64(0) : inteiroPcnLeitor<qint64>(conteudo);
     case TpcnTipoCampo::tcDat:
         return conteudo.isEmpty() ? QDate()
-                                  : data(parte(conteudo, 1, 4), parte(conteudo, 6, 2),
-                                         parte(conteudo, 9, 2));
+                                  : dataPcnLeitor(parte(conteudo, 1, 4), parte(conteudo, 6, 2),
+                                                  parte(conteudo, 9, 2));
     case TpcnTipoCampo::tcDatCFe:
         return conteudo.isEmpty() ? QDate()
-                                  : data(parte(conteudo, 1, 4), parte(conteudo, 5, 2),
-                                         parte(conteudo, 7, 2));
+                                  : dataPcnLeitor(parte(conteudo, 1, 4), parte(conteudo, 5, 2),
+                                                  parte(conteudo, 7, 2));
     case TpcnTipoCampo::tcDatVcto:
         return conteudo.isEmpty() ? QDate()
-                                  : data(parte(conteudo, 7, 4), parte(conteudo, 4, 2),
-                                         parte(conteudo, 1, 2));
+                                  : dataPcnLeitor(parte(conteudo, 7, 4), parte(conteudo, 4, 2),
+                                                  parte(conteudo, 1, 2));
     case TpcnTipoCampo::tcDatBol:
         return conteudo.isEmpty() ? QDate()
-                                  : data(parte(conteudo, 5, 4), parte(conteudo, 3, 2),
-                                         parte(conteudo, 1, 2));
+                                  : dataPcnLeitor(parte(conteudo, 5, 4), parte(conteudo, 3, 2),
+                                                  parte(conteudo, 1, 2));
     case TpcnTipoCampo::tcDatHor:
-        return conteudo.isEmpty() ? QDateTime() : dataHora(conteudo);
+        return conteudo.isEmpty() ? QDateTime() : dataHoraPcnLeitor(conteudo);
     case TpcnTipoCampo::tcHor:
         return conteudo.isEmpty() ? QTime()
                                   : hora(parte(conteudo, 1, 2), parte(conteudo, 4, 2),
@@ -225,7 +225,7 @@ QVariant ConverteCampo(TpcnTipoCampo Tipo, const QString &conteudo, const QStrin
         if (conteudo.isEmpty())
             return QDateTime();
         return QDateTime(
-            data(parte(conteudo, 1, 4), parte(conteudo, 5, 2), parte(conteudo, 7, 2)),
+            dataPcnLeitor(parte(conteudo, 1, 4), parte(conteudo, 5, 2), parte(conteudo, 7, 2)),
             hora(parte(conteudo, 9, 2), parte(conteudo, 11, 2), parte(conteudo, 13, 2)));
     case TpcnTipoCampo::tcDe2:
     case TpcnTipoCampo::tcDe3:

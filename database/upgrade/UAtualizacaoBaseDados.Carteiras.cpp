@@ -12,7 +12,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString g_excecaoComBranco = u" Exceção: "_s;
+const QString g_excecaoComBrancoCarteiras = u" Exceção: "_s;
 
 struct TBandeira
 {
@@ -85,7 +85,7 @@ void passoDeUmaCarteira(TAtualizacaoBaseDados &pA, const QString &pScript, bool 
             if (pDepois)
                 pDepois();
         },
-        TAtualizacaoBaseDados::TAposFalha::NaoGrava, g_excecaoComBranco);
+        TAtualizacaoBaseDados::TAposFalha::NaoGrava, g_excecaoComBrancoCarteiras);
 }
 } // namespace
 

@@ -53,17 +53,16 @@ QString gatilhoCombustivel(const QString &pParcelas)
            + pParcelas + u"END"_s;
 }
 
-using TIdentidade = TAtualizacaoBaseDados::TIdentidade;
+using TIdentidadePasso2208 = TAtualizacaoBaseDados::TIdentidade;
 
-const TIdentidade g_alertasFiscais[] = {
+const TIdentidadePasso2208 g_alertasFiscais[] = {
     {u"CONFIGURAALERTAFISCAL", u"GEN_CONFIGURAALERTAFISCAL", u"CONFIGURAALERTAFISCAL_BI0"},
     {u"USUARIOALERTAFISCAL", u"GEN_USUARIOALERTAFISCAL", u"USUARIOALERTAFISCAL_BI0"},
     {u"LOGALERTAFISCAL", u"GEN_LOGALERTAFISCAL", u"LOGALERTAFISCAL_BI0"},
 };
-const TIdentidade g_correcoesApontamento[] = {
+const TIdentidadePasso2208 g_correcoesApontamento[] = {
     {u"CORRECAOAPONTAMENTOCAB", u"GEN_CORRECAOAPONTAMENTOCAB", u"CORRECAOAPONTAMENTOCAB_BI0"},
-    {u"CORRECAOAPONTAMENTOITENS", u"GEN_CORRECAOAPONTAMENTOITENS",
-     u"CORRECAOAPONTAMENTOITENS_BI0"},
+    {u"CORRECAOAPONTAMENTOITENS", u"GEN_CORRECAOAPONTAMENTOITENS", u"CORRECAOAPONTAMENTOITENS_BI0"},
 };
 
 // IDNFCEXSD, TIPOARQUIVO, ORDEM, NOMEARQUIVO of the NFC-e 4.00 schema files.
@@ -73,11 +72,12 @@ const std::tuple<int, const char16_t *, int, const char16_t *> g_esquemasNFCe[] 
     {10, u"PCN", 2, u"procEventoCancNFe_v1.00.xsd"},
 };
 
-const std::tuple<const char16_t *, const char16_t *, const char16_t *> g_tiposMovimentacao[] = {
-    {u"18", u"Entrada por correção de apontamento", u"Ent. Correcao Apont."},
-    {u"70", u"Saída por correção de apontamento", u"Saida Correcao Apont."},
-    {u"19", u"Entrada por desmontagem de mercadoria", u"Ent. Desmontagem Mercad."},
-    {u"72", u"Saída por desmontagem de mercadoria", u"Saida Desmontagem Mercad."},
+const std::tuple<const char16_t *, const char16_t *, const char16_t *>
+    g_tiposMovimentacaoPasso2208[] = {
+        {u"18", u"Entrada por correção de apontamento", u"Ent. Correcao Apont."},
+        {u"70", u"Saída por correção de apontamento", u"Saida Correcao Apont."},
+        {u"19", u"Entrada por desmontagem de mercadoria", u"Ent. Desmontagem Mercad."},
+        {u"72", u"Saída por desmontagem de mercadoria", u"Saida Desmontagem Mercad."},
 };
 
 QString contextoTabela(const QString &pTabela)
@@ -192,7 +192,7 @@ void TAtualizacaoBaseDados::PAtualizaScript2208(const QString &pScript, bool pGr
                               u"ID_DAVPV, CODEMPRESA, DOCUMENTOBAIXA, TIPODOCUMENTOBAIXA, "
                               u"TIPOREGISTRO, DOCUMENTO, TIPODOCUMENTO"_s);
         AtualizaGeradoresIdentidade(g_correcoesApontamento);
-        for (const auto &[codigo, descricao, abreviatura] : g_tiposMovimentacao)
+        for (const auto &[codigo, descricao, abreviatura] : g_tiposMovimentacaoPasso2208)
             AtualizaTipoMovimentacao(QString::fromUtf16(codigo), QString::fromUtf16(descricao),
                                      QString::fromUtf16(abreviatura));
         if (!VerificaExistencia(u"USACLASSIFICACAOFISCAL"_s, u"PERFILIMPOSTO_CONFIG"_s, 10, u"0"_s)

@@ -96,7 +96,7 @@ const char16_t *const g_servicosNFe4[] = {u"NFeStatusServico4",  u"NFeAutorizaca
 
 // The published hosts of a CT-e authority (production, homologation) and the way its
 // addresses end; services 1 to 6 by name.
-struct TAutorizadorCTe
+struct TAutorizadorCTePassos22
 {
     const char16_t *uf;
     const char16_t *producao;
@@ -104,7 +104,7 @@ struct TAutorizadorCTe
     bool svrs; ///< addresses "<host>/ws/<service>/<service>.asmx"
 };
 
-const TAutorizadorCTe g_autorizadoresCTe[] = {
+const TAutorizadorCTePassos22 g_autorizadoresCTePassos22[] = {
     {u"31", u"https://cte.fazenda.mg.gov.br/cte/services/",
      u"https://hcte.fazenda.mg.gov.br/cte/services/", false},
     {u"35", u"https://nfe.fazenda.sp.gov.br/cteWEB/services/",
@@ -119,11 +119,11 @@ const TAutorizadorCTe g_autorizadoresCTe[] = {
      u"https://homologacao.nfe.fazenda.sp.gov.br/cteWEB/services/", false},
 };
 
-const char16_t *const g_servicosCTe[] = {u"CteStatusServico", u"CteRecepcao",
-                                         u"CteRetRecepcao",   u"CteRecepcaoEvento",
-                                         u"CteInutilizacao",  u"CteConsulta"};
+const char16_t *const g_servicosCTePassos22[] = {u"CteStatusServico", u"CteRecepcao",
+                                                 u"CteRetRecepcao",   u"CteRecepcaoEvento",
+                                                 u"CteInutilizacao",  u"CteConsulta"};
 
-const std::pair<const char16_t *, const char16_t *> g_qrCodeCTe[] = {
+const std::pair<const char16_t *, const char16_t *> g_qrCodeCTePassos22[] = {
     {u"31", u"https://cte.fazenda.mg.gov.br/portalcte/sistema/qrcode.xhtml"},
     {u"35", u"https://nfe.fazenda.sp.gov.br/CTeConsulta/qrCode"},
     {u"41", u"http://www.fazenda.pr.gov.br/cte/qrcode"},
@@ -134,9 +134,9 @@ const std::pair<const char16_t *, const char16_t *> g_qrCodeCTe[] = {
     {u"99", u"https://nfe.fazenda.sp.gov.br/CTeConsulta/qrCode"},
 };
 
-using TIdentidade = TAtualizacaoBaseDados::TIdentidade;
+using TIdentidadePassos22 = TAtualizacaoBaseDados::TIdentidade;
 
-const TIdentidade g_identidadesCTeAntes[] = {
+const TIdentidadePassos22 g_identidadesCTeAntes[] = {
     {u"CTE", u"GEN_CTE_ID", u"CTE_BI0"},
     {u"CTENFE", u"GEN_CTENFE_ID", u"CTENFE_BI0"},
     {u"NUMEROCTE", u"GEN_NUMEROCTE_ID", u"NUMEROCTE_BI0"},
@@ -145,7 +145,7 @@ const TIdentidade g_identidadesCTeAntes[] = {
     {u"HISTORICOCTE", u"GEN_HISTORICOCTE_ID", u"HISTORICOCTE_BI0"},
 };
 
-const TIdentidade g_identidadesCTeDepois[] = {
+const TIdentidadePassos22 g_identidadesCTeDepois[] = {
     {u"TRADUCAOEXCECOES", u"GEN_TRADUCAOEXCECOES_ID", u"TRADUCAOEXCECOES_BI0"},
     {u"COMPONENTECTE", u"GEN_COMPONENTECTE_ID", u"COMPONENTECTE_BI0"},
     {u"OBSERVACOESCONTRIBUINTECTE", u"GEN_OBSERVCONTRIBCTE_ID", u"OBSERVCONTRIBCTE_BI0"},
@@ -243,7 +243,7 @@ const TTraducao g_traducoes[] = {
 };
 
 /// The address of a CT-e service of the authority.
-QString urlServicoCTe(const TAutorizadorCTe &pAutorizador, const QString &pAmbiente,
+QString urlServicoCTe(const TAutorizadorCTePassos22 &pAutorizador, const QString &pAmbiente,
                       const QString &pServico)
 {
     const QString host =
@@ -475,10 +475,10 @@ void TAtualizacaoBaseDados::PAtualizaScriptCTe(const QString &pScript, bool pGra
         fbAtualizaEstruturaIndex(u"INUTILIZACAOCTE_IDX1"_s, u"INUTILIZACAOCTE"_s, u"ID"_s, true,
                                  true);
         fbAtualizaEstruturaIndex(u"CTEXSD_IDX1"_s, u"CTEXSD"_s, u"ORDEM"_s, true);
-        for (const TAutorizadorCTe &autorizador : g_autorizadoresCTe) {
+        for (const TAutorizadorCTePassos22 &autorizador : g_autorizadoresCTePassos22) {
             for (const QString &ambiente : {u"1"_s, u"2"_s}) {
                 int tipo = 0;
-                for (const char16_t *servico : g_servicosCTe)
+                for (const char16_t *servico : g_servicosCTePassos22)
                     AlterarWebServiceCTe(
                         QString::fromUtf16(autorizador.uf), ambiente, QString::number(++tipo),
                         urlServicoCTe(autorizador, ambiente, QString::fromUtf16(servico)),
@@ -498,7 +498,7 @@ void TAtualizacaoBaseDados::PAtualizaScriptCTe(const QString &pScript, bool pGra
         AtualizaGeradorAlemDoMaior(u"CTEXSD"_s, u"ID"_s, u"GEN_CTEXSD_ID"_s);
         // The type letter says integer while the value column is the date one.
         AtualizaParaDivColuna(u"DATAVERSAOCTE"_s, u"I"_s, u"CAMPODATE"_s, QString());
-        for (const auto &[uf, url] : g_qrCodeCTe) {
+        for (const auto &[uf, url] : g_qrCodeCTePassos22) {
             for (const QString &ambiente : {u"1"_s, u"2"_s})
                 AlterarWebServiceCTe(QString::fromUtf16(uf), ambiente, u"10"_s,
                                      QString::fromUtf16(url), u"3.00"_s);

@@ -14,9 +14,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-using TIdentidade = TAtualizacaoBaseDados::TIdentidade;
+using TIdentidadePassos23 = TAtualizacaoBaseDados::TIdentidade;
 
-const TIdentidade g_identidadesMdfe[] = {
+const TIdentidadePassos23 g_identidadesMdfe[] = {
     {u"MDFE", u"GEN_MDFE_ID", u"MDFE_BI0"},
     {u"MDFECTE", u"GEN_MDFECTE_ID", u"MDFECTE_BI0"},
     {u"MDFENFE", u"GEN_MDFENFE_ID", u"MDFENFE_BI0"},
@@ -50,14 +50,14 @@ const std::pair<const char16_t *, const char16_t *> g_servicosMdfe[] = {
 
 const QString g_qrCodeMdfe = u"https://dfe-portal.svrs.rs.gov.br/mdfe/QRCode"_s;
 
-struct TMensagemSefaz
+struct TMensagemSefazPassos23
 {
     const char16_t *codigo;
     const char16_t *regra;
     const char16_t *mensagem;
 };
 
-const TMensagemSefaz g_mensagens2308[] = {
+const TMensagemSefazPassos23 g_mensagens2308[] = {
     {u"922", u"Contra nota de Produtor só pode referenciar NF-e ou NF de Produtor Modelo 4.",
      u"A UF deste cliente obriga que o modelo de nota referenciada para a emissão de contra nota "
      u"de produtor seja igual a 4. Indique nesta nota uma nota referenciada que seja deste "
@@ -233,9 +233,10 @@ void TAtualizacaoBaseDados::AtualizaGeradorIdentidade(const QString &pTabela,
                                 + atribui + u"\rEND"_s);
 }
 
-void TAtualizacaoBaseDados::AtualizaGeradoresIdentidade(std::span<const TIdentidade> pIdentidades)
+void TAtualizacaoBaseDados::AtualizaGeradoresIdentidade(
+    std::span<const TIdentidadePassos23> pIdentidades)
 {
-    for (const TIdentidade &identidade : pIdentidades)
+    for (const TIdentidadePassos23 &identidade : pIdentidades)
         AtualizaGeradorIdentidade(QString::fromUtf16(identidade.tabela),
                                   QString::fromUtf16(identidade.gerador),
                                   QString::fromUtf16(identidade.trigger));
@@ -308,7 +309,7 @@ void TAtualizacaoBaseDados::PAtualizaScript2308(const QString &pScript, bool pGr
 {
     ExecutaPasso(pScript, pGravar, u"Script 23.08"_s, [&] {
         AtualizaParaDiv(u"UF_CONTRANFPRODRURALMOD4"_s, u"S"_s, QString(), false);
-        for (const TMensagemSefaz &mensagem : g_mensagens2308) {
+        for (const TMensagemSefazPassos23 &mensagem : g_mensagens2308) {
             const QString codigo = QString::fromUtf16(mensagem.codigo);
             const QString contexto = codigo == u"936"_s
                                          ? u"Atualização de tradução  Mensagem Sefaz 936"_s

@@ -116,7 +116,7 @@ struct TGatilhosLote
     bool atual;
 };
 
-struct TCarteira
+struct TCarteiraPassos25
 {
     int id;
     const char16_t *descricao;
@@ -125,7 +125,7 @@ struct TCarteira
     const char16_t *identificador; ///< nullptr: left as it is
 };
 
-const TCarteira g_carteiras[] = {
+const TCarteiraPassos25 g_carteirasPassos25[] = {
     {1, u"PagSeguro", 1, 0, u"00650013"},    {2, u"PayPal", 1, {}, nullptr},
     {3, u"VC +", {}, 1, u"00150001"},        {4, u"NuCash", {}, 1, u"00190002"},
     {5, u"Veloe", {}, 1, u"00200003"},       {6, u"IzPay", {}, 1, u"00210004"},
@@ -470,7 +470,7 @@ void TAtualizacaoBaseDados::PAtualizaScript2505(const QString &pScript, bool pGr
 void TAtualizacaoBaseDados::PAtualizaCarteiraDigital(const QString &pScript, bool pGravar)
 {
     ExecutaPasso(pScript, pGravar, u"Script Carteira Digital"_s, [&] {
-        for (const TCarteira &carteira : g_carteiras) {
+        for (const TCarteiraPassos25 &carteira : g_carteirasPassos25) {
             // A column a row leaves out keeps an existing wallet's value.
             QStringList colunas{u"ID"_s, u"DESCRICAO"_s, u"VRD"_s};
             TCondicao valores;

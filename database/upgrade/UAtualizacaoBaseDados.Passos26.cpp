@@ -281,7 +281,7 @@ void TAtualizacaoBaseDados::pAtualizaParaDivEmpTodasFiliais(const QString &pScri
 }
 
 namespace {
-const QString g_excecaoComBranco = u" Exceção: "_s;
+const QString g_excecaoComBrancoPassos26 = u" Exceção: "_s;
 
 /// A code of pCampo that is not a national GTIN: not empty, and a prefix other than 789 and 790
 /// or a length other than 8, 12, 13 and 14.
@@ -422,7 +422,7 @@ void TAtualizacaoBaseDados::pAtualizaScript2608(const QString &pScript, bool pGr
                        u"Atualização do parâmetro EMITE_NF_PAGTO_ELETRONICO para o estado do RS"_s,
                        true);
         },
-        TAposFalha::NaoGrava, g_excecaoComBranco);
+        TAposFalha::NaoGrava, g_excecaoComBrancoPassos26);
 }
 
 void TAtualizacaoBaseDados::pAtualizaNotasSubstituidasCanc(const QString &pScript, bool pGravar)
@@ -437,7 +437,7 @@ void TAtualizacaoBaseDados::pAtualizaNotasSubstituidasCanc(const QString &pScrip
                        u"AUTOMATICAMENTE POR SUBSTITUIÇÃO')"_s,
                        pScript, true);
         },
-        TAposFalha::NaoGrava, g_excecaoComBranco);
+        TAposFalha::NaoGrava, g_excecaoComBrancoPassos26);
 }
 
 void TAtualizacaoBaseDados::pAtualizaEnviarGTIN(const QString &pScript, bool pGravar)
@@ -511,12 +511,12 @@ void TAtualizacaoBaseDados::pAtualizaEnviarGTIN(const QString &pScript, bool pGr
         }
     } catch (const std::exception &e) {
         CancelaTransacao(1);
-        RegistraErro(contexto, g_excecaoComBranco + mensagemDe(e));
+        RegistraErro(contexto, g_excecaoComBrancoPassos26 + mensagemDe(e));
     }
     try {
         PAtivaTriggers(u"PRODUTO"_s, true);
     } catch (const std::exception &e) {
-        RegistraErro(contexto, g_excecaoComBranco + mensagemDe(e));
+        RegistraErro(contexto, g_excecaoComBrancoPassos26 + mensagemDe(e));
         concluido = false;
     }
     if (concluido)
@@ -570,7 +570,7 @@ void TAtualizacaoBaseDados::pAtualizaRegistrosXSDsEPEC(const QString &pScript, b
                        u"'2'"_s,
                        u"Erro ao atualizar PARANFEWS.URLWS DO EPEC HOMOLOGACAO"_s, true);
         },
-        TAposFalha::NaoGrava, g_excecaoComBranco);
+        TAposFalha::NaoGrava, g_excecaoComBrancoPassos26);
 }
 
 void TAtualizacaoBaseDados::pAtualizaTipoVerificacaoTransportadora(const QString &pScript,

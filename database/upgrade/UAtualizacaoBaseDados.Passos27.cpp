@@ -58,7 +58,7 @@ QString listaDeCodigos(const QString &pCodigos, TCondicao &pCondicao)
 
 /// The CT-e 4.00 authorizers: their state code, production and homologation hosts, and the path
 /// pattern ({s} the service name).
-struct TAutorizadorCTe
+struct TAutorizadorCTePassos27
 {
     const char16_t *uf;
     const char16_t *producao;
@@ -67,7 +67,7 @@ struct TAutorizadorCTe
     const char16_t *caminhoHomologacao; ///< nullptr: the same as production
 };
 
-const TAutorizadorCTe g_autorizadoresCTe[] = {
+const TAutorizadorCTePassos27 g_autorizadoresCTePassos27[] = {
     {u"31", u"https://cte.fazenda.mg.gov.br", u"https://hcte.fazenda.mg.gov.br",
      u"/cte/services/{s}?wsdl", nullptr},
     {u"35", u"https://nfe.fazenda.sp.gov.br", u"https://homologacao.nfe.fazenda.sp.gov.br",
@@ -84,7 +84,7 @@ const TAutorizadorCTe g_autorizadoresCTe[] = {
      u"/ws/{s}?wsdl", u"/ws/{s}"},
 };
 
-const std::pair<const char16_t *, const char16_t *> g_servicosCTe[] = {
+const std::pair<const char16_t *, const char16_t *> g_servicosCTePassos27[] = {
     {u"1", u"CTeStatusServicoV4"},
     {u"4", u"CTeRecepcaoEventoV4"},
     {u"6", u"CTeConsultaV4"},
@@ -92,7 +92,7 @@ const std::pair<const char16_t *, const char16_t *> g_servicosCTe[] = {
 };
 
 /// The CT-e QR-code pages, by state code (the same for both environments).
-const std::pair<const char16_t *, const char16_t *> g_qrCodeCTe[] = {
+const std::pair<const char16_t *, const char16_t *> g_qrCodeCTePassos27[] = {
     {u"31", u"https://cte.fazenda.mg.gov.br/portalcte/sistema/qrcode.xhtml"},
     {u"35", u"https://nfe.fazenda.sp.gov.br/CTeConsulta/qrCode"},
     {u"99", u"https://nfe.fazenda.sp.gov.br/CTeConsulta/qrCode"},
@@ -255,8 +255,8 @@ void TAtualizacaoBaseDados::pAtualizaCTe400(const QString &pScript, bool pGravar
             InformaProgresso(pScript, 1);
             ExecutaSQL(u"UPDATE CONFIGURACOESCTE SET VERSAOCTE = '4.00'"_s, u"ATUALIZA CTE 4.00"_s,
                        true);
-            for (const TAutorizadorCTe &autorizador : g_autorizadoresCTe) {
-                for (const auto &[tipo, servico] : g_servicosCTe) {
+            for (const TAutorizadorCTePassos27 &autorizador : g_autorizadoresCTePassos27) {
+                for (const auto &[tipo, servico] : g_servicosCTePassos27) {
                     const QString nome = QString::fromUtf16(servico);
                     const auto endereco = [&](const char16_t *pHost, const char16_t *pCaminho) {
                         QString caminho = QString::fromUtf16(pCaminho);
@@ -277,7 +277,7 @@ void TAtualizacaoBaseDados::pAtualizaCTe400(const QString &pScript, bool pGravar
                                          u"4.00"_s);
                 }
             }
-            for (const auto &[uf, endereco] : g_qrCodeCTe) {
+            for (const auto &[uf, endereco] : g_qrCodeCTePassos27) {
                 for (const QString &ambiente : {u"1"_s, u"2"_s})
                     AlterarWebServiceCTe(QString::fromUtf16(uf), ambiente, u"10"_s,
                                          QString::fromUtf16(endereco), u"4.00"_s);

@@ -15,7 +15,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString g_excecaoComBranco = u" Exceção: "_s;
+const QString g_excecaoComBrancoRotinas = u" Exceção: "_s;
 
 // Fills an empty CODEMPRESAORIGEM with the row's own branch.
 const QString g_corpoEmpresaOrigem =
@@ -46,17 +46,19 @@ void TAtualizacaoBaseDados::manutencao(const QString &pContexto, const QString &
 
 void TAtualizacaoBaseDados::PCorrigePRODAPLIC()
 {
-    manutencao(u"Falha ao tentar corrigir PRODAPLIC"_s, g_excecaoComBranco, u"PRODAPLIC"_s, [&] {
-        // With the narrow key gone the structure check widens CODPROD and makes the key again.
-        if (RetornaTipoCampo(u"PRODAPLIC"_s, u"CODPROD"_s) == u"VARCHAR3"_s
-            && VerificaExistencia(u"PK_PRODAPLIC"_s, u"PRODAPLIC"_s, 4))
-            PExcluiConstraint(u"PRODAPLIC"_s, u"PK_PRODAPLIC"_s);
-    });
+    manutencao(u"Falha ao tentar corrigir PRODAPLIC"_s, g_excecaoComBrancoRotinas, u"PRODAPLIC"_s,
+               [&] {
+                   // With the narrow key gone the structure check widens CODPROD and makes the key
+                   // again.
+                   if (RetornaTipoCampo(u"PRODAPLIC"_s, u"CODPROD"_s) == u"VARCHAR3"_s
+                       && VerificaExistencia(u"PK_PRODAPLIC"_s, u"PRODAPLIC"_s, 4))
+                       PExcluiConstraint(u"PRODAPLIC"_s, u"PK_PRODAPLIC"_s);
+               });
 }
 
 void TAtualizacaoBaseDados::PCorrigePARACMP()
 {
-    manutencao(u"Falha ao tentar corrigir PARACMP"_s, g_excecaoComBranco, QString(), [&] {
+    manutencao(u"Falha ao tentar corrigir PARACMP"_s, g_excecaoComBrancoRotinas, QString(), [&] {
         if (VerificaExistencia(u"EXIBEESTOQUEDISPONIVELPORPADRAO"_s, u"PARACMP"_s, 2))
             ExecutaSQL(u"ALTER TABLE PARACMP DROP EXIBEESTOQUEDISPONIVELPORPADRAO"_s,
                        u"Erro ao atualizar campo \"EXIBEESTOQUEDISPONIVELPORPADRAO\"."_s, true);
@@ -90,7 +92,8 @@ void TAtualizacaoBaseDados::PAtualizaTabCREDITOS()
     if (completo())
         return;
     manutencao(
-        u"Falha ao tentar atualizar TAB: CREDITOS"_s, g_excecaoComBranco, u"CREDITOS"_s, [&] {
+        u"Falha ao tentar atualizar TAB: CREDITOS"_s, g_excecaoComBrancoRotinas, u"CREDITOS"_s,
+        [&] {
             if (semColuna)
                 acrescentaEmpresaOrigem(u"CREDITOS"_s);
             if (VerificaExistencia(u"PK_CREDITOS"_s, u"CREDITOS"_s, 4))
@@ -106,7 +109,8 @@ void TAtualizacaoBaseDados::PAtualizaTabCREDITOS()
 void TAtualizacaoBaseDados::PAtualizaTabDAVPV_CREDITO()
 {
     manutencao(
-        u"Falha ao tentar atualizar TAB: DAVPV_CREDITO"_s, g_excecaoComBranco, QString(), [&] {
+        u"Falha ao tentar atualizar TAB: DAVPV_CREDITO"_s, g_excecaoComBrancoRotinas, QString(),
+        [&] {
             if (!VerificaExistencia({}, u"DAVPV_CREDITO"_s, 1)
                 || VerificaExistencia(u"CODEMPRESAORIGEM"_s, u"DAVPV_CREDITO"_s, 2))
                 return;
@@ -122,7 +126,7 @@ void TAtualizacaoBaseDados::PCriaGeneratorRESERVASC()
     const bool temTrigger = VerificaExistencia(u"RESERVASC_BI"_s, u"RESERVASC"_s, 6);
     if (temTrigger && VerificaExistencia(u"GEN_RESERVASC_ID"_s, {}, 7))
         return;
-    manutencao(u"Erro ao criar generator RESERVASC."_s, g_excecaoComBranco, QString(), [&] {
+    manutencao(u"Erro ao criar generator RESERVASC."_s, g_excecaoComBrancoRotinas, QString(), [&] {
         if (!VerificaExistencia(u"GEN_RESERVASC_ID"_s, {}, 7))
             ExecutaSQL(u"CREATE SEQUENCE GEN_RESERVASC_ID"_s, u"Erro ao criar GEN_RESERVASC_ID."_s,
                        true);
@@ -145,7 +149,7 @@ void TAtualizacaoBaseDados::PCriaGeneratorRESERVASC()
 
 void TAtualizacaoBaseDados::PAtualizaQuantBloqueadaCOMPPROD()
 {
-    manutencao(u"Erro ao atualizar quantidade bloqueada - COMPPROD."_s, g_excecaoComBranco,
+    manutencao(u"Erro ao atualizar quantidade bloqueada - COMPPROD."_s, g_excecaoComBrancoRotinas,
                QString(), [&] {
                    if (ObtemValor(u"PARAFAT"_s, u"USARESERVA"_s) != u"S"_s)
                        return;
@@ -182,8 +186,8 @@ void TAtualizacaoBaseDados::PAtualizaQuantBloqueadaCOMPPROD()
 
 void TAtualizacaoBaseDados::PCriaTriggerCOMPPROD_BU1()
 {
-    manutencao(u"Erro ao criar trigger quantidade bloqueada COMPPROD. "_s, g_excecaoComBranco,
-               QString(), [&] {
+    manutencao(u"Erro ao criar trigger quantidade bloqueada COMPPROD. "_s,
+               g_excecaoComBrancoRotinas, QString(), [&] {
                    if (VerificaExistencia({}, u"COMPPROD"_s, 1)
                        && !VerificaExistencia(u"COMPPROD_BU1"_s, u"COMPPROD"_s, 6))
                        InstalaObjeto(u"COMPPROD_BU1"_s, u"Erro ao criar COMPPROD_BU1."_s);

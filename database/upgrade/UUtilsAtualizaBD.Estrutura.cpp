@@ -13,11 +13,11 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString g_notNull = u"NOT NULL"_s;
+const QString g_notNullEstrutura = u"NOT NULL"_s;
 
 bool pedeNotNull(const QString &pNotNull)
 {
-    return pNotNull.trimmed().toUpper() == g_notNull;
+    return pNotNull.trimmed().toUpper() == g_notNullEstrutura;
 }
 
 const QString g_eventos[] = {u"BEFORE INSERT"_s, u"AFTER INSERT"_s,  u"BEFORE UPDATE"_s,
@@ -112,7 +112,7 @@ bool TUtilsAtualizaBD::fbAtualizaEstruturaCampo(const QString &pTabela, const QS
             // Without a DEFAULT clause the engine refuses a NOT NULL column on a table with rows:
             // the column comes nullable, gets the default, then the flag.
             if (notNull && (comDefault || pDefault.isEmpty()))
-                sql += u" "_s + g_notNull;
+                sql += u" "_s + g_notNullEstrutura;
             else if (notNull)
                 faltaNotNull = true;
             registrando(contexto, [&] { executaNaTransacao(sql); });
@@ -122,7 +122,7 @@ bool TUtilsAtualizaBD::fbAtualizaEstruturaCampo(const QString &pTabela, const QS
         if (alterado)
             preencheNulos();
         if (faltaNotNull)
-            fbAtualizaNotNull(tabela, campo, g_notNull);
+            fbAtualizaNotNull(tabela, campo, g_notNullEstrutura);
     });
     return resultado;
 }
@@ -211,9 +211,9 @@ bool TUtilsAtualizaBD::fbGaranteCampo(const QString &pTabela, const QString &pCa
 {
     const QString atual = RetornaTipoCampo(pTabela, pCampo);
     if (atual.isEmpty())
-        return fbAtualizaEstruturaCampo(pTabela, pCampo, pDominio,
-                                        pNulidade == TNulidade::NotNull ? g_notNull : QString(),
-                                        pDefault, true);
+        return fbAtualizaEstruturaCampo(
+            pTabela, pCampo, pDominio,
+            pNulidade == TNulidade::NotNull ? g_notNullEstrutura : QString(), pDefault, true);
     const QString dominio = pDominio.trimmed().toUpper();
     const QString destino =
         atual == dominio || FAlteracaoSemPerda(atual, dominio) ? dominio : atual;
@@ -226,7 +226,7 @@ bool TUtilsAtualizaBD::fbGaranteCampo(const QString &pTabela, const QString &pCa
     // The type first: the routine aligns the flag on a column whose type it did not change.
     const auto aplica = [&] {
         return fbAtualizaEstruturaCampo(pTabela, pCampo, destino,
-                                        notNull ? g_notNull : QString(), pDefault, true);
+                                        notNull ? g_notNullEstrutura : QString(), pDefault, true);
     };
     if (destino != atual && !aplica())
         return false;

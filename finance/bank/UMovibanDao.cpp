@@ -11,10 +11,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TMovibanDao"_s;
+const QString g_classeMoviban = u"TMovibanDao"_s;
 
 // ROTINADEORIGEM came with a later version of the table.
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasMoviban = {
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"CODBANCO"_s, u"Codbanco"_s},
     {u"CODAGEN"_s, u"Codagen"_s},
@@ -53,7 +53,7 @@ const TColunasDao g_colunas = {
 // ROTINADEORIGEM is read whenever the liquidation's movements are.
 TColunasDao colunasSemOpcionais()
 {
-    TColunasDao colunas = g_colunas;
+    TColunasDao colunas = g_colunasMoviban;
     for (TColunaDao &c : colunas)
         c.Opcional = false;
     return colunas;
@@ -61,9 +61,9 @@ TColunasDao colunasSemOpcionais()
 
 const QString g_origem = u"(CODEMPRESAORIGEM IS NULL OR CODEMPRESAORIGEM = :CODEMPRESAORIGEM)"_s;
 
-TCondicao porChave(const QString &pCodempresa, const QString &pCodEmpresaOrigem,
-                   const QString &pCodbanco, const QString &pCodagen, const QString &pConta,
-                   const QDateTime &pDatamov, const QString &pNumord)
+TCondicao porChaveMoviban(const QString &pCodempresa, const QString &pCodEmpresaOrigem,
+                          const QString &pCodbanco, const QString &pCodagen, const QString &pConta,
+                          const QDateTime &pDatamov, const QString &pNumord)
 {
     return TCondicao(u"CODEMPRESA = :CODEMPRESA AND CODBANCO = :CODBANCO AND "
                      "CODAGEN = :CODAGEN AND CONTA = :CONTA AND DATAMOV = :DATAMOV AND "
@@ -78,8 +78,8 @@ TCondicao porChave(const QString &pCodempresa, const QString &pCodEmpresaOrigem,
         .Valor(u"CODEMPRESAORIGEM"_s, pCodEmpresaOrigem);
 }
 
-TCondicao porOrigem(const QString &pCodempresa, const QString &pCodEmpresaOrigem,
-                    const QString &pNumDocOrigem)
+TCondicao porOrigemMoviban(const QString &pCodempresa, const QString &pCodEmpresaOrigem,
+                           const QString &pNumDocOrigem)
 {
     return TCondicao(u"CODEMPRESA = :CODEMPRESA AND NUMDOCORIG = :NUMDOCORIG AND "_s + g_origem)
         .Valor(u"CODEMPRESA"_s, pCodempresa)
@@ -87,17 +87,19 @@ TCondicao porOrigem(const QString &pCodempresa, const QString &pCodEmpresaOrigem
         .Valor(u"CODEMPRESAORIGEM"_s, pCodEmpresaOrigem);
 }
 
-const QStringList g_chave = {u"CODEMPRESA"_s, u"CODBANCO"_s, u"CODAGEN"_s,
-                             u"CONTA"_s,      u"DATAMOV"_s,  u"NUMORD"_s};
+const QStringList g_chaveMoviban = {u"CODEMPRESA"_s, u"CODBANCO"_s, u"CODAGEN"_s,
+                                    u"CONTA"_s,      u"DATAMOV"_s,  u"NUMORD"_s};
 
 } // namespace
 
 bool TMovibanDao::FInsere(const TMoviban &pMoviban) const
 {
     ColunasDao::Executa(
-        vConexao, ColunasDao::SqlInsert(u"MOVIBAN"_s, g_colunas),
-        [&](TQueryBdeDbExpress &q) { ColunasDao::Liga(q, TObjetoConst(pMoviban), g_colunas); },
-        TOperacaoDao::Insercao, g_classe);
+        vConexao, ColunasDao::SqlInsert(u"MOVIBAN"_s, g_colunasMoviban),
+        [&](TQueryBdeDbExpress &q) {
+            ColunasDao::Liga(q, TObjetoConst(pMoviban), g_colunasMoviban);
+        },
+        TOperacaoDao::Insercao, g_classeMoviban);
     return true;
 }
 
@@ -108,17 +110,19 @@ bool TMovibanDao::FInsereColecao(const TColMoviban &pMoviban) const
 
 bool TMovibanDao::FUpdate(const TMoviban &pMoviban) const
 {
-    QStringList fora = g_chave;
+    QStringList fora = g_chaveMoviban;
     fora << u"CODEMPRESAORIGEM"_s;
     QStringList chave;
-    for (const QString &c : g_chave)
+    for (const QString &c : g_chaveMoviban)
         chave << c + u" = :"_s + c;
     ColunasDao::Executa(
         vConexao,
-        ColunasDao::SqlUpdate(u"MOVIBAN"_s, g_colunas, fora) + u" WHERE "_s + chave.join(u" AND "_s)
-            + u" AND "_s + g_origem,
-        [&](TQueryBdeDbExpress &q) { ColunasDao::Liga(q, TObjetoConst(pMoviban), g_colunas); },
-        TOperacaoDao::Atualizacao, g_classe);
+        ColunasDao::SqlUpdate(u"MOVIBAN"_s, g_colunasMoviban, fora) + u" WHERE "_s
+            + chave.join(u" AND "_s) + u" AND "_s + g_origem,
+        [&](TQueryBdeDbExpress &q) {
+            ColunasDao::Liga(q, TObjetoConst(pMoviban), g_colunasMoviban);
+        },
+        TOperacaoDao::Atualizacao, g_classeMoviban);
     return true;
 }
 
@@ -131,17 +135,18 @@ bool TMovibanDao::FDeleta(const QString &pCodempresa, const QString &pCodEmpresa
                           const QString &pCodbanco, const QString &pCodagen, const QString &pConta,
                           const QDateTime &pDatamov, const QString &pNumord) const
 {
-    const TCondicao condicao =
-        porChave(pCodempresa, pCodEmpresaOrigem, pCodbanco, pCodagen, pConta, pDatamov, pNumord);
+    const TCondicao condicao = porChaveMoviban(pCodempresa, pCodEmpresaOrigem, pCodbanco, pCodagen,
+                                               pConta, pDatamov, pNumord);
     ColunasDao::Executa(
         vConexao, u"DELETE FROM MOVIBAN"_s + u' ' + condicao.LinhaWhere(),
-        [&](TQueryBdeDbExpress &q) { condicao.Aplica(q); }, TOperacaoDao::Exclusao, g_classe);
+        [&](TQueryBdeDbExpress &q) { condicao.Aplica(q); }, TOperacaoDao::Exclusao,
+        g_classeMoviban);
     return true;
 }
 
 std::optional<TColMoviban> TMovibanDao::le(const QString &pSql, const TCondicao &pCondicao) const
 {
-    return ColunasDao::LeColecao<TColMoviban>(vConexao, pSql, g_colunas,
+    return ColunasDao::LeColecao<TColMoviban>(vConexao, pSql, g_colunasMoviban,
                                               [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); });
 }
 
@@ -151,8 +156,8 @@ std::optional<TMoviban> TMovibanDao::FRetorna(const QString &pCodempresa,
                                               const QString &pConta, const QDateTime &pDatamov,
                                               const QString &pNumord) const
 {
-    const std::optional<TColMoviban> linhas = RetornaColecao(
-        porChave(pCodempresa, pCodEmpresaOrigem, pCodbanco, pCodagen, pConta, pDatamov, pNumord));
+    const std::optional<TColMoviban> linhas = RetornaColecao(porChaveMoviban(
+        pCodempresa, pCodEmpresaOrigem, pCodbanco, pCodagen, pConta, pDatamov, pNumord));
     if (!linhas)
         return std::nullopt;
     return linhas->first();
@@ -163,7 +168,7 @@ std::optional<TMoviban> TMovibanDao::FRetorna(const QString &pCodempresa,
                                               const QString &pNumDocOrigem) const
 {
     const std::optional<TColMoviban> linhas =
-        RetornaColecao(porOrigem(pCodempresa, pCodEmpresaOrigem, pNumDocOrigem));
+        RetornaColecao(porOrigemMoviban(pCodempresa, pCodEmpresaOrigem, pNumDocOrigem));
     if (!linhas)
         return std::nullopt;
     return linhas->first();
@@ -173,7 +178,7 @@ std::optional<TColMoviban> TMovibanDao::FRetornaColecao(const QString &pCodEmpre
                                                         const QString &pNumDocOrig,
                                                         const QString &pCodEmpresaOrigem) const
 {
-    return RetornaColecao(porOrigem(pCodEmpresa, pCodEmpresaOrigem, pNumDocOrig));
+    return RetornaColecao(porOrigemMoviban(pCodEmpresa, pCodEmpresaOrigem, pNumDocOrig));
 }
 
 std::optional<TColMoviban> TMovibanDao::RetornaColecao(const TCondicao &pCondicao) const

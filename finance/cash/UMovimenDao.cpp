@@ -16,11 +16,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TMovimenDao"_s;
+const QString g_classeMovimen = u"TMovimenDao"_s;
 constexpr int g_maximoTentativas = 20;
 constexpr std::chrono::milliseconds g_pausa(500);
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasMovimen = {
     {u"NUMORD"_s, {}},
     {u"CODEMPRESA"_s, {}},
     {u"CONTACX"_s, {}},
@@ -77,14 +77,14 @@ bool TMovimenDao::escreveComRepeticao(const QString &pSql, const TMovimen *pMovi
             TQueryBdeDbExpress qry(vConexao);
             qry.SQL(pSql);
             if (pMovimen)
-                ColunasDao::Liga(qry, TObjetoConst(*pMovimen), g_colunas);
+                ColunasDao::Liga(qry, TObjetoConst(*pMovimen), g_colunasMovimen);
             else
                 qry.ParamByName(u"NUMORD"_s).AsString(pNumord);
             qry.ExecSql();
             return true;
         } catch (const std::exception &e) {
             if (!conflito(e))
-                throw erroDao(operacao, g_classe, e);
+                throw erroDao(operacao, g_classeMovimen, e);
         }
         m_espera(g_pausa);
     }
@@ -92,14 +92,14 @@ bool TMovimenDao::escreveComRepeticao(const QString &pSql, const TMovimen *pMovi
 
 bool TMovimenDao::FInsere(const TMovimen &pMovimen, int pTentativa) const
 {
-    return escreveComRepeticao(ColunasDao::SqlInsert(u"MOVIMEN"_s, g_colunas), &pMovimen, {},
+    return escreveComRepeticao(ColunasDao::SqlInsert(u"MOVIMEN"_s, g_colunasMovimen), &pMovimen, {},
                                pTentativa, int(TOperacaoDao::Insercao));
 }
 
 bool TMovimenDao::FUpdate(const TMovimen &pMovimen, int pTentativa) const
 {
     return escreveComRepeticao(
-        ColunasDao::SqlUpdate(u"MOVIMEN"_s, g_colunas, QStringList{u"NUMORD"_s})
+        ColunasDao::SqlUpdate(u"MOVIMEN"_s, g_colunasMovimen, QStringList{u"NUMORD"_s})
             + u" WHERE NUMORD = :NUMORD"_s,
         &pMovimen, {}, pTentativa, int(TOperacaoDao::Atualizacao));
 }
@@ -122,7 +122,7 @@ bool TMovimenDao::FUpdateColecao(const TColMovimen &pMovimen) const
 
 std::optional<TColMovimen> TMovimenDao::le(const QString &pSql, const TCondicao &pCondicao) const
 {
-    return ColunasDao::LeColecao<TColMovimen>(vConexao, pSql, g_colunas,
+    return ColunasDao::LeColecao<TColMovimen>(vConexao, pSql, g_colunasMovimen,
                                               [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); });
 }
 
@@ -189,8 +189,9 @@ double TMovimenDao::RetornaValorFechamento(const QString &pUsuario, const QStrin
         qry.Open();
         return qry.Eof() ? 0.0 : qry.FieldByName(u"VALORMOV"_s).AsFloat();
     } catch (const std::exception &e) {
-        throw EBase(mensagemComMotivo(
-            u"Ocorreu um erro ao tentar buscar os dados da "_s + g_classe + u'.', mensagemDe(e)));
+        throw EBase(mensagemComMotivo(u"Ocorreu um erro ao tentar buscar os dados da "_s
+                                          + g_classeMovimen + u'.',
+                                      mensagemDe(e)));
     }
 }
 
@@ -232,7 +233,7 @@ bool TMovimenDao::DeletaFechamento(const QString &pUsuario, const QString &pCode
             if (pIDCaixa > 0)
                 q.ParamByName(u"IDCAIXA"_s).AsInteger(pIDCaixa);
         },
-        TOperacaoDao::Exclusao, g_classe);
+        TOperacaoDao::Exclusao, g_classeMovimen);
     return true;
 }
 
@@ -356,6 +357,6 @@ bool TMovimenDao::ExcluiMovimentacaoCaixaAbatimento(const QString &pIDTroca) con
         return false;
     // Only today's: an older return was reported in a closed cash and is reversed instead.
     ColunasDao::Executa(vConexao, u"DELETE FROM MOVIMEN"_s + condicao, liga, TOperacaoDao::Exclusao,
-                        g_classe);
+                        g_classeMovimen);
     return true;
 }

@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasPericxa = {
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"DATAINI"_s, u"Dataini"_s, TTipoColuna::Data},
     {u"DATAFIM"_s, u"Datafim"_s, TTipoColuna::Data},
@@ -20,7 +20,7 @@ TCondicao porFilial(const QString &pCodempresa)
 } // namespace
 
 TPericxaDao::TPericxaDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"PERICXA"_s, g_colunas, QStringList{u"CODEMPRESA"_s},
+    : TDaoPorChave(pConexao, u"PERICXA"_s, g_colunasPericxa, QStringList{u"CODEMPRESA"_s},
                    u"TPericxaDao"_s)
 {}
 

@@ -15,11 +15,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TSangriaDao"_s;
+const QString g_classeSangria = u"TSangriaDao"_s;
 /// The width of the codes written here, that of the column.
 constexpr int g_larguraCodigo = 8;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasSangria = {
     {u"CODSANGRIA"_s, u"Codsangria"_s},
     {u"USUARIO"_s, u"Usuario"_s},
     {u"DATASANGRIA"_s, u"Datasangria"_s, TTipoColuna::Data},
@@ -75,9 +75,11 @@ QString prefixoTroco(const QString &pIDTroca)
 bool TSangriaDao::Insere(const TSangria &pSangria) const
 {
     ColunasDao::Executa(
-        vConexao, ColunasDao::SqlInsert(u"SANGRIA"_s, g_colunas),
-        [&](TQueryBdeDbExpress &q) { ColunasDao::Liga(q, TObjetoConst(pSangria), g_colunas); },
-        TOperacaoDao::Insercao, g_classe);
+        vConexao, ColunasDao::SqlInsert(u"SANGRIA"_s, g_colunasSangria),
+        [&](TQueryBdeDbExpress &q) {
+            ColunasDao::Liga(q, TObjetoConst(pSangria), g_colunasSangria);
+        },
+        TOperacaoDao::Insercao, g_classeSangria);
     return true;
 }
 
@@ -85,12 +87,14 @@ bool TSangriaDao::Update(const TSangria &pSangria) const
 {
     return ColunasDao::Executa(
         vConexao,
-        ColunasDao::SqlUpdate(u"SANGRIA"_s, g_colunas,
+        ColunasDao::SqlUpdate(u"SANGRIA"_s, g_colunasSangria,
                               {u"CODSANGRIA"_s, u"USUARIO"_s, u"CODEMPRESA"_s})
             + u" WHERE CODSANGRIA = :CODSANGRIA AND USUARIO = :USUARIO AND "
               "CODEMPRESA = :CODEMPRESA"_s,
-        [&](TQueryBdeDbExpress &q) { ColunasDao::Liga(q, TObjetoConst(pSangria), g_colunas); },
-        TOperacaoDao::Atualizacao, g_classe);
+        [&](TQueryBdeDbExpress &q) {
+            ColunasDao::Liga(q, TObjetoConst(pSangria), g_colunasSangria);
+        },
+        TOperacaoDao::Atualizacao, g_classeSangria);
 }
 
 bool TSangriaDao::Deleta(const QString &pCODTurno, const QString &pUsuario,
@@ -99,7 +103,8 @@ bool TSangriaDao::Deleta(const QString &pCODTurno, const QString &pUsuario,
     const TCondicao condicao = doDia(pCodempresa, pUsuario, pCODTurno, pDATASANGRIA, 0);
     ColunasDao::Executa(
         vConexao, u"DELETE FROM SANGRIA"_s + u' ' + condicao.LinhaWhere(),
-        [&](TQueryBdeDbExpress &q) { condicao.Aplica(q); }, TOperacaoDao::Exclusao, g_classe);
+        [&](TQueryBdeDbExpress &q) { condicao.Aplica(q); }, TOperacaoDao::Exclusao,
+        g_classeSangria);
     return true;
 }
 
@@ -114,12 +119,12 @@ bool TSangriaDao::UpdateColecao(const TColSangria &pSangria) const
 }
 
 namespace {
-std::optional<TColSangria> lista(TFbConexao &pConexao, const TCondicao &pCondicao,
-                                 const QString &pCampos = u"*"_s)
+std::optional<TColSangria> listaSangria(TFbConexao &pConexao, const TCondicao &pCondicao,
+                                        const QString &pCampos = u"*"_s)
 {
     return ColunasDao::LeColecao<TColSangria>(
         pConexao, u"SELECT "_s + pCampos + u" FROM SANGRIA"_s + u' ' + pCondicao.LinhaWhere(),
-        g_colunas, [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); });
+        g_colunasSangria, [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); });
 }
 
 std::optional<TSangria> primeira(const std::optional<TColSangria> &pLista)
@@ -132,18 +137,18 @@ std::optional<TSangria> primeira(const std::optional<TColSangria> &pLista)
 
 std::optional<TColSangria> TSangriaDao::RetornaColecao() const
 {
-    return lista(vConexao, TCondicao());
+    return listaSangria(vConexao, TCondicao());
 }
 
 std::optional<TSangria> TSangriaDao::Retorna(const QString &pCodsangria, const QString &pUsuario,
                                              const QString &pCodempresa) const
 {
     return primeira(
-        lista(vConexao, TCondicao(u"CODSANGRIA = :CODSANGRIA AND USUARIO = :USUARIO AND "
-                                  "CODEMPRESA = :CODEMPRESA"_s)
-                            .Valor(u"CODSANGRIA"_s, pCodsangria)
-                            .Valor(u"USUARIO"_s, pUsuario)
-                            .Valor(u"CODEMPRESA"_s, pCodempresa)));
+        listaSangria(vConexao, TCondicao(u"CODSANGRIA = :CODSANGRIA AND USUARIO = :USUARIO AND "
+                                         "CODEMPRESA = :CODEMPRESA"_s)
+                                   .Valor(u"CODSANGRIA"_s, pCodsangria)
+                                   .Valor(u"USUARIO"_s, pUsuario)
+                                   .Valor(u"CODEMPRESA"_s, pCodempresa)));
 }
 
 int TSangriaDao::RetornaUltimoID() const
@@ -157,7 +162,7 @@ int TSangriaDao::RetornaUltimoID() const
         return qry.Fields(0).AsString().trimmed().toInt();
     } catch (const std::exception &e) {
         throw EBase(mensagemComMotivo(u"Ocorreu um erro ao tentar pesquisar os dados da "_s
-                                          + g_classe + u'.',
+                                          + g_classeSangria + u'.',
                                       mensagemDe(e)));
     }
 }
@@ -166,8 +171,8 @@ bool TSangriaDao::RetornaSangria(const QString &pCodEmpresa, const QString &pUsu
                                  const QString &pCodTurno, const QDateTime &pDataMov,
                                  int pIDCaixa) const
 {
-    return !lista(vConexao, doDia(pCodEmpresa, pUsuario, pCodTurno, pDataMov, pIDCaixa,
-                                  u"ID_ROTINA_ORIGEM = 1 AND DC = 'D'"_s))
+    return !listaSangria(vConexao, doDia(pCodEmpresa, pUsuario, pCodTurno, pDataMov, pIDCaixa,
+                                         u"ID_ROTINA_ORIGEM = 1 AND DC = 'D'"_s))
                 .has_value();
 }
 
@@ -178,7 +183,7 @@ double TSangriaDao::RetornaValorSangria(const QString &pCodEmpresa, const QStrin
     TCondicao condicao = doDia(pCodEmpresa, pUsuario, pCodTurno, pDataMov, pIDCaixa,
                                u"ID_ROTINA_ORIGEM = 1 AND DC = 'D' AND TIPO_VALOR = :TIPO_VALOR"_s);
     condicao.Valor(u"TIPO_VALOR"_s, FormaPag);
-    const std::optional<TSangria> sangria = primeira(lista(vConexao, condicao));
+    const std::optional<TSangria> sangria = primeira(listaSangria(vConexao, condicao));
     return sangria ? sangria->Valor : 0.0;
 }
 
@@ -208,7 +213,7 @@ TSangriaDao::RetornaSangriaParaGeraCaixa(const QString &pCodTurno, const QString
     TCondicao condicao = doDia(pCodempresa, pUsuario, pCodTurno, pDataMov, pIDCaixa,
                                u"ID_ROTINA_ORIGEM = 1 AND TIPO_VALOR = :TIPO_VALOR"_s);
     condicao.Valor(u"TIPO_VALOR"_s, pTipo_valor);
-    return primeira(lista(vConexao, condicao));
+    return primeira(listaSangria(vConexao, condicao));
 }
 
 bool TSangriaDao::RealizaDevCxa(const QString &pCodEmpresa, const QString &pCodPedido,
@@ -252,8 +257,10 @@ bool TSangriaDao::RealizaDevCxa(const QString &pCodEmpresa, const QString &pCodP
             u"INSERT INTO SANGRIA (CODSANGRIA, CODEMPRESA, DATASANGRIA, HORASANGRIA, VALOR, DC, "
             "MOTIVO, USUARIO, CODTURNO) VALUES (:CODSANGRIA, :CODEMPRESA, :DATASANGRIA, "
             ":HORASANGRIA, :VALOR, :DC, :MOTIVO, :USUARIO, :CODTURNO)"_s,
-            [&](TQueryBdeDbExpress &q) { ColunasDao::Liga(q, TObjetoConst(sangria), g_colunas); },
-            TOperacaoDao::Insercao, g_classe);
+            [&](TQueryBdeDbExpress &q) {
+                ColunasDao::Liga(q, TObjetoConst(sangria), g_colunasSangria);
+            },
+            TOperacaoDao::Insercao, g_classeSangria);
     } catch (const std::exception &e) {
         lancaMantendoCodigos(u"Erro ao inserir movimentação de sangria: "_s + mensagemDe(e), e);
     }
@@ -267,5 +274,5 @@ void TSangriaDao::ExcluiDevolucaoCaixaAbatimento(const QString &pIDTroca) const
         [&](TQueryBdeDbExpress &q) {
             q.ParamByName(u"PREFIXO"_s).AsString(prefixoTroco(pIDTroca));
         },
-        TOperacaoDao::Exclusao, g_classe);
+        TOperacaoDao::Exclusao, g_classeSangria);
 }

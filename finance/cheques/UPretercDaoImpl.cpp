@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasPreterc = {
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"CODBANCO"_s, u"Codbanco"_s},
     {u"CODAGEN"_s, u"Codagen"_s},
@@ -64,14 +64,14 @@ const TColunasDao g_colunas = {
     {u"NUMORDLANCCTB"_s, u"Numordlancctb"_s},
 };
 
-const QString g_classe = u"TPretercDaoImpl"_s;
+const QString g_classePreterc = u"TPretercDaoImpl"_s;
 
 // Left null by the insert while not set.
 const QStringList g_datasNulas = {u"DT_BAIXA"_s, u"DATADESCONTO"_s, u"DATACUSTODIA"_s,
                                   u"DATACUSTODIAANT"_s, u"DT_ESTORNO"_s};
 
-TCondicao porChave(const QString &pCodempresa, const QString &pCodbanco, const QString &pCodagen,
-                   const QString &pConta, const QString &pNumcheque)
+TCondicao porChavePreterc(const QString &pCodempresa, const QString &pCodbanco,
+                          const QString &pCodagen, const QString &pConta, const QString &pNumcheque)
 {
     return TCondicao(u"CODEMPRESA = :CODEMPRESA AND CODBANCO = :CODBANCO AND CODAGEN = :CODAGEN "
                      "AND CONTA = :CONTA AND NUMCHEQUE = :NUMCHEQUE"_s)
@@ -82,7 +82,7 @@ TCondicao porChave(const QString &pCodempresa, const QString &pCodbanco, const Q
         .Valor(u"NUMCHEQUE"_s, pNumcheque);
 }
 
-TCondicao porOrigem(const QString &pCodEmpresa, const QString &pNumDocOrig)
+TCondicao porOrigemPreterc(const QString &pCodEmpresa, const QString &pNumDocOrig)
 {
     return TCondicao(u"CODEMPRESA = :CODEMPRESA AND NUMDOCORIG = :NUMDOCORIG"_s)
         .Valor(u"CODEMPRESA"_s, pCodEmpresa)
@@ -92,26 +92,26 @@ TCondicao porOrigem(const QString &pCodEmpresa, const QString &pNumDocOrig)
 } // namespace
 
 TPretercDaoImpl::TPretercDaoImpl(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"PRETERC"_s, g_colunas,
+    : TDaoPorChave(pConexao, u"PRETERC"_s, g_colunasPreterc,
                    {u"CODEMPRESA"_s, u"CODBANCO"_s, u"CODAGEN"_s, u"CONTA"_s, u"NUMCHEQUE"_s},
-                   g_classe)
+                   g_classePreterc)
 {}
 
 bool TPretercDaoImpl::FInsere(const TPreterc &pPreterc) const
 {
     return ColunasDao::Executa(
-        vConexao, ColunasDao::SqlInsert(u"PRETERC"_s, g_colunas),
+        vConexao, ColunasDao::SqlInsert(u"PRETERC"_s, g_colunasPreterc),
         [&](TQueryBdeDbExpress &q) {
-            ColunasDao::Liga(q, TObjetoConst(pPreterc), g_colunas);
+            ColunasDao::Liga(q, TObjetoConst(pPreterc), g_colunasPreterc);
             const TObjetoConst modelo(pPreterc);
-            for (const TColunaDao &coluna : g_colunas)
+            for (const TColunaDao &coluna : g_colunasPreterc)
                 if (g_datasNulas.contains(coluna.Coluna)
                     && !Propriedades::valor(modelo, coluna.nomePropriedade())
                             .toDateTime()
                             .isValid())
                     q.ParamByName(coluna.Coluna).Clear();
         },
-        TOperacaoDao::Insercao, g_classe);
+        TOperacaoDao::Insercao, g_classePreterc);
 }
 
 bool TPretercDaoImpl::FInsereColecao(const TColPreterc &pPreterc) const
@@ -133,7 +133,7 @@ bool TPretercDaoImpl::FDeleta(const QString &pCodempresa, const QString &pCodban
                               const QString &pCodagen, const QString &pConta,
                               const QString &pNumcheque) const
 {
-    return deleta(porChave(pCodempresa, pCodbanco, pCodagen, pConta, pNumcheque));
+    return deleta(porChavePreterc(pCodempresa, pCodbanco, pCodagen, pConta, pNumcheque));
 }
 
 std::optional<TPreterc> TPretercDaoImpl::FRetorna(const QString &pCodempresa,
@@ -141,7 +141,7 @@ std::optional<TPreterc> TPretercDaoImpl::FRetorna(const QString &pCodempresa,
                                                   const QString &pConta,
                                                   const QString &pNumcheque) const
 {
-    return primeiro(porChave(pCodempresa, pCodbanco, pCodagen, pConta, pNumcheque));
+    return primeiro(porChavePreterc(pCodempresa, pCodbanco, pCodagen, pConta, pNumcheque));
 }
 
 std::optional<TPreterc> TPretercDaoImpl::FRetorna(const QString &pCodbanco, const QString &pCodagen,
@@ -169,7 +169,7 @@ std::optional<TPreterc> TPretercDaoImpl::FRetorna(const QString &pCodEmpresa,
                                                   const QString &pNumDocOrigem) const
 {
     try {
-        return primeiro(porOrigem(pCodEmpresa, pNumDocOrigem));
+        return primeiro(porOrigemPreterc(pCodEmpresa, pNumDocOrigem));
     } catch (const std::exception &e) {
         throw EBase(u"Erro ao localizar cheque de terceiro.\r"_s + mensagemDe(e));
     }
@@ -178,7 +178,7 @@ std::optional<TPreterc> TPretercDaoImpl::FRetorna(const QString &pCodEmpresa,
 std::optional<TPreterc> TPretercDaoImpl::RetornaChequePDV(const QString &pCodEmpresa,
                                                           const QString &pNumDocOrig) const
 {
-    return primeiro(porOrigem(pCodEmpresa, pNumDocOrig));
+    return primeiro(porOrigemPreterc(pCodEmpresa, pNumDocOrig));
 }
 
 std::optional<TColPreterc> TPretercDaoImpl::FRetornaColecao() const
@@ -190,7 +190,7 @@ std::optional<TColPreterc>
 TPretercDaoImpl::FRetornaColecaoChequesPedido(const QString &pCodempresa,
                                               const QString &pNumDocOrig) const
 {
-    return lista(porOrigem(pCodempresa, pNumDocOrig));
+    return lista(porOrigemPreterc(pCodempresa, pNumDocOrig));
 }
 
 std::optional<TColPreterc> TPretercDaoImpl::FRetornaColecaoLiqPorValor(int pCodLiqValor) const

@@ -5,19 +5,20 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasIdenmoe = {
     {u"CODMOEDA"_s, {}}, {u"DESCRICAO"_s, {}}, {u"SIMBOLO"_s, {}},
     {u"MASCARA"_s, {}},  {u"MULTDIV"_s, {}},
 };
 
-TCondicao porCodigo(const QString &pCodmoeda)
+TCondicao porCodigoIdenmoe(const QString &pCodmoeda)
 {
     return TCondicao(u"CODMOEDA = :CODMOEDA"_s).Valor(u"CODMOEDA"_s, pCodmoeda);
 }
 } // namespace
 
 TIdenmoeDao::TIdenmoeDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"IDENMOE"_s, g_colunas, QStringList{u"CODMOEDA"_s}, u"TIdenmoeDao"_s)
+    : TDaoPorChave(pConexao, u"IDENMOE"_s, g_colunasIdenmoe, QStringList{u"CODMOEDA"_s},
+                   u"TIdenmoeDao"_s)
 {}
 
 std::optional<TColIdenmoe> TIdenmoeDao::FRetornaColecao() const
@@ -27,7 +28,7 @@ std::optional<TColIdenmoe> TIdenmoeDao::FRetornaColecao() const
 
 std::optional<TIdenmoe> TIdenmoeDao::FRetorna(const QString &pCodmoeda) const
 {
-    return primeiro(porCodigo(pCodmoeda));
+    return primeiro(porCodigoIdenmoe(pCodmoeda));
 }
 
 bool TIdenmoeDao::FInsere(const TIdenmoe &pIdenmoe) const
@@ -44,7 +45,7 @@ bool TIdenmoeDao::FUpdate(const TIdenmoe &pIdenmoe) const
 
 bool TIdenmoeDao::FDeleta(const QString &pCodmoeda) const
 {
-    deleta(porCodigo(pCodmoeda));
+    deleta(porCodigoIdenmoe(pCodmoeda));
     return true;
 }
 

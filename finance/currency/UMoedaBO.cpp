@@ -15,7 +15,7 @@ namespace {
 
 const QString g_moedaBase = u"01"_s;
 
-QDateTime dataDe(const QString &pTexto)
+QDateTime dataDeMoedaBO(const QString &pTexto)
 {
     const QString texto = pTexto.trimmed();
     QDateTime data = QDateTime::fromString(texto, u"dd/MM/yyyy HH:mm:ss"_s);
@@ -61,7 +61,7 @@ double TMoedaBO::converte(const QString &pOrigem, const QString &pDestino, const
 
     const TIdenmoe &estrangeira = pOrigem == g_moedaBase ? *destino : *origem;
     const std::optional<TVlmoeda> cotacao =
-        TVlmoedaDao(vConexao).RetornaUltCotacao(estrangeira.Codmoeda, dataDe(data));
+        TVlmoedaDao(vConexao).RetornaUltCotacao(estrangeira.Codmoeda, dataDeMoedaBO(data));
     // Converting one to one would go unnoticed: a missing or zero quotation stops the work.
     if (!cotacao || cotacao->Valorcotacao == 0.0)
         throw EBase(u"Moeda %1 sem cotação até %2."_s.arg(estrangeira.Codmoeda, data));

@@ -5,13 +5,13 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasVlmoeda = {
     {u"CODMOEDA"_s, {}},
     {u"DATACOTACAO"_s, {}, TTipoColuna::Data},
     {u"VALORCOTACAO"_s, {}, TTipoColuna::Real},
 };
 
-TCondicao porChave(const QString &pCodmoeda, const QDateTime &pData)
+TCondicao porChaveVlmoeda(const QString &pCodmoeda, const QDateTime &pData)
 {
     return TCondicao(u"CODMOEDA = :CODMOEDA AND DATACOTACAO = :DATACOTACAO"_s)
         .Valor(u"CODMOEDA"_s, pCodmoeda)
@@ -20,7 +20,7 @@ TCondicao porChave(const QString &pCodmoeda, const QDateTime &pData)
 } // namespace
 
 TVlmoedaDao::TVlmoedaDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"VLMOEDA"_s, g_colunas, {u"CODMOEDA"_s, u"DATACOTACAO"_s},
+    : TDaoPorChave(pConexao, u"VLMOEDA"_s, g_colunasVlmoeda, {u"CODMOEDA"_s, u"DATACOTACAO"_s},
                    u"TVlmoedaDao"_s)
 {}
 
@@ -32,7 +32,7 @@ std::optional<TColVlmoeda> TVlmoedaDao::FRetornaColecao() const
 std::optional<TVlmoeda> TVlmoedaDao::FRetorna(const QString &pCodmoeda,
                                               const QDateTime &pDatacotacao) const
 {
-    return primeiro(porChave(pCodmoeda, pDatacotacao));
+    return primeiro(porChaveVlmoeda(pCodmoeda, pDatacotacao));
 }
 
 std::optional<TVlmoeda> TVlmoedaDao::RetornaUltCotacao(const QString &pCodMoeda,
@@ -59,7 +59,7 @@ bool TVlmoedaDao::FUpdate(const TVlmoeda &pVlmoeda) const
 
 bool TVlmoedaDao::FDeleta(const QString &pCodmoeda, const QDateTime &pDatacotacao) const
 {
-    deleta(porChave(pCodmoeda, pDatacotacao));
+    deleta(porChaveVlmoeda(pCodmoeda, pDatacotacao));
     return true;
 }
 

@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasDocupagfatura = {
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"TIPODOCTO"_s, u"Tipodocto"_s},
     {u"CODDOCTO"_s, u"Coddocto"_s},
@@ -37,8 +37,8 @@ const TColunasDao g_colunas = {
     {u"CENTROCUSTO"_s, u"Centrocusto"_s},
 };
 
-TCondicao porChave(const QString &pCodempresa, const QString &pTipodocto, const QString &pCoddocto,
-                   const QString &pCodfornec)
+TCondicao porChaveDocupagfatura(const QString &pCodempresa, const QString &pTipodocto,
+                                const QString &pCoddocto, const QString &pCodfornec)
 {
     return TCondicao(u"CODEMPRESA = :CODEMPRESA AND TIPODOCTO = :TIPODOCTO AND "
                      "CODDOCTO = :CODDOCTO AND CODFORNEC = :CODFORNEC"_s)
@@ -51,7 +51,7 @@ TCondicao porChave(const QString &pCodempresa, const QString &pTipodocto, const 
 } // namespace
 
 TDocupagfaturaDao::TDocupagfaturaDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"DOCUPAGFATURA"_s, g_colunas,
+    : TDaoPorChave(pConexao, u"DOCUPAGFATURA"_s, g_colunasDocupagfatura,
                    {u"CODEMPRESA"_s, u"TIPODOCTO"_s, u"CODDOCTO"_s, u"CODFORNEC"_s},
                    u"TDocupagfaturaDao"_s)
 {}
@@ -66,7 +66,7 @@ std::optional<TDocupagfatura> TDocupagfaturaDao::FRetorna(const QString &pCodemp
                                                           const QString &pCoddocto,
                                                           const QString &pCodfornec) const
 {
-    return primeiro(porChave(pCodempresa, pTipodocto, pCoddocto, pCodfornec));
+    return primeiro(porChaveDocupagfatura(pCodempresa, pTipodocto, pCoddocto, pCodfornec));
 }
 
 bool TDocupagfaturaDao::FInsere(const TDocupagfatura &pDocupagfatura) const
@@ -94,7 +94,7 @@ bool TDocupagfaturaDao::FUpdateColecao(const TColDocupagfatura &pDocupagfatura) 
 bool TDocupagfaturaDao::FDeleta(const QString &pCodempresa, const QString &pTipodocto,
                                 const QString &pCoddocto, const QString &pCodfornec) const
 {
-    deleta(porChave(pCodempresa, pTipodocto, pCoddocto, pCodfornec));
+    deleta(porChaveDocupagfatura(pCodempresa, pTipodocto, pCoddocto, pCodfornec));
     return true;
 }
 

@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasMovipag = {
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"TIPODOCTO"_s, u"Tipodocto"_s},
     {u"CODDOCTO"_s, u"Coddocto"_s},
@@ -36,8 +36,9 @@ const TColunasDao g_colunas = {
     {u"OBSERVACAO"_s, u"Observacao"_s},
 };
 
-TCondicao porChave(const QString &pCodempresa, const QString &pTipodocto, const QString &pCoddocto,
-                   const QString &pCodfornec, const QString &pNumord, const QString &pTipomov)
+TCondicao porChaveMovipag(const QString &pCodempresa, const QString &pTipodocto,
+                          const QString &pCoddocto, const QString &pCodfornec,
+                          const QString &pNumord, const QString &pTipomov)
 {
     return TCondicao(u"CODEMPRESA = :CODEMPRESA AND TIPODOCTO = :TIPODOCTO AND "
                      "CODDOCTO = :CODDOCTO AND CODFORNEC = :CODFORNEC AND NUMORD = :NUMORD AND "
@@ -54,7 +55,7 @@ TCondicao porChave(const QString &pCodempresa, const QString &pTipodocto, const 
 
 TMovipagDao::TMovipagDao(TFbConexao &pConexao)
     : TDaoPorChave(
-        pConexao, u"MOVIPAG"_s, g_colunas,
+        pConexao, u"MOVIPAG"_s, g_colunasMovipag,
         {u"CODEMPRESA"_s, u"TIPODOCTO"_s, u"CODDOCTO"_s, u"CODFORNEC"_s, u"NUMORD"_s, u"TIPOMOV"_s},
         u"TMovipagDao"_s)
 {}
@@ -68,7 +69,8 @@ std::optional<TMovipag> TMovipagDao::FRetorna(const QString &pCodempresa, const 
                                               const QString &pCoddocto, const QString &pCodfornec,
                                               const QString &pNumord, const QString &pTipomov) const
 {
-    return primeiro(porChave(pCodempresa, pTipodocto, pCoddocto, pCodfornec, pNumord, pTipomov));
+    return primeiro(
+        porChaveMovipag(pCodempresa, pTipodocto, pCoddocto, pCodfornec, pNumord, pTipomov));
 }
 
 bool TMovipagDao::FInsere(const TMovipag &pMovipag) const
@@ -97,7 +99,7 @@ bool TMovipagDao::FDeleta(const QString &pCodempresa, const QString &pTipodocto,
                           const QString &pCoddocto, const QString &pCodfornec,
                           const QString &pNumord, const QString &pTipomov) const
 {
-    deleta(porChave(pCodempresa, pTipodocto, pCoddocto, pCodfornec, pNumord, pTipomov));
+    deleta(porChaveMovipag(pCodempresa, pTipodocto, pCoddocto, pCodfornec, pNumord, pTipomov));
     return true;
 }
 

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParcelasavulsas = {
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"NUMPARCELA"_s, u"Numparcela"_s, TTipoColuna::Inteiro},
     {u"TIPODOCTO"_s, u"Tipodocto"_s},
@@ -23,12 +23,13 @@ const TColunasDao g_colunas = {
     {u"VALOR"_s, u"Valor"_s, TTipoColuna::Real},
 };
 
-const QString g_classe = u"TParcelasavulsasDAO"_s;
+const QString g_classeParcelasavulsas = u"TParcelasavulsasDAO"_s;
 
-TCondicao porChave(const QString &pCodempresa, int pNumparcela, const QString &pTipodocto,
-                   const QString &pCoddocto, int pTipoagente, const QString &pCodagente,
-                   const QString &pDoctoorigem, const QString &pTipodoctoorigem,
-                   const QString &pCompdoctoorigem)
+TCondicao porChaveParcelasavulsas(const QString &pCodempresa, int pNumparcela,
+                                  const QString &pTipodocto, const QString &pCoddocto,
+                                  int pTipoagente, const QString &pCodagente,
+                                  const QString &pDoctoorigem, const QString &pTipodoctoorigem,
+                                  const QString &pCompdoctoorigem)
 {
     return TCondicao(u"CODEMPRESA = :CODEMPRESA AND NUMPARCELA = :NUMPARCELA AND "
                      "TIPODOCTO = :TIPODOCTO AND CODDOCTO = :CODDOCTO AND "
@@ -49,11 +50,11 @@ TCondicao porChave(const QString &pCodempresa, int pNumparcela, const QString &p
 } // namespace
 
 TParcelasavulsasDAO::TParcelasavulsasDAO(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"PARCELASAVULSAS"_s, g_colunas,
+    : TDaoPorChave(pConexao, u"PARCELASAVULSAS"_s, g_colunasParcelasavulsas,
                    {u"CODEMPRESA"_s, u"NUMPARCELA"_s, u"TIPODOCTO"_s, u"CODDOCTO"_s,
                     u"TIPOAGENTE"_s, u"CODAGENTE"_s, u"DOCTOORIGEM"_s, u"TIPODOCTOORIGEM"_s,
                     u"COMPDOCTOORIGEM"_s},
-                   g_classe)
+                   g_classeParcelasavulsas)
 {}
 
 std::optional<TColParcelasavulsas>
@@ -68,8 +69,9 @@ TParcelasavulsasDAO::Retorna(const QString &pCodempresa, int pNumparcela, const 
                              const QString &pDoctoorigem, const QString &pTipodoctoorigem,
                              const QString &pCompdoctoorigem) const
 {
-    return primeiro(porChave(pCodempresa, pNumparcela, pTipodocto, pCoddocto, pTipoagente,
-                             pCodagente, pDoctoorigem, pTipodoctoorigem, pCompdoctoorigem));
+    return primeiro(porChaveParcelasavulsas(pCodempresa, pNumparcela, pTipodocto, pCoddocto,
+                                            pTipoagente, pCodagente, pDoctoorigem, pTipodoctoorigem,
+                                            pCompdoctoorigem));
 }
 
 bool TParcelasavulsasDAO::Insere(const TParcelasavulsas &pParcelasavulsas) const
@@ -100,15 +102,15 @@ bool TParcelasavulsasDAO::Deleta(const QString &pCodempresa, int pNumparcela,
                                  const QString &pDoctoorigem, const QString &pTipodoctoorigem,
                                  const QString &pCompdoctoorigem) const
 {
-    deleta(porChave(pCodempresa, pNumparcela, pTipodocto, pCoddocto, pTipoagente, pCodagente,
-                    pDoctoorigem, pTipodoctoorigem, pCompdoctoorigem));
+    deleta(porChaveParcelasavulsas(pCodempresa, pNumparcela, pTipodocto, pCoddocto, pTipoagente,
+                                   pCodagente, pDoctoorigem, pTipodoctoorigem, pCompdoctoorigem));
     return true;
 }
 
 bool TParcelasavulsasDAO::DeletaColecao(const TCondicao &pCondicao) const
 {
     if (pCondicao.Vazia())
-        throw erroDao(TOperacaoDao::Exclusao, g_classe,
+        throw erroDao(TOperacaoDao::Exclusao, g_classeParcelasavulsas,
                       EBase(u"Nenhuma condição informada: as parcelas avulsas de todos os "
                             "documentos seriam apagadas."_s));
     deleta(pCondicao);

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasTipodoc = {
     {u"TIPODOCTO"_s, u"Tipodocto"_s},
     {u"DESCTIPO"_s, u"Desctipo"_s},
     {u"ULTDOCRECEBER"_s, u"Ultdocreceber"_s},
@@ -26,7 +26,8 @@ TCondicao porTipo(const QString &pTipodocto)
 } // namespace
 
 TTipodocDao::TTipodocDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"TIPODOC"_s, g_colunas, QStringList{u"TIPODOCTO"_s}, u"TTipodocDao"_s)
+    : TDaoPorChave(pConexao, u"TIPODOC"_s, g_colunasTipodoc, QStringList{u"TIPODOCTO"_s},
+                   u"TTipodocDao"_s)
 {}
 
 std::optional<TColTipodoc> TTipodocDao::FRetornaColecao() const

@@ -9,7 +9,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QDate data(const QString &pTexto)
+QDate dataClassCheque(const QString &pTexto)
 {
     return QDate::fromString(pTexto.trimmed(), funcoes::FormatoDataCurta);
 }
@@ -29,8 +29,8 @@ void TCheque::setDtEntrada(const QString &pData)
 
 void TCheque::defineTipo()
 {
-    const QDate emissao = data(m_dtEmissao);
-    const QDate entrada = data(m_dtEntrada);
+    const QDate emissao = dataClassCheque(m_dtEmissao);
+    const QDate entrada = dataClassCheque(m_dtEntrada);
     if (!emissao.isValid() || !entrada.isValid())
         m_tipoCheque = u"XX"_s;
     else
@@ -84,8 +84,8 @@ double TColCheques::TotalAvista() const
 {
     double total = 0.0;
     for (const TCheque &cheque : m_cheques) {
-        const QDate entrada = data(cheque.DtEntrada());
-        const QDate emissao = data(cheque.DtEmissao());
+        const QDate entrada = dataClassCheque(cheque.DtEntrada());
+        const QDate emissao = dataClassCheque(cheque.DtEmissao());
         if (!entrada.isValid() || !emissao.isValid())
             throw EBase(u"Erro ao obter total de cheques à vista.\r'"_s
                         + (entrada.isValid() ? cheque.DtEmissao() : cheque.DtEntrada())

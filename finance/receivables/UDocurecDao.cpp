@@ -31,12 +31,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TDocurecDao"_s;
+const QString g_classeDocurec = u"TDocurecDao"_s;
 const QDate g_dataZero(1899, 12, 30);
 
 // The tracked columns read into the properties of the same name; the three optional ones came
 // with later versions of the table.
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasDocurec = {
     {u"CODEMPRESA"_s, {}},
     {u"TIPODOCTO"_s, {}},
     {u"CODDOCTO"_s, {}},
@@ -229,7 +229,7 @@ bool TDocurecDao::FInsere(const TDocurec &vpObjDocurec) const
                 }
             }
         },
-        TOperacaoDao::Insercao, g_classe);
+        TOperacaoDao::Insercao, g_classeDocurec);
     return true;
 }
 
@@ -261,7 +261,7 @@ bool TDocurecDao::FUpdate(const TDocurec &vpObjDocurec) const
             q.ParamByName(u"pTIPODOCTO"_s).AsString(chave.Tipodocto);
             q.ParamByName(u"pCODDOCTO"_s).AsString(chave.Coddocto);
         },
-        TOperacaoDao::Atualizacao, g_classe);
+        TOperacaoDao::Atualizacao, g_classeDocurec);
     return true;
 }
 
@@ -286,7 +286,7 @@ bool TDocurecDao::FDeleta(const QString &pCodempresa, const QString &pCodcliente
             q.ParamByName(u"TIPODOCTO"_s).AsString(pTipodocto);
             q.ParamByName(u"CODDOCTO"_s).AsString(pCoddocto);
         },
-        TOperacaoDao::Exclusao, g_classe);
+        TOperacaoDao::Exclusao, g_classeDocurec);
     return true;
 }
 
@@ -294,7 +294,7 @@ TDocurec TDocurecDao::PreencheObjeto(const TQueryBdeDbExpress &pQuery) const
 {
     try {
         TDocurec docurec;
-        ColunasDao::Le(pQuery, TObjeto(docurec), g_colunas);
+        ColunasDao::Le(pQuery, TObjeto(docurec), g_colunasDocurec);
         const QString codcliente = pQuery.FieldByName(u"CODCLIENTE"_s).AsString();
         docurec.setCliente(TClienteDao(vConexao).FRetorna(codcliente.trimmed()));
         const QString codvinculo = pQuery.FieldByName(u"CODVINCULO"_s).AsString().trimmed();

@@ -15,10 +15,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TMovirecDao"_s;
+const QString g_classeMovirec = u"TMovirecDao"_s;
 
 // The persisted columns but CODFORMAPGTO, which comes from the payment form.
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasMovirec = {
     {u"CODEMPRESA"_s, {}},
     {u"TIPODOCTO"_s, {}},
     {u"CODDOCTO"_s, {}},
@@ -57,13 +57,13 @@ const TColunasDao g_colunas = {
     {u"NUMSEQECF"_s, {}},
 };
 
-const QStringList g_chave = {u"CODEMPRESA"_s, u"TIPODOCTO"_s, u"CODDOCTO"_s,
-                             u"CODCLIENTE"_s, u"TIPOMOV"_s,   u"NUMORD"_s};
+const QStringList g_chaveMovirec = {u"CODEMPRESA"_s, u"TIPODOCTO"_s, u"CODDOCTO"_s,
+                                    u"CODCLIENTE"_s, u"TIPOMOV"_s,   u"NUMORD"_s};
 
 QString sqlInsercao()
 {
     QStringList colunas;
-    for (const TColunaDao &c : g_colunas)
+    for (const TColunaDao &c : g_colunasMovirec)
         colunas << c.Coluna;
     colunas << u"CODFORMAPGTO"_s;
     QStringList parametros;
@@ -73,14 +73,14 @@ QString sqlInsercao()
                                                          parametros.join(u", "_s));
 }
 
-void liga(TQueryBdeDbExpress &pQry, const TMovirec &pMovirec)
+void ligaMovirec(TQueryBdeDbExpress &pQry, const TMovirec &pMovirec)
 {
-    ColunasDao::Liga(pQry, TObjetoConst(pMovirec), g_colunas);
+    ColunasDao::Liga(pQry, TObjetoConst(pMovirec), g_colunasMovirec);
     pQry.ParamByName(u"CODFORMAPGTO"_s).AsString(pMovirec.Codformapgto.Codforma);
 }
 
-TCondicao porChave(const QString &pCodempresa, const QString &pTipodocto, const QString &pCoddocto,
-                   const QString &pCodcliente)
+TCondicao porChaveMovirec(const QString &pCodempresa, const QString &pTipodocto,
+                          const QString &pCoddocto, const QString &pCodcliente)
 {
     return TCondicao(u"CODEMPRESA = :CODEMPRESA AND TIPODOCTO = :TIPODOCTO AND "
                      "CODDOCTO = :CODDOCTO AND CODCLIENTE = :CODCLIENTE"_s)
@@ -119,11 +119,11 @@ bool TMovirecDao::FInsere(const TMovirec &vpObjMovirec) const
             m_insercao = std::make_unique<TQueryBdeDbExpress>(vConexao);
             m_insercao->SQL(sqlInsercao());
         }
-        liga(*m_insercao, vpObjMovirec);
+        ligaMovirec(*m_insercao, vpObjMovirec);
         m_insercao->ExecSql();
         return true;
     } catch (const std::exception &e) {
-        throw erroDao(TOperacaoDao::Insercao, g_classe, e);
+        throw erroDao(TOperacaoDao::Insercao, g_classeMovirec, e);
     }
 }
 
@@ -138,13 +138,14 @@ bool TMovirecDao::FInsereColecao(const TColMovirec &vpColeMovirec) const
 bool TMovirecDao::FUpdate(const TMovirec &vpObjMovirec) const
 {
     QStringList condicao;
-    for (const QString &c : g_chave)
+    for (const QString &c : g_chaveMovirec)
         condicao << c + u" = :"_s + c;
     ColunasDao::Executa(
         vConexao,
-        ColunasDao::SqlUpdate(u"MOVIREC"_s, g_colunas, g_chave)
+        ColunasDao::SqlUpdate(u"MOVIREC"_s, g_colunasMovirec, g_chaveMovirec)
             + u", CODFORMAPGTO = :CODFORMAPGTO WHERE "_s + condicao.join(u" AND "_s),
-        [&](TQueryBdeDbExpress &q) { liga(q, vpObjMovirec); }, TOperacaoDao::Atualizacao, g_classe);
+        [&](TQueryBdeDbExpress &q) { ligaMovirec(q, vpObjMovirec); }, TOperacaoDao::Atualizacao,
+        g_classeMovirec);
     return true;
 }
 
@@ -160,7 +161,7 @@ bool TMovirecDao::FDeleta(const QString &pCodempresa, const QString &pTipodocto,
                           const QString &pCoddocto, const QString &pCodcliente,
                           const QString &pTipomov, const QString &pNumord) const
 {
-    TCondicao condicao = porChave(pCodempresa, pTipodocto, pCoddocto, pCodcliente);
+    TCondicao condicao = porChaveMovirec(pCodempresa, pTipodocto, pCoddocto, pCodcliente);
     condicao = TCondicao(condicao.Fragmento() + u" AND TIPOMOV = :TIPOMOV AND NUMORD = :NUMORD"_s)
                    .Valor(u"CODEMPRESA"_s, pCodempresa)
                    .Valor(u"TIPODOCTO"_s, pTipodocto)
@@ -170,17 +171,19 @@ bool TMovirecDao::FDeleta(const QString &pCodempresa, const QString &pTipodocto,
                    .Valor(u"NUMORD"_s, pNumord);
     ColunasDao::Executa(
         vConexao, u"DELETE FROM MOVIREC"_s + u' ' + condicao.LinhaWhere(),
-        [&](TQueryBdeDbExpress &q) { condicao.Aplica(q); }, TOperacaoDao::Exclusao, g_classe);
+        [&](TQueryBdeDbExpress &q) { condicao.Aplica(q); }, TOperacaoDao::Exclusao,
+        g_classeMovirec);
     return true;
 }
 
 bool TMovirecDao::FDeleta(const QString &pCodempresa, const QString &pTipodocto,
                           const QString &pCoddocto, const QString &pCodcliente) const
 {
-    const TCondicao condicao = porChave(pCodempresa, pTipodocto, pCoddocto, pCodcliente);
+    const TCondicao condicao = porChaveMovirec(pCodempresa, pTipodocto, pCoddocto, pCodcliente);
     ColunasDao::Executa(
         vConexao, u"DELETE FROM MOVIREC"_s + u' ' + condicao.LinhaWhere(),
-        [&](TQueryBdeDbExpress &q) { condicao.Aplica(q); }, TOperacaoDao::Exclusao, g_classe);
+        [&](TQueryBdeDbExpress &q) { condicao.Aplica(q); }, TOperacaoDao::Exclusao,
+        g_classeMovirec);
     return true;
 }
 
@@ -191,7 +194,7 @@ std::optional<TColMovirec> TMovirecDao::le(const QString &pSql, const TCondicao 
     ColunasDao::percorre(
         vConexao, pSql, [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); },
         [&](const TQueryBdeDbExpress &q) {
-            TMovirec movirec = ColunasDao::LeModelo<TMovirec>(q, g_colunas);
+            TMovirec movirec = ColunasDao::LeModelo<TMovirec>(q, g_colunasMovirec);
             const QString forma = q.FieldByName(u"CODFORMAPGTO"_s).AsString().trimmed();
             if (!forma.isEmpty())
                 movirec.Codformapgto = formas.FRetorna(forma).value_or(TForpgto());
@@ -206,7 +209,7 @@ std::optional<TMovirec> TMovirecDao::FRetorna(const QString &pCodempresa, const 
                                               const QString &pCoddocto, const QString &pCodcliente,
                                               const QString &pTipomov, const QString &pNumord) const
 {
-    const TCondicao chave = porChave(pCodempresa, pTipodocto, pCoddocto, pCodcliente);
+    const TCondicao chave = porChaveMovirec(pCodempresa, pTipodocto, pCoddocto, pCodcliente);
     const TCondicao condicao =
         TCondicao(chave.Fragmento() + u" AND TIPOMOV = :TIPOMOV AND NUMORD = :NUMORD"_s)
             .Valor(u"CODEMPRESA"_s, pCodempresa)

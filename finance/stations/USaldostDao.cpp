@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasSaldost = {
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"DATASALDO"_s, u"Datasaldo"_s, TTipoColuna::Data},
     {u"DATASDINICIAL"_s, u"Datasdinicial"_s, TTipoColuna::Data},
@@ -14,7 +14,7 @@ const TColunasDao g_colunas = {
     {u"SALDOINICIAL"_s, u"Saldoinicial"_s},
 };
 
-TCondicao porChave(const QString &pCodempresa, const QDateTime &pDatasaldo)
+TCondicao porChaveSaldost(const QString &pCodempresa, const QDateTime &pDatasaldo)
 {
     return TCondicao(u"CODEMPRESA = :CODEMPRESA AND DATASALDO = :DATASALDO"_s)
         .Valor(u"CODEMPRESA"_s, pCodempresa)
@@ -24,7 +24,7 @@ TCondicao porChave(const QString &pCodempresa, const QDateTime &pDatasaldo)
 } // namespace
 
 TSaldostDao::TSaldostDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"SALDOST"_s, g_colunas, {u"CODEMPRESA"_s, u"DATASALDO"_s},
+    : TDaoPorChave(pConexao, u"SALDOST"_s, g_colunasSaldost, {u"CODEMPRESA"_s, u"DATASALDO"_s},
                    u"TSaldostDao"_s)
 {}
 
@@ -36,7 +36,7 @@ std::optional<TColSaldost> TSaldostDao::FRetornaColecao() const
 std::optional<TSaldost> TSaldostDao::FRetorna(const QString &pCodempresa,
                                               const QDateTime &pDatasaldo) const
 {
-    return primeiro(porChave(pCodempresa, pDatasaldo));
+    return primeiro(porChaveSaldost(pCodempresa, pDatasaldo));
 }
 
 std::optional<TSaldost> TSaldostDao::FRetorna(const QString &pCodempresa) const
@@ -68,6 +68,6 @@ bool TSaldostDao::FUpdateColecao(const TColSaldost &pSaldost) const
 
 bool TSaldostDao::FDeleta(const QString &pCodempresa, const QDateTime &pDatasaldo) const
 {
-    deleta(porChave(pCodempresa, pDatasaldo));
+    deleta(porChaveSaldost(pCodempresa, pDatasaldo));
     return true;
 }

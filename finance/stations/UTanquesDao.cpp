@@ -7,10 +7,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {{u"CODTABSEF"_s, u"Codtabsef"_s}};
-const QString g_classe = u"TTanquesDao"_s;
+const TColunasDao g_colunasTanques = {{u"CODTABSEF"_s, u"Codtabsef"_s}};
+const QString g_classeTanques = u"TTanquesDao"_s;
 
-TCondicao porCodigo(const QString &pCodtabsef)
+TCondicao porCodigoTanques(const QString &pCodtabsef)
 {
     return TCondicao(u"CODTABSEF = :CODIGO"_s).Valor(u"CODIGO"_s, pCodtabsef);
 }
@@ -18,7 +18,7 @@ TCondicao porCodigo(const QString &pCodtabsef)
 } // namespace
 
 TTanquesDao::TTanquesDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"TANQUES"_s, g_colunas, {}, g_classe)
+    : TDaoPorChave(pConexao, u"TANQUES"_s, g_colunasTanques, {}, g_classeTanques)
 {}
 
 std::optional<TColTanques> TTanquesDao::FRetornaColecao() const
@@ -28,7 +28,7 @@ std::optional<TColTanques> TTanquesDao::FRetornaColecao() const
 
 std::optional<TTanques> TTanquesDao::FRetorna(const QString &pCodtabsef) const
 {
-    return primeiro(porCodigo(pCodtabsef));
+    return primeiro(porCodigoTanques(pCodtabsef));
 }
 
 bool TTanquesDao::FInsere(const TTanques &pTanques) const
@@ -44,20 +44,20 @@ bool TTanquesDao::FInsereColecao(const TColTanques &pTanques) const
 
 bool TTanquesDao::FUpdate(const TTanques &pTanques, const QString &pCodtabsef) const
 {
-    const TCondicao condicao = porCodigo(pCodtabsef);
+    const TCondicao condicao = porCodigoTanques(pCodtabsef);
     ColunasDao::Executa(
         vConexao, u"UPDATE TANQUES SET CODTABSEF = :CODTABSEF"_s + u' ' + condicao.LinhaWhere(),
         [&](TQueryBdeDbExpress &q) {
-            ColunasDao::Liga(q, TObjetoConst(pTanques), g_colunas);
+            ColunasDao::Liga(q, TObjetoConst(pTanques), g_colunasTanques);
             condicao.Aplica(q);
         },
-        TOperacaoDao::Atualizacao, g_classe);
+        TOperacaoDao::Atualizacao, g_classeTanques);
     return true;
 }
 
 bool TTanquesDao::FDeleta(const QString &pCodtabsef) const
 {
-    deleta(porCodigo(pCodtabsef));
+    deleta(porCodigoTanques(pCodtabsef));
     return true;
 }
 

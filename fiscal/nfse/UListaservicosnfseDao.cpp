@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasListaservicosnfse = {
     {u"CODIGOATIVIDADE"_s, u"Codigoatividade"_s},
     {u"DESCRICAOATIVIDADE"_s, u"Descricaoatividade"_s},
     {u"ALIQUOTAISS"_s, u"Aliquotaiss"_s, TTipoColuna::Real},
@@ -29,7 +29,7 @@ TListaservicosnfseDao::FRetorna(const QString &pCodigoatividade, const QString &
             vConexao,
             u"SELECT * FROM LISTASERVICOSNFSE WHERE CODIGOATIVIDADE = :ATIVIDADE AND "
             "CODIGOLISTASERVICO = :LISTA AND CODMUNICIPIO = :MUNICIPIO"_s,
-            g_colunas, [&](TQueryBdeDbExpress &q) {
+            g_colunasListaservicosnfse, [&](TQueryBdeDbExpress &q) {
                 q.ParamByName(u"ATIVIDADE"_s).AsString(pCodigoatividade);
                 q.ParamByName(u"LISTA"_s).AsString(pCodigolistaservico);
                 q.ParamByName(u"MUNICIPIO"_s).AsString(pCodmunicipio);

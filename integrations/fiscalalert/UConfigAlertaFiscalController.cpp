@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QDate dataDe(int pDia, int pMes, int pAno)
+QDate dataDeConfigAlertaFiscalController(int pDia, int pMes, int pAno)
 {
     const QDate data(pAno, pMes, pDia);
     if (!data.isValid())
@@ -56,11 +56,11 @@ void TConfigAlertaFiscalController::ValidaAlertaFiscal(TFbConexao &pConexao,
     qry.Close();
     if (!ativo)
         return;
-    const QDate inicio =
-        dataDe(dia, mesAnoInicio.left(2).toInt(), mesAnoInicio.mid(3, 4).toInt());
+    const QDate inicio = dataDeConfigAlertaFiscalController(dia, mesAnoInicio.left(2).toInt(),
+                                                            mesAnoInicio.mid(3, 4).toInt());
     if (pHoje < inicio)
         return;
-    QDate vencimento = dataDe(dia, pHoje.month(), pHoje.year());
+    QDate vencimento = dataDeConfigAlertaFiscalController(dia, pHoje.month(), pHoje.year());
     QDate referencia = pHoje.addMonths(-1);
     if (pHoje.day() < dia) {
         referencia = pHoje.addMonths(-2);

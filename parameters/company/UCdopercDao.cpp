@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TCondicao porCodigo(const QString &pCodoper)
+TCondicao porCodigoCdoperc(const QString &pCodoper)
 {
     return TCondicao(u"CODOPER = :PCODOPER"_s).Valor(u"PCODOPER"_s, pCodoper);
 }
@@ -86,7 +86,7 @@ std::optional<TColCdoperc> TCdopercDaoImpl::FRetornaColecao(const TCondicao &pCo
 
 std::optional<TCdoperc> TCdopercDaoImpl::FRetorna(const QString &pCodoper)
 {
-    return Retorna(porCodigo(pCodoper));
+    return Retorna(porCodigoCdoperc(pCodoper));
 }
 
 bool TCdopercDaoImpl::FInsere(const TCdoperc &pCdoperc)
@@ -97,12 +97,12 @@ bool TCdopercDaoImpl::FInsere(const TCdoperc &pCdoperc)
 
 bool TCdopercDaoImpl::FUpdate(const TCdoperc &pCdoperc)
 {
-    return Atualiza(pCdoperc, porCodigo(pCdoperc.Codoper));
+    return Atualiza(pCdoperc, porCodigoCdoperc(pCdoperc.Codoper));
 }
 
 bool TCdopercDaoImpl::FDeleta(const QString &pCodoper)
 {
-    return Deleta(porCodigo(pCodoper));
+    return Deleta(porCodigoCdoperc(pCodoper));
 }
 
 bool TCdopercDaoImpl::FInsereColecao(const TColCdoperc &pLista)
@@ -208,11 +208,11 @@ bool TCdopercDaoImpl::GravaContaContabilNoTipoDeOperacao(const QString &pCodoper
 
 QString TCdopercDaoImpl::RetornaDescricaoTPO(const QString &pCodoper)
 {
-    return RetornaCampoDefault(porCodigo(pCodoper), u"DESCRICAO"_s, QString()).toString();
+    return RetornaCampoDefault(porCodigoCdoperc(pCodoper), u"DESCRICAO"_s, QString()).toString();
 }
 
 bool TCdopercDaoImpl::retornaGeraReceber(const QString &pCodoper)
 {
-    return RetornaCampoDefault(porCodigo(pCodoper), u"GERAREC"_s, QString()).toString()
+    return RetornaCampoDefault(porCodigoCdoperc(pCodoper), u"GERAREC"_s, QString()).toString()
            == u"S"_s;
 }

@@ -7,9 +7,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr bool g_opcional = true;
+constexpr bool g_opcionalCidades = true;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasCidades = {
     {u"CODCIDADE"_s, u"Codcidade"_s},
     {u"CIDADE"_s, u"Cidade"_s},
     {u"ESTADO"_s, u"Estado"_s},
@@ -22,16 +22,16 @@ const TColunasDao g_colunas = {
 /// The read by code takes the IRRF rates only when the database has them.
 TColunasDao colunasPorCodigo()
 {
-    TColunasDao colunas = g_colunas;
-    colunas[5].Opcional = g_opcional;
-    colunas[6].Opcional = g_opcional;
+    TColunasDao colunas = g_colunasCidades;
+    colunas[5].Opcional = g_opcionalCidades;
+    colunas[6].Opcional = g_opcionalCidades;
     return colunas;
 }
 
 } // namespace
 
 TCidadesDao::TCidadesDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"CIDADES"_s, g_colunas, {u"CODCIDADE"_s}, u"TCidadesDao"_s)
+    : TDaoPorChave(pConexao, u"CIDADES"_s, g_colunasCidades, {u"CODCIDADE"_s}, u"TCidadesDao"_s)
 {}
 
 std::optional<TCidades> TCidadesDao::FRetorna(const QString &pCodcidade) const

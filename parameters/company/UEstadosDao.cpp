@@ -4,17 +4,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr bool g_opcional = true;
+constexpr bool g_opcionalEstados = true;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasEstados = {
     {u"ESTADO"_s, u"Estado"_s},
     {u"ALIQICM"_s, u"Aliqicm"_s, TTipoColuna::Real},
     {u"ALIQICMSST"_s, u"AliqICMSST"_s, TTipoColuna::Real},
     {u"BASEICMSST"_s, u"BaseICMSST"_s, TTipoColuna::Real},
     {u"MVA"_s, u"MVA"_s, TTipoColuna::Real},
-    {u"USACONVENIOICMS5291"_s, u"UsaCnvIcms5291"_s, TTipoColuna::Inteiro, g_opcional},
-    {u"DESCBASEICMSST"_s, u"DescBaseICMSST"_s, TTipoColuna::Logico, g_opcional},
-    {u"DESCABATEICMS"_s, u"DescAbateICMS"_s, TTipoColuna::Logico, g_opcional},
+    {u"USACONVENIOICMS5291"_s, u"UsaCnvIcms5291"_s, TTipoColuna::Inteiro, g_opcionalEstados},
+    {u"DESCBASEICMSST"_s, u"DescBaseICMSST"_s, TTipoColuna::Logico, g_opcionalEstados},
+    {u"DESCABATEICMS"_s, u"DescAbateICMS"_s, TTipoColuna::Logico, g_opcionalEstados},
 };
 
 TCondicao porEstado(const QString &pEstado)
@@ -25,7 +25,7 @@ TCondicao porEstado(const QString &pEstado)
 } // namespace
 
 TEstadosDao::TEstadosDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"ESTADOS"_s, g_colunas, {u"ESTADO"_s}, u"TEstadosDao"_s)
+    : TDaoPorChave(pConexao, u"ESTADOS"_s, g_colunasEstados, {u"ESTADO"_s}, u"TEstadosDao"_s)
 {}
 
 std::optional<TColEstados> TEstadosDao::FRetornaColecao() const

@@ -19,9 +19,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TFiliaisDao"_s;
+const QString g_classeFiliais = u"TFiliaisDao"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasFiliais = {
     {u"CODEMPRESA"_s, u"Codempresa"_s, TTipoColuna::Texto},
     {u"NOMEEMPRESA"_s, u"Nomeempresa"_s, TTipoColuna::Texto},
     {u"CGC"_s, u"Cgc"_s, TTipoColuna::Texto},
@@ -131,14 +131,14 @@ const TColunasDao g_colunas = {
 };
 
 /// The statements also write CIDADE, from the name of the branch's city.
-TColunasDao colunasGravadas()
+TColunasDao colunasGravadasFiliais()
 {
-    TColunasDao colunas = g_colunas;
+    TColunasDao colunas = g_colunasFiliais;
     colunas.push_back({u"CIDADE"_s, u"-"_s});
     return colunas;
 }
 
-const TColunasDao g_colunasGravadas = colunasGravadas();
+const TColunasDao g_colunasGravadas = colunasGravadasFiliais();
 
 /// Column names only reach the statement after the identifier check.
 QString ordem(const QString &pOrdem)
@@ -150,10 +150,10 @@ QString ordem(const QString &pOrdem)
                              : u" ORDER BY "_s + colunas.join(u", "_s);
 }
 
-std::function<void(TQueryBdeDbExpress &)> liga(const TFiliais &pFilial)
+std::function<void(TQueryBdeDbExpress &)> ligaFiliais(const TFiliais &pFilial)
 {
     return [&pFilial](TQueryBdeDbExpress &pQry) {
-        ColunasDao::Liga(pQry, TObjetoConst(pFilial), g_colunas);
+        ColunasDao::Liga(pQry, TObjetoConst(pFilial), g_colunasFiliais);
         pQry.ParamByName(u"CIDADE"_s).AsString(pFilial.Cidade.Cidade);
     };
 }
@@ -173,8 +173,8 @@ std::optional<TColFiliais> TFiliaisDao::FRetornaColecao(const TCondicao &pCondic
                                                         const QString &pOrdem) const
 {
     std::optional<TColFiliais> filiais = ColunasDao::LeColecao<TColFiliais>(
-        vConexao, u"SELECT * FROM FILIAIS "_s + pCondicao.LinhaWhere() + ordem(pOrdem), g_colunas,
-        [&](TQueryBdeDbExpress &pQry) { pCondicao.Aplica(pQry); });
+        vConexao, u"SELECT * FROM FILIAIS "_s + pCondicao.LinhaWhere() + ordem(pOrdem),
+        g_colunasFiliais, [&](TQueryBdeDbExpress &pQry) { pCondicao.Aplica(pQry); });
     if (!filiais)
         return std::nullopt;
     const TCidadesDao cidades(vConexao);
@@ -244,7 +244,7 @@ void TFiliaisDao::CarregaLista(const QString &pColunas, const TCondicao &pCondic
 bool TFiliaisDao::FInsere(const TFiliais &pFilial) const
 {
     return ColunasDao::Executa(vConexao, ColunasDao::SqlInsert(u"FILIAIS"_s, g_colunasGravadas),
-                               liga(pFilial), TOperacaoDao::Insercao, g_classe);
+                               ligaFiliais(pFilial), TOperacaoDao::Insercao, g_classeFiliais);
 }
 
 bool TFiliaisDao::FUpdate(const TFiliais &pFilial) const
@@ -254,7 +254,7 @@ bool TFiliaisDao::FUpdate(const TFiliais &pFilial) const
                                                      {u"CODEMPRESA"_s, u"USUARIO_SMART_TEF"_s,
                                                       u"SENHA_SMART_TEF"_s, u"CHAVE_SMART_TEF"_s})
                                    + u" WHERE CODEMPRESA = :CODEMPRESA"_s,
-                               liga(pFilial), TOperacaoDao::Atualizacao, g_classe);
+                               ligaFiliais(pFilial), TOperacaoDao::Atualizacao, g_classeFiliais);
 }
 
 bool TFiliaisDao::FDeleta(const QString &pCodEmpresa) const
@@ -262,7 +262,7 @@ bool TFiliaisDao::FDeleta(const QString &pCodEmpresa) const
     return ColunasDao::Executa(
         vConexao, u"DELETE FROM FILIAIS WHERE CODEMPRESA = :CODEMPRESA"_s,
         [&](TQueryBdeDbExpress &q) { q.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa); },
-        TOperacaoDao::Exclusao, g_classe);
+        TOperacaoDao::Exclusao, g_classeFiliais);
 }
 
 bool TFiliaisDao::FInsereColecao(const TColFiliais &pLista) const
@@ -329,6 +329,7 @@ bool TFiliaisDao::UpdateTokenAutoCenter(const TFiliais *pFilial) const
         return true;
     } catch (const std::exception &e) {
         throw EBase(mensagemComMotivo(
-            u"Ocorreu um erro ao tentar atualizar Token da %1."_s.arg(g_classe), mensagemDe(e)));
+            u"Ocorreu um erro ao tentar atualizar Token da %1."_s.arg(g_classeFiliais),
+            mensagemDe(e)));
     }
 }

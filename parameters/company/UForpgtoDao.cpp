@@ -4,14 +4,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasForpgto = {
     {u"CODFORMA"_s, u"Codforma"_s},       {u"DESCFORMA"_s, u"Descforma"_s},
     {u"ORIGDEST"_s, u"Origdest"_s},       {u"TIPOLANPAG"_s, u"Tipolanpag"_s},
     {u"TIPOLANREC"_s, u"Tipolanrec"_s},   {u"CONTACXAREC"_s, u"Contacxarec"_s},
     {u"CONTACXAPAG"_s, u"Contacxapag"_s}, {u"TIPOPAGTO"_s, u"Tipopagto"_s, TTipoColuna::Inteiro},
 };
 
-TCondicao porCodigo(const QString &pCodforma)
+TCondicao porCodigoForpgto(const QString &pCodforma)
 {
     return TCondicao(u"CODFORMA = :CODFORMA"_s).Valor(u"CODFORMA"_s, pCodforma);
 }
@@ -19,7 +19,7 @@ TCondicao porCodigo(const QString &pCodforma)
 } // namespace
 
 TForpgtoDao::TForpgtoDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"FORPGTO"_s, g_colunas, {u"CODFORMA"_s}, u"TForpgtoDao"_s)
+    : TDaoPorChave(pConexao, u"FORPGTO"_s, g_colunasForpgto, {u"CODFORMA"_s}, u"TForpgtoDao"_s)
 {}
 
 std::optional<TColForpgto> TForpgtoDao::FRetornaColecao(const TCondicao &pCondicao) const
@@ -29,7 +29,7 @@ std::optional<TColForpgto> TForpgtoDao::FRetornaColecao(const TCondicao &pCondic
 
 std::optional<TForpgto> TForpgtoDao::FRetorna(const QString &pCodforma) const
 {
-    return primeiro(porCodigo(pCodforma));
+    return primeiro(porCodigoForpgto(pCodforma));
 }
 
 bool TForpgtoDao::FInsere(const TForpgto &pForpgto) const
@@ -44,7 +44,7 @@ bool TForpgtoDao::FUpdate(const TForpgto &pForpgto) const
 
 bool TForpgtoDao::FDeleta(const QString &pCodforma) const
 {
-    return deleta(porCodigo(pCodforma));
+    return deleta(porCodigoForpgto(pCodforma));
 }
 
 bool TForpgtoDao::FInsereColecao(const TColForpgto &pLista) const

@@ -6,12 +6,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasPaises = {
     {u"CODPAIS"_s, u"Codpais"_s},
     {u"NOMEPAIS"_s, u"Nomepais"_s},
 };
 
-TCondicao porCodigo(const QString &pCodpais)
+TCondicao porCodigoPaises(const QString &pCodpais)
 {
     return TCondicao(u"CODPAIS = :CODPAIS"_s).Valor(u"CODPAIS"_s, pCodpais);
 }
@@ -19,12 +19,12 @@ TCondicao porCodigo(const QString &pCodpais)
 } // namespace
 
 TPaisesDao::TPaisesDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"PAISES"_s, g_colunas, {u"CODPAIS"_s}, u"TPaisesDao"_s)
+    : TDaoPorChave(pConexao, u"PAISES"_s, g_colunasPaises, {u"CODPAIS"_s}, u"TPaisesDao"_s)
 {}
 
 std::optional<TPaises> TPaisesDao::Retorna(const QString &pCodpais) const
 {
-    return primeiro(porCodigo(pCodpais));
+    return primeiro(porCodigoPaises(pCodpais));
 }
 
 bool TPaisesDao::Insere(const TPaises &pPais) const
@@ -41,7 +41,7 @@ bool TPaisesDao::Update(const TPaises &pPais) const
 
 bool TPaisesDao::Deleta(const QString &pCodpais) const
 {
-    deleta(porCodigo(pCodpais));
+    deleta(porCodigoPaises(pCodpais));
     return true;
 }
 

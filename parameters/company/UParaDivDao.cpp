@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParaDiv = {
     {u"ID_DESCRICAO"_s, u"Id_descricao"_s},
     {u"TIPO"_s, u"Tipo"_s},
     {u"CAMPOSTRING"_s, u"CampoString"_s},
@@ -22,11 +22,12 @@ const TColunasDao g_colunas = {
     {u"CAMPOBLOB"_s, u"CampoBlob"_s, TTipoColuna::Memo},
 };
 
-const QString g_selecao = u"SELECT "_s + ColunasDao::Lista(g_colunas, true) + u" FROM PARADIV"_s;
+const QString g_selecaoParaDiv =
+    u"SELECT "_s + ColunasDao::Lista(g_colunasParaDiv, true) + u" FROM PARADIV"_s;
 
 TParaDiv leParaDiv(const TQueryBdeDbExpress &pQry)
 {
-    const TParaDiv paraDiv = ColunasDao::LeModelo<TParaDiv>(pQry, g_colunas);
+    const TParaDiv paraDiv = ColunasDao::LeModelo<TParaDiv>(pQry, g_colunasParaDiv);
     return ParametroLido(paraDiv, paraDiv.Id_descricao());
 }
 
@@ -64,7 +65,7 @@ bool gravaParametro(TFbConexao &pConexao, const QString &pSql,
 TParaDiv TParaDivDao::Retorna(const QString &pParametro) const
 {
     TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(g_selecao + u" WHERE ID_DESCRICAO = :ID_DESCRICAO"_s);
+    qry.SQL(g_selecaoParaDiv + u" WHERE ID_DESCRICAO = :ID_DESCRICAO"_s);
     qry.ParamByName(u"ID_DESCRICAO"_s).AsString(pParametro);
     qry.Open();
     return qry.Eof() ? TParaDiv() : leParaDiv(qry);
@@ -73,7 +74,7 @@ TParaDiv TParaDivDao::Retorna(const QString &pParametro) const
 std::optional<TColParaDiv> TParaDivDao::RetornaColecao() const
 {
     TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(g_selecao);
+    qry.SQL(g_selecaoParaDiv);
     qry.Open();
     if (qry.Eof())
         return std::nullopt;
@@ -87,8 +88,11 @@ bool TParaDivDao::AlteraOuInsere(const TParaDiv &pParadiv) const
 {
     const TParaDiv gravado = ParametroGuardado(pParadiv, pParadiv.Id_descricao());
     return gravaParametro(
-        vConexao, ColunasDao::SqlAtualizaOuInsere(u"PARADIV"_s, g_colunas, u"ID_DESCRICAO"_s),
-        [&](TQueryBdeDbExpress &qry) { ColunasDao::Liga(qry, TObjetoConst(gravado), g_colunas); },
+        vConexao,
+        ColunasDao::SqlAtualizaOuInsere(u"PARADIV"_s, g_colunasParaDiv, u"ID_DESCRICAO"_s),
+        [&](TQueryBdeDbExpress &qry) {
+            ColunasDao::Liga(qry, TObjetoConst(gravado), g_colunasParaDiv);
+        },
         u"TParaDivDao"_s);
 }
 

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParaDivEmp = {
     {u"ID_CODEMPRESA"_s, u"Id_CodEmpresa"_s},
     {u"ID_DESCRICAO"_s, u"Id_Descricao"_s},
     {u"TIPO"_s, u"Tipo"_s},
@@ -26,7 +26,7 @@ const TColunasDao g_colunas = {
 
 TParaDivEmp leParaDivEmp(const TQueryBdeDbExpress &pQry)
 {
-    const TParaDivEmp paraDivEmp = ColunasDao::LeModelo<TParaDivEmp>(pQry, g_colunas);
+    const TParaDivEmp paraDivEmp = ColunasDao::LeModelo<TParaDivEmp>(pQry, g_colunasParaDivEmp);
     return ParametroLido(paraDivEmp, paraDivEmp.Id_Descricao);
 }
 
@@ -64,9 +64,11 @@ bool TParaDivEmpDao::AlteraOuInsere(const TParaDivEmp &pParaDivEmp) const
     const TParaDivEmp gravado = ParametroGuardado(pParaDivEmp, pParaDivEmp.Id_Descricao);
     return gravaParametro(
         vConexao,
-        ColunasDao::SqlAtualizaOuInsere(u"PARADIVEMP"_s, g_colunas,
+        ColunasDao::SqlAtualizaOuInsere(u"PARADIVEMP"_s, g_colunasParaDivEmp,
                                         u"ID_CODEMPRESA, ID_DESCRICAO"_s),
-        [&](TQueryBdeDbExpress &qry) { ColunasDao::Liga(qry, TObjetoConst(gravado), g_colunas); },
+        [&](TQueryBdeDbExpress &qry) {
+            ColunasDao::Liga(qry, TObjetoConst(gravado), g_colunasParaDivEmp);
+        },
         u"TParaDivEmpDao"_s);
 }
 

@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParaban = {
     {u"TIPOJUROS"_s, u"Tipojuros"_s},
     {u"CARENCIAJUROS"_s, u"Carenciajuros"_s, TTipoColuna::Real},
     {u"TAXAJUROS"_s, u"Taxajuros"_s, TTipoColuna::Real},
@@ -63,5 +63,5 @@ const TColunasDao g_colunas = {
 } // namespace
 
 TParabanDAO::TParabanDAO(TFbConexao &pConexao)
-    : TDaoLinhaUnicaSemF(pConexao, u"PARABAN"_s, g_colunas, u"TParabanDAO"_s)
+    : TDaoLinhaUnicaSemF(pConexao, u"PARABAN"_s, g_colunasParaban, u"TParabanDAO"_s)
 {}

@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParacad = {
     {u"BLOQCLIDEBITO"_s, u"Bloqclidebito"_s, TTipoColuna::Texto},
     {u"CAMPOLIVREFORN1"_s, u"Campolivreforn1"_s, TTipoColuna::Texto},
     {u"CAMPOLIVREFORN2"_s, u"Campolivreforn2"_s, TTipoColuna::Texto},
@@ -162,5 +162,5 @@ const TColunasDao g_colunas = {
 } // namespace
 
 TParacadDao::TParacadDao(TFbConexao &pConexao)
-    : TDaoLinhaUnica(pConexao, u"PARACAD"_s, g_colunas, u"TParacadDao"_s)
+    : TDaoLinhaUnica(pConexao, u"PARACAD"_s, g_colunasParacad, u"TParacadDao"_s)
 {}

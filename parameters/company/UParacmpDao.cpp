@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParacmp = {
     {u"AJUSTARPRECOCOTACAO"_s, u"Ajustarprecocotacao"_s},
     {u"TAXAMESAJUSTEPRECO"_s, u"Taxamesajustepreco"_s, TTipoColuna::Real},
     {u"CAMPOLIVREOC1"_s, u"Campolivreoc1"_s},
@@ -77,5 +77,5 @@ const TColunasDao g_colunas = {
 } // namespace
 
 TParacmpDao::TParacmpDao(TFbConexao &pConexao)
-    : TDaoLinhaUnica(pConexao, u"PARACMP"_s, g_colunas, u"TParacmpDao"_s)
+    : TDaoLinhaUnica(pConexao, u"PARACMP"_s, g_colunasParacmp, u"TParacmpDao"_s)
 {}

@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParactb = {
     {u"MASCCONTANAL"_s, u"Masccontanal"_s},
     {u"PERABDTINI"_s, u"Perabdtini"_s, TTipoColuna::Data},
     {u"PERABDTFIM"_s, u"Perabdtfim"_s, TTipoColuna::Data},
@@ -39,5 +39,5 @@ const TColunasDao g_colunas = {
 } // namespace
 
 TParactbDao::TParactbDao(TFbConexao &pConexao)
-    : TDaoLinhaUnicaSemF(pConexao, u"PARACTB"_s, g_colunas, u"TParactbDao"_s)
+    : TDaoLinhaUnicaSemF(pConexao, u"PARACTB"_s, g_colunasParactb, u"TParactbDao"_s)
 {}

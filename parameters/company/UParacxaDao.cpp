@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParacxa = {
     {u"CONTAESTCP"_s, u"Contaestcp"_s},
     {u"CONTAESTVD"_s, u"Contaestvd"_s},
     {u"CONTAESTCR"_s, u"Contaestcr"_s},
@@ -64,7 +64,7 @@ const TColunasDao g_colunas = {
 } // namespace
 
 TParacxaDao::TParacxaDao(TFbConexao &pConexao)
-    : TDaoLinhaUnicaSemF(pConexao, u"PARACXA"_s, g_colunas, u"TParacxaDao"_s)
+    : TDaoLinhaUnicaSemF(pConexao, u"PARACXA"_s, g_colunasParacxa, u"TParacxaDao"_s)
 {}
 
 bool TParacxaDao::UpdateAtualizaCampos(const TParacxa &pParacxa) const
@@ -74,7 +74,7 @@ bool TParacxaDao::UpdateAtualizaCampos(const TParacxa &pParacxa) const
         u"UPDATE PARACXA SET CONTAINCLUIABERTURA = :CONTAINCLUIABERTURA, "
         "CONTAEXCLUIABERTURA = :CONTAEXCLUIABERTURA"_s,
         [&](TQueryBdeDbExpress &pQry) {
-            ColunasDao::Liga(pQry, TObjetoConst(pParacxa), g_colunas);
+            ColunasDao::Liga(pQry, TObjetoConst(pParacxa), g_colunasParacxa);
         },
         TOperacaoDao::Atualizacao, u"TParacxaDao"_s);
 }

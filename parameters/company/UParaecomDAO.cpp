@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParaecom = {
     {u"PRODPAIFILHO"_s, u"Prodpaifilho"_s},
     {u"UTILIZAECOM"_s, u"Utilizaecom"_s},
     {u"FILIALSINCRONIZACAO"_s, u"Filialsincronizacao"_s},
@@ -42,7 +42,7 @@ const TColunasDao g_colunas = {
     {u"CONTACAIXA"_s, u"ContaCaixa"_s, TTipoColuna::Texto, true},
 };
 
-TCondicao daFilial(const QString &pCodEmpresa)
+TCondicao daFilialParaecom(const QString &pCodEmpresa)
 {
     return TCondicao(u"PARAECOM.CODEMPRESAECOM = :PCODEMPRESAECOM"_s)
         .Valor(u"PCODEMPRESAECOM"_s, pCodEmpresa);
@@ -51,7 +51,8 @@ TCondicao daFilial(const QString &pCodEmpresa)
 } // namespace
 
 TParaecomDAO::TParaecomDAO(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"PARAECOM"_s, g_colunas, {u"CODEMPRESAECOM"_s}, u"TParaecomDAO"_s)
+    : TDaoPorChave(pConexao, u"PARAECOM"_s, g_colunasParaecom, {u"CODEMPRESAECOM"_s},
+                   u"TParaecomDAO"_s)
 {}
 
 std::optional<TColParaecom> TParaecomDAO::RetornaColecao(const TCondicao &pCondicao) const
@@ -61,7 +62,7 @@ std::optional<TColParaecom> TParaecomDAO::RetornaColecao(const TCondicao &pCondi
 
 std::optional<TParaecom> TParaecomDAO::Retorna(const QString &pCodEmpresa) const
 {
-    return primeiro(daFilial(pCodEmpresa));
+    return primeiro(daFilialParaecom(pCodEmpresa));
 }
 
 bool TParaecomDAO::Insere(const TParaecom &pParaecom) const
@@ -76,7 +77,7 @@ bool TParaecomDAO::Update(const TParaecom &pParaecom) const
 
 bool TParaecomDAO::Deleta(const QString &pCodEmpresa) const
 {
-    return deleta(daFilial(pCodEmpresa));
+    return deleta(daFilialParaecom(pCodEmpresa));
 }
 
 bool TParaecomDAO::InsereColecao(const TColParaecom &pLista) const

@@ -5,7 +5,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // CTACXAPADRAO is carried by the model but read and written only by the screens that name it.
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParafat = {
     {u"NUMERARPEDAUTO"_s, u"Numerarpedauto"_s, TTipoColuna::Texto},
     {u"REGIAO00"_s, u"Regiao00"_s, TTipoColuna::Texto},
     {u"REGIAO01"_s, u"Regiao01"_s, TTipoColuna::Texto},
@@ -278,5 +278,5 @@ const TColunasDao g_colunas = {
 } // namespace
 
 TParafatDao::TParafatDao(TFbConexao &pConexao)
-    : TDaoLinhaUnica(pConexao, u"PARAFAT"_s, g_colunas, u"TParafatDao"_s)
+    : TDaoLinhaUnica(pConexao, u"PARAFAT"_s, g_colunasParafat, u"TParafatDao"_s)
 {}

@@ -7,9 +7,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TParafatempDAO"_s;
+const QString g_classeParafatemp = u"TParafatempDAO"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParafatemp = {
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"BANCOBOLETONF"_s, u"Bancoboletonf"_s},
     {u"CARTEIRABOLETONF"_s, u"Carteiraboletonf"_s},
@@ -25,13 +25,15 @@ const TColunasDao g_colunas = {
     {u"CONTA"_s, u"Conta"_s},
 };
 
-const QString g_selecao = u"SELECT "_s + ColunasDao::Lista(g_colunas, true) + u" FROM PARAFATEMP"_s;
+const QString g_selecaoParafatemp =
+    u"SELECT "_s + ColunasDao::Lista(g_colunasParafatemp, true) + u" FROM PARAFATEMP"_s;
 
 /// Writes answer true once the statement ran, whatever it touched.
-bool escreve(TFbConexao &pConexao, const QString &pSql,
-             const std::function<void(TQueryBdeDbExpress &)> &pLiga, TOperacaoDao pOperacao)
+bool escreveParafatemp(TFbConexao &pConexao, const QString &pSql,
+                       const std::function<void(TQueryBdeDbExpress &)> &pLiga,
+                       TOperacaoDao pOperacao)
 {
-    ColunasDao::Executa(pConexao, pSql, pLiga, pOperacao, g_classe);
+    ColunasDao::Executa(pConexao, pSql, pLiga, pOperacao, g_classeParafatemp);
     return true;
 }
 
@@ -40,7 +42,7 @@ bool escreve(TFbConexao &pConexao, const QString &pSql,
 std::optional<TColParafatemp> TParafatempDAO::RetornaColecao(const TCondicao &pCondicao) const
 {
     return ColunasDao::LeColecao<TColParafatemp>(
-        vConexao, g_selecao + u' ' + pCondicao.LinhaWhere(), g_colunas,
+        vConexao, g_selecaoParafatemp + u' ' + pCondicao.LinhaWhere(), g_colunasParafatemp,
         [&](TQueryBdeDbExpress &pQry) { pCondicao.Aplica(pQry); });
 }
 
@@ -53,25 +55,29 @@ TParafatemp TParafatempDAO::Retorna(const QString &pCodEmpresa) const
 
 bool TParafatempDAO::Insere(const TParafatemp &pParafatemp) const
 {
-    return escreve(
-        vConexao, ColunasDao::SqlInsert(u"PARAFATEMP"_s, g_colunas),
-        [&](TQueryBdeDbExpress &q) { ColunasDao::Liga(q, TObjetoConst(pParafatemp), g_colunas); },
+    return escreveParafatemp(
+        vConexao, ColunasDao::SqlInsert(u"PARAFATEMP"_s, g_colunasParafatemp),
+        [&](TQueryBdeDbExpress &q) {
+            ColunasDao::Liga(q, TObjetoConst(pParafatemp), g_colunasParafatemp);
+        },
         TOperacaoDao::Insercao);
 }
 
 bool TParafatempDAO::Update(const TParafatemp &pParafatemp) const
 {
-    return escreve(
+    return escreveParafatemp(
         vConexao,
-        ColunasDao::SqlUpdate(u"PARAFATEMP"_s, g_colunas, {u"CODEMPRESA"_s})
+        ColunasDao::SqlUpdate(u"PARAFATEMP"_s, g_colunasParafatemp, {u"CODEMPRESA"_s})
             + u" WHERE PARAFATEMP.CODEMPRESA = :CODEMPRESA"_s,
-        [&](TQueryBdeDbExpress &q) { ColunasDao::Liga(q, TObjetoConst(pParafatemp), g_colunas); },
+        [&](TQueryBdeDbExpress &q) {
+            ColunasDao::Liga(q, TObjetoConst(pParafatemp), g_colunasParafatemp);
+        },
         TOperacaoDao::Atualizacao);
 }
 
 bool TParafatempDAO::Deleta(const QString &pCodEmpresa) const
 {
-    return escreve(
+    return escreveParafatemp(
         vConexao, u"DELETE FROM PARAFATEMP WHERE CODEMPRESA = :CODEMPRESA"_s,
         [&](TQueryBdeDbExpress &q) { q.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa); },
         TOperacaoDao::Exclusao);

@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParaint = {
     {u"IMPESTENT"_s, u"Impestent"_s},
     {u"EXPESTENT"_s, u"Expestent"_s},
     {u"IMPESTSAI"_s, u"Impestsai"_s},
@@ -34,5 +34,5 @@ const TColunasDao g_colunas = {
 } // namespace
 
 TParaintDao::TParaintDao(TFbConexao &pConexao)
-    : TDaoLinhaUnica(pConexao, u"PARAINT"_s, g_colunas, u"TParaintDao"_s)
+    : TDaoLinhaUnica(pConexao, u"PARAINT"_s, g_colunasParaint, u"TParaintDao"_s)
 {}

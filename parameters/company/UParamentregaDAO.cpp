@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParamentrega = {
     {u"ENTREGASOFATURADO"_s, u"Entregasofaturado"_s},
     {u"SOLICITASENHADESBLOQMOTORISTA"_s, u"Solicitasenhadesbloqmotorista"_s},
     {u"ALTERAITEMAPOSENTREGA"_s, u"Alteraitemaposentrega"_s, TTipoColuna::Inteiro},
@@ -87,5 +87,5 @@ const TColunasDao g_colunas = {
 } // namespace
 
 TParamentregaDAO::TParamentregaDAO(TFbConexao &pConexao)
-    : TDaoLinhaUnicaSemF(pConexao, u"PARAMENTREGA"_s, g_colunas, u"TParamentregaDAO"_s)
+    : TDaoLinhaUnicaSemF(pConexao, u"PARAMENTREGA"_s, g_colunasParamentrega, u"TParamentregaDAO"_s)
 {}

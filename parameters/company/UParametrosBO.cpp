@@ -544,8 +544,9 @@ namespace {
 
 /// The row kept for one branch: read again when another branch is asked, or when none is kept.
 template <class T, class TLeitura>
-const std::optional<T> &daFilial(std::optional<T> &pGuardado, const QString &pCodEmpresa,
-                                 const QString &pTabela, TLeitura pLeitura)
+const std::optional<T> &daFilialParametrosBO(std::optional<T> &pGuardado,
+                                             const QString &pCodEmpresa, const QString &pTabela,
+                                             TLeitura pLeitura)
 {
     if (!pGuardado || pGuardado->Codempresa != pCodEmpresa)
         pGuardado = busca(pTabela, [&] { return pLeitura(pCodEmpresa); });
@@ -649,20 +650,20 @@ std::optional<TParamecf> TParametrosBO::ParamEcf()
 
 std::optional<TParamdav> TParametrosBO::getParamdav(const QString &pCodempresa)
 {
-    return daFilial(vParamDav, pCodempresa, u"Paramdav"_s,
-                    [this](const QString &c) { return leParamdav(c); });
+    return daFilialParametrosBO(vParamDav, pCodempresa, u"Paramdav"_s,
+                                [this](const QString &c) { return leParamdav(c); });
 }
 
 std::optional<TParanfce> TParametrosBO::getParaNfce(const QString &pCodEmpresa)
 {
-    return daFilial(vParaNfce, pCodEmpresa, u"ParaNFCE"_s,
-                    [this](const QString &c) { return leParanfce(c); });
+    return daFilialParametrosBO(vParaNfce, pCodEmpresa, u"ParaNFCE"_s,
+                                [this](const QString &c) { return leParanfce(c); });
 }
 
 std::optional<TParamfe> TParametrosBO::getParamfe(const QString &pCodempresa)
 {
-    return daFilial(vParamfe, pCodempresa, u"paramfe"_s,
-                    [this](const QString &c) { return leParamfe(c); });
+    return daFilialParametrosBO(vParamfe, pCodempresa, u"paramfe"_s,
+                                [this](const QString &c) { return leParamfe(c); });
 }
 
 std::optional<TParamDavOrcamento> TParametrosBO::getParamDavOrcamento(const QString &pCodEmpresa)
@@ -675,8 +676,9 @@ std::optional<TParamDavOrcamento> TParametrosBO::getParamDavOrcamento(const QStr
 
 TParanfe TParametrosBO::getParanfe(const QString &pCodEmpresa)
 {
-    return *daFilial(vParaNfe, pCodEmpresa, u"paranfe"_s,
-                     [this](const QString &c) { return std::optional<TParanfe>(leParanfe(c)); });
+    return *daFilialParametrosBO(vParaNfe, pCodEmpresa, u"paranfe"_s, [this](const QString &c) {
+        return std::optional<TParanfe>(leParanfe(c));
+    });
 }
 
 void TParametrosBO::AlteraOuInsereParaPDV(const TParapdv &pParaPdv)

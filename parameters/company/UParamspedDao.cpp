@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParamsped = {
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"MODELOARQ"_s, u"Modeloarq"_s},
     {u"GRAVABASE"_s, u"Gravabase"_s},
@@ -113,7 +113,8 @@ bool executaDaFilial(TFbConexao &pConexao, const QString &pSql, const QString &p
 } // namespace
 
 TParamspedDao::TParamspedDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"PARAMSPED"_s, g_colunas, {u"CODEMPRESA"_s}, u"TParamspedDao"_s)
+    : TDaoPorChave(pConexao, u"PARAMSPED"_s, g_colunasParamsped, {u"CODEMPRESA"_s},
+                   u"TParamspedDao"_s)
 {}
 
 std::optional<TColParamsped> TParamspedDao::FRetornaColecao() const

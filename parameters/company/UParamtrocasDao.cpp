@@ -7,11 +7,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TParamtrocasDao"_s;
-constexpr bool g_opcional = true;
+const QString g_classeParamtrocas = u"TParamtrocasDao"_s;
+constexpr bool g_opcionalParamtrocas = true;
 constexpr bool g_naoGrava = false;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParamtrocas = {
     {u"PERMITEITEMSEMDOCTOORIGEM"_s, u"Permiteitemsemdoctoorigem"_s, TTipoColuna::Inteiro},
     {u"CODOPERDOCTOIDENT"_s, u"Codoperdoctoident"_s},
     {u"CODOPERDOCTONAOIDENT"_s, u"Codoperdoctonaoident"_s},
@@ -26,40 +26,41 @@ const TColunasDao g_colunas = {
     {u"USUARIOSPERMISSAOALTCREDITEM"_s, u"UsuariosPermissaoAltCredItem"_s},
     {u"PERMITEREIMPRESSAO"_s, u"PermiteReimpressao"_s, TTipoColuna::Logico},
     {u"VISUALIZAPEDIDOSFATURADOS"_s, u"VisualizaPedidosFaturados"_s, TTipoColuna::Inteiro,
-     g_opcional},
+     g_opcionalParamtrocas},
     {u"CONSIDERAACRESCIMO"_s, u"ConsideraAcrescimo"_s, TTipoColuna::Logico},
-    {u"GERACREDITOFINALTROCA"_s, u"Geracreditofinaltroca"_s, TTipoColuna::Inteiro, g_opcional},
-    {u"ALTERADATADATROCA"_s, u"Alteradatadatroca"_s, TTipoColuna::Inteiro, g_opcional},
+    {u"GERACREDITOFINALTROCA"_s, u"Geracreditofinaltroca"_s, TTipoColuna::Inteiro,
+     g_opcionalParamtrocas},
+    {u"ALTERADATADATROCA"_s, u"Alteradatadatroca"_s, TTipoColuna::Inteiro, g_opcionalParamtrocas},
     {u"MASCARAQUANT"_s, u"MascaraQuant"_s, TTipoColuna::Texto, false, g_naoGrava},
     {u"MASCARAVALOR"_s, u"MascaraValor"_s, TTipoColuna::Texto, false, g_naoGrava},
     {u"INFORMARVENDEDOR"_s, u"InformarVendedor"_s, TTipoColuna::Inteiro, false, g_naoGrava},
-    {u"ABATERFINANCEIRO"_s, u"AbaterFinanceiro"_s, TTipoColuna::Inteiro, g_opcional},
+    {u"ABATERFINANCEIRO"_s, u"AbaterFinanceiro"_s, TTipoColuna::Inteiro, g_opcionalParamtrocas},
     {u"ABATERFINANCEIROCONTACXDEV"_s, u"AbaterFinanceiroContaCxDev"_s, TTipoColuna::Texto,
-     g_opcional},
+     g_opcionalParamtrocas},
     {u"ABATERFINANCEIROCONTACXEXC"_s, u"AbaterFinanceiroContaCxExc"_s, TTipoColuna::Texto,
-     g_opcional},
+     g_opcionalParamtrocas},
 };
 
 /// The list read leaves the columns it does not write at the constructor's values.
-TColunasDao colunasGravadas()
+TColunasDao colunasGravadasParamtrocas()
 {
     TColunasDao colunas;
-    for (const TColunaDao &c : g_colunas)
+    for (const TColunaDao &c : g_colunasParamtrocas)
         if (c.Grava)
             colunas.push_back(c);
     return colunas;
 }
 
-bool escreve(TFbConexao &pConexao, const QString &pSql, const TParamtrocas *pModelo,
-             TOperacaoDao pOperacao)
+bool escreveParamtrocas(TFbConexao &pConexao, const QString &pSql, const TParamtrocas *pModelo,
+                        TOperacaoDao pOperacao)
 {
     ColunasDao::Executa(
         pConexao, pSql,
         [&](TQueryBdeDbExpress &pQry) {
             if (pModelo)
-                ColunasDao::Liga(pQry, TObjetoConst(*pModelo), g_colunas);
+                ColunasDao::Liga(pQry, TObjetoConst(*pModelo), g_colunasParamtrocas);
         },
-        pOperacao, g_classe);
+        pOperacao, g_classeParamtrocas);
     return true;
 }
 
@@ -68,7 +69,7 @@ bool escreve(TFbConexao &pConexao, const QString &pSql, const TParamtrocas *pMod
 std::optional<TParamtrocas> TParamtrocasDao::FRetorna() const
 {
     const std::optional<TColParamtrocas> linhas = ColunasDao::LeColecao<TColParamtrocas>(
-        vConexao, u"SELECT * FROM PARAMTROCAS WHERE 1=1"_s, g_colunas);
+        vConexao, u"SELECT * FROM PARAMTROCAS WHERE 1=1"_s, g_colunasParamtrocas);
     if (!linhas)
         return std::nullopt;
     return linhas->first();
@@ -76,27 +77,29 @@ std::optional<TParamtrocas> TParamtrocasDao::FRetorna() const
 
 std::optional<TColParamtrocas> TParamtrocasDao::FRetornaColecao() const
 {
-    static const TColunasDao colunas = colunasGravadas();
+    static const TColunasDao colunas = colunasGravadasParamtrocas();
     return ColunasDao::LeColecao<TColParamtrocas>(vConexao, u"SELECT * FROM PARAMTROCAS"_s,
                                                   colunas);
 }
 
 bool TParamtrocasDao::FInsere(const TParamtrocas &pParamtrocas) const
 {
-    return escreve(vConexao, ColunasDao::SqlInsert(u"PARAMTROCAS"_s, g_colunas), &pParamtrocas,
-                   TOperacaoDao::Insercao);
+    return escreveParamtrocas(vConexao,
+                              ColunasDao::SqlInsert(u"PARAMTROCAS"_s, g_colunasParamtrocas),
+                              &pParamtrocas, TOperacaoDao::Insercao);
 }
 
 bool TParamtrocasDao::FUpdate(const TParamtrocas &pParamtrocas) const
 {
-    return escreve(vConexao, ColunasDao::SqlUpdate(u"PARAMTROCAS"_s, g_colunas) + u" WHERE 1=1"_s,
-                   &pParamtrocas, TOperacaoDao::Atualizacao);
+    return escreveParamtrocas(
+        vConexao, ColunasDao::SqlUpdate(u"PARAMTROCAS"_s, g_colunasParamtrocas) + u" WHERE 1=1"_s,
+        &pParamtrocas, TOperacaoDao::Atualizacao);
 }
 
 bool TParamtrocasDao::FDeleta() const
 {
-    return escreve(vConexao, u"DELETE FROM PARAMTROCAS WHERE 1=1"_s, nullptr,
-                   TOperacaoDao::Exclusao);
+    return escreveParamtrocas(vConexao, u"DELETE FROM PARAMTROCAS WHERE 1=1"_s, nullptr,
+                              TOperacaoDao::Exclusao);
 }
 
 bool TParamtrocasDao::FInsereColecao(const TColParamtrocas &pLista) const

@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParapag = {
     {u"USARDTMOV"_s, u"Usardtmov"_s},
     {u"OPENTDOCPAGAR"_s, u"Opentdocpagar"_s},
     {u"OPLIQDOCPAGAR"_s, u"Opliqdocpagar"_s},
@@ -42,5 +42,5 @@ const TColunasDao g_colunas = {
 } // namespace
 
 TParapagDao::TParapagDao(TFbConexao &pConexao)
-    : TDaoLinhaUnica(pConexao, u"PARAPAG"_s, g_colunas, u"TParapagDao"_s)
+    : TDaoLinhaUnica(pConexao, u"PARAPAG"_s, g_colunasParapag, u"TParapagDao"_s)
 {}

@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParapesq = {
     {u"CODPROD"_s, u"Codprod"_s},
     {u"DESCRICAO"_s, u"Descricao"_s},
     {u"REFERENCIA"_s, u"Referencia"_s},
@@ -43,5 +43,5 @@ const TColunasDao g_colunas = {
 } // namespace
 
 TParapesqDao::TParapesqDao(TFbConexao &pConexao)
-    : TDaoLinhaUnica(pConexao, u"PARAPESQ"_s, g_colunas, u"TParapesqDao"_s)
+    : TDaoLinhaUnica(pConexao, u"PARAPESQ"_s, g_colunasParapesq, u"TParapesqDao"_s)
 {}

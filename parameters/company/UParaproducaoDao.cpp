@@ -7,10 +7,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TParaproducaoDao"_s;
+const QString g_classeParaproducao = u"TParaproducaoDao"_s;
 
 /// The columns of a read of one branch: the later ones only when the database has them.
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParaproducao = {
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"FORMAPRODUCAO"_s, u"Formaproducao"_s, TTipoColuna::Inteiro},
     {u"PRECOCUSTO"_s, u"Precocusto"_s, TTipoColuna::Inteiro},
@@ -30,16 +30,16 @@ const TColunasDao g_colunas = {
 /// The list reads four of the later columns without looking.
 TColunasDao colunasDaColecao()
 {
-    TColunasDao colunas = g_colunas;
+    TColunasDao colunas = g_colunasParaproducao;
     for (int i = 4; i < 8; ++i)
         colunas[size_t(i)].Opcional = false;
     return colunas;
 }
 
-std::function<void(TQueryBdeDbExpress &)> ligaModelo(const TParaproducao &pModelo)
+std::function<void(TQueryBdeDbExpress &)> ligaModeloParaproducao(const TParaproducao &pModelo)
 {
     return [&pModelo](TQueryBdeDbExpress &pQry) {
-        ColunasDao::Liga(pQry, TObjetoConst(pModelo), g_colunas);
+        ColunasDao::Liga(pQry, TObjetoConst(pModelo), g_colunasParaproducao);
     };
 }
 
@@ -62,8 +62,8 @@ std::optional<TColParaproducao> TParaproducaoDao::FRetornaColecao() const
 std::optional<TParaproducao> TParaproducaoDao::FRetorna(const QString &pCodempresa) const
 {
     const std::optional<TColParaproducao> linhas = ColunasDao::LeColecao<TColParaproducao>(
-        vConexao, u"SELECT * FROM PARAPRODUCAO WHERE CODEMPRESA = :CODEMPRESA"_s, g_colunas,
-        ligaChave(pCodempresa));
+        vConexao, u"SELECT * FROM PARAPRODUCAO WHERE CODEMPRESA = :CODEMPRESA"_s,
+        g_colunasParaproducao, ligaChave(pCodempresa));
     if (!linhas)
         return std::nullopt;
     return linhas->first();
@@ -71,24 +71,25 @@ std::optional<TParaproducao> TParaproducaoDao::FRetorna(const QString &pCodempre
 
 bool TParaproducaoDao::FInsere(const TParaproducao &pParaproducao) const
 {
-    return ColunasDao::Executa(vConexao, ColunasDao::SqlInsert(u"PARAPRODUCAO"_s, g_colunas),
-                               ligaModelo(pParaproducao), TOperacaoDao::Insercao, g_classe);
+    return ColunasDao::Executa(
+        vConexao, ColunasDao::SqlInsert(u"PARAPRODUCAO"_s, g_colunasParaproducao),
+        ligaModeloParaproducao(pParaproducao), TOperacaoDao::Insercao, g_classeParaproducao);
 }
 
 bool TParaproducaoDao::FUpdate(const TParaproducao &pParaproducao) const
 {
     return ColunasDao::Executa(
         vConexao,
-        ColunasDao::SqlUpdate(u"PARAPRODUCAO"_s, g_colunas, {u"CODEMPRESA"_s})
+        ColunasDao::SqlUpdate(u"PARAPRODUCAO"_s, g_colunasParaproducao, {u"CODEMPRESA"_s})
             + u" WHERE CODEMPRESA = :CODEMPRESA"_s,
-        ligaModelo(pParaproducao), TOperacaoDao::Atualizacao, g_classe);
+        ligaModeloParaproducao(pParaproducao), TOperacaoDao::Atualizacao, g_classeParaproducao);
 }
 
 bool TParaproducaoDao::FDeleta(const QString &pCodempresa) const
 {
-    return ColunasDao::Executa(vConexao,
-                               u"DELETE FROM PARAPRODUCAO WHERE CODEMPRESA = :CODEMPRESA"_s,
-                               ligaChave(pCodempresa), TOperacaoDao::Exclusao, g_classe);
+    return ColunasDao::Executa(
+        vConexao, u"DELETE FROM PARAPRODUCAO WHERE CODEMPRESA = :CODEMPRESA"_s,
+        ligaChave(pCodempresa), TOperacaoDao::Exclusao, g_classeParaproducao);
 }
 
 bool TParaproducaoDao::FInsereColecao(const TColParaproducao &pLista) const

@@ -9,12 +9,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TPararecDao"_s;
+const QString g_classePararec = u"TPararecDao"_s;
 const QString g_forpgto = u"FORPGTOOPERCARTAO"_s;
 const QString g_opliq = u"OPLIQOPERCARTAO"_s;
 const QString g_opant = u"OPANTOPERCARTAO"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasPararec = {
     {u"OPENTDOCREC"_s, u"Opentdocrec"_s},
     {u"USARDTMOV"_s, u"Usardtmov"_s},
     {u"TIPOJUROS"_s, u"Tipojuros"_s},
@@ -121,7 +121,7 @@ const TColunasDao g_colunas = {
 /// model holds as objects.
 TColunasDao colunasEscritas()
 {
-    TColunasDao colunas = g_colunas;
+    TColunasDao colunas = g_colunasPararec;
     for (const QString &coluna : {g_opliq, g_forpgto, g_opant})
         colunas.push_back({coluna, QString()});
     return colunas;
@@ -133,10 +133,10 @@ const TColunasDao &escritas()
     return colunas;
 }
 
-std::function<void(TQueryBdeDbExpress &)> ligaModelo(const TPararec &pModelo)
+std::function<void(TQueryBdeDbExpress &)> ligaModeloPararec(const TPararec &pModelo)
 {
     return [&pModelo](TQueryBdeDbExpress &pQry) {
-        ColunasDao::Liga(pQry, TObjetoConst(pModelo), g_colunas);
+        ColunasDao::Liga(pQry, TObjetoConst(pModelo), g_colunasPararec);
         pQry.ParamByName(g_forpgto).AsString(
             pModelo.Forpgtoopercartao ? pModelo.Forpgtoopercartao->Codforma : QString());
         pQry.ParamByName(g_opliq).AsString(
@@ -151,23 +151,20 @@ std::function<void(TQueryBdeDbExpress &)> ligaModelo(const TPararec &pModelo)
 std::optional<TColPararec> TPararecDao::FRetornaColecao() const
 {
     TColPararec lista;
-    ColunasDao::percorre(vConexao, u"SELECT * FROM PARAREC"_s, {},
-                         [&](const TQueryBdeDbExpress &pQry) {
-                             TPararec pararec = ColunasDao::LeModelo<TPararec>(pQry, g_colunas);
-                             const QString forma = pQry.FieldByName(g_forpgto).AsString();
-                             if (!forma.trimmed().isEmpty())
-                                 pararec.Forpgtoopercartao = TForpgtoDao(vConexao).FRetorna(forma);
-                             const QString liquidacao = pQry.FieldByName(g_opliq).AsString();
-                             if (!liquidacao.trimmed().isEmpty())
-                                 pararec.Opliqopercartao =
-                                     TCdopercDaoImpl(vConexao).FRetorna(liquidacao);
-                             const QString antecipacao =
-                                 pQry.FieldByName(g_opant).AsString().trimmed();
-                             if (!antecipacao.isEmpty())
-                                 pararec.Opantopercartao =
-                                     TCdopercDaoImpl(vConexao).FRetorna(antecipacao);
-                             lista.append(pararec);
-                         });
+    ColunasDao::percorre(
+        vConexao, u"SELECT * FROM PARAREC"_s, {}, [&](const TQueryBdeDbExpress &pQry) {
+            TPararec pararec = ColunasDao::LeModelo<TPararec>(pQry, g_colunasPararec);
+            const QString forma = pQry.FieldByName(g_forpgto).AsString();
+            if (!forma.trimmed().isEmpty())
+                pararec.Forpgtoopercartao = TForpgtoDao(vConexao).FRetorna(forma);
+            const QString liquidacao = pQry.FieldByName(g_opliq).AsString();
+            if (!liquidacao.trimmed().isEmpty())
+                pararec.Opliqopercartao = TCdopercDaoImpl(vConexao).FRetorna(liquidacao);
+            const QString antecipacao = pQry.FieldByName(g_opant).AsString().trimmed();
+            if (!antecipacao.isEmpty())
+                pararec.Opantopercartao = TCdopercDaoImpl(vConexao).FRetorna(antecipacao);
+            lista.append(pararec);
+        });
     if (lista.isEmpty())
         return std::nullopt;
     return lista;
@@ -184,19 +181,21 @@ std::optional<TPararec> TPararecDao::FRetorna() const
 bool TPararecDao::FInsere(const TPararec &pPararec) const
 {
     return ColunasDao::Executa(vConexao, ColunasDao::SqlInsert(u"PARAREC"_s, escritas()),
-                               ligaModelo(pPararec), TOperacaoDao::Insercao, g_classe);
+                               ligaModeloPararec(pPararec), TOperacaoDao::Insercao,
+                               g_classePararec);
 }
 
 bool TPararecDao::FUpdate(const TPararec &pPararec) const
 {
     return ColunasDao::Executa(vConexao, ColunasDao::SqlUpdate(u"PARAREC"_s, escritas()),
-                               ligaModelo(pPararec), TOperacaoDao::Atualizacao, g_classe);
+                               ligaModeloPararec(pPararec), TOperacaoDao::Atualizacao,
+                               g_classePararec);
 }
 
 bool TPararecDao::FDeleta() const
 {
     return ColunasDao::Executa(vConexao, u"DELETE FROM PARAREC"_s, {}, TOperacaoDao::Exclusao,
-                               g_classe);
+                               g_classePararec);
 }
 
 bool TPararecDao::FInsereColecao(const TColPararec &pLista) const

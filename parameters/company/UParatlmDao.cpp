@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParatlm = {
     {u"MASCPRECO"_s, u"Mascpreco"_s},
     {u"MASCQUANT"_s, u"Mascquant"_s},
     {u"EXIBECAMPOLIVRE1"_s, u"Exibecampolivre1"_s, TTipoColuna::Inteiro},
@@ -215,7 +215,7 @@ const TColunasDao g_colunas = {
 } // namespace
 
 TParatlmDao::TParatlmDao(TFbConexao &pConexao)
-    : TDaoLinhaUnica(pConexao, u"PARATLM"_s, g_colunas, u"TParatlmDao"_s)
+    : TDaoLinhaUnica(pConexao, u"PARATLM"_s, g_colunasParatlm, u"TParatlmDao"_s)
 {}
 
 bool TParatlmDao::FUpdateCampoDeExibicaoMsgWindows() const

@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasRegimeEspecial = {
     {u"ID"_s, u"Id"_s, TTipoColuna::Inteiro},
     {u"CODEMPRESA"_s, u"CodEmpresa"_s},
     {u"CODREGIMEESPECIAL"_s, u"CodRegimeEspecial"_s},
@@ -31,7 +31,8 @@ TCondicao porId(int pId)
 } // namespace
 
 TRegimeEspecialDao::TRegimeEspecialDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"REGIMEESPECIAL"_s, g_colunas, {u"ID"_s}, u"TRegimeEspecialDao"_s)
+    : TDaoPorChave(pConexao, u"REGIMEESPECIAL"_s, g_colunasRegimeEspecial, {u"ID"_s},
+                   u"TRegimeEspecialDao"_s)
 {}
 
 std::optional<TRegimeEspecial> TRegimeEspecialDao::FRetornaCodEmpresa(const QString &pCodEmpresa,

@@ -14,11 +14,11 @@ TColunasDao colunas()
     return lista;
 }
 
-const TColunasDao g_colunas = colunas();
+const TColunasDao g_colunasFormapagtodav = colunas();
 
 } // namespace
 
 TFormapagtodavDaoImpl::TFormapagtodavDaoImpl(TFbConexao &pConexao)
-    : TDaoDaFilial(pConexao, u"FORMAPAGTODAV"_s, g_colunas, {u"CODEMPRESA"_s},
+    : TDaoDaFilial(pConexao, u"FORMAPAGTODAV"_s, g_colunasFormapagtodav, {u"CODEMPRESA"_s},
                    u"TFormapagtodavDaoImpl"_s)
 {}

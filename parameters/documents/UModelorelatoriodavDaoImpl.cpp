@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasModelorelatoriodav = {
     {u"CODEMPRESA"_s, u"Codempresa"_s, TTipoColuna::Texto},
     {u"NOMEMODELORELATORIO"_s, u"Nomemodelorelatorio"_s, TTipoColuna::Texto},
 };
@@ -13,6 +13,6 @@ const TColunasDao g_colunas = {
 
 // The update sets the name of every model of the branch.
 TModelorelatoriodavDaoImpl::TModelorelatoriodavDaoImpl(TFbConexao &pConexao)
-    : TDaoDaFilial(pConexao, u"MODELORELATORIODAV"_s, g_colunas, {u"CODEMPRESA"_s},
-                   u"TModelorelatoriodavDaoImpl"_s, true)
+    : TDaoDaFilial(pConexao, u"MODELORELATORIODAV"_s, g_colunasModelorelatoriodav,
+                   {u"CODEMPRESA"_s}, u"TModelorelatoriodavDaoImpl"_s, true)
 {}

@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasOrdempesquisaproduto = {
     {u"CODEMPRESA"_s, u"Codempresa"_s, TTipoColuna::Texto},
     {u"CODPESQ"_s, u"Codpesq"_s, TTipoColuna::Inteiro},
     {u"ORDEMPESQ"_s, u"Ordempesq"_s, TTipoColuna::Inteiro},
@@ -15,8 +15,8 @@ const TColunasDao g_colunas = {
 } // namespace
 
 TOrdempesquisaprodutoDaoImpl::TOrdempesquisaprodutoDaoImpl(TFbConexao &pConexao)
-    : TDaoDaFilial(pConexao, u"ORDEMPESQUISAPRODUTO"_s, g_colunas, {u"CODEMPRESA"_s, u"CODPESQ"_s},
-                   u"TOrdempesquisaprodutoDaoImpl"_s)
+    : TDaoDaFilial(pConexao, u"ORDEMPESQUISAPRODUTO"_s, g_colunasOrdempesquisaproduto,
+                   {u"CODEMPRESA"_s, u"CODPESQ"_s}, u"TOrdempesquisaprodutoDaoImpl"_s)
 {}
 
 TCondicao TOrdempesquisaprodutoDaoImpl::condicao(const QString &pCodempresa, int pCodpesq)

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParamDavOrcamento = {
     {u"CODEMPRESA"_s, u"CodEmpresa"_s, TTipoColuna::Texto},
     {u"PERMITIRVENDACLIBLOQUEADO"_s, u"PermitirVendaCliBloqueado"_s, TTipoColuna::Inteiro},
     {u"CLIENTEEMDEBITO"_s, u"Clienteemdebito"_s, TTipoColuna::Inteiro},
@@ -21,7 +21,8 @@ const TColunasDao g_colunas = {
 std::optional<TParamDavOrcamento> TParamDavOrcamentoDAO::Retorna(const QString &pCodEmpresa)
 {
     const auto linhas = ColunasDao::LeColecao<QList<TParamDavOrcamento>>(
-        vConexao, u"SELECT * FROM PARAMDAV_ORCAMENTO WHERE CODEMPRESA = :CODEMPRESA"_s, g_colunas,
+        vConexao, u"SELECT * FROM PARAMDAV_ORCAMENTO WHERE CODEMPRESA = :CODEMPRESA"_s,
+        g_colunasParamDavOrcamento,
         [&](TQueryBdeDbExpress &q) { CondicaoFilial(pCodEmpresa).Aplica(q); });
     if (!linhas)
         return std::nullopt;

@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParambalancadav = {
     {u"CODEMPRESA"_s, u"Codempresa"_s, TTipoColuna::Texto},
     {u"IDENBALANCACODBARRA"_s, u"Idenbalancacodbarra"_s, TTipoColuna::Texto},
     {u"DIGSREFCODBARRA"_s, u"Digsrefcodbarra"_s, TTipoColuna::Inteiro},
@@ -21,6 +21,6 @@ const TColunasDao g_colunas = {
 } // namespace
 
 TParambalancadavDao::TParambalancadavDao(TFbConexao &pConexao)
-    : TDaoDaFilial(pConexao, u"PARAMBALANCADAV"_s, g_colunas, {u"CODEMPRESA"_s},
+    : TDaoDaFilial(pConexao, u"PARAMBALANCADAV"_s, g_colunasParambalancadav, {u"CODEMPRESA"_s},
                    u"TParambalancadavDao"_s)
 {}

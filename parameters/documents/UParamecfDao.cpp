@@ -8,9 +8,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TParamecfDao"_s;
+const QString g_classeParamecf = u"TParamecfDao"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParamecf = {
     {u"CODEMPRESA"_s, u"Codempresa"_s, TTipoColuna::Texto},
     {u"VALIDAREST"_s, u"Validarest"_s, TTipoColuna::Texto},
     {u"ALTERARCLIENTE"_s, u"Alterarcliente"_s, TTipoColuna::Texto},
@@ -189,7 +189,7 @@ const TColunasDao g_colunas = {
 TColunasDao colunasDaInsercao()
 {
     TColunasDao colunas;
-    for (const TColunaDao &c : g_colunas)
+    for (const TColunaDao &c : g_colunasParamecf)
         if (c.Coluna != u"MENSAGEM"_s && c.Coluna != u"LINKMENSAGEM"_s)
             colunas.push_back(c);
     return colunas;
@@ -200,7 +200,7 @@ const TColunasDao g_colunasInsere = colunasDaInsercao();
 } // namespace
 
 TParamecfDao::TParamecfDao(TFbConexao &pConexao)
-    : TDaoDaFilial(pConexao, u"PARAMECF"_s, g_colunas, {u"CODEMPRESA"_s}, g_classe)
+    : TDaoDaFilial(pConexao, u"PARAMECF"_s, g_colunasParamecf, {u"CODEMPRESA"_s}, g_classeParamecf)
 {}
 
 void TParamecfDao::completa(TParamecf &pParamecf) const
@@ -232,7 +232,7 @@ bool TParamecfDao::FInsere(const TParamecf &pObj) const
     return ColunasDao::Executa(
         vConexao, ColunasDao::SqlInsert(u"PARAMECF"_s, g_colunasInsere),
         [&](TQueryBdeDbExpress &q) { ColunasDao::Liga(q, TObjetoConst(pObj), g_colunasInsere); },
-        TOperacaoDao::Insercao, g_classe);
+        TOperacaoDao::Insercao, g_classeParamecf);
 }
 
 bool TParamecfDao::FInsereColecao(const TColParamecf &pLista) const
@@ -250,8 +250,9 @@ bool TParamecfDao::fGeraParamECF(const QString &pCodempresa) const
         return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
         lancaMantendoCodigos(
-            mensagemComMotivo(u"Ocorreu um erro ao tentar gerar os dados da %1."_s.arg(g_classe),
-                              mensagemDe(e)),
+            mensagemComMotivo(
+                u"Ocorreu um erro ao tentar gerar os dados da %1."_s.arg(g_classeParamecf),
+                mensagemDe(e)),
             e);
     }
 }

@@ -6,7 +6,7 @@ namespace {
 
 // The SAT activation code and the validator's key stay in clear: the point-of-sale programs that
 // talk to the device read them from this table.
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParamfe = {
     {u"CODEMPRESA"_s, u"Codempresa"_s, TTipoColuna::Texto},
     {u"NUMEROSERIE"_s, u"Numeroserie"_s, TTipoColuna::Texto},
     {u"FABRICANTE"_s, u"Fabricante"_s, TTipoColuna::Inteiro},
@@ -23,6 +23,6 @@ const TColunasDao g_colunas = {
 } // namespace
 
 TParamfeDao::TParamfeDao(TFbConexao &pConexao)
-    : TDaoDaFilial(pConexao, u"PARAMFE"_s, g_colunas, {u"CODEMPRESA"_s, u"NUMEROSERIE"_s},
+    : TDaoDaFilial(pConexao, u"PARAMFE"_s, g_colunasParamfe, {u"CODEMPRESA"_s, u"NUMEROSERIE"_s},
                    u"TParamfeDao"_s, true)
 {}

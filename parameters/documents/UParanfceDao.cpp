@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParanfce = {
     {u"CODEMPRESA"_s, u"Codempresa"_s, TTipoColuna::Texto},
     {u"DIRETORIOXSD"_s, u"Diretorioxsd"_s, TTipoColuna::Texto},
     {u"DIRETORIOXML"_s, u"Diretorioxml"_s, TTipoColuna::Texto},
@@ -70,5 +70,6 @@ const TColunasDao g_colunas = {
 } // namespace
 
 TParanfceDao::TParanfceDao(TFbConexao &pConexao)
-    : TDaoDaFilial(pConexao, u"PARANFCE"_s, g_colunas, {u"CODEMPRESA"_s}, u"TParanfceDao"_s, true)
+    : TDaoDaFilial(pConexao, u"PARANFCE"_s, g_colunasParanfce, {u"CODEMPRESA"_s}, u"TParanfceDao"_s,
+                   true)
 {}

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParanfe = {
     {u"CODEMPRESA"_s, u"Codempresa"_s, TTipoColuna::Texto},
     {u"VERSAOLAYOUT"_s, u"Versaolayout"_s, TTipoColuna::Texto},
     {u"VERSAOAPL"_s, u"Versaoapl"_s, TTipoColuna::Texto},
@@ -117,7 +117,7 @@ template <class TAcao> auto comMensagem(const QString &pMensagem, TAcao pAcao)
 } // namespace
 
 TParanfeDao::TParanfeDao(TFbConexao &pConexao)
-    : TDaoDaFilial(pConexao, u"PARANFE"_s, g_colunas, {u"CODEMPRESA"_s}, u"TParanfeDao"_s)
+    : TDaoDaFilial(pConexao, u"PARANFE"_s, g_colunasParanfe, {u"CODEMPRESA"_s}, u"TParanfeDao"_s)
 {}
 
 TParanfe TParanfeDao::FRetorna(const QString &pCodempresa) const

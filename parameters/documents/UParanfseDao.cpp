@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParanfse = {
     {u"CODEMPRESA"_s, u"Codempresa"_s, TTipoColuna::Texto},
     {u"PORTALFISCAL"_s, u"Portalfiscal"_s, TTipoColuna::Texto},
     {u"LOGOTIPO"_s, u"Logotipo"_s, TTipoColuna::Binario},
@@ -57,7 +57,8 @@ const TColunasDao g_colunas = {
 } // namespace
 
 TParanfseDao::TParanfseDao(TFbConexao &pConexao)
-    : TDaoDaFilial(pConexao, u"PARANFSE"_s, g_colunas, {u"CODEMPRESA"_s}, u"TParanfseDao"_s, true)
+    : TDaoDaFilial(pConexao, u"PARANFSE"_s, g_colunasParanfse, {u"CODEMPRESA"_s}, u"TParanfseDao"_s,
+                   true)
 {}
 
 int TParanfseDao::RetornaIDPrefeitura(const QString &pCodempresa) const

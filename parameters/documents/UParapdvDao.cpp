@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasParapdv = {
     {u"AVISALIMCREDF10"_s, u"Avisalimcredf10"_s, TTipoColuna::Texto},
     {u"PERMITEIMPF12"_s, u"Permiteimpf12"_s, TTipoColuna::Texto},
     {u"DIASSEGURANCABLOQCHEQUE"_s, u"Diassegurancabloqcheque"_s, TTipoColuna::Inteiro},
@@ -110,5 +110,5 @@ const TColunasDao g_colunas = {
 } // namespace
 
 TParapdvDao::TParapdvDao(TFbConexao &pConexao)
-    : TDaoLinhaUnica(pConexao, u"PARAPDV"_s, g_colunas, u"TParapdvDao"_s)
+    : TDaoLinhaUnica(pConexao, u"PARAPDV"_s, g_colunasParapdv, u"TParapdvDao"_s)
 {}

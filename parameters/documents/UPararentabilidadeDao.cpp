@@ -8,9 +8,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TPararentabilidadeDao"_s;
+const QString g_classePararentabilidade = u"TPararentabilidadeDao"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasPararentabilidade = {
     {u"CUSTOOPERACIONAL"_s, u"Custooperacional"_s, TTipoColuna::Real},
     {u"CUSTOSVENDA"_s, u"Custosvenda"_s, TTipoColuna::Real},
     {u"CUSTOSFINANCEIROS"_s, u"Custosfinanceiros"_s, TTipoColuna::Real},
@@ -31,12 +31,12 @@ QString todasE(const TCondicao &pCondicao)
     return sql;
 }
 
-std::function<void(TQueryBdeDbExpress &)> liga(const TPararentabilidade *pObj,
-                                               const TCondicao &pCondicao = TCondicao())
+std::function<void(TQueryBdeDbExpress &)>
+ligaPararentabilidade(const TPararentabilidade *pObj, const TCondicao &pCondicao = TCondicao())
 {
     return [pObj, &pCondicao](TQueryBdeDbExpress &pQry) {
         if (pObj)
-            ColunasDao::Liga(pQry, TObjetoConst(*pObj), g_colunas);
+            ColunasDao::Liga(pQry, TObjetoConst(*pObj), g_colunasPararentabilidade);
         pCondicao.Aplica(pQry);
     };
 }
@@ -46,8 +46,8 @@ std::function<void(TQueryBdeDbExpress &)> liga(const TPararentabilidade *pObj,
 std::optional<TPararentabilidade> TPararentabilidadeDao::FRetorna(const TCondicao &pCondicao) const
 {
     const auto linhas = ColunasDao::LeColecao<TColPararentabilidade>(
-        vConexao, u"SELECT * FROM PARARENTABILIDADE"_s + todasE(pCondicao), g_colunas,
-        liga(nullptr, pCondicao));
+        vConexao, u"SELECT * FROM PARARENTABILIDADE"_s + todasE(pCondicao),
+        g_colunasPararentabilidade, ligaPararentabilidade(nullptr, pCondicao));
     if (!linhas)
         return std::nullopt;
     return linhas->first();
@@ -59,27 +59,31 @@ TPararentabilidadeDao::FRetornaColecao(const TCondicao &pCondicao) const
     QString sql = u"SELECT * FROM PARARENTABILIDADE"_s;
     if (!pCondicao.Vazia())
         sql += u'\n' + pCondicao.LinhaWhere();
-    return ColunasDao::LeColecao<TColPararentabilidade>(vConexao, sql, g_colunas,
-                                                        liga(nullptr, pCondicao));
+    return ColunasDao::LeColecao<TColPararentabilidade>(vConexao, sql, g_colunasPararentabilidade,
+                                                        ligaPararentabilidade(nullptr, pCondicao));
 }
 
 bool TPararentabilidadeDao::FInsere(const TPararentabilidade &pObj) const
 {
-    return ColunasDao::Executa(vConexao, ColunasDao::SqlInsert(u"PARARENTABILIDADE"_s, g_colunas),
-                               liga(&pObj), TOperacaoDao::Insercao, g_classe);
+    return ColunasDao::Executa(
+        vConexao, ColunasDao::SqlInsert(u"PARARENTABILIDADE"_s, g_colunasPararentabilidade),
+        ligaPararentabilidade(&pObj), TOperacaoDao::Insercao, g_classePararentabilidade);
 }
 
 bool TPararentabilidadeDao::FUpdate(const TPararentabilidade &pObj) const
 {
     return ColunasDao::Executa(
-        vConexao, ColunasDao::SqlUpdate(u"PARARENTABILIDADE"_s, g_colunas) + todasE(TCondicao()),
-        liga(&pObj), TOperacaoDao::Atualizacao, g_classe);
+        vConexao,
+        ColunasDao::SqlUpdate(u"PARARENTABILIDADE"_s, g_colunasPararentabilidade)
+            + todasE(TCondicao()),
+        ligaPararentabilidade(&pObj), TOperacaoDao::Atualizacao, g_classePararentabilidade);
 }
 
 bool TPararentabilidadeDao::FDeleta(const TCondicao &pCondicao) const
 {
     return ColunasDao::Executa(vConexao, u"DELETE FROM PARARENTABILIDADE"_s + todasE(pCondicao),
-                               liga(nullptr, pCondicao), TOperacaoDao::Exclusao, g_classe);
+                               ligaPararentabilidade(nullptr, pCondicao), TOperacaoDao::Exclusao,
+                               g_classePararentabilidade);
 }
 
 bool TPararentabilidadeDao::FInsereColecao(const TColPararentabilidade &pLista) const

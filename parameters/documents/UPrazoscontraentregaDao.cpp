@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasPrazoscontraentrega = {
     {u"CODEMPRESA"_s, u"Codempresa"_s, TTipoColuna::Texto},
     {u"CODPRAZO"_s, u"Codprazo"_s, TTipoColuna::Texto},
 };
@@ -14,8 +14,8 @@ const TColunasDao g_colunas = {
 } // namespace
 
 TPrazoscontraentregaDao::TPrazoscontraentregaDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"PRAZOSCONTRAENTREGA"_s, g_colunas, {u"CODEMPRESA"_s, u"CODPRAZO"_s},
-                   u"TPrazoscontraentregaDao"_s)
+    : TDaoPorChave(pConexao, u"PRAZOSCONTRAENTREGA"_s, g_colunasPrazoscontraentrega,
+                   {u"CODEMPRESA"_s, u"CODPRAZO"_s}, u"TPrazoscontraentregaDao"_s)
 {}
 
 TCondicao TPrazoscontraentregaDao::condicao(const QString &pCodempresa, const QString &pCodprazo)
@@ -39,7 +39,9 @@ bool TPrazoscontraentregaDao::Update(const TPrazoscontraentrega &pObj) const
         vConexao,
         u"UPDATE PRAZOSCONTRAENTREGA SET CODPRAZO = :CODPRAZO "
         "WHERE CODEMPRESA = :CODEMPRESA AND CODPRAZO = :CODPRAZO"_s,
-        [&](TQueryBdeDbExpress &pQry) { ColunasDao::Liga(pQry, TObjetoConst(pObj), g_colunas); },
+        [&](TQueryBdeDbExpress &pQry) {
+            ColunasDao::Liga(pQry, TObjetoConst(pObj), g_colunasPrazoscontraentrega);
+        },
         TOperacaoDao::Atualizacao, u"TPrazoscontraentregaDao"_s);
 }
 

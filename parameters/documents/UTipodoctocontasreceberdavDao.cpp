@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasTipodoctocontasreceberdav = {
     {u"CODEMPRESA"_s, u"Codempresa"_s, TTipoColuna::Texto},
     {u"TIPODOCPGRECEBER"_s, u"TipoDocpgreceber"_s, TTipoColuna::Texto},
     {u"TIPODOCPGCONVENIO"_s, u"TipoDocpgconvenio"_s, TTipoColuna::Texto},
@@ -15,6 +15,6 @@ const TColunasDao g_colunas = {
 } // namespace
 
 TTipodoctocontasreceberdavDao::TTipodoctocontasreceberdavDao(TFbConexao &pConexao)
-    : TDaoDaFilial(pConexao, u"TIPODOCTOCONTASRECEBERDAV"_s, g_colunas, {u"CODEMPRESA"_s},
-                   u"TTipodoctocontasreceberdavDao"_s)
+    : TDaoDaFilial(pConexao, u"TIPODOCTOCONTASRECEBERDAV"_s, g_colunasTipodoctocontasreceberdav,
+                   {u"CODEMPRESA"_s}, u"TTipodoctocontasreceberdavDao"_s)
 {}

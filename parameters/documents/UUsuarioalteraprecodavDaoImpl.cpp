@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasUsuarioalteraprecodav = {
     {u"CODEMPRESA"_s, u"Codempresa"_s, TTipoColuna::Texto},
     {u"USUARIO"_s, u"Usuario"_s, TTipoColuna::Texto},
 };
@@ -13,8 +13,8 @@ const TColunasDao g_colunas = {
 
 // The update sets the user of every row of the branch.
 TUsuarioalteraprecodavDaoImpl::TUsuarioalteraprecodavDaoImpl(TFbConexao &pConexao)
-    : TDaoDaFilial(pConexao, u"USUARIOALTERAPRECODAV"_s, g_colunas, {u"CODEMPRESA"_s},
-                   u"TUsuarioalteraprecodavDaoImpl"_s)
+    : TDaoDaFilial(pConexao, u"USUARIOALTERAPRECODAV"_s, g_colunasUsuarioalteraprecodav,
+                   {u"CODEMPRESA"_s}, u"TUsuarioalteraprecodavDaoImpl"_s)
 {}
 
 std::optional<TUsuarioalteraprecodav>

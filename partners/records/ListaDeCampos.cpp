@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-[[noreturn]] void recusa(const QString &pItem)
+[[noreturn]] void recusaListaDeCampos(const QString &pItem)
 {
     throw EBase(u"Nome inválido para o banco de dados: "_s + pItem);
 }
@@ -20,7 +20,7 @@ QString tabelaDoItem(const QString &pQualificador, const QStringList &pTabelas,
     for (const QString &tabela : pTabelas)
         if (tabela.compare(pQualificador, Qt::CaseInsensitive) == 0)
             return tabela.toUpper();
-    recusa(pItem);
+    recusaListaDeCampos(pItem);
 }
 
 } // namespace
@@ -45,7 +45,7 @@ QString listaDeCamposDoCatalogo(TFbConexao &pConexao, const QString &pCampos,
             }
             if (!cabeNoCatalogo(coluna)
                 || !TFuncoesBD::ExisteCampo(pConexao, tabela, identificadorSql(coluna)))
-                recusa(item);
+                recusaListaDeCampos(item);
             itens << tabela + u'.' + coluna.toUpper();
             continue;
         }
@@ -56,7 +56,7 @@ QString listaDeCamposDoCatalogo(TFbConexao &pConexao, const QString &pCampos,
                 existe = existe || TFuncoesBD::ExisteCampo(pConexao, tabela.toUpper(), nome);
         }
         if (!existe)
-            recusa(item);
+            recusaListaDeCampos(item);
         itens << coluna.toUpper();
     }
     return itens.join(u", "_s);

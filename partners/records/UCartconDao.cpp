@@ -15,7 +15,7 @@ const TColunasDao g_colunasCompl = {
 };
 
 // IDOPERADORA is read where the statement selects it and never written.
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasCartcon = {
     {u"CODIGO"_s, u"Codigo"_s},
     {u"TIPO"_s, u"Tipo"_s},
     {u"NOME"_s, u"Nome"_s},
@@ -62,7 +62,7 @@ const TColunasDao g_colunas = {
     {u"INTEGRA_SMART_TEF"_s, u"IntegraSmartTef"_s, TTipoColuna::Inteiro},
 };
 
-TCondicao porCodigo(const QString &pCodigo)
+TCondicao porCodigoCartcon(const QString &pCodigo)
 {
     return TCondicao(u"CODIGO = :CODIGO"_s).Valor(u"CODIGO"_s, pCodigo);
 }
@@ -84,7 +84,7 @@ std::optional<TColCartconcompl> leCompl(TFbConexao &pConexao, const TCondicao &p
 }
 
 const QString g_classeCompl = u"TCartconcomplDao"_s;
-const QString g_classe = u"TCartconDao"_s;
+const QString g_classeCartcon = u"TCartconDao"_s;
 
 } // namespace
 
@@ -105,7 +105,7 @@ std::optional<TCartconcompl> TCartconcomplDao::FRetorna(const QString &pCodigo,
 
 std::optional<TColCartconcompl> TCartconcomplDao::FRetorna(const QString &pCodigo) const
 {
-    return leCompl(vConexao, porCodigo(pCodigo));
+    return leCompl(vConexao, porCodigoCartcon(pCodigo));
 }
 
 bool TCartconcomplDao::FInsere(const TCartconcompl &pCartconcompl) const
@@ -148,7 +148,7 @@ bool TCartconcomplDao::FUpdateColecao(const TColCartconcompl &pCartconcompl) con
 std::optional<TColCartcon> TCartconDao::le(const QString &pSql, const TCondicao &pCondicao) const
 {
     std::optional<TColCartcon> lista = ColunasDao::LeColecao<TColCartcon>(
-        vConexao, pSql, g_colunas, [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); });
+        vConexao, pSql, g_colunasCartcon, [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); });
     if (!lista)
         return std::nullopt;
     // One query per agreement: the complement rows of its code.
@@ -170,7 +170,7 @@ std::optional<TColCartcon> TCartconDao::FRetornaColecao(const TCondicao &pCondic
 std::optional<TCartcon> TCartconDao::FRetorna(const QString &pCodigo) const
 {
     const std::optional<TColCartcon> linhas =
-        le(u"SELECT * FROM CARTCON WHERE CODIGO = :CODIGO"_s, porCodigo(pCodigo));
+        le(u"SELECT * FROM CARTCON WHERE CODIGO = :CODIGO"_s, porCodigoCartcon(pCodigo));
     if (!linhas)
         return std::nullopt;
     return linhas->first();
@@ -179,7 +179,7 @@ std::optional<TCartcon> TCartconDao::FRetorna(const QString &pCodigo) const
 std::optional<TCartcon> TCartconDao::FRetorna2(const QString &pCOD_CONV_JAVA) const
 {
     const std::optional<TColCartcon> linhas = le(
-        u"SELECT "_s + ColunasDao::Lista(g_colunas)
+        u"SELECT "_s + ColunasDao::Lista(g_colunasCartcon)
             + u" FROM CARTCON WHERE COD_CONV_JAVA = :COD_CONV_JAVA"_s,
         TCondicao(u"COD_CONV_JAVA = :COD_CONV_JAVA"_s).Valor(u"COD_CONV_JAVA"_s, pCOD_CONV_JAVA));
     if (!linhas)
@@ -189,23 +189,25 @@ std::optional<TCartcon> TCartconDao::FRetorna2(const QString &pCOD_CONV_JAVA) co
 
 bool TCartconDao::FInsere(const TCartcon &pObjCartcon) const
 {
-    return escreveModelo(vConexao, ColunasDao::SqlInsert(u"CARTCON"_s, g_colunas), &pObjCartcon,
-                         g_colunas, TCondicao(), TOperacaoDao::Insercao, g_classe);
+    return escreveModelo(vConexao, ColunasDao::SqlInsert(u"CARTCON"_s, g_colunasCartcon),
+                         &pObjCartcon, g_colunasCartcon, TCondicao(), TOperacaoDao::Insercao,
+                         g_classeCartcon);
 }
 
 bool TCartconDao::FUpdate(const TCartcon &pObjCartcon) const
 {
     return escreveModelo(vConexao,
-                         ColunasDao::SqlUpdate(u"CARTCON"_s, g_colunas, {u"CODIGO"_s})
+                         ColunasDao::SqlUpdate(u"CARTCON"_s, g_colunasCartcon, {u"CODIGO"_s})
                              + u" WHERE CODIGO = :CODIGO"_s,
-                         &pObjCartcon, g_colunas, TCondicao(), TOperacaoDao::Atualizacao, g_classe);
+                         &pObjCartcon, g_colunasCartcon, TCondicao(), TOperacaoDao::Atualizacao,
+                         g_classeCartcon);
 }
 
 bool TCartconDao::FDeleta(const QString &pCodigo) const
 {
     return escreveModelo<TCartcon>(vConexao, u"DELETE FROM CARTCON WHERE CODIGO = :CODIGO"_s,
-                                   nullptr, g_colunas, porCodigo(pCodigo), TOperacaoDao::Exclusao,
-                                   g_classe);
+                                   nullptr, g_colunasCartcon, porCodigoCartcon(pCodigo),
+                                   TOperacaoDao::Exclusao, g_classeCartcon);
 }
 
 bool TCartconDao::FInsereColecao(const TColCartcon &pColeCartcon) const

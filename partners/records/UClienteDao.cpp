@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TCondicao porCodigo(const QString &pCodcliente)
+TCondicao porCodigoCliente(const QString &pCodcliente)
 {
     return TCondicao(u"CODCLIENTE = :CODCLIENTE"_s).Valor(u"CODCLIENTE"_s, pCodcliente);
 }
@@ -163,7 +163,7 @@ const std::pair<QString, QString> g_dicionario[] = {
     {u"INSCRICAOSUFRAMA"_s, u"Inscrição Suframa"_s},
 };
 
-[[noreturn]] void relancaComClasse(const QString &pMensagem, const std::exception &pErro)
+[[noreturn]] void relancaComClasseCliente(const QString &pMensagem, const std::exception &pErro)
 {
     throw EBase(pMensagem + u'\r' + mensagemDe(pErro) + u'\r' + funcoes::NomeClasseErro(pErro));
 }
@@ -265,7 +265,7 @@ std::optional<TCliente> TClienteDao::completo(std::optional<TCliente> pCliente)
 
 std::optional<TCliente> TClienteDao::FRetorna(const QString &pCodcliente)
 {
-    return completo(Retorna(porCodigo(pCodcliente)));
+    return completo(Retorna(porCodigoCliente(pCodcliente)));
 }
 
 std::optional<TCliente> TClienteDao::FRetorna(qint64 pIdClienteJava)
@@ -319,14 +319,14 @@ bool TClienteDao::FUpdate(const TCliente &vpObjCliente)
 {
     if (vpObjCliente.CompCliente && !vpObjCliente.CompCliente->Codcliente.isEmpty())
         compclie().FUpdate(*vpObjCliente.CompCliente);
-    Atualiza(vpObjCliente, porCodigo(vpObjCliente.Codcliente));
+    Atualiza(vpObjCliente, porCodigoCliente(vpObjCliente.Codcliente));
     return true;
 }
 
 bool TClienteDao::FDeleta(const QString &pCodcliente)
 {
     compclie().FDeleta(pCodcliente);
-    Deleta(porCodigo(pCodcliente));
+    Deleta(porCodigoCliente(pCodcliente));
     return true;
 }
 
@@ -446,7 +446,7 @@ bool TClienteDao::GravaConfiguracaoOstrabank(const QString &pCodCliente, const Q
         qry.ExecSql();
         return true;
     } catch (const std::exception &e) {
-        relancaComClasse(u"Houve um problema ao atualizar a tabela CLIENTE."_s, e);
+        relancaComClasseCliente(u"Houve um problema ao atualizar a tabela CLIENTE."_s, e);
     }
 }
 
@@ -461,7 +461,7 @@ QString TClienteDao::RetornaConfiguracaoOstrabank(const QString &pCodCliente)
         qry.Open();
         return qry.Eof() ? QString() : qry.FieldByName(u"OSTRABANKCONFIG"_s).AsString();
     } catch (const std::exception &e) {
-        relancaComClasse(u"Houve um problema ao atualizar a tabela CLIENTE."_s, e);
+        relancaComClasseCliente(u"Houve um problema ao atualizar a tabela CLIENTE."_s, e);
     }
 }
 

@@ -9,9 +9,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TCompclieDao"_s;
+const QString g_classeCompclie = u"TCompclieDao"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasCompclie = {
     {u"CODCLIENTE"_s, u"Codcliente"_s},
     {u"REFCOMERCIAIS"_s, u"Refcomerciais"_s, TTipoColuna::Memo},
     {u"REFBANCARIAS"_s, u"Refbancarias"_s, TTipoColuna::Memo},
@@ -27,15 +27,16 @@ const TColunasDao g_colunas = {
     {u"CEPNFE"_s, u"Cepnfe"_s, TTipoColuna::Texto, true},
 };
 
-TCondicao porCodigo(const QString &pCodcliente)
+TCondicao porCodigoCompclie(const QString &pCodcliente)
 {
     return TCondicao(u"CODCLIENTE = :CODCLIENTE"_s).Valor(u"CODCLIENTE"_s, pCodcliente);
 }
 
-bool escreve(TFbConexao &pConexao, const QString &pSql, const TCompclie *pCompclie,
-             const TCondicao &pCondicao, TOperacaoDao pOperacao)
+bool escreveCompclie(TFbConexao &pConexao, const QString &pSql, const TCompclie *pCompclie,
+                     const TCondicao &pCondicao, TOperacaoDao pOperacao)
 {
-    escreveModelo(pConexao, pSql, pCompclie, g_colunas, pCondicao, pOperacao, g_classe);
+    escreveModelo(pConexao, pSql, pCompclie, g_colunasCompclie, pCondicao, pOperacao,
+                  g_classeCompclie);
     return true;
 }
 
@@ -43,7 +44,8 @@ bool escreve(TFbConexao &pConexao, const QString &pSql, const TCompclie *pCompcl
 
 std::optional<TColCompclie> TCompclieDao::FRetornaColecao() const
 {
-    return ColunasDao::LeColecao<TColCompclie>(vConexao, u"SELECT * FROM COMPCLIE"_s, g_colunas);
+    return ColunasDao::LeColecao<TColCompclie>(vConexao, u"SELECT * FROM COMPCLIE"_s,
+                                               g_colunasCompclie);
 }
 
 std::optional<TCompclie> TCompclieDao::FRetorna(const QString &pCodcliente) const
@@ -57,7 +59,7 @@ std::optional<TCompclie> TCompclieDao::FRetorna(const QString &pCodcliente) cons
         qry.Open();
         if (qry.Eof())
             return std::nullopt;
-        compclie = ColunasDao::LeModelo<TCompclie>(qry, g_colunas);
+        compclie = ColunasDao::LeModelo<TCompclie>(qry, g_colunasCompclie);
         temCidade = qry.FindField(u"CODCIDADENFE"_s).has_value();
     }
     if (temCidade)
@@ -67,22 +69,23 @@ std::optional<TCompclie> TCompclieDao::FRetorna(const QString &pCodcliente) cons
 
 bool TCompclieDao::FInsere(const TCompclie &pCompclie) const
 {
-    return escreve(vConexao, ColunasDao::SqlInsert(u"COMPCLIE"_s, g_colunas), &pCompclie,
-                   TCondicao(), TOperacaoDao::Insercao);
+    return escreveCompclie(vConexao, ColunasDao::SqlInsert(u"COMPCLIE"_s, g_colunasCompclie),
+                           &pCompclie, TCondicao(), TOperacaoDao::Insercao);
 }
 
 bool TCompclieDao::FUpdate(const TCompclie &pCompclie) const
 {
-    return escreve(vConexao,
-                   ColunasDao::SqlUpdate(u"COMPCLIE"_s, g_colunas, {u"CODCLIENTE"_s})
-                       + u" WHERE CODCLIENTE = :CODCLIENTE"_s,
-                   &pCompclie, TCondicao(), TOperacaoDao::Atualizacao);
+    return escreveCompclie(
+        vConexao,
+        ColunasDao::SqlUpdate(u"COMPCLIE"_s, g_colunasCompclie, {u"CODCLIENTE"_s})
+            + u" WHERE CODCLIENTE = :CODCLIENTE"_s,
+        &pCompclie, TCondicao(), TOperacaoDao::Atualizacao);
 }
 
 bool TCompclieDao::FDeleta(const QString &pCodcliente) const
 {
-    return escreve(vConexao, u"DELETE FROM COMPCLIE WHERE CODCLIENTE = :CODCLIENTE"_s, nullptr,
-                   porCodigo(pCodcliente), TOperacaoDao::Exclusao);
+    return escreveCompclie(vConexao, u"DELETE FROM COMPCLIE WHERE CODCLIENTE = :CODCLIENTE"_s,
+                           nullptr, porCodigoCompclie(pCodcliente), TOperacaoDao::Exclusao);
 }
 
 bool TCompclieDao::FInsereColecao(const TColCompclie &pCompclie) const

@@ -11,9 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TContasDao"_s;
+const QString g_classeContas = u"TContasDao"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasContas = {
     {u"CONTA"_s, u"Conta"_s},
     {u"LIMITE_ESP"_s, u"Limite_esp"_s, TTipoColuna::Real},
     {u"CODMOEDA"_s, u"Codmoeda"_s},
@@ -21,10 +21,10 @@ const TColunasDao g_colunas = {
     {u"ENVIAMOVIMENTOREG1601"_s, u"EnviaMovimentoReg1601"_s, TTipoColuna::Inteiro},
 };
 
-const QString g_select = u"SELECT CODBANCO, CODAGEN, CONTA, LIMITE_ESP, CODMOEDA, CONTAREDU, "
-                         "CODEMPRESA, ENVIAMOVIMENTOREG1601 FROM CONTAS"_s;
+const QString g_selectContas = u"SELECT CODBANCO, CODAGEN, CONTA, LIMITE_ESP, CODMOEDA, CONTAREDU, "
+                               "CODEMPRESA, ENVIAMOVIMENTOREG1601 FROM CONTAS"_s;
 
-TCondicao porChave(const QString &pCodbanco, const QString &pCodagen, const QString &pConta)
+TCondicao porChaveContas(const QString &pCodbanco, const QString &pCodagen, const QString &pConta)
 {
     return TCondicao(u"CODBANCO = :CODBANCO AND CODAGEN = :CODAGEN AND CONTA = :CONTA"_s)
         .Valor(u"CODBANCO"_s, pCodbanco)
@@ -47,7 +47,7 @@ std::vector<TLinhaConta> leLinhas(TFbConexao &pConexao, const QString &pSql,
     ColunasDao::percorre(
         pConexao, pSql, [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); },
         [&](const TQueryBdeDbExpress &q) {
-            linhas.push_back({ColunasDao::LeModelo<TContas>(q, g_colunas),
+            linhas.push_back({ColunasDao::LeModelo<TContas>(q, g_colunasContas),
                               q.FieldByName(u"CODBANCO"_s).AsString().trimmed(),
                               q.FieldByName(u"CODAGEN"_s).AsString().trimmed(),
                               q.FieldByName(u"CODEMPRESA"_s).AsString().trimmed()});
@@ -69,28 +69,28 @@ bool completa(TFbConexao &pConexao, TLinhaConta &pLinha)
     return pLinha.conta.Banco && pLinha.conta.Agencia;
 }
 
-bool escreve(TFbConexao &pConexao, const QString &pSql, const TContas *pConta,
-             const TCondicao &pCondicao, TOperacaoDao pOperacao)
+bool escreveContas(TFbConexao &pConexao, const QString &pSql, const TContas *pConta,
+                   const TCondicao &pCondicao, TOperacaoDao pOperacao)
 {
     return ColunasDao::Executa(
         pConexao, pSql,
         [&](TQueryBdeDbExpress &q) {
             if (pConta) {
-                ColunasDao::Liga(q, TObjetoConst(*pConta), g_colunas);
+                ColunasDao::Liga(q, TObjetoConst(*pConta), g_colunasContas);
                 q.ParamByName(u"CODBANCO"_s).AsString(pConta->Banco.value().Codbanco);
                 q.ParamByName(u"CODAGEN"_s).AsString(pConta->Agencia.value().Codagen);
                 q.ParamByName(u"CODEMPRESA"_s).AsString(pConta->Empresa.value().Codempresa);
             }
             pCondicao.Aplica(q);
         },
-        pOperacao, g_classe);
+        pOperacao, g_classeContas);
 }
 
 } // namespace
 
 std::optional<TColContas> TContasDao::FRetornaColecao(const TCondicao &pCondicao) const
 {
-    QString sql = g_select;
+    QString sql = g_selectContas;
     if (!pCondicao.Vazia()) {
         sql += u"\r\n"_s + pCondicao.LinhaWhere();
         if (!pCondicao.Fragmento().toUpper().contains(u"ORDER BY"_s))
@@ -109,9 +109,9 @@ std::optional<TColContas> TContasDao::FRetornaColecao(const TCondicao &pCondicao
 std::optional<TContas> TContasDao::FRetorna(const QString &pCodbanco, const QString &pCodagen,
                                             const QString &pConta) const
 {
-    std::vector<TLinhaConta> linhas =
-        leLinhas(vConexao, g_select + u' ' + porChave(pCodbanco, pCodagen, pConta).LinhaWhere(),
-                 porChave(pCodbanco, pCodagen, pConta));
+    std::vector<TLinhaConta> linhas = leLinhas(
+        vConexao, g_selectContas + u' ' + porChaveContas(pCodbanco, pCodagen, pConta).LinhaWhere(),
+        porChaveContas(pCodbanco, pCodagen, pConta));
     if (linhas.empty())
         return std::nullopt;
     completa(vConexao, linhas.front());
@@ -120,31 +120,34 @@ std::optional<TContas> TContasDao::FRetorna(const QString &pCodbanco, const QStr
 
 bool TContasDao::FInsere(const TContas &pObjContas) const
 {
-    escreve(vConexao,
-            u"INSERT INTO CONTAS (CODBANCO, CODAGEN, CONTA, LIMITE_ESP, CODMOEDA, CONTAREDU, "
-            "CODEMPRESA, ENVIAMOVIMENTOREG1601) VALUES (:CODBANCO, :CODAGEN, :CONTA, :LIMITE_ESP, "
-            ":CODMOEDA, :CONTAREDU, :CODEMPRESA, :ENVIAMOVIMENTOREG1601)"_s,
-            &pObjContas, TCondicao(), TOperacaoDao::Insercao);
+    escreveContas(
+        vConexao,
+        u"INSERT INTO CONTAS (CODBANCO, CODAGEN, CONTA, LIMITE_ESP, CODMOEDA, CONTAREDU, "
+        "CODEMPRESA, ENVIAMOVIMENTOREG1601) VALUES (:CODBANCO, :CODAGEN, :CONTA, :LIMITE_ESP, "
+        ":CODMOEDA, :CONTAREDU, :CODEMPRESA, :ENVIAMOVIMENTOREG1601)"_s,
+        &pObjContas, TCondicao(), TOperacaoDao::Insercao);
     return true;
 }
 
 bool TContasDao::FUpdate(const TContas &pObjContas) const
 {
-    return escreve(vConexao,
-                   u"UPDATE CONTAS SET LIMITE_ESP = :LIMITE_ESP, CODMOEDA = :CODMOEDA, CONTAREDU = "
-                   ":CONTAREDU, CODEMPRESA = :CODEMPRESA, ENVIAMOVIMENTOREG1601 = "
-                   ":ENVIAMOVIMENTOREG1601 WHERE CODBANCO = :CODBANCO AND CODAGEN = :CODAGEN AND "
-                   "CONTA = :CONTA"_s,
-                   &pObjContas, TCondicao(), TOperacaoDao::Atualizacao);
+    return escreveContas(
+        vConexao,
+        u"UPDATE CONTAS SET LIMITE_ESP = :LIMITE_ESP, CODMOEDA = :CODMOEDA, CONTAREDU = "
+        ":CONTAREDU, CODEMPRESA = :CODEMPRESA, ENVIAMOVIMENTOREG1601 = "
+        ":ENVIAMOVIMENTOREG1601 WHERE CODBANCO = :CODBANCO AND CODAGEN = :CODAGEN AND "
+        "CONTA = :CONTA"_s,
+        &pObjContas, TCondicao(), TOperacaoDao::Atualizacao);
 }
 
 bool TContasDao::FDeleta(const QString &pCodbanco, const QString &pCodagen,
                          const QString &pConta) const
 {
-    return escreve(vConexao,
-                   u"DELETE FROM CONTAS WHERE CODBANCO = :CODBANCO AND CODAGEN = :CODAGEN AND "
-                   "CONTA = :CONTA"_s,
-                   nullptr, porChave(pCodbanco, pCodagen, pConta), TOperacaoDao::Exclusao);
+    return escreveContas(
+        vConexao,
+        u"DELETE FROM CONTAS WHERE CODBANCO = :CODBANCO AND CODAGEN = :CODAGEN AND "
+        "CONTA = :CONTA"_s,
+        nullptr, porChaveContas(pCodbanco, pCodagen, pConta), TOperacaoDao::Exclusao);
 }
 
 bool TContasDao::FInsereColecao(const TColContas &pColeContas) const

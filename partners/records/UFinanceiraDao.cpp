@@ -98,8 +98,9 @@ QString selectDe(const QString &pTabela, const TColunasDao &pColunas)
 }
 
 template <class TCol>
-std::optional<TCol> le(TFbConexao &pConexao, const QString &pTabela, const TColunasDao &pColunas,
-                       const TCondicao &pJoin, const TCondicao &pCondicao)
+std::optional<TCol> leFinanceira(TFbConexao &pConexao, const QString &pTabela,
+                                 const TColunasDao &pColunas, const TCondicao &pJoin,
+                                 const TCondicao &pCondicao)
 {
     QString sql = selectDe(pTabela, pColunas);
     if (!pJoin.Vazia())
@@ -144,7 +145,8 @@ TCondicao porPlano(const QString &pCodfinanceira, const QString &pCodformapgto,
 std::optional<TColFinanceira> TFinanceiraDaoImpl::FRetornaColecao(const TCondicao &pCondicao,
                                                                   const TCondicao &pJoin) const
 {
-    return le<TColFinanceira>(vConexao, u"FINANCEIRA"_s, g_colunasFinanceira, pJoin, pCondicao);
+    return leFinanceira<TColFinanceira>(vConexao, u"FINANCEIRA"_s, g_colunasFinanceira, pJoin,
+                                        pCondicao);
 }
 
 std::optional<TFinanceira> TFinanceiraDaoImpl::FRetorna(const QString &pCodfinanceira) const
@@ -197,8 +199,8 @@ bool TFinanceiraDaoImpl::FUpdateColecao(const TColFinanceira &pFinanceira) const
 std::optional<TColPlanosfinanc>
 TPlanosfinancDaoImpl::FRetornaColecao(const TCondicao &pCondicao) const
 {
-    return le<TColPlanosfinanc>(vConexao, u"PLANOSFINANC"_s, g_colunasPlanos, TCondicao(),
-                                pCondicao);
+    return leFinanceira<TColPlanosfinanc>(vConexao, u"PLANOSFINANC"_s, g_colunasPlanos, TCondicao(),
+                                          pCondicao);
 }
 
 std::optional<TPlanosfinanc> TPlanosfinancDaoImpl::FRetorna(const QString &pCodfinanceira,

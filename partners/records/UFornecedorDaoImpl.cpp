@@ -10,9 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TFornecedorDaoImpl"_s;
+const QString g_classeFornecedor = u"TFornecedorDaoImpl"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasFornecedor = {
     {u"CODFORNEC"_s, u"Codfornec"_s},
     {u"NOME"_s, u"Nome"_s},
     {u"NOMEFANTASIA"_s, u"Nomefantasia"_s},
@@ -50,18 +50,18 @@ const TColunasDao g_colunas = {
 
 QString sqlTodos()
 {
-    return u"SELECT "_s + ColunasDao::Lista(g_colunas) + u" FROM FORNECE"_s;
+    return u"SELECT "_s + ColunasDao::Lista(g_colunasFornecedor) + u" FROM FORNECE"_s;
 }
 
 std::optional<TColFornecedor> leFornecedores(TFbConexao &pConexao, const QString &pSql,
                                              const TCondicao &pCondicao,
-                                             const TColunasDao &pColunas = g_colunas)
+                                             const TColunasDao &pColunas = g_colunasFornecedor)
 {
     return ColunasDao::LeColecao<TColFornecedor>(
         pConexao, pSql, pColunas, [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); });
 }
 
-TCondicao porCodigo(const QString &pCodfornec)
+TCondicao porCodigoFornecedor(const QString &pCodfornec)
 {
     return TCondicao(u"CODFORNEC = :CODFORNEC"_s).Valor(u"CODFORNEC"_s, pCodfornec);
 }
@@ -78,7 +78,7 @@ std::optional<TColFornecedor> TFornecedorDaoImpl::FRetornaColecao(const TCondica
 
 std::optional<TFornecedor> TFornecedorDaoImpl::FRetorna(const QString &pCodfornec) const
 {
-    return FRetorna(porCodigo(pCodfornec), 0);
+    return FRetorna(porCodigoFornecedor(pCodfornec), 0);
 }
 
 std::optional<TFornecedor> TFornecedorDaoImpl::FRetorna(const TCondicao &pCondicao, int) const
@@ -147,24 +147,26 @@ TFornecedorDaoImpl::RetornaFornecedorBasicoPorCNPJ(const QString &pCNPJ) const
 
 bool TFornecedorDaoImpl::FInsere(const TFornecedor &pFornece) const
 {
-    return escreveModelo<TFornecedor>(vConexao, ColunasDao::SqlInsert(u"FORNECE"_s, g_colunas),
-                                      &pFornece, g_colunas, TCondicao(), TOperacaoDao::Insercao,
-                                      g_classe);
+    return escreveModelo<TFornecedor>(
+        vConexao, ColunasDao::SqlInsert(u"FORNECE"_s, g_colunasFornecedor), &pFornece,
+        g_colunasFornecedor, TCondicao(), TOperacaoDao::Insercao, g_classeFornecedor);
 }
 
 bool TFornecedorDaoImpl::FUpdate(const TFornecedor &pFornece) const
 {
     return escreveModelo(vConexao,
-                         ColunasDao::SqlUpdate(u"FORNECE"_s, g_colunas, {u"CODFORNEC"_s})
+                         ColunasDao::SqlUpdate(u"FORNECE"_s, g_colunasFornecedor, {u"CODFORNEC"_s})
                              + u" WHERE CODFORNEC = :CODFORNEC"_s,
-                         &pFornece, g_colunas, TCondicao(), TOperacaoDao::Atualizacao, g_classe);
+                         &pFornece, g_colunasFornecedor, TCondicao(), TOperacaoDao::Atualizacao,
+                         g_classeFornecedor);
 }
 
 bool TFornecedorDaoImpl::FDeleta(const QString &pCodfornec) const
 {
-    return escreveModelo<TFornecedor>(
-        vConexao, u"DELETE FROM FORNECE WHERE CODFORNEC = :CODFORNEC"_s, nullptr, g_colunas,
-        porCodigo(pCodfornec), TOperacaoDao::Exclusao, g_classe);
+    return escreveModelo<TFornecedor>(vConexao,
+                                      u"DELETE FROM FORNECE WHERE CODFORNEC = :CODFORNEC"_s,
+                                      nullptr, g_colunasFornecedor, porCodigoFornecedor(pCodfornec),
+                                      TOperacaoDao::Exclusao, g_classeFornecedor);
 }
 
 bool TFornecedorDaoImpl::FInsereColecao(const TColFornecedor &pFornece) const

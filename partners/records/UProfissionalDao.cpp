@@ -13,9 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TProfissionalDao"_s;
+const QString g_classeProfissional = u"TProfissionalDao"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasProfissional = {
     {u"CODPROF"_s, u"Codprof"_s},
     {u"CODTIPOPROF"_s, u"Codtipoprof"_s},
     {u"ATIVO"_s, u"Ativo"_s},
@@ -42,17 +42,19 @@ const TColunasDao g_colunas = {
     {u"COMPLEMENTO"_s, u"Complemento"_s},
 };
 
-const QString g_select =
+const QString g_selectProfissional =
     u"SELECT CODPROF, CODTIPOPROF, CODEMPRESA, ATIVO, COMISSAO, NOME, ENDERECO, BAIRRO, "
     "CODCIDADE, ESTADO, CEP, TELEFONE, CELULAR, FAX, EMAIL, DT_NASCIMENTO, PESSOA_FJ, CGCCPF, "
     "INSCEST, RG, DT_CADASTRO, ESTADOCIVIL, QUANTFILHOS, CODVENDEDOR, CODEMPRESAVEND, NUMERO, "
     "COMPLEMENTO FROM PROFISSIONAL"_s;
 
-const QString g_chave = u"CODPROF = :CODPROF AND CODEMPRESA = :CODEMPRESA"_s;
+const QString g_chaveProfissional = u"CODPROF = :CODPROF AND CODEMPRESA = :CODEMPRESA"_s;
 
-TCondicao porChave(const QString &pCodprof, const QString &pCodempresa)
+TCondicao porChaveProfissional(const QString &pCodprof, const QString &pCodempresa)
 {
-    return TCondicao(g_chave).Valor(u"CODPROF"_s, pCodprof).Valor(u"CODEMPRESA"_s, pCodempresa);
+    return TCondicao(g_chaveProfissional)
+        .Valor(u"CODPROF"_s, pCodprof)
+        .Valor(u"CODEMPRESA"_s, pCodempresa);
 }
 
 struct TLinhaProfissional
@@ -62,19 +64,19 @@ struct TLinhaProfissional
     QString codvendedor;
 };
 
-bool escreve(TFbConexao &pConexao, const QString &pSql, const TProfissional &pProfissional,
-             TOperacaoDao pOperacao)
+bool escreveProfissional(TFbConexao &pConexao, const QString &pSql,
+                         const TProfissional &pProfissional, TOperacaoDao pOperacao)
 {
     return ColunasDao::Executa(
         pConexao, pSql,
         [&](TQueryBdeDbExpress &q) {
-            ColunasDao::Liga(q, TObjetoConst(pProfissional), g_colunas);
+            ColunasDao::Liga(q, TObjetoConst(pProfissional), g_colunasProfissional);
             const TVendedor &vendedor = pProfissional.Vendedor.value();
             q.ParamByName(u"CODEMPRESA"_s).AsString(pProfissional.Filial.value().Codempresa);
             q.ParamByName(u"CODVENDEDOR"_s).AsString(vendedor.Codvendedor);
             q.ParamByName(u"CODEMPRESAVEND"_s).AsString(vendedor.Filial.value().Codempresa);
         },
-        pOperacao, g_classe);
+        pOperacao, g_classeProfissional);
 }
 
 } // namespace
@@ -87,7 +89,7 @@ std::optional<TColProfissional> TProfissionalDao::le(const QString &pSql,
     ColunasDao::percorre(
         vConexao, pSql, [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); },
         [&](const TQueryBdeDbExpress &q) {
-            linhas.push_back({ColunasDao::LeModelo<TProfissional>(q, g_colunas),
+            linhas.push_back({ColunasDao::LeModelo<TProfissional>(q, g_colunasProfissional),
                               q.FieldByName(u"CODEMPRESA"_s).AsString(),
                               q.FieldByName(u"CODVENDEDOR"_s).AsString()});
         });
@@ -112,14 +114,15 @@ std::optional<TColProfissional> TProfissionalDao::le(const QString &pSql,
 
 std::optional<TColProfissional> TProfissionalDao::FRetornaColecao() const
 {
-    return le(g_select, TCondicao(), false);
+    return le(g_selectProfissional, TCondicao(), false);
 }
 
 std::optional<TProfissional> TProfissionalDao::FRetorna(const QString &pCodprof,
                                                         const QString &pCodempresa) const
 {
     const std::optional<TColProfissional> linhas =
-        le(g_select + u" WHERE "_s + g_chave, porChave(pCodprof, pCodempresa), true);
+        le(g_selectProfissional + u" WHERE "_s + g_chaveProfissional,
+           porChaveProfissional(pCodprof, pCodempresa), true);
     if (!linhas)
         return std::nullopt;
     return linhas->first();
@@ -137,7 +140,7 @@ std::optional<TProfissional> TProfissionalDao::RetornaSemEmpresa(const QString &
 
 bool TProfissionalDao::FInsere(const TProfissional &vpObjProfissional) const
 {
-    escreve(
+    escreveProfissional(
         vConexao,
         u"INSERT INTO PROFISSIONAL (CODPROF, CODTIPOPROF, CODEMPRESA, ATIVO, COMISSAO, NOME, "
         "ENDERECO, BAIRRO, CODCIDADE, ESTADO, CEP, TELEFONE, CELULAR, FAX, EMAIL, "
@@ -153,19 +156,21 @@ bool TProfissionalDao::FInsere(const TProfissional &vpObjProfissional) const
 
 bool TProfissionalDao::FUpdate(const TProfissional &vpObjProfissional) const
 {
-    escreve(vConexao,
-            ColunasDao::SqlUpdate(u"PROFISSIONAL"_s, g_colunas, {u"CODPROF"_s})
-                + u", CODVENDEDOR = :CODVENDEDOR, CODEMPRESAVEND = :CODEMPRESAVEND WHERE "_s
-                + g_chave,
-            vpObjProfissional, TOperacaoDao::Atualizacao);
+    escreveProfissional(
+        vConexao,
+        ColunasDao::SqlUpdate(u"PROFISSIONAL"_s, g_colunasProfissional, {u"CODPROF"_s})
+            + u", CODVENDEDOR = :CODVENDEDOR, CODEMPRESAVEND = :CODEMPRESAVEND WHERE "_s
+            + g_chaveProfissional,
+        vpObjProfissional, TOperacaoDao::Atualizacao);
     return true;
 }
 
 bool TProfissionalDao::FDeleta(const QString &pCodprof, const QString &pCodempresa) const
 {
-    escreveModelo<TProfissional>(vConexao, u"DELETE FROM PROFISSIONAL WHERE "_s + g_chave, nullptr,
-                                 g_colunas, porChave(pCodprof, pCodempresa), TOperacaoDao::Exclusao,
-                                 g_classe);
+    escreveModelo<TProfissional>(
+        vConexao, u"DELETE FROM PROFISSIONAL WHERE "_s + g_chaveProfissional, nullptr,
+        g_colunasProfissional, porChaveProfissional(pCodprof, pCodempresa), TOperacaoDao::Exclusao,
+        g_classeProfissional);
     return true;
 }
 

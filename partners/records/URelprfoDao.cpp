@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasRelprfo = {
     {u"CODPROD"_s, u"Codprod"_s},
     {u"CODFORNEC"_s, u"Codfornec"_s},
     {u"PRINCIPAL"_s, u"Principal"_s},
@@ -37,7 +37,7 @@ std::optional<TRelprfo> TRelprfoDao::FRetorna(const QString &pCodprod, const QSt
     if (!condicao.Vazia())
         sql += u' ' + condicao.LinhaWhere();
     const std::optional<TColRelprfo> linhas = ColunasDao::LeColecao<TColRelprfo>(
-        vConexao, sql, g_colunas, [&](TQueryBdeDbExpress &q) { condicao.Aplica(q); });
+        vConexao, sql, g_colunasRelprfo, [&](TQueryBdeDbExpress &q) { condicao.Aplica(q); });
     if (!linhas)
         return std::nullopt;
     return linhas->first();
@@ -47,9 +47,11 @@ bool TRelprfoDao::UpdateInsere(const TRelprfo &pRelprfo) const
 {
     ColunasDao::Executa(
         vConexao,
-        ColunasDao::SqlAtualizaOuInsere(u"RELPRFO"_s, g_colunas,
+        ColunasDao::SqlAtualizaOuInsere(u"RELPRFO"_s, g_colunasRelprfo,
                                         u"CODPROD, CODFORNEC, PRINCIPAL, CODPRODFORNEC"_s),
-        [&](TQueryBdeDbExpress &q) { ColunasDao::Liga(q, TObjetoConst(pRelprfo), g_colunas); },
+        [&](TQueryBdeDbExpress &q) {
+            ColunasDao::Liga(q, TObjetoConst(pRelprfo), g_colunasRelprfo);
+        },
         TOperacaoDao::Insercao, u"TRelprfoDao"_s);
     return true;
 }

@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasTranspt = {
     {u"CODTRANSPT"_s, u"Codtranspt"_s},
     {u"NOME"_s, u"Nome"_s},
     {u"CODEMFORNECE"_s, u"Codemfornece"_s},
@@ -33,7 +33,7 @@ const TColunasDao g_colunas = {
     {u"NUMERO"_s, u"Numero"_s},
 };
 
-TCondicao porCodigo(const QString &pCodtranspt)
+TCondicao porCodigoTranspt(const QString &pCodtranspt)
 {
     return TCondicao(u"CODTRANSPT = :CODTRANSPT"_s).Valor(u"CODTRANSPT"_s, pCodtranspt);
 }
@@ -41,7 +41,7 @@ TCondicao porCodigo(const QString &pCodtranspt)
 } // namespace
 
 TTransptDao::TTransptDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"TRANSPT"_s, g_colunas, {u"CODTRANSPT"_s}, u"TTransptDao"_s)
+    : TDaoPorChave(pConexao, u"TRANSPT"_s, g_colunasTranspt, {u"CODTRANSPT"_s}, u"TTransptDao"_s)
 {}
 
 std::optional<TColTranspt> TTransptDao::FRetornaColecao() const
@@ -51,7 +51,7 @@ std::optional<TColTranspt> TTransptDao::FRetornaColecao() const
 
 std::optional<TTranspt> TTransptDao::FRetorna(const QString &pCodtranspt) const
 {
-    return primeiro(porCodigo(pCodtranspt));
+    return primeiro(porCodigoTranspt(pCodtranspt));
 }
 
 bool TTransptDao::FInsere(const TTranspt &pTranspt) const
@@ -68,7 +68,7 @@ bool TTransptDao::FUpdate(const TTranspt &pTranspt) const
 
 bool TTransptDao::FDeleta(const QString &pCodtranspt) const
 {
-    deleta(porCodigo(pCodtranspt));
+    deleta(porCodigoTranspt(pCodtranspt));
     return true;
 }
 

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TCondicao porCodigo(const QString &pCodvendedor)
+TCondicao porCodigoVendedor(const QString &pCodvendedor)
 {
     return TCondicao(u"CODVENDEDOR = :CODVENDEDOR"_s).Valor(u"CODVENDEDOR"_s, pCodvendedor);
 }
@@ -47,7 +47,7 @@ std::optional<TVendedor> TVendedorDaoImpl::FRetorna(const QString &pCodvendedor,
                                                     bool pPeloCodBarrasVend)
 {
     if (!pPeloCodBarrasVend)
-        return completo(Retorna(porCodigo(pCodvendedor)));
+        return completo(Retorna(porCodigoVendedor(pCodvendedor)));
     return completo(Retorna(
         TCondicao(u"CODBARRASVEND = :CODBARRASVEND"_s).Valor(u"CODBARRASVEND"_s, pCodvendedor)));
 }
@@ -102,7 +102,7 @@ TVendedorDaoImpl::FRetornaColecaoSimples(const TCondicao &pCondicao)
 
 QString TVendedorDaoImpl::FRetornaNomeVendedor(const QString &pCodigo)
 {
-    return RetornaCampoDefault(porCodigo(pCodigo), u"NOME"_s, QString()).toString();
+    return RetornaCampoDefault(porCodigoVendedor(pCodigo), u"NOME"_s, QString()).toString();
 }
 
 bool TVendedorDaoImpl::FInsere(const TVendedor &pVendend)
@@ -113,12 +113,12 @@ bool TVendedorDaoImpl::FInsere(const TVendedor &pVendend)
 
 bool TVendedorDaoImpl::FUpdate(const TVendedor &pVendend)
 {
-    return Atualiza(pVendend, porCodigo(pVendend.Codvendedor));
+    return Atualiza(pVendend, porCodigoVendedor(pVendend.Codvendedor));
 }
 
 bool TVendedorDaoImpl::FDeleta(const QString &pCodvendedor)
 {
-    Deleta(porCodigo(pCodvendedor));
+    Deleta(porCodigoVendedor(pCodvendedor));
     return true;
 }
 

@@ -30,7 +30,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QLocale g_brasil(QLocale::Portuguese, QLocale::Brazil);
+const QLocale g_brasilFCadComMeta(QLocale::Portuguese, QLocale::Brazil);
 const QString g_existeValidade = u"Já existe comissão cadastrada para a validade informada."_s;
 
 QString valor(double pValor)
@@ -38,7 +38,7 @@ QString valor(double pValor)
     return QString::number(pValor, 'f', 2).replace(u'.', u',');
 }
 
-QTableWidget *grade(const QString &pNome, const QStringList &pTitulos, QWidget *pPai)
+QTableWidget *gradeFCadComMeta(const QString &pNome, const QStringList &pTitulos, QWidget *pPai)
 {
     auto *tabela = new QTableWidget(0, pTitulos.size(), pPai);
     tabela->setObjectName(pNome);
@@ -63,8 +63,9 @@ TFCadComMeta::TFCadComMeta(QWidget *AOwner, TFbConexao &Conexao)
     , BtIncluiMeta(new QPushButton(u"Incluir Meta"_s, this))
     , Comissao(new QLineEdit(this))
     , btIncComis(new QPushButton(u"+"_s, this))
-    , dbgComissao(grade(u"dbgComissao"_s, {u"Meta"_s, u"Comissão"_s}, this))
-    , dbgMetaVend(grade(u"dbgMetaVend"_s, {u"Código"_s, u"Validade"_s, u"Padrão"_s}, this))
+    , dbgComissao(gradeFCadComMeta(u"dbgComissao"_s, {u"Meta"_s, u"Comissão"_s}, this))
+    , dbgMetaVend(
+          gradeFCadComMeta(u"dbgMetaVend"_s, {u"Código"_s, u"Validade"_s, u"Padrão"_s}, this))
     , BtInc(new QPushButton(u"Incluir"_s, this))
     , BtAlt(new QPushButton(u"Alterar"_s, this))
     , BtExc(new QPushButton(u"Excluir"_s, this))
@@ -380,8 +381,8 @@ void TFCadComMeta::btIncComisClick()
         TMessageUtil::Alerta(u"Código não cadastrado."_s, edtMeta);
         return;
     }
-    const double comissao =
-        funcoes::ArredondaMascara(2, g_brasil.toDouble(Comissao->text().replace(u'.', u',')));
+    const double comissao = funcoes::ArredondaMascara(
+        2, g_brasilFCadComMeta.toDouble(Comissao->text().replace(u'.', u',')));
     if (comissao < 0) {
         TMessageUtil::Alerta(u"Comissão não pode ser menor que zero."_s, Comissao);
         return;
@@ -397,7 +398,7 @@ void TFCadComMeta::btIncComisClick()
                              edtMeta);
         return;
     }
-    m_linhas.append({codigo, comissao, g_brasil.toDouble(MostraMeta->itemText(indice))});
+    m_linhas.append({codigo, comissao, g_brasilFCadComMeta.toDouble(MostraMeta->itemText(indice))});
     mostraLinhas();
     edtMeta->clear();
     MostraMeta->setCurrentIndex(-1);

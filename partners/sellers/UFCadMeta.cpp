@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QLocale g_brasil(QLocale::Portuguese, QLocale::Brazil);
+const QLocale g_brasilFCadMeta(QLocale::Portuguese, QLocale::Brazil);
 const QString g_naoCadastrado = u"Código não cadastrado."_s;
 const QString g_codigoEmBranco = u"O código da meta não pode ficar em branco."_s;
 
@@ -157,7 +157,7 @@ void TFCadMeta::recarrega()
         const int linha = dbgMetas->rowCount();
         dbgMetas->insertRow(linha);
         dbgMetas->setItem(linha, 0, new QTableWidgetItem(QString::number(codigo)));
-        dbgMetas->setItem(linha, 1, new QTableWidgetItem(g_brasil.toString(valor, 'f', 2)));
+        dbgMetas->setItem(linha, 1, new QTableWidgetItem(g_brasilFCadMeta.toString(valor, 'f', 2)));
     }
     m_atual = m_metas.isEmpty() ? -1 : 0;
     m_alemDoFim = false;
@@ -168,14 +168,14 @@ void TFCadMeta::mostraAtual()
     if (m_atual < 0 || m_atual >= m_metas.size())
         return;
     CodMeta->setText(QString::number(m_metas[m_atual].first));
-    ValorMaximo->setText(g_brasil.toString(m_metas[m_atual].second, 'f', 2));
+    ValorMaximo->setText(g_brasilFCadMeta.toString(m_metas[m_atual].second, 'f', 2));
 }
 
 double TFCadMeta::valorDigitado() const
 {
     QString texto = ValorMaximo->text().trimmed();
     texto.remove(u'.');
-    return g_brasil.toDouble(texto);
+    return g_brasilFCadMeta.toDouble(texto);
 }
 
 void TFCadMeta::iniciaModo(const QString &pOpcao)
@@ -223,7 +223,7 @@ void TFCadMeta::CodMetaExit()
         const std::optional<double> valor = TMetaBO(MConexao).FValorMaximo(texto.toInt());
         if (!valor)
             return recusa(g_naoCadastrado);
-        ValorMaximo->setText(g_brasil.toString(*valor, 'f', 2));
+        ValorMaximo->setText(g_brasilFCadMeta.toString(*valor, 'f', 2));
         CodMeta->setEnabled(false);
         ValorMaximo->setEnabled(true);
         ValorMaximo->setFocus();
@@ -279,7 +279,7 @@ void TFCadMeta::exclui()
         TMessageUtil::Alerta(g_naoCadastrado, CodMeta);
         return;
     }
-    ValorMaximo->setText(g_brasil.toString(*valor, 'f', 2));
+    ValorMaximo->setText(g_brasilFCadMeta.toString(*valor, 'f', 2));
     if (!TMessageUtil::Pergunta(u"Confirma exclusão desta meta?"_s))
         return;
     try {

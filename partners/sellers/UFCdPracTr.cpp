@@ -36,7 +36,7 @@ const QStringList g_estados{u"AC"_s, u"AL"_s, u"AP"_s, u"AM"_s, u"BA"_s, u"CE"_s
                             u"PB"_s, u"PR"_s, u"PE"_s, u"PI"_s, u"RJ"_s, u"RN"_s, u"RS"_s,
                             u"RO"_s, u"RR"_s, u"SC"_s, u"SP"_s, u"SE"_s, u"TO"_s};
 
-QTableWidget *grade(const QString &pNome, const QStringList &pTitulos, QWidget *pPai)
+QTableWidget *gradeFCdPracTr(const QString &pNome, const QStringList &pTitulos, QWidget *pPai)
 {
     auto *tabela = new QTableWidget(0, pTitulos.size(), pPai);
     tabela->setObjectName(pNome);
@@ -62,12 +62,12 @@ TFCdPracTr::TFCdPracTr(TFbConexao &pConexao, QWidget *pParent)
     : QWidget(pParent)
     , CodPraca(new QLineEdit(this))
     , Descricao(new QLineEdit(this))
-    , GridPracTra(grade(u"GridPracTra"_s, {u"Código"_s, u"Descrição"_s}, this))
+    , GridPracTra(gradeFCdPracTr(u"GridPracTra"_s, {u"Código"_s, u"Descrição"_s}, this))
     , PnlCidades(new QWidget(this))
     , cbEstados(new QComboBox(PnlCidades))
     , CodCidade(new QLineEdit(PnlCidades))
     , MostraCidade(new QComboBox(PnlCidades))
-    , GridCidades(grade(u"GridCidades"_s, {u"Código"_s, u"Cidade"_s, u"UF"_s}, PnlCidades))
+    , GridCidades(gradeFCdPracTr(u"GridCidades"_s, {u"Código"_s, u"Cidade"_s, u"UF"_s}, PnlCidades))
     , BtIncCidade(new QPushButton(u"Incluir Cidade"_s, PnlCidades))
     , BtExcCidade(new QPushButton(u"Excluir Cidade"_s, PnlCidades))
     , BtVoltarCid(new QPushButton(u"&Voltar"_s, PnlCidades))

@@ -82,7 +82,7 @@ const QStringList g_nomesTipo{u"Vendedor"_s,   u"Atendente"_s, u"Colaboradores"_
 const QList<std::pair<QString, int>> g_precos{{u"Preço 1"_s, 1},     {u"Preço 2"_s, 2},
                                               {u"Preço 3"_s, 3},     {u"Preço 4"_s, 5},
                                               {u"Preço Custo"_s, 6}, {u"Preço Médio"_s, 7}};
-const QLocale g_brasil(QLocale::Portuguese, QLocale::Brazil);
+const QLocale g_brasilFCdVende(QLocale::Portuguese, QLocale::Brazil);
 
 /// The company names of a setting (separated by ";"); the logged company among them.
 bool empresaNaConfiguracao(const char *pVariavel)
@@ -104,7 +104,7 @@ QLineEdit *edit(const QString &pNome, int pTamanho, QWidget *pPai)
     return campo;
 }
 
-QComboBox *lista(const QString &pNome, QWidget *pPai)
+QComboBox *listaFCdVende(const QString &pNome, QWidget *pPai)
 {
     auto *caixa = new QComboBox(pPai);
     caixa->setObjectName(pNome);
@@ -204,11 +204,11 @@ void TFCdVende::criaTela()
     Bairro = edit(u"Bairro"_s, 30, d);
     Estado = edit(u"Estado"_s, 2, d);
     CodCidade = edit(u"CodCidade"_s, 5, d);
-    MostraCidade = lista(u"MostraCidade"_s, d);
+    MostraCidade = listaFCdVende(u"MostraCidade"_s, d);
     BtIncluiCidade = new QPushButton(u"Inclui cidade"_s, d);
     BtIncluiCidade->setObjectName(u"BtIncluiCidade"_s);
     CodPraca = edit(u"CodPraca"_s, 4, d);
-    MostraPraca = lista(u"MostraPraca"_s, d);
+    MostraPraca = listaFCdVende(u"MostraPraca"_s, d);
     BtIncluiPraca = new QPushButton(u"Inclui Praça"_s, d);
     BtIncluiPraca->setObjectName(u"BtIncluiPraca"_s);
     Telefone = edit(u"Telefone"_s, 20, d);
@@ -221,7 +221,7 @@ void TFCdVende::criaTela()
     HoraFim->setInputMask(u"99:99:99;_"_s);
     Email = edit(u"Email"_s, 100, d);
     CodTipoPes = edit(u"CodTipoPes"_s, 1, d);
-    MostraTipoPes = lista(u"MostraTipoPes"_s, d);
+    MostraTipoPes = listaFCdVende(u"MostraTipoPes"_s, d);
     MostraTipoPes->addItem(u"Física"_s, u"F"_s);
     MostraTipoPes->addItem(u"Jurídica"_s, u"J"_s);
     CgcCpf = edit(u"CgcCpf"_s, 18, d);
@@ -251,21 +251,21 @@ void TFCdVende::criaTela()
     lblSupervisor = new QLabel(u"Supervisor"_s, d);
     lblSupervisor->setObjectName(u"lblSupervisor"_s);
     CodSupervisor = edit(u"CodSupervisor"_s, 4, d);
-    MostraSupervisor = lista(u"MostraSupervisor"_s, d);
+    MostraSupervisor = listaFCdVende(u"MostraSupervisor"_s, d);
     lblVendedorResponsavel = new QLabel(u"Vendedor Responsável"_s, d);
     lblVendedorResponsavel->setObjectName(u"lblVendedorResponsavel"_s);
     CodVendedorResponsavel = edit(u"CodVendedorResponsavel"_s, 4, d);
-    MostraVendedorResponsavel = lista(u"MostraVendedorResponsavel"_s, d);
+    MostraVendedorResponsavel = listaFCdVende(u"MostraVendedorResponsavel"_s, d);
     lblLinks = new QLabel(u"Links de prepostos"_s, d);
     lblLinks->setObjectName(u"lblLinks"_s);
     LinksForcaVendaPrepostos = edit(u"LinksForcaVendaPrepostos"_s, 4, d);
     LinksForcaVendaPrepostos->setValidator(
         new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), LinksForcaVendaPrepostos));
     CodEmpresa = edit(u"CodEmpresa"_s, 2, d);
-    MostraEmpresa = lista(u"MostraEmpresa"_s, d);
+    MostraEmpresa = listaFCdVende(u"MostraEmpresa"_s, d);
     ckMudaPreco = new QCheckBox(u"Pode Mudar Preço"_s, d);
     ckMudaPreco->setObjectName(u"ckMudaPreco"_s);
-    CBPrecoVendedor = lista(u"CBPrecoVendedor"_s, d);
+    CBPrecoVendedor = listaFCdVende(u"CBPrecoVendedor"_s, d);
     for (const auto &[texto, valor] : g_precos)
         CBPrecoVendedor->addItem(texto, valor);
     CodBarrasVend = edit(u"CodBarrasVend"_s, 20, d);
@@ -275,7 +275,7 @@ void TFCdVende::criaTela()
     for (int i = 0; i < 10; ++i) {
         const QString sufixo = i == 0 ? QString() : i == 9 ? u"0"_s : QString::number(i + 1);
         CodRota[i] = edit(u"CodRota"_s + sufixo, 5, GbRotas);
-        MostraRota[i] = lista(u"MostraRota"_s + sufixo, GbRotas);
+        MostraRota[i] = listaFCdVende(u"MostraRota"_s + sufixo, GbRotas);
         rotas->addWidget(CodRota[i], i / 2, (i % 2) * 2);
         rotas->addWidget(MostraRota[i], i / 2, (i % 2) * 2 + 1);
     }
@@ -343,7 +343,7 @@ void TFCdVende::criaTela()
     PainelPesquisa->setObjectName(u"PainelPesquisa"_s);
     Vendedor = edit(u"Vendedor"_s, 40, PainelPesquisa);
     CodPracaPesq = edit(u"CodPracaPesq"_s, 4, PainelPesquisa);
-    MostraPracaPesq = lista(u"MostraPracaPesq"_s, PainelPesquisa);
+    MostraPracaPesq = listaFCdVende(u"MostraPracaPesq"_s, PainelPesquisa);
     rgrTipoVend = new QGroupBox(u"Tipo"_s, PainelPesquisa);
     rgrTipoVend->setObjectName(u"rgrTipoVend"_s);
     TiposPesquisa = new QButtonGroup(this);
@@ -854,7 +854,7 @@ void TFCdVende::PMostraDados(const QString &pCodigo)
     Cep->setText(v->Cep);
     CodPraca->setText(v->Codpraca);
     selecionaChave(MostraPraca, v->Codpraca);
-    Comissao->setText(g_brasil.toString(v->Comissao, 'g', 15));
+    Comissao->setText(g_brasilFCdVende.toString(v->Comissao, 'g', 15));
     Email->setText(v->Email);
     InscEst->setText(v->Inscest);
     Rg->setText(v->Rg);
@@ -1169,7 +1169,8 @@ bool TFCdVende::ComissaoExit()
     if (!Comissao->isEnabled())
         return true;
     bool ok = false;
-    const double valor = g_brasil.toDouble(Comissao->text().trimmed().replace(u'.', u','), &ok);
+    const double valor =
+        g_brasilFCdVende.toDouble(Comissao->text().trimmed().replace(u'.', u','), &ok);
     if (ok && valor < 0) {
         Comissao->clear();
         TMessageUtil::Alerta(u"Comissão não pode ser menor que zero!"_s, Comissao);
@@ -1579,7 +1580,7 @@ void TFCdVende::gravaDados()
     v.Estado = Estado->text().trimmed().toUpper();
     v.Codcidade = CodCidade->text();
     v.Cep = funcoes::SomenteNumeros(Cep->text());
-    v.Comissao = g_brasil.toDouble(Comissao->text().trimmed().replace(u'.', u','));
+    v.Comissao = g_brasilFCdVende.toDouble(Comissao->text().trimmed().replace(u'.', u','));
     v.Horaini = horaDeTexto(HoraIni->text());
     v.Horafim = horaDeTexto(HoraFim->text());
     v.Cgccpf = semMascara(CgcCpf->text(), u"-/."_s);

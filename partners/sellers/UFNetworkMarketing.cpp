@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QLocale g_brasil(QLocale::Portuguese, QLocale::Brazil);
+const QLocale g_brasilFNetworkMarketing(QLocale::Portuguese, QLocale::Brazil);
 
 QString doisDigitos(int pNivel)
 {
@@ -28,7 +28,7 @@ QString doisDigitos(int pNivel)
 
 double numero(const QLineEdit *pCaixa)
 {
-    return g_brasil.toDouble(pCaixa->text().trimmed());
+    return g_brasilFNetworkMarketing.toDouble(pCaixa->text().trimmed());
 }
 
 } // namespace
@@ -100,8 +100,10 @@ void TFNetworkMarketing::carrega()
 {
     const QList<TComissaoNivel> niveis = TComissaoNivelBO(vConexao).FCarrega(vCodVendedor, vNumNiveis);
     for (int i = 0; i < niveis.size(); ++i) {
-        caixa(u"Valor"_s, i + 1)->setText(g_brasil.toString(niveis[i].ComissaoValor, 'f', 2));
-        caixa(u"Percentual"_s, i + 1)->setText(g_brasil.toString(niveis[i].ComissaoPercentual, 'f', 2));
+        caixa(u"Valor"_s, i + 1)
+            ->setText(g_brasilFNetworkMarketing.toString(niveis[i].ComissaoValor, 'f', 2));
+        caixa(u"Percentual"_s, i + 1)
+            ->setText(g_brasilFNetworkMarketing.toString(niveis[i].ComissaoPercentual, 'f', 2));
     }
 }
 

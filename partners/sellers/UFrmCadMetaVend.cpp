@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QLocale g_brasil(QLocale::Portuguese, QLocale::Brazil);
+const QLocale g_brasilFrmCadMetaVend(QLocale::Portuguese, QLocale::Brazil);
 constexpr int g_aceito = Qt::UserRole; // the value the cell last accepted
 
 QString suporte(const QString &pTitulo, const QString &pMotivo)
@@ -130,8 +130,8 @@ void TFrmCadMetaVend::adicionaLinha(const TClassCadMetaVend &pLinha)
         dbgMetaVendedor->setItem(linha, pColuna, item);
     };
     celula(MesAno, pLinha.MesAno, pLinha.MesAno);
-    celula(Meta, g_brasil.toString(pLinha.Meta, 'f', 2), pLinha.Meta);
-    celula(Base, g_brasil.toString(pLinha.Base, 'f', 2), pLinha.Base);
+    celula(Meta, g_brasilFrmCadMetaVend.toString(pLinha.Meta, 'f', 2), pLinha.Meta);
+    celula(Base, g_brasilFrmCadMetaVend.toString(pLinha.Base, 'f', 2), pLinha.Base);
     m_carregando = false;
 }
 
@@ -165,7 +165,7 @@ void TFrmCadMetaVend::celulaAlterada(QTableWidgetItem *pItem)
             TMessageUtil::Informacao(u"Valor superior ao permitido!"_s);
         }
         pItem->setData(g_aceito, *valor);
-        pItem->setText(g_brasil.toString(*valor, 'f', 2));
+        pItem->setText(g_brasilFrmCadMetaVend.toString(*valor, 'f', 2));
     }
     m_carregando = false;
 }

@@ -26,12 +26,12 @@ QStringList linhasCodigoNome(TQueryBdeDbExpress &pQry)
     return linhas;
 }
 
-QString recusa(const QString &pTitulo, const QStringList &pLinhas)
+QString recusaVendedorBO(const QString &pTitulo, const QStringList &pLinhas)
 {
     return pTitulo + u"\n\n"_s + pLinhas.join(u'\n') + u"\n\n"_s + g_obsListagem;
 }
 
-bool existe(TFbConexao &pConexao, const QString &pSql, const QString &pCodigo)
+bool existeVendedorBO(TFbConexao &pConexao, const QString &pSql, const QString &pCodigo)
 {
     TQueryBdeDbExpress qry(pConexao);
     qry.SQL(pSql);
@@ -194,9 +194,9 @@ QString TVendedorBO::FVinculos(const QString &pCodVendedor) const
         qry.ParamByName(u"C"_s).AsString(pCodVendedor);
         const QStringList tecnicos = linhasCodigoNome(qry);
         if (!tecnicos.isEmpty())
-            return recusa(u"O vendedor não pode ser excluído porque está vinculado ao(s) "
-                          u"técnico(s) abaixo:"_s,
-                          tecnicos);
+            return recusaVendedorBO(u"O vendedor não pode ser excluído porque está vinculado ao(s) "
+                                    u"técnico(s) abaixo:"_s,
+                                    tecnicos);
         qry.Close();
     }
     qry.SQL(u"SELECT FIRST 10 CODCLIENTE, NOME FROM CLIENTE WHERE CODVENDEND1 = :C"
@@ -204,25 +204,26 @@ QString TVendedorBO::FVinculos(const QString &pCodVendedor) const
     qry.ParamByName(u"C"_s).AsString(pCodVendedor);
     const QStringList clientes = linhasCodigoNome(qry);
     if (!clientes.isEmpty())
-        return recusa(u"O vendedor não pode ser excluído porque está vinculado ao(s) "
-                      u"cliente(s) abaixo:"_s,
-                      clientes);
+        return recusaVendedorBO(u"O vendedor não pode ser excluído porque está vinculado ao(s) "
+                                u"cliente(s) abaixo:"_s,
+                                clientes);
     return {};
 }
 
 QStringList TVendedorBO::FDocumentos(const QString &pCodVendedor) const
 {
     QStringList achados;
-    if (existe(vConexao,
-               u"SELECT FIRST 1 1 FROM PEDIDOC WHERE CODVENDEDOR = :C OR (CODVENDEDOR2 = :C"
-               u" AND COALESCE(FATURADO, 'N') <> 'X')"_s,
-               pCodVendedor))
+    if (existeVendedorBO(
+            vConexao,
+            u"SELECT FIRST 1 1 FROM PEDIDOC WHERE CODVENDEDOR = :C OR (CODVENDEDOR2 = :C"
+            u" AND COALESCE(FATURADO, 'N') <> 'X')"_s,
+            pCodVendedor))
         achados << u"pedido"_s;
-    if (existe(vConexao, u"SELECT FIRST 1 1 FROM ORCCABE WHERE CODVENDEDOR = :C"_s,
-               pCodVendedor))
+    if (existeVendedorBO(vConexao, u"SELECT FIRST 1 1 FROM ORCCABE WHERE CODVENDEDOR = :C"_s,
+                         pCodVendedor))
         achados << u"orçamento"_s;
-    if (existe(vConexao, u"SELECT FIRST 1 1 FROM NFSAIDC WHERE CODVENDEDOR = :C"_s,
-               pCodVendedor))
+    if (existeVendedorBO(vConexao, u"SELECT FIRST 1 1 FROM NFSAIDC WHERE CODVENDEDOR = :C"_s,
+                         pCodVendedor))
         achados << u"Nota fiscal"_s;
     return achados;
 }

@@ -863,7 +863,7 @@ qint64 inteiroBruto(const TLeitura &pL)
     }
 }
 
-QString decodifica(const unsigned char *pBytes, qsizetype pTamanho)
+QString decodificaFbComando(const unsigned char *pBytes, qsizetype pTamanho)
 {
     return CodePage1252::Decodifica(
         QByteArray::fromRawData(reinterpret_cast<const char *>(pBytes), pTamanho));
@@ -885,9 +885,9 @@ QString TFbCampo::AsString() const
     const TLeitura l = leitura(d, m_indice);
     switch (l.c.tipo) {
     case SQL_TEXT:
-        return decodifica(l.p, l.c.tamanho);
+        return decodificaFbComando(l.p, l.c.tamanho);
     case SQL_VARYING:
-        return decodifica(l.p + 2, le<unsigned short>(l.p));
+        return decodificaFbComando(l.p + 2, le<unsigned short>(l.p));
     case SQL_SHORT:
     case SQL_LONG:
     case SQL_INT64:

@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasDocupag = {
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"TIPODOCTO"_s, u"Tipodocto"_s},
     {u"CODDOCTO"_s, u"Coddocto"_s},
@@ -43,8 +43,8 @@ const TColunasDao g_colunas = {
     {u"ABATEUPREVISAO"_s, u"Abateuprevisao"_s},
 };
 
-TCondicao porChave(const QString &pCodempresa, const QString &pTipodocto, const QString &pCoddocto,
-                   const QString &pCodfornec)
+TCondicao porChaveDocupag(const QString &pCodempresa, const QString &pTipodocto,
+                          const QString &pCoddocto, const QString &pCodfornec)
 {
     return TCondicao(u"CODEMPRESA = :CODEMPRESA AND TIPODOCTO = :TIPODOCTO AND "
                      "CODDOCTO = :CODDOCTO AND CODFORNEC = :CODFORNEC"_s)
@@ -57,7 +57,7 @@ TCondicao porChave(const QString &pCodempresa, const QString &pTipodocto, const 
 } // namespace
 
 TDocupagDao::TDocupagDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"DOCUPAG"_s, g_colunas,
+    : TDaoPorChave(pConexao, u"DOCUPAG"_s, g_colunasDocupag,
                    {u"CODEMPRESA"_s, u"TIPODOCTO"_s, u"CODDOCTO"_s, u"CODFORNEC"_s},
                    u"TDocupagDao"_s)
 {}
@@ -71,7 +71,7 @@ std::optional<TDocupag> TDocupagDao::FRetorna(const QString &pCodempresa, const 
                                               const QString &pCoddocto,
                                               const QString &pCodfornec) const
 {
-    return primeiro(porChave(pCodempresa, pTipodocto, pCoddocto, pCodfornec));
+    return primeiro(porChaveDocupag(pCodempresa, pTipodocto, pCoddocto, pCodfornec));
 }
 
 std::optional<TDocupag> TDocupagDao::FRetorna(const QString &pNumOrd) const
@@ -104,7 +104,7 @@ bool TDocupagDao::FUpdateColecao(const TColDocupag &pDocupag) const
 bool TDocupagDao::FDeleta(const QString &pCodempresa, const QString &pTipodocto,
                           const QString &pCoddocto, const QString &pCodfornec) const
 {
-    deleta(porChave(pCodempresa, pTipodocto, pCoddocto, pCodfornec));
+    deleta(porChaveDocupag(pCodempresa, pTipodocto, pCoddocto, pCodfornec));
     return true;
 }
 
@@ -115,7 +115,7 @@ TColDocupag TDocupagDao::RetornaColecaoPorLiquidacaoLote(int pNumLiquidacao) con
                u"SELECT D.* FROM DOCUPAG D JOIN MOVIPAG M ON M.CODEMPRESA = D.CODEMPRESA AND "
                "M.TIPODOCTO = D.TIPODOCTO AND M.CODDOCTO = D.CODDOCTO AND "
                "M.CODFORNEC = D.CODFORNEC WHERE M.ORDEMLIQPAGAR = :NUM"_s,
-               g_colunas,
+               g_colunasDocupag,
                [&](TQueryBdeDbExpress &q) { q.ParamByName(u"NUM"_s).AsInteger(pNumLiquidacao); })
         .value_or(TColDocupag());
 }

@@ -20,8 +20,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TPedidoiDaoImpl"_s;
-const QString g_cr = u"\r"_s;
+const QString g_classePedidoi = u"TPedidoiDaoImpl"_s;
+const QString g_crPedidoi = u"\r"_s;
 
 using TMembro = std::variant<std::monostate, QString TPedidoi::*, double TPedidoi::*,
                              int TPedidoi::*, QDateTime TPedidoi::*, bool TPedidoi::*>;
@@ -34,7 +34,7 @@ struct TColunaItem
     bool opcional;   // a column added late: read only when the result has it
 };
 
-const std::array<TColunaItem, 105> g_colunas = {{
+const std::array<TColunaItem, 105> g_colunasPedidoi = {{
     {u"CODEMPRESA", &TPedidoi::CodEmpresa, false, false},
     {u"TIPOPEDIDO", &TPedidoi::Tipopedido, false, false},
     {u"CODPEDIDO", &TPedidoi::Codpedido, false, false},
@@ -142,12 +142,12 @@ const std::array<TColunaItem, 105> g_colunas = {{
     {u"BASEPERCICMSST", &TPedidoi::BasePercICMSST, false, true},
 }};
 
-constexpr qsizetype g_qtdeColunas = qsizetype(g_colunas.size());
+constexpr qsizetype g_qtdeColunas = qsizetype(g_colunasPedidoi.size());
 
 QStringList nomesColunas(const QStringList &pExceto = {})
 {
     QStringList nomes;
-    for (const TColunaItem &coluna : g_colunas) {
+    for (const TColunaItem &coluna : g_colunasPedidoi) {
         const QString nome = coluna.nome.toString();
         if (!pExceto.contains(nome))
             nomes.append(nome);
@@ -213,7 +213,7 @@ TComandoItem sqlAtualiza(bool pMudaGrade)
 
 void ligaItem(TQueryBdeDbExpress &pQry, const TPedidoi &pItem, const QStringList &pColunas)
 {
-    for (const TColunaItem &coluna : g_colunas) {
+    for (const TColunaItem &coluna : g_colunasPedidoi) {
         const QString nome = coluna.nome.toString();
         if (!pColunas.contains(nome))
             continue;
@@ -253,7 +253,7 @@ void ligaItem(TQueryBdeDbExpress &pQry, const TPedidoi &pItem, const QStringList
 /// Where each column of the item sits in the result (-1: absent), found once per result.
 struct TMapaColunas
 {
-    std::array<int, g_colunas.size()> indice{};
+    std::array<int, g_colunasPedidoi.size()> indice{};
     int qtdeDevol = -1;
 };
 
@@ -264,9 +264,9 @@ TMapaColunas mapeia(const TQueryBdeDbExpress &pQry)
         porNome.insert(pQry.Fields(i).FieldName().toUpper(), i); // the first of a name wins
     TMapaColunas mapa;
     for (qsizetype i = 0; i < g_qtdeColunas; ++i) {
-        const QString nome = g_colunas[size_t(i)].nome.toString();
+        const QString nome = g_colunasPedidoi[size_t(i)].nome.toString();
         const int indice = porNome.value(nome, -1);
-        if (indice < 0 && !g_colunas[size_t(i)].opcional)
+        if (indice < 0 && !g_colunasPedidoi[size_t(i)].opcional)
             pQry.FieldByName(nome); // raises the data layer's missing-column error
         mapa.indice[size_t(i)] = indice;
     }
@@ -320,7 +320,7 @@ struct TLeitor
         QString codProdAgrupado;
         QString codEmpresaAnt;
         for (qsizetype i = 0; i < g_qtdeColunas; ++i) {
-            const TColunaItem &coluna = g_colunas[size_t(i)];
+            const TColunaItem &coluna = g_colunasPedidoi[size_t(i)];
             const int indice = pMapa.indice[size_t(i)];
             if (indice < 0)
                 continue;
@@ -401,9 +401,9 @@ void ligaChaves(TQueryBdeDbExpress &pQry, const QString &pCodempresa,
 }
 
 /// Message + CR + inner message + CR + the inner error's class, raised keeping database codes.
-[[noreturn]] void relancaComClasse(const QString &pMensagem, const std::exception &pErro)
+[[noreturn]] void relancaComClassePedidoi(const QString &pMensagem, const std::exception &pErro)
 {
-    lancaMantendoCodigos(pMensagem + g_cr + mensagemDe(pErro) + g_cr
+    lancaMantendoCodigos(pMensagem + g_crPedidoi + mensagemDe(pErro) + g_crPedidoi
                              + funcoes::NomeClasseErro(pErro),
                          pErro);
 }
@@ -483,7 +483,7 @@ std::optional<TColPedidoi> TPedidoiDaoImpl::FRetornaColecao(const TPedidoc &pPed
             condicao.Valor(u"PCODCLIENTE"_s, pPedidoC.Cliente->Codcliente);
         return FRetornaColecao(condicao);
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(g_cr + mensagemDe(e), e);
+        lancaMantendoCodigos(g_crPedidoi + mensagemDe(e), e);
     }
 }
 
@@ -539,7 +539,8 @@ TPedidoiDaoImpl::FRetornaColecaoComDevolucao(const TCondicao &pCondicao) const
             lista.append(leitor.le(qry, mapa, TLeitura::ComDevolucao));
         return lista;
     } catch (const std::exception &e) {
-        relancaComClasse(u"Houve um erro ao preencher a lista de pedidos com as devoluções."_s, e);
+        relancaComClassePedidoi(
+            u"Houve um erro ao preencher a lista de pedidos com as devoluções."_s, e);
     }
 }
 
@@ -564,7 +565,8 @@ std::optional<TPedidoi> TPedidoiDaoImpl::FRetorna(const TPedidoi &pItem) const
                         pItem.Produto ? pItem.Produto->Codprod : QString(), pItem.Codgrade,
                         pItem.Sequencia, pItem.Id_item);
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(u"Erro ao retornar item de pedido."_s + g_cr + mensagemDe(e), e);
+        lancaMantendoCodigos(u"Erro ao retornar item de pedido."_s + g_crPedidoi + mensagemDe(e),
+                             e);
     }
 }
 
@@ -598,7 +600,8 @@ std::optional<TPedidoi> TPedidoiDaoImpl::RetornaItem(const TPedidoi &pItem) cons
                            pItem.Produto ? pItem.Produto->Codprod : QString(), pItem.Sequencia,
                            pItem.Id_item);
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(u"Erro ao retornar item de pedido."_s + g_cr + mensagemDe(e), e);
+        lancaMantendoCodigos(u"Erro ao retornar item de pedido."_s + g_crPedidoi + mensagemDe(e),
+                             e);
     }
 }
 
@@ -660,7 +663,7 @@ bool TPedidoiDaoImpl::FInsere(const TPedidoi &pPedidoi) const
         const TComandoItem comando = sqlInsere();
         return grava(comando.sql, pPedidoi, comando.colunas);
     } catch (const std::exception &e) {
-        throw erroDao(TOperacaoDao::Insercao, g_classe, e);
+        throw erroDao(TOperacaoDao::Insercao, g_classePedidoi, e);
     }
 }
 
@@ -679,7 +682,7 @@ bool TPedidoiDaoImpl::FInsertUpdate(const TPedidoi &pPedidoi) const
         const TComandoItem comando = sqlAtualizaOuInsere();
         return grava(comando.sql, pPedidoi, comando.colunas);
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(mensagemDe(erroDao(TOperacaoDao::Insercao, g_classe, e)), e);
+        lancaMantendoCodigos(mensagemDe(erroDao(TOperacaoDao::Insercao, g_classePedidoi, e)), e);
     }
 }
 
@@ -689,7 +692,7 @@ bool TPedidoiDaoImpl::FUpdate(const TPedidoi &pPedidoi) const
         const TComandoItem comando = sqlAtualiza(false);
         return grava(comando.sql, pPedidoi, comando.colunas);
     } catch (const std::exception &e) {
-        throw erroDao(TOperacaoDao::Atualizacao, g_classe, e);
+        throw erroDao(TOperacaoDao::Atualizacao, g_classePedidoi, e);
     }
 }
 
@@ -699,7 +702,7 @@ bool TPedidoiDaoImpl::Update(const TPedidoi &pPedidoi) const
         const TComandoItem comando = sqlAtualiza(true);
         return grava(comando.sql, pPedidoi, comando.colunas);
     } catch (const std::exception &e) {
-        throw erroDao(TOperacaoDao::Atualizacao, g_classe, e);
+        throw erroDao(TOperacaoDao::Atualizacao, g_classePedidoi, e);
     }
 }
 
@@ -724,7 +727,7 @@ bool TPedidoiDaoImpl::FDeleta(const QString &pCodempresa, const QString &pTipope
         qry.ExecSql();
         return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        throw erroDao(TOperacaoDao::Exclusao, g_classe, e);
+        throw erroDao(TOperacaoDao::Exclusao, g_classePedidoi, e);
     }
 }
 
@@ -735,7 +738,7 @@ bool TPedidoiDaoImpl::FDeleta(const TPedidoi &pItem) const
                        pItem.Produto ? pItem.Produto->Codprod : QString(), pItem.Codgrade,
                        pItem.Sequencia, pItem.Id_item);
     } catch (const std::exception &e) {
-        throw erroDao(TOperacaoDao::Exclusao, g_classe, e);
+        throw erroDao(TOperacaoDao::Exclusao, g_classePedidoi, e);
     }
 }
 
@@ -786,7 +789,7 @@ bool TPedidoiDaoImpl::AjustaSequencialPedidoi(const QString &pCodPed, const QStr
         }
         return alterou;
     } catch (const std::exception &e) {
-        relancaComClasse(u"Houve um problema ao ajustar a sequencia dos itens do DAV."_s, e);
+        relancaComClassePedidoi(u"Houve um problema ao ajustar a sequencia dos itens do DAV."_s, e);
     }
 }
 
@@ -805,7 +808,8 @@ bool TPedidoiDaoImpl::AjustaIdDosKits(const QString &pCodEmp, const QString &pTi
         qry.ExecSql();
         return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        relancaComClasse(u"Houve um problema ao ajustar o id dos kits após a exclusão."_s, e);
+        relancaComClassePedidoi(u"Houve um problema ao ajustar o id dos kits após a exclusão."_s,
+                                e);
     }
 }
 
@@ -829,7 +833,7 @@ bool TPedidoiDaoImpl::AjustaDiasValidadeTroca(const QString &pCodEmp, const QStr
         qry.ExecSql();
         return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        relancaComClasse(
+        relancaComClassePedidoi(
             u"Houve um problema ao ajustar a validade de troca dos itens selecionados no pedido."_s,
             e);
     }
@@ -897,7 +901,7 @@ int TPedidoiDaoImpl::RetornaIdItemDoDAV(const QString &pCodEmpresa, const QStrin
         qry.Open();
         return qry.Eof() ? 0 : qry.FieldByName(u"ID_ITEM"_s).AsInteger();
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(mensagemDe(e) + g_cr + funcoes::NomeClasseErro(e), e);
+        lancaMantendoCodigos(mensagemDe(e) + g_crPedidoi + funcoes::NomeClasseErro(e), e);
     }
 }
 

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TTipovendaDao"_s;
+const QString g_classeTipovenda = u"TTipovendaDao"_s;
 
 const QStringList g_colunasGravadas = {
     u"CODTVENDA"_s,           u"DESCRICAO"_s,
@@ -25,7 +25,7 @@ const QStringList g_colunasGravadas = {
     u"INCIDEPRECOPROMOCIONAL"_s, u"MOSTRADESCONTOACRESCIMO"_s,
     u"ATIVO"_s};
 
-void liga(TQueryBdeDbExpress &pQry, const TTipovenda &pTipo)
+void ligaTipovenda(TQueryBdeDbExpress &pQry, const TTipovenda &pTipo)
 {
     pQry.ParamByName(u"CODTVENDA"_s).AsString(pTipo.Codtvenda);
     pQry.ParamByName(u"DESCRICAO"_s).AsString(pTipo.Descricao);
@@ -49,7 +49,7 @@ void liga(TQueryBdeDbExpress &pQry, const TTipovenda &pTipo)
 }
 
 /// pProgressivo: the progressive-discount columns are read too.
-TTipovenda le(const TQueryBdeDbExpress &pQry, bool pProgressivo)
+TTipovenda leTipovenda(const TQueryBdeDbExpress &pQry, bool pProgressivo)
 {
     TTipovenda tipo;
     tipo.Codtvenda = pQry.FieldByName(u"CODTVENDA"_s).AsString();
@@ -95,7 +95,7 @@ std::optional<TTipovenda> TTipovendaDao::FRetorna(const QString &pCodtvenda,
     qry.Open();
     if (qry.Eof())
         return std::nullopt;
-    return le(qry, true);
+    return leTipovenda(qry, true);
 }
 
 std::optional<TColTipovenda> TTipovendaDao::FRetornaColecao(const TCondicao &pCondicao,
@@ -114,7 +114,7 @@ std::optional<TColTipovenda> TTipovendaDao::FRetornaColecao(const TCondicao &pCo
         return std::nullopt;
     TColTipovenda lista;
     for (; !qry.Eof(); qry.Next())
-        lista.PAdiciona(le(qry, false));
+        lista.PAdiciona(leTipovenda(qry, false));
     return lista;
 }
 
@@ -145,11 +145,11 @@ bool TTipovendaDao::FInsere(const TTipovenda &vpObjTipovenda) const
         TQueryBdeDbExpress qry(vConexao);
         qry.SQL(u"INSERT INTO TIPOVENDA (%1) VALUES (:%2)"_s.arg(g_colunasGravadas.join(u", "_s),
                                                              g_colunasGravadas.join(u", :"_s)));
-        liga(qry, vpObjTipovenda);
+        ligaTipovenda(qry, vpObjTipovenda);
         qry.ExecSql();
         return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        throw erroDao(TOperacaoDao::Insercao, g_classe, e);
+        throw erroDao(TOperacaoDao::Insercao, g_classeTipovenda, e);
     }
 }
 
@@ -163,11 +163,11 @@ bool TTipovendaDao::FUpdate(const TTipovenda &vpObjTipovenda) const
         TQueryBdeDbExpress qry(vConexao);
         qry.SQL(u"UPDATE TIPOVENDA SET %1 WHERE CODTVENDA = :CODTVENDA"_s.arg(
             atribuicoes.join(u", "_s)));
-        liga(qry, vpObjTipovenda);
+        ligaTipovenda(qry, vpObjTipovenda);
         qry.ExecSql();
         return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        throw erroDao(TOperacaoDao::Atualizacao, g_classe, e);
+        throw erroDao(TOperacaoDao::Atualizacao, g_classeTipovenda, e);
     }
 }
 
@@ -180,7 +180,7 @@ bool TTipovendaDao::FDeleta(const QString &pCodtvenda) const
         qry.ExecSql();
         return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        throw erroDao(TOperacaoDao::Exclusao, g_classe, e);
+        throw erroDao(TOperacaoDao::Exclusao, g_classeTipovenda, e);
     }
 }
 

@@ -12,12 +12,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_cr = u"\r"_s;
+const QString g_crVendaPerdida = u"\r"_s;
 
 [[noreturn]] void relanca(const QString &pPrefixo, const std::exception &pErro)
 {
-    lancaMantendoCodigos(pPrefixo + mensagemDe(pErro) + g_cr + funcoes::NomeClasseErro(pErro),
-                         pErro);
+    lancaMantendoCodigos(
+        pPrefixo + mensagemDe(pErro) + g_crVendaPerdida + funcoes::NomeClasseErro(pErro), pErro);
 }
 
 void ligaChave(TQueryBdeDbExpress &pQry, const QString &pCodEmp, const QString &pCodPed,
@@ -28,7 +28,7 @@ void ligaChave(TQueryBdeDbExpress &pQry, const QString &pCodEmp, const QString &
     pQry.ParamByName(u"CODCLIENTE"_s).AsString(pCodCli);
 }
 
-QDate data(const QString &pTexto)
+QDate dataVendaPerdida(const QString &pTexto)
 {
     const QDate resultado = QDate::fromString(pTexto.trimmed(), u"dd/MM/yyyy"_s);
     if (!resultado.isValid())
@@ -99,8 +99,8 @@ TVendaPerdidaDao::obterDados(const TFiltroVendaPerdida *pFiltro) const
             const QString coluna =
                 f.tipoData == u"Faturamento"_s ? u"V.DATAFATURA"_s : u"V.DATAPEDIDO"_s;
             condicoes.append(coluna + u" BETWEEN :DATAINI AND :DATAFIM"_s);
-            valores.append({u"DATAINI"_s, data(f.dataIni)});
-            valores.append({u"DATAFIM"_s, data(f.dataFim)});
+            valores.append({u"DATAINI"_s, dataVendaPerdida(f.dataIni)});
+            valores.append({u"DATAFIM"_s, dataVendaPerdida(f.dataFim)});
         }
         if (!f.codCliente.isEmpty()) {
             condicoes.append(u"V.CODCLIENTE = :CODCLIENTE"_s);

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_cr = u"\r"_s;
+const QString g_crVerificaUtilizacaoDoDAV = u"\r"_s;
 
 using TValores = std::initializer_list<std::pair<const char16_t *, QString>>;
 
@@ -30,7 +30,7 @@ void abre(TQueryBdeDbExpress &pQry, const QString &pSql, TValores pValores)
     pQry.Open();
 }
 
-bool existe(TFbConexao &pConexao, const QString &pSql, TValores pValores)
+bool existeVerificaUtilizacaoDoDAV(TFbConexao &pConexao, const QString &pSql, TValores pValores)
 {
     TQueryBdeDbExpress qry(pConexao);
     abre(qry, pSql, pValores);
@@ -54,7 +54,7 @@ bool usaDav(TFbConexao &pConexao, const QString &pCodEmpresa)
 }
 
 /// A general failure raised again with pPrefixo before its text; any other passes unchanged.
-template <class F> auto comPrefixo(const QString &pPrefixo, F pCorpo)
+template <class F> auto comPrefixoVerificaUtilizacaoDoDAV(const QString &pPrefixo, F pCorpo)
 {
     try {
         return pCorpo();
@@ -109,7 +109,7 @@ bool TVerificaUtilizacaoDoDAV::Valido(TFbConexao &pConexao, const QString &pCodE
                                       const QString &pCodPedidoDAV, const QString &pCodCliente)
 {
     Q_UNUSED(pCodCliente);
-    return comPrefixo(g_cr, [&] {
+    return comPrefixoVerificaUtilizacaoDoDAV(g_crVerificaUtilizacaoDoDAV, [&] {
         TQueryBdeDbExpress qry(pConexao);
         abre(qry,
              u"SELECT DTVALIDADEDOCTO FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA"
@@ -141,14 +141,14 @@ bool TVerificaUtilizacaoDoDAV::ImportadoParaNotaFiscal(TFbConexao &pConexao,
                                                        const QString &pCodEmpresaDav,
                                                        const QString &pCodPedidoDav)
 {
-    return comPrefixo(g_cr, [&] {
+    return comPrefixoVerificaUtilizacaoDoDAV(g_crVerificaUtilizacaoDoDAV, [&] {
         if (!TCampoUtil::CampoExiste(pConexao, u"NFSAIDC"_s, u"CODEMPRESADAV"_s))
             return false;
-        return existe(pConexao,
-                      u"SELECT FIRST 1 1 FROM NFSAIDC WHERE CODEMPRESADAV = :CODEMPRESA"
-                      " AND CODPEDIDODAV = :CODPEDIDO"_s,
-                      {{u"CODEMPRESA", pCodEmpresaDav.trimmed()},
-                       {u"CODPEDIDO", pCodPedidoDav.trimmed()}});
+        return existeVerificaUtilizacaoDoDAV(
+            pConexao,
+            u"SELECT FIRST 1 1 FROM NFSAIDC WHERE CODEMPRESADAV = :CODEMPRESA"
+            " AND CODPEDIDODAV = :CODPEDIDO"_s,
+            {{u"CODEMPRESA", pCodEmpresaDav.trimmed()}, {u"CODPEDIDO", pCodPedidoDav.trimmed()}});
     });
 }
 
@@ -157,7 +157,7 @@ bool TVerificaUtilizacaoDoDAV::ImportadoParaCupomFiscal(TFbConexao &pConexao,
                                                         const QString &pCodPedidoDAV,
                                                         const QString &pCodCliente)
 {
-    return comPrefixo(g_cr, [&] {
+    return comPrefixoVerificaUtilizacaoDoDAV(g_crVerificaUtilizacaoDoDAV, [&] {
         const QString codEmpresa = pCodEmpresaDAV.trimmed();
         TQueryBdeDbExpress encerra(pConexao);
         abre(encerra,
@@ -204,13 +204,13 @@ bool TVerificaUtilizacaoDoDAV::ImportadoParaPedido51(TFbConexao &pConexao,
                                                      const QString &pCodEmpresaDav,
                                                      const QString &pCodPedidoDAV)
 {
-    return comPrefixo(g_cr, [&] {
-        return existe(pConexao,
-                      u"SELECT FIRST 1 1 FROM PEDIDOC WHERE CODEMPRESAIMPORTADO = :CODEMPRESA"
-                      " AND CODPEDIDOIMPORTADO = :CODPEDIDO AND TIPOPEDIDOIMPORTADO = '55'"
-                      " AND TIPOPEDIDO = '51'"_s,
-                      {{u"CODEMPRESA", pCodEmpresaDav.trimmed()},
-                       {u"CODPEDIDO", pCodPedidoDAV.trimmed()}});
+    return comPrefixoVerificaUtilizacaoDoDAV(g_crVerificaUtilizacaoDoDAV, [&] {
+        return existeVerificaUtilizacaoDoDAV(
+            pConexao,
+            u"SELECT FIRST 1 1 FROM PEDIDOC WHERE CODEMPRESAIMPORTADO = :CODEMPRESA"
+            " AND CODPEDIDOIMPORTADO = :CODPEDIDO AND TIPOPEDIDOIMPORTADO = '55'"
+            " AND TIPOPEDIDO = '51'"_s,
+            {{u"CODEMPRESA", pCodEmpresaDav.trimmed()}, {u"CODPEDIDO", pCodPedidoDAV.trimmed()}});
     });
 }
 
@@ -218,7 +218,7 @@ bool TVerificaUtilizacaoDoDAV::ImprimiuImpressoraFiscal(TFbConexao &pConexao,
                                                         const QString &pCodEmpresaDAV,
                                                         const QString &pCodPedidoDAV)
 {
-    return comPrefixo(g_cr, [&] {
+    return comPrefixoVerificaUtilizacaoDoDAV(g_crVerificaUtilizacaoDoDAV, [&] {
         return !coluna(pConexao,
                        u"SELECT COODAVIMPFISCAL FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA"
                        " AND TIPOPEDIDO = '55' AND CODPEDIDO = :CODPEDIDO"_s,
@@ -239,15 +239,16 @@ bool TVerificaUtilizacaoDoDAV::OrcamentoImportadoParaNFCe(TFbConexao &pConexao,
     if (!pIsOrcamento || pCodEmpresa.trimmed().isEmpty() || pCodPedido.trimmed().isEmpty()
         || pCodCliente.trimmed().isEmpty())
         return false;
-    return comPrefixo(g_erroImportado, [&] {
-        return existe(pConexao,
-                      u"SELECT FIRST 1 1 FROM PEDIDOC P JOIN NFSAIDC N"
-                      " ON N.CODEMPRESA = P.CODEMPRESA AND N.TIPOPEDIDO = P.TIPOPEDIDO"
-                      " AND N.CODPEDIDO = P.CODPEDIDO WHERE P.CODEMPRESAORC = :CODEMPRESA"
-                      " AND P.CODORC = :CODPEDIDO AND P.CODCLIENTE = :CODCLIENTE"_s,
-                      {{u"CODEMPRESA", pCodEmpresa},
-                       {u"CODPEDIDO", pCodPedido},
-                       {u"CODCLIENTE", pCodCliente}});
+    return comPrefixoVerificaUtilizacaoDoDAV(g_erroImportado, [&] {
+        return existeVerificaUtilizacaoDoDAV(
+            pConexao,
+            u"SELECT FIRST 1 1 FROM PEDIDOC P JOIN NFSAIDC N"
+            " ON N.CODEMPRESA = P.CODEMPRESA AND N.TIPOPEDIDO = P.TIPOPEDIDO"
+            " AND N.CODPEDIDO = P.CODPEDIDO WHERE P.CODEMPRESAORC = :CODEMPRESA"
+            " AND P.CODORC = :CODPEDIDO AND P.CODCLIENTE = :CODCLIENTE"_s,
+            {{u"CODEMPRESA", pCodEmpresa},
+             {u"CODPEDIDO", pCodPedido},
+             {u"CODCLIENTE", pCodCliente}});
     });
 }
 
@@ -258,12 +259,13 @@ bool TVerificaUtilizacaoDoDAV::OrcamentoImportadoParaPedidoFaturado(TFbConexao &
 {
     if (!pIsOrcamento)
         return false;
-    return comPrefixo(g_erroImportado, [&] {
-        return existe(pConexao,
-                      u"SELECT FIRST 1 1 FROM PEDIDOC WHERE CODEMPRESAIMPORTADO = :CODEMPRESA"
-                      " AND TIPOPEDIDOIMPORTADO = '55' AND CODPEDIDOIMPORTADO = :CODPEDIDO"
-                      " AND TIPOPEDIDO = '55' AND FATURADO = 'S'"_s,
-                      {{u"CODEMPRESA", pCodEmpresa}, {u"CODPEDIDO", pCodPedido}});
+    return comPrefixoVerificaUtilizacaoDoDAV(g_erroImportado, [&] {
+        return existeVerificaUtilizacaoDoDAV(
+            pConexao,
+            u"SELECT FIRST 1 1 FROM PEDIDOC WHERE CODEMPRESAIMPORTADO = :CODEMPRESA"
+            " AND TIPOPEDIDOIMPORTADO = '55' AND CODPEDIDOIMPORTADO = :CODPEDIDO"
+            " AND TIPOPEDIDO = '55' AND FATURADO = 'S'"_s,
+            {{u"CODEMPRESA", pCodEmpresa}, {u"CODPEDIDO", pCodPedido}});
     });
 }
 
@@ -273,7 +275,7 @@ QString TVerificaUtilizacaoDoDAV::RetornaPedidoJaImportado(TFbConexao &pConexao,
                                                            const QString &pCodCliente,
                                                            bool pIsOrcamento)
 {
-    return comPrefixo(g_cr, [&]() -> QString {
+    return comPrefixoVerificaUtilizacaoDoDAV(g_crVerificaUtilizacaoDoDAV, [&]() -> QString {
         if (!TCampoUtil::CampoExiste(pConexao, u"NFSAIDC"_s, u"CODEMPRESADAV"_s))
             return QString();
         const QString codEmpresa = pCodEmpresaDav.trimmed();
@@ -359,11 +361,12 @@ bool TVerificaUtilizacaoDoDAV::PedidoComDavImportado(TFbConexao &pConexao,
 bool TVerificaUtilizacaoDoDAV::IsDAVFaturado(TFbConexao &pConexao, const QString &pCodEmpresa,
                                              const QString &pCodPedido)
 {
-    return comPrefixo(u"Erro ao validar se o documento está faturado:\r\n"_s, [&] {
-        return coluna(pConexao,
-                      u"SELECT FATURADO FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA"
-                      " AND TIPOPEDIDO = '55' AND CODPEDIDO = :CODPEDIDO"_s,
-                      u"FATURADO"_s, {{u"CODEMPRESA", pCodEmpresa}, {u"CODPEDIDO", pCodPedido}})
-               == u"S"_s;
-    });
+    return comPrefixoVerificaUtilizacaoDoDAV(
+        u"Erro ao validar se o documento está faturado:\r\n"_s, [&] {
+            return coluna(pConexao,
+                          u"SELECT FATURADO FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA"
+                          " AND TIPOPEDIDO = '55' AND CODPEDIDO = :CODPEDIDO"_s,
+                          u"FATURADO"_s, {{u"CODEMPRESA", pCodEmpresa}, {u"CODPEDIDO", pCodPedido}})
+                   == u"S"_s;
+        });
 }

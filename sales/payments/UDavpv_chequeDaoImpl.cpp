@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasDavpv_cheque = {
     {u"ID_DAVPV"_s, u"Id_davpv"_s},
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"CODBANCO"_s, u"CodigoBanco"_s},
@@ -37,7 +37,7 @@ const TColunasDao g_colunas = {
     {u"TELEFONE"_s, u"Telefone"_s},
 };
 
-const QString g_classe = u"TDavpv_chequeDaoImpl"_s;
+const QString g_classeDavpv_cheque = u"TDavpv_chequeDaoImpl"_s;
 
 TCondicao doCheque(const QString &pCodbanco, const QString &pCodagencia, const QString &pConta,
                    const QString &pNumcheque)
@@ -53,10 +53,10 @@ TCondicao doCheque(const QString &pCodbanco, const QString &pCodagencia, const Q
 } // namespace
 
 TDavpv_chequeDaoImpl::TDavpv_chequeDaoImpl(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"DAVPV_CHEQUE"_s, g_colunas,
+    : TDaoPorChave(pConexao, u"DAVPV_CHEQUE"_s, g_colunasDavpv_cheque,
                    {u"CODEMPRESA"_s, u"ID_DAVPV"_s, u"CODBANCO"_s, u"CODAGENCIA"_s, u"CONTA"_s,
                     u"NUMCHEQUE"_s},
-                   g_classe)
+                   g_classeDavpv_cheque)
 {}
 
 // The bank, agency and customer come whole from their tables; a code without its row still

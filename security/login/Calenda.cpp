@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QPushButton *botao(QWidget *pPai, const QString &pTexto, const QString &pNome)
+QPushButton *botaoCalenda(QWidget *pPai, const QString &pTexto, const QString &pNome)
 {
     auto *bt = new QPushButton(pTexto, pPai);
     bt->setObjectName(pNome);
@@ -50,10 +50,10 @@ TFCalendario::TFCalendario(QWidget *pParent)
     Calendario->setSelectedDate(QDate::currentDate());
     layout->addWidget(Calendario);
     auto *botoes = new QGridLayout;
-    BtRetornaMes = botao(this, u"&Retorna Mês"_s, u"BtRetornaMes"_s);
-    BtAvancaMes = botao(this, u"&Avança Mês"_s, u"BtAvancaMes"_s);
-    BtRetornaAno = botao(this, u"R&etorna Ano"_s, u"BtRetornaAno"_s);
-    BtAvancaAno = botao(this, u"A&vança Ano"_s, u"BtAvancaAno"_s);
+    BtRetornaMes = botaoCalenda(this, u"&Retorna Mês"_s, u"BtRetornaMes"_s);
+    BtAvancaMes = botaoCalenda(this, u"&Avança Mês"_s, u"BtAvancaMes"_s);
+    BtRetornaAno = botaoCalenda(this, u"R&etorna Ano"_s, u"BtRetornaAno"_s);
+    BtAvancaAno = botaoCalenda(this, u"A&vança Ano"_s, u"BtAvancaAno"_s);
     botoes->addWidget(BtRetornaMes, 0, 0);
     botoes->addWidget(BtAvancaMes, 0, 1);
     botoes->addWidget(BtRetornaAno, 1, 0);

@@ -32,7 +32,7 @@ void confereNome(const QAction &pItem)
         recusaMenu(pItem, u" possui mais de 8 caracteres.\rAltere esse item para iniciar o sistema."_s);
 }
 
-QList<QAction *> itensDe(const QAction &pItem)
+QList<QAction *> itensDeDireitosMenu(const QAction &pItem)
 {
     return pItem.menu() ? pItem.menu()->actions() : QList<QAction *>{};
 }
@@ -109,7 +109,7 @@ bool TDireitosMenu::PHabilitaMenu(const QList<QAction *> &pItens)
         if (item->isSeparator())
             continue;
         if (item->menu()) {
-            if (PHabilitaMenu(itensDe(*item))) {
+            if (PHabilitaMenu(itensDeDireitosMenu(*item))) {
                 item->setEnabled(true);
                 algum = true;
             }
@@ -161,10 +161,10 @@ void TDireitosMenu::PLiberaOpcoes(QMenuBar &pMenu)
 {
     for (QAction *item : pMenu.actions()) {
         item->setEnabled(true);
-        for (QAction *sub : itensDe(*item)) {
+        for (QAction *sub : itensDeDireitosMenu(*item)) {
             confereNome(*sub);
             sub->setEnabled(!sub->property(PropriedadeSemTela).toBool());
-            for (QAction *subsub : itensDe(*sub)) {
+            for (QAction *subsub : itensDeDireitosMenu(*sub)) {
                 confereNome(*subsub);
                 subsub->setEnabled(!subsub->property(PropriedadeSemTela).toBool());
             }

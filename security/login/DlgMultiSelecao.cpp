@@ -22,7 +22,7 @@ constexpr int ColMarca = 0;
 constexpr int ColCodigo = 1;
 constexpr int ColDescricao = 2;
 
-QPushButton *botao(QWidget *pPai, const QString &pTexto, const QString &pNome)
+QPushButton *botaoDlgMultiSelecao(QWidget *pPai, const QString &pTexto, const QString &pNome)
 {
     auto *bt = new QPushButton(pTexto, pPai);
     bt->setObjectName(pNome);
@@ -49,19 +49,19 @@ TFDlgMultiSelecao::TFDlgMultiSelecao(QWidget *pParent)
     GridDados->installEventFilter(this);
     layout->addWidget(GridDados);
     auto *botoes = new QHBoxLayout;
-    BtMarcarTodos = botao(this, QString(), u"BtMarcarTodos"_s);
+    BtMarcarTodos = botaoDlgMultiSelecao(this, QString(), u"BtMarcarTodos"_s);
     BtMarcarTodos->setToolTip(u"Marcar Todos"_s);
     BtMarcarTodos->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
     BtMarcarTodos->hide();
-    BtDesmarcarTodos = botao(this, QString(), u"BtDesmarcarTodos"_s);
+    BtDesmarcarTodos = botaoDlgMultiSelecao(this, QString(), u"BtDesmarcarTodos"_s);
     BtDesmarcarTodos->setToolTip(u"Desmarcar Todos"_s);
     BtDesmarcarTodos->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
     BtDesmarcarTodos->hide();
-    BtInfo = botao(this, QString(), u"BtInfo"_s);
+    BtInfo = botaoDlgMultiSelecao(this, QString(), u"BtInfo"_s);
     BtInfo->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     BtInfo->hide();
-    BtOk = botao(this, u"&Ok"_s, u"BtOk"_s);
-    BtCancelar = botao(this, u"&Cancelar"_s, u"BtCancelar"_s);
+    BtOk = botaoDlgMultiSelecao(this, u"&Ok"_s, u"BtOk"_s);
+    BtCancelar = botaoDlgMultiSelecao(this, u"&Cancelar"_s, u"BtCancelar"_s);
     botoes->addWidget(BtMarcarTodos);
     botoes->addWidget(BtDesmarcarTodos);
     botoes->addWidget(BtInfo);

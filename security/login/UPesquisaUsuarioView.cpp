@@ -29,7 +29,7 @@ namespace {
 
 const QStringList NomesAcesso{u"TOTAL"_s, u"TOTAL AO MÓDULO"_s, u"PERSONALIZADO"_s};
 
-QPushButton *botao(QWidget *pPai, const QString &pTexto, const QString &pNome)
+QPushButton *botaoPesquisaUsuarioView(QWidget *pPai, const QString &pTexto, const QString &pNome)
 {
     auto *bt = new QPushButton(pTexto, pPai);
     bt->setObjectName(pNome);
@@ -80,10 +80,10 @@ TFrmPesquisaUsuarios::TFrmPesquisaUsuarios(QWidget *pParent)
     lblContador->setObjectName(u"lblContador"_s);
     layout->addWidget(lblContador);
     auto *botoes = new QHBoxLayout;
-    btnPesquisar = botao(this, u"&Pesquisar"_s, u"btnPesquisar"_s);
-    btnLimpar = botao(this, u"&Limpar"_s, u"btnLimpar"_s);
-    btnOK = botao(this, u"&OK"_s, u"btnOK"_s);
-    btnSair = botao(this, u"&Sair"_s, u"btnSair"_s);
+    btnPesquisar = botaoPesquisaUsuarioView(this, u"&Pesquisar"_s, u"btnPesquisar"_s);
+    btnLimpar = botaoPesquisaUsuarioView(this, u"&Limpar"_s, u"btnLimpar"_s);
+    btnOK = botaoPesquisaUsuarioView(this, u"&OK"_s, u"btnOK"_s);
+    btnSair = botaoPesquisaUsuarioView(this, u"&Sair"_s, u"btnSair"_s);
     for (QPushButton *bt : {btnPesquisar, btnLimpar, btnOK, btnSair})
         botoes->addWidget(bt);
     layout->addLayout(botoes);

@@ -18,7 +18,7 @@ QCheckBox *caixa(QWidget *pPai, const QString &pTexto, const QString &pNome)
     return ck;
 }
 
-QPushButton *botao(QWidget *pPai, const QString &pTexto, const QString &pNome)
+QPushButton *botaoSelecaoAvulso(QWidget *pPai, const QString &pTexto, const QString &pNome)
 {
     auto *bt = new QPushButton(pTexto, pPai);
     bt->setObjectName(pNome);
@@ -42,14 +42,14 @@ TFSelecaoAvulso::TFSelecaoAvulso(QWidget *pParent)
     for (QCheckBox *ck : {CkPreco1, CkPreco2, CkPreco3, CkPreco4, CkPrecoCusto})
         layout->addWidget(ck);
     auto *marcas = new QHBoxLayout;
-    BtMarcaTodos = botao(this, u"&Marca Todos"_s, u"BtMarcaTodos"_s);
-    BtDesmarcaTodos = botao(this, u"&Desmarca Todos"_s, u"BtDesmarcaTodos"_s);
+    BtMarcaTodos = botaoSelecaoAvulso(this, u"&Marca Todos"_s, u"BtMarcaTodos"_s);
+    BtDesmarcaTodos = botaoSelecaoAvulso(this, u"&Desmarca Todos"_s, u"BtDesmarcaTodos"_s);
     marcas->addWidget(BtMarcaTodos);
     marcas->addWidget(BtDesmarcaTodos);
     layout->addLayout(marcas);
     auto *botoes = new QHBoxLayout;
-    BtOk = botao(this, u"&Ok"_s, u"BtOk"_s);
-    BtCancela = botao(this, u"&Cancela"_s, u"BtCancela"_s);
+    BtOk = botaoSelecaoAvulso(this, u"&Ok"_s, u"BtOk"_s);
+    BtCancela = botaoSelecaoAvulso(this, u"&Cancela"_s, u"BtCancela"_s);
     botoes->addWidget(BtOk);
     botoes->addWidget(BtCancela);
     layout->addLayout(botoes);

@@ -27,7 +27,7 @@ const QString CaptionConfiguracao = u"Configuração"_s;
 constexpr qsizetype TamanhoOpcao = 8;
 constexpr qsizetype TamanhoExtenso = 60;
 
-QString semE(const QString &pCaption)
+QString semEConfiguraMeuMenu(const QString &pCaption)
 {
     return QString(pCaption).remove(u'&');
 }
@@ -159,14 +159,15 @@ void TfrmConfiguraMeuMenu::listaOpcoes(const QList<QAction *> &pItens, const QSt
             || caption == CaptionMeuMenu || !item->isVisible())
             continue;
         if (item->menu()) {
-            listaOpcoes(item->menu()->actions(), pCaminho + semE(caption) + u"->"_s, pPreenche);
+            listaOpcoes(item->menu()->actions(), pCaminho + semEConfiguraMeuMenu(caption) + u"->"_s,
+                        pPreenche);
             continue;
         }
         // MEUMENU.OPCAOMENU holds 8 characters: a longer name could never be found again.
         if (item->objectName().isEmpty() || item->objectName().size() > TamanhoOpcao)
             continue;
         if (pPreenche) {
-            auto *linha = new QListWidgetItem(pCaminho + semE(caption), OpcaoMenu);
+            auto *linha = new QListWidgetItem(pCaminho + semEConfiguraMeuMenu(caption), OpcaoMenu);
             linha->setFlags(linha->flags() | Qt::ItemIsUserCheckable);
             linha->setCheckState(Qt::Unchecked);
         } else {
@@ -252,7 +253,8 @@ bool TfrmConfiguraMeuMenu::PGravaMeuMenu(bool pConfirmado)
         qry.ParamByName(u"USUARIO"_s).AsString(vUsuario);
         qry.ParamByName(u"SISTEMAC"_s).AsString(vSistema);
         qry.ParamByName(u"OPCAOMENU"_s).AsString(opcao->objectName().toUpper());
-        qry.ParamByName(u"EXTENSO"_s).AsString(semE(opcao->text()).left(TamanhoExtenso));
+        qry.ParamByName(u"EXTENSO"_s)
+            .AsString(semEConfiguraMeuMenu(opcao->text()).left(TamanhoExtenso));
         qry.ExecSql();
     }
     for (QAction *opcao : std::as_const(apaga)) {

@@ -23,7 +23,7 @@ const QString Prompt = u"Pesquisar no sistema..."_s;
 const QString Separador = u"<| - |>"_s;
 constexpr int PapelLinha = Qt::UserRole + 1;
 
-QString semE(const QString &pCaption)
+QString semEPelvoraDesktop(const QString &pCaption)
 {
     return QString(pCaption).remove(u'&');
 }
@@ -99,8 +99,9 @@ void percorre(const QList<QAction *> &pItens, const QString &pCaminho, bool pAce
     for (QAction *item : pItens) {
         const bool acessivel = pAcessivel && item->isVisible() && item->isEnabled();
         const QString caption = item->text();
-        const QString caminho =
-            pCaminho.isEmpty() ? semE(caption) : pCaminho + u" > "_s + semE(caption);
+        const QString caminho = pCaminho.isEmpty()
+                                    ? semEPelvoraDesktop(caption)
+                                    : pCaminho + u" > "_s + semEPelvoraDesktop(caption);
         if (item->menu()) {
             percorre(item->menu()->actions(), caminho, acessivel, pLinhas);
             continue;
@@ -111,7 +112,7 @@ void percorre(const QList<QAction *> &pItens, const QString &pCaminho, bool pAce
         if (pCaminho.isEmpty())
             continue;
         TLinhaMenu linha;
-        linha.Caption = semE(caption);
+        linha.Caption = semEPelvoraDesktop(caption);
         linha.Localizacao = pCaminho;
         linha.Menu = item->objectName();
         linha.NomeCompleto = linha.Caption + Separador + linha.Localizacao;

@@ -12,7 +12,7 @@ namespace {
 
 /// The items of a comma-separated text as a string list reads it: commas and blanks separate,
 /// double quotes group (a doubled quote inside stands for one).
-QStringList itensDe(const QString &pTexto)
+QStringList itensDeVersaoSistemaController(const QString &pTexto)
 {
     QStringList itens;
     qsizetype i = 0;
@@ -57,7 +57,7 @@ TVersaoSistemaModelController &TVersaoSistemaModelController::getInstancia()
 bool TVersaoSistemaModelController::ValidaVersao(const QString &pVersaoEnviada,
                                                  const QString &pVersao)
 {
-    return itensDe(pVersaoEnviada).contains(pVersao, Qt::CaseInsensitive);
+    return itensDeVersaoSistemaController(pVersaoEnviada).contains(pVersao, Qt::CaseInsensitive);
 }
 
 bool TVersaoSistemaModelController::ValidaVersaoEnviada(const QString &pVersao,

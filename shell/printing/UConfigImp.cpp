@@ -51,7 +51,7 @@ QString sistema()
     return Util::Enum::SiglaSistema(Util::GlobalVAR::ModuloSistemaAtual());
 }
 
-template <class T> T *cria(QWidget *pPai, const QString &pNome)
+template <class T> T *criaConfigImp(QWidget *pPai, const QString &pNome)
 {
     auto *controle = new T(pPai);
     controle->setObjectName(pNome);
@@ -60,14 +60,14 @@ template <class T> T *cria(QWidget *pPai, const QString &pNome)
 
 QCheckBox *caixa(QWidget *pPai, const QString &pNome, const QString &pTexto)
 {
-    auto *controle = cria<QCheckBox>(pPai, pNome);
+    auto *controle = criaConfigImp<QCheckBox>(pPai, pNome);
     controle->setText(pTexto);
     return controle;
 }
 
-QPushButton *botao(QWidget *pPai, const QString &pNome, const QString &pTexto)
+QPushButton *botaoConfigImp(QWidget *pPai, const QString &pNome, const QString &pTexto)
 {
-    auto *controle = cria<QPushButton>(pPai, pNome);
+    auto *controle = criaConfigImp<QPushButton>(pPai, pNome);
     controle->setText(pTexto);
     controle->setAutoDefault(false);
     return controle;
@@ -79,12 +79,12 @@ TConfigImp::TConfigImp(TFbConexao &pConexao, const QString &pNomeForm, QWidget *
     : QDialog(pParent)
     , m_conexao(pConexao)
     , m_nomeForm(pNomeForm)
-    , Panel1(cria<QLabel>(this, u"Panel1"_s))
-    , MostraImpressoras(cria<QComboBox>(this, u"MostraImpressoras"_s))
-    , MostraPorta(cria<QComboBox>(this, u"MostraPorta"_s))
-    , Linhas(cria<QSpinBox>(this, u"Linhas"_s))
-    , Cabecalho(cria<QSpinBox>(this, u"Cabecalho"_s))
-    , Rodape(cria<QSpinBox>(this, u"Rodape"_s))
+    , Panel1(criaConfigImp<QLabel>(this, u"Panel1"_s))
+    , MostraImpressoras(criaConfigImp<QComboBox>(this, u"MostraImpressoras"_s))
+    , MostraPorta(criaConfigImp<QComboBox>(this, u"MostraPorta"_s))
+    , Linhas(criaConfigImp<QSpinBox>(this, u"Linhas"_s))
+    , Cabecalho(criaConfigImp<QSpinBox>(this, u"Cabecalho"_s))
+    , Rodape(criaConfigImp<QSpinBox>(this, u"Rodape"_s))
     , CheckNegrito(caixa(this, u"CheckNegrito"_s, u"Negrito"_s))
     , CheckExpandido(caixa(this, u"CheckExpandido"_s, u"Expandido"_s))
     , Check8Linhas(caixa(this, u"Check8Linhas"_s, u"8 Linhas Por Polegada"_s))
@@ -92,9 +92,9 @@ TConfigImp::TConfigImp(TFbConexao &pConexao, const QString &pNomeForm, QWidget *
     , ckImprimePaisagem(caixa(this, u"ckImprimePaisagem"_s, u"Impressão em Paisagem"_s))
     , CheckPadrao(caixa(this, u"CheckPadrao"_s, u"Salva Alterações Como Padrão"_s))
     , CheckLocal(caixa(this, u"CheckLocal"_s, u"Configuração Local"_s))
-    , BtOK(botao(this, u"BtOK"_s, u"&OK"_s))
-    , BtCancelar(botao(this, u"BtCancelar"_s, u"&Cancelar"_s))
-    , BtPadrao(botao(this, u"BtPadrao"_s, u"&Restaura Padrão"_s))
+    , BtOK(botaoConfigImp(this, u"BtOK"_s, u"&OK"_s))
+    , BtCancelar(botaoConfigImp(this, u"BtCancelar"_s, u"&Cancelar"_s))
+    , BtPadrao(botaoConfigImp(this, u"BtPadrao"_s, u"&Restaura Padrão"_s))
 {
     setObjectName(u"ConfigImp"_s);
     setWindowTitle(u"Configurar Impressão"_s);

@@ -108,8 +108,8 @@ private:
     QWidget *m_pacote;
 };
 
-QToolButton *botao(QWidget *pPai, const QString &pNome, const QString &pTexto,
-                   const QString &pDica = {})
+QToolButton *botaoPFPreview(QWidget *pPai, const QString &pNome, const QString &pTexto,
+                            const QString &pDica = {})
 {
     auto *b = new QToolButton(pPai);
     b->setObjectName(pNome);
@@ -264,12 +264,15 @@ void TPFPreview::montaBarraTexto()
     Panel1 = new QWidget(this);
     Panel1->setObjectName(u"Panel1"_s);
     auto *barra = new QHBoxLayout(Panel1);
-    auto *sair = botao(Panel1, u"SpeedButton1"_s, u"Sai&r"_s, u"Sair do Preview de Impressão"_s);
-    auto *salvar = botao(Panel1, u"SpeedButton5"_s, u"&Salvar"_s, u"Salvar em Arquivo TXT"_s);
+    auto *sair =
+        botaoPFPreview(Panel1, u"SpeedButton1"_s, u"Sai&r"_s, u"Sair do Preview de Impressão"_s);
+    auto *salvar =
+        botaoPFPreview(Panel1, u"SpeedButton5"_s, u"&Salvar"_s, u"Salvar em Arquivo TXT"_s);
     auto *impressora =
-        botao(Panel1, u"SpeedButton3"_s, u"I&mpressora"_s, u"Selecionar Impressora"_s);
-    auto *imprimir = botao(Panel1, u"SpeedButton2"_s, u"&Imprimir"_s, u"Imprime Relatório"_s);
-    auto *localizar = botao(Panel1, u"SpeedButton13"_s, u"&Localizar"_s);
+        botaoPFPreview(Panel1, u"SpeedButton3"_s, u"I&mpressora"_s, u"Selecionar Impressora"_s);
+    auto *imprimir =
+        botaoPFPreview(Panel1, u"SpeedButton2"_s, u"&Imprimir"_s, u"Imprime Relatório"_s);
+    auto *localizar = botaoPFPreview(Panel1, u"SpeedButton13"_s, u"&Localizar"_s);
     CheckBox1 = new QCheckBox(u"Im&prime para Windows"_s, Panel1);
     CheckBox1->setObjectName(u"CheckBox1"_s);
     QFont negrito = CheckBox1->font();
@@ -288,16 +291,20 @@ void TPFPreview::montaBarraTexto()
     PanWindows->setObjectName(u"PanWindows"_s);
     auto *janelas = new QHBoxLayout(PanWindows);
     janelas->setContentsMargins(0, 0, 0, 0);
-    auto *primeira = botao(PanWindows, u"SpeedButton6"_s, u"|<"_s, u"Vai para a primeira página"_s);
-    auto *anterior = botao(PanWindows, u"SpeedButton7"_s, u"<"_s, u"Vai para a página anterior"_s);
+    auto *primeira =
+        botaoPFPreview(PanWindows, u"SpeedButton6"_s, u"|<"_s, u"Vai para a primeira página"_s);
+    auto *anterior =
+        botaoPFPreview(PanWindows, u"SpeedButton7"_s, u"<"_s, u"Vai para a página anterior"_s);
     PanStatus = new QLabel(PanWindows);
     PanStatus->setObjectName(u"PanStatus"_s);
-    auto *proxima = botao(PanWindows, u"SpeedButton8"_s, u">"_s, u"Vai para a próxima página"_s);
-    auto *ultima = botao(PanWindows, u"SpeedButton9"_s, u">|"_s, u"Vai para a última página"_s);
-    auto *natural = botao(PanWindows, u"SpeedButton10"_s, u"1:1"_s, u"Tamanho natural"_s);
-    auto *inteira = botao(PanWindows, u"SpeedButton11"_s, u"[ ]"_s, u"Página completa"_s);
+    auto *proxima =
+        botaoPFPreview(PanWindows, u"SpeedButton8"_s, u">"_s, u"Vai para a próxima página"_s);
+    auto *ultima =
+        botaoPFPreview(PanWindows, u"SpeedButton9"_s, u">|"_s, u"Vai para a última página"_s);
+    auto *natural = botaoPFPreview(PanWindows, u"SpeedButton10"_s, u"1:1"_s, u"Tamanho natural"_s);
+    auto *inteira = botaoPFPreview(PanWindows, u"SpeedButton11"_s, u"[ ]"_s, u"Página completa"_s);
     auto *largura =
-        botao(PanWindows, u"SpeedButton12"_s, u"<->"_s, u"Ajustar à largura da página"_s);
+        botaoPFPreview(PanWindows, u"SpeedButton12"_s, u"<->"_s, u"Ajustar à largura da página"_s);
     Fonte = new QSpinBox(PanWindows);
     Fonte->setObjectName(u"Fonte"_s);
     Fonte->setRange(1, 20);
@@ -359,7 +366,7 @@ void TPFPreview::montaBarraPacote()
     ToolBar = new QToolBar(this);
     ToolBar->setObjectName(u"ToolBar"_s);
     const auto acao = [this](const QString &pNome, const QString &pTexto, auto pAcao) {
-        auto *b = botao(ToolBar, pNome, pTexto, pTexto);
+        auto *b = botaoPFPreview(ToolBar, pNome, pTexto, pTexto);
         ToolBar->addWidget(b);
         connect(b, &QToolButton::clicked, this,
                 [this, pAcao] { protegido(this, [this, pAcao] { pAcao(); }); });
@@ -368,7 +375,7 @@ void TPFPreview::montaBarraPacote()
     acao(u"PrintB"_s, u"Imprimir"_s, [this] { PrintBClick(); });
     acao(u"OpenB"_s, u"Abrir"_s, [this] { OpenBClick(); });
     acao(u"SaveB"_s, u"Salvar"_s, [this] { SaveBClick(); });
-    auto *exportar = botao(ToolBar, u"ExportB"_s, u"Exportar"_s, u"Exportar"_s);
+    auto *exportar = botaoPFPreview(ToolBar, u"ExportB"_s, u"Exportar"_s, u"Exportar"_s);
     ExportPopup = new QMenu(exportar);
     ExportPopup->setObjectName(u"ExportPopup"_s);
     for (int i = 0; i < FiltrosExportacao().size(); ++i)
@@ -390,7 +397,7 @@ void TPFPreview::montaBarraPacote()
     });
     pdf->setToolTip(u"Exportar para PDF"_s);
     // No e-mail export is registered in this program: the button stays hidden.
-    auto *email = botao(ToolBar, u"EmailB"_s, u"E-mail"_s, u"Enviar por e-mail"_s);
+    auto *email = botaoPFPreview(ToolBar, u"EmailB"_s, u"E-mail"_s, u"Enviar por e-mail"_s);
     ToolBar->addWidget(email)->setVisible(false);
     acao(u"FindB"_s, u"Localizar"_s, [this] { FindBClick(); });
     ToolBar->addSeparator();
@@ -411,8 +418,8 @@ void TPFPreview::montaBarraPacote()
          [this] { FPreview->DefineZoom(FPreview->Zoom() - 0.25); });
     acao(u"FullScreenBtn"_s, u"Tela cheia"_s, [this] { SwitchToFullScreen(); });
     ToolBar->addSeparator();
-    auto *estrutura = botao(ToolBar, u"OutlineB"_s, u"Estrutura"_s, u"Estrutura"_s);
-    auto *miniaturas = botao(ToolBar, u"ThumbB"_s, u"Miniaturas"_s, u"Miniaturas"_s);
+    auto *estrutura = botaoPFPreview(ToolBar, u"OutlineB"_s, u"Estrutura"_s, u"Estrutura"_s);
+    auto *miniaturas = botaoPFPreview(ToolBar, u"ThumbB"_s, u"Miniaturas"_s, u"Miniaturas"_s);
     for (auto *b : {estrutura, miniaturas}) {
         b->setCheckable(true);
         ToolBar->addWidget(b);

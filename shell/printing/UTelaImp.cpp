@@ -31,7 +31,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <class T> T *cria(QWidget *pPai, const QString &pNome, const QString &pTexto = {})
+template <class T> T *criaTelaImp(QWidget *pPai, const QString &pNome, const QString &pTexto = {})
 {
     auto *controle = new T(pTexto, pPai);
     controle->setObjectName(pNome);
@@ -43,24 +43,24 @@ template <class T> T *cria(QWidget *pPai, const QString &pNome, const QString &p
 TTelaImp::TTelaImp(TFbConexao &pConexao, QWidget *pParent)
     : QDialog(pParent)
     , m_conexao(pConexao)
-    , BtImprimir(cria<QPushButton>(this, u"BtImprimir"_s, u"&Imprimir"_s))
-    , BtConfigurar(cria<QPushButton>(this, u"BtConfigurar"_s, u"C&onfigurar"_s))
-    , BtVisualizar(cria<QPushButton>(this, u"BtVisualizar"_s, u"&Visualizar"_s))
-    , BtArqPag(cria<QPushButton>(this, u"BtArqPag"_s, u"&Arquivo/Pag(s)"_s))
-    , BtCancelar(cria<QPushButton>(this, u"BtCancelar"_s, u"&Cancelar"_s))
-    , GroupBox1(cria<QGroupBox>(this, u"GroupBox1"_s, u"Intervalo de Páginas"_s))
-    , pgTodas(cria<QRadioButton>(GroupBox1, u"pgTodas"_s, u"&Todas"_s))
-    , pgPaginas(cria<QRadioButton>(GroupBox1, u"pgPaginas"_s, u"Pá&ginas:"_s))
-    , edPaginas(cria<QLineEdit>(GroupBox1, u"edPaginas"_s))
-    , GroupBox2(cria<QGroupBox>(this, u"GroupBox2"_s, u"Arquivo"_s))
-    , cbSalvarArq(cria<QCheckBox>(GroupBox2, u"cbSalvarArq"_s,
-                                  u"&Salvar Arquivo p/ imprimir posteriormente"_s))
-    , edSalvarArq(cria<QLineEdit>(GroupBox2, u"edSalvarArq"_s))
-    , btMostrarArq1(cria<QPushButton>(GroupBox2, u"btMostrarArq1"_s, u"..."_s))
+    , BtImprimir(criaTelaImp<QPushButton>(this, u"BtImprimir"_s, u"&Imprimir"_s))
+    , BtConfigurar(criaTelaImp<QPushButton>(this, u"BtConfigurar"_s, u"C&onfigurar"_s))
+    , BtVisualizar(criaTelaImp<QPushButton>(this, u"BtVisualizar"_s, u"&Visualizar"_s))
+    , BtArqPag(criaTelaImp<QPushButton>(this, u"BtArqPag"_s, u"&Arquivo/Pag(s)"_s))
+    , BtCancelar(criaTelaImp<QPushButton>(this, u"BtCancelar"_s, u"&Cancelar"_s))
+    , GroupBox1(criaTelaImp<QGroupBox>(this, u"GroupBox1"_s, u"Intervalo de Páginas"_s))
+    , pgTodas(criaTelaImp<QRadioButton>(GroupBox1, u"pgTodas"_s, u"&Todas"_s))
+    , pgPaginas(criaTelaImp<QRadioButton>(GroupBox1, u"pgPaginas"_s, u"Pá&ginas:"_s))
+    , edPaginas(criaTelaImp<QLineEdit>(GroupBox1, u"edPaginas"_s))
+    , GroupBox2(criaTelaImp<QGroupBox>(this, u"GroupBox2"_s, u"Arquivo"_s))
+    , cbSalvarArq(criaTelaImp<QCheckBox>(GroupBox2, u"cbSalvarArq"_s,
+                                         u"&Salvar Arquivo p/ imprimir posteriormente"_s))
+    , edSalvarArq(criaTelaImp<QLineEdit>(GroupBox2, u"edSalvarArq"_s))
+    , btMostrarArq1(criaTelaImp<QPushButton>(GroupBox2, u"btMostrarArq1"_s, u"..."_s))
     , cbImprimirArq(
-          cria<QCheckBox>(GroupBox2, u"cbImprimirArq"_s, u"Im&primir um Arquivo já salvo"_s))
-    , edImprimirArq(cria<QLineEdit>(GroupBox2, u"edImprimirArq"_s))
-    , btMostrarArq2(cria<QPushButton>(GroupBox2, u"btMostrarArq2"_s, u"..."_s))
+          criaTelaImp<QCheckBox>(GroupBox2, u"cbImprimirArq"_s, u"Im&primir um Arquivo já salvo"_s))
+    , edImprimirArq(criaTelaImp<QLineEdit>(GroupBox2, u"edImprimirArq"_s))
+    , btMostrarArq2(criaTelaImp<QPushButton>(GroupBox2, u"btMostrarArq2"_s, u"..."_s))
 {
     setObjectName(u"TelaImp"_s);
     setWindowTitle(u"Você Deseja?"_s);

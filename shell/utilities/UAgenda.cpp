@@ -12,7 +12,7 @@ namespace Agenda {
 
 namespace {
 
-constexpr qint32 Transacao = 1;
+constexpr qint32 TransacaoAgenda = 1;
 
 const std::array<QString, 12> Meses = {
     u"Janeiro"_s, u"Fevereiro"_s, u"Março"_s,    u"Abril"_s,   u"Maio"_s,     u"Junho"_s,
@@ -114,7 +114,7 @@ void GravaDia(TFbConexao &pConexao, const QString &pUsuario, const QDate &pData,
     for (int hora = PrimeiraHora; hora <= UltimaHora; ++hora)
         horas.append(hora);
     horas.append(HoraLembrete);
-    funcoes::IniciaTransacaoConexao(pConexao, Transacao);
+    funcoes::IniciaTransacaoConexao(pConexao, TransacaoAgenda);
     try {
         for (const int hora : horas) {
             const QString texto = pTextos.value(hora);
@@ -140,9 +140,9 @@ void GravaDia(TFbConexao &pConexao, const QString &pUsuario, const QDate &pData,
                 qry.ParamByName(u"PObrigacao"_s).AsString(texto);
             qry.ExecSql();
         }
-        funcoes::ConfirmaTransacaoConexao(pConexao, Transacao);
+        funcoes::ConfirmaTransacaoConexao(pConexao, TransacaoAgenda);
     } catch (...) {
-        funcoes::CancelaTransacaoConexao(pConexao, Transacao);
+        funcoes::CancelaTransacaoConexao(pConexao, TransacaoAgenda);
         throw;
     }
 }

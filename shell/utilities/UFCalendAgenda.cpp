@@ -32,7 +32,7 @@ namespace {
 constexpr int LinhasGrid = 16;
 constexpr int TamanhoLembrete = 65;
 
-template <class T> T *nomeado(T *pControle, const QString &pNome)
+template <class T> T *nomeadoFCalendAgenda(T *pControle, const QString &pNome)
 {
     pControle->setObjectName(pNome);
     return pControle;
@@ -40,7 +40,7 @@ template <class T> T *nomeado(T *pControle, const QString &pNome)
 
 QLabel *rotuloGrande(QWidget *pDono, const QString &pNome)
 {
-    auto *rotulo = nomeado(new QLabel(pDono), pNome);
+    auto *rotulo = nomeadoFCalendAgenda(new QLabel(pDono), pNome);
     QFont fonte = rotulo->font();
     fonte.setBold(true);
     fonte.setPointSize(fonte.pointSize() * 2);
@@ -48,13 +48,13 @@ QLabel *rotuloGrande(QWidget *pDono, const QString &pNome)
     return rotulo;
 }
 
-bool dataEmBranco(const QLineEdit *pCampo)
+bool dataEmBrancoFCalendAgenda(const QLineEdit *pCampo)
 {
     return textoCampoData(pCampo).trimmed() == u"/  /"_s || textoCampoData(pCampo).trimmed().isEmpty();
 }
 
 /// A text that is no date raises, so nothing is printed with it.
-QDate dataDoCampo(const QLineEdit *pCampo)
+QDate dataDoCampoFCalendAgenda(const QLineEdit *pCampo)
 {
     const QString texto = textoCampoData(pCampo);
     const QDate data = QDate::fromString(texto, u"dd/MM/yyyy"_s);
@@ -77,12 +77,12 @@ TFAgenda::TFAgenda(TFbConexao &pConexao, const QString &pUsuario, QWidget *pPare
     setWindowTitle(u"Agenda - Cadastro de Compromissos"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     auto *layout = new QVBoxLayout(this);
-    LbTitulo = nomeado(new QLabel(this), u"LbTitulo"_s);
+    LbTitulo = nomeadoFCalendAgenda(new QLabel(this), u"LbTitulo"_s);
     QFont negrito = LbTitulo->font();
     negrito.setBold(true);
     LbTitulo->setFont(negrito);
     layout->addWidget(LbTitulo);
-    GridAgenda = nomeado(new QTableWidget(LinhasGrid, 2, this), u"GridAgenda"_s);
+    GridAgenda = nomeadoFCalendAgenda(new QTableWidget(LinhasGrid, 2, this), u"GridAgenda"_s);
     GridAgenda->horizontalHeader()->hide();
     GridAgenda->verticalHeader()->hide();
     GridAgenda->setColumnWidth(0, 69);
@@ -91,12 +91,12 @@ TFAgenda::TFAgenda(TFbConexao &pConexao, const QString &pUsuario, QWidget *pPare
         GridAgenda->setRowHeight(linha, 22);
     layout->addWidget(GridAgenda);
     layout->addWidget(new QLabel(u"Lembretes:"_s, this));
-    Lembrete = nomeado(new QLineEdit(this), u"Lembrete"_s);
+    Lembrete = nomeadoFCalendAgenda(new QLineEdit(this), u"Lembrete"_s);
     Lembrete->setMaxLength(TamanhoLembrete);
     layout->addWidget(Lembrete);
     auto *botoes = new QHBoxLayout;
-    BtOk = nomeado(new QPushButton(u"&Ok"_s, this), u"BtOk"_s);
-    BtSair = nomeado(new QPushButton(u"&Sair"_s, this), u"BtSair"_s);
+    BtOk = nomeadoFCalendAgenda(new QPushButton(u"&Ok"_s, this), u"BtOk"_s);
+    BtSair = nomeadoFCalendAgenda(new QPushButton(u"&Sair"_s, this), u"BtSair"_s);
     botoes->addStretch();
     botoes->addWidget(BtOk);
     botoes->addWidget(BtSair);
@@ -198,7 +198,7 @@ TFCalendAgenda::TFCalendAgenda(TFbConexao &pConexao, const QString &pUsuario,
     vVistaCalendario = new QWidget(this);
     auto *vista = new QGridLayout(vVistaCalendario);
     const auto botao = [this](const QString &pTexto, const QString &pNome) {
-        auto *b = nomeado(new QPushButton(pTexto, this), pNome);
+        auto *b = nomeadoFCalendAgenda(new QPushButton(pTexto, this), pNome);
         b->setAutoDefault(false);
         return b;
     };
@@ -214,7 +214,7 @@ TFCalendAgenda::TFCalendAgenda(TFbConexao &pConexao, const QString &pUsuario,
     vista->addWidget(LbAno, 0, 3, Qt::AlignCenter);
     vista->addWidget(AvancaMes, 0, 4);
     vista->addWidget(AvancaAno, 0, 5);
-    Calendario = nomeado(new QCalendarWidget(this), u"Calendario"_s);
+    Calendario = nomeadoFCalendAgenda(new QCalendarWidget(this), u"Calendario"_s);
     Calendario->setFirstDayOfWeek(Qt::Sunday);
     Calendario->setNavigationBarVisible(false);
     Calendario->setSelectedDate(QDate::currentDate());
@@ -229,11 +229,11 @@ TFCalendAgenda::TFCalendAgenda(TFbConexao &pConexao, const QString &pUsuario,
                      3, 0, 1, 6);
     layout->addWidget(vVistaCalendario);
 
-    vPainel = nomeado(new QFrame(this), u"PainelImpressao"_s);
+    vPainel = nomeadoFCalendAgenda(new QFrame(this), u"PainelImpressao"_s);
     auto *painel = new QGridLayout(vPainel);
     painel->addWidget(new QLabel(u"Impressão da agenda"_s, vPainel), 0, 0, 1, 5);
-    DataIni = nomeado(new QLineEdit(vPainel), u"DataIni"_s);
-    DataFim = nomeado(new QLineEdit(vPainel), u"DataFim"_s);
+    DataIni = nomeadoFCalendAgenda(new QLineEdit(vPainel), u"DataIni"_s);
+    DataFim = nomeadoFCalendAgenda(new QLineEdit(vPainel), u"DataFim"_s);
     aplicaMascaraData(DataIni);
     aplicaMascaraData(DataFim);
     DataIni->installEventFilter(this);
@@ -243,17 +243,19 @@ TFCalendAgenda::TFCalendAgenda(TFbConexao &pConexao, const QString &pUsuario,
     painel->addWidget(DataFim, 1, 3, 1, 2);
     for (int hora = Agenda::PrimeiraHora; hora <= Agenda::UltimaHora; ++hora) {
         const QString texto = QString::number(hora).rightJustified(2, u'0');
-        auto *caixa = nomeado(new QCheckBox(texto + u":00"_s, vPainel), u"H"_s + texto);
+        auto *caixa =
+            nomeadoFCalendAgenda(new QCheckBox(texto + u":00"_s, vPainel), u"H"_s + texto);
         const int indice = hora - Agenda::PrimeiraHora;
         painel->addWidget(caixa, 2 + indice / 5, indice % 5);
         Horas.append(caixa);
     }
-    HTodos = nomeado(new QCheckBox(u"&Marcar todos"_s, vPainel), u"HTodos"_s);
-    UmPorPagina = nomeado(new QCheckBox(u"&Um dia por página"_s, vPainel), u"UmPorPagina"_s);
+    HTodos = nomeadoFCalendAgenda(new QCheckBox(u"&Marcar todos"_s, vPainel), u"HTodos"_s);
+    UmPorPagina =
+        nomeadoFCalendAgenda(new QCheckBox(u"&Um dia por página"_s, vPainel), u"UmPorPagina"_s);
     painel->addWidget(HTodos, 5, 0, 1, 2);
     painel->addWidget(UmPorPagina, 5, 2, 1, 3);
-    BtImprimir = nomeado(new QPushButton(u"&Imprimir"_s, vPainel), u"BtImprimir"_s);
-    BtCancelar = nomeado(new QPushButton(u"&Cancelar"_s, vPainel), u"BtCancelar"_s);
+    BtImprimir = nomeadoFCalendAgenda(new QPushButton(u"&Imprimir"_s, vPainel), u"BtImprimir"_s);
+    BtCancelar = nomeadoFCalendAgenda(new QPushButton(u"&Cancelar"_s, vPainel), u"BtCancelar"_s);
     BtImprimir->setAutoDefault(false);
     BtCancelar->setAutoDefault(false);
     painel->addWidget(BtImprimir, 6, 0, 1, 2);
@@ -347,7 +349,7 @@ void TFCalendAgenda::CancelaPainel()
 
 void TFCalendAgenda::saiData(QLineEdit *pEdit, const QString &pQual)
 {
-    if (dataEmBranco(pEdit)) {
+    if (dataEmBrancoFCalendAgenda(pEdit)) {
         defineTextoCampoData(pEdit, vDataMov.toString(u"dd/MM/yyyy"_s));
         return;
     }
@@ -357,7 +359,7 @@ void TFCalendAgenda::saiData(QLineEdit *pEdit, const QString &pQual)
 void TFCalendAgenda::BtImprimirClick()
 {
     for (QLineEdit *edit : {DataIni, DataFim})
-        if (dataEmBranco(edit))
+        if (dataEmBrancoFCalendAgenda(edit))
             defineTextoCampoData(edit, vDataMov.toString(u"dd/MM/yyyy"_s));
     const QString opcao = vEscolha(this);
     if (opcao == u"C"_s) {
@@ -365,8 +367,8 @@ void TFCalendAgenda::BtImprimirClick()
         return;
     }
     try {
-        const QDate ini = dataDoCampo(DataIni);
-        const QDate fim = dataDoCampo(DataFim);
+        const QDate ini = dataDoCampoFCalendAgenda(DataIni);
+        const QDate fim = dataDoCampoFCalendAgenda(DataFim);
         QList<int> horas;
         for (QCheckBox *caixa : std::as_const(Horas))
             if (caixa->isChecked())

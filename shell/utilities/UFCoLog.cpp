@@ -32,7 +32,7 @@ const QStringList kAcoes = {
     u"Liquidação"_s, u"Protesto"_s,         u"Prorrogação"_s, u"Transferência"_s, u"Estorno"_s,
     u"Liberacao"_s,  u"Erro na Gravação"_s, u"Cancelou"_s};
 
-QDate dataDoCampo(const QLineEdit *pCampo)
+QDate dataDoCampoFCoLog(const QLineEdit *pCampo)
 {
     const QString texto = textoCampoData(pCampo);
     if (texto.trimmed() == u"/  /"_s || texto.trimmed().isEmpty())
@@ -40,12 +40,12 @@ QDate dataDoCampo(const QLineEdit *pCampo)
     return QDate::fromString(texto, u"dd/MM/yyyy"_s);
 }
 
-bool dataEmBranco(const QLineEdit *pCampo)
+bool dataEmBrancoFCoLog(const QLineEdit *pCampo)
 {
     return textoCampoData(pCampo) == QString::fromUtf16(DataVazia);
 }
 
-template <class T> T *nomeado(T *pControle, const QString &pNome)
+template <class T> T *nomeadoFCoLog(T *pControle, const QString &pNome)
 {
     pControle->setObjectName(pNome);
     return pControle;
@@ -69,21 +69,21 @@ const QStringList &TFCoLog::TextosModulos()
 TFCoLog::TFCoLog(TFbConexao &pConexao, QWidget *pParent)
     : QWidget(pParent)
     , vConexao(pConexao)
-    , Usuario(nomeado(new QLineEdit(this), u"Usuario"_s))
-    , DataIni(nomeado(new QLineEdit(this), u"DataIni"_s))
-    , DataFim(nomeado(new QLineEdit(this), u"DataFim"_s))
-    , Modulos(nomeado(new QLineEdit(this), u"Modulos"_s))
-    , MostraModulos(nomeado(new QComboBox(this), u"MostraModulos"_s))
-    , NomeTab(nomeado(new QComboBox(this), u"NomeTab"_s))
-    , Chave(nomeado(new QLineEdit(this), u"Chave"_s))
+    , Usuario(nomeadoFCoLog(new QLineEdit(this), u"Usuario"_s))
+    , DataIni(nomeadoFCoLog(new QLineEdit(this), u"DataIni"_s))
+    , DataFim(nomeadoFCoLog(new QLineEdit(this), u"DataFim"_s))
+    , Modulos(nomeadoFCoLog(new QLineEdit(this), u"Modulos"_s))
+    , MostraModulos(nomeadoFCoLog(new QComboBox(this), u"MostraModulos"_s))
+    , NomeTab(nomeadoFCoLog(new QComboBox(this), u"NomeTab"_s))
+    , Chave(nomeadoFCoLog(new QLineEdit(this), u"Chave"_s))
     , ckBuscaParcial(
-          nomeado(new QCheckBox(u"Busca Chave Por Aproximação"_s, this), u"ckBuscaParcial"_s))
-    , Acao(nomeado(new QComboBox(this), u"Acao"_s))
-    , btnImprimir(nomeado(new QPushButton(u"&Imprimir"_s, this), u"btnImprimir"_s))
-    , btnPesquisar(nomeado(new QPushButton(u"&Pesquisar"_s, this), u"btnPesquisar"_s))
-    , btnLimpar(nomeado(new QPushButton(u"&Limpar"_s, this), u"btnLimpar"_s))
-    , btnSair(nomeado(new QPushButton(u"&Sair"_s, this), u"btnSair"_s))
-    , GridMovLog(nomeado(new QTableWidget(this), u"GridMovLog"_s))
+          nomeadoFCoLog(new QCheckBox(u"Busca Chave Por Aproximação"_s, this), u"ckBuscaParcial"_s))
+    , Acao(nomeadoFCoLog(new QComboBox(this), u"Acao"_s))
+    , btnImprimir(nomeadoFCoLog(new QPushButton(u"&Imprimir"_s, this), u"btnImprimir"_s))
+    , btnPesquisar(nomeadoFCoLog(new QPushButton(u"&Pesquisar"_s, this), u"btnPesquisar"_s))
+    , btnLimpar(nomeadoFCoLog(new QPushButton(u"&Limpar"_s, this), u"btnLimpar"_s))
+    , btnSair(nomeadoFCoLog(new QPushButton(u"&Sair"_s, this), u"btnSair"_s))
+    , GridMovLog(nomeadoFCoLog(new QTableWidget(this), u"GridMovLog"_s))
 {
     setObjectName(u"FCoLog"_s);
     setWindowTitle(u"Consulta Log do Sistema"_s);
@@ -193,9 +193,9 @@ void TFCoLog::keyPressEvent(QKeyEvent *pEvento)
 bool TFCoLog::FiltrosVazios() const
 {
     return Usuario->text().isEmpty() && Modulos->text().isEmpty() && Chave->text().isEmpty()
-           && dataEmBranco(DataIni) && dataEmBranco(DataFim) && NomeTab->currentIndex() <= 0
-           && MostraModulos->currentIndex() <= 0 && Acao->currentIndex() <= 0
-           && !ckBuscaParcial->isChecked();
+           && dataEmBrancoFCoLog(DataIni) && dataEmBrancoFCoLog(DataFim)
+           && NomeTab->currentIndex() <= 0 && MostraModulos->currentIndex() <= 0
+           && Acao->currentIndex() <= 0 && !ckBuscaParcial->isChecked();
 }
 
 bool TFCoLog::UsuarioExit()
@@ -240,16 +240,16 @@ void TFCoLog::RegraModulo()
 
 bool TFCoLog::leDatas(TFiltroLog &pFiltro)
 {
-    if (!dataEmBranco(DataIni)
+    if (!dataEmBrancoFCoLog(DataIni)
         && !funcoes::ValidaPeriodoDatas(DataIni, DataFim, u"Data Inicial"_s, u"Data Final"_s,
                                         u"Ini"_s, false))
         return false;
-    if (!dataEmBranco(DataFim)
+    if (!dataEmBrancoFCoLog(DataFim)
         && !funcoes::ValidaPeriodoDatas(DataIni, DataFim, u"Data Inicial"_s, u"Data Final"_s,
                                         u"Fim"_s, false))
         return false;
-    pFiltro.DataIni = dataDoCampo(DataIni);
-    pFiltro.DataFim = dataDoCampo(DataFim);
+    pFiltro.DataIni = dataDoCampoFCoLog(DataIni);
+    pFiltro.DataFim = dataDoCampoFCoLog(DataFim);
     return true;
 }
 

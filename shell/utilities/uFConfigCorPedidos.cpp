@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qint32 Transacao = 1;
+constexpr qint32 TransacaoFConfigCorPedidos = 1;
 
 /// Named colours of the notation: the basic ones by value, the system ones by the palette role
 /// that shows them here.
@@ -191,7 +191,7 @@ void TFConfigCorPedidos::SelecionaCor(int pIndice)
 
 bool TFConfigCorPedidos::gravaCores(const QString &pFaturado, const QString &pNaoFaturado)
 {
-    funcoes::IniciaTransacaoConexao(vConexao, Transacao);
+    funcoes::IniciaTransacaoConexao(vConexao, TransacaoFConfigCorPedidos);
     try {
         TQueryBdeDbExpress qry(vConexao);
         qry.SQL(u"UPDATE PARACAD SET PARACAD.COR_PEDIDOFATURADO = :PCOR_PEDIDOFATURADO, "
@@ -199,10 +199,10 @@ bool TFConfigCorPedidos::gravaCores(const QString &pFaturado, const QString &pNa
         qry.ParamByName(u"PCOR_PEDIDOFATURADO"_s).AsString(pFaturado);
         qry.ParamByName(u"PCOR_PEDIDONAOFATURADO"_s).AsString(pNaoFaturado);
         qry.ExecSql();
-        funcoes::ConfirmaTransacaoConexao(vConexao, Transacao);
+        funcoes::ConfirmaTransacaoConexao(vConexao, TransacaoFConfigCorPedidos);
         return true;
     } catch (const std::exception &e) {
-        funcoes::CancelaTransacaoConexao(vConexao, Transacao);
+        funcoes::CancelaTransacaoConexao(vConexao, TransacaoFConfigCorPedidos);
         TMessageUtil::Alerta(u"Problema ao gravar a configuração.\rMotivo: "_s + mensagemDe(e));
         return false;
     }

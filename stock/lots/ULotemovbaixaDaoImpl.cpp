@@ -8,9 +8,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TLotemovbaixaDaoImpl"_s;
+const QString g_classeLotemovbaixa = u"TLotemovbaixaDaoImpl"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasLotemovbaixa = {
     {u"CODEMPRESA"_s, u"CodEmpresa"_s},
     {u"TIPOMOV"_s, u"Tipomov"_s},
     {u"DOCUMENTO"_s, u"Documento"_s},
@@ -33,12 +33,12 @@ const TColunasDao g_colunas = {
     {u"USUARIOQUEALTEROULOTE"_s, u"UsuarioQueAlterouLote"_s},
 };
 
-const QStringList g_chave = {u"CODEMPRESA"_s, u"TIPOMOV"_s, u"DOCUMENTO"_s,
-                             u"CODPROD"_s,    u"CODLOTE"_s, u"ID_ITEM"_s};
+const QStringList g_chaveLotemovbaixa = {u"CODEMPRESA"_s, u"TIPOMOV"_s, u"DOCUMENTO"_s,
+                                         u"CODPROD"_s,    u"CODLOTE"_s, u"ID_ITEM"_s};
 
 TColunasDao comIdLote()
 {
-    TColunasDao colunas = g_colunas;
+    TColunasDao colunas = g_colunasLotemovbaixa;
     colunas.push_back({u"ID_LOTE"_s, u"ID_Lote"_s, TTipoColuna::Inteiro});
     return colunas;
 }
@@ -57,24 +57,26 @@ bool TLotemovbaixaDaoImpl::FInsere(const TLotemovbaixa &pLotemovbaixa) const
     TLotemovbaixa movimento = pLotemovbaixa;
     if (movimento.Lote)
         movimento.ID_Lote = movimento.Lote->ID;
-    const TColunasDao &colunas = m_temIdLote ? g_colunasComIdLote : g_colunas;
+    const TColunasDao &colunas = m_temIdLote ? g_colunasComIdLote : g_colunasLotemovbaixa;
     ColunasDao::Executa(
         vConexao, ColunasDao::SqlInsert(u"LOTEMOVBAIXA"_s, colunas),
         [&](TQueryBdeDbExpress &q) { ColunasDao::Liga(q, TObjetoConst(movimento), colunas); },
-        TOperacaoDao::Insercao, g_classe);
+        TOperacaoDao::Insercao, g_classeLotemovbaixa);
     return true;
 }
 
 bool TLotemovbaixaDaoImpl::FUpdate(const TLotemovbaixa &pLotemovbaixa) const
 {
     QStringList condicao;
-    for (const QString &coluna : g_chave)
+    for (const QString &coluna : g_chaveLotemovbaixa)
         condicao << coluna + u" = :"_s + coluna;
-    const QString sql =
-        ColunasDao::SqlUpdate(u"LOTEMOVBAIXA"_s, g_colunas, g_chave + QStringList{u"CODCLIENTE"_s})
-        + u" WHERE "_s + condicao.join(u" AND "_s);
+    const QString sql = ColunasDao::SqlUpdate(u"LOTEMOVBAIXA"_s, g_colunasLotemovbaixa,
+                                              g_chaveLotemovbaixa + QStringList{u"CODCLIENTE"_s})
+                        + u" WHERE "_s + condicao.join(u" AND "_s);
     return ColunasDao::Executa(
         vConexao, sql,
-        [&](TQueryBdeDbExpress &q) { ColunasDao::Liga(q, TObjetoConst(pLotemovbaixa), g_colunas); },
-        TOperacaoDao::Atualizacao, g_classe);
+        [&](TQueryBdeDbExpress &q) {
+            ColunasDao::Liga(q, TObjetoConst(pLotemovbaixa), g_colunasLotemovbaixa);
+        },
+        TOperacaoDao::Atualizacao, g_classeLotemovbaixa);
 }

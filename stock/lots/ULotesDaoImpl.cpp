@@ -9,9 +9,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TLotesDaoImpl"_s;
+const QString g_classeLotes = u"TLotesDaoImpl"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasLotes = {
     {u"CODEMPRESA"_s, u"CodEmpresa"_s},
     {u"TIPOMOV"_s, u"Tipomov"_s},
     {u"CODFORNEC"_s, u"CodFornec"_s},
@@ -36,8 +36,8 @@ const TColunasDao g_colunas = {
     {u"ID"_s, u"ID"_s, TTipoColuna::Inteiro, true, false},
 };
 
-const QStringList g_chave = {u"CODEMPRESA"_s, u"TIPOMOV"_s, u"CODFORNEC"_s, u"DOCUMENTO"_s,
-                             u"CODPROD"_s,    u"CODLOTE"_s, u"NUMDOCORIG"_s};
+const QStringList g_chaveLotes = {u"CODEMPRESA"_s, u"TIPOMOV"_s, u"CODFORNEC"_s, u"DOCUMENTO"_s,
+                                  u"CODPROD"_s,    u"CODLOTE"_s, u"NUMDOCORIG"_s};
 
 const QStringList g_atualizadas = {u"DT_FABRICACAO"_s, u"DT_VALIDADE"_s,  u"DT_ENTRADA"_s,
                                    u"QUANTIDADE"_s,    u"PRECO"_s,        u"QTDEBAIXADA"_s,
@@ -55,7 +55,7 @@ QString igualdades(const QStringList &pColunas, const QString &pSeparador)
 // Branch, supplier and product go as null when empty, so that the table's rules refuse them.
 void ligaLote(TQueryBdeDbExpress &pQry, const TLotes &pLotes)
 {
-    ColunasDao::Liga(pQry, TObjetoConst(pLotes), g_colunas);
+    ColunasDao::Liga(pQry, TObjetoConst(pLotes), g_colunasLotes);
     for (const QString &coluna : {u"CODEMPRESA"_s, u"CODFORNEC"_s, u"CODPROD"_s})
         if (Propriedades::valor(TObjetoConst(pLotes), coluna).toString().isEmpty())
             pQry.ParamByName(coluna).Clear();
@@ -74,17 +74,17 @@ std::optional<TColLotes> TLotesDaoImpl::FRetornaColecao(const TCondicao &pCondic
     if (!pCondicao.Vazia())
         sql += pCondicao.LinhaWhere();
     sql += u" ORDER BY LOTES.DT_VALIDADE, LOTES.CODLOTE "_s;
-    return ColunasDao::LeColecao<TColLotes>(vConexao, sql, g_colunas,
+    return ColunasDao::LeColecao<TColLotes>(vConexao, sql, g_colunasLotes,
                                             [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); });
 }
 
 bool TLotesDaoImpl::FInsere(TLotes &pLotes) const
 {
-    QString sql = ColunasDao::SqlInsert(u"LOTES"_s, g_colunas);
+    QString sql = ColunasDao::SqlInsert(u"LOTES"_s, g_colunasLotes);
     if (!m_temId) {
         ColunasDao::Executa(
             vConexao, sql, [&](TQueryBdeDbExpress &q) { ligaLote(q, pLotes); },
-            TOperacaoDao::Insercao, g_classe);
+            TOperacaoDao::Insercao, g_classeLotes);
         return true;
     }
     int id = 0;
@@ -95,7 +95,7 @@ bool TLotesDaoImpl::FInsere(TLotes &pLotes) const
         qry.Open();
         id = qry.Eof() ? 0 : qry.Fields(0).AsInteger();
     } catch (const std::exception &e) {
-        throw erroDao(TOperacaoDao::Insercao, g_classe, e);
+        throw erroDao(TOperacaoDao::Insercao, g_classeLotes, e);
     }
     if (id == 0)
         throw EBase(u"Não foi possível gravar o lote. As triggers no banco de dados possívelmente "
@@ -107,11 +107,11 @@ bool TLotesDaoImpl::FInsere(TLotes &pLotes) const
 bool TLotesDaoImpl::FUpdate(const TLotes &pLotes) const
 {
     const QString sql = u"UPDATE LOTES SET "_s + igualdades(g_atualizadas, u", "_s) + u" WHERE "_s
-                        + (m_temId ? u"ID = :ID"_s : igualdades(g_chave, u" AND "_s));
+                        + (m_temId ? u"ID = :ID"_s : igualdades(g_chaveLotes, u" AND "_s));
     return ColunasDao::Executa(
         vConexao, sql,
-        [&](TQueryBdeDbExpress &q) { ColunasDao::Liga(q, TObjetoConst(pLotes), g_colunas); },
-        TOperacaoDao::Atualizacao, g_classe);
+        [&](TQueryBdeDbExpress &q) { ColunasDao::Liga(q, TObjetoConst(pLotes), g_colunasLotes); },
+        TOperacaoDao::Atualizacao, g_classeLotes);
 }
 
 namespace {

@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TCondicao porProduto(const QString &pCodProd)
+TCondicao porProdutoAliquotaFCP(const QString &pCodProd)
 {
     return TCondicao(u"CODPROD = :CODPROD"_s).Valor(u"CODPROD"_s, pCodProd);
 }
@@ -22,7 +22,8 @@ TCondicao porProdutoEEstado(const QString &pCodProd, const QString &pUF)
 
 std::optional<TColAliquotaFCPModel> TAliquotaFCPDao::carregarAliq(const QString &pCodProd)
 {
-    const std::optional<QList<TAliquotaFCPModel>> lista = RetornaLista(porProduto(pCodProd));
+    const std::optional<QList<TAliquotaFCPModel>> lista =
+        RetornaLista(porProdutoAliquotaFCP(pCodProd));
     if (!lista)
         return std::nullopt;
     TColAliquotaFCPModel resultado;

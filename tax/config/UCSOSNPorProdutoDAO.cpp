@@ -7,9 +7,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TCSOSNPorProdutoDAO"_s;
+const QString g_classeCSOSNPorProduto = u"TCSOSNPorProdutoDAO"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasCSOSNPorProduto = {
     {u"CODCSOSN"_s, u"CSOSNProduto"_s},
     {u"CODPROD"_s, u"CodProduto"_s},
     {u"OPERACAO"_s, u"Operacao"_s, TTipoColuna::Inteiro},
@@ -17,12 +17,12 @@ const TColunasDao g_colunas = {
     {u"PADRAO"_s, u"Padrao"_s, TTipoColuna::Inteiro},
 };
 
-TCondicao porProduto(const QString &pCodProd)
+TCondicao porProdutoCSOSNPorProduto(const QString &pCodProd)
 {
     return TCondicao(u"CODPROD = :CODPROD"_s).Valor(u"CODPROD"_s, pCodProd);
 }
 
-TCondicao porPar(const QString &pCSOSN, const QString &pCodProd)
+TCondicao porParCSOSNPorProduto(const QString &pCSOSN, const QString &pCodProd)
 {
     return TCondicao(u"CODCSOSN = :CODCSOSN AND CODPROD = :CODPROD"_s)
         .Valor(u"CODCSOSN"_s, pCSOSN)
@@ -57,14 +57,15 @@ std::optional<TCSOSNPorProduto> primeiroPar(TFbConexao &pConexao, const QString 
 } // namespace
 
 TCSOSNPorProdutoDAO::TCSOSNPorProdutoDAO(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"CSOSN_PROD"_s, g_colunas,
-                   {u"CODCSOSN"_s, u"CODPROD"_s, u"TIPOPESSOA"_s, u"OPERACAO"_s}, g_classe)
+    : TDaoPorChave(pConexao, u"CSOSN_PROD"_s, g_colunasCSOSNPorProduto,
+                   {u"CODCSOSN"_s, u"CODPROD"_s, u"TIPOPESSOA"_s, u"OPERACAO"_s},
+                   g_classeCSOSNPorProduto)
 {}
 
 std::optional<TCSOSNPorProduto> TCSOSNPorProdutoDAO::FRetorna(const QString &pCSOSNProduto,
                                                               const QString &pCodProd) const
 {
-    return primeiro(porPar(pCSOSNProduto, pCodProd));
+    return primeiro(porParCSOSNPorProduto(pCSOSNProduto, pCodProd));
 }
 
 std::optional<TCSOSNPorProduto>
@@ -81,12 +82,12 @@ TCSOSNPorProdutoDAO::FRetornaCadExistente(const QString &pCSOSNProduto,
 
 std::optional<TCSOSNPorProduto> TCSOSNPorProdutoDAO::FRetornaProd(const QString &pCodprod) const
 {
-    return primeiro(porProduto(pCodprod));
+    return primeiro(porProdutoCSOSNPorProduto(pCodprod));
 }
 
 std::optional<TColCSOSNPorProduto> TCSOSNPorProdutoDAO::CarregaDados(const QString &pCodProd) const
 {
-    return lista(porProduto(pCodProd));
+    return lista(porProdutoCSOSNPorProduto(pCodProd));
 }
 
 std::optional<TCSOSNPorProduto> TCSOSNPorProdutoDAO::FRetornaCSOSN(const QString &pCodcsosn) const
@@ -122,16 +123,17 @@ bool TCSOSNPorProdutoDAO::AtualizaOuInsere(const TCSOSNPorProduto &pObjCSOSNProd
 {
     return ColunasDao::Executa(
         vConexao,
-        ColunasDao::SqlAtualizaOuInsere(u"CSOSN_PROD"_s, g_colunas, u"CODPROD, CODCSOSN"_s),
+        ColunasDao::SqlAtualizaOuInsere(u"CSOSN_PROD"_s, g_colunasCSOSNPorProduto,
+                                        u"CODPROD, CODCSOSN"_s),
         [&](TQueryBdeDbExpress &q) {
-            ColunasDao::Liga(q, TObjetoConst(pObjCSOSNProduto), g_colunas);
+            ColunasDao::Liga(q, TObjetoConst(pObjCSOSNProduto), g_colunasCSOSNPorProduto);
         },
-        TOperacaoDao::Insercao, g_classe);
+        TOperacaoDao::Insercao, g_classeCSOSNPorProduto);
 }
 
 bool TCSOSNPorProdutoDAO::FDeleta(const QString &pCodProd) const
 {
-    deleta(porProduto(pCodProd));
+    deleta(porProdutoCSOSNPorProduto(pCodProd));
     return true;
 }
 
@@ -143,7 +145,7 @@ bool TCSOSNPorProdutoDAO::FDeletaCSOSNPadrao(const QString &pCodProd) const
 
 bool TCSOSNPorProdutoDAO::FDeletaCSOSN(const QString &pCSOSN, const QString &pCodProd) const
 {
-    deleta(porPar(pCSOSN, pCodProd));
+    deleta(porParCSOSNPorProduto(pCSOSN, pCodProd));
     return true;
 }
 

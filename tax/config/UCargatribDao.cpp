@@ -7,9 +7,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TCargatribDao"_s;
+const QString g_classeCargatrib = u"TCargatribDao"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasCargatrib = {
     {u"CODEMPRESA"_s, u"CodEmpresa"_s},
     {u"CODIGO"_s, u"Codigo"_s, TTipoColuna::Inteiro},
     {u"EX"_s, u"Ex"_s, TTipoColuna::Inteiro},
@@ -25,7 +25,8 @@ const TColunasDao g_colunas = {
     {u"VERSAO"_s, u"Versao"_s},
 };
 
-TCondicao porChave(int pCodigo, int pExcecao, const QString &pTabela, const QString &pCodEmpresa)
+TCondicao porChaveCargatrib(int pCodigo, int pExcecao, const QString &pTabela,
+                            const QString &pCodEmpresa)
 {
     return TCondicao(u"CODEMPRESA = :CODEMPRESA AND CODIGO = :CODIGO AND TABELA = :TABELA "
                      "AND EX = :EX"_s)
@@ -38,15 +39,15 @@ TCondicao porChave(int pCodigo, int pExcecao, const QString &pTabela, const QStr
 } // namespace
 
 TCargatribDao::TCargatribDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"CARGATRIB"_s, g_colunas,
-                   {u"CODEMPRESA"_s, u"CODIGO"_s, u"TABELA"_s, u"EX"_s}, g_classe)
+    : TDaoPorChave(pConexao, u"CARGATRIB"_s, g_colunasCargatrib,
+                   {u"CODEMPRESA"_s, u"CODIGO"_s, u"TABELA"_s, u"EX"_s}, g_classeCargatrib)
 {}
 
 std::optional<TRegistroCargatrib> TCargatribDao::FRetornaRegistro(int pCodigo, int pExcecao,
                                                                   const QString &pTabela,
                                                                   const QString &pCodEmpresa) const
 {
-    return primeiro(porChave(pCodigo, pExcecao, pTabela, pCodEmpresa));
+    return primeiro(porChaveCargatrib(pCodigo, pExcecao, pTabela, pCodEmpresa));
 }
 
 std::optional<TRegistroCargatrib> TCargatribDao::FRetornaRegistro(const QString &pCodEmpresa,
@@ -88,7 +89,7 @@ bool TCargatribDao::FDeletaRegistro(int pCodigo, int pExcecao, const QString &pT
                                     const QString &pCodEmpresa) const
 {
     try {
-        const TCondicao condicao = porChave(pCodigo, pExcecao, pTabela, pCodEmpresa);
+        const TCondicao condicao = porChaveCargatrib(pCodigo, pExcecao, pTabela, pCodEmpresa);
         TQueryBdeDbExpress qry(vConexao);
         qry.SQL(u"DELETE FROM CARGATRIB "_s + condicao.LinhaWhere());
         condicao.Aplica(qry);
@@ -97,8 +98,9 @@ bool TCargatribDao::FDeletaRegistro(int pCodigo, int pExcecao, const QString &pT
     } catch (const std::exception &e) {
         // This table's DAO says "deletar" where the others say "apagar".
         lancaMantendoCodigos(
-            mensagemComMotivo(u"Ocorreu um erro ao tentar deletar os dados da %1."_s.arg(g_classe),
-                              mensagemDe(e)),
+            mensagemComMotivo(
+                u"Ocorreu um erro ao tentar deletar os dados da %1."_s.arg(g_classeCargatrib),
+                mensagemDe(e)),
             e);
     }
 }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr bool g_opcional = true;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasCfop = {
     {u"CFOP"_s, u"Cfop"_s},
     {u"DESCRICAO"_s, u"Descricao"_s},
     {u"ENTRADASAIDA"_s, u"Entradasaida"_s, TTipoColuna::Inteiro},
@@ -30,7 +30,7 @@ TCondicao porCfop(const QString &pCfop)
 }
 
 /// The text, CR and the class of the failure, as the conversion screen shows it.
-QString comClasse(const QString &pTexto, const std::exception &pErro)
+QString comClasseCfop(const QString &pTexto, const std::exception &pErro)
 {
     return pTexto + u'\r' + NomeClasse(typeid(pErro));
 }
@@ -38,7 +38,7 @@ QString comClasse(const QString &pTexto, const std::exception &pErro)
 } // namespace
 
 TCfopDao::TCfopDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"CFOP"_s, g_colunas, {u"CFOP"_s}, u"TCfopDao"_s)
+    : TDaoPorChave(pConexao, u"CFOP"_s, g_colunasCfop, {u"CFOP"_s}, u"TCfopDao"_s)
 {}
 
 std::optional<TCfop> TCfopDao::FRetorna(const QString &pCfop) const
@@ -78,13 +78,13 @@ bool TCfopDao::AlteraOuInsere(const TCfop &pCfop) const
 {
     try {
         TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(ColunasDao::SqlAtualizaOuInsere(u"CFOP"_s, g_colunas, u"CFOP"_s));
-        ColunasDao::Liga(qry, TObjetoConst(pCfop), g_colunas);
+        qry.SQL(ColunasDao::SqlAtualizaOuInsere(u"CFOP"_s, g_colunasCfop, u"CFOP"_s));
+        ColunasDao::Liga(qry, TObjetoConst(pCfop), g_colunasCfop);
         qry.ExecSql();
         return true;
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(comClasse(u"Houve um erro ao gravar os CFOPs.\r"_s + mensagemDe(e), e),
-                             e);
+        lancaMantendoCodigos(
+            comClasseCfop(u"Houve um erro ao gravar os CFOPs.\r"_s + mensagemDe(e), e), e);
     }
 }
 
@@ -93,6 +93,6 @@ bool TCfopDao::AlteraOuInsereColecao(const TColCfop &pColCfop) const
     try {
         return ParaCadaElemento(pColCfop, [this](const TCfop &c) { return AlteraOuInsere(c); });
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(comClasse(mensagemDe(e), e), e);
+        lancaMantendoCodigos(comClasseCfop(mensagemDe(e), e), e);
     }
 }

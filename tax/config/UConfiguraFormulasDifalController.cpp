@@ -30,7 +30,7 @@ const QString g_formulaBase =
     u"(DF_VALORBASE /(1-((DF_ALIQICMSUFDESTINO + DF_ALIQFCPUFDEST)/100)))"_s;
 
 /// Runs pAcao; a failure is raised again as pPrefixo followed by its message.
-template <class F> auto comPrefixo(const QString &pPrefixo, F pAcao)
+template <class F> auto comPrefixoConfiguraFormulasDifalController(const QString &pPrefixo, F pAcao)
 {
     try {
         return pAcao();
@@ -183,19 +183,20 @@ bool TConfiguraFormulasDifalController::CalculaBASEDifal(
 
 std::optional<TFormulasdifal> TConfiguraFormulasDifalController::BuscaFormulaDifal(int pID) const
 {
-    return comPrefixo(g_falhaBusca, [&] { return TFormulasdifalDao(vConexao).FRetorna(pID); });
+    return comPrefixoConfiguraFormulasDifalController(
+        g_falhaBusca, [&] { return TFormulasdifalDao(vConexao).FRetorna(pID); });
 }
 
 std::optional<TColFormulasdifal> TConfiguraFormulasDifalController::RetornaFormulasDifal() const
 {
-    return comPrefixo(g_falhaRetorno,
-                      [&] { return TFormulasdifalDao(vConexao).FRetornaColecao(); });
+    return comPrefixoConfiguraFormulasDifalController(
+        g_falhaRetorno, [&] { return TFormulasdifalDao(vConexao).FRetornaColecao(); });
 }
 
 std::optional<TColFormulasdifalporestado>
 TConfiguraFormulasDifalController::RetornaFormulasDifalPorEstado(const QString &pUFOrigem) const
 {
-    return comPrefixo(g_falhaRetorno, [&] {
+    return comPrefixoConfiguraFormulasDifalController(g_falhaRetorno, [&] {
         return TFormulasdifalporestadoDao(vConexao).FRetornaColecao(pUFOrigem);
     });
 }
@@ -204,7 +205,7 @@ std::optional<TFormulasdifalporestado>
 TConfiguraFormulasDifalController::RetornaFormulasDifalPorEstado(const QString &pUFOrigem,
                                                                  const QString &pUFDestino) const
 {
-    return comPrefixo(g_falhaRetorno, [&] {
+    return comPrefixoConfiguraFormulasDifalController(g_falhaRetorno, [&] {
         return TFormulasdifalporestadoDao(vConexao).FRetorna(pUFOrigem, pUFDestino);
     });
 }
@@ -212,22 +213,23 @@ TConfiguraFormulasDifalController::RetornaFormulasDifalPorEstado(const QString &
 bool TConfiguraFormulasDifalController::GravaFormulasDifal(
     const TFormulasdifal &pFormulaDifal) const
 {
-    return comPrefixo(u"Falha ao gravar os dados da fórmula do DIFAL. "_s, [&] {
-        TEscopoTransacao transacao(vConexao);
-        const TFormulasdifalDao dao(vConexao);
-        if (pFormulaDifal.Id != 0)
-            dao.FUpdate(pFormulaDifal);
-        else
-            dao.FInsere(pFormulaDifal);
-        transacao.Confirma();
-        return true;
-    });
+    return comPrefixoConfiguraFormulasDifalController(
+        u"Falha ao gravar os dados da fórmula do DIFAL. "_s, [&] {
+            TEscopoTransacao transacao(vConexao);
+            const TFormulasdifalDao dao(vConexao);
+            if (pFormulaDifal.Id != 0)
+                dao.FUpdate(pFormulaDifal);
+            else
+                dao.FInsere(pFormulaDifal);
+            transacao.Confirma();
+            return true;
+        });
 }
 
 bool TConfiguraFormulasDifalController::GravaFormulasPorEstado(
     const TColFormulasdifalporestado &pFormulasPorUFLista) const
 {
-    return comPrefixo(g_falhaPorEstado, [&] {
+    return comPrefixoConfiguraFormulasDifalController(g_falhaPorEstado, [&] {
         TEscopoTransacao transacao(vConexao);
         TFormulasdifalporestadoDao(vConexao).FInsereColecao(pFormulasPorUFLista);
         transacao.Confirma();
@@ -239,27 +241,29 @@ bool TConfiguraFormulasDifalController::ExcluiFormulaDifal(const TFormulasdifal 
 {
     if (pFormula.Id == 0)
         return false;
-    return comPrefixo(u"Falha ao excluir os dados da fórmula do DIFAL. "_s, [&] {
-        TEscopoTransacao transacao(vConexao);
-        TFormulasdifalDao(vConexao).FDeleta(pFormula.Id);
-        transacao.Confirma();
-        return true;
-    });
+    return comPrefixoConfiguraFormulasDifalController(
+        u"Falha ao excluir os dados da fórmula do DIFAL. "_s, [&] {
+            TEscopoTransacao transacao(vConexao);
+            TFormulasdifalDao(vConexao).FDeleta(pFormula.Id);
+            transacao.Confirma();
+            return true;
+        });
 }
 
 bool TConfiguraFormulasDifalController::FormulaEmUso(const TFormulasdifal &pFormula) const
 {
-    return comPrefixo(g_falhaPorEstado, [&] {
+    return comPrefixoConfiguraFormulasDifalController(g_falhaPorEstado, [&] {
         return TFormulasdifalporestadoDao(vConexao).FormulaDifalEmUso(pFormula.Id);
     });
 }
 
 double TConfiguraFormulasDifalController::RetornaAliqICMSEstado(const QString &pEstado) const
 {
-    return comPrefixo(u"Falha ao buscar alíquota de ICMS do estado %1. "_s.arg(pEstado), [&] {
-        const std::optional<TEstados> estado = TEstadosDao(vConexao).FRetorna(pEstado);
-        return estado ? estado->Aliqicm : 0.0;
-    });
+    return comPrefixoConfiguraFormulasDifalController(
+        u"Falha ao buscar alíquota de ICMS do estado %1. "_s.arg(pEstado), [&] {
+            const std::optional<TEstados> estado = TEstadosDao(vConexao).FRetorna(pEstado);
+            return estado ? estado->Aliqicm : 0.0;
+        });
 }
 
 double TConfiguraFormulasDifalController::RetornaAliqOperacao(const QString &pEstadoOrigem,

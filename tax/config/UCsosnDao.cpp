@@ -9,7 +9,7 @@ const TColunasDao g_colunasCsosn = {
     {u"DESCRICAO"_s, u"Descricao"_s},
 };
 
-TCondicao porCodigo(const QString &pCodcsosn)
+TCondicao porCodigoCsosn(const QString &pCodcsosn)
 {
     return TCondicao(u"CODCSOSN = :CODCSOSN"_s).Valor(u"CODCSOSN"_s, pCodcsosn);
 }
@@ -22,7 +22,7 @@ TCsosnDao::TCsosnDao(TFbConexao &pConexao)
 
 std::optional<TCsosn> TCsosnDao::FRetorna(const QString &pCodcsosn) const
 {
-    return primeiro(porCodigo(pCodcsosn));
+    return primeiro(porCodigoCsosn(pCodcsosn));
 }
 
 bool TCsosnDao::FInsere(const TCsosn &pCsosn) const
@@ -39,7 +39,7 @@ bool TCsosnDao::FUpdate(const TCsosn &pCsosn) const
 
 bool TCsosnDao::FDeleta(const QString &pCodcsosn) const
 {
-    deleta(porCodigo(pCodcsosn));
+    deleta(porCodigoCsosn(pCodcsosn));
     return true;
 }
 

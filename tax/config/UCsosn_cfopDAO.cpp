@@ -6,14 +6,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunasCfop = {
+const TColunasDao g_colunasCfopCsosn_cfop = {
     {u"CSOSN"_s, u"Csosn"_s},
     {u"CFOP"_s, u"Cfop"_s},
 };
 
 const QString g_classeCfop = u"TCsosn_cfopDAO"_s;
 
-TCondicao porPar(const QString &pCsosn, const QString &pCfop)
+TCondicao porParCsosn_cfop(const QString &pCsosn, const QString &pCfop)
 {
     return TCondicao(u"CSOSN = :CSOSN AND CFOP = :CFOP"_s)
         .Valor(u"CSOSN"_s, pCsosn)
@@ -23,13 +23,14 @@ TCondicao porPar(const QString &pCsosn, const QString &pCfop)
 } // namespace
 
 TCsosn_cfopDAO::TCsosn_cfopDAO(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"CSOSN_CFOP"_s, g_colunasCfop, {u"CSOSN"_s, u"CFOP"_s}, g_classeCfop)
+    : TDaoPorChave(pConexao, u"CSOSN_CFOP"_s, g_colunasCfopCsosn_cfop, {u"CSOSN"_s, u"CFOP"_s},
+                   g_classeCfop)
 {}
 
 std::optional<TCsosn_cfop> TCsosn_cfopDAO::Retorna(const QString &pCsosn,
                                                    const QString &pCfop) const
 {
-    return primeiro(porPar(pCsosn, pCfop));
+    return primeiro(porParCsosn_cfop(pCsosn, pCfop));
 }
 
 bool TCsosn_cfopDAO::Insere(const TCsosn_cfop &pCsosn_cfop) const
@@ -43,7 +44,7 @@ bool TCsosn_cfopDAO::Update(const TCsosn_cfop &pCsosn_cfop) const
     ColunasDao::Executa(
         vConexao, u"UPDATE CSOSN_CFOP SET CFOP = :CFOP WHERE CSOSN = :CSOSN AND CFOP = :CFOP"_s,
         [&](TQueryBdeDbExpress &q) {
-            ColunasDao::Liga(q, TObjetoConst(pCsosn_cfop), g_colunasCfop);
+            ColunasDao::Liga(q, TObjetoConst(pCsosn_cfop), g_colunasCfopCsosn_cfop);
         },
         TOperacaoDao::Atualizacao, g_classeCfop);
     return true;
@@ -51,7 +52,7 @@ bool TCsosn_cfopDAO::Update(const TCsosn_cfop &pCsosn_cfop) const
 
 bool TCsosn_cfopDAO::Deleta(const QString &pCsosn, const QString &pCfop) const
 {
-    deleta(porPar(pCsosn, pCfop));
+    deleta(porParCsosn_cfop(pCsosn, pCfop));
     return true;
 }
 

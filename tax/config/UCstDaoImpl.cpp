@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasCst = {
     {u"CODTRIBUT"_s, u"Codtribut"_s},
     {u"TIPOICMSDAPI"_s, u"Tipoicmsdapi"_s},
     {u"ISENTOOUTRAS"_s, u"Isentooutras"_s},
@@ -14,7 +14,7 @@ const TColunasDao g_colunas = {
     {u"NAOGERACREDITOICMS"_s, u"NaogeracreditoICMS"_s},
 };
 
-TCondicao porCodigo(const QString &pCodtribut)
+TCondicao porCodigoCst(const QString &pCodtribut)
 {
     return TCondicao(u"CODTRIBUT = :CODTRIBUT"_s).Valor(u"CODTRIBUT"_s, pCodtribut);
 }
@@ -22,12 +22,12 @@ TCondicao porCodigo(const QString &pCodtribut)
 } // namespace
 
 TCstDaoImpl::TCstDaoImpl(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"CST"_s, g_colunas, {u"CODTRIBUT"_s}, u"TCstDaoImpl"_s)
+    : TDaoPorChave(pConexao, u"CST"_s, g_colunasCst, {u"CODTRIBUT"_s}, u"TCstDaoImpl"_s)
 {}
 
 std::optional<TCst> TCstDaoImpl::FRetorna(const QString &pCodtribut) const
 {
-    return primeiro(porCodigo(pCodtribut));
+    return primeiro(porCodigoCst(pCodtribut));
 }
 
 bool TCstDaoImpl::FInsere(const TCst &pCst) const
@@ -44,7 +44,7 @@ bool TCstDaoImpl::FUpdate(const TCst &pCst) const
 
 bool TCstDaoImpl::FDeleta(const QString &pCodtribut) const
 {
-    deleta(porCodigo(pCodtribut));
+    deleta(porCodigoCst(pCodtribut));
     return true;
 }
 

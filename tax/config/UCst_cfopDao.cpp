@@ -8,19 +8,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TCst_cfopDao"_s;
+const QString g_classeCst_cfop = u"TCst_cfopDao"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasCst_cfop = {
     {u"CODTRIBUT"_s, u"Codtribut"_s},
     {u"CFOP"_s, u"Cfop"_s},
 };
 
-TCondicao porCodigo(const QString &pCodtribut)
+TCondicao porCodigoCst_cfop(const QString &pCodtribut)
 {
     return TCondicao(u"CODTRIBUT = :CODTRIBUT"_s).Valor(u"CODTRIBUT"_s, pCodtribut);
 }
 
-TCondicao porPar(const QString &pCodtribut, const QString &pCfop)
+TCondicao porParCst_cfop(const QString &pCodtribut, const QString &pCfop)
 {
     return TCondicao(u"CODTRIBUT = :CODTRIBUT AND CFOP = :CFOP"_s)
         .Valor(u"CODTRIBUT"_s, pCodtribut)
@@ -30,18 +30,19 @@ TCondicao porPar(const QString &pCodtribut, const QString &pCfop)
 } // namespace
 
 TCst_cfopDao::TCst_cfopDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"CST_CFOP"_s, g_colunas, {u"CODTRIBUT"_s, u"CFOP"_s}, g_classe)
+    : TDaoPorChave(pConexao, u"CST_CFOP"_s, g_colunasCst_cfop, {u"CODTRIBUT"_s, u"CFOP"_s},
+                   g_classeCst_cfop)
 {}
 
 std::optional<TCst_cfop> TCst_cfopDao::FRetorna(const QString &pCodtribut,
                                                 const QString &pCfop) const
 {
-    return primeiro(porPar(pCodtribut, pCfop));
+    return primeiro(porParCst_cfop(pCodtribut, pCfop));
 }
 
 std::optional<TCst_cfop> TCst_cfopDao::FRetorna(const QString &pCodtribut) const
 {
-    return primeiro(porCodigo(pCodtribut));
+    return primeiro(porCodigoCst_cfop(pCodtribut));
 }
 
 bool TCst_cfopDao::FInsere(const TCst_cfop &pCst_cfop) const
@@ -55,14 +56,16 @@ bool TCst_cfopDao::FUpdate(const TCst_cfop &pCst_cfop) const
     ColunasDao::Executa(
         vConexao,
         u"UPDATE CST_CFOP SET CFOP = :CFOP WHERE CODTRIBUT = :CODTRIBUT AND CFOP = :CFOP"_s,
-        [&](TQueryBdeDbExpress &q) { ColunasDao::Liga(q, TObjetoConst(pCst_cfop), g_colunas); },
-        TOperacaoDao::Atualizacao, g_classe);
+        [&](TQueryBdeDbExpress &q) {
+            ColunasDao::Liga(q, TObjetoConst(pCst_cfop), g_colunasCst_cfop);
+        },
+        TOperacaoDao::Atualizacao, g_classeCst_cfop);
     return true;
 }
 
 bool TCst_cfopDao::FDeleta(const QString &pCodtribut, const QString &pCfop) const
 {
-    deleta(porPar(pCodtribut, pCfop));
+    deleta(porParCst_cfop(pCodtribut, pCfop));
     return true;
 }
 

@@ -4,12 +4,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasCst_ipi = {
     {u"CODCSTIPI"_s, u"Codcstipi"_s},
     {u"DESCRICAO"_s, u"Descricao"_s},
 };
 
-TCondicao porCodigo(const QString &pCodcstipi)
+TCondicao porCodigoCst_ipi(const QString &pCodcstipi)
 {
     return TCondicao(u"CODCSTIPI = :CODCSTIPI"_s).Valor(u"CODCSTIPI"_s, pCodcstipi);
 }
@@ -17,17 +17,17 @@ TCondicao porCodigo(const QString &pCodcstipi)
 } // namespace
 
 TCst_ipiDaoImpl::TCst_ipiDaoImpl(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"CST_IPI"_s, g_colunas, {u"CODCSTIPI"_s}, u"TCst_ipiDaoImpl"_s)
+    : TDaoPorChave(pConexao, u"CST_IPI"_s, g_colunasCst_ipi, {u"CODCSTIPI"_s}, u"TCst_ipiDaoImpl"_s)
 {}
 
 std::optional<TCst_ipi> TCst_ipiDaoImpl::FRetorna(const QString &pCodcstipi) const
 {
-    return primeiro(porCodigo(pCodcstipi));
+    return primeiro(porCodigoCst_ipi(pCodcstipi));
 }
 
 bool TCst_ipiDaoImpl::FDeleta(const QString &pCodcstipi) const
 {
-    return deleta(porCodigo(pCodcstipi));
+    return deleta(porCodigoCst_ipi(pCodcstipi));
 }
 
 bool TCst_ipiDaoImpl::FInsereColecao(const TColCst_ipi &pCst_ipi) const

@@ -12,7 +12,7 @@ namespace {
 // New numbers are the highest plus one; two workstations saving at once may pick the same one.
 constexpr int g_tentativasNumeracao = 10;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasEquipReducaoBaseDifal = {
     {u"ID"_s, u"ID"_s, TTipoColuna::Inteiro},
     {u"DESCRICAO"_s, u"descricao"_s},
     {u"PERCENTUAL"_s, u"percentual"_s, TTipoColuna::Real},
@@ -20,7 +20,7 @@ const TColunasDao g_colunas = {
 
 const QString g_selecao = u"SELECT ID, DESCRICAO, PERCENTUAL FROM EQUIPREDUCAOBASEDIFAL"_s;
 
-[[noreturn]] void recusa(const QString &pMotivo)
+[[noreturn]] void recusaEquipReducaoBaseDifal(const QString &pMotivo)
 {
     throw EBase(u"Registro não pode ser gravado.\nMotivo: "_s + pMotivo);
 }
@@ -29,7 +29,7 @@ void grava(TFbConexao &pConexao, const QString &pSql, const TEquipReducaoBaseDif
 {
     TQueryBdeDbExpress qry(pConexao);
     qry.SQL(pSql);
-    ColunasDao::Liga(qry, TObjetoConst(pEquip), g_colunas);
+    ColunasDao::Liga(qry, TObjetoConst(pEquip), g_colunasEquipReducaoBaseDifal);
     qry.ExecSql();
 }
 
@@ -39,22 +39,24 @@ TEquipReducaoBaseDifal TEquipReducaoBaseDifalDao::obter(int pID) const
 {
     const std::optional<TColEquipReducaoBaseDifal> linhas =
         ColunasDao::LeColecao<TColEquipReducaoBaseDifal>(
-            vConexao, g_selecao + u" WHERE ID = :ID"_s, g_colunas,
+            vConexao, g_selecao + u" WHERE ID = :ID"_s, g_colunasEquipReducaoBaseDifal,
             [&](TQueryBdeDbExpress &q) { q.ParamByName(u"ID"_s).AsInteger(pID); });
     return linhas ? linhas->first() : TEquipReducaoBaseDifal();
 }
 
 std::optional<TColEquipReducaoBaseDifal> TEquipReducaoBaseDifalDao::obter() const
 {
-    return ColunasDao::LeColecao<TColEquipReducaoBaseDifal>(vConexao, g_selecao, g_colunas);
+    return ColunasDao::LeColecao<TColEquipReducaoBaseDifal>(vConexao, g_selecao,
+                                                            g_colunasEquipReducaoBaseDifal);
 }
 
 void TEquipReducaoBaseDifalDao::salvar(const TEquipReducaoBaseDifal &pEquipReducaoBaseDifal) const
 {
     if (pEquipReducaoBaseDifal.descricao.trimmed().isEmpty())
-        recusa(u"O Campo DESCRIÇÃO deve ser digitado."_s);
+        recusaEquipReducaoBaseDifal(u"O Campo DESCRIÇÃO deve ser digitado."_s);
     if (!(pEquipReducaoBaseDifal.percentual > 0 && pEquipReducaoBaseDifal.percentual <= 100))
-        recusa(u"O Campo PERCENTUAL deve ser maior do que 0 (zero)e menor ou igual a 100 (cem)."_s);
+        recusaEquipReducaoBaseDifal(
+            u"O Campo PERCENTUAL deve ser maior do que 0 (zero)e menor ou igual a 100 (cem)."_s);
     salvar(TColEquipReducaoBaseDifal{{pEquipReducaoBaseDifal}});
 }
 
@@ -66,10 +68,10 @@ void TEquipReducaoBaseDifalDao::salvar(
             if (equip.ID == 0)
                 insereNovo(equip);
             else
-                grava(
-                    vConexao,
-                    ColunasDao::SqlAtualizaOuInsere(u"EQUIPREDUCAOBASEDIFAL"_s, g_colunas, u"ID"_s),
-                    equip);
+                grava(vConexao,
+                      ColunasDao::SqlAtualizaOuInsere(u"EQUIPREDUCAOBASEDIFAL"_s,
+                                                      g_colunasEquipReducaoBaseDifal, u"ID"_s),
+                      equip);
         } catch (const std::exception &e) {
             lancaMantendoCodigos(u"Gravação do registro falhou!\nMotivo:"_s + mensagemDe(e), e);
         }
@@ -88,7 +90,9 @@ void TEquipReducaoBaseDifalDao::insereNovo(const TEquipReducaoBaseDifal &pEquip)
     maior.Close();
     for (int tentativa = 1;; ++tentativa, ++novo.ID) {
         try {
-            grava(vConexao, ColunasDao::SqlInsert(u"EQUIPREDUCAOBASEDIFAL"_s, g_colunas), novo);
+            grava(vConexao,
+                  ColunasDao::SqlInsert(u"EQUIPREDUCAOBASEDIFAL"_s, g_colunasEquipReducaoBaseDifal),
+                  novo);
             return;
         } catch (const EBancoDados &e) {
             if (!e.ViolacaoDeChave() || tentativa == g_tentativasNumeracao)

@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasFormulasdifal = {
     {u"ID"_s, u"Id"_s, TTipoColuna::Inteiro},
     {u"DESCRICAO"_s, u"Descricao"_s},
     {u"FORMULAUFDESTINO"_s, u"Formulaufdestino"_s, TTipoColuna::Memo},
@@ -22,7 +22,8 @@ TCondicao porId(int pId)
 } // namespace
 
 TFormulasdifalDao::TFormulasdifalDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"FORMULASDIFAL"_s, g_colunas, {u"ID"_s}, u"TFormulasdifalDao"_s)
+    : TDaoPorChave(pConexao, u"FORMULASDIFAL"_s, g_colunasFormulasdifal, {u"ID"_s},
+                   u"TFormulasdifalDao"_s)
 {}
 
 std::optional<TFormulasdifal> TFormulasdifalDao::FRetorna(int pId) const
@@ -31,8 +32,10 @@ std::optional<TFormulasdifal> TFormulasdifalDao::FRetorna(int pId) const
     // prepares faster than "*".
     const std::optional<TColFormulasdifal> linhas = ColunasDao::LeColecao<TColFormulasdifal>(
         vConexao,
-        u"SELECT %1 FROM FORMULASDIFAL WHERE ID = :ID"_s.arg(ColunasDao::Lista(g_colunas, true)),
-        g_colunas, [&](TQueryBdeDbExpress &q) { q.ParamByName(u"ID"_s).AsInteger(pId); });
+        u"SELECT %1 FROM FORMULASDIFAL WHERE ID = :ID"_s.arg(
+            ColunasDao::Lista(g_colunasFormulasdifal, true)),
+        g_colunasFormulasdifal,
+        [&](TQueryBdeDbExpress &q) { q.ParamByName(u"ID"_s).AsInteger(pId); });
     if (!linhas)
         return std::nullopt;
     return linhas->first();

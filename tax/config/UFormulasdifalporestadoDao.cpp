@@ -7,9 +7,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TFormulasdifalporestadoDao"_s;
+const QString g_classeFormulasdifalporestado = u"TFormulasdifalporestadoDao"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasFormulasdifalporestado = {
     {u"UFORIGEM"_s, u"Uforigem"_s},
     {u"UFDESTINO"_s, u"Ufdestino"_s},
     {u"FORMULACLICONTRIB"_s, u"Formulaclicontrib"_s, TTipoColuna::Inteiro},
@@ -20,7 +20,7 @@ const TColunasDao g_colunas = {
     {u"BCDIFALNAOCONTRIBDENTRO"_s, u"BCDifalNaoContribDentro"_s, TTipoColuna::Inteiro},
 };
 
-TCondicao porPar(const QString &pUforigem, const QString &pUfdestino)
+TCondicao porParFormulasdifalporestado(const QString &pUforigem, const QString &pUfdestino)
 {
     return TCondicao(u"UFORIGEM = :UFORIGEM AND UFDESTINO = :UFDESTINO"_s)
         .Valor(u"UFORIGEM"_s, pUforigem)
@@ -30,8 +30,8 @@ TCondicao porPar(const QString &pUforigem, const QString &pUfdestino)
 } // namespace
 
 TFormulasdifalporestadoDao::TFormulasdifalporestadoDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"FORMULASDIFALPORESTADO"_s, g_colunas,
-                   {u"UFORIGEM"_s, u"UFDESTINO"_s}, g_classe)
+    : TDaoPorChave(pConexao, u"FORMULASDIFALPORESTADO"_s, g_colunasFormulasdifalporestado,
+                   {u"UFORIGEM"_s, u"UFDESTINO"_s}, g_classeFormulasdifalporestado)
 {}
 
 std::optional<TColFormulasdifalporestado>
@@ -45,13 +45,13 @@ TFormulasdifalporestadoDao::FRetorna(const QString &pUforigem, const QString &pU
 {
     // Read for every item the DIFAL is computed for: the columns are named, which the engine
     // prepares faster than "*".
-    const TCondicao condicao = porPar(pUforigem, pUfdestino);
+    const TCondicao condicao = porParFormulasdifalporestado(pUforigem, pUfdestino);
     const std::optional<TColFormulasdifalporestado> linhas =
         ColunasDao::LeColecao<TColFormulasdifalporestado>(
             vConexao,
-            u"SELECT %1 FROM FORMULASDIFALPORESTADO %2"_s.arg(ColunasDao::Lista(g_colunas, true),
-                                                              condicao.LinhaWhere()),
-            g_colunas, [&](TQueryBdeDbExpress &q) { condicao.Aplica(q); });
+            u"SELECT %1 FROM FORMULASDIFALPORESTADO %2"_s.arg(
+                ColunasDao::Lista(g_colunasFormulasdifalporestado, true), condicao.LinhaWhere()),
+            g_colunasFormulasdifalporestado, [&](TQueryBdeDbExpress &q) { condicao.Aplica(q); });
     if (!linhas)
         return std::nullopt;
     return linhas->first();
@@ -67,13 +67,15 @@ bool TFormulasdifalporestadoDao::FInsere(
 bool TFormulasdifalporestadoDao::FInsereColecao(
     const TColFormulasdifalporestado &pFormulasdifalporestado) const
 {
-    const QString sql = ColunasDao::SqlAtualizaOuInsere(u"FORMULASDIFALPORESTADO"_s, g_colunas,
-                                                        u"UFORIGEM, UFDESTINO"_s);
+    const QString sql = ColunasDao::SqlAtualizaOuInsere(
+        u"FORMULASDIFALPORESTADO"_s, g_colunasFormulasdifalporestado, u"UFORIGEM, UFDESTINO"_s);
     return ParaCadaElemento(pFormulasdifalporestado, [&](const TFormulasdifalporestado &f) {
         ColunasDao::Executa(
             vConexao, sql,
-            [&](TQueryBdeDbExpress &q) { ColunasDao::Liga(q, TObjetoConst(f), g_colunas); },
-            TOperacaoDao::AtualizacaoOuInsercao, g_classe);
+            [&](TQueryBdeDbExpress &q) {
+                ColunasDao::Liga(q, TObjetoConst(f), g_colunasFormulasdifalporestado);
+            },
+            TOperacaoDao::AtualizacaoOuInsercao, g_classeFormulasdifalporestado);
         return true;
     });
 }
@@ -94,7 +96,7 @@ bool TFormulasdifalporestadoDao::FUpdateColecao(
 
 bool TFormulasdifalporestadoDao::FDeleta(const QString &pUforigem, const QString &pUfdestino) const
 {
-    deleta(porPar(pUforigem, pUfdestino));
+    deleta(porParFormulasdifalporestado(pUforigem, pUfdestino));
     return true;
 }
 

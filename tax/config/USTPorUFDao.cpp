@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasSTPorUF = {
     {u"CODPROD"_s, u"CodProd"_s},
     {u"UF"_s, u"UF"_s},
     {u"PERCBASE"_s, u"PercBase"_s, TTipoColuna::Real},
@@ -37,7 +37,7 @@ std::optional<TColSTporUF> TSTPorUFDao::Buscar(const QString &pCodigo) const
 {
     return trocaFalha(u"Desculpe, houve uma falha ao buscar os registros"_s, [&] {
         return ColunasDao::LeColecao<TColSTporUF>(
-            vConexao, u"SELECT * FROM STNASAIDAPORUF WHERE CODPROD = :PRMCOD"_s, g_colunas,
+            vConexao, u"SELECT * FROM STNASAIDAPORUF WHERE CODPROD = :PRMCOD"_s, g_colunasSTPorUF,
             [&](TQueryBdeDbExpress &q) { q.ParamByName(u"PRMCOD"_s).AsString(pCodigo); });
     });
 }
@@ -47,7 +47,7 @@ std::optional<TSTporUF> TSTPorUFDao::Buscar(const QString &pCodProd, const QStri
     return trocaFalha(g_falhaPesquisa, [&]() -> std::optional<TSTporUF> {
         const std::optional<TColSTporUF> linhas = ColunasDao::LeColecao<TColSTporUF>(
             vConexao, u"SELECT * FROM STNASAIDAPORUF WHERE CODPROD = :CODPROD AND UF = :UF"_s,
-            g_colunas, [&](TQueryBdeDbExpress &q) {
+            g_colunasSTPorUF, [&](TQueryBdeDbExpress &q) {
                 q.ParamByName(u"CODPROD"_s).AsString(pCodProd);
                 q.ParamByName(u"UF"_s).AsString(pUF);
             });
@@ -85,10 +85,10 @@ bool TSTPorUFDao::grava(const TColSTporUF &pLista, const QString &pFalha) const
         TEscopoTransacao transacao(vConexao);
         TQueryBdeDbExpress qry(vConexao);
         qry.SQL(u"UPDATE OR INSERT INTO STNASAIDAPORUF (%1) VALUES (%2)"_s.arg(
-            ColunasDao::Lista(g_colunas),
+            ColunasDao::Lista(g_colunasSTPorUF),
             u":CODPROD, :UF, :PERCBASE, :MVA, :ALIQUOTA, :ALIQUOTAFCP"_s));
         for (const TSTporUF &linha : pLista) {
-            ColunasDao::Liga(qry, TObjetoConst(linha), g_colunas);
+            ColunasDao::Liga(qry, TObjetoConst(linha), g_colunasSTPorUF);
             qry.ExecSql();
         }
         transacao.Confirma();

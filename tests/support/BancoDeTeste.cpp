@@ -13,7 +13,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QString modelo()
+QString modeloBancoDeTeste()
 {
     static QString caminho;
     static std::once_flag feito;
@@ -33,7 +33,7 @@ QString modelo()
 } // namespace
 
 TBancoDeTeste::TBancoDeTeste()
-    : TBancoDeTeste(modelo())
+    : TBancoDeTeste(modeloBancoDeTeste())
 {}
 
 TBancoDeTeste::TBancoDeTeste(const QString &pModelo)

@@ -9,7 +9,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const TModeloDaExecucao &modelo()
+const TModeloDaExecucao &modeloBancoModelo()
 {
     static TModeloDaExecucao m;
     static std::once_flag feito;
@@ -40,10 +40,10 @@ TBancoModelo::TBancoModelo()
 
 QString TBancoModelo::CaminhoModelo()
 {
-    return modelo().Caminho;
+    return modeloBancoModelo().Caminho;
 }
 
 const QStringList &TBancoModelo::ErrosDoModelo()
 {
-    return modelo().Erros;
+    return modeloBancoModelo().Erros;
 }

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QHash<QString, QString> &definicoes()
+const QHash<QString, QString> &definicoesTabelasEscrita()
 {
     static const QHash<QString, QString> tabelas = {
         {u"MOVIMEN"_s,
@@ -69,8 +69,8 @@ void CriaTabelasEscrita(TBancoDeTeste &pBanco, const QStringList &pTabelas)
 {
     QStringList comandos, daLeitura;
     for (const QString &tabela : pTabelas) {
-        const auto definicao = definicoes().constFind(tabela);
-        if (definicao == definicoes().cend())
+        const auto definicao = definicoesTabelasEscrita().constFind(tabela);
+        if (definicao == definicoesTabelasEscrita().cend())
             daLeitura << tabela; // shared with the read side, which raises for an unknown one
         else
             comandos << u"CREATE TABLE "_s + tabela + u" ("_s + *definicao + u')';

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QHash<QString, QString> &definicoes()
+const QHash<QString, QString> &definicoesTabelasLeitura()
 {
     static const QHash<QString, QString> tabelas = {
         {u"LOTEMOVBAIXA"_s,
@@ -149,8 +149,8 @@ void CriaTabelasLeitura(TBancoDeTeste &pBanco, const QStringList &pTabelas)
                         "ADD LANCINICIO DATE, ADD LANCFIM DATE"_s;
             continue;
         }
-        const auto definicao = definicoes().constFind(tabela);
-        if (definicao == definicoes().cend())
+        const auto definicao = definicoesTabelasLeitura().constFind(tabela);
+        if (definicao == definicoesTabelasLeitura().cend())
             throw EBase(u"Tabela sem definição de teste: "_s + tabela);
         comandos << u"CREATE TABLE "_s + tabela + u" ("_s + *definicao + u')';
     }

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QHash<QString, QStringList> &definicoes()
+const QHash<QString, QStringList> &definicoesTabelasTelas()
 {
     static const QHash<QString, QStringList> tabelas = {
         {u"CONFPESQUISA"_s,
@@ -54,8 +54,8 @@ void CriaTabelasTelas(TBancoDeTeste &pBanco, const QStringList &pTabelas)
 {
     QStringList comandos, daLeitura;
     for (const QString &tabela : pTabelas) {
-        const auto definicao = definicoes().constFind(tabela);
-        if (definicao == definicoes().cend())
+        const auto definicao = definicoesTabelasTelas().constFind(tabela);
+        if (definicao == definicoesTabelasTelas().cend())
             daLeitura << tabela; // shared with the read side, which raises for an unknown one
         else
             comandos << *definicao;

@@ -16,7 +16,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString g_notNull = u"NOT NULL"_s;
+const QString g_notNullCompartilhadas = u"NOT NULL"_s;
 
 struct TCampoNovo
 {
@@ -78,12 +78,13 @@ std::optional<QString> primeiroValor(TFbConexao &pConexao, const QString &pSql,
     return qry.Fields(0).AsString();
 }
 
-void criaTabela(TAtualizaBaseDados &pAtualiza, const TTabelaNova &pTabela)
+void criaTabelaCompartilhadas(TAtualizaBaseDados &pAtualiza, const TTabelaNova &pTabela)
 {
     relatando(pAtualiza, pTabela.rotina, u"Exceção: "_s, [&] {
         for (const TCampoNovo &campo : pTabela.campos)
             pAtualiza.fbAtualizaCampo(pTabela.tabela, campo.nome, campo.dominio,
-                                      campo.obrigatorio ? g_notNull : QString(), campo.padrao);
+                                      campo.obrigatorio ? g_notNullCompartilhadas : QString(),
+                                      campo.padrao);
         pAtualiza.PGaranteChavePrimaria(pTabela.tabela, pTabela.chave, pTabela.campos.front().nome);
     });
 }
@@ -335,33 +336,33 @@ void alteraParaNFeXsd(TAtualizaBaseDados &pAtualiza, const QString &pTipoArquivo
 
 void TAtualizaBaseDados::PCriaStatusPedidoReceita()
 {
-    criaTabela(*this, {u"PCriaTabelaMedicos"_s,
-                       u"MEDICO"_s,
-                       {{u"CODIGO"_s, u"VARCHAR8"_s, true, {}},
-                        {u"CRM"_s, u"VARCHAR5"_s, true, {}},
-                        {u"NOME"_s, u"VARCHAR60"_s, true, {}},
-                        {u"CLINICA"_s, u"VARCHAR30"_s, false, {}},
-                        {u"TELEFONE"_s, u"VARCHAR15"_s, false, {}},
-                        {u"ENDERECO"_s, u"VARCHAR60"_s, true, {}},
-                        {u"CEP"_s, u"VARCHAR15"_s, true, {}},
-                        {u"BAIRRO"_s, u"VARCHAR30"_s, true, {}},
-                        {u"CODCIDADE"_s, u"VARCHAR5"_s, true, {}},
-                        {u"CODESTADO"_s, u"VARCHAR2"_s, true, {}}},
-                       u"PK_CODIGO"_s});
-    criaTabela(*this, {u"PCriaTabelaFamilia"_s,
-                       u"FAMILIA"_s,
-                       {{u"CODIGO"_s, u"VARCHAR2"_s, true, {}},
-                        {u"DESCRICAO"_s, u"VARCHAR30"_s, true, {}},
-                        {u"RECEITASOBRIGATORIAS"_s, u"NUMERICO"_s, false, u"0"_s}},
-                       u"PK_CODFAMILIA"_s});
-    criaTabela(*this, tabelaStatus(u"PCriaTabelaStatusPedido"_s, u"STATUSPEDIDO"_s,
-                                   u"PK_CODSTATUSPEDIDO"_s));
+    criaTabelaCompartilhadas(*this, {u"PCriaTabelaMedicos"_s,
+                                     u"MEDICO"_s,
+                                     {{u"CODIGO"_s, u"VARCHAR8"_s, true, {}},
+                                      {u"CRM"_s, u"VARCHAR5"_s, true, {}},
+                                      {u"NOME"_s, u"VARCHAR60"_s, true, {}},
+                                      {u"CLINICA"_s, u"VARCHAR30"_s, false, {}},
+                                      {u"TELEFONE"_s, u"VARCHAR15"_s, false, {}},
+                                      {u"ENDERECO"_s, u"VARCHAR60"_s, true, {}},
+                                      {u"CEP"_s, u"VARCHAR15"_s, true, {}},
+                                      {u"BAIRRO"_s, u"VARCHAR30"_s, true, {}},
+                                      {u"CODCIDADE"_s, u"VARCHAR5"_s, true, {}},
+                                      {u"CODESTADO"_s, u"VARCHAR2"_s, true, {}}},
+                                     u"PK_CODIGO"_s});
+    criaTabelaCompartilhadas(*this, {u"PCriaTabelaFamilia"_s,
+                                     u"FAMILIA"_s,
+                                     {{u"CODIGO"_s, u"VARCHAR2"_s, true, {}},
+                                      {u"DESCRICAO"_s, u"VARCHAR30"_s, true, {}},
+                                      {u"RECEITASOBRIGATORIAS"_s, u"NUMERICO"_s, false, u"0"_s}},
+                                     u"PK_CODFAMILIA"_s});
+    criaTabelaCompartilhadas(*this, tabelaStatus(u"PCriaTabelaStatusPedido"_s, u"STATUSPEDIDO"_s,
+                                                 u"PK_CODSTATUSPEDIDO"_s));
     const std::pair<QString, QString> statusPedido[] = {
         {u"01"_s, u"NÃO ENTREGUE"_s}, {u"02"_s, u"ENTREGUE"_s}, {u"03"_s, u"CANCELADO"_s}};
     for (const auto &[codigo, descricao] : statusPedido)
         insereStatus(*this, u"PInsereStatusPedido"_s, u"STATUSPEDIDO"_s, codigo, descricao);
-    criaTabela(*this, tabelaStatus(u"PCriaTabelaStatusReceita"_s, u"STATUSRECEITA"_s,
-                                   u"PK_CODSTATUSRECEITA"_s));
+    criaTabelaCompartilhadas(*this, tabelaStatus(u"PCriaTabelaStatusReceita"_s, u"STATUSRECEITA"_s,
+                                                 u"PK_CODSTATUSRECEITA"_s));
     const std::pair<QString, QString> statusReceita[] = {{u"01"_s, u"STAND BY"_s},
                                                          {u"02"_s, u"NO LABORATORIO"_s},
                                                          {u"03"_s, u"SERVIÇO PRONTO"_s},
@@ -372,12 +373,12 @@ void TAtualizaBaseDados::PCriaStatusPedidoReceita()
     // No key from the lens rows to their header: the header's key to its status takes the name
     // such a key would have had, and a later step widens the header's primary key, which a
     // key pointing at it would block.
-    criaTabela(*this, tabelaReceitaOftalmologica());
+    criaTabelaCompartilhadas(*this, tabelaReceitaOftalmologica());
     const TTabelaNova cabecalho = tabelaCabReceitaOftalmologica();
     relatando(*this, cabecalho.rotina, u"Exceção: "_s, [&] {
         for (const TCampoNovo &campo : cabecalho.campos)
             fbAtualizaCampo(cabecalho.tabela, campo.nome, campo.dominio,
-                            campo.obrigatorio ? g_notNull : QString(), campo.padrao);
+                            campo.obrigatorio ? g_notNullCompartilhadas : QString(), campo.padrao);
         PGaranteChavePrimaria(cabecalho.tabela, cabecalho.chave, u"CODIGO"_s);
         fbCriaConstraint(u"FK"_s, u"FK_CABRECECEITA_STATUSRECEITA"_s, u"CODSTATUSRECEITA"_s,
                          cabecalho.tabela, u"CODIGO"_s, u"STATUSRECEITA"_s);

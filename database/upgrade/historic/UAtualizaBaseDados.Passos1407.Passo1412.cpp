@@ -10,7 +10,7 @@ using namespace Passos1407;
 
 namespace {
 // Descriptions of the standard CSOSN codes of the simplified tax regime.
-const std::pair<const char16_t *, const char16_t *> g_csosn[] = {
+const std::pair<const char16_t *, const char16_t *> g_csosnPasso1412[] = {
     {u"101", u"TRIBUTADA PELO SIMPLES NACIONAL COM PERMISSAO DE CREDITO"},
     {u"102", u"TRIBUTADA PELO SIMPLES NACIONAL SEM PERMISSAO DE CREDITO"},
     {u"103", u"ISENCAO DO ICMS NO SIMPLES NACIONAL PARA FAIXA DE RECEITA BRUTA"},
@@ -27,7 +27,7 @@ const std::pair<const char16_t *, const char16_t *> g_csosn[] = {
 void TAtualizaBaseDados::PIncluiCSOSNPadrao()
 {
     for (const QChar origem : {u'0', u'1', u'2'}) {
-        for (const auto &[csosn, descricao] : g_csosn) {
+        for (const auto &[csosn, descricao] : g_csosnPasso1412) {
             const QString codigo = origem + QString::fromUtf16(csosn);
             if (VerificaExistencia(u"CODCSOSN"_s, u"CSOSN"_s, 10, codigo))
                 continue;

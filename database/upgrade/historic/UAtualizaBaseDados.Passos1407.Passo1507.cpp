@@ -33,7 +33,7 @@ struct TTipoMov
 };
 
 // Codes 01 to 45 are entries, 51 to 98 exits.
-const TTipoMov g_tiposMovimentacao[] = {
+const TTipoMov g_tiposMovimentacaoPasso1507[] = {
     {u"01", u"Entrada de NF", u"Entrada"},
     {u"02", u"Entrada de Inventário", u"Ent. Invent."},
     {u"03", u"Entrada de Caixa", u"Ent. Caixa"},
@@ -125,7 +125,7 @@ const QString g_clienteContatosBI0 =
 
 void TAtualizaBaseDados::PIncluiTiposMovimentacao()
 {
-    for (const TTipoMov &tipo : g_tiposMovimentacao) {
+    for (const TTipoMov &tipo : g_tiposMovimentacaoPasso1507) {
         const QString codigo = QString::fromUtf16(tipo.codigo);
         QString descricao = QString::fromUtf16(tipo.descricao);
         if (tipo.logistica)

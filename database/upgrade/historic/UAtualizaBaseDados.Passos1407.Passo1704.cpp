@@ -62,7 +62,7 @@ const QString g_totalizaPedido1704 =
     u"     AND CODCLIENTE = :PCODCLIENTE;\r"
     u"END"_s;
 
-struct TColunaRelatorio
+struct TColunaRelatorioPasso1704
 {
     const char16_t *tabela;
     const char16_t *campo;
@@ -71,7 +71,7 @@ struct TColunaRelatorio
 };
 
 // Report columns of the product register.
-const TColunaRelatorio g_colunasProduto[] = {
+const TColunaRelatorioPasso1704 g_colunasProduto[] = {
     {u"PRODGRADE", u"CODGRADE", u"CODIGO DA GRADE", u""},
     {u"PRODGRADE", u"CODBARRA", u"CODIGO DE BARRAS", u""},
     {u"PRODGRADE", u"PRECOGRADE", u"PRECO DA GRADE", u"###,##0.00"},
@@ -121,7 +121,7 @@ void TAtualizaBaseDados::pAtualizaScript1704(const QString &pScript, bool pGrava
         campos(*this, {{u"PARATLM", u"EXIBIRMSGTELAVARPEDINTCAIXA", u"VARCHAR1", u"S"},
                        {u"PARANFSE", u"DIRETORIOXML", u"VARCHAR100"},
                        {u"PARAPDV", u"ACEITARECEBERMAIS", u"VARCHAR1", u"N"}});
-        for (const TColunaRelatorio &coluna : g_colunasProduto)
+        for (const TColunaRelatorioPasso1704 &coluna : g_colunasProduto)
             AtualizaVarCoRel(QString::fromUtf16(coluna.tabela), QString::fromUtf16(coluna.campo),
                              u"FPROPRODU"_s, QString::fromUtf16(coluna.descricao), 20,
                              QString::fromUtf16(coluna.mascara), false, QString(), false);

@@ -11,7 +11,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-using TForma = TAtualizaBaseDados::TFormaErro;
+using TFormaPasso1808 = TAtualizaBaseDados::TFormaErro;
 
 const QString g_chaveDevolucao = u"ATUALIZANDO BANCO 18.08 TPODEVOLUCAO"_s;
 
@@ -219,7 +219,7 @@ bool TAtualizaBaseDados::EmpresaComMvaNaReducaoDaBase()
 
 void TAtualizaBaseDados::pAtualizaScript1808(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, u"Script 18.08"_s, TForma::Relatorio, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, u"Script 18.08"_s, TFormaPasso1808::Relatorio, [&] {
         AplicaEstrutura(uR"(CARGATRIB: VERSION DATA;
             CLASFISC: IDCLASFISCJAVA INTEIRO, VERSION DATA;
             PRODUTO: TIPOSINC VARCHAR1)"_s);

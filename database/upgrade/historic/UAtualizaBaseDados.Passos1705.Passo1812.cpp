@@ -13,7 +13,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-using TForma = TAtualizaBaseDados::TFormaErro;
+using TFormaPasso1812 = TAtualizaBaseDados::TFormaErro;
 
 /// "HH:MM" less one minute, as "HH:MM:00"; empty when the text is not of that form.
 QString minutoAntes(const QString &pHora)
@@ -230,7 +230,7 @@ void TAtualizaBaseDados::PRenomeiaCodigoOperadora(const QStringList &pTabelas)
 
 void TAtualizaBaseDados::pAtualizaScript1812(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, u"Script 18.12"_s, TForma::Relatorio, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, u"Script 18.12"_s, TFormaPasso1812::Relatorio, [&] {
         AplicaEstrutura(u"INUTILIZACAONFE: SERIE VARCHAR3"_s);
         // The NFC-e event service moves to version 1.00.
         ExecutaSQL(u"DELETE FROM PARANFCEWS WHERE VERSAOXML = '3.10' AND TIPOWS = '4'"_s,

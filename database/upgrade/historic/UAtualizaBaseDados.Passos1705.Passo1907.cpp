@@ -15,7 +15,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-using TForma = TAtualizaBaseDados::TFormaErro;
+using TFormaPasso1907 = TAtualizaBaseDados::TFormaErro;
 
 struct TCodigo
 {
@@ -49,7 +49,7 @@ constexpr TCodigo g_motivos[] = {
     {u"16", u"Finalizado - Contas a receber não localizado."},
 };
 
-constexpr TCodigo g_csosn[] = {
+constexpr TCodigo g_csosnPasso1907[] = {
     {u"101", u"TRIBUTADA PELO SIMPLES NACIONAL COM PERMISSAO DE CREDITO"},
     {u"102", u"TRIBUTADA PELO SIMPLES NACIONAL SEM PERMISSAO DE CREDITO"},
     {u"103", u"ISENCAO DO ICMS NO SIMPLES NACIONAL PARA FAIXA DE RECEITA BRUTA"},
@@ -391,7 +391,7 @@ void TAtualizaBaseDados::PAjustaRegistrosCSOSN()
 void TAtualizaBaseDados::PAtualizaCSOSN()
 {
     for (const QString &origem : {u"0"_s, u"1"_s, u"2"_s}) {
-        for (const TCodigo &c : g_csosn) {
+        for (const TCodigo &c : g_csosnPasso1907) {
             const QString codigo = origem + QString::fromUtf16(c.Codigo);
             if (VerificaExistencia(u"CODCSOSN"_s, u"CSOSN"_s, 10, codigo))
                 continue;
@@ -487,7 +487,7 @@ QString TAtualizaBaseDados::HostRecepcaoNF()
 
 void TAtualizaBaseDados::pAtualizaScript1907(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, u"Script 19.07"_s, TForma::Relatorio, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, u"Script 19.07"_s, TFormaPasso1907::Relatorio, [&] {
         AplicaEstrutura(uR"(NFENTRCMAT: TOMADORSERVICOCTE INTEIRO;
             CHAVENFEVINCULADACTE_NFENTRCMAT: NFENTRC_CODEMPRESA VARCHAR2,
                 NFENTRC_CODFORNEC VARCHAR6, NFENTRC_NUMERONF VARCHAR10;

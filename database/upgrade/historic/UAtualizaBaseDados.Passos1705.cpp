@@ -15,7 +15,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-using TForma = TAtualizaBaseDados::TFormaErro;
+using TFormaPassos1705 = TAtualizaBaseDados::TFormaErro;
 
 /// Splits pTexto at pSeparador where it stands outside double quotes and parentheses.
 QStringList divide(const QString &pTexto, QChar pSeparador)
@@ -187,7 +187,7 @@ void TAtualizaBaseDados::AplicaEstrutura(const QString &pAlteracoes)
 void TAtualizaBaseDados::pAtualizaScriptecf1706(const QString &pScript, bool pGravar)
 {
     // Its failures are reported by the operation that failed.
-    ExecutaPassoHistorico(pScript, pGravar, pScript, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, pScript, TFormaPassos1705::Silenciosa, [&] {
         AplicaEstrutura(
             uR"(PARAMECF: IMPORTAPEDIDOWS VARCHAR1 default "N", USUARIOPROXYWSPEDIDO VARCHAR50,
                 SENHAPROXYWSPEDIDO VARCHAR50;
@@ -218,14 +218,14 @@ const QString g_cargaTrib1705 =
 
 void TAtualizaBaseDados::pAtualizaScript1705NotaFiscal(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, u"Script 17.05 Celula de Nota"_s, TForma::Relatorio,
-                          [&] { AplicaEstrutura(g_cargaTrib1705); });
+    ExecutaPassoHistorico(pScript, pGravar, u"Script 17.05 Celula de Nota"_s,
+                          TFormaPassos1705::Relatorio, [&] { AplicaEstrutura(g_cargaTrib1705); });
 }
 
 void TAtualizaBaseDados::pAtualizaScript1707NotaFiscal(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, u"Script 17.07 Celula de Nota"_s, TForma::Relatorio,
-                          [&] {
+    ExecutaPassoHistorico(pScript, pGravar, u"Script 17.07 Celula de Nota"_s,
+                          TFormaPassos1705::Relatorio, [&] {
                               AplicaEstrutura(g_cargaTrib1705);
                               AplicaEstrutura(uR"(PARANF: CALCTRIBUTOAPROX VARCHAR1 default "S",
                                     FONTETRIBUTOAPROX VARCHAR7 default "IBPT";
@@ -236,7 +236,7 @@ void TAtualizaBaseDados::pAtualizaScript1707NotaFiscal(const QString &pScript, b
 void TAtualizaBaseDados::pAtualizaScript1707CelulaCorrecoes(const QString &pScript, bool pGravar)
 {
     ExecutaPassoHistorico(pScript, pGravar, u"Script 17.07 Celula de Correções"_s,
-                          TForma::Relatorio, [&] {
+                          TFormaPassos1705::Relatorio, [&] {
                               AplicaEstrutura(uR"(PRODUTODETALHE: CODIGONBS VARCHAR20;
                                   PARAPDV: MOSTRARPRODBLOQUEADO VARCHAR1 default "N";
                                   DOCUREC: GEROUREMESSA VARCHAR1 default "N";
@@ -251,8 +251,8 @@ void TAtualizaBaseDados::pAtualizaScript1707CelulaCorrecoes(const QString &pScri
 
 void TAtualizaBaseDados::pAtualizaScript1708NotaFiscal(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, u"Script 17.08 Celula de Nota"_s, TForma::Relatorio,
-                          [&] {
+    ExecutaPassoHistorico(pScript, pGravar, u"Script 17.08 Celula de Nota"_s,
+                          TFormaPassos1705::Relatorio, [&] {
                               AplicaEstrutura(uR"(CLIENTE: PLACA VARCHAR20, KM VARCHAR20;
                                   FILIAIS: SERIESINTEGRA VARCHAR3 default " ";
                                   COMPLNFE: SERIEARQUIVOELETRONICO VARCHAR3 default " ")"_s);
@@ -262,7 +262,7 @@ void TAtualizaBaseDados::pAtualizaScript1708NotaFiscal(const QString &pScript, b
 void TAtualizaBaseDados::pAtualizaScript1710CelulaCorrecoes(const QString &pScript, bool pGravar)
 {
     ExecutaPassoHistorico(
-        pScript, pGravar, u"Script 17.10 Célula de Correções"_s, TForma::Relatorio, [&] {
+        pScript, pGravar, u"Script 17.10 Célula de Correções"_s, TFormaPassos1705::Relatorio, [&] {
             // The key gains the invoice number, and the engine widens no column of a key: it is
             // dropped when it lacks the number or the number is still narrow.
             if (!ComparaChavePrimaria(u"PK_SUBDIV"_s, u"CODSUBDIV, NUMERONF, CODEMPRESA"_s)
@@ -305,7 +305,7 @@ void TAtualizaBaseDados::pAtualizaScript1711CelulaCorrecoes(const QString &pScri
         {u"PRODTMP", nullptr},
     };
     ExecutaPassoHistorico(
-        pScript, pGravar, u"Script 17.11 Célula de Correções"_s, TForma::Relatorio, [&] {
+        pScript, pGravar, u"Script 17.11 Célula de Correções"_s, TFormaPassos1705::Relatorio, [&] {
             AplicaEstrutura(uR"(PARAMSPED: SPEDDETALHAMENTODEGRADE VARCHAR1 default "S")"_s);
             for (const TTabelaClasFisc &t : tabelas) {
                 const QString tabela = QString::fromUtf16(t.tabela);
@@ -360,7 +360,7 @@ void TAtualizaBaseDados::pAtualizaScript1712(const QString &pScript, bool pGrava
         {u"EnviarEmailOrcamento", u"ENVIAR EMAIL ORÇ CONTATO", 1},
         {u"EnviarEmailPdv", u"ENVIAR EMAIL PDV CONTATO", 1},
     };
-    ExecutaPassoHistorico(pScript, pGravar, u"Script 17.12"_s, TForma::Relatorio, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, u"Script 17.12"_s, TFormaPassos1705::Relatorio, [&] {
         AplicaEstrutura(uR"(PEDIDOI: CODPEDIDOANT VARCHAR8;
             TRANSPT: OBSERVACAO BLOB50;
             OS_PROPRIEDADE: CONTROLARETIRADAEQUIPAMENTO VARCHAR1 default "0";
@@ -451,7 +451,7 @@ void TAtualizaBaseDados::PMarcaRecargaIBPT(const QString &pLimite)
 
 void TAtualizaBaseDados::pAtualizaScript1901(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, u"Script 19.01"_s, TForma::Relatorio, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, u"Script 19.01"_s, TFormaPassos1705::Relatorio, [&] {
         AplicaEstrutura(uR"(PRODUTODETALHE: PERCBASEREDST NUMERICO, PERCBASEREDST1 NUMERICO,
                 PERCBASEREDST2 NUMERICO, PERCBASEREDST3 NUMERICO, PERCBASEREDST4 NUMERICO;
             CST: NAOGERACREDITOICMS VARCHAR1 default "N")"_s);
@@ -492,7 +492,7 @@ void TAtualizaBaseDados::pAtualizaScript1901(const QString &pScript, bool pGrava
 
 void TAtualizaBaseDados::pAtualizaScript1903(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, u"Script 19.03"_s, TForma::Relatorio, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, u"Script 19.03"_s, TFormaPassos1705::Relatorio, [&] {
         AplicaEstrutura(uR"(PARANFE: IMPRIMEVENCIMENTOSDANFE VARCHAR1 default "3")"_s);
         // number-parcelTEF becomes numberTEF-parcel for the card administrators.
         ExecutaSQL(
@@ -558,8 +558,9 @@ void TAtualizaBaseDados::PassaWebServicesNFePara310()
 
 void TAtualizaBaseDados::pAtualizaScriptEcf1904(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, u"Script ECF 19.04"_s, TForma::Relatorio, [&] {
-        AplicaEstrutura(uR"(CST: VERSION DATA, IDCSTJAVA INTEIRO;
+    ExecutaPassoHistorico(
+        pScript, pGravar, u"Script ECF 19.04"_s, TFormaPassos1705::Relatorio, [&] {
+            AplicaEstrutura(uR"(CST: VERSION DATA, IDCSTJAVA INTEIRO;
             new table DESCONTINUIDADE_ENCERRANTE (CODDESCONTINUIDADE INTEIRO not null,
                 CODBOMBA VARCHAR2, CODBICO VARCHAR2, DATA DATA, HORA VARCHAR5,
                 ENCERRANTEINICIAL NUMERICO, ENCERRANTEFINAL NUMERICO, VARIACAO NUMERICO,
@@ -567,16 +568,16 @@ void TAtualizaBaseDados::pAtualizaScriptEcf1904(const QString &pScript, bool pGr
                 CODEMPRESA CHAR2, SEQUENCIA INTEIRO);
             key PK_DESCONTINUIDADE_ENCERRANTE on DESCONTINUIDADE_ENCERRANTE (CODDESCONTINUIDADE);
             BOMBAS: DATAHORAFALHA DATA, IMPRIMIRALERTA VARCHAR1)"_s);
-        // Only the column's default: the rows keep what they hold.
-        if (VerificaExistencia(u"IMPRIMIRALERTA"_s, u"BOMBAS"_s, 2))
-            ExecutaSQL(u"ALTER TABLE BOMBAS ALTER IMPRIMIRALERTA SET DEFAULT 'S'"_s,
-                       u"Script ECF 19.04: Padrão de BOMBAS.IMPRIMIRALERTA"_s, false);
-        AplicaEstrutura(uR"(MVABAST: REMANESCENTE VARCHAR1 default "N",
+            // Only the column's default: the rows keep what they hold.
+            if (VerificaExistencia(u"IMPRIMIRALERTA"_s, u"BOMBAS"_s, 2))
+                ExecutaSQL(u"ALTER TABLE BOMBAS ALTER IMPRIMIRALERTA SET DEFAULT 'S'"_s,
+                           u"Script ECF 19.04: Padrão de BOMBAS.IMPRIMIRALERTA"_s, false);
+            AplicaEstrutura(uR"(MVABAST: REMANESCENTE VARCHAR1 default "N",
                 VERIFICADO VARCHAR1 default "N", DIVERGENCIA_ENCERRANTE VARCHAR1 default "N";
             CARTCON: CARTAOPOS VARCHAR1 default "N")"_s);
-        ExecutaSQL(u"UPDATE CARTCON SET CARTAOPOS = 'S' WHERE TIPO <> '1'"_s,
-                   u"Script ECF 19.04: Cartão POS"_s, true);
-        AplicaEstrutura(uR"(PARAMECF: TROCANOMECONVCARTAO VARCHAR1 default "N";
+            ExecutaSQL(u"UPDATE CARTCON SET CARTAOPOS = 'S' WHERE TIPO <> '1'"_s,
+                       u"Script ECF 19.04: Cartão POS"_s, true);
+            AplicaEstrutura(uR"(PARAMECF: TROCANOMECONVCARTAO VARCHAR1 default "N";
             NFSAIDC: VLRAPROXTRIBFEDERAL NUMERICO, VLRAPROXTRIBESTADUAL NUMERICO,
                 VLRAPROXTRIBMUNICIPAL NUMERICO, CHAVEIBPT VARCHAR10;
             ENCERRA: OBSERVACAO VARCHAR128;
@@ -593,11 +594,11 @@ void TAtualizaBaseDados::pAtualizaScriptEcf1904(const QString &pScript, bool pGr
             BOMBAS: MOTIVOBLOQUEIO VARCHAR500;
             PARANFCE: MENSAGEMINTERESSECONTRIBUINTE BLOB50;
             NFSAIDC: ENTREGADOMICILIO VARCHAR1 default "N")"_s);
-    });
+        });
 }
 
 namespace {
-struct TCarteira
+struct TCarteiraPassos1705
 {
     const char16_t *banco;
     const char16_t *modelos; ///< the layout models, as a SQL list
@@ -605,7 +606,7 @@ struct TCarteira
     const char16_t *codigos; ///< the old codes in the order of the new ones, 0 onwards
 };
 
-const TCarteira g_carteiras[] = {
+const TCarteiraPassos1705 g_carteirasPassos1705[] = {
     {u"0756", u"'14'", u"Atualizando tipo de carteira banco Sicoob 400", u"01 02 03"},
     {u"0756", u"'16'", u"Atualizando tipo de carteira banco Sicoob 240", u"1 3"},
     {u"0001", u"'1', '6'", u"Atualizando tipo de carteira Banco Brasil", u"1 2 3 4 7"},
@@ -622,7 +623,7 @@ const TCarteira g_carteiras[] = {
 void TAtualizaBaseDados::pAtualizaScript1903TipoCarteira(const QString &pScript, bool pGravar)
 {
     ExecutaPassoHistorico(
-        pScript, pGravar, u"Script 19.03 - TIPO CARTEIRA"_s, TForma::Relatorio, [&] {
+        pScript, pGravar, u"Script 19.03 - TIPO CARTEIRA"_s, TFormaPassos1705::Relatorio, [&] {
             // Codes already of the integer form are the new ones: recoding them again would lose
             // them.
             const QString tipo = RetornaTipoCampo(u"PARAMREM"_s, u"TIPOCARTEIRA"_s);
@@ -635,7 +636,7 @@ void TAtualizaBaseDados::pAtualizaScript1903TipoCarteira(const QString &pScript,
             // kept in TEMP.
             ExcluiCampo(u"PARAMREM"_s, u"TIPOCARTEIRA"_s);
             AplicaEstrutura(u"PARAMREM: TIPOCARTEIRA INTEIRO"_s);
-            for (const TCarteira &c : g_carteiras) {
+            for (const TCarteiraPassos1705 &c : g_carteirasPassos1705) {
                 QString caso = u"CASE TRIM(TEMP)"_s;
                 const QStringList codigos = QString::fromUtf16(c.codigos).split(u' ');
                 for (int novo = 0; novo < codigos.size(); ++novo)
@@ -655,7 +656,7 @@ void TAtualizaBaseDados::pAtualizaScript1903TipoCarteira(const QString &pScript,
 
 void TAtualizaBaseDados::pAtualizaScript1904(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, u"Script 19.04"_s, TForma::Relatorio, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, u"Script 19.04"_s, TFormaPassos1705::Relatorio, [&] {
         AplicaEstrutura(uR"(CDOPERC: DEVOLUCAOVARIOSPEDIDOS VARCHAR1;
             domain BLOB80 as BLOB SUB_TYPE 1 SEGMENT SIZE 80;
             PARAMREM: CODFLASH VARCHAR3;
@@ -724,7 +725,7 @@ int TAtualizaBaseDados::TamanhoDeclarado(const QString &pTabela, const QString &
 
 void TAtualizaBaseDados::pAtualizaScript1905(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, u"Script 19.05"_s, TForma::Relatorio, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, u"Script 19.05"_s, TFormaPassos1705::Relatorio, [&] {
         AplicaEstrutura(uR"(PARANFSE: GERARCREDITOISS VARCHAR1 default "N",
                 ALIQCREDITOISSPF NUMERICO default "30", ALIQCREDITOISSPJ NUMERICO default "5",
                 ALIQCREDITOISSSN NUMERICO default "10", ALIQCREDITOISSCE NUMERICO default "10",
@@ -743,8 +744,9 @@ void TAtualizaBaseDados::pAtualizaScript1905(const QString &pScript, bool pGrava
 
 void TAtualizaBaseDados::pAtualizaScriptEcf1906(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, u"Script ECF 19.06"_s, TForma::Relatorio, [&] {
-        AplicaEstrutura(uR"(new table ECF_REGISTROD3 (CODEMPRESA CHAR2 not null,
+    ExecutaPassoHistorico(
+        pScript, pGravar, u"Script ECF 19.06"_s, TFormaPassos1705::Relatorio, [&] {
+            AplicaEstrutura(uR"(new table ECF_REGISTROD3 (CODEMPRESA CHAR2 not null,
                 NUMDAV VARCHAR14 not null, NUMITEM INTEIRO not null, DT_INCLUSAO DATA,
                 CODPROD VARCHAR6, DESCRICAO VARCHAR50, QUANTIDADE NUMERICO, UNIDADE VARCHAR3,
                 VLRUNIT NUMERICO, VLRDESC NUMERICO, VLRACRESC NUMERICO, TOTALLIQUIDO NUMERICO,
@@ -758,10 +760,10 @@ void TAtualizaBaseDados::pAtualizaScriptEcf1906(const QString &pScript, bool pGr
                 ALIQUOTA NUMERICO, CANCELADO VARCHAR1, CASASDECIMAISQTDE INTEIRO,
                 CASASDECIMAISVALOR INTEIRO, TIPOALTERACAO VARCHAR1);
             key PK_ECF_REGISTROD4 on ECF_REGISTROD4 (ID))"_s);
-        geradorAposMaior(*this, u"G_REGISTROD4"_s, u"ECF_REGISTROD4"_s, u"ID"_s);
-        fbAtualizaTrigger(u"ECF_REGISTROD4"_s, u"ECF_REGISTROD4_BI0"_s, 0,
-                          u"BEGIN\r  NEW.ID = GEN_ID(G_REGISTROD4, 1);\rEND"_s);
-        AplicaEstrutura(uR"(new table ECF_REGISTROD2 (CODEMPRESA CHAR2 not null,
+            geradorAposMaior(*this, u"G_REGISTROD4"_s, u"ECF_REGISTROD4"_s, u"ID"_s);
+            fbAtualizaTrigger(u"ECF_REGISTROD4"_s, u"ECF_REGISTROD4_BI0"_s, 0,
+                              u"BEGIN\r  NEW.ID = GEN_ID(G_REGISTROD4, 1);\rEND"_s);
+            AplicaEstrutura(uR"(new table ECF_REGISTROD2 (CODEMPRESA CHAR2 not null,
                 NUMDAV VARCHAR14 not null, CNPJEMITENTE VARCHAR14, NROFABRICACAOECF VARCHAR20,
                 MFADICIONAL VARCHAR5, TIPOECF VARCHAR7, MARCAECF VARCHAR20, MODELOECF VARCHAR20,
                 COOIMPRESSAO VARCHAR9, DATADAV DATA, TITULODAV VARCHAR30, VALORDAV NUMERICO,
@@ -781,10 +783,11 @@ void TAtualizaBaseDados::pAtualizaScriptEcf1906(const QString &pScript, bool pGr
                 CODTIPODOCTO VARCHAR1, TIPOPAGAMENTO INTEIRO, DESCRICAO VARCHAR20,
                 VALOR NUMERICO);
             key PK_ECF_REGISTROA2 on ECF_REGISTROA2 (ID))"_s);
-        geradorAposMaior(*this, u"G_REGISTROA2"_s, u"ECF_REGISTROA2"_s, u"ID"_s);
-        fbAtualizaTrigger(u"ECF_REGISTROA2"_s, u"ECF_REGISTROA2_BI0"_s, 0,
-                          u"BEGIN\r  NEW.ID = GEN_ID(G_REGISTROA2, 1);\rEND"_s);
-        AplicaEstrutura(uR"(new table ESPELHOECF_REGISTROA2 (ID INTEIRO not null, MD5 VARCHAR32);
+            geradorAposMaior(*this, u"G_REGISTROA2"_s, u"ECF_REGISTROA2"_s, u"ID"_s);
+            fbAtualizaTrigger(u"ECF_REGISTROA2"_s, u"ECF_REGISTROA2_BI0"_s, 0,
+                              u"BEGIN\r  NEW.ID = GEN_ID(G_REGISTROA2, 1);\rEND"_s);
+            AplicaEstrutura(
+                uR"(new table ESPELHOECF_REGISTROA2 (ID INTEIRO not null, MD5 VARCHAR32);
             key PK_ESPELHOECF_REGISTROA2 on ESPELHOECF_REGISTROA2 (ID);
             ESTOQUEULTIMAREDZ: CNPJEMITENTE VARCHAR18, DESCRICAO VARCHAR50, UNIDADE VARCHAR6,
                 CODPRODCOMPLETO VARCHAR14;
@@ -817,18 +820,18 @@ void TAtualizaBaseDados::pAtualizaScriptEcf1906(const QString &pScript, bool pGr
             CARTCON: TIPOCONVENIO INTEIRO default "0";
             SOFTWAREHOUSE: ERPAF VARCHAR4;
             PDVFISC: NUMORDEMECF VARCHAR4)"_s);
-        // The published NFC-e portal of Rondônia, the same for both environments.
-        const QString portal = u"http://www.nfce.sefin.ro.gov.br"_s;
-        for (const QString &ambiente : {u"1"_s, u"2"_s}) {
-            PAlterarWebServiceNFCe(u"RO"_s, u"C"_s, ambiente, portal, u"3.10"_s);
-            PAlterarWebServiceNFCe(u"RO"_s, u"Q"_s, ambiente,
-                                   portal + u"/consultanfce/consulta.jsp?"_s, u"3.10"_s);
-        }
-    });
+            // The published NFC-e portal of Rondônia, the same for both environments.
+            const QString portal = u"http://www.nfce.sefin.ro.gov.br"_s;
+            for (const QString &ambiente : {u"1"_s, u"2"_s}) {
+                PAlterarWebServiceNFCe(u"RO"_s, u"C"_s, ambiente, portal, u"3.10"_s);
+                PAlterarWebServiceNFCe(u"RO"_s, u"Q"_s, ambiente,
+                                       portal + u"/consultanfce/consulta.jsp?"_s, u"3.10"_s);
+            }
+        });
 }
 
 namespace {
-struct TMensagemSefaz
+struct TMensagemSefazPassos1705
 {
     const char16_t *codigo;
     const char16_t *contexto;
@@ -836,7 +839,7 @@ struct TMensagemSefaz
     const char16_t *mensagem;
 };
 
-const TMensagemSefaz g_mensagensSefaz[] = {
+const TMensagemSefazPassos1705 g_mensagensSefaz[] = {
     {u"486", u"Atualização tradução de Mensagem Sefaz 486",
      u"Não informado o Grupo de Autorização para UF que exige a identificação do Escritório de "
      u"Contabilidade na Nota Fiscal.",
@@ -868,7 +871,7 @@ const TMensagemSefaz g_mensagensSefaz[] = {
 void TAtualizaBaseDados::pAtualizaScriptRefactoryNFSaida(const QString &pScript, bool pGravar)
 {
     ExecutaPassoHistorico(
-        pScript, pGravar, u"Script PRJ_Refactory_NFSAIDA"_s, TForma::Relatorio, [&] {
+        pScript, pGravar, u"Script PRJ_Refactory_NFSAIDA"_s, TFormaPassos1705::Relatorio, [&] {
             AplicaEstrutura(
                 uR"(CDOPERC: OUTRASDESPESASINCIDEICMSST VARCHAR1, FRETEINCIDEICMSST VARCHAR1;
             PEDIDOI: DESCREMANUF VARCHAR50;
@@ -906,7 +909,7 @@ void TAtualizaBaseDados::pAtualizaScriptRefactoryNFSaida(const QString &pScript,
                 uR"(PEDIDOC: GERARECDTORCNF INTEIRO; PARAMSPED: ZERASTENTRADA VARCHAR1)"_s);
             ExecutaSQL(u"UPDATE PARANFE SET ATUALIZOUXSD = 'N'"_s,
                        u"Script Refactory: ATUALIZA PARAMETRO XSD"_s, true);
-            for (const TMensagemSefaz &m : g_mensagensSefaz)
+            for (const TMensagemSefazPassos1705 &m : g_mensagensSefaz)
                 ExecutaSQL(u"UPDATE OR INSERT INTO MENSAGENSNFE (CODIGO, TIPO, DESCRICAO_REGRA, "
                            u"MENSAGEMAMIGAVEL) VALUES (:CODIGO, 'SEFAZ', :REGRA, :MENSAGEM) "
                            u"MATCHING (CODIGO)"_s,
@@ -923,8 +926,9 @@ void TAtualizaBaseDados::pAtualizaScriptRefactoryNFSaida(const QString &pScript,
 
 void TAtualizaBaseDados::pAtualizaScriptSat1909(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, u"Script SAT 19.09"_s, TForma::Relatorio, [&] {
-        AplicaEstrutura(uR"(new table PARASAT (CODEMPRESA CHAR2 not null,
+    ExecutaPassoHistorico(pScript, pGravar, u"Script SAT 19.09"_s, TFormaPassos1705::Relatorio,
+                          [&] {
+                              AplicaEstrutura(uR"(new table PARASAT (CODEMPRESA CHAR2 not null,
                 NUMEROSERIE VARCHAR10 not null, FABRICANTE INTEIRO, CODATIVACAO VARCHAR40,
                 DIRETORIOCFE VARCHAR100, LOGOMARCA VARCHAR200, ASSINATURACNPJS BLOB50,
                 DESCINCIDEICMS VARCHAR1 default "N");
@@ -974,7 +978,7 @@ void TAtualizaBaseDados::pAtualizaScriptSat1909(const QString &pScript, bool pGr
             key PK_COMPLCFESAT on COMPLCFESAT (CODEMPRESA, NUMEROSERIE, NUMCUPOMINTERNO);
             PARAMENTREGA: USALOTENFENTREGA VARCHAR1 default "N", CSTDENTROUF VARCHAR3,
                 CSTFORAUF VARCHAR3)"_s);
-    });
+                          });
 }
 
 // --- 18.05 ---
@@ -1170,7 +1174,7 @@ void ciap1805(TAtualizaBaseDados &a)
 
 void TAtualizaBaseDados::pAtualizaScript1805(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, u"Script 18.05"_s, TForma::Relatorio, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, u"Script 18.05"_s, TFormaPassos1705::Relatorio, [&] {
         AplicaEstrutura(uR"(FILIAIS: VERSION DATA;
             new table GRUPRODIMG (CODGRUPO CHAR3 not null, FOTO BLOBBINARIO);
             key PK_GRUPRODIMG on GRUPRODIMG (CODGRUPO))"_s);

@@ -7,9 +7,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-using TCampoHistorico = TAtualizaBaseDados::TCampoHistorico;
+using TCampoHistoricoBanco09 = TAtualizaBaseDados::TCampoHistorico;
 
-const TCampoHistorico g_campos907D[] = {
+const TCampoHistoricoBanco09 g_campos907D[] = {
     {u"SENHALIBPED", u"INDICE", u"INTEIRO", u"", false},
     {u"CONTROLEENTREGACABEC", u"CODEMPRESA", u"CHAR2", u"", true},
     {u"BORDREC", u"CODEMPRESA", u"CHAR2", u"", true},
@@ -91,7 +91,7 @@ const TCampoHistorico g_campos907D[] = {
     {u"PARATLM", u"ORDEMVCTOHISTORICOCLI", u"VARCHAR1", u"E", false},
 };
 
-const TCampoHistorico g_campos910A[] = {
+const TCampoHistoricoBanco09 g_campos910A[] = {
     {u"PARACAD", u"PRAZOCARTAO", u"VARCHAR20", u" ", false},
     {u"FILIAIS", u"SERIESINTEGRAD", u"VARCHAR2", u" ", false},
     {u"PARAPAG", u"LIBERADATAEMISSAO", u"VARCHAR1", u"N", false},
@@ -155,7 +155,7 @@ const TCampoHistorico g_campos910A[] = {
     {u"PARABAN", u"EMITECHEQUEPREEMITIDO", u"VARCHAR1", u"N", false},
 };
 
-const TCampoHistorico g_campos912A[] = {
+const TCampoHistoricoBanco09 g_campos912A[] = {
     {u"PERIODOSTATUS", u"CODEMPRESA", u"VARCHAR2", u"", true},
     {u"PERIODOSTATUS", u"TIPOPEDIDO", u"VARCHAR2", u"", true},
     {u"PERIODOSTATUS", u"CODPEDIDO", u"VARCHAR8", u"", true},
@@ -370,7 +370,7 @@ const TCampoHistorico g_campos912A[] = {
     {u"LIQLOTEPAGAR", u"NUMORDCXA", u"VARCHAR12", u"", false},
 };
 
-const TCampoHistorico g_campos912ARotas[] = {
+const TCampoHistoricoBanco09 g_campos912ARotas[] = {
     {u"MOTORISTAS", u"CODMOTORISTA", u"INTEIRO", u"", true},
     {u"MOTORISTAS", u"NOMEMOTORISTA", u"VARCHAR40", u"", false},
     {u"MOTORISTAS", u"ENDERECOMOTORISTA", u"VARCHAR50", u"", false},
@@ -409,7 +409,7 @@ const TCampoHistorico g_campos912ARotas[] = {
     {u"CLASFISC", u"CODIGONCM", u"VARCHAR8", u"", false},
 };
 
-const TCampoHistorico g_campos912APromocoes[] = {
+const TCampoHistoricoBanco09 g_campos912APromocoes[] = {
     {u"PARATLM", u"BLOQLIBCREDCHDEVOLVIDO", u"VARCHAR1", u"", false},
     {u"PROMOCAO", u"CODEMPRESA", u"VARCHAR2", u"", false},
     {u"PROMOCAO", u"DATAINICIAL", u"DATA", u"", false},

@@ -8,9 +8,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-using TCampoHistorico = TAtualizaBaseDados::TCampoHistorico;
+using TCampoHistoricoBanco10 = TAtualizaBaseDados::TCampoHistorico;
 
-const TCampoHistorico g_campos1003D[] = {
+const TCampoHistoricoBanco10 g_campos1003D[] = {
     {u"LIBERAORC", u"POSSUITROCA", u"VARCHAR1", u"", false},
     {u"CADUSUA", u"LIBERATROCA", u"VARCHAR1", u"N", false},
     {u"CONDPAG", u"MUDAPRAZOMEDIO", u"VARCHAR1", u"N", false},
@@ -139,7 +139,7 @@ const TCampoHistorico g_campos1003D[] = {
     {u"TRANSFESTOQUE", u"EMPRESALOGADA", u"VARCHAR2", u"", false},
 };
 
-const TCampoHistorico g_campos1003DAcabados[] = {
+const TCampoHistoricoBanco10 g_campos1003DAcabados[] = {
     {u"ENTRADAACABADOS", u"DOCUMENTO", u"CHAR8", u"", true},
     {u"ENTRADAACABADOS", u"DATAMOV", u"DATA", u"", true},
     {u"ENTRADAACABADOS", u"CODPROD", u"CHAR6", u"", true},
@@ -157,7 +157,7 @@ const TCampoHistorico g_campos1003DAcabados[] = {
     {u"CONSUMOENTRADAACABADOS", u"TIPOQTDE", u"VARCHAR1", u"", false},
 };
 
-const TCampoHistorico g_campos1004D[] = {
+const TCampoHistoricoBanco10 g_campos1004D[] = {
     {u"CONDPAG", u"CODBANCO", u"VARCHAR4", u"", false},
     {u"CONDPAG", u"CODAGEN", u"VARCHAR5", u"", false},
     {u"CONDPAG", u"CONTA", u"VARCHAR15", u"", false},
@@ -204,7 +204,7 @@ const TCampoHistorico g_campos1004D[] = {
     {u"CONSUMOENTRADAACABADOS", u"TIPOITEM", u"CHAR1", u"0", true},
 };
 
-const TCampoHistorico g_campos1005D[] = {
+const TCampoHistoricoBanco10 g_campos1005D[] = {
     {u"NFENTRI", u"QUANTIDADEOC", u"NUMERICO", u"", false},
     {u"PRETERC", u"CODBANCOCUSTODIA", u"VARCHAR4", u"", false},
     {u"PRETERC", u"CODCARTCUSTODIA", u"VARCHAR3", u"", false},
@@ -259,7 +259,7 @@ const TCampoHistorico g_campos1005D[] = {
     {u"PARATLM", u"CAMINHOORCRAVE", u"VARCHAR100", u"", false},
 };
 
-const TCampoHistorico g_campos1007A[] = {
+const TCampoHistoricoBanco10 g_campos1007A[] = {
     {u"ECFGERAL", u"CODEMPRESA", u"CHAR2", u"00", true},
     {u"ECFGERAL", u"TOTALFINANCIAMENTO", u"NUMERICO", u"0", false},
     {u"PARAMAT", u"BAIXAESTOQUEMATERIAIS", u"VARCHAR1", u"S", false},
@@ -281,7 +281,7 @@ const TCampoHistorico g_campos1007A[] = {
     {u"PARAFAT", u"DIASBLOQRECLOCAL", u"INTEIRO", u"0", false},
 };
 
-const TCampoHistorico g_campos1009A[] = {
+const TCampoHistoricoBanco10 g_campos1009A[] = {
     {u"VOLUMES", u"CODVOLUME", u"CHAR3", u"", true},
     {u"VOLUMES", u"VALOR", u"NUMERICO", u"", false},
     {u"PEDIDOSAGRUPADOS", u"CODEMPRESA", u"CHAR2", u"", true},
@@ -482,7 +482,7 @@ void chavesHistoricas(TAtualizaBaseDados &a, std::span<const TChaveHistorica> pC
     }
 }
 
-struct TColunaRelatorio
+struct TColunaRelatorioBanco10
 {
     const char16_t *Campo;
     const char16_t *Descricao;
@@ -491,7 +491,7 @@ struct TColunaRelatorio
 };
 
 // The stock report of materials offers these columns.
-const TColunaRelatorio g_colunasEstoqueMateriais[] = {
+const TColunaRelatorioBanco10 g_colunasEstoqueMateriais[] = {
     {u"Excesso", u"Excesso", 10, u"###,##0.00"},
     {u"VlrExcesso", u"Vlr. Excesso", 10, u"###,##0.00"},
     {u"Pr_Ult_Ent1", u"Custo", 10, u"###,##0.00"},
@@ -576,7 +576,7 @@ void TAtualizaBaseDados::pAtualizaScript1003d(const QString &pScript, bool pGrav
         AtualizaVarCoRel(u"RelPrFo"_s, u"CodFornec"_s, u"FRLESTPR"_s, u"Forn. Secund."_s, 20,
                          QString(), false, QString(), false);
         // Only the columns the report still lacks: a second run must not stop on the first.
-        for (const TColunaRelatorio &coluna : g_colunasEstoqueMateriais) {
+        for (const TColunaRelatorioBanco10 &coluna : g_colunasEstoqueMateriais) {
             const QString campo = QString::fromUtf16(coluna.Campo);
             TQueryBdeDbExpress existe(vConexao);
             existe.SQL(u"SELECT COUNT(*) FROM VARCOREL WHERE NOMEFORM = 'FRLESTMA' AND TABELA = "

@@ -13,9 +13,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-using TCampoHistorico = TAtualizaBaseDados::TCampoHistorico;
+using TCampoHistoricoBanco1011 = TAtualizaBaseDados::TCampoHistorico;
 
-const TCampoHistorico g_camposBanco1011[] = {
+const TCampoHistoricoBanco1011 g_camposBanco1011[] = {
     {u"PARACMP", u"ITENSOCPRODUTOGRID", u"VARCHAR1", u"N", false},
     {u"OPERADOR", u"CODOPERADOR", u"INTEIRO", u"0", true},
     {u"OPERADOR", u"USUARIO", u"VARCHAR10", u"", true},
@@ -100,7 +100,7 @@ const TCampoHistorico g_camposBanco1011[] = {
     {u"PARATLM", u"ESTOQUEEMTRANSITO", u"VARCHAR1", u"N", false},
 };
 
-const TCampoHistorico g_camposBanco1101A[] = {
+const TCampoHistoricoBanco1011 g_camposBanco1101A[] = {
     {u"CURVAABCGRADE", u"CODPROD", u"CHAR6", u"", true},
     {u"CURVAABCGRADE", u"CODGRADE", u"GRADE", u"", true},
     {u"CURVAABCGRADE", u"DESCRICAO", u"VARCHAR50", u"", false},

@@ -8,9 +8,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-using TCampoHistorico = TAtualizaBaseDados::TCampoHistorico;
+using TCampoHistoricoBanco11 = TAtualizaBaseDados::TCampoHistorico;
 
-const TCampoHistorico g_camposBanco1102A[] = {
+const TCampoHistoricoBanco11 g_camposBanco1102A[] = {
     {u"CLIENTEOFTALMOLOGICO", u"CODCLIENTE", u"CHAR8", u"", false},
     {u"CLIENTEOFTALMOLOGICO", u"LONGEODESF", u"NUMERICO", u"0", false},
     {u"CLIENTEOFTALMOLOGICO", u"LONGEODCIL", u"NUMERICO", u"0", false},
@@ -60,7 +60,7 @@ const TCampoHistorico g_camposBanco1102A[] = {
     {u"PARATLM", u"EXIBEFICHACADASTRALCLIENTE", u"VARCHAR1", u"N", false},
 };
 
-const TCampoHistorico g_camposBanco1104A[] = {
+const TCampoHistoricoBanco11 g_camposBanco1104A[] = {
     {u"TABCARNE", u"POSICAO", u"INTEIRO", u"0", true},
     {u"TABCARNE", u"NOME", u"VARCHAR20", u"", false},
     {u"TABCARNE", u"ROTULO", u"VARCHAR160", u"", false},

@@ -6,10 +6,10 @@ using namespace Qt::StringLiterals;
 namespace {
 // Columns of these steps go only into tables the database has: the purchasing tables belong to
 // a module not every database holds.
-using TCampoHistorico = TAtualizaBaseDados::TCampoHistorico;
+using TCampoHistoricoCompras = TAtualizaBaseDados::TCampoHistorico;
 
 // The purchase requests, whole: a database where they are missing gets them.
-const TCampoHistorico g_camposCompras908C[] = {
+const TCampoHistoricoCompras g_camposCompras908C[] = {
     {u"SOLICITACAOCOMPRAC", u"CODEMPRESA", u"CHAR2", u"", true},
     {u"SOLICITACAOCOMPRAC", u"NUMEROSOLICITACAO", u"INTEIRO", u"", true},
     {u"SOLICITACAOCOMPRAC", u"DATAREQUISICAO", u"DATA", u"", false},
@@ -33,7 +33,7 @@ const TCampoHistorico g_camposCompras908C[] = {
     {u"PARACMP", u"EXIBESALDOOC", u"VARCHAR1", u"", false},
 };
 
-const TCampoHistorico g_camposCompras910A[] = {
+const TCampoHistoricoCompras g_camposCompras910A[] = {
     {u"PROPOSTA", u"ALIQICMS", u"NUMERICO", u"", false},
     {u"PROPOSTA", u"ALIQIPI", u"NUMERICO", u"", false},
     {u"PROPOSTA", u"CIFFOB", u"VARCHAR1", u"", false},
@@ -52,7 +52,7 @@ const TCampoHistorico g_camposCompras910A[] = {
     {u"PARAINT", u"EXPOCPRODS", u"VARCHAR1", u"N", false},
 };
 
-const TCampoHistorico g_camposCompras912D[] = {
+const TCampoHistoricoCompras g_camposCompras912D[] = {
     {u"OCCABEC", u"ENCARGOS", u"NUMERICO", u"", false},
     {u"OCCABECMAT", u"VLRPARC1", u"NUMERICO", u"0", false},
     {u"OCCABECMAT", u"VLRPARC2", u"NUMERICO", u"0", false},
@@ -72,13 +72,12 @@ const TCampoHistorico g_camposCompras912D[] = {
     {u"PARACMP", u"ICMSCOTACAOPROD", u"VARCHAR1", u"N", false},
 };
 
-
-const TCampoHistorico g_camposCompras1106A[] = {
+const TCampoHistoricoCompras g_camposCompras1106A[] = {
     {u"PARACMP", u"IMPRIMEREFERENCIA", u"VARCHAR1", u"N", false},
     {u"PROPOSTA", u"NUMEROOC", u"VARCHAR6", u"", false},
 };
 
-const TCampoHistorico g_camposCompras1107A[] = {
+const TCampoHistoricoCompras g_camposCompras1107A[] = {
     {u"PARACMP", u"COLUNASIMPCOTACAO", u"INTEIRO", u"0", false},
     {u"PARACMP", u"DiasPendenciaOC", u"Inteiro", u"0", false},
     {u"PARACMP", u"SOLICORCOC", u"VARCHAR1", u"N", false},

@@ -9,10 +9,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-using TCampoHistorico = TAtualizaBaseDados::TCampoHistorico;
+using TCampoHistoricoEcf = TAtualizaBaseDados::TCampoHistorico;
 
 // Columns in the order each step adds them: table, column, domain, default (empty: none), NOT NULL.
-const TCampoHistorico g_camposEcf911C[] = {
+const TCampoHistoricoEcf g_camposEcf911C[] = {
     {u"PARAMECF", u"CODEMPRESA", u"CHAR2", u"", true},
     {u"PARAMECF", u"VALIDAREST", u"VARCHAR1", u"", false},
     {u"PARAMECF", u"ALTERARCLIENTE", u"VARCHAR1", u"", false},
@@ -173,7 +173,7 @@ const TCampoHistorico g_camposEcf911C[] = {
     {u"PARAMPDV", u"TAMCODENVIO", u"INTEIRO", u"", false},
 };
 
-const TCampoHistorico g_camposEcf912C[] = {
+const TCampoHistoricoEcf g_camposEcf912C[] = {
     {u"PARATLM", u"INTEGGERAL", u"INTEIRO", u"0", false},
     {u"CDOPERC", u"IMPRIMENF", u"CHAR1", u"", false},
     {u"ENCCARTAO", u"CODEMPRESA", u"CHAR2", u"", true},
@@ -216,11 +216,11 @@ const TCampoHistorico g_camposEcf912C[] = {
     {u"PARAMECF", u"ALTERARPRAZO", u"VARCHAR1", u"N", false},
 };
 
-const TCampoHistorico g_camposEcf1003A[] = {
+const TCampoHistoricoEcf g_camposEcf1003A[] = {
     {u"PARAMECF", u"CODSERVICOFRETE", u"VARCHAR6", u"", false},
 };
 
-const TCampoHistorico g_camposEcf1004E[] = {
+const TCampoHistoricoEcf g_camposEcf1004E[] = {
     {u"PARAMECF", u"DADOSCLIENTECONFIGMANUAL", u"BLOB50", u"", false},
     {u"PARAMECF", u"GRUPOCOMBUSTIVEL", u"VARCHAR3", u"", false},
     {u"PARAMECF", u"USAPOSTO", u"VARCHAR1", u"", false},
@@ -231,11 +231,11 @@ const TCampoHistorico g_camposEcf1004E[] = {
     {u"CADOPER", u"LIQUIDADOCUREC", u"VARCHAR1", u"N", false},
 };
 
-const TCampoHistorico g_camposEcf1006B[] = {
+const TCampoHistoricoEcf g_camposEcf1006B[] = {
     {u"PARAMECF", u"NUMEROVIASRECIBO", u"INTEIRO", u"0", false},
 };
 
-const TCampoHistorico g_camposEcf1007A[] = {
+const TCampoHistoricoEcf g_camposEcf1007A[] = {
     {u"PARAMECF", u"ALTERARDESCACRE", u"VARCHAR1", u"S", false},
     {u"PARAMECF", u"IMPORTAPEDIDO", u"VARCHAR1", u"S", false},
     {u"PARAMECF", u"IMPORTAORCAMENTO", u"VARCHAR1", u"S", false},
@@ -243,7 +243,7 @@ const TCampoHistorico g_camposEcf1007A[] = {
     {u"VENDPDV", u"BASEICMS", u"NUMERICO", u"100", false},
 };
 
-const TCampoHistorico g_camposEcf1008A[] = {
+const TCampoHistoricoEcf g_camposEcf1008A[] = {
     {u"PEDIDOI", u"FONE", u"VARCHAR15", u"", false},
     {u"PEDIDOI", u"CONTRATO", u"VARCHAR8", u"", false},
     {u"PEDIDOI", u"NUMNF", u"VARCHAR8", u"", false},
@@ -261,13 +261,13 @@ const TCampoHistorico g_camposEcf1008A[] = {
     {u"SERVCDL", u"CHECKED", u"VARCHAR1", u" ", false},
 };
 
-const TCampoHistorico g_camposEcf1010B[] = {
+const TCampoHistoricoEcf g_camposEcf1010B[] = {
     {u"PARAMECF", u"TIMEOUTCDL", u"INTEIRO", u"", false},
     {u"PARAMECF", u"GRAVACLIENTE", u"VARCHAR1", u"N", false},
     {u"PARAMECF", u"VENDEDOROPERADOR", u"VARCHAR1", u"N", false},
 };
 
-const TCampoHistorico g_camposEcf1102A[] = {
+const TCampoHistoricoEcf g_camposEcf1102A[] = {
     {u"PARAMECF", u"CALCULAJUROSMEDIO", u"VARCHAR1", u"N", false},
     {u"PARAMECF", u"CONTACXALIQ", u"VARCHAR7", u"", false},
     {u"PARAMECF", u"PERMITETROCOCHEQUE", u"VARCHAR1", u"N", false},
@@ -275,12 +275,11 @@ const TCampoHistorico g_camposEcf1102A[] = {
     {u"VENDPDV", u"UNIDADESAIDA", u"VARCHAR6", u"", false},
 };
 
-const TCampoHistorico g_camposEcf1104A[] = {
+const TCampoHistoricoEcf g_camposEcf1104A[] = {
     {u"PEDIDOI", u"OPERACAO", u"INTEIRO", u"0", false},
     {u"PARAMECF", u"SOLICITAVENDEDOR2", u"VARCHAR1", u"N", false},
     {u"PARAMECF", u"SINCRONIZARVENDA", u"VARCHAR1", u"N", false},
 };
-
 
 struct TServicoCdl
 {

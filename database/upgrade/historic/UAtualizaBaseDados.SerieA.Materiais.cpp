@@ -6,9 +6,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-using TCampoHistorico = TAtualizaBaseDados::TCampoHistorico;
+using TCampoHistoricoMateriais = TAtualizaBaseDados::TCampoHistorico;
 
-const TCampoHistorico g_camposMateriais1102A[] = {
+const TCampoHistoricoMateriais g_camposMateriais1102A[] = {
     {u"NFENTRCMAT", u"TOTALISS", u"NUMERICO", u"0", false},
     {u"NFENTRCMAT", u"ALIQICMSENCARGOS", u"NUMERICO", u"0", false},
     {u"PARAMAT", u"ALTERAFICHAENTRADAACABADOS", u"VARCHAR1", u"N", false},
@@ -29,16 +29,16 @@ const TCampoHistorico g_camposMateriais1102A[] = {
     {u"NFENTRCMAT", u"PESOLIQNF", u"NUMERICO", u"0", false},
 };
 
-const TCampoHistorico g_camposMateriais[] = {
+const TCampoHistoricoMateriais g_camposMateriais[] = {
     {u"LOTES", u"PARTIDA", u"VARCHAR20", u"", false},
     {u"MVLOTES", u"PARTIDA", u"VARCHAR20", u"", false},
 };
 
-const TCampoHistorico g_camposVortalim1011A[] = {
+const TCampoHistoricoMateriais g_camposVortalim1011A[] = {
     {u"PARAPED", u"REIMPRIMEPEDIDO", u"VARCHAR1", u"S", false},
 };
 
-const TCampoHistorico g_camposVortalim1407A[] = {
+const TCampoHistoricoMateriais g_camposVortalim1407A[] = {
     {u"PARAPED", u"CONTROLAALTERACAOPEDIDOS", u"VARCHAR1", u"N", false},
     {u"PARAPED", u"CONTROLAALTERACAOSAIDA", u"VARCHAR1", u"N", false},
 };

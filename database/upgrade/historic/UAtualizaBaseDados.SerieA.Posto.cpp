@@ -5,9 +5,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-using TCampoHistorico = TAtualizaBaseDados::TCampoHistorico;
+using TCampoHistoricoPosto = TAtualizaBaseDados::TCampoHistorico;
 
-const TCampoHistorico g_camposPosto302DF[] = {
+const TCampoHistoricoPosto g_camposPosto302DF[] = {
     {u"ENCERRA", u"VLRCHTROCO", u"NUMERICO", u"", false},
     {u"ENCERRA", u"CHEQUETROCO", u"NUMERICO", u"", false},
     {u"ENCERRA", u"VLRCTF", u"NUMERICO", u"", false},
@@ -16,7 +16,7 @@ const TCampoHistorico g_camposPosto302DF[] = {
     {u"ENCERRA", u"CONTROLEANTERIOR", u"VARCHAR15", u"", false},
 };
 
-const TCampoHistorico g_camposPosto302DFCaixa[] = {
+const TCampoHistoricoPosto g_camposPosto302DFCaixa[] = {
     {u"VENDPDV", u"DATAMOV", u"DATA", u"", false},
     {u"PARAPOSTO", u"ORDEMBICOSALAESPERA", u"VARCHAR1", u"", false},
     {u"PARAPOSTO", u"CTACXSERCTF", u"VARCHAR7", u"", false},
@@ -131,7 +131,7 @@ const TCampoHistorico g_camposPosto302DFCaixa[] = {
     {u"MVABAST", u"CONTROLE", u"VARCHAR20", u"", false},
 };
 
-const TCampoHistorico g_camposPosto302DFTrocas[] = {
+const TCampoHistoricoPosto g_camposPosto302DFTrocas[] = {
     {u"MVLANCTROCPGTO", u"CODEMPRESA", u"CHAR2", u"", true},
     {u"MVLANCTROCPGTO", u"CONTROLE", u"VARCHAR20", u"", true},
     {u"MVLANCTROCPGTO", u"NUMORD", u"VARCHAR20", u"", true},
@@ -238,7 +238,7 @@ const TCampoHistorico g_camposPosto302DFTrocas[] = {
     {u"MVENCERRANTES", u"HORALEITURA", u"VARCHAR8", u"", false},
 };
 
-const TCampoHistorico g_camposPosto302E[] = {
+const TCampoHistoricoPosto g_camposPosto302E[] = {
     {u"MVCUPONSCANCELADOS", u"CODEMPRESA", u"CHAR2", u"", true},
     {u"MVCUPONSCANCELADOS", u"PDV", u"CHAR4", u"", true},
     {u"MVCUPONSCANCELADOS", u"CUPOM", u"CHAR6", u"", true},
@@ -256,7 +256,7 @@ const TCampoHistorico g_camposPosto302E[] = {
     {u"VENDPDV", u"CANCELADO", u"VARCHAR1", u"", false},
 };
 
-const TCampoHistorico g_camposPosto307E[] = {
+const TCampoHistoricoPosto g_camposPosto307E[] = {
     {u"PARAPOSTO", u"CLIENTECONSUMOPROPRIO", u"VARCHAR8", u" ", false},
     {u"FECHAMC", u"CONSUMOPROPRIO", u"NUMERICO", u"0", false},
     {u"ENCERRA", u"CONSUMOPROPRIO", u"NUMERICO", u"0", false},

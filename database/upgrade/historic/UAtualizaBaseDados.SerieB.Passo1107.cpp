@@ -12,9 +12,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-using TCampoHistorico = TAtualizaBaseDados::TCampoHistorico;
+using TCampoHistoricoPasso1107 = TAtualizaBaseDados::TCampoHistorico;
 
-const TCampoHistorico g_campos1107APrazos[] = {
+const TCampoHistoricoPasso1107 g_campos1107APrazos[] = {
     {u"CLIENTE", u"PRAZOPROTESTO", u"INTEIRO", u"", false},
     {u"PRELIQCHE", u"CGCCPF", u"VARCHAR20", u"", false},
     {u"CARTCON", u"CONTACXARETENCAO", u"VARCHAR7", u"", false},
@@ -29,7 +29,7 @@ const TCampoHistorico g_campos1107APrazos[] = {
     {u"PRAZOSTIPOVENDA", u"CODPRAZO", u"CHAR3", u"", false},
 };
 
-const TCampoHistorico g_campos1107AComissao[] = {
+const TCampoHistoricoPasso1107 g_campos1107AComissao[] = {
     {u"PARAFAT", u"CONTROLAPRODUTOFRACIONADO", u"VARCHAR1", u"N", false},
     {u"PARATLM", u"CONTROLAREGISTROEMUSO", u"VARCHAR1", u"N", false},
     {u"PARATLM", u"BLOQUEIAUSUANAOCOLABORADOR", u"VARCHAR1", u"N", false},
@@ -59,7 +59,7 @@ const TCampoHistorico g_campos1107AComissao[] = {
     {u"LIQRECEBERCHEQUEPRECABEC", u"OBSERVACAO", u"VARCHAR60", u"", false},
 };
 
-const TCampoHistorico g_campos1107AEntregaC[] = {
+const TCampoHistoricoPasso1107 g_campos1107AEntregaC[] = {
     {u"MOVIREC", u"CODBANCOPGTO", u"VARCHAR4", u"", false},
     {u"PARACAD", u"MOSTRAVALORIPI", u"VARCHAR1", u"S", false},
     {u"ENTREGAC", u"IDENTREGAC", u"INTEIRO", u"", true},
@@ -79,7 +79,7 @@ const TCampoHistorico g_campos1107AEntregaC[] = {
     {u"ENTREGAC", u"LIBERADOPARAENTREGA", u"DATA", u"", false},
 };
 
-const TCampoHistorico g_campos1107AEntregaI[] = {
+const TCampoHistoricoPasso1107 g_campos1107AEntregaI[] = {
     {u"ENTREGAI", u"IDENTREGAI", u"INTEIRO", u"", true},
     {u"ENTREGAI", u"CODEMPRESA", u"VARCHAR2", u"", true},
     {u"ENTREGAI", u"IDENTREGAC", u"INTEIRO", u"", false},
@@ -100,7 +100,7 @@ const TCampoHistorico g_campos1107AEntregaI[] = {
     {u"ENTREGAI", u"NROVIARELATORIO", u"INTEIRO", u"", false},
 };
 
-const TCampoHistorico g_campos1107ATransporteC[] = {
+const TCampoHistoricoPasso1107 g_campos1107ATransporteC[] = {
     {u"TRANSPORTEC", u"IDTRANSPORTEC", u"INTEIRO", u"", true},
     {u"TRANSPORTEC", u"CODEMPRESA", u"VARCHAR2", u"", true},
     {u"TRANSPORTEC", u"PLACA", u"VARCHAR7", u"", false},
@@ -120,7 +120,7 @@ const TCampoHistorico g_campos1107ATransporteC[] = {
     {u"TRANSPORTEC", u"OBSERVACAOTRANSPORTE", u"VARCHAR250", u"", false},
 };
 
-const TCampoHistorico g_campos1107ATransporteI[] = {
+const TCampoHistoricoPasso1107 g_campos1107ATransporteI[] = {
     {u"TRANSPORTEI", u"IDTRANSPORTEI", u"INTEIRO", u"", true},
     {u"TRANSPORTEI", u"CODEMPRESA", u"VARCHAR2", u"", true},
     {u"TRANSPORTEI", u"IDTRANSPORTEC", u"INTEIRO", u"", false},
@@ -132,7 +132,7 @@ const TCampoHistorico g_campos1107ATransporteI[] = {
     {u"TRANSPORTEI", u"IDENTREGAI", u"INTEIRO", u"", false},
 };
 
-const TCampoHistorico g_campos1107ATransporteAdic[] = {
+const TCampoHistoricoPasso1107 g_campos1107ATransporteAdic[] = {
     {u"TRANSPORTEADIC", u"IDITEM", u"INTEIRO", u"", true},
     {u"TRANSPORTEADIC", u"CODEMPRESA", u"VARCHAR2", u"", true},
     {u"TRANSPORTEADIC", u"IDTRANSPORTEC", u"INTEIRO", u"", true},
@@ -144,7 +144,7 @@ const TCampoHistorico g_campos1107ATransporteAdic[] = {
     {u"TRANSPORTEADIC", u"OBSERVACAO", u"VARCHAR250", u"", false},
 };
 
-const TCampoHistorico g_campos1107AFrete[] = {
+const TCampoHistoricoPasso1107 g_campos1107AFrete[] = {
     {u"FRETECONSUMIDO", u"IDFRETECONSUMIDO", u"INTEIRO", u"", true},
     {u"FRETECONSUMIDO", u"CODEMPRESA", u"VARCHAR2", u"", true},
     {u"FRETECONSUMIDO", u"IDTRANSPORTEC", u"INTEIRO", u"", false},
@@ -152,7 +152,7 @@ const TCampoHistorico g_campos1107AFrete[] = {
     {u"FRETECONSUMIDO", u"VALORFRETECONSUMIDO", u"NUMERICO", u"", false},
 };
 
-const TCampoHistorico g_campos1107AStatusCE[] = {
+const TCampoHistoricoPasso1107 g_campos1107AStatusCE[] = {
     {u"STATUSCE", u"CODSTATUSCE", u"VARCHAR2", u"", true},
     {u"STATUSCE", u"DESCRICAO", u"VARCHAR50", u"", false},
     {u"STATUSCE", u"EVENTO", u"VARCHAR2", u"", false},
@@ -163,14 +163,14 @@ const TCampoHistorico g_campos1107AStatusCE[] = {
     {u"STATUSCE", u"USUARIO", u"VARCHAR10", u"", false},
 };
 
-const TCampoHistorico g_campos1107AAlertasCE[] = {
+const TCampoHistoricoPasso1107 g_campos1107AAlertasCE[] = {
     {u"ALERTASCE", u"CODSTATUSCE", u"VARCHAR2", u"", true},
     {u"ALERTASCE", u"CODEMPRESA", u"VARCHAR2", u"", true},
     {u"ALERTASCE", u"ULTIMOALERTADATA", u"DATA", u"", false},
     {u"ALERTASCE", u"ULTIMOALERTAHORA", u"VARCHAR5", u"", false},
 };
 
-const TCampoHistorico g_campos1107AParametros[] = {
+const TCampoHistoricoPasso1107 g_campos1107AParametros[] = {
     {u"PARAMENTREGA", u"ENTREGASOFATURADO", u"VARCHAR1", u"S", false},
     {u"PARAMENTREGA", u"SOLICITASENHADESBLOQMOTORISTA", u"VARCHAR1", u"N", false},
     {u"PARAMENTREGA", u"ALTERAITEMAPOSENTREGA", u"INTEIRO", u"0", false},
@@ -229,18 +229,18 @@ const TCampoHistorico g_campos1107AParametros[] = {
     {u"PRECOFILIAL", u"PRECOPROMO", u"NUMERICO", u"", false},
 };
 
-const TCampoHistorico g_campos1107APrecoPorFilial[] = {
+const TCampoHistoricoPasso1107 g_campos1107APrecoPorFilial[] = {
     {u"PARAFAT", u"PRECOPORFILIAL", u"VARCHAR1", u"N", false},
 };
 
-const TCampoHistorico g_campos1107AMotivos[] = {
+const TCampoHistoricoPasso1107 g_campos1107AMotivos[] = {
     {u"FINANCEIRA", u"CONTACXFINANC", u"VARCHAR7", u"", false},
     {u"MOTIVONAOENTREGA", u"CODMOTIVO", u"VARCHAR3", u"", true},
     {u"MOTIVONAOENTREGA", u"DESCRICAO", u"VARCHAR100", u"", false},
     {u"COMVEND", u"COMPLEMENTO", u"VARCHAR50", u"", false},
 };
 
-const TCampoHistorico g_campos1107AFiscais[] = {
+const TCampoHistoricoPasso1107 g_campos1107AFiscais[] = {
     {u"PARABAN", u"SOLICITASENHAALTERAEXCLUICHPRE", u"VARCHAR1", u"N", false},
     {u"PRODUTO", u"SUBSTRIBSAIDAR4", u"VARCHAR1", u"N", false},
     {u"PRODUTO", u"PERCBASESUBSTRIBSAIDAR4", u"NUMERICO", u"", false},
@@ -251,7 +251,7 @@ const TCampoHistorico g_campos1107AFiscais[] = {
 /// The columns of a block of the step, then the keys it gives (table, name, columns).
 struct TBloco1107A
 {
-    std::span<const TCampoHistorico> Campos;
+    std::span<const TCampoHistoricoPasso1107> Campos;
     std::vector<std::array<QString, 3>> Chaves;
 };
 

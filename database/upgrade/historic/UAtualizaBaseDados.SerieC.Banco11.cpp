@@ -12,7 +12,7 @@ using Passos1407::executaSemRelatar;
 using Passos1407::lista;
 
 namespace {
-using TForma = TAtualizaBaseDados::TFormaErro;
+using TFormaBanco11 = TAtualizaBaseDados::TFormaErro;
 
 /// What a purchase-order item still has to deliver stays in COMPPROD.QUANTIDADECOMPRADA: the old
 /// row's open quantity leaves its product and grade, the new row's joins its own.
@@ -129,7 +129,7 @@ void chaveConvencefat1112(TAtualizaBaseDados &a)
 
 void TAtualizaBaseDados::pAtualizaScript1109A(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, u"Script 11.09A"_s, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, u"Script 11.09A"_s, TFormaBanco11::Silenciosa, [&] {
         AplicaEstrutura(uR"(domain CHAR50 as CHAR(50) NOT NULL;
             PARANF: PERMITEALTERARCLIENTE VARCHAR1 default "N";
             PARAPDV: RETENCAOLIMITEALEMMAXIMO VARCHAR1 default "N";
@@ -187,7 +187,7 @@ void TAtualizaBaseDados::pAtualizaScript1109A(const QString &pScript, bool pGrav
 
 void TAtualizaBaseDados::pAtualizaScript1111(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, u"Script 11.11"_s, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, u"Script 11.11"_s, TFormaBanco11::Silenciosa, [&] {
         AplicaEstrutura(uR"(CADSEGM: RETEMPISCOFINS VARCHAR1 default "N";
             PARAPDV: FINANCEIROSEMCAIXACHECKOUT VARCHAR1 default "N";
             new table FECHAMENTOCHECKOUT (CODEMPRESA CHAR2 not null, DATAFECHAMENTO DATA not null,
@@ -252,7 +252,7 @@ void TAtualizaBaseDados::PCriaTabelaCustoGerencial()
 
 void TAtualizaBaseDados::pAtualizaScript1112(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, u"Script 11.12"_s, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, u"Script 11.12"_s, TFormaBanco11::Silenciosa, [&] {
         AplicaEstrutura(uR"(PARAFAT: GERARORCAMENTOPALM VARCHAR1 default "N";
             PARAMREM: MODELO INTEIRO default "1";
             ORCCABE: TIPOPEDIDOIMPORTADO VARCHAR2, CODPEDIDOIMPORTADO VARCHAR8,

@@ -21,7 +21,7 @@ using Passos1407::executaSemRelatar;
 using Passos1407::lista;
 
 namespace {
-using TForma = TAtualizaBaseDados::TFormaErro;
+using TFormaBanco12 = TAtualizaBaseDados::TFormaErro;
 
 // --- the batch write-off triggers of LOTEMOVBAIXA ---
 
@@ -321,7 +321,7 @@ void guardaImportacaoOrcamento1302a(TAtualizaBaseDados &a)
 
 void TAtualizaBaseDados::pAtualizaScript1201(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, u"Script 12.01"_s, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, u"Script 12.01"_s, TFormaBanco12::Silenciosa, [&] {
         if (VerificaExistencia(u"AVISARNOPERRO"_s, u"PARAFAT"_s, 2))
             fbAtualizaDados(u"A"_s, u"PARAFAT"_s, u"AVISARNOPERRO = 'S'"_s, QString());
         AplicaEstrutura(uR"(PARAPDV: USATABELAFRETE VARCHAR1 default "N";
@@ -362,7 +362,7 @@ void TAtualizaBaseDados::pAtualizaScript1201(const QString &pScript, bool pGrava
 
 void TAtualizaBaseDados::pAtualizaScript1205(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, u"Script 12.05"_s, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, u"Script 12.05"_s, TFormaBanco12::Silenciosa, [&] {
         AplicaEstrutura(uR"(PARAPAG: USAFILIAISLIQCHEQUE VARCHAR1 default "N";
             PARANF: PERMITIRDTENTDIFERENTEDTMOV VARCHAR1 default "S";
             PEDIDOI: TABELA VARCHAR5, CODPROMO INTEIRO)"_s);
@@ -371,7 +371,7 @@ void TAtualizaBaseDados::pAtualizaScript1205(const QString &pScript, bool pGrava
 
 void TAtualizaBaseDados::pAtualizaScript1207b(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, u"Script 12.07b"_s, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, u"Script 12.07b"_s, TFormaBanco12::Silenciosa, [&] {
         AplicaEstrutura(uR"(PARATLM: SERVORCLASERSEPARADO VARCHAR1 default "S";
             MOTORISTAS: CODCLIENTE VARCHAR8, CODFORNEC VARCHAR6, BLOQUEADO VARCHAR1;
             LIQRECEBERCHEQUEPRECABEC: VALORTROCO NUMERICO default "0";
@@ -416,7 +416,7 @@ void TAtualizaBaseDados::pAtualizaScript1207b(const QString &pScript, bool pGrav
 
 void TAtualizaBaseDados::pAtualizaScript1302a(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, u"Script 13.02a"_s, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, u"Script 13.02a"_s, TFormaBanco12::Silenciosa, [&] {
         AplicaEstrutura(uR"(new table CONSIGNACAO (IDCONSIGNACAO INTEIRO not null,
                 CODEMPRESA VARCHAR2, TIPOAGENTE VARCHAR1, CODIGOAGENTE VARCHAR8,
                 DOCUMENTO VARCHAR10, CODPROD VARCHAR6, CODGRADE VARCHAR4, QUANTIDADE NUMERICO,
@@ -534,7 +534,7 @@ void TAtualizaBaseDados::pAtualizaScript1302a(const QString &pScript, bool pGrav
 
 void TAtualizaBaseDados::pAtualizaScript1308(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, u"Script 13.08"_s, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, u"Script 13.08"_s, TFormaBanco12::Silenciosa, [&] {
         AplicaEstrutura(uR"(PARANF: SOMARFRETECIFTOTALNF CHAR1 default "N";
             TIPOVENDA: ACRESCIMOPERC NUMERICO default "0";
             PARATLM: TIPODAV INTEIRO default "0";

@@ -18,7 +18,7 @@ using Passos1407::executaSemRelatar;
 using Passos1407::lista;
 
 namespace {
-using TForma = TAtualizaBaseDados::TFormaErro;
+using TFormaBanco13 = TAtualizaBaseDados::TFormaErro;
 
 // --- 13.05 ---
 
@@ -378,7 +378,7 @@ const QString g_hostNFeHomologacaoMG = u"https://hnfe.fazenda.mg.gov.br"_s;
 
 void TAtualizaBaseDados::pAtualizaScript1305(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, u"Script 13.05"_s, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, u"Script 13.05"_s, TFormaBanco13::Silenciosa, [&] {
         AplicaEstrutura(uR"(PARAWEB: PRECOPARCELA VARCHAR1, SERVOPERECF VARCHAR1,
                 SERVPACOTEDADOS VARCHAR100, GRUPOPRODMODEM VARCHAR30, SERVCLAROPOC VARCHAR20;
             PARAPDV: UTILIZADAV VARCHAR1 default "N";
@@ -444,7 +444,7 @@ void TAtualizaBaseDados::pAtualizaScript1305(const QString &pScript, bool pGrava
 
 void TAtualizaBaseDados::pAtualizaScript1311(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, u"Script 13.11"_s, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, u"Script 13.11"_s, TFormaBanco13::Silenciosa, [&] {
         AplicaEstrutura(uR"(PARANF: ATUALIZATODASGRADES CHAR1 default "N";
             PARACMP: ORDEMIMPCOTACAO INTEIRO default "0";
             new table LEIAUTE (IDLEIAUTE INTEIRO default "0", NOMETABELA VARCHAR30,

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 using Passos1407::executaSemRelatar;
 
 namespace {
-using TForma = TAtualizaBaseDados::TFormaErro;
+using TFormaEcf = TAtualizaBaseDados::TFormaErro;
 
 /// An order printed as a fiscal coupon keeps its operation unless the branch gives the fiscal
 /// printer's stock priority.
@@ -40,7 +40,7 @@ QString semRepetidos(const QString &pTabela, const QStringList &pChave)
 
 void TAtualizaBaseDados::pAtualizaScriptecf1106(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, pScript, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, pScript, TFormaEcf::Silenciosa, [&] {
         AplicaEstrutura(uR"(PARAWEB: GRUPOACESSORIOS VARCHAR100;
             PARATLM: PEDIRMIDIAPDV VARCHAR1 default "N", LIMITEINFERIORFONE INTEIRO,
                 LIMITESUPERIORFONE INTEIRO;
@@ -54,7 +54,7 @@ void TAtualizaBaseDados::pAtualizaScriptecf1106(const QString &pScript, bool pGr
 
 void TAtualizaBaseDados::pAtualizaScriptecf1107(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, pScript, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, pScript, TFormaEcf::Silenciosa, [&] {
         AplicaEstrutura(uR"(FINANCEIRA: LIMITEAJUSTEPARCELA NUMERICO;
             PARAMECF: EXIGEABERTURADIA VARCHAR1 default "N";
             CARTCON: NUMEROPARCELAS INTEIRO, INDICE NUMERICO)"_s);
@@ -63,7 +63,7 @@ void TAtualizaBaseDados::pAtualizaScriptecf1107(const QString &pScript, bool pGr
 
 void TAtualizaBaseDados::pAtualizaScriptecf1108(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, pScript, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, pScript, TFormaEcf::Silenciosa, [&] {
         AplicaEstrutura(uR"(VENDPDV: TOTALITEM NUMERICO;
             PARAMECF: SOLICITACONFIRMACAOPESAGEM VARCHAR1 default "N")"_s);
     });
@@ -71,7 +71,7 @@ void TAtualizaBaseDados::pAtualizaScriptecf1108(const QString &pScript, bool pGr
 
 void TAtualizaBaseDados::pAtualizaScriptecf1109(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, pScript, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, pScript, TFormaEcf::Silenciosa, [&] {
         AplicaEstrutura(uR"(PARAMECF: CARENCIA INTEIRO default "0",
             PERCDESCONTOMAXIMO NUMERICO default "0")"_s);
     });
@@ -79,7 +79,7 @@ void TAtualizaBaseDados::pAtualizaScriptecf1109(const QString &pScript, bool pGr
 
 void TAtualizaBaseDados::pAtualizaScriptecf1110(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, pScript, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, pScript, TFormaEcf::Silenciosa, [&] {
         AplicaEstrutura(uR"(PARAMECF: CLIENTECHEQUEDEVOLVIDO VARCHAR1 default "N";
             PARAWEB: TAMANHOCONTRATO INTEIRO default "8")"_s);
     });
@@ -87,7 +87,7 @@ void TAtualizaBaseDados::pAtualizaScriptecf1110(const QString &pScript, bool pGr
 
 void TAtualizaBaseDados::pAtualizaScriptecf1111(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, pScript, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, pScript, TFormaEcf::Silenciosa, [&] {
         AplicaEstrutura(uR"(new table TRIBUTACAOICMSEMPRESA (CODEMPRESA CHAR2 not null,
                 CODPROD CHAR6 not null, ALIQICMS NUMERICO, BASEICMS NUMERICO,
                 ALIQICMSECF NUMERICO, SUBSTRIB VARCHAR1, CODCLASFIS VARCHAR3);
@@ -97,7 +97,7 @@ void TAtualizaBaseDados::pAtualizaScriptecf1111(const QString &pScript, bool pGr
 
 void TAtualizaBaseDados::pAtualizaScriptecf1112(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, pScript, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, pScript, TFormaEcf::Silenciosa, [&] {
         AplicaEstrutura(uR"(PARAMECF: GERARTROCOCREDITO VARCHAR1 default "N",
             MENSAGEMFIXA2 VARCHAR40, MENSAGEMFIXA3 VARCHAR40)"_s);
     });
@@ -105,7 +105,7 @@ void TAtualizaBaseDados::pAtualizaScriptecf1112(const QString &pScript, bool pGr
 
 void TAtualizaBaseDados::pAtualizaScriptecf1203(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, pScript, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, pScript, TFormaEcf::Silenciosa, [&] {
         // PEDIDOI.AUTREFIDELIZACAO grows from the eight characters of step 11.06 to ten.
         AplicaEstrutura(uR"(PARAWEB: EMPRESARECEBER VARCHAR2;
             PARAMECF: ORCVENDAASSISTIDA VARCHAR1 default "N",
@@ -134,7 +134,7 @@ void TAtualizaBaseDados::pAtualizaScriptecf1203(const QString &pScript, bool pGr
 
 void TAtualizaBaseDados::pAtualizaScriptecf1207(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, pScript, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, pScript, TFormaEcf::Silenciosa, [&] {
         AplicaEstrutura(uR"(PARAMECF: SAQUETEF VARCHAR1 default "N";
             new table FARMACIAPOPULARC (CODEMPRESA CHAR2 not null, PDV CHAR4 not null,
                 CUPOM CHAR6 not null, DATAPRESCRICAO DATA, CPFPACIENTE VARCHAR14,
@@ -153,7 +153,7 @@ void TAtualizaBaseDados::pAtualizaScriptecf1207(const QString &pScript, bool pGr
 
 void TAtualizaBaseDados::pAtualizaScriptecf1305(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, pScript, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, pScript, TFormaEcf::Silenciosa, [&] {
         AplicaEstrutura(uR"(PEDIDOI: CLAROTESTE VARCHAR1;
             new table DAVTXT (CODEMPRESA CHAR2 not null, CODDAV CHAR8 not null, DATADAV DATA,
                 TITULODAV VARCHAR30, TOTALDAV NUMERICO);
@@ -198,7 +198,7 @@ void TAtualizaBaseDados::pAtualizaScriptecf1305(const QString &pScript, bool pGr
 void TAtualizaBaseDados::pAtualizaScriptecf1401(const QString &pScript, bool pGravar)
 {
     // The engine has no external floor function to declare: the built-in FLOOR serves.
-    ExecutaPassoHistorico(pScript, pGravar, pScript, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, pScript, TFormaEcf::Silenciosa, [&] {
         AplicaEstrutura(uR"(PARACAD: SENHALIBECF VARCHAR8;
             PARAMECF: IMPORTAOSPORTOSEGURO VARCHAR1, USUARIOPROXYWS VARCHAR50,
                 SENHAPROXYWS VARCHAR50, IMPORTASERVICOPARACUPOM VARCHAR1,
@@ -249,7 +249,7 @@ void TAtualizaBaseDados::pAtualizaScriptecf1401(const QString &pScript, bool pGr
 
 void TAtualizaBaseDados::pAtualizaScriptPosto1201a(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, pScript, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, pScript, TFormaEcf::Silenciosa, [&] {
         // One row of each closure key stays: deleting every row of a repeated key would lose
         // the shift's totals altogether.
         if (VerificaExistencia(QString(), u"FECHAMI"_s, 1))
@@ -277,7 +277,7 @@ void TAtualizaBaseDados::pAtualizaScriptPosto1201a(const QString &pScript, bool 
 
 void TAtualizaBaseDados::pAtualizaScriptPosto1409(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, pScript, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, pScript, TFormaEcf::Silenciosa, [&] {
         AplicaEstrutura(uR"(PARAPOSTO: CODCONVENIOCTF VARCHAR4, IMPENCMSGPROMO VARCHAR1 default "S",
                 USACONCENTRADOR VARCHAR1 default "N";
             MVABAST: ENCERRANTEFINAL NUMERICO;

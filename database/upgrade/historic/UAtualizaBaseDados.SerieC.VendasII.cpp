@@ -17,7 +17,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-using TForma = TAtualizaBaseDados::TFormaErro;
+using TFormaVendasII = TAtualizaBaseDados::TFormaErro;
 
 /// The text between the first pAbre and the first pFecha of pTexto; none when either is missing.
 std::optional<QString> valorDaTag(const QString &pAbre, const QString &pFecha,
@@ -62,14 +62,14 @@ void gatilhosDeReserva(TAtualizaBaseDados &a, std::initializer_list<TGatilhoRese
 
 void TAtualizaBaseDados::pAtualizaScriptVendasII0511(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, pScript, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, pScript, TFormaVendasII::Silenciosa, [&] {
         AplicaEstrutura(uR"(PARAVEN2: VALIDAVOIDVENDIDO VARCHAR1 default "S")"_s);
     });
 }
 
 void TAtualizaBaseDados::pAtualizaScriptVendasII0607(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, pScript, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, pScript, TFormaVendasII::Silenciosa, [&] {
         gatilhosDeReserva(*this, {{u"INSERIR_RESERVA_PRODUTO", 1},
                                   {u"ATUALIZA_RESERVA_PRODUTO", 3},
                                   {u"APAGAR_RESERVA_PRODUTO", 5}});
@@ -88,14 +88,14 @@ void TAtualizaBaseDados::pAtualizaScriptVendasII0607(const QString &pScript, boo
 
 void TAtualizaBaseDados::pAtualizaScriptVendasII0804(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, pScript, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, pScript, TFormaVendasII::Silenciosa, [&] {
         gatilhosDeReserva(*this, {{u"ATUALIZA_RESERVA_PRODUTO", 3}});
     });
 }
 
 void TAtualizaBaseDados::pAtualizaPlacaVeiculo(const QString &pScript, bool pGravar)
 {
-    ExecutaPassoHistorico(pScript, pGravar, pScript, TForma::Silenciosa, [&] {
+    ExecutaPassoHistorico(pScript, pGravar, pScript, TFormaVendasII::Silenciosa, [&] {
         // A plate typed on the invoice is kept: only empty ones take the carrier's.
         ExecutaSQL(u"UPDATE NFENTRC N SET PLACAVEICULO = (SELECT SUBSTRING(T.PLACA FROM 1 FOR 7) "
                    u"FROM TRANSPT T WHERE T.CODTRANSPT = N.CODTRANSPT) WHERE "

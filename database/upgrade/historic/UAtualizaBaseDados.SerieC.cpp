@@ -51,8 +51,8 @@ template <class F> void soRegistrandoFalha(TAtualizaBaseDados &pAtualiza, F &&pT
 }
 
 /// A table's columns, then its primary key on pChave.
-void criaTabela(TAtualizaBaseDados &pAtualiza, std::initializer_list<TColuna> pColunas,
-                const QString &pNomeChave, const QString &pChave)
+void criaTabelaSerieC(TAtualizaBaseDados &pAtualiza, std::initializer_list<TColuna> pColunas,
+                      const QString &pNomeChave, const QString &pChave)
 {
     acrescentaColunas(pAtualiza, pColunas);
     pAtualiza.PGaranteChavePrimaria(QString::fromUtf16(pColunas.begin()->tabela), pNomeChave,
@@ -86,16 +86,16 @@ void TAtualizaBaseDados::pAtualizaScript1402(const QString &pScript, bool pGrava
         PGaranteChavePrimaria(u"COMPLNFREDF"_s, u"PK_COMPLNFREDF"_s, u"CODEMPRESA, NUMNF, SERIE"_s);
         acrescentaColunas(*this, {{u"NFENTRC", u"DESCBASEICMSST", u"VARCHAR1", u"N"},
                                   {u"NFENTRC", u"DESCBASEICMSSTFORANF", u"VARCHAR1", u"N"}});
-        criaTabela(*this,
-                   {{u"NFECERT", u"CODEMPRESA", u"CHAR2", u"", true},
-                    {u"NFECERT", u"TEXTOCERTIFICADO", u"BLOB50"}},
-                   u"PK_NFECERT"_s, u"CODEMPRESA"_s);
+        criaTabelaSerieC(*this,
+                         {{u"NFECERT", u"CODEMPRESA", u"CHAR2", u"", true},
+                          {u"NFECERT", u"TEXTOCERTIFICADO", u"BLOB50"}},
+                         u"PK_NFECERT"_s, u"CODEMPRESA"_s);
         // The computer-name table starts with its branch column, the key of its one row per
         // branch.
-        criaTabela(*this,
-                   {{u"NFENOMECOMP", u"CODEMPRESA", u"CHAR2", u"", true},
-                    {u"NFENOMECOMP", u"NOMECOMPUTADOR", u"CHAR30"}},
-                   u"PK_NFENOMECOMP"_s, u"CODEMPRESA"_s);
+        criaTabelaSerieC(*this,
+                         {{u"NFENOMECOMP", u"CODEMPRESA", u"CHAR2", u"", true},
+                          {u"NFENOMECOMP", u"NOMECOMPUTADOR", u"CHAR30"}},
+                         u"PK_NFENOMECOMP"_s, u"CODEMPRESA"_s);
         acrescentaColunas(*this, {{u"ORCCABE", u"GERARESERVA", u"VARCHAR1"}});
         PGaranteChavePrimaria(u"MVLOTES"_s, u"PK_MVLOTES"_s,
                               u"CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, DOCTOORIG"_s);
@@ -149,10 +149,10 @@ void TAtualizaBaseDados::pAtualizaScript1402(const QString &pScript, bool pGrava
         PAlterarParaNFeXsd(u"CDP"_s, 1, u"leiauteDPEC_v1.01.xsd"_s);
         PAlterarParaNFeXsd(u"CDP"_s, 2, u"consDPEC_v1.01.xsd"_s);
         acrescentaColunas(*this, {{u"OCCABEC", u"FECHADO", u"VARCHAR1"}});
-        criaTabela(*this,
-                   {{u"PAISES", u"CODPAIS", u"CHAR4", u"", true},
-                    {u"PAISES", u"NOMEPAIS", u"VARCHAR60", u"", true}},
-                   u"PK_PAISES"_s, u"CODPAIS"_s);
+        criaTabelaSerieC(*this,
+                         {{u"PAISES", u"CODPAIS", u"CHAR4", u"", true},
+                          {u"PAISES", u"NOMEPAIS", u"VARCHAR60", u"", true}},
+                         u"PK_PAISES"_s, u"CODPAIS"_s);
         acrescentaColunas(*this, {{u"CLIENTE", u"CODPAIS", u"VARCHAR4"},
                                   {u"COMPLNFE", u"UFLOCEMBARQUE", u"VARCHAR2"},
                                   {u"COMPLNFE", u"NOMELOCEMBARQUE", u"VARCHAR60"}});
@@ -195,7 +195,7 @@ void chavePorFilialParamPdv(TAtualizaBaseDados &pAtualiza)
 void tabelaComGerador(TAtualizaBaseDados &pAtualiza, std::initializer_list<TColuna> pColunas,
                       const QString &pChave, const QString &pGerador)
 {
-    criaTabela(pAtualiza, pColunas, pChave, QString::fromUtf16(pColunas.begin()->campo));
+    criaTabelaSerieC(pAtualiza, pColunas, pChave, QString::fromUtf16(pColunas.begin()->campo));
     pAtualiza.fbAtualizaGenerator(pGerador);
 }
 } // namespace
@@ -204,10 +204,10 @@ void TAtualizaBaseDados::pAtualizaScript1211a(const QString &pScript, bool pGrav
 {
     ExecutaPassoHistorico(pScript, pGravar, u"Script "_s + pScript, TFormaErro::Silenciosa, [&] {
         acrescentaColunas(*this, {{u"PARAFAT", u"CLIENTEATRASOORC", u"VARCHAR1"}});
-        criaTabela(*this,
-                   {{u"CDOPERC_CADUSUA", u"CODOPER", u"VARCHAR3", u"", true},
-                    {u"CDOPERC_CADUSUA", u"USUARIO", u"VARCHAR10", u"", true}},
-                   u"PK_CDOPERC_CADUSUA"_s, u"USUARIO, CODOPER"_s);
+        criaTabelaSerieC(*this,
+                         {{u"CDOPERC_CADUSUA", u"CODOPER", u"VARCHAR3", u"", true},
+                          {u"CDOPERC_CADUSUA", u"USUARIO", u"VARCHAR10", u"", true}},
+                         u"PK_CDOPERC_CADUSUA"_s, u"USUARIO, CODOPER"_s);
         fbAtualizaDados(u"A"_s, u"PARAFAT"_s, u"CLIENTEATRASOORC = EXIBEINFCADCLIENTE"_s,
                         TCondicao(u"CLIENTEATRASOORC IS NULL"_s));
         if (ObtemValor(u"TIPODOC"_s, u"TIPODOCTO"_s,
@@ -295,14 +295,14 @@ void TAtualizaBaseDados::pAtualizaScript1211a(const QString &pScript, bool pGrav
                                   {u"CONFIMP", u"USUARIOBCOPED", u"VARCHAR20"},
                                   {u"CONFIMP", u"SENHABCOPED", u"VARCHAR60"},
                                   {u"PARATLM", u"ALTERACOMPONENTESKIT", u"VARCHAR1", u"N"}});
-        criaTabela(*this,
-                   {{u"ORCITENSKIT", u"CODEMPRESA", u"CHAR2", u"", true},
-                    {u"ORCITENSKIT", u"CODORC", u"CHAR8", u"", true},
-                    {u"ORCITENSKIT", u"CODKIT", u"CHAR6", u"", true},
-                    {u"ORCITENSKIT", u"CODPROD", u"CHAR6", u"", true},
-                    {u"ORCITENSKIT", u"QUANTIDADE", u"NUMERICO"},
-                    {u"ORCITENSKIT", u"PRECOUNIT", u"NUMERICO"}},
-                   u"PK_ORCITENSKIT"_s, u"CODEMPRESA, CODORC, CODKIT, CODPROD"_s);
+        criaTabelaSerieC(*this,
+                         {{u"ORCITENSKIT", u"CODEMPRESA", u"CHAR2", u"", true},
+                          {u"ORCITENSKIT", u"CODORC", u"CHAR8", u"", true},
+                          {u"ORCITENSKIT", u"CODKIT", u"CHAR6", u"", true},
+                          {u"ORCITENSKIT", u"CODPROD", u"CHAR6", u"", true},
+                          {u"ORCITENSKIT", u"QUANTIDADE", u"NUMERICO"},
+                          {u"ORCITENSKIT", u"PRECOUNIT", u"NUMERICO"}},
+                         u"PK_ORCITENSKIT"_s, u"CODEMPRESA, CODORC, CODKIT, CODPROD"_s);
         acrescentaColunas(*this, {{u"CADUSUA", u"ALTERAPRECOLAUDOASSIS", u"VARCHAR1", u"N"}});
         tabelaComGerador(*this,
                          {{u"ESCOLA", u"IDESCOLA", u"INTEIRO", u"", true},
@@ -333,17 +333,17 @@ void TAtualizaBaseDados::pAtualizaScript1211a(const QString &pScript, bool pGrav
                           {u"LISTAESCOLARC", u"IDTURMA", u"INTEIRO", u"", true},
                           {u"LISTAESCOLARC", u"IDTIPOLISTA", u"INTEIRO", u"", true}},
                          u"PK_LISTAESCOLARC"_s, u"GEN_IDLISTAESCOLAR"_s);
-        criaTabela(*this,
-                   {{u"LISTAESCOLARI", u"IDLISTA", u"INTEIRO", u"", true},
-                    {u"LISTAESCOLARI", u"CODPRODUTO", u"VARCHAR8", u"", true},
-                    {u"LISTAESCOLARI", u"CODGRADE", u"VARCHAR4", u"", true},
-                    {u"LISTAESCOLARI", u"QUANTIDADE", u"NUMERICO"}},
-                   u"PK_LISTAESCOLARI"_s, u"IDLISTA, CODPRODUTO, CODGRADE"_s);
+        criaTabelaSerieC(*this,
+                         {{u"LISTAESCOLARI", u"IDLISTA", u"INTEIRO", u"", true},
+                          {u"LISTAESCOLARI", u"CODPRODUTO", u"VARCHAR8", u"", true},
+                          {u"LISTAESCOLARI", u"CODGRADE", u"VARCHAR4", u"", true},
+                          {u"LISTAESCOLARI", u"QUANTIDADE", u"NUMERICO"}},
+                         u"PK_LISTAESCOLARI"_s, u"IDLISTA, CODPRODUTO, CODGRADE"_s);
         acrescentaColunas(*this, {{u"PARAPDV", u"VALIDAESTPORGRUPO", u"VARCHAR1", u"N"}});
-        criaTabela(*this,
-                   {{u"GRUPOSNAOVALIDAEST", u"CODGRUPO", u"VARCHAR3", u"", true},
-                    {u"GRUPOSNAOVALIDAEST", u"CODSUBGRUPO", u"VARCHAR3", u"", true}},
-                   u"PK_GRUPOSNAOVALIDAEST"_s, u"CODGRUPO, CODSUBGRUPO"_s);
+        criaTabelaSerieC(*this,
+                         {{u"GRUPOSNAOVALIDAEST", u"CODGRUPO", u"VARCHAR3", u"", true},
+                          {u"GRUPOSNAOVALIDAEST", u"CODSUBGRUPO", u"VARCHAR3", u"", true}},
+                         u"PK_GRUPOSNAOVALIDAEST"_s, u"CODGRUPO, CODSUBGRUPO"_s);
         acrescentaColunas(*this, {{u"PARAMECF", u"TIPORELGERENCIAL", u"INTEIRO", u"0"},
                                   {u"PARAMECF", u"IMPORTAPEDVLRLIQUIDO", u"VARCHAR1", u"N"},
                                   {u"PARATLM", u"USAVENDEDOR2ORC", u"VARCHAR1", u"N"},

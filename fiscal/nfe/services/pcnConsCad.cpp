@@ -10,7 +10,7 @@ namespace pcnConsCad {
 
 namespace {
 
-QString elemento(const QString &pTag, const QString &pValor)
+QString elementoPcnConsCad(const QString &pTag, const QString &pValor)
 {
     return u'<' + pTag + u'>' + pValor.toHtmlEscaped() + u"</"_s + pTag + u'>';
 }
@@ -32,14 +32,14 @@ QString TConsCad::GerarXML() const
 {
     QString identificacao;
     if (!IE.isEmpty())
-        identificacao = elemento(u"IE"_s, IE);
+        identificacao = elementoPcnConsCad(u"IE"_s, IE);
     else if (!CNPJ.isEmpty())
-        identificacao = elemento(u"CNPJ"_s, CNPJ);
+        identificacao = elementoPcnConsCad(u"CNPJ"_s, CNPJ);
     else
-        identificacao = elemento(u"CPF"_s, CPF);
+        identificacao = elementoPcnConsCad(u"CPF"_s, CPF);
     return u"<ConsCad xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\""_s
            + Versao.toHtmlEscaped() + u"\"><infCons><xServ>CONS-CAD</xServ>"_s
-           + elemento(u"UF"_s, UF) + identificacao + u"</infCons></ConsCad>"_s;
+           + elementoPcnConsCad(u"UF"_s, UF) + identificacao + u"</infCons></ConsCad>"_s;
 }
 
 bool TRetConsCad::LerXML()

@@ -9,7 +9,7 @@ using pcnRetEnvEventoNFe::DataHoraDoRelogio;
 
 namespace {
 
-TpcnTipoAmbiente ambiente(const TRUDiXmlNode &pNo)
+TpcnTipoAmbiente ambientePcnConsReciDFe(const TRUDiXmlNode &pNo)
 {
     bool ok = false;
     return pcnConversao::StrToTipoAmbiente(ok, pNo.Texto(u"tpAmb"_s));
@@ -49,7 +49,7 @@ bool TRetConsReciDFe::LerXML()
         if (raiz.Nome() != u"retConsReci"_s + tagGrupoMsg)
             return false;
         versao = raiz.Atributo(u"versao"_s);
-        tpAmb = ambiente(raiz);
+        tpAmb = ambientePcnConsReciDFe(raiz);
         verAplic = raiz.Texto(u"verAplic"_s);
         nRec = raiz.Texto(u"nRec"_s);
         cStat = int(raiz.Inteiro(u"cStat"_s));
@@ -66,7 +66,7 @@ bool TRetConsReciDFe::LerXML()
             if (!inf.Valido())
                 continue;
             item.Id = inf.Atributo(u"Id"_s);
-            item.tpAmb = ambiente(inf);
+            item.tpAmb = ambientePcnConsReciDFe(inf);
             item.verAplic = inf.Texto(u"verAplic"_s);
             item.chDFe = inf.Texto(u"ch"_s + tagGrupoMsg);
             item.dhRecbto = DataHoraDoRelogio(inf.Texto(u"dhRecbto"_s));

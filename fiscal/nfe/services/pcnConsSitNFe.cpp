@@ -11,9 +11,9 @@ namespace pcnConsSitNFe {
 
 namespace {
 
-const QString nfeNamespace = u"http://www.portalfiscal.inf.br/nfe"_s;
+const QString nfeNamespacePcnConsSitNFe = u"http://www.portalfiscal.inf.br/nfe"_s;
 
-TpcnTipoAmbiente ambiente(const TRUDiXmlNode &pNo)
+TpcnTipoAmbiente ambientePcnConsSitNFe(const TRUDiXmlNode &pNo)
 {
     bool ok = false;
     return pcnConversao::StrToTipoAmbiente(ok, pNo.Texto(u"tpAmb"_s));
@@ -23,8 +23,8 @@ TpcnTipoAmbiente ambiente(const TRUDiXmlNode &pNo)
 
 QString TConsSitNFe::GerarXML() const
 {
-    return u"<consSitNFe xmlns=\""_s + nfeNamespace + u"\" versao=\""_s + Versao.toHtmlEscaped()
-           + u"\"><tpAmb>"_s + pcnConversao::TipoAmbienteToStr(tpAmb)
+    return u"<consSitNFe xmlns=\""_s + nfeNamespacePcnConsSitNFe + u"\" versao=\""_s
+           + Versao.toHtmlEscaped() + u"\"><tpAmb>"_s + pcnConversao::TipoAmbienteToStr(tpAmb)
            + u"</tpAmb><xServ>CONSULTAR</xServ><chNFe>"_s + chNFe.toHtmlEscaped()
            + u"</chNFe></consSitNFe>"_s;
 }
@@ -35,7 +35,7 @@ QString TConsSitNFe::ObterNomeArquivo() const
 }
 
 TRetConsSitNFe::TRetConsSitNFe(const QString &Versao)
-    : protNFe(Versao, u"xmlns=\""_s + nfeNamespace + u'"', u"nfeProc"_s, u"NFe"_s)
+    : protNFe(Versao, u"xmlns=\""_s + nfeNamespacePcnConsSitNFe + u'"', u"nfeProc"_s, u"NFe"_s)
     , procEventoNFe(std::make_unique<TColecao<TRetEventoNFeCollectionItem>>())
 {}
 
@@ -44,7 +44,7 @@ bool TRetConsSitNFe::LerXml()
     return pcnRetEnvEventoNFe::LeResposta(XmlRetorno, [this](const TRUDiXmlNode &raiz) {
         versao = raiz.Atributo(u"versao"_s);
         verAplic = raiz.Texto(u"verAplic"_s);
-        tpAmb = ambiente(raiz);
+        tpAmb = ambientePcnConsSitNFe(raiz);
         cUF = int(raiz.Inteiro(u"cUF"_s));
         nRec = raiz.Texto(u"nRec"_s);
         cStat = int(raiz.Inteiro(u"cStat"_s));
@@ -58,7 +58,7 @@ bool TRetConsSitNFe::LerXml()
             && prot.Valido()) {
             XMLprotNFe = prot.OuterXml();
             if (const TRUDiXmlNode inf = prot.Filho(u"infProt"_s); inf.Valido()) {
-                protNFe.tpAmb = ambiente(inf);
+                protNFe.tpAmb = ambientePcnConsSitNFe(inf);
                 protNFe.verAplic = inf.Texto(u"verAplic"_s);
                 protNFe.chDFe = inf.Texto(u"chNFe"_s);
                 protNFe.dhRecbto = DataHoraDoRelogio(inf.Texto(u"dhRecbto"_s));
@@ -74,7 +74,7 @@ bool TRetConsSitNFe::LerXml()
         retCancNFe.cStat = 0;
         const TRUDiXmlNode canc = raiz.Filho(u"infCanc"_s);
         if ((cStat == 101 || cStat == 151 || cStat == 155) && canc.Valido()) {
-            retCancNFe.tpAmb = ambiente(canc);
+            retCancNFe.tpAmb = ambientePcnConsSitNFe(canc);
             retCancNFe.verAplic = canc.Texto(u"verAplic"_s);
             retCancNFe.cStat = int(canc.Inteiro(u"cStat"_s));
             retCancNFe.xMotivo = canc.Texto(u"xMotivo"_s);

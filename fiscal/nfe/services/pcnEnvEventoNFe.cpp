@@ -17,7 +17,7 @@ namespace pcnEnvEventoNFe {
 
 namespace {
 
-const QString nfeNamespace = u"http://www.portalfiscal.inf.br/nfe"_s;
+const QString nfeNamespacePcnEnvEventoNFe = u"http://www.portalfiscal.inf.br/nfe"_s;
 const QString alertaMaximo = u"Número de ocorrências maior que o máximo permitido - Máximo "_s;
 const QString alertaInvalido = u"Conteúdo inválido"_s;
 
@@ -109,7 +109,7 @@ bool TEventoNFe::GerarXml()
 {
     ListaDeAlertas.clear();
     Document.Clear();
-    TRUDiXmlElemento raiz = CreateElement(u"envEvento"_s, nfeNamespace);
+    TRUDiXmlElemento raiz = CreateElement(u"envEvento"_s, nfeNamespacePcnEnvEventoNFe);
     raiz.SetAttribute(u"versao"_s, Versao);
     campo(raiz, TpcnTipoCampo::tcInt64, u"#1"_s, u"idLote"_s, 1, 15, 1, idLote,
           u"Numero do Lote"_s);
@@ -119,7 +119,7 @@ bool TEventoNFe::GerarXml()
                     + QString::number(evento.nSeqEvento).rightJustified(2, u'0');
         if (evento.id.size() < 54)
             wAlerta(u"HP07"_s, u"ID"_s, {}, u"ID de Evento inválido"_s);
-        TRUDiXmlElemento elemento = CreateElement(u"evento"_s, nfeNamespace);
+        TRUDiXmlElemento elemento = CreateElement(u"evento"_s, nfeNamespacePcnEnvEventoNFe);
         elemento.SetAttribute(u"versao"_s, Versao);
         elemento.AppendChild(gerarInfEvento(evento));
         if (!item.signature.URI.isEmpty())

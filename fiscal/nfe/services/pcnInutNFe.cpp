@@ -12,7 +12,7 @@ namespace pcnInutNFe {
 
 namespace {
 
-const QString nfeNamespace = u"http://www.portalfiscal.inf.br/nfe"_s;
+const QString nfeNamespacePcnInutNFe = u"http://www.portalfiscal.inf.br/nfe"_s;
 
 QString zeros(qint64 pValor, int pDigitos)
 {
@@ -42,7 +42,7 @@ QString TinutNFe::GerarXML()
     const QString emitente =
         cpf ? u"<CPF>"_s + digitos + u"</CPF>"_s : u"<CNPJ>"_s + digitos + u"</CNPJ>"_s;
     QString texto =
-        u"<inutNFe xmlns=\""_s + nfeNamespace + u"\" versao=\""_s + Versao.toHtmlEscaped()
+        u"<inutNFe xmlns=\""_s + nfeNamespacePcnInutNFe + u"\" versao=\""_s + Versao.toHtmlEscaped()
         + u"\"><infInut Id=\""_s + ID + u"\"><tpAmb>"_s + pcnConversao::TipoAmbienteToStr(tpAmb)
         + u"</tpAmb><xServ>INUTILIZAR</xServ><cUF>"_s + QString::number(cUF) + u"</cUF><ano>"_s
         + QString::number(ano) + u"</ano>"_s + emitente + u"<mod>"_s + QString::number(modelo)

@@ -42,7 +42,7 @@ QString entre(const QString &pTexto, const QString &pInicio, const QString &pFim
     return inicio < 0 || fim < 0 ? QString() : pTexto.mid(inicio, fim - inicio);
 }
 
-QString elemento(const QString &pTag, const QString &pValor)
+QString elementoPcnProcDFe(const QString &pTag, const QString &pValor)
 {
     return u'<' + pTag + u'>' + pValor + u"</"_s + pTag + u'>';
 }
@@ -51,8 +51,8 @@ QString elemento(const QString &pTag, const QString &pValor)
 QString mensagem(const QString &pCodigo, const QString &pTexto)
 {
     const bool semCodigo = pCodigo.isEmpty() || pCodigo == u"0"_s;
-    return (semCodigo ? QString() : elemento(u"cMsg"_s, pCodigo))
-           + (pTexto.isEmpty() ? QString() : elemento(u"xMsg"_s, pTexto));
+    return (semCodigo ? QString() : elementoPcnProcDFe(u"cMsg"_s, pCodigo))
+           + (pTexto.isEmpty() ? QString() : elementoPcnProcDFe(u"xMsg"_s, pTexto));
 }
 
 } // namespace
@@ -116,13 +116,14 @@ QString TProcDFe::protocoloDaConsulta()
     nProt = entreTags(parte, u"nProt"_s);
     const QString chave = u"ch"_s + m_tagDFe;
     return u"<prot"_s + m_tagDFe + u" versao=\""_s + m_versao + u"\"><infProt Id=\"ID"_s + nProt
-           + u"\">"_s + elemento(u"tpAmb"_s, entreTags(texto, u"tpAmb"_s))
-           + elemento(u"verAplic"_s, entreTags(texto, u"verAplic"_s))
-           + elemento(chave, entreTags(texto, chave))
-           + elemento(u"dhRecbto"_s, entreTags(parte, u"dhRecbto"_s)) + elemento(u"nProt"_s, nProt)
-           + elemento(u"digVal"_s, entreTags(texto, u"digVal"_s))
-           + elemento(u"cStat"_s, entreTags(texto, u"cStat"_s))
-           + elemento(u"xMotivo"_s, entreTags(texto, u"xMotivo"_s))
+           + u"\">"_s + elementoPcnProcDFe(u"tpAmb"_s, entreTags(texto, u"tpAmb"_s))
+           + elementoPcnProcDFe(u"verAplic"_s, entreTags(texto, u"verAplic"_s))
+           + elementoPcnProcDFe(chave, entreTags(texto, chave))
+           + elementoPcnProcDFe(u"dhRecbto"_s, entreTags(parte, u"dhRecbto"_s))
+           + elementoPcnProcDFe(u"nProt"_s, nProt)
+           + elementoPcnProcDFe(u"digVal"_s, entreTags(texto, u"digVal"_s))
+           + elementoPcnProcDFe(u"cStat"_s, entreTags(texto, u"cStat"_s))
+           + elementoPcnProcDFe(u"xMotivo"_s, entreTags(texto, u"xMotivo"_s))
            + mensagem(entreTags(texto, u"cMsg"_s), entreTags(texto, u"xMsg"_s))
            + u"</infProt></prot"_s + m_tagDFe + u'>';
 }
@@ -136,11 +137,13 @@ QString TProcDFe::protocoloDosCampos() const
         dhRecbto.toString(u"yyyy-MM-dd'T'HH:mm:ss"_s)
         + RUDiDFeUtil::FusoHorarioDaUF(RUDiDFeUtil::UFParaCodigoUF(sigla), dhRecbto);
     return u"<prot"_s + m_tagDFe + u" versao=\""_s + m_versao + u"\"><infProt Id=\"ID"_s + nProt
-           + u"\">"_s + elemento(u"tpAmb"_s, pcnConversao::TipoAmbienteToStr(tpAmb))
-           + elemento(u"verAplic"_s, verAplic) + elemento(u"ch"_s + m_tagDFe, chDFe)
-           + elemento(u"dhRecbto"_s, recebimento) + elemento(u"nProt"_s, nProt)
-           + elemento(u"digVal"_s, digVal) + elemento(u"cStat"_s, QString::number(cStat))
-           + elemento(u"xMotivo"_s, xMotivo) + mensagem(QString::number(cMsg), xMsg)
+           + u"\">"_s + elementoPcnProcDFe(u"tpAmb"_s, pcnConversao::TipoAmbienteToStr(tpAmb))
+           + elementoPcnProcDFe(u"verAplic"_s, verAplic)
+           + elementoPcnProcDFe(u"ch"_s + m_tagDFe, chDFe)
+           + elementoPcnProcDFe(u"dhRecbto"_s, recebimento) + elementoPcnProcDFe(u"nProt"_s, nProt)
+           + elementoPcnProcDFe(u"digVal"_s, digVal)
+           + elementoPcnProcDFe(u"cStat"_s, QString::number(cStat))
+           + elementoPcnProcDFe(u"xMotivo"_s, xMotivo) + mensagem(QString::number(cMsg), xMsg)
            + u"</infProt></prot"_s + m_tagDFe + u'>';
 }
 

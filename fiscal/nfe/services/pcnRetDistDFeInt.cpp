@@ -43,7 +43,7 @@ int inteiro(const TRUDiXmlNode &pNo, const QString &pNome)
     return texto(pNo, pNome).toInt();
 }
 
-QDateTime dataHora(const TRUDiXmlNode &pNo, const QString &pNome)
+QDateTime dataHoraPcnRetDistDFeInt(const TRUDiXmlNode &pNo, const QString &pNome)
 {
     return DataHoraDoRelogio(texto(pNo, pNome));
 }
@@ -61,13 +61,13 @@ QString cnpjOuCpf(const TRUDiXmlNode &pNo)
     return cnpj.isEmpty() ? texto(pNo, u"CPF"_s) : cnpj;
 }
 
-TpcnTpEvento tipoEvento(const TRUDiXmlNode &pNo)
+TpcnTpEvento tipoEventoPcnRetDistDFeInt(const TRUDiXmlNode &pNo)
 {
     bool ok = false;
     return pcnConversaoNFe::StrToTpEventoNFe(ok, texto(pNo, u"tpEvento"_s));
 }
 
-TpcnTipoAmbiente ambiente(const QString &pTexto)
+TpcnTipoAmbiente ambientePcnRetDistDFeInt(const QString &pTexto)
 {
     bool ok = false;
     return pcnConversao::StrToTipoAmbiente(ok, pTexto);
@@ -160,7 +160,7 @@ bool TRetDistDFeInt::LerXml()
     if (fimCabecalho < 0)
         fimCabecalho = grupo.indexOf(u"<docZip"_s);
     Leitor.Grupo = grupo.left(fimCabecalho);
-    tpAmb = ambiente(Leitor.rCampo(tcStr, u"tpAmb"_s).toString());
+    tpAmb = ambientePcnRetDistDFeInt(Leitor.rCampo(tcStr, u"tpAmb"_s).toString());
     verAplic = Leitor.rCampo(tcStr, u"verAplic"_s).toString();
     cStat = Leitor.rCampo(tcInt, u"cStat"_s).toInt();
     xMotivo = Leitor.rCampo(tcStr, u"xMotivo"_s).toString();
@@ -210,11 +210,11 @@ void TRetDistDFeInt::leDocumento(TdocZipCollectionItem &pItem, const QByteArray 
         r.CNPJCPF = cnpjOuCpf(res);
         r.xNome = texto(res, u"xNome"_s);
         r.IE = texto(res, u"IE"_s);
-        r.dhEmi = dataHora(res, u"dhEmi"_s);
+        r.dhEmi = dataHoraPcnRetDistDFeInt(res, u"dhEmi"_s);
         r.tpNF = pcnConversao::StrToTipoNFe(ok, texto(res, u"tpNF"_s));
         r.vNF = valor(res, u"vNF"_s);
         r.digVal = texto(res, u"digVal"_s);
-        r.dhRecbto = dataHora(res, u"dhRecbto"_s);
+        r.dhRecbto = dataHoraPcnRetDistDFeInt(res, u"dhRecbto"_s);
         r.nProt = texto(res, u"nProt"_s);
         r.cSitDFe = situacao(texto(res, u"cSitNFe"_s));
     }
@@ -225,11 +225,11 @@ void TRetDistDFeInt::leDocumento(TdocZipCollectionItem &pItem, const QByteArray 
         r.cOrgao = inteiro(res, u"cOrgao"_s);
         r.CNPJCPF = cnpjOuCpf(res);
         r.chDFe = texto(res, u"ch"_s + m_tpDFe);
-        r.dhEvento = dataHora(res, u"dhEvento"_s);
-        r.tpEvento = tipoEvento(res);
+        r.dhEvento = dataHoraPcnRetDistDFeInt(res, u"dhEvento"_s);
+        r.tpEvento = tipoEventoPcnRetDistDFeInt(res);
         r.nSeqEvento = qint8(inteiro(res, u"nSeqEvento"_s));
         r.xEvento = texto(res, u"xEvento"_s);
-        r.dhRecbto = dataHora(res, u"dhRecbto"_s);
+        r.dhRecbto = dataHoraPcnRetDistDFeInt(res, u"dhRecbto"_s);
         r.nProt = texto(res, u"nProt"_s);
     }
 
@@ -257,9 +257,9 @@ void TRetDistDFeInt::leDocumento(TdocZipCollectionItem &pItem, const QByteArray 
         r.xNome = texto(emitente, u"xNome"_s);
         r.IE = texto(emitente, u"IE"_s);
         const TRUDiXmlNode ide = grupo(u"ide"_s);
-        r.dhEmi = dataHora(ide, u"dhEmi"_s);
+        r.dhEmi = dataHoraPcnRetDistDFeInt(ide, u"dhEmi"_s);
         if (!r.dhEmi.isValid())
-            r.dhEmi = dataHora(ide, u"dEmi"_s);
+            r.dhEmi = dataHoraPcnRetDistDFeInt(ide, u"dEmi"_s);
         r.tpNF = pcnConversao::StrToTipoNFe(ok, texto(ide, u"tpNF"_s));
         r.vNF = valor(grupo(u"total"_s), u"vNF"_s);
         if (r.vNF == Currency())
@@ -271,7 +271,7 @@ void TRetDistDFeInt::leDocumento(TdocZipCollectionItem &pItem, const QByteArray 
         if (!prot.Valido())
             prot = primeiro(proc, u"infProt"_s);
         r.digVal = texto(prot, u"digVal"_s);
-        r.dhRecbto = dataHora(prot, u"dhRecbto"_s);
+        r.dhRecbto = dataHoraPcnRetDistDFeInt(prot, u"dhRecbto"_s);
         r.nProt = texto(prot, u"nProt"_s);
         switch (inteiro(prot, u"cStat"_s)) {
         case 100:
@@ -301,11 +301,11 @@ void TRetDistDFeInt::leDocumento(TdocZipCollectionItem &pItem, const QByteArray 
     const TRUDiXmlNode inf = primeiro(proc, u"infEvento"_s);
     e.Id = inf.Atributo(u"Id"_s);
     e.cOrgao = inteiro(proc, u"cOrgao"_s);
-    e.tpAmb = ambiente(texto(proc, u"tpAmb"_s));
+    e.tpAmb = ambientePcnRetDistDFeInt(texto(proc, u"tpAmb"_s));
     e.CNPJ = texto(proc, u"CNPJ"_s);
     e.chDFe = texto(proc, u"ch"_s + m_tpDFe);
-    e.dhEvento = dataHora(proc, u"dhEvento"_s);
-    e.tpEvento = tipoEvento(proc);
+    e.dhEvento = dataHoraPcnRetDistDFeInt(proc, u"dhEvento"_s);
+    e.tpEvento = tipoEventoPcnRetDistDFeInt(proc);
     e.nSeqEvento = inteiro(proc, u"nSeqEvento"_s);
     e.verEvento = texto(proc, u"verEvento"_s);
 
@@ -322,9 +322,9 @@ void TRetDistDFeInt::leDocumento(TdocZipCollectionItem &pItem, const QByteArray 
         d.CTe.chCTe = texto(cte, u"chCTe"_s);
         const int modal = texto(cte, u"modal"_s).toInt();
         d.CTe.modal = modal >= 1 && modal <= 6 ? TpcteModal(modal - 1) : TpcteModal::mdRodoviario;
-        d.CTe.dhEmi = dataHora(cte, u"dhEmi"_s);
+        d.CTe.dhEmi = dataHoraPcnRetDistDFeInt(cte, u"dhEmi"_s);
         d.CTe.nProt = texto(cte, u"nProt"_s);
-        d.CTe.dhRecbto = dataHora(cte, u"dhRecbto"_s);
+        d.CTe.dhRecbto = dataHoraPcnRetDistDFeInt(cte, u"dhRecbto"_s);
     }
     if (const TRUDiXmlNode emitente = primeiro(det, u"emit"_s); emitente.Valido()) {
         d.Emit.CNPJ = texto(emitente, u"CNPJ"_s);
@@ -334,8 +334,8 @@ void TRetDistDFeInt::leDocumento(TdocZipCollectionItem &pItem, const QByteArray 
     if (det.Valido())
         for (const TRUDiXmlNode &averbado : det.Filhos(u"itensAverbados"_s)) {
             TitensAverbadosCollectionItem &item = d.itensAverbados.New();
-            item.dhEmbarque = dataHora(averbado, u"dhEmbarque"_s);
-            item.dhAverbacao = dataHora(averbado, u"dhAverbacao"_s);
+            item.dhEmbarque = dataHoraPcnRetDistDFeInt(averbado, u"dhEmbarque"_s);
+            item.dhAverbacao = dataHoraPcnRetDistDFeInt(averbado, u"dhAverbacao"_s);
             item.nDue = texto(averbado, u"nDue"_s);
             item.nItem = inteiro(averbado, u"nItem"_s);
             item.nItemDue = inteiro(averbado, u"nItemDue"_s);
@@ -350,17 +350,17 @@ void TRetDistDFeInt::leDocumento(TdocZipCollectionItem &pItem, const QByteArray 
         return;
     TprocEvento_RetInfEvento &r = e.RetinfEvento;
     r.Id = primeiro(ret, u"infEvento"_s).Atributo(u"Id"_s);
-    r.tpAmb = ambiente(texto(ret, u"tpAmb"_s));
+    r.tpAmb = ambientePcnRetDistDFeInt(texto(ret, u"tpAmb"_s));
     r.verAplic = texto(ret, u"verAplic"_s);
     r.cOrgao = inteiro(ret, u"cOrgao"_s);
     r.cStat = inteiro(ret, u"cStat"_s);
     r.xMotivo = texto(ret, u"xMotivo"_s);
     r.chDFe = texto(ret, u"ch"_s + m_tpDFe);
-    r.tpEvento = tipoEvento(ret);
+    r.tpEvento = tipoEventoPcnRetDistDFeInt(ret);
     r.xEvento = texto(ret, u"xEvento"_s);
     r.nSeqEvento = inteiro(ret, u"nSeqEvento"_s);
     r.CNPJDest = texto(ret, u"CNPJDest"_s);
-    r.dhRegEvento = dataHora(ret, u"dhRegEvento"_s);
+    r.dhRegEvento = dataHoraPcnRetDistDFeInt(ret, u"dhRegEvento"_s);
     r.nProt = texto(ret, u"nProt"_s);
 }
 

@@ -43,18 +43,18 @@ QDateTime DataHoraDoRelogio(const QString &pTexto)
 
 namespace {
 
-QDateTime dataHora(const TRUDiXmlNode &pNo, const QString &pNome)
+QDateTime dataHoraPcnRetEnvEventoNFe(const TRUDiXmlNode &pNo, const QString &pNome)
 {
     return DataHoraDoRelogio(pNo.Texto(pNome));
 }
 
-TpcnTipoAmbiente ambiente(const TRUDiXmlNode &pNo)
+TpcnTipoAmbiente ambientePcnRetEnvEventoNFe(const TRUDiXmlNode &pNo)
 {
     bool ok = false;
     return pcnConversao::StrToTipoAmbiente(ok, pNo.Texto(u"tpAmb"_s));
 }
 
-TpcnTpEvento tipoEvento(const TRUDiXmlNode &pNo)
+TpcnTpEvento tipoEventoPcnRetEnvEventoNFe(const TRUDiXmlNode &pNo)
 {
     bool ok = false;
     return pcnConversaoNFe::StrToTpEventoNFe(ok, pNo.Texto(u"tpEvento"_s));
@@ -69,11 +69,11 @@ void TRetEventoNFe::leEvento(const TRUDiXmlNode &pInfEvento)
     bool ok = false;
     InfEvento.id = pInfEvento.Atributo(u"Id"_s);
     InfEvento.setCOrgao(int(pInfEvento.Inteiro(u"cOrgao"_s)));
-    InfEvento.tpAmb = ambiente(pInfEvento);
+    InfEvento.tpAmb = ambientePcnRetEnvEventoNFe(pInfEvento);
     InfEvento.CNPJ = pInfEvento.CNPJouCPF();
     InfEvento.chNFe = pInfEvento.Texto(u"chNFe"_s);
-    InfEvento.dhEvento = dataHora(pInfEvento, u"dhEvento"_s);
-    InfEvento.tpEvento = tipoEvento(pInfEvento);
+    InfEvento.dhEvento = dataHoraPcnRetEnvEventoNFe(pInfEvento, u"dhEvento"_s);
+    InfEvento.tpEvento = tipoEventoPcnRetEnvEventoNFe(pInfEvento);
     InfEvento.nSeqEvento = int(pInfEvento.Inteiro(u"nSeqEvento"_s));
     InfEvento.versaoEvento = pInfEvento.Texto(u"verEvento"_s);
 
@@ -89,24 +89,24 @@ void TRetEventoNFe::leEvento(const TRUDiXmlNode &pInfEvento)
     d.cOrgaoAutor = int(det.Inteiro(u"cOrgaoAutor"_s));
     d.tpAutor = pcnConversaoNFe::StrToTipoAutor(ok, det.Texto(u"tpAutor"_s));
     d.verAplic = det.Texto(u"verAplic"_s);
-    d.dhEmi = dataHora(det, u"dhEmi"_s);
+    d.dhEmi = dataHoraPcnRetEnvEventoNFe(det, u"dhEmi"_s);
     d.tpNF = pcnConversao::StrToTipoNFe(ok, det.Texto(u"tpNF"_s));
     d.IE = det.Texto(u"IE"_s);
-    d.dhEntrega = dataHora(det, u"dhEntrega"_s);
+    d.dhEntrega = dataHoraPcnRetEnvEventoNFe(det, u"dhEntrega"_s);
     d.nDoc = det.Texto(u"nDoc"_s);
     d.xNome = det.Texto(u"xNome"_s);
     d.latGPS = det.Decimal(u"latGPS"_s);
     d.longGPS = det.Decimal(u"longGPS"_s);
     d.hashComprovante = det.Texto(u"hashComprovante"_s);
-    d.dhHashComprovante = dataHora(det, u"dhHashComprovante"_s);
+    d.dhHashComprovante = dataHoraPcnRetEnvEventoNFe(det, u"dhHashComprovante"_s);
     d.nProtEvento = det.Texto(u"nProtEvento"_s);
     d.tpAutorizacao = pcnConversaoNFe::StrToAutorizacao(ok, det.Texto(u"tpAutorizacao"_s));
-    d.dhTentativaEntrega = dataHora(det, u"dhTentativaEntrega"_s);
+    d.dhTentativaEntrega = dataHoraPcnRetEnvEventoNFe(det, u"dhTentativaEntrega"_s);
     d.nTentativa = int(det.Inteiro(u"nTentativa"_s));
     d.tpMotivo = pcnConversaoNFe::StrTotpMotivo(ok, det.Texto(u"tpMotivo"_s));
     d.xJustMotivo = det.Texto(u"xJustMotivo"_s);
     d.hashTentativaEntrega = det.Texto(u"hashTentativaEntrega"_s);
-    d.dhHashTentativaEntrega = dataHora(det, u"dhHashTentativaEntrega"_s);
+    d.dhHashTentativaEntrega = dataHoraPcnRetEnvEventoNFe(det, u"dhHashTentativaEntrega"_s);
 
     const TRUDiXmlNode dest = det.Filho(u"dest"_s);
     if (dest.Valido()) {
@@ -142,7 +142,7 @@ void TRetEventoNFe::leEvento(const TRUDiXmlNode &pInfEvento)
         novo.tPag = pcnConversaoNFe::StrToFormaPagamento(ok, pag.Texto(u"tPag"_s));
         novo.xPag = pag.Texto(u"xPag"_s);
         novo.vPag = pag.Decimal(u"vPag"_s);
-        novo.dPag = dataHora(pag, u"dPag"_s);
+        novo.dPag = dataHoraPcnRetEnvEventoNFe(pag, u"dPag"_s);
         novo.CNPJPag = pag.Texto(u"CNPJPag"_s);
         novo.UFPag = pag.Texto(u"UFPag"_s);
         novo.CNPJIF = pag.Texto(u"CNPJIF"_s);
@@ -157,7 +157,7 @@ void TRetEventoNFe::leLote(const TRUDiXmlNode &pRaiz)
 {
     versao = pRaiz.Atributo(u"versao"_s);
     idLote = pRaiz.Inteiro(u"idLote"_s);
-    tpAmb = ambiente(pRaiz);
+    tpAmb = ambientePcnRetEnvEventoNFe(pRaiz);
     verAplic = pRaiz.Texto(u"verAplic"_s);
     cOrgao = int(pRaiz.Inteiro(u"cOrgao"_s));
     cStat = int(pRaiz.Inteiro(u"cStat"_s));
@@ -169,13 +169,13 @@ void TRetEventoNFe::leLote(const TRUDiXmlNode &pRaiz)
         TRetInfEvento &r = retEvento.New().RetInfEvento;
         r.XML = inf.OuterXml().toUtf8();
         r.Id = inf.Atributo(u"Id"_s);
-        r.tpAmb = ambiente(inf);
+        r.tpAmb = ambientePcnRetEnvEventoNFe(inf);
         r.verAplic = inf.Texto(u"verAplic"_s);
         r.cOrgao = int(inf.Inteiro(u"cOrgao"_s));
         r.cStat = int(inf.Inteiro(u"cStat"_s));
         r.xMotivo = inf.Texto(u"xMotivo"_s);
         r.chNFe = inf.Texto(u"chNFe"_s);
-        r.tpEvento = tipoEvento(inf);
+        r.tpEvento = tipoEventoPcnRetEnvEventoNFe(inf);
         r.xEvento = inf.Texto(u"xEvento"_s);
         r.nSeqEvento = int(inf.Inteiro(u"nSeqEvento"_s));
         r.CNPJDest = inf.Texto(u"CNPJDest"_s);
@@ -183,7 +183,7 @@ void TRetEventoNFe::leLote(const TRUDiXmlNode &pRaiz)
             r.CNPJDest = inf.Texto(u"CPFDest"_s);
         r.emailDest = inf.Texto(u"emailDest"_s);
         r.cOrgaoAutor = int(inf.Inteiro(u"cOrgaoAutor"_s));
-        r.dhRegEvento = dataHora(inf, u"dhRegEvento"_s);
+        r.dhRegEvento = dataHoraPcnRetEnvEventoNFe(inf, u"dhRegEvento"_s);
         r.nProt = inf.Texto(u"nProt"_s);
         for (const TRUDiXmlNode &pendente : inf.Filhos(u"chNFePend"_s))
             r.chNFePend.New().ChavePend = pendente.Conteudo();

@@ -20,7 +20,7 @@ using Nomes = std::initializer_list<QString>;
 
 const QString fim = u"FIM"_s;
 
-QString numero(int pNumero, int pLargura)
+QString numeroIniReader(int pNumero, int pLargura)
 {
     return QString::number(pNumero).rightJustified(pLargura, u'0');
 }
@@ -54,26 +54,28 @@ int inteiroEstrito(const QString &pTexto)
 double decimalOu(const QString &pTexto, double pPadrao)
 {
     const QStringView texto = QStringView(pTexto).trimmed();
-    char numero[64];
-    if (texto.isEmpty() || texto.size() >= qsizetype(sizeof numero))
+    char numeroIniReader[64];
+    if (texto.isEmpty() || texto.size() >= qsizetype(sizeof numeroIniReader))
         return pPadrao;
     qsizetype ultimo = -1;
     for (qsizetype i = 0; i < texto.size(); ++i) {
         const char16_t c = texto[i].unicode();
         if (c > 127)
             return pPadrao;
-        numero[i] = c == u',' ? '.' : char(c);
-        if (numero[i] == '.')
+        numeroIniReader[i] = c == u',' ? '.' : char(c);
+        if (numeroIniReader[i] == '.')
             ultimo = i;
     }
     qsizetype tamanho = 0;
     for (qsizetype i = 0; i < texto.size(); ++i)
-        if (numero[i] != '.' || i == ultimo)
-            numero[tamanho++] = numero[i];
-    const char *inicio = numero[0] == '+' ? numero + 1 : numero;
+        if (numeroIniReader[i] != '.' || i == ultimo)
+            numeroIniReader[tamanho++] = numeroIniReader[i];
+    const char *inicio = numeroIniReader[0] == '+' ? numeroIniReader + 1 : numeroIniReader;
     double valor = 0;
-    const auto [fim, erro] = std::from_chars(inicio, numero + tamanho, valor);
-    return erro == std::errc() && fim == numero + tamanho && std::isfinite(valor) ? valor : pPadrao;
+    const auto [fim, erro] = std::from_chars(inicio, numeroIniReader + tamanho, valor);
+    return erro == std::errc() && fim == numeroIniReader + tamanho && std::isfinite(valor)
+               ? valor
+               : pPadrao;
 }
 
 // Day, month and year with any of "/", "-" and "." between them, optionally a blank and the time;
@@ -295,7 +297,7 @@ void Leitura::identificacao()
 void Leitura::referencias()
 {
     for (int n = 1; n <= 999; ++n) {
-        const QString s = u"NFref"_s + numero(n, 3);
+        const QString s = u"NFref"_s + numeroIniReader(n, 3);
         QString tipo = f.txt(s, {u"Tipo"_s}).toUpper();
         if (tipo.isEmpty()) {
             static const std::pair<QString, QString> chaves[] = {
@@ -436,9 +438,9 @@ void Leitura::autorizados()
 {
     for (int n = 1; n <= 99; ++n) {
         const Nomes chaves = {u"CNPJ"_s, u"CPF"_s, u"CNPJCPF"_s};
-        QString documento = SoNumero(f.txt(u"autXML"_s + numero(n, 3), chaves, fim));
+        QString documento = SoNumero(f.txt(u"autXML"_s + numeroIniReader(n, 3), chaves, fim));
         if (documento.isEmpty())
-            documento = SoNumero(f.txt(u"autXML"_s + numero(n, 2), chaves, fim));
+            documento = SoNumero(f.txt(u"autXML"_s + numeroIniReader(n, 2), chaves, fim));
         if (documento.isEmpty())
             return;
         nfe.autXML.New().CNPJCPF = documento;
@@ -447,7 +449,7 @@ void Leitura::autorizados()
 
 bool Leitura::item(int pItem)
 {
-    const QString n = numero(pItem, 3);
+    const QString n = numeroIniReader(pItem, 3);
     const QString s = f.primeira(u"Produto"_s + n, u"det"_s + n);
     const QString codigoDoProduto = f.txt(s, {u"cProd"_s, u"Codigo"_s}, fim);
     if (codigoDoProduto == fim)
@@ -512,7 +514,7 @@ void Leitura::detalhesDoProduto(const QString &n, TDetCollectionItem &pItem)
 {
     TProd &p = pItem.Prod;
     for (int k = 1; k <= 9; ++k) {
-        const QString s = u"gCred"_s + n + numero(k, 1);
+        const QString s = u"gCred"_s + n + numeroIniReader(k, 1);
         if (!f.cheio(s, u"cCredPresumido"_s))
             break;
         TCredPresumidoCollectionItem &c = p.CredPresumido.New();
@@ -521,13 +523,13 @@ void Leitura::detalhesDoProduto(const QString &n, TDetCollectionItem &pItem)
         c.vCredPresumido = f.dec(s, {u"vCredPresumido"_s});
     }
     for (int k = 1; k <= 999; ++k) {
-        const QString s = u"NVE"_s + n + numero(k, 3);
+        const QString s = u"NVE"_s + n + numeroIniReader(k, 3);
         if (!f.cheio(s, u"NVE"_s))
             break;
         p.NVE.New().NVE = f.txt(s, {u"NVE"_s});
     }
     for (int k = 1; k <= 999; ++k) {
-        const QString s = u"rastro"_s + n + numero(k, 3);
+        const QString s = u"rastro"_s + n + numeroIniReader(k, 3);
         if (!f.cheio(s, u"nLote"_s))
             break;
         TRastroCollectionItem &r = p.rastro.New();
@@ -538,7 +540,7 @@ void Leitura::detalhesDoProduto(const QString &n, TDetCollectionItem &pItem)
         r.cAgreg = f.txt(s, {u"cAgreg"_s});
     }
     for (int k = 1; k <= 999; ++k) {
-        const QString d = numero(k, 3);
+        const QString d = numeroIniReader(k, 3);
         const QString s = u"DI"_s + n + d;
         // here the older name wins
         if (f.txt(s, {u"NumeroDI"_s, u"nDi"_s}).isEmpty())
@@ -556,8 +558,8 @@ void Leitura::detalhesDoProduto(const QString &n, TDetCollectionItem &pItem)
         di.UFTerceiro = f.txt(s, {u"UFTerceiro"_s});
         di.cExportador = f.txt(s, {u"cExportador"_s, u"CodigoExportador"_s});
         for (int a = 1; a <= 999; ++a) {
-            const QString sa =
-                f.primeira(u"LADI"_s + n + d + numero(a, 3), u"adi"_s + n + d + numero(a, 3));
+            const QString sa = f.primeira(u"LADI"_s + n + d + numeroIniReader(a, 3),
+                                          u"adi"_s + n + d + numeroIniReader(a, 3));
             const QString nAdicao = f.txt(sa, {u"nAdicao"_s, u"NumeroAdicao"_s}, fim);
             if (nAdicao == fim || nAdicao.isEmpty())
                 break;
@@ -570,7 +572,7 @@ void Leitura::detalhesDoProduto(const QString &n, TDetCollectionItem &pItem)
         }
     }
     for (int k = 1; k <= 999; ++k) {
-        const QString s = u"detExport"_s + n + numero(k, 3);
+        const QString s = u"detExport"_s + n + numeroIniReader(k, 3);
         if (!f.tem(s, u"nRE"_s) && !f.tem(s, u"chNFe"_s) && !f.tem(s, u"nDraw"_s))
             break;
         TdetExportCollectionItem &e = p.detExport.New();
@@ -611,8 +613,8 @@ void Leitura::detalhesDoProduto(const QString &n, TDetCollectionItem &pItem)
         v.tpRest = f.num(s, {u"tpRest"_s});
     }
     for (int k = 1; k <= 999; ++k) {
-        const QString s =
-            f.primeira(u"Medicamento"_s + n + numero(k, 3), u"med"_s + n + numero(k, 3));
+        const QString s = f.primeira(u"Medicamento"_s + n + numeroIniReader(k, 3),
+                                     u"med"_s + n + numeroIniReader(k, 3));
         if (!f.tem(s, u"cProdANVISA"_s))
             break;
         TMedCollectionItem &m = p.med.New();
@@ -625,7 +627,7 @@ void Leitura::detalhesDoProduto(const QString &n, TDetCollectionItem &pItem)
         m.vPMC = f.dec(s, {u"vPMC"_s});
     }
     for (int k = 1; k <= 999; ++k) {
-        const QString s = u"Arma"_s + n + numero(k, 3);
+        const QString s = u"Arma"_s + n + numeroIniReader(k, 3);
         if (!f.tem(s, u"nSerie"_s))
             break;
         TArmaCollectionItem &a = p.arma.New();
@@ -654,7 +656,7 @@ void Leitura::combustivel(const QString &n, TComb &c)
     c.UFcons = f.txt(s, {u"UFCons"_s});
     c.pBio = f.dec(s, {u"pBio"_s});
     for (int k = 1; k <= 99; ++k) {
-        const QString so = u"origComb"_s + n + numero(k, 2);
+        const QString so = u"origComb"_s + n + numeroIniReader(k, 2);
         if (!f.tem(so, u"cUFOrig"_s))
             break;
         TorigCombCollectionItem &o = c.origComb.New();
@@ -1092,7 +1094,7 @@ void Leitura::transporte()
     t.balsa = f.txt(s, {u"balsa"_s});
 
     for (int n = 1; n <= 999; ++n) {
-        const QString r = u"Reboque"_s + numero(n, 3);
+        const QString r = u"Reboque"_s + numeroIniReader(n, 3);
         if (!f.tem(r, u"placa"_s))
             break;
         TReboqueCollectionItem &reboque = t.Reboque.New();
@@ -1101,7 +1103,7 @@ void Leitura::transporte()
         reboque.RNTC = f.txt(r, {u"RNTC"_s});
     }
     for (int v = 1; v <= 999; ++v) {
-        const QString nv = numero(v, 3);
+        const QString nv = numeroIniReader(v, 3);
         const QString sv = f.primeira(u"Volume"_s + nv, u"vol"_s + nv);
         const Nomes qVol = {u"qVol"_s, u"Quantidade"_s}, esp = {u"esp"_s, u"Especie"_s},
                     nVol = {u"nVol"_s, u"Numeracao"_s}, pesoL = {u"pesoL"_s, u"PesoLiquido"_s},
@@ -1119,8 +1121,8 @@ void Leitura::transporte()
         vol.pesoL = f.dec(sv, pesoL);
         vol.pesoB = f.dec(sv, pesoB);
         for (int l = 1; l <= 999; ++l) {
-            const QString sl =
-                f.primeira(u"lacres"_s + nv + numero(l, 3), u"Lacre"_s + nv + numero(l, 3));
+            const QString sl = f.primeira(u"lacres"_s + nv + numeroIniReader(l, 3),
+                                          u"Lacre"_s + nv + numeroIniReader(l, 3));
             if (!f.tem(sl, u"nLacre"_s))
                 break;
             vol.Lacres.New().nLacre = f.txt(sl, {u"nLacre"_s});
@@ -1137,7 +1139,8 @@ void Leitura::cobranca()
     fat.vDesc = f.dec(s, {u"vDesc"_s, u"ValorDesconto"_s});
     fat.vLiq = f.dec(s, {u"vLiq"_s, u"ValorLiquido"_s});
     for (int n = 1; n <= 999; ++n) {
-        const QString sd = f.primeira(u"Duplicata"_s + numero(n, 3), u"dup"_s + numero(n, 3));
+        const QString sd =
+            f.primeira(u"Duplicata"_s + numeroIniReader(n, 3), u"dup"_s + numeroIniReader(n, 3));
         const QString nDup = f.txt(sd, {u"nDup"_s, u"Numero"_s}, fim);
         if (nDup == fim || nDup.isEmpty())
             break;
@@ -1151,7 +1154,7 @@ void Leitura::cobranca()
 void Leitura::pagamentos()
 {
     for (int n = 1; n <= 999; ++n) {
-        const QString s = u"pag"_s + numero(n, 3);
+        const QString s = u"pag"_s + numeroIniReader(n, 3);
         if (!f.tem(s, u"tpag"_s))
             break;
         TpagCollectionItem &p = nfe.pag.New();
@@ -1192,14 +1195,15 @@ void Leitura::fechamento()
         return true;
     };
     for (int n = 1; n <= 999; ++n)
-        if (!observacoes(f.primeira(u"obsCont"_s + numero(n, 3), u"InfAdic"_s + numero(n, 3)),
+        if (!observacoes(f.primeira(u"obsCont"_s + numeroIniReader(n, 3),
+                                    u"InfAdic"_s + numeroIniReader(n, 3)),
                          adic.obsCont))
             break;
     for (int n = 1; n <= 999; ++n)
-        if (!observacoes(u"obsFisco"_s + numero(n, 3), adic.obsFisco))
+        if (!observacoes(u"obsFisco"_s + numeroIniReader(n, 3), adic.obsFisco))
             break;
     for (int n = 1; n <= 999; ++n) {
-        const QString sp = u"procRef"_s + numero(n, 3);
+        const QString sp = u"procRef"_s + numeroIniReader(n, 3);
         if (!f.tem(sp, u"nProc"_s))
             break;
         TprocRefCollectionItem &p = adic.procRef.New();
@@ -1235,7 +1239,7 @@ void Leitura::fechamento()
     cana.vTotDed = f.dec(sc, {u"vTotDed"_s});
     cana.vLiqFor = f.dec(sc, {u"vLiqFor"_s});
     for (int n = 1; n <= 999; ++n) {
-        const QString sd = u"forDia"_s + numero(n, 3);
+        const QString sd = u"forDia"_s + numeroIniReader(n, 3);
         if (!f.tem(sd, u"dia"_s))
             break;
         TForDiaCollectionItem &d = cana.fordia.New();
@@ -1243,7 +1247,7 @@ void Leitura::fechamento()
         d.qtde = f.dec(sd, {u"qtde"_s});
     }
     for (int n = 1; n <= 999; ++n) {
-        const QString sd = u"deduc"_s + numero(n, 3);
+        const QString sd = u"deduc"_s + numeroIniReader(n, 3);
         if (!f.tem(sd, u"xDed"_s))
             break;
         TDeducCollectionItem &d = cana.deduc.New();
@@ -1262,7 +1266,7 @@ void Leitura::fechamento()
         nfe.infRespTec.fone = f.txt(r, {u"fone"_s});
     }
     for (int n = 1; n <= 99; ++n) {
-        const QString sd = u"defensivo"_s + numero(n, 2);
+        const QString sd = u"defensivo"_s + numeroIniReader(n, 2);
         if (!f.tem(sd, u"nReceituario"_s))
             break;
         TdefensivoCollectionItem &d = nfe.agropecuario.defensivo.New();

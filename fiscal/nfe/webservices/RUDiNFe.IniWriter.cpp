@@ -16,12 +16,12 @@ namespace {
 
 const QString inconsistente = u"NFe Inconsistente para gerar INI. "_s;
 
-QString numero(int pNumero, int pLargura)
+QString numeroIniWriter(int pNumero, int pLargura)
 {
     return QString::number(pNumero).rightJustified(pLargura, u'0');
 }
 
-bool hexadecimal(QChar c)
+bool hexadecimalIniWriter(QChar c)
 {
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
@@ -41,7 +41,8 @@ QString escapado(const QString &pTexto)
         else if (c == u'\n')
             texto += u"\\x0A"_s;
         else if (c == u'\\' && i + 3 < pTexto.size() && pTexto.at(i + 1) == u'x'
-                 && hexadecimal(pTexto.at(i + 2)) && hexadecimal(pTexto.at(i + 3)))
+                 && hexadecimalIniWriter(pTexto.at(i + 2))
+                 && hexadecimalIniWriter(pTexto.at(i + 3)))
             texto += u"\\x5C"_s;
         else
             texto += c;
@@ -111,7 +112,7 @@ QString data(const QDate &pData)
     return (pData.isValid() ? pData : dataZero).toString(u"dd/MM/yyyy"_s);
 }
 
-QString dataHora(const QDateTime &pMomento)
+QString dataHoraIniWriter(const QDateTime &pMomento)
 {
     if (!pMomento.isValid())
         return data({});
@@ -186,7 +187,7 @@ public:
     void dat(const QString &s, const QString &k, const QDate &v) { ini.WriteString(s, k, data(v)); }
     void dh(const QString &s, const QString &k, const QDateTime &v)
     {
-        ini.WriteString(s, k, dataHora(v));
+        ini.WriteString(s, k, dataHoraIniWriter(v));
     }
     void dh(const QString &s, const QString &k, const QDate &v) { ini.WriteString(s, k, data(v)); }
     void dhFixa(const QString &s, const QString &k, const QDateTime &v)
@@ -211,7 +212,7 @@ public:
         partes();
         int posicao = 0;
         for (const TDetCollectionItem &item : nfe.Det)
-            this->item(numero(++posicao, 3), item);
+            this->item(numeroIniWriter(++posicao, 3), item);
         totais();
         transporte();
         cobrancaEPagamento();
@@ -276,7 +277,7 @@ void Gravacao::referencias()
 {
     int posicao = 0;
     for (const TNFrefCollectionItem &r : nfe.Ide.NFref) {
-        const QString s = u"NFRef"_s + numero(++posicao, 3);
+        const QString s = u"NFRef"_s + numeroIniWriter(++posicao, 3);
         if (!r.refNFe.trimmed().isEmpty()) {
             w.txt(s, u"Tipo"_s, u"NFe"_s);
             w.txt(s, u"refNFe"_s, r.refNFe);
@@ -427,13 +428,13 @@ void Gravacao::item(const QString &n, const TDetCollectionItem &item)
     for (const TNVECollectionItem &nve : p.NVE) {
         if (nve.NVE.isEmpty())
             break;
-        w.txt(u"NVE"_s + n + numero(++k, 3), u"NVE"_s, nve.NVE);
+        w.txt(u"NVE"_s + n + numeroIniWriter(++k, 3), u"NVE"_s, nve.NVE);
     }
     k = 0;
     for (const TRastroCollectionItem &r : p.rastro) {
         if (r.nLote.isEmpty())
             break;
-        const QString sr = u"Rastro"_s + n + numero(++k, 3);
+        const QString sr = u"Rastro"_s + n + numeroIniWriter(++k, 3);
         w.txt(sr, u"nLote"_s, r.nLote);
         w.dec(sr, u"qLote"_s, r.qLote);
         w.dh(sr, u"dFab"_s, r.dFab);
@@ -444,7 +445,7 @@ void Gravacao::item(const QString &n, const TDetCollectionItem &item)
     for (const TDICollectionItem &di : p.DI) {
         if (di.nDi.isEmpty())
             break;
-        const QString d = numero(++k, 3);
+        const QString d = numeroIniWriter(++k, 3);
         const QString sd = u"DI"_s + n + d;
         w.txt(sd, u"nDi"_s, di.nDi);
         w.dat(sd, u"dDi"_s, di.dDi);
@@ -469,7 +470,7 @@ void Gravacao::item(const QString &n, const TDetCollectionItem &item)
         }
         int a = 0;
         for (const TAdiCollectionItem &adi : di.adi) {
-            const QString sa = u"LADI"_s + n + d + numero(++a, 3);
+            const QString sa = u"LADI"_s + n + d + numeroIniWriter(++a, 3);
             w.num(sa, u"nAdicao"_s, adi.nAdicao);
             w.num(sa, u"nSeqAdi"_s, adi.nSeqAdi);
             w.txt(sa, u"cFabricante"_s, adi.cFabricante);
@@ -482,7 +483,7 @@ void Gravacao::item(const QString &n, const TDetCollectionItem &item)
         ++k;
         if (e.nDraw.isEmpty())
             continue;
-        const QString se = u"detExport"_s + n + numero(k, 3);
+        const QString se = u"detExport"_s + n + numeroIniWriter(k, 3);
         w.txt(se, u"nDraw"_s, e.nDraw);
         w.txt(se, u"nRe"_s, e.nRE);
         w.txt(se, u"chNFe"_s, e.chNFe);
@@ -521,7 +522,7 @@ void Gravacao::item(const QString &n, const TDetCollectionItem &item)
     }
     k = 0;
     for (const TMedCollectionItem &m : p.med) {
-        const QString sm = u"Medicamento"_s + n + numero(++k, 3);
+        const QString sm = u"Medicamento"_s + n + numeroIniWriter(++k, 3);
         if (nfe.infNFe.Versao >= 4) {
             w.txt(sm, u"cProdANVISA"_s, m.cProdANVISA);
             w.txt(sm, u"xMotivoIsencao"_s, m.xMotivoIsencao);
@@ -535,7 +536,7 @@ void Gravacao::item(const QString &n, const TDetCollectionItem &item)
     }
     k = 0;
     for (const TArmaCollectionItem &a : p.arma) {
-        const QString sa = u"Arma"_s + n + numero(++k, 3);
+        const QString sa = u"Arma"_s + n + numeroIniWriter(++k, 3);
         w.txt(sa, u"tpArma"_s, TipoArmaToStr(a.tpArma));
         w.txt(sa, u"nSerie"_s, a.nSerie);
         w.txt(sa, u"nCano"_s, a.nCano);
@@ -558,7 +559,7 @@ void Gravacao::item(const QString &n, const TDetCollectionItem &item)
     }
     k = 0;
     for (const TorigCombCollectionItem &o : c.origComb) {
-        const QString so = u"origComb"_s + n + numero(++k, 2);
+        const QString so = u"origComb"_s + n + numeroIniWriter(++k, 2);
         w.txt(so, u"indImport"_s, indImportToStr(o.indImport));
         w.num(so, u"cUFOrig"_s, o.cUFOrig);
         w.dec(so, u"pOrig"_s, o.pOrig);
@@ -588,7 +589,7 @@ void Gravacao::item(const QString &n, const TDetCollectionItem &item)
     }
     k = 0;
     for (const TCredPresumidoCollectionItem &cp : p.CredPresumido) {
-        const QString sg = u"gCred"_s + n + numero(++k, 1);
+        const QString sg = u"gCred"_s + n + numeroIniWriter(++k, 1);
         w.txt(sg, u"cCredPresumido"_s, cp.cCredPresumido);
         w.dec(sg, u"pCredPresumido"_s, cp.pCredPresumido);
         w.dec(sg, u"vCredPresumido"_s, cp.vCredPresumido);
@@ -963,7 +964,7 @@ void Gravacao::totais()
 
     int k = 0;
     for (const TautXMLCollectionItem &a : nfe.autXML)
-        w.txt(u"autXML"_s + numero(++k, 2), u"CNPJCPF"_s, a.CNPJCPF);
+        w.txt(u"autXML"_s + numeroIniWriter(++k, 2), u"CNPJCPF"_s, a.CNPJCPF);
 }
 
 void Gravacao::transporte()
@@ -990,14 +991,14 @@ void Gravacao::transporte()
     w.txt(s, u"balsa"_s, t.balsa);
     int k = 0;
     for (const TReboqueCollectionItem &r : t.Reboque) {
-        const QString sr = u"Reboque"_s + numero(++k, 3);
+        const QString sr = u"Reboque"_s + numeroIniWriter(++k, 3);
         w.txt(sr, u"placa"_s, r.placa);
         w.txt(sr, u"UF"_s, r.UF);
         w.txt(sr, u"RNTC"_s, r.RNTC);
     }
     k = 0;
     for (const TVolCollectionItem &v : t.Vol) {
-        const QString nv = numero(++k, 3);
+        const QString nv = numeroIniWriter(++k, 3);
         const QString sv = u"Volume"_s + nv;
         w.num(sv, u"qVol"_s, v.qVol);
         w.txt(sv, u"esp"_s, v.esp);
@@ -1007,7 +1008,7 @@ void Gravacao::transporte()
         w.dec(sv, u"pesoB"_s, v.pesoB);
         int l = 0;
         for (const TLacresCollectionItem &lacre : v.Lacres)
-            w.txt(u"Lacre"_s + nv + numero(++l, 3), u"nLacre"_s, lacre.nLacre);
+            w.txt(u"Lacre"_s + nv + numeroIniWriter(++l, 3), u"nLacre"_s, lacre.nLacre);
     }
 }
 
@@ -1020,7 +1021,7 @@ void Gravacao::cobrancaEPagamento()
     w.dec(sf, u"vLiq"_s, nfe.Cobr.Fat.vLiq);
     int k = 0;
     for (const TDupCollectionItem &d : nfe.Cobr.Dup) {
-        const QString sd = u"Duplicata"_s + numero(++k, 3);
+        const QString sd = u"Duplicata"_s + numeroIniWriter(++k, 3);
         w.txt(sd, u"nDup"_s, d.nDup);
         w.dat(sd, u"dVenc"_s, d.dVenc);
         w.dec(sd, u"vDup"_s, d.vDup);
@@ -1028,7 +1029,7 @@ void Gravacao::cobrancaEPagamento()
     k = 0;
     QString ultima;
     for (const TpagCollectionItem &p : nfe.pag) {
-        ultima = u"pag"_s + numero(++k, 3);
+        ultima = u"pag"_s + numeroIniWriter(++k, 3);
         w.txt(ultima, u"tPag"_s, FormaPagamentoToStr(p.tPag));
         w.txt(ultima, u"xPag"_s, p.xPag);
         w.dec(ultima, u"vPag"_s, p.vPag);
@@ -1056,19 +1057,19 @@ void Gravacao::fechamento()
     w.txt(u"DadosAdicionais"_s, u"infCpl"_s, nfe.InfAdic.infCpl);
     int k = 0;
     for (const TObservacao &o : nfe.InfAdic.obsCont) {
-        const QString so = u"InfAdic"_s + numero(++k, 3);
+        const QString so = u"InfAdic"_s + numeroIniWriter(++k, 3);
         w.txt(so, u"xCampo"_s, o.xCampo);
         w.txt(so, u"xTexto"_s, o.xTexto);
     }
     k = 0;
     for (const TObservacao &o : nfe.InfAdic.obsFisco) {
-        const QString so = u"ObsFisco"_s + numero(++k, 3);
+        const QString so = u"ObsFisco"_s + numeroIniWriter(++k, 3);
         w.txt(so, u"xCampo"_s, o.xCampo);
         w.txt(so, u"xTexto"_s, o.xTexto);
     }
     k = 0;
     for (const TprocRefCollectionItem &p : nfe.InfAdic.procRef) {
-        const QString sp = u"procRef"_s + numero(++k, 3);
+        const QString sp = u"procRef"_s + numeroIniWriter(++k, 3);
         w.txt(sp, u"nProc"_s, p.nProc);
         w.txt(sp, u"indProc"_s, IndicadorProcessoToStr(p.indProc));
         w.txt(sp, u"tpAto"_s, tpAtoToStr(p.tpAto));
@@ -1098,13 +1099,13 @@ void Gravacao::fechamento()
     w.dec(u"cana"_s, u"vLiqFor"_s, cana.vLiqFor);
     k = 0;
     for (const TForDiaCollectionItem &d : cana.fordia) {
-        const QString sd = u"forDia"_s + numero(++k, 3);
+        const QString sd = u"forDia"_s + numeroIniWriter(++k, 3);
         w.num(sd, u"dia"_s, d.dia);
         w.dec(sd, u"qtde"_s, d.qtde);
     }
     k = 0;
     for (const TDeducCollectionItem &d : cana.deduc) {
-        const QString sd = u"deduc"_s + numero(++k, 3);
+        const QString sd = u"deduc"_s + numeroIniWriter(++k, 3);
         w.txt(sd, u"xDed"_s, d.xDed);
         w.dec(sd, u"vDed"_s, d.vDed);
     }
@@ -1116,7 +1117,7 @@ void Gravacao::fechamento()
     w.txt(u"infRespTec"_s, u"fone"_s, nfe.infRespTec.fone);
     k = 0;
     for (const TdefensivoCollectionItem &d : nfe.agropecuario.defensivo) {
-        const QString sd = u"defensivo"_s + numero(++k, 2);
+        const QString sd = u"defensivo"_s + numeroIniWriter(++k, 2);
         w.txt(sd, u"nReceituario"_s, d.nReceituario);
         w.txt(sd, u"CPFRespTec"_s, d.CPFRespTec);
     }

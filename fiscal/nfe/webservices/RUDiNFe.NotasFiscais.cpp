@@ -43,7 +43,7 @@ bool declaraUTF8(const QString &pTexto)
     return encoding >= 0 && inicio.indexOf(u"utf-8"_s, encoding) >= 0;
 }
 
-QString semDeclaracao(const QString &pTexto)
+QString semDeclaracaoNotasFiscais(const QString &pTexto)
 {
     if (!pTexto.trimmed().startsWith(u"<?xml"_s))
         return pTexto;
@@ -467,7 +467,7 @@ bool TNotasFiscais::LoadFromString(const QString &AXMLString, bool AGerarNFe)
     else if (texto.startsWith(u"\u00EF\u00BB\u00BF"_s))
         texto.remove(0, 3);
     if (declaraUTF8(texto))
-        texto = semDeclaracao(texto);
+        texto = semDeclaracaoNotasFiscais(texto);
 
     static const QString fimNFe = u"</NFe>"_s;
     while (texto.contains(fimNFe)) {

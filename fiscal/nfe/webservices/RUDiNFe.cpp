@@ -370,7 +370,7 @@ QString TRUDiNFe::GetURLConsultaNFCe(int CUF, TpcnTipoAmbiente TipoAmbiente, dou
 
 namespace {
 
-QString hexadecimal(const QByteArray &pBytes, int pUF)
+QString hexadecimalRUDiNFe(const QByteArray &pBytes, int pUF)
 {
     const QString texto = QString::fromLatin1(pBytes.toHex());
     return pUF == 35 || pUF == 41 || pUF == 50 ? texto : texto.toUpper();
@@ -378,7 +378,8 @@ QString hexadecimal(const QByteArray &pBytes, int pUF)
 
 QString sha1(const QString &pTexto, int pUF)
 {
-    return hexadecimal(QCryptographicHash::hash(pTexto.toUtf8(), QCryptographicHash::Sha1), pUF);
+    return hexadecimalRUDiNFe(QCryptographicHash::hash(pTexto.toUtf8(), QCryptographicHash::Sha1),
+                              pUF);
 }
 
 QString valor(const Currency &pValor)
@@ -424,18 +425,17 @@ QString TRUDiNFe::GetURLQRCode(const TNFe &FNFe)
     const QString chave = SoNumero(FNFe.infNFe.ID);
     const QString ambiente = pcnConversao::TipoAmbienteToStr(FNFe.Ide.tpAmb);
     const int idToken = Configuracoes().Geral().IdCSC().toInt();
-    const QString digVal = hexadecimal(FNFe.signature.DigestValue.toUtf8(), uf);
+    const QString digVal = hexadecimalRUDiNFe(FNFe.signature.DigestValue.toUtf8(), uf);
     const QString dia = FNFe.Ide.dEmi.toString(u"dd"_s);
     const QString comP = base.contains(u"?p="_s) ? base : base + u"?p="_s;
 
     if (numero == 1) {
         const QString token = QString::number(idToken).rightJustified(6, u'0');
         const QString dest = destinatario(FNFe);
-        const QString dhEmi = hexadecimal(
-            (FNFe.Ide.dEmi.toString(u"yyyy-MM-ddTHH:mm:ss"_s)
-             + RUDiDFeUtil::FusoHorarioDaUF(uf, FNFe.Ide.dEmi))
-                .toUtf8(),
-            uf);
+        const QString dhEmi = hexadecimalRUDiNFe((FNFe.Ide.dEmi.toString(u"yyyy-MM-ddTHH:mm:ss"_s)
+                                                  + RUDiDFeUtil::FusoHorarioDaUF(uf, FNFe.Ide.dEmi))
+                                                     .toUtf8(),
+                                                 uf);
         const QString parametros =
             u"chNFe="_s + chave + u"&nVersao=100&tpAmb="_s + ambiente
             + (dest.isEmpty() ? QString() : u"&cDest="_s + dest) + u"&dhEmi="_s + dhEmi

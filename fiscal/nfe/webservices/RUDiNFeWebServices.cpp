@@ -29,7 +29,7 @@ namespace {
 const QString nfeNamespace = u"http://www.portalfiscal.inf.br/nfe"_s;
 const QString atributoNamespace = u"xmlns=\""_s + nfeNamespace + u'"';
 
-QString semDeclaracao(const QString &pTexto)
+QString semDeclaracaoRUDiNFeWebServices(const QString &pTexto)
 {
     const QString texto = pTexto.trimmed();
     if (!texto.startsWith(u"<?xml"_s))
@@ -37,7 +37,7 @@ QString semDeclaracao(const QString &pTexto)
     return texto.mid(texto.indexOf(u"?>"_s) + 2);
 }
 
-QString dataHora(const QDateTime &pMomento)
+QString dataHoraRUDiNFeWebServices(const QDateTime &pMomento)
 {
     return pMomento.isValid() ? pMomento.toString(u"dd/MM/yyyy HH:mm:ss"_s) : QString();
 }
@@ -237,7 +237,7 @@ void TNFeWebService::AplicarProtocolo(NotaFiscal &pNota, const TProtDFeCollectio
         return;
 
     TProcNFe autorizada;
-    autorizada.XML_NFe = semDeclaracao(pNota.XMLAssinado());
+    autorizada.XML_NFe = semDeclaracaoRUDiNFeWebServices(pNota.XMLAssinado());
     autorizada.XML_prot = pProtocolo.XMLprotDFe;
     autorizada.Versao = VersaoServico;
     CopiarOpcoesGerador(autorizada.Gerador.Opcoes);
@@ -368,11 +368,12 @@ QString TNFeStatusServico::TextoResumoResposta() const
 {
     return linhas({u"Versão Layout: %1 "_s.arg(versao),
                    u"Ambiente: %1"_s.arg(pcnConversao::TipoAmbienteToStr(tpAmb)),
-                   u"Versão Aplicativo: %1 "_s.arg(verAplic),
-                   u"Status Código: %1"_s.arg(cStat), u"Status Descrição: %1"_s.arg(xMotivo),
+                   u"Versão Aplicativo: %1 "_s.arg(verAplic), u"Status Código: %1"_s.arg(cStat),
+                   u"Status Descrição: %1"_s.arg(xMotivo),
                    u"UF: %1"_s.arg(RUDiDFeUtil::CodigoUFParaUF(cUF)),
-                   u"Recebimento: %1"_s.arg(dataHora(dhRecbto)),
-                   u"Tempo Médio: %1"_s.arg(TMed), u"Retorno: %1"_s.arg(dataHora(dhRetorno)),
+                   u"Recebimento: %1"_s.arg(dataHoraRUDiNFeWebServices(dhRecbto)),
+                   u"Tempo Médio: %1"_s.arg(TMed),
+                   u"Retorno: %1"_s.arg(dataHoraRUDiNFeWebServices(dhRetorno)),
                    u"Observação: %1"_s.arg(xObs)});
 }
 
@@ -594,14 +595,16 @@ QString TNFeRecepcao::TextoResumoResposta() const
                        u"Versão Aplicativo: %1 "_s.arg(verAplic),
                        u"Status Código: %1 "_s.arg(FNFeRetornoSincrono->protNFe.cStat),
                        u"Status Descrição: %1 "_s.arg(FNFeRetornoSincrono->protNFe.xMotivo),
-                       u"UF: %1 "_s.arg(uf), u"dhRecbto: %1 "_s.arg(dataHora(dhRecbto)),
+                       u"UF: %1 "_s.arg(uf),
+                       u"dhRecbto: %1 "_s.arg(dataHoraRUDiNFeWebServices(dhRecbto)),
                        u"chNFe: %1 "_s.arg(FNFeRetornoSincrono->chNfe)});
-    return linhas({u"Versão Layout: %1 "_s.arg(versao), u"Ambiente: %1 "_s.arg(ambiente),
-                   u"Versão Aplicativo: %1 "_s.arg(verAplic),
-                   u"Status Código: %1 "_s.arg(cStat), u"Status Descrição: %1 "_s.arg(xMotivo),
-                   u"UF: %1 "_s.arg(uf), u"Recibo: %1 "_s.arg(FNFeRetorno->infRec.nRec),
-                   u"Recebimento: %1 "_s.arg(dataHora(FNFeRetorno->infRec.dhRecbto)),
-                   u"Tempo Médio: %1 "_s.arg(FNFeRetorno->infRec.tMed)});
+    return linhas(
+        {u"Versão Layout: %1 "_s.arg(versao), u"Ambiente: %1 "_s.arg(ambiente),
+         u"Versão Aplicativo: %1 "_s.arg(verAplic), u"Status Código: %1 "_s.arg(cStat),
+         u"Status Descrição: %1 "_s.arg(xMotivo), u"UF: %1 "_s.arg(uf),
+         u"Recibo: %1 "_s.arg(FNFeRetorno->infRec.nRec),
+         u"Recebimento: %1 "_s.arg(dataHoraRUDiNFeWebServices(FNFeRetorno->infRec.dhRecbto)),
+         u"Tempo Médio: %1 "_s.arg(FNFeRetorno->infRec.tMed)});
 }
 
 QString TNFeRecepcao::PrefixoArquivo() const
@@ -1200,7 +1203,7 @@ void TNFeConsulta::atualizarNota(NotaFiscal &pNota, const pcnConsSitNFe::TRetCon
             proc.cMsg = prot.cMsg;
             proc.xMsg = prot.xMsg;
             proc.Versao = versao;
-            QString documento = semDeclaracao(pNota.XMLOriginal());
+            QString documento = semDeclaracaoRUDiNFeWebServices(pNota.XMLOriginal());
             // a note loaded from its authorised form is wrapped once, not twice
             if (documento.startsWith(u"<nfeProc"_s))
                 documento = RUDiDFeUtil::SepararDados(documento, u"NFe"_s, true);
@@ -1273,8 +1276,8 @@ QString TNFeConsulta::TextoResumoResposta() const
          u"Versão Aplicativo: %1 "_s.arg(verAplic), u"Status Código: %1 "_s.arg(cStat),
          u"Status Descrição: %1 "_s.arg(XMotivo),
          u"UF: %1 "_s.arg(RUDiDFeUtil::CodigoUFParaUF(cUF)), u"Chave Acesso: %1 "_s.arg(FNFeChave),
-         u"Recebimento: %1 "_s.arg(dataHora(DhRecbto)), u"Protocolo: %1 "_s.arg(Protocolo),
-         u"Digest Value: %1 "_s.arg(FprotNFe->digVal)});
+         u"Recebimento: %1 "_s.arg(dataHoraRUDiNFeWebServices(DhRecbto)),
+         u"Protocolo: %1 "_s.arg(Protocolo), u"Digest Value: %1 "_s.arg(FprotNFe->digVal)});
 }
 
 QString TNFeConsulta::PrefixoArquivo() const
@@ -1399,7 +1402,7 @@ bool TNFeInutilizacao::TratarResposta()
     RetWS = PrimeiroConteudo(
         {u"nfeInutilizacaoNF2Result", u"nfeInutilizacaoNFResult", u"nfeResultMsg"});
     ExigirResposta();
-    const QString texto = semDeclaracao(respostaParaLeitura(RetWS));
+    const QString texto = semDeclaracaoRUDiNFeWebServices(respostaParaLeitura(RetWS));
     pcnRetInutNFe::TRetInutNFe resposta;
     resposta.XmlRetorno = texto;
     resposta.LerXml();
@@ -1416,7 +1419,8 @@ bool TNFeInutilizacao::TratarResposta()
     if (cStat == 102 || cStat == 563) {
         FXML_ProcInutNFe = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><ProcInutNFe versao=\""_s
                            + VersaoServico + u"\" "_s + atributoNamespace + u'>'
-                           + semDeclaracao(DadosMsg) + texto + u"</ProcInutNFe>"_s;
+                           + semDeclaracaoRUDiNFeWebServices(DadosMsg) + texto
+                           + u"</ProcInutNFe>"_s;
         const QString pasta = CaminhoInutilizacao();
         const QString nome = PrefixoArquivo() + u"-procInutNFe.xml"_s;
         NomeArquivo = pasta + nome;
@@ -1439,7 +1443,7 @@ QString TNFeInutilizacao::TextoResumoResposta() const
                    u"Versão Aplicativo: %1 "_s.arg(verAplic), u"Status Código: %1 "_s.arg(cStat),
                    u"Status Descrição: %1 "_s.arg(xMotivo),
                    u"UF: %1 "_s.arg(RUDiDFeUtil::CodigoUFParaUF(cUF)),
-                   u"Recebimento: %1 "_s.arg(dataHora(dhRecbto))});
+                   u"Recebimento: %1 "_s.arg(dataHoraRUDiNFeWebServices(dhRecbto))});
 }
 
 QString TNFeInutilizacao::PrefixoArquivo() const
@@ -1588,7 +1592,7 @@ QString TNFeConsultaCadastro::TextoResumoResposta() const
                    u"Versão Aplicativo: %1 "_s.arg(r.verAplic),
                    u"Status Código: %1 "_s.arg(r.cStat), u"Status Descrição: %1 "_s.arg(r.xMotivo),
                    u"UF: %1 "_s.arg(RUDiDFeUtil::CodigoUFParaUF(r.cUF)),
-                   u"Consulta: %1 "_s.arg(dataHora(r.dhCons))});
+                   u"Consulta: %1 "_s.arg(dataHoraRUDiNFeWebServices(r.dhCons))});
 }
 
 void TNFeConsultaCadastro::EncerrarServico()
@@ -1826,11 +1830,11 @@ void TNFeEnvEvento::DefinirDadosMsg()
             evento.insert(7, u' ' + atributoNamespace);
         AssinarMensagem(evento, u"evento"_s, u"infEvento"_s,
                         u"Falha ao assinar o Envio de Evento "_s);
-        assinados.append(semDeclaracao(DadosMsg));
+        assinados.append(semDeclaracaoRUDiNFeWebServices(DadosMsg));
     }
     DadosMsg = cabecalho + assinados.join(QString()) + u"</envEvento>"_s;
     if (DadosMsg.startsWith(u"<?xml"_s))
-        DadosMsg = semDeclaracao(DadosMsg);
+        DadosMsg = semDeclaracaoRUDiNFeWebServices(DadosMsg);
 
     const double versao = VersaoServico.toDouble();
     QString mensagem;
@@ -1949,8 +1953,8 @@ QString TNFeEnvEvento::TextoResumoResposta() const
                 u"Versão Aplicativo: %1 "_s.arg(r.verAplic), u"Status Código: %1 "_s.arg(r.cStat),
                 u"Status Descrição: %1 "_s.arg(r.xMotivo)});
     if (r.retEvento.Count() > 0)
-        texto += linhas(
-            {u"Recebimento: %1 "_s.arg(dataHora(r.retEvento.Items(0).RetInfEvento.dhRegEvento))});
+        texto += linhas({u"Recebimento: %1 "_s.arg(
+            dataHoraRUDiNFeWebServices(r.retEvento.Items(0).RetInfEvento.dhRegEvento))});
     return texto;
 }
 
@@ -2207,8 +2211,8 @@ QString TDistribuicaoDFe::TextoResumoResposta() const
                    u"Ambiente: %1 "_s.arg(pcnConversao::TipoAmbienteToStr(r.tpAmb)),
                    u"Versão Aplicativo: %1 "_s.arg(r.verAplic),
                    u"Status Código: %1 "_s.arg(r.cStat), u"Status Descrição: %1 "_s.arg(r.xMotivo),
-                   u"Resposta: %1 "_s.arg(dataHora(r.dhResp)), u"Último NSU: %1 "_s.arg(r.ultNSU),
-                   u"Máximo NSU: %1 "_s.arg(r.maxNSU)});
+                   u"Resposta: %1 "_s.arg(dataHoraRUDiNFeWebServices(r.dhResp)),
+                   u"Último NSU: %1 "_s.arg(r.ultNSU), u"Máximo NSU: %1 "_s.arg(r.maxNSU)});
 }
 
 QString TDistribuicaoDFe::TextoErroServico(const std::exception &) const

@@ -11,8 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TCompprod grade(const QString &pCodgrade, const QString &pDescricao, double pEstoque,
-                double pBloqueada, double pCusto)
+TCompprod gradeEstoqueGrade(const QString &pCodgrade, const QString &pDescricao, double pEstoque,
+                            double pBloqueada, double pCusto)
 {
     TCompprod c;
     c.Codprod = u"000123"_s;
@@ -27,8 +27,8 @@ TCompprod grade(const QString &pCodgrade, const QString &pDescricao, double pEst
 
 TEST(TEstoqueGradeTest, CadaIndiceEhUmaGradeDaFilial)
 {
-    const TCompprod azul = grade(u"0102"_s, u"AZUL P"_s, 10, 3, 4.5);
-    const TCompprod verde = grade(u"0203"_s, u"VERDE M"_s, 4, 0, 6.25);
+    const TCompprod azul = gradeEstoqueGrade(u"0102"_s, u"AZUL P"_s, 10, 3, 4.5);
+    const TCompprod verde = gradeEstoqueGrade(u"0203"_s, u"VERDE M"_s, 4, 0, 6.25);
     const std::shared_ptr<IEstoque> estoque =
         std::make_shared<TEstoqueGrade>(TColCompprod{{azul, verde}});
 

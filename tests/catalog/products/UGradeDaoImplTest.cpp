@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TGrade grade(const QString &pCodigo, const QString &pDescricao)
+TGrade gradeGrade(const QString &pCodigo, const QString &pDescricao)
 {
     TGrade g;
     g.Codgrade = pCodigo;
@@ -28,12 +28,12 @@ TEST(TGradeDaoImplTest, RegistroDeGrades)
     TGradeDaoImpl dao(banco.Conexao());
     EXPECT_FALSE(dao.FRetornaColecao().has_value()); // none, not an empty list
     EXPECT_TRUE(dao.FInsereColecao(
-        TColGrade{{grade(u"0001"_s, u"AZUL"_s), grade(u"0'02"_s, u"COM ASPA"_s)}}));
-    EXPECT_EQ(dao.FRetorna(u"0001"_s), grade(u"0001"_s, u"AZUL"_s));
+        TColGrade{{gradeGrade(u"0001"_s, u"AZUL"_s), gradeGrade(u"0'02"_s, u"COM ASPA"_s)}}));
+    EXPECT_EQ(dao.FRetorna(u"0001"_s), gradeGrade(u"0001"_s, u"AZUL"_s));
     EXPECT_EQ(dao.FRetorna(u"0'02"_s)->Descricao, u"COM ASPA"_s); // the quote is no SQL
     EXPECT_EQ(dao.FRetornaColecao()->size(), 2);
 
-    TGrade alterada = grade(u"0'02"_s, u"VERMELHO"_s);
+    TGrade alterada = gradeGrade(u"0'02"_s, u"VERMELHO"_s);
     EXPECT_TRUE(dao.FUpdateColecao(TColGrade{{alterada}}));
     EXPECT_EQ(dao.FRetorna(u"0'02"_s), alterada);
     EXPECT_EQ(dao.RetornaDescricaoGradeComum(u"0'02"_s), u"VERMELHO"_s);

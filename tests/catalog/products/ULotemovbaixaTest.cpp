@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TLotemovbaixa movimento(const QString &pCodlote, int pIdItem)
+TLotemovbaixa movimentoLotemovbaixa(const QString &pCodlote, int pIdItem)
 {
     TLotemovbaixa m;
     m.CodEmpresa = u"01"_s;
@@ -23,9 +23,9 @@ TLotemovbaixa movimento(const QString &pCodlote, int pIdItem)
 TEST(TColLotemovbaixaTest, ExcluiOsMovimentosDoItem)
 {
     TColLotemovbaixa movimentos;
-    movimentos.append(movimento(u"A"_s, 1));
-    movimentos.append(movimento(u"B"_s, 2));
-    movimentos.append(movimento(u"C"_s, 1));
+    movimentos.append(movimentoLotemovbaixa(u"A"_s, 1));
+    movimentos.append(movimentoLotemovbaixa(u"B"_s, 2));
+    movimentos.append(movimentoLotemovbaixa(u"C"_s, 1));
     movimentos.Exclui(u"01"_s, u"PED1"_s, u"55"_s, u"000001"_s, 1);
     ASSERT_EQ(movimentos.size(), 1);
     EXPECT_EQ(movimentos.first().Codlote, u"B"_s); // another item of the same document stays

@@ -10,8 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TMvgeral movimento(const QString &pDocumento, const QDate &pData, const QString &pTipomov,
-                   double pQuantidade, double pCusto, const QString &pEmpresa = u"01"_s)
+TMvgeral movimentoMvgeral(const QString &pDocumento, const QDate &pData, const QString &pTipomov,
+                          double pQuantidade, double pCusto, const QString &pEmpresa = u"01"_s)
 {
     TMvgeral m;
     m.Codempresa = pEmpresa;
@@ -45,9 +45,9 @@ protected:
 
 TEST_F(TMvgeralDaoTest, PrecoMedioDasEntradas)
 {
-    const TMvgeral primeira = movimento(u"NF1"_s, QDate(2024, 5, 1), u"01"_s, 10, 4);
-    const TMvgeral segunda = movimento(u"NF2"_s, QDate(2024, 5, 2), u"01"_s, 10, 5);
-    const TMvgeral saida = movimento(u"PED1"_s, QDate(2024, 5, 3), u"55"_s, 3, 0);
+    const TMvgeral primeira = movimentoMvgeral(u"NF1"_s, QDate(2024, 5, 1), u"01"_s, 10, 4);
+    const TMvgeral segunda = movimentoMvgeral(u"NF2"_s, QDate(2024, 5, 2), u"01"_s, 10, 5);
+    const TMvgeral saida = movimentoMvgeral(u"PED1"_s, QDate(2024, 5, 3), u"55"_s, 3, 0);
     EXPECT_TRUE(dao.FInsereColecao(TColMvgeral{{primeira, segunda, saida}}));
     const auto entrada = lido(segunda);
     ASSERT_TRUE(entrada.has_value());
@@ -60,12 +60,12 @@ TEST_F(TMvgeralDaoTest, PrecoMedioDasEntradas)
 
 TEST_F(TMvgeralDaoTest, MovimentoAnterior)
 {
-    TMvgeral cedo = movimento(u"A"_s, QDate(2024, 5, 2), u"01"_s, 1, 1);
-    TMvgeral depois = movimento(u"B"_s, QDate(2024, 5, 2), u"01"_s, 1, 2);
+    TMvgeral cedo = movimentoMvgeral(u"A"_s, QDate(2024, 5, 2), u"01"_s, 1, 1);
+    TMvgeral depois = movimentoMvgeral(u"B"_s, QDate(2024, 5, 2), u"01"_s, 1, 2);
     depois.Sequencia = 2;
-    TMvgeral outraFilial = movimento(u"C"_s, QDate(2024, 5, 2), u"01"_s, 1, 3, u"02"_s);
+    TMvgeral outraFilial = movimentoMvgeral(u"C"_s, QDate(2024, 5, 2), u"01"_s, 1, 3, u"02"_s);
     outraFilial.Sequencia = 5;
-    TMvgeral amanha = movimento(u"D"_s, QDate(2024, 5, 3), u"01"_s, 1, 4);
+    TMvgeral amanha = movimentoMvgeral(u"D"_s, QDate(2024, 5, 3), u"01"_s, 1, 4);
     ASSERT_TRUE(dao.FInsereColecao(TColMvgeral{{cedo, depois, outraFilial, amanha}}));
     // Stored sequences come from the database; order them as the test needs.
     banco.Executa({u"UPDATE MVGERAL SET SEQUENCIA = 1 WHERE DOCUMENTO = 'A'"_s,
@@ -106,7 +106,7 @@ TEST_F(TMvgeralDaoTest, MovimentoAnterior)
 
 TEST_F(TMvgeralDaoTest, ExisteMovimentoEmQualquerFilial)
 {
-    ASSERT_TRUE(dao.FInsere(movimento(u"X"_s, QDate(2024, 5, 2), u"01"_s, 1, 1, u"02"_s)));
+    ASSERT_TRUE(dao.FInsere(movimentoMvgeral(u"X"_s, QDate(2024, 5, 2), u"01"_s, 1, 1, u"02"_s)));
     EXPECT_TRUE(dao.ExisteMovimentacaoProdutoTodasFiliais(u"000001"_s, u"'0001','0000'"_s));
     EXPECT_FALSE(dao.ExisteMovimentacaoProdutoTodasFiliais(u"000001"_s, u"'0001'"_s));
     EXPECT_FALSE(dao.ExisteMovimentacaoProdutoTodasFiliais(u"000002"_s, u"'0000'"_s));

@@ -11,8 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TProdunid unidade(const QString &pCodprod, const QString &pUnidade, const QString &pCodempresa,
-                  const QString &pCodbarra)
+TProdunid unidadeProdunid(const QString &pCodprod, const QString &pUnidade,
+                          const QString &pCodempresa, const QString &pCodbarra)
 {
     TProdunid u = amostra<TProdunid>();
     u.Codprod = pCodprod;
@@ -26,8 +26,8 @@ TEST(TProdunidDaoTest, UnidadesDoProdutoIdaEVolta)
 {
     TBancoModelo banco;
     const TProdunidDao dao(banco.Conexao());
-    const TProdunid caixa = unidade(u"000012"_s, u"CX"_s, u"01"_s, u"7891"_s);
-    const TProdunid todas = unidade(u"000012"_s, u"PC"_s, QString(), u"7892"_s);
+    const TProdunid caixa = unidadeProdunid(u"000012"_s, u"CX"_s, u"01"_s, u"7891"_s);
+    const TProdunid todas = unidadeProdunid(u"000012"_s, u"PC"_s, QString(), u"7892"_s);
     EXPECT_TRUE(dao.FInsereColecao(TColProdunid{{caixa, todas}}));
     EXPECT_EQ(dao.FRetorna(u"000012"_s, u"CX"_s, u"02"_s, false), caixa); // any branch
     EXPECT_FALSE(dao.FRetorna(u"000012"_s, u"CX"_s, u"02"_s, true).has_value());

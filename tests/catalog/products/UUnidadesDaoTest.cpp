@@ -11,8 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TUnidades unidade(const QString &pCodigo, const QString &pDescricao, double pFator,
-                  const QString &pMultdivide)
+TUnidades unidadeUnidades(const QString &pCodigo, const QString &pDescricao, double pFator,
+                          const QString &pMultdivide)
 {
     TUnidades u;
     u.Unidade = pCodigo;
@@ -28,8 +28,8 @@ TEST(TUnidadesDaoTest, UnidadesDeMedidaIdaEVolta)
     banco.Executa(u"DELETE FROM UNIDADES"_s);
     const TUnidadesDao dao(banco.Conexao());
     EXPECT_FALSE(dao.FRetornaColecao().has_value());
-    const TUnidades quilo = unidade(u"KG"_s, u"QUILO"_s, 1, u"M"_s);
-    const TUnidades milheiro = unidade(u"MIL"_s, u"MILHEIRO"_s, 1000, u"D"_s);
+    const TUnidades quilo = unidadeUnidades(u"KG"_s, u"QUILO"_s, 1, u"M"_s);
+    const TUnidades milheiro = unidadeUnidades(u"MIL"_s, u"MILHEIRO"_s, 1000, u"D"_s);
     EXPECT_TRUE(dao.FInsereColecao(TColUnidades{{quilo, milheiro}}));
     EXPECT_EQ(dao.FRetorna(u"KG"_s), quilo); // no trailing blanks of the fixed-width column
     EXPECT_FALSE(dao.FRetorna(u"LT"_s).has_value());
@@ -51,7 +51,7 @@ TEST(TUnidadeBOTest, UnidadesDoProdutoSaoTrocadas)
     TBancoModelo banco;
     banco.Executa(u"DELETE FROM UNIDADES"_s);
     const TUnidadeBO bo(banco.Conexao());
-    EXPECT_TRUE(bo.GravaUnidade(unidade(u"CX"_s, u"CAIXA"_s, 12, u"M"_s)));
+    EXPECT_TRUE(bo.GravaUnidade(unidadeUnidades(u"CX"_s, u"CAIXA"_s, 12, u"M"_s)));
     EXPECT_EQ(bo.RetornaUnidade(u"CX"_s)->Fatorconversao, 12);
     EXPECT_FALSE(bo.RetornaUnidade(u"PC"_s).has_value());
     EXPECT_EQ(bo.RetornaColecao()->size(), 1);

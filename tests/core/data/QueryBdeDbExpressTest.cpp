@@ -11,7 +11,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-struct CasoTexto
+struct CasoTextoQueryBdeDbExpress
 {
     const char *nome;
     QString tabela;
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(QueryBdeDbExpressTest, CriaInsertTextoExato)
 {
-    const CasoTexto casos[] = {
+    const CasoTextoQueryBdeDbExpress casos[] = {
         {"dois campos",
          u"PRODUTO"_s,
          {u"CODPROD"_s, u"DESCRICAO"_s},
@@ -42,7 +42,7 @@ TEST_F(QueryBdeDbExpressTest, CriaInsertTextoExato)
          u"insert into PRODUTO\r(CODPROD)\rvalues\r(:PCODPROD)"_s},
     };
     TQueryBdeDbExpress qry(banco.Conexao());
-    for (const CasoTexto &caso : casos) {
+    for (const CasoTextoQueryBdeDbExpress &caso : casos) {
         SCOPED_TRACE(caso.nome);
         qry.CriaInsert(caso.tabela, caso.campos, u"P"_s);
         EXPECT_EQ(qry.Texto(), caso.esperado);
@@ -51,7 +51,7 @@ TEST_F(QueryBdeDbExpressTest, CriaInsertTextoExato)
 
 TEST_F(QueryBdeDbExpressTest, CriaUpdateTextoExato)
 {
-    const CasoTexto casos[] = {
+    const CasoTextoQueryBdeDbExpress casos[] = {
         {"um campo e duas chaves",
          u"PRODUTO"_s,
          {u"DESCRICAO"_s},
@@ -69,7 +69,7 @@ TEST_F(QueryBdeDbExpressTest, CriaUpdateTextoExato)
          u"update PRODUTO\rset DESCRICAO = :PDESCRICAO\rwhere "_s},
     };
     TQueryBdeDbExpress qry(banco.Conexao());
-    for (const CasoTexto &caso : casos) {
+    for (const CasoTextoQueryBdeDbExpress &caso : casos) {
         SCOPED_TRACE(caso.nome);
         qry.CriaUpdate(caso.tabela, caso.campos, caso.onde, u"P"_s);
         EXPECT_EQ(qry.Texto(), caso.esperado);

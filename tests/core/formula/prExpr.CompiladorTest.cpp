@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using formulaTeste::mensagemDe;
-using formulaTeste::texto;
 
 namespace {
 
@@ -56,7 +54,7 @@ protected:
         };
     }
 
-    QString avalia(const QString &pFormula) { return texto(pFormula, callback()); }
+    QString avalia(const QString &pFormula) { return formulaTeste::texto(pFormula, callback()); }
 
     void TearDown() override { EXPECT_EQ(TLiteralContado::vivos, 0); }
 
@@ -117,7 +115,7 @@ TEST_F(CompilaExpressaoTest, ErrosDeSintaxeComAsMensagensDaLinguagem)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.formula);
-        EXPECT_EQ(mensagemDe([&] {
+        EXPECT_EQ(formulaTeste::mensagemDe([&] {
                       prExpr::CompilaExpressao(QString::fromUtf8(caso.formula), callback());
                   }),
                   QString::fromUtf8(caso.mensagem));
@@ -132,22 +130,22 @@ TEST_F(CompilaExpressaoTest, InteiroAlemDe32BitsLevantaOErroDeConversao)
     } catch (const prExpr::EConvertError &erro) {
         EXPECT_EQ(erro.Message(), u"'2147483648' is not a valid integer value"_s);
     }
-    EXPECT_EQ(texto(u"2147483647"_s), u"2147483647"_s);
+    EXPECT_EQ(formulaTeste::texto(u"2147483647"_s), u"2147483647"_s);
 }
 
 TEST_F(CompilaExpressaoTest, LimitesDosLiterais)
 {
     const QString texto256(256, u'x');
-    EXPECT_EQ(texto(u"'"_s + texto256 + u"'"_s), texto256);
-    EXPECT_EQ(texto(u"$"_s + QString(254, u'0') + u"1"_s), u"1"_s); // 255 digits
-    EXPECT_EQ(texto(u"1234567890123456789012345.67"_s), u"1.23456789012346E24"_s);
-    EXPECT_EQ(texto(u"''"_s), QString());
+    EXPECT_EQ(formulaTeste::texto(u"'"_s + texto256 + u"'"_s), texto256);
+    EXPECT_EQ(formulaTeste::texto(u"$"_s + QString(254, u'0') + u"1"_s), u"1"_s); // 255 digits
+    EXPECT_EQ(formulaTeste::texto(u"1234567890123456789012345.67"_s), u"1.23456789012346E24"_s);
+    EXPECT_EQ(formulaTeste::texto(u"''"_s), QString());
 }
 
 TEST_F(CompilaExpressaoTest, BrancosEFimNoCaractereZero)
 {
-    EXPECT_EQ(texto(u"\t1 +\r\n  2 * 3  "_s), u"7"_s);
-    EXPECT_EQ(texto(u"1 + 2"_s + QChar() + u"lixo"_s), u"3"_s);
+    EXPECT_EQ(formulaTeste::texto(u"\t1 +\r\n  2 * 3  "_s), u"7"_s);
+    EXPECT_EQ(formulaTeste::texto(u"1 + 2"_s + QChar() + u"lixo"_s), u"3"_s);
 }
 
 TEST_F(CompilaExpressaoTest, VariaveisVemDoChamador)
@@ -181,10 +179,11 @@ TEST_F(CompilaExpressaoTest, NomesChegamEmMaiusculasComPontoESublinhado)
 
 TEST_F(CompilaExpressaoTest, OperadoresEscritosEmMinusculas)
 {
-    EXPECT_EQ(texto(u"7 mod 3 + 8 div 2 + (1 shl 2) - (2 xor 3) + (6 and 3) + (1 or 2)"_s),
-              u"13"_s);
-    EXPECT_EQ(texto(u"not true or false"_s), u"FALSE"_s);
-    EXPECT_EQ(texto(u"Not TRUE Or True"_s), u"TRUE"_s);
+    EXPECT_EQ(
+        formulaTeste::texto(u"7 mod 3 + 8 div 2 + (1 shl 2) - (2 xor 3) + (6 and 3) + (1 or 2)"_s),
+        u"13"_s);
+    EXPECT_EQ(formulaTeste::texto(u"not true or false"_s), u"FALSE"_s);
+    EXPECT_EQ(formulaTeste::texto(u"Not TRUE Or True"_s), u"TRUE"_s);
 }
 
 TEST_F(CompilaExpressaoTest, NomesDaLinguagemNaoChegamAoChamador)
@@ -209,7 +208,7 @@ TEST_F(CompilaExpressaoTest, FalhaNaoDeixaNadaAlocado)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.formula);
-        EXPECT_EQ(mensagemDe([&] { avalia(QString::fromUtf8(caso.formula)); }),
+        EXPECT_EQ(formulaTeste::mensagemDe([&] { avalia(QString::fromUtf8(caso.formula)); }),
                   QString::fromUtf8(caso.mensagem));
         EXPECT_EQ(TLiteralContado::vivos, 0);
     }
@@ -219,14 +218,16 @@ TEST_F(CompilaExpressaoTest, FormulaAninhadaDemaisERecusadaSemEstourarAPilha)
 {
     const int fundo = 5000;
     const QString aninhada = QString(fundo, u'(') + u"1"_s + QString(fundo, u')');
-    EXPECT_EQ(mensagemDe([&] { prExpr::CompilaExpressao(aninhada); }), u"Expression too complex"_s);
+    EXPECT_EQ(formulaTeste::mensagemDe([&] { prExpr::CompilaExpressao(aninhada); }),
+              u"Expression too complex"_s);
     QString longa = u"MF_PRECONF"_s;
     for (int i = 0; i < fundo; ++i)
         longa += u" + MF_PRECONF"_s;
-    EXPECT_EQ(mensagemDe([&] { avalia(longa); }), u"Expression too complex"_s);
-    EXPECT_EQ(mensagemDe([&] { prExpr::CompilaExpressao(QString(fundo, u'-') + u"1"_s); }),
-              u"Expression too complex"_s);
+    EXPECT_EQ(formulaTeste::mensagemDe([&] { avalia(longa); }), u"Expression too complex"_s);
+    EXPECT_EQ(
+        formulaTeste::mensagemDe([&] { prExpr::CompilaExpressao(QString(fundo, u'-') + u"1"_s); }),
+        u"Expression too complex"_s);
 
     const QString funda = QString(500, u'(') + u"1"_s + QString(500, u')');
-    EXPECT_EQ(texto(funda), u"1"_s);
+    EXPECT_EQ(formulaTeste::texto(funda), u"1"_s);
 }

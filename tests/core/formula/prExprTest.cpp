@@ -7,24 +7,22 @@
 #include <limits>
 
 using namespace Qt::StringLiterals;
-using formulaTeste::mensagemDe;
-using formulaTeste::texto;
 
 namespace {
 
-struct CasoTexto
+struct CasoTextoPrExpr
 {
     const char *formula;
     const char *esperado;
 };
 
-void confereTextos(const CasoTexto *pCasos, size_t pQuantidade)
+void confereTextos(const CasoTextoPrExpr *pCasos, size_t pQuantidade)
 {
     const formulaTeste::TLocalePadrao locale;
     for (size_t i = 0; i < pQuantidade; ++i) {
         SCOPED_TRACE(pCasos[i].formula);
-        EXPECT_EQ(mensagemDe([&] {
-                      EXPECT_EQ(texto(QString::fromUtf8(pCasos[i].formula)),
+        EXPECT_EQ(formulaTeste::mensagemDe([&] {
+                      EXPECT_EQ(formulaTeste::texto(QString::fromUtf8(pCasos[i].formula)),
                                 QString::fromUtf8(pCasos[i].esperado));
                   }),
                   u"(nada)"_s);
@@ -35,7 +33,7 @@ void confereTextos(const CasoTexto *pCasos, size_t pQuantidade)
 
 TEST(TExpressionTest, OperadoresEPrecedencia)
 {
-    static constexpr CasoTexto casos[] = {
+    static constexpr CasoTextoPrExpr casos[] = {
         {"7 / 2", "3.5"},
         {"7 DIV 2", "3"},
         {"-7 DIV 2", "-3"},
@@ -82,7 +80,7 @@ TEST(TExpressionTest, OperadoresEPrecedencia)
 
 TEST(TExpressionTest, Funcoes)
 {
-    static constexpr CasoTexto casos[] = {
+    static constexpr CasoTextoPrExpr casos[] = {
         {"ROUND(2.5)", "2"},
         {"ROUND(3.5)", "4"},
         {"ROUND(-2.5)", "-2"},
@@ -122,7 +120,7 @@ TEST(TExpressionTest, Funcoes)
 // INF, -INF and NAN are what the callers look for in a formula's text.
 TEST(TExpressionTest, ResultadosDePontoFlutuante)
 {
-    static constexpr CasoTexto casos[] = {
+    static constexpr CasoTextoPrExpr casos[] = {
         {"1 / 0", "INF"},
         {"-1 / 0", "-INF"},
         {"0 / 0", "NAN"},
@@ -156,16 +154,17 @@ TEST(TExpressionTest, ResultadosDePontoFlutuante)
 TEST(TExpressionTest, TextoDoNumeroUsaOSeparadorDoPrograma)
 {
     const formulaTeste::TLocalePadrao locale(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    EXPECT_EQ(texto(u"7 / 2"_s), u"3,5"_s);
-    EXPECT_EQ(texto(u"1.5e-7"_s), u"1,5E-7"_s); // literals are read with "." all the same
-    EXPECT_EQ(texto(u"100 * 1.35"_s), u"135"_s);
-    EXPECT_EQ(texto(u"2.675"_s), u"2,675"_s);
-    EXPECT_EQ(texto(u"1e-400"_s), u"0"_s); // below the double range: 0, as before
+    EXPECT_EQ(formulaTeste::texto(u"7 / 2"_s), u"3,5"_s);
+    EXPECT_EQ(formulaTeste::texto(u"1.5e-7"_s),
+              u"1,5E-7"_s); // literals are read with "." all the same
+    EXPECT_EQ(formulaTeste::texto(u"100 * 1.35"_s), u"135"_s);
+    EXPECT_EQ(formulaTeste::texto(u"2.675"_s), u"2,675"_s);
+    EXPECT_EQ(formulaTeste::texto(u"1e-400"_s), u"0"_s); // below the double range: 0, as before
 }
 
 TEST(TExpressionTest, ErrosDeTipoEDeParametro)
 {
-    static constexpr CasoTexto casos[] = {
+    static constexpr CasoTextoPrExpr casos[] = {
         {"'a' - 'b'", "Operator opMinus incompatible with String"},
         {"-'a'", "Operator opMinus incompatible with String"},
         {"NOT 1.5", "Operator opNot incompatible with Float"},
@@ -192,14 +191,15 @@ TEST(TExpressionTest, ErrosDeTipoEDeParametro)
     const formulaTeste::TLocalePadrao locale;
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.formula);
-        EXPECT_EQ(mensagemDe([&] { texto(QString::fromUtf8(caso.formula)); }),
-                  QString::fromUtf8(caso.esperado));
+        EXPECT_EQ(
+            formulaTeste::mensagemDe([&] { formulaTeste::texto(QString::fromUtf8(caso.formula)); }),
+            QString::fromUtf8(caso.esperado));
     }
 }
 
 TEST(TExpressionTest, DivisaoInteiraPorZeroEEstouroLevantamErroDaPlataforma)
 {
-    static constexpr CasoTexto casos[] = {
+    static constexpr CasoTextoPrExpr casos[] = {
         {"7 DIV 0", "Division by zero"},         {"7 MOD 0", "Division by zero"},
         {"2147483647 + 1", "Integer overflow"},  {"65536 * 65536", "Integer overflow"},
         {"-2147483647 - 2", "Integer overflow"}, {"($80000000) DIV -1", "Integer overflow"},
@@ -217,7 +217,7 @@ TEST(TExpressionTest, DivisaoInteiraPorZeroEEstouroLevantamErroDaPlataforma)
             EXPECT_EQ(erro.Message(), QString::fromUtf8(caso.esperado));
         }
     }
-    EXPECT_EQ(texto(u"($80000000) MOD -1"_s), u"0"_s);
+    EXPECT_EQ(formulaTeste::texto(u"($80000000) MOD -1"_s), u"0"_s);
 }
 
 struct CasoLeitura
@@ -266,10 +266,10 @@ TEST(TExpressionTest, LeituraPorTipo)
         const auto raiz = prExpr::CompilaExpressao(QString::fromUtf8(caso.formula));
         EXPECT_EQ(raiz->ExprType(), caso.tipo);
         const QString inteiro =
-            mensagemDe([&] { throw EBase(QString::number(raiz->AsInteger())); });
+            formulaTeste::mensagemDe([&] { throw EBase(QString::number(raiz->AsInteger())); });
         EXPECT_EQ(inteiro, QString::fromUtf8(caso.comoInteiro));
-        const QString booleano =
-            mensagemDe([&] { throw EBase(raiz->AsBoolean() ? u"TRUE"_s : u"FALSE"_s); });
+        const QString booleano = formulaTeste::mensagemDe(
+            [&] { throw EBase(raiz->AsBoolean() ? u"TRUE"_s : u"FALSE"_s); });
         EXPECT_EQ(booleano, QString::fromUtf8(caso.comoBooleano));
     }
 }
@@ -277,13 +277,14 @@ TEST(TExpressionTest, LeituraPorTipo)
 TEST(TExpressionTest, ConcatenacaoLidaComoNumeroFalhaEmVezDeDarZero)
 {
     const auto raiz = prExpr::CompilaExpressao(u"'a' + 'b'"_s);
-    EXPECT_EQ(mensagemDe([&] { raiz->AsFloat(); }), u"Cannot read String as Float"_s);
+    EXPECT_EQ(formulaTeste::mensagemDe([&] { raiz->AsFloat(); }), u"Cannot read String as Float"_s);
 }
 
 TEST(TExpressionTest, ArvoreContinuaUtilDepoisDeUmErroDeLeitura)
 {
     const auto raiz = prExpr::CompilaExpressao(u"1 + 2"_s);
-    EXPECT_EQ(mensagemDe([&] { raiz->AsBoolean(); }), u"Internal parser error. Code 13"_s);
+    EXPECT_EQ(formulaTeste::mensagemDe([&] { raiz->AsBoolean(); }),
+              u"Internal parser error. Code 13"_s);
     EXPECT_EQ(raiz->AsString(), u"3"_s);
     EXPECT_EQ(raiz->AsFloat(), 3.0);
 }
@@ -291,13 +292,13 @@ TEST(TExpressionTest, ArvoreContinuaUtilDepoisDeUmErroDeLeitura)
 TEST(TExpressionTest, ConstrutoresRecusamOperadorDeOutraEspecie)
 {
     const auto um = [] { return std::make_unique<TIntegerLiteral>(1); };
-    EXPECT_EQ(mensagemDe([&] { TUnaryOp(TOperator::opMult, um()); }),
+    EXPECT_EQ(formulaTeste::mensagemDe([&] { TUnaryOp(TOperator::opMult, um()); }),
               u"opMult is not simple unary operator"_s);
-    EXPECT_EQ(mensagemDe([&] { TBinaryOp(TOperator::opNot, um(), um()); }),
+    EXPECT_EQ(formulaTeste::mensagemDe([&] { TBinaryOp(TOperator::opNot, um(), um()); }),
               u"opNot is not a simple binary operator"_s);
-    EXPECT_EQ(mensagemDe([&] { TBinaryOp(TOperator::opEq, um(), um()); }),
+    EXPECT_EQ(formulaTeste::mensagemDe([&] { TBinaryOp(TOperator::opEq, um(), um()); }),
               u"opEq is not a simple binary operator"_s);
-    EXPECT_EQ(mensagemDe([&] { TRelationalOp(TOperator::opPlus, um(), um()); }),
+    EXPECT_EQ(formulaTeste::mensagemDe([&] { TRelationalOp(TOperator::opPlus, um(), um()); }),
               u"opPlus is not relational operator"_s);
 }
 
@@ -416,9 +417,9 @@ TEST(TExpressionTest, SeAninhado28VezesTerminaLogo)
     const QString formula = u"IF("_s.repeated(28) + u"TRUE"_s + u",TRUE,TRUE)"_s.repeated(28);
     ASSERT_EQ(formula.size(), 396);
     const formulaTeste::TLocalePadrao locale;
-    EXPECT_EQ(texto(formula), u"TRUE"_s);
-    EXPECT_EQ(texto(u"NOT "_s + formula), u"FALSE"_s);
-    EXPECT_EQ(texto(formula + u" = TRUE"_s), u"TRUE"_s);
+    EXPECT_EQ(formulaTeste::texto(formula), u"TRUE"_s);
+    EXPECT_EQ(formulaTeste::texto(u"NOT "_s + formula), u"FALSE"_s);
+    EXPECT_EQ(formulaTeste::texto(formula + u" = TRUE"_s), u"TRUE"_s);
 }
 
 // A float formula runs as a list of steps; every shape of node inside it must read as the tree
@@ -434,7 +435,7 @@ TEST(TExpressionTest, FormulaDePontoFlutuanteLidaComoAArvore)
     for (int i = 0; i < 21; ++i)
         rasa = u"1.5 - (%1)"_s.arg(rasa);
     const QByteArray rasaUtf8 = rasa.toUtf8();
-    const CasoTexto casos[] = {
+    const CasoTextoPrExpr casos[] = {
         {"1.5 * 2 - -3", "6"},
         {"2 - 1.5 * 2", "-1"},
         {"-(2.5 * 4) / 4 + +1", "-1.5"},
@@ -450,15 +451,16 @@ TEST(TExpressionTest, FormulaDePontoFlutuanteLidaComoAArvore)
         {rasaUtf8.constData(), "0"},
     };
     const formulaTeste::TLocalePadrao locale;
-    for (const CasoTexto &caso : casos) {
+    for (const CasoTextoPrExpr &caso : casos) {
         SCOPED_TRACE(caso.formula);
         QString lido;
-        const QString mensagem =
-            mensagemDe([&] { lido = texto(QString::fromUtf8(caso.formula)); });
+        const QString mensagem = formulaTeste::mensagemDe(
+            [&] { lido = formulaTeste::texto(QString::fromUtf8(caso.formula)); });
         EXPECT_EQ(mensagem == u"(nada)"_s ? lido : mensagem, QString::fromUtf8(caso.esperado));
     }
     const auto raiz = prExpr::CompilaExpressao(u"1.5 * 2"_s);
     EXPECT_EQ(raiz->ExprType(), TExprType::ttFloat);
     EXPECT_DOUBLE_EQ(raiz->AsFloat(), 3.0);
-    EXPECT_EQ(mensagemDe([&] { raiz->AsInteger(); }), u"Cannot read Float as prInteger"_s);
+    EXPECT_EQ(formulaTeste::mensagemDe([&] { raiz->AsInteger(); }),
+              u"Cannot read Float as prInteger"_s);
 }

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct CasoIE
+struct CasoIEInscricaoEstadual
 {
     const char *nome;
     funcoes::TValidadorIE validador;
@@ -19,7 +19,7 @@ struct CasoIE
 // Registrations without punctuation: the states' published examples (as the SINTEGRA lists
 // them) and registrations of real NF-e pass; a changed check digit, a wrong length, a letter
 // and a wrong prefix fail.
-const CasoIE casos[] = {
+const CasoIEInscricaoEstadual casosInscricaoEstadual[] = {
     {"AC", funcoes::ValidaIEAC, "0100482300112", true},
     {"AC digito", funcoes::ValidaIEAC, "0100482300122", false},
     {"AC tamanho", funcoes::ValidaIEAC, "010048230011", false},
@@ -116,7 +116,7 @@ const CasoIE casos[] = {
 
 TEST(FuncoesInscricaoEstadualTest, ValidadoresDosEstados)
 {
-    for (const auto &caso : casos) {
+    for (const auto &caso : casosInscricaoEstadual) {
         SCOPED_TRACE(caso.nome);
         EXPECT_EQ(caso.validador(QString::fromUtf8(caso.ie)), caso.valida);
     }

@@ -24,7 +24,7 @@ private:
     TLocaleDoTeste m_locale;
 };
 
-struct Caso
+struct CasoNumeros
 {
     const char *nome;
     int casas;
@@ -36,23 +36,23 @@ struct Caso
 
 TEST_P(funcoesNumerosTest, ArredondamentosETruncamento)
 {
-    const Caso mascara[] = {{"abaixo da metade guardado", 2, 2.675, 2.67},
-                            {"negativo", 2, -2.675, -2.67},
-                            {"meio exato", 0, 0.5, 1}};
-    for (const Caso &caso : mascara) {
+    const CasoNumeros mascara[] = {{"abaixo da metade guardado", 2, 2.675, 2.67},
+                                   {"negativo", 2, -2.675, -2.67},
+                                   {"meio exato", 0, 0.5, 1}};
+    for (const CasoNumeros &caso : mascara) {
         SCOPED_TRACE(caso.nome);
         EXPECT_DOUBLE_EQ(funcoes::ArredondaMascara(caso.casas, caso.valor), caso.esperado);
     }
-    const Caso decimais[] = {{"limpa o ruido", 2, 2.675, 2.68},
-                             {"negativo", 2, -2.675, -2.68},
-                             {"sem casas", 0, 2.5, 3}};
-    for (const Caso &caso : decimais) {
+    const CasoNumeros decimais[] = {{"limpa o ruido", 2, 2.675, 2.68},
+                                    {"negativo", 2, -2.675, -2.68},
+                                    {"sem casas", 0, 2.5, 3}};
+    for (const CasoNumeros &caso : decimais) {
         SCOPED_TRACE(caso.nome);
         EXPECT_DOUBLE_EQ(funcoes::ArredondaDecimais(caso.casas, caso.valor), caso.esperado);
     }
-    const Caso trunca[] = {
+    const CasoNumeros trunca[] = {
         {"corta", 2, 2.679, 2.67}, {"inteiro", 2, 3, 3}, {"negativo", 1, -1.99, -1.9}};
-    for (const Caso &caso : trunca) {
+    for (const CasoNumeros &caso : trunca) {
         SCOPED_TRACE(caso.nome);
         EXPECT_DOUBLE_EQ(funcoes::TruncaDecimais(caso.casas, caso.valor), caso.esperado);
     }
@@ -61,7 +61,7 @@ TEST_P(funcoesNumerosTest, ArredondamentosETruncamento)
 
 TEST_P(funcoesNumerosTest, ArredondaParaCima)
 {
-    const Caso casos[] = {
+    const CasoNumeros casos[] = {
         {"decimal seguinte sobe", 0, 1.2658, 2},
         {"duas casas sobe", 2, 2.344, 2.35},
         {"zero seguinte empata no par de baixo", 0, 2.05, 2},
@@ -70,7 +70,7 @@ TEST_P(funcoesNumerosTest, ArredondaParaCima)
         {"ja cabe", 2, 3.5, 3.5},
         {"mesmas casas fica", 2, 1.25, 1.25},
     };
-    for (const Caso &caso : casos) {
+    for (const CasoNumeros &caso : casos) {
         SCOPED_TRACE(caso.nome);
         EXPECT_DOUBLE_EQ(funcoes::ArredondaParaCima(caso.casas, caso.valor), caso.esperado);
     }

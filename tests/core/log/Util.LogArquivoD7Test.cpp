@@ -13,10 +13,10 @@
 #include <zip.h>
 
 using namespace Qt::StringLiterals;
-using Util::LogArquivoD7::TLogArquivo;
+using TLogArquivoD7 = Util::LogArquivoD7::TLogArquivo;
 
 using LinhasDeLog::linhas;
-using LinhasDeLog::TConexao;
+using TConexaoDoLog = LinhasDeLog::TConexao;
 
 namespace {
 
@@ -53,7 +53,7 @@ protected:
     TPastaTemporaria pasta;
     std::shared_ptr<QDateTime> agora =
         std::make_shared<QDateTime>(QDate(2024, 1, 6), QTime(7, 0, 0));
-    TLogArquivo::TRelogio relogio = [a = agora] { return *a; };
+    TLogArquivoD7::TRelogio relogio = [a = agora] { return *a; };
 };
 
 } // namespace
@@ -62,9 +62,9 @@ TEST_F(LogArquivoD7Test, LeiauteAntigoComPalavrasDoNivel)
 {
     QString arquivo;
     {
-        TLogArquivo log(u"X"_s, true, relogio);
+        TLogArquivoD7 log(u"X"_s, true, relogio);
         arquivo = log.NomeLog();
-        const TConexao conexao;
+        const TConexaoDoLog conexao;
         log.Debug(&conexao, u"a"_s);
         log.Info(nullptr, u"b"_s);
         log.Alerta(&conexao, u"c"_s);
@@ -94,12 +94,12 @@ TEST_F(LogArquivoD7Test, LeiauteAntigoComPalavrasDoNivel)
 
 TEST_F(LogArquivoD7Test, SemDataUmArquivoSoMesmoDepoisDaMeiaNoite)
 {
-    TLogArquivo log(u"ParceiroTributario"_s, false, relogio);
+    TLogArquivoD7 log(u"ParceiroTributario"_s, false, relogio);
     EXPECT_EQ(log.NomeLog(), pastaLog() + u"LogParceiroTributario.txt"_s);
     *agora = QDateTime(QDate(2024, 1, 7), QTime(0, 0, 1));
     log.Info(nullptr, u"depois da meia-noite"_s);
     EXPECT_EQ(log.NomeLog(), pastaLog() + u"LogParceiroTributario.txt"_s);
-    TLogArquivo::AguardaEscrita();
+    TLogArquivoD7::AguardaEscrita();
     ASSERT_EQ(linhas(log.NomeLog()).size(), 1); // no "Log iniciado" without date
 }
 
@@ -124,7 +124,7 @@ TEST_F(LogArquivoD7Test, ValidaLogsCompactaEmSegundoPlano)
     QDir().mkpath(pastaLog());
     const QString grande = escreveGrande(pastaLog() + u"LogAPP20240105.txt"_s, 10485761);
     {
-        TLogArquivo log(u"X"_s, true, relogio);
+        TLogArquivoD7 log(u"X"_s, true, relogio);
         log.ValidaLogs(); // returns at once; the end of the log waits for the check
     }
     EXPECT_FALSE(QFileInfo::exists(grande));

@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 using Util::LogArquivo::TLogArquivo;
 
 using LinhasDeLog::linhas;
-using LinhasDeLog::TConexao;
+using TConexaoDoLog = LinhasDeLog::TConexao;
 
 namespace {
 
@@ -83,7 +83,7 @@ TEST_F(LogArquivoTest, UmaLinhaPorChamadaNoLeiaute)
     {
         TLogArquivo log(u"X"_s, relogio.relogio());
         arquivo = log.NomeLog();
-        const TConexao conexao;
+        const TConexaoDoLog conexao;
         log.Debug(&conexao, u"depuração"_s);
         log.Info(&conexao, u"abrindo"_s);
         log.Alerta(nullptr, u"sem objeto"_s);
@@ -213,9 +213,9 @@ public:
 
 TEST(LogArquivoColunaTest, NomeLongoSaiInteiro)
 {
-    const TConexao conexao;
+    const TConexaoDoLog conexao;
     const TThreadIntegracaoParceiroTributario longo; // 35 characters
     EXPECT_EQ(TLogArquivo::coluna(&conexao), kObjetoConexao);
     EXPECT_EQ(TLogArquivo::coluna(&longo), u"TThreadIntegracaoParceiroTributario"_s);
-    EXPECT_EQ(TLogArquivo::coluna(static_cast<const TConexao *>(nullptr)), u"*"_s);
+    EXPECT_EQ(TLogArquivo::coluna(static_cast<const TConexaoDoLog *>(nullptr)), u"*"_s);
 }

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TDadosEmpresaEvento fonteDeTeste()
+TDadosEmpresaEvento fonteDeTesteThreadDataAnalyticsRest()
 {
     return {u"12.345.678/0001-95"_s, u"Comércio \"Bom\" \\ Ltda"_s, u"9.03A"_s};
 }
@@ -41,7 +41,8 @@ protected:
     // The session's source, set when the session was made, comes back for the tests after.
     void SetUp() override
     {
-        m_fonteAnterior = TThreadDataAnalyticsRest::DefineFonteEmpresa(fonteDeTeste);
+        m_fonteAnterior =
+            TThreadDataAnalyticsRest::DefineFonteEmpresa(fonteDeTesteThreadDataAnalyticsRest);
     }
     void TearDown() override
     {
@@ -120,7 +121,8 @@ TEST_F(TThreadDataAnalyticsRestTest, FalhasNaoChegamAoChamador)
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
         TThreadDataAnalyticsRest::DefineServico(caso.url, u"token"_s);
-        TThreadDataAnalyticsRest::DefineFonteEmpresa(caso.fonte ? fonteDeTeste : nullptr);
+        TThreadDataAnalyticsRest::DefineFonteEmpresa(
+            caso.fonte ? fonteDeTesteThreadDataAnalyticsRest : nullptr);
         const qsizetype antes = servidor.recebidas().size();
         EXPECT_NO_THROW(TThreadDataAnalyticsRest::EnviaRotina(u"DlgMemo"_s, u"Texto"_s));
         EXPECT_TRUE(aguardaEnvios());

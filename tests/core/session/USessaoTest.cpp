@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /// A branch with the three fields the session shows.
-TFiliais filial(const QString &pCodigo, const QString &pNome, const QString &pCgc = {})
+TFiliais filialSessao(const QString &pCodigo, const QString &pNome, const QString &pCgc = {})
 {
     TFiliais f;
     f.Codempresa = pCodigo;
@@ -33,16 +33,17 @@ TFiliais filial(const QString &pCodigo, const QString &pNome, const QString &pCg
 }
 
 /// The branches the login would find, without the branch business object.
-TFonteFiliais fonteDeTeste()
+TFonteFiliais fonteDeTesteSessao()
 {
     TFonteFiliais fonte;
     fonte.RetornaFilial = [](const QString &pCodigo) -> std::optional<TFiliais> {
         if (pCodigo != u"01"_s)
             return std::nullopt;
-        return filial(u"01"_s, u"Matriz Ltda"_s, u"12345678000195"_s);
+        return filialSessao(u"01"_s, u"Matriz Ltda"_s, u"12345678000195"_s);
     };
     fonte.RetornaListaFiliais = [] {
-        return TColFiliais{{filial(u"01"_s, u"Matriz Ltda"_s), filial(u"02"_s, u"Filial Sul"_s)}};
+        return TColFiliais{
+            {filialSessao(u"01"_s, u"Matriz Ltda"_s), filialSessao(u"02"_s, u"Filial Sul"_s)}};
     };
     return fonte;
 }
@@ -57,7 +58,7 @@ protected:
         maria.Usuario = u"MARIA"_s;
         maria.Nome = u"Maria da Silva"_s;
         TCadusuaDao(banco.Conexao()).FInsere(maria);
-        TSessao::DefineFonteFiliais(fonteDeTeste());
+        TSessao::DefineFonteFiliais(fonteDeTesteSessao());
     }
     void TearDown() override { TSessao::DefineFonteFiliais({}); }
 
@@ -163,9 +164,9 @@ TEST_F(TSessaoTest, FalhasDoLoginVemComOPassoQueFalhou)
 TEST_F(TSessaoTest, TrocaDeUsuarioQueFalhaMantemUsuarioEFilial)
 {
     login();
-    TFonteFiliais duas = fonteDeTeste();
+    TFonteFiliais duas = fonteDeTesteSessao();
     duas.RetornaFilial = [](const QString &pCodigo) -> std::optional<TFiliais> {
-        return filial(pCodigo, u"Filial "_s + pCodigo);
+        return filialSessao(pCodigo, u"Filial "_s + pCodigo);
     };
     TSessao::DefineFonteFiliais(duas);
     // The login's steps for another user and branch, with the users table out of reach.

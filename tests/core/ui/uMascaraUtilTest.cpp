@@ -8,14 +8,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-struct Caso
+struct CasoMascaraUtil
 {
     const char *nome;
     QString entrada, esperado;
 };
 
 void confere(const std::function<QString(const QString &)> &pRotina,
-             std::initializer_list<Caso> pCasos)
+             std::initializer_list<CasoMascaraUtil> pCasos)
 {
     for (const auto &caso : pCasos) {
         SCOPED_TRACE(caso.nome);

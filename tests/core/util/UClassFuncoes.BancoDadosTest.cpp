@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-namespace TFuncoes = UClassFuncoes::TFuncoes;
+namespace UClass = UClassFuncoes::TFuncoes;
 
 namespace {
 
@@ -24,14 +24,14 @@ protected:
 
 TEST_F(TFuncoesBancoDadosTest, DataDoServidor)
 {
-    EXPECT_EQ(TFuncoes::DataCorrenteSrvDados(banco.Conexao()),
+    EXPECT_EQ(UClass::DataCorrenteSrvDados(banco.Conexao()),
               QDate::currentDate().toString(u"dd/MM/yyyy"_s));
 }
 
 TEST_F(TFuncoesBancoDadosTest, DataDoServidorSemConexaoLevantaComOPasso)
 {
     TFbConexao fechada; // never attached
-    const QString mensagem = mensagemDe([&] { TFuncoes::DataCorrenteSrvDados(fechada); });
+    const QString mensagem = mensagemDe([&] { UClass::DataCorrenteSrvDados(fechada); });
     EXPECT_TRUE(mensagem.startsWith(u"Não foi possível buscar a data do servidor de Dados.\r"_s))
         << mensagem.toStdString();
 }
@@ -51,7 +51,7 @@ TEST_F(TFuncoesBancoDadosTest, ProximoDiaUtil)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(TFuncoes::RetornaDataUtil(caso.data, banco.Conexao()), caso.esperado);
+        EXPECT_EQ(UClass::RetornaDataUtil(caso.data, banco.Conexao()), caso.esperado);
     }
 }
 
@@ -62,7 +62,7 @@ TEST_F(TFuncoesBancoDadosTest, TodoDiaFeriadoNaoPrendeOLaco)
                   "LPAD(EXTRACT(MONTH FROM D), 2, '0') FROM (SELECT CAST('2024-01-01' AS DATE) + "
                   "R.N AS D FROM (SELECT ROW_NUMBER() OVER () - 1 AS N FROM RDB$FIELDS F1, "
                   "RDB$FIELDS F2 ROWS 366) R)"_s);
-    EXPECT_THROW(TFuncoes::RetornaDataUtil(QDate(2024, 3, 1), banco.Conexao()), EBase);
+    EXPECT_THROW(UClass::RetornaDataUtil(QDate(2024, 3, 1), banco.Conexao()), EBase);
 }
 
 TEST_F(TFuncoesBancoDadosTest, NivelDeAcessoDoUsuario)
@@ -76,8 +76,8 @@ TEST_F(TFuncoesBancoDadosTest, NivelDeAcessoDoUsuario)
                           {"BIA", "FCADPROD", 0}, {"ADMIN", "QUALQUER", 3}, {"MESTRE", "", 3}};
     for (const auto &caso : casos) {
         SCOPED_TRACE(std::string(caso.usuario) + " " + caso.opcao);
-        EXPECT_EQ(TFuncoes::RetornaNivelAcesso(banco.Conexao(), QString::fromUtf8(caso.usuario),
-                                               QString::fromUtf8(caso.opcao)),
+        EXPECT_EQ(UClass::RetornaNivelAcesso(banco.Conexao(), QString::fromUtf8(caso.usuario),
+                                             QString::fromUtf8(caso.opcao)),
                   caso.nivel);
     }
 }
@@ -85,8 +85,8 @@ TEST_F(TFuncoesBancoDadosTest, NivelDeAcessoDoUsuario)
 TEST_F(TFuncoesBancoDadosTest, AdminNaoLeATabela)
 {
     // No ACESSOS table at all: only the administrators get an answer.
-    EXPECT_EQ(TFuncoes::RetornaNivelAcesso(banco.Conexao(), u"ADMIN"_s, u"X"_s), 3);
-    EXPECT_ANY_THROW(TFuncoes::RetornaNivelAcesso(banco.Conexao(), u"ANA"_s, u"X"_s));
+    EXPECT_EQ(UClass::RetornaNivelAcesso(banco.Conexao(), u"ADMIN"_s, u"X"_s), 3);
+    EXPECT_ANY_THROW(UClass::RetornaNivelAcesso(banco.Conexao(), u"ANA"_s, u"X"_s));
 }
 
 } // namespace

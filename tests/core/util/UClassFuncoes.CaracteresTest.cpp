@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-namespace TFuncoes = UClassFuncoes::TFuncoes;
+namespace UClass = UClassFuncoes::TFuncoes;
 
 namespace {
 
@@ -30,19 +30,18 @@ TEST(TFuncoesCaracteresTest, TrocaAcento)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(TFuncoes::TrocaAcento(QString::fromUtf8(caso.texto)),
+        EXPECT_EQ(UClass::TrocaAcento(QString::fromUtf8(caso.texto)),
                   QString::fromUtf8(caso.esperado));
     }
 }
 
 TEST(TFuncoesCaracteresTest, removeCaracterEspecial)
 {
-    EXPECT_EQ(TFuncoes::removeCaracterEspecial(u"Linha1\r\nLinha2"_s, false),
+    EXPECT_EQ(UClass::removeCaracterEspecial(u"Linha1\r\nLinha2"_s, false),
               u"Linha1 \\ \nLinha2"_s);
-    EXPECT_EQ(TFuncoes::removeCaracterEspecial(u"Ação Êxito Ñandú"_s, false),
-              u"Acao Exito Nandu"_s);
-    EXPECT_EQ(TFuncoes::removeCaracterEspecial(u"R&D ~ª º ë"_s, false), u"R&D ~ª º ë"_s);
-    EXPECT_EQ(TFuncoes::removeCaracterEspecial(u"R&D ~ª º ë ý"_s, true), u"RD   ë "_s);
+    EXPECT_EQ(UClass::removeCaracterEspecial(u"Ação Êxito Ñandú"_s, false), u"Acao Exito Nandu"_s);
+    EXPECT_EQ(UClass::removeCaracterEspecial(u"R&D ~ª º ë"_s, false), u"R&D ~ª º ë"_s);
+    EXPECT_EQ(UClass::removeCaracterEspecial(u"R&D ~ª º ë ý"_s, true), u"RD   ë "_s);
 }
 
 TEST(TFuncoesCaracteresTest, TrocaCharEspecial)
@@ -63,28 +62,28 @@ TEST(TFuncoesCaracteresTest, TrocaCharEspecial)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(TFuncoes::TrocaCharEspecial(QString::fromUtf8(caso.texto)),
+        EXPECT_EQ(UClass::TrocaCharEspecial(QString::fromUtf8(caso.texto)),
                   QString::fromUtf8(caso.esperado));
     }
 }
 
 TEST(TFuncoesCaracteresTest, possuiCaraterEspecial)
 {
-    EXPECT_TRUE(TFuncoes::possuiCaraterEspecial(u"P&G"_s));
-    EXPECT_TRUE(TFuncoes::possuiCaraterEspecial(u"café"_s));
-    EXPECT_TRUE(TFuncoes::possuiCaraterEspecial(u"20°C"_s));
-    EXPECT_FALSE(TFuncoes::possuiCaraterEspecial(u"ABC xyz 0123"_s));
-    EXPECT_FALSE(TFuncoes::possuiCaraterEspecial(QString()));
+    EXPECT_TRUE(UClass::possuiCaraterEspecial(u"P&G"_s));
+    EXPECT_TRUE(UClass::possuiCaraterEspecial(u"café"_s));
+    EXPECT_TRUE(UClass::possuiCaraterEspecial(u"20°C"_s));
+    EXPECT_FALSE(UClass::possuiCaraterEspecial(u"ABC xyz 0123"_s));
+    EXPECT_FALSE(UClass::possuiCaraterEspecial(QString()));
 }
 
 TEST(TFuncoesCaracteresTest, VerificaCaracteresInvalidosAvisaCadaUmUmaVez)
 {
     QStringList avisos;
-    TFuncoes::DefineAvisoCaracteres([&avisos](const QString &pMensagem) { avisos += pMensagem; });
-    EXPECT_TRUE(TFuncoes::VerificaCaracteresInvalidos(u"<a> <b>"_s));
-    EXPECT_FALSE(TFuncoes::VerificaCaracteresInvalidos(u"Texto & limpo; 100%"_s));
-    EXPECT_TRUE(TFuncoes::VerificaCaracteresInvalidos(u"a|b\t'c\""_s));
-    TFuncoes::DefineAvisoCaracteres(nullptr);
+    UClass::DefineAvisoCaracteres([&avisos](const QString &pMensagem) { avisos += pMensagem; });
+    EXPECT_TRUE(UClass::VerificaCaracteresInvalidos(u"<a> <b>"_s));
+    EXPECT_FALSE(UClass::VerificaCaracteresInvalidos(u"Texto & limpo; 100%"_s));
+    EXPECT_TRUE(UClass::VerificaCaracteresInvalidos(u"a|b\t'c\""_s));
+    UClass::DefineAvisoCaracteres(nullptr);
     ASSERT_EQ(avisos.size(), 2);
     EXPECT_EQ(avisos[0], u"O caractere \"<\", \">\" é inválido, favor remover."_s);
     EXPECT_EQ(avisos[1], u"O caractere \"|\", \"\t\", \"'\", \"\"\" é inválido, favor remover."_s);
@@ -92,12 +91,12 @@ TEST(TFuncoesCaracteresTest, VerificaCaracteresInvalidosAvisaCadaUmUmaVez)
 
 TEST(TFuncoesCaracteresTest, ValidaLetrasNumeros)
 {
-    EXPECT_TRUE(TFuncoes::ValidaLetrasNumeros(u"ABC123"_s, false));
-    EXPECT_FALSE(TFuncoes::ValidaLetrasNumeros(u"ABC 123"_s, false));
-    EXPECT_TRUE(TFuncoes::ValidaLetrasNumeros(u"ABC 123"_s, true));
-    EXPECT_FALSE(TFuncoes::ValidaLetrasNumeros(u"abc"_s, true));
-    EXPECT_FALSE(TFuncoes::ValidaLetrasNumeros(u"ÇA"_s, false));
-    EXPECT_FALSE(TFuncoes::ValidaLetrasNumeros(u"A-1"_s, true));
+    EXPECT_TRUE(UClass::ValidaLetrasNumeros(u"ABC123"_s, false));
+    EXPECT_FALSE(UClass::ValidaLetrasNumeros(u"ABC 123"_s, false));
+    EXPECT_TRUE(UClass::ValidaLetrasNumeros(u"ABC 123"_s, true));
+    EXPECT_FALSE(UClass::ValidaLetrasNumeros(u"abc"_s, true));
+    EXPECT_FALSE(UClass::ValidaLetrasNumeros(u"ÇA"_s, false));
+    EXPECT_FALSE(UClass::ValidaLetrasNumeros(u"A-1"_s, true));
 }
 
 } // namespace
@@ -105,7 +104,7 @@ TEST(TFuncoesCaracteresTest, ValidaLetrasNumeros)
 TEST(TFuncoesCaracteresTest, AvisoPadraoPelaMensagemDeAlerta)
 {
     TMensagensGravadas mensagens;
-    TFuncoes::DefineAvisoCaracteres(nullptr);
-    EXPECT_TRUE(TFuncoes::VerificaCaracteresInvalidos(u"a|b"_s));
+    UClass::DefineAvisoCaracteres(nullptr);
+    EXPECT_TRUE(UClass::VerificaCaracteresInvalidos(u"a|b"_s));
     EXPECT_EQ(mensagens.alertas(), QStringList{u"O caractere \"|\" é inválido, favor remover."_s});
 }

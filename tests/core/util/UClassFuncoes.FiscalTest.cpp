@@ -23,7 +23,7 @@ namespace F = UClassFuncoes::TFuncoes;
 namespace {
 
 /// A branch with the three fields the session shows.
-TFiliais filial(const QString &pCodigo, const QString &pNome, const QString &pCgc = {})
+TFiliais filialFiscal(const QString &pCodigo, const QString &pNome, const QString &pCgc = {})
 {
     TFiliais f;
     f.Codempresa = pCodigo;
@@ -123,7 +123,7 @@ protected:
         }
         TSessao::DefineFonteFiliais({[](const QString &pCodigo) -> std::optional<TFiliais> {
                                          if (pCodigo == u"01"_s)
-                                             return filial(u"01"_s, u"Matriz"_s);
+                                             return filialFiscal(u"01"_s, u"Matriz"_s);
                                          return std::nullopt;
                                      },
                                      {}});

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-namespace TFuncoes = UClassFuncoes::TFuncoes;
+namespace UClass = UClassFuncoes::TFuncoes;
 
 namespace {
 
-struct CasoTexto
+struct CasoTextoValidacao
 {
     const char *nome;
     const char *texto;
@@ -48,15 +48,15 @@ TEST(TFuncoesTest, ValidaCNPJCPF)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(TFuncoes::ValidaCNPJCPF(QString::fromUtf8(caso.documento),
-                                          QString::fromUtf8(caso.tipo)),
-                  caso.valido);
+        EXPECT_EQ(
+            UClass::ValidaCNPJCPF(QString::fromUtf8(caso.documento), QString::fromUtf8(caso.tipo)),
+            caso.valido);
     }
 }
 
 // Barcodes of real products (from NF-e items and packages), the GS1 examples of each length,
 // and near-misses.
-constexpr CasoTexto casosEAN[] = {
+constexpr CasoTextoValidacao casosEAN[] = {
     {"ean-13 brasileiro de nfe", "7897846900952", true},
     {"ean-13 coca-cola", "7894900011517", true},
     {"ean-13 alemao", "4006381333931", true},
@@ -78,11 +78,11 @@ TEST(TFuncoesTest, validaCodigoEAN)
 {
     for (const auto &caso : casosEAN) {
         SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(TFuncoes::validaCodigoEAN(QString::fromUtf8(caso.texto)), caso.esperado);
+        EXPECT_EQ(UClass::validaCodigoEAN(QString::fromUtf8(caso.texto)), caso.esperado);
     }
 }
 
-constexpr CasoTexto casosGS1[] = {
+constexpr CasoTextoValidacao casosGS1[] = {
     {"brasil 789", "7897846900952", true},
     {"brasil 790", "7901234567892", true},
     {"alemanha", "4006381333931", true},
@@ -108,19 +108,19 @@ TEST(TFuncoesTest, ValidaPrefixoGS1)
 {
     for (const auto &caso : casosGS1) {
         SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(TFuncoes::ValidaPrefixoGS1(QString::fromUtf8(caso.texto)), caso.esperado);
+        EXPECT_EQ(UClass::ValidaPrefixoGS1(QString::fromUtf8(caso.texto)), caso.esperado);
     }
 }
 
 TEST(TFuncoesTest, validaPrefixoEANNacional)
 {
-    EXPECT_TRUE(TFuncoes::validaPrefixoEANNacional(u" 7897846900952 "_s));
-    EXPECT_TRUE(TFuncoes::validaPrefixoEANNacional(u"7901234567892"_s));
-    EXPECT_FALSE(TFuncoes::validaPrefixoEANNacional(u"4006381333931"_s));
-    EXPECT_FALSE(TFuncoes::validaPrefixoEANNacional(QString()));
+    EXPECT_TRUE(UClass::validaPrefixoEANNacional(u" 7897846900952 "_s));
+    EXPECT_TRUE(UClass::validaPrefixoEANNacional(u"7901234567892"_s));
+    EXPECT_FALSE(UClass::validaPrefixoEANNacional(u"4006381333931"_s));
+    EXPECT_FALSE(UClass::validaPrefixoEANNacional(QString()));
 }
 
-constexpr CasoTexto casosEmail[] = {
+constexpr CasoTextoValidacao casosEmail[] = {
     {"simples", "fulano@empresa.com.br", true},
     {"com sinais", "nfe+fiscal_2.0-x@mail.empresa.com", true},
     {"dominio com 5", "a@b.com", true},
@@ -139,27 +139,27 @@ TEST(TFuncoesTest, validaEmail)
 {
     for (const auto &caso : casosEmail) {
         SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(TFuncoes::validaEmail(QString::fromUtf8(caso.texto)), caso.esperado);
+        EXPECT_EQ(UClass::validaEmail(QString::fromUtf8(caso.texto)), caso.esperado);
     }
 }
 
 TEST(TFuncoesTest, ProvedoresDeEmail)
 {
-    EXPECT_TRUE(TFuncoes::validaEmailHotmail(u"fulano@hotmail.com.br"_s));
-    EXPECT_TRUE(TFuncoes::validaEmailHotmail(u"fulano@outlook.com"_s)); // part of a listed entry
-    EXPECT_FALSE(TFuncoes::validaEmailHotmail(u"fulano@HOTMAIL.com.br"_s));
-    EXPECT_FALSE(TFuncoes::validaEmailHotmail(u"fulano@gmail.com"_s));
-    EXPECT_FALSE(TFuncoes::validaEmailHotmail(QString()));
-    EXPECT_TRUE(TFuncoes::validaEmailGmail(u"fulano@gmail.com"_s));
-    EXPECT_FALSE(TFuncoes::validaEmailGmail(u"fulano@live.com.br"_s));
-    EXPECT_TRUE(TFuncoes::validaSMTPHotmail(u"smtp-mail.outlook.com"_s));
-    EXPECT_TRUE(TFuncoes::validaSMTPHotmail(u"smtp.live.hotmail.com"_s));
-    EXPECT_FALSE(TFuncoes::validaSMTPHotmail(u"smtp.Outlook.com"_s));
+    EXPECT_TRUE(UClass::validaEmailHotmail(u"fulano@hotmail.com.br"_s));
+    EXPECT_TRUE(UClass::validaEmailHotmail(u"fulano@outlook.com"_s)); // part of a listed entry
+    EXPECT_FALSE(UClass::validaEmailHotmail(u"fulano@HOTMAIL.com.br"_s));
+    EXPECT_FALSE(UClass::validaEmailHotmail(u"fulano@gmail.com"_s));
+    EXPECT_FALSE(UClass::validaEmailHotmail(QString()));
+    EXPECT_TRUE(UClass::validaEmailGmail(u"fulano@gmail.com"_s));
+    EXPECT_FALSE(UClass::validaEmailGmail(u"fulano@live.com.br"_s));
+    EXPECT_TRUE(UClass::validaSMTPHotmail(u"smtp-mail.outlook.com"_s));
+    EXPECT_TRUE(UClass::validaSMTPHotmail(u"smtp.live.hotmail.com"_s));
+    EXPECT_FALSE(UClass::validaSMTPHotmail(u"smtp.Outlook.com"_s));
 
-    TFuncoes::DefineDominiosGmail(u"@googlemail.com"_s);
-    EXPECT_TRUE(TFuncoes::validaEmailGmail(u"fulano@googlemail.com"_s));
-    EXPECT_FALSE(TFuncoes::validaEmailGmail(u"fulano@gmail.com.br"_s));
-    TFuncoes::DefineDominiosGmail(u"@gmail.com.br"_s);
+    UClass::DefineDominiosGmail(u"@googlemail.com"_s);
+    EXPECT_TRUE(UClass::validaEmailGmail(u"fulano@googlemail.com"_s));
+    EXPECT_FALSE(UClass::validaEmailGmail(u"fulano@gmail.com.br"_s));
+    UClass::DefineDominiosGmail(u"@gmail.com.br"_s);
 }
 
 TEST(TFuncoesTest, VerificaUtilizacaoCEST)
@@ -179,8 +179,8 @@ TEST(TFuncoesTest, VerificaUtilizacaoCEST)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(std::string(caso.csosn) + "/" + caso.cst);
-        EXPECT_EQ(TFuncoes::VerificaUtilizacaoCEST(QString::fromUtf8(caso.csosn),
-                                                   QString::fromUtf8(caso.cst), caso.simples),
+        EXPECT_EQ(UClass::VerificaUtilizacaoCEST(QString::fromUtf8(caso.csosn),
+                                                 QString::fromUtf8(caso.cst), caso.simples),
                   caso.esperado);
     }
 }
@@ -210,33 +210,33 @@ TEST(TFuncoesTest, validaEstadoCidadeSUFRAMA)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(std::string(caso.estado) + "/" + caso.municipio);
-        EXPECT_EQ(TFuncoes::validaEstadoCidadeSUFRAMA(QString::fromUtf8(caso.estado),
-                                                      QString::fromUtf8(caso.municipio),
-                                                      caso.soEstado),
+        EXPECT_EQ(UClass::validaEstadoCidadeSUFRAMA(QString::fromUtf8(caso.estado),
+                                                    QString::fromUtf8(caso.municipio),
+                                                    caso.soEstado),
                   caso.esperado);
     }
 }
 
 TEST(TFuncoesTest, ValidaNumeroNaoPermitido)
 {
-    EXPECT_TRUE(TFuncoes::ValidaNumeroNaoPermitido(u"42719374"_s, u"00000001"_s, 8));
-    EXPECT_FALSE(TFuncoes::ValidaNumeroNaoPermitido(u"42719374"_s, u"42719374"_s, 8));
-    EXPECT_FALSE(TFuncoes::ValidaNumeroNaoPermitido(u"12345678"_s, QString(), 8));
-    EXPECT_FALSE(TFuncoes::ValidaNumeroNaoPermitido(u"0"_s, QString(), 8));       // 00000000
-    EXPECT_FALSE(TFuncoes::ValidaNumeroNaoPermitido(u"1234567"_s, QString(), 8)); // 01234567
-    EXPECT_FALSE(TFuncoes::ValidaNumeroNaoPermitido(u"3456"_s, QString(), 4));    // inside 34567890
-    EXPECT_TRUE(TFuncoes::ValidaNumeroNaoPermitido(u"3465"_s, QString(), 4));
+    EXPECT_TRUE(UClass::ValidaNumeroNaoPermitido(u"42719374"_s, u"00000001"_s, 8));
+    EXPECT_FALSE(UClass::ValidaNumeroNaoPermitido(u"42719374"_s, u"42719374"_s, 8));
+    EXPECT_FALSE(UClass::ValidaNumeroNaoPermitido(u"12345678"_s, QString(), 8));
+    EXPECT_FALSE(UClass::ValidaNumeroNaoPermitido(u"0"_s, QString(), 8));       // 00000000
+    EXPECT_FALSE(UClass::ValidaNumeroNaoPermitido(u"1234567"_s, QString(), 8)); // 01234567
+    EXPECT_FALSE(UClass::ValidaNumeroNaoPermitido(u"3456"_s, QString(), 4));    // inside 34567890
+    EXPECT_TRUE(UClass::ValidaNumeroNaoPermitido(u"3465"_s, QString(), 4));
 }
 
 TEST(TFuncoesTest, RetornaNomeEstado)
 {
-    EXPECT_EQ(TFuncoes::RetornaNomeEstado(u"SP"_s, false), u"São Paulo"_s);
-    EXPECT_EQ(TFuncoes::RetornaNomeEstado(u"SP"_s, true), u"SÃO PAULO"_s);
-    EXPECT_EQ(TFuncoes::RetornaNomeEstado(u"PI"_s, true), u"PIAUÍ"_s);
-    EXPECT_EQ(TFuncoes::RetornaNomeEstado(u"DF"_s, false), u"Distrito Federal"_s);
-    EXPECT_EQ(TFuncoes::RetornaNomeEstado(u"sp"_s, false), QString());
-    EXPECT_EQ(TFuncoes::RetornaNomeEstado(u" SP"_s, false), QString());
-    EXPECT_EQ(TFuncoes::RetornaNomeEstado(u"EX"_s, false), QString());
+    EXPECT_EQ(UClass::RetornaNomeEstado(u"SP"_s, false), u"São Paulo"_s);
+    EXPECT_EQ(UClass::RetornaNomeEstado(u"SP"_s, true), u"SÃO PAULO"_s);
+    EXPECT_EQ(UClass::RetornaNomeEstado(u"PI"_s, true), u"PIAUÍ"_s);
+    EXPECT_EQ(UClass::RetornaNomeEstado(u"DF"_s, false), u"Distrito Federal"_s);
+    EXPECT_EQ(UClass::RetornaNomeEstado(u"sp"_s, false), QString());
+    EXPECT_EQ(UClass::RetornaNomeEstado(u" SP"_s, false), QString());
+    EXPECT_EQ(UClass::RetornaNomeEstado(u"EX"_s, false), QString());
 }
 
 } // namespace

@@ -59,7 +59,7 @@ TEST(TValidacoesTest, ValidaCPFCNPJ)
     }
 }
 
-struct CasoIE
+struct CasoIEValidacoes
 {
     const char *uf;
     const char *ie;
@@ -68,7 +68,7 @@ struct CasoIE
 
 // One published example of each state's registration (the states' own examples of their check
 // digits, as the SINTEGRA lists them), registrations of real NF-e, and near-misses.
-constexpr CasoIE casosIE[] = {
+constexpr CasoIEValidacoes casosIE[] = {
     {"AC", "01.004.823/001-12", true}, {"AC", "0100482300113", false},
     {"AC", "010048230011", false},     {"AL", "24000004-8", true},
     {"AL", "240000049", false},        {"AL", "250000048", false},

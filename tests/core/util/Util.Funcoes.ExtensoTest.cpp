@@ -21,7 +21,7 @@ struct CasoExtenso
     const char *texto;
 };
 
-const CasoExtenso casos[] = {
+const CasoExtenso casosExtenso[] = {
     {1234.56, true, 0, "um mil, duzentos e trinta e quatro reais e cinqüenta e seis centavos"},
     {1, true, 0, "um real"},
     {0.50, true, 0, "cinqüenta centavos"},
@@ -59,7 +59,7 @@ TEST(TFuncoesExtensoTest, ValorPorExtensoEmQualquerLocale)
 {
     for (const QLocale &desktop : {TLocaleDoTeste::brasil(), QLocale::c()}) {
         const TLocaleDoTeste locale(desktop);
-        for (const auto &caso : casos) {
+        for (const auto &caso : casosExtenso) {
             SCOPED_TRACE(desktop.name().toStdString() + ": " + caso.texto);
             EXPECT_EQ(TFuncoes::get().ValorPorExtenso(caso.valor, caso.moeda, caso.tipo),
                       QString::fromUtf8(caso.texto));

@@ -17,7 +17,7 @@ namespace UClass = UClassFuncoes::TFuncoes;
 
 namespace {
 
-Util::Funcoes::TFuncoes &funcoes()
+Util::Funcoes::TFuncoes &funcoesPropriedades()
 {
     return Util::Funcoes::TFuncoes::get();
 }
@@ -146,7 +146,8 @@ TEST(TFuncoesTest, ValorPropriedadePorNome)
         const QVariant valor = UClass::ValorPropriedade(pedido, QString::fromLatin1(caso.nome));
         EXPECT_EQ(valor.metaType(), caso.esperado.metaType());
         EXPECT_EQ(valor, caso.esperado);
-        EXPECT_EQ(funcoes().ValorPropriedade(pedido, QString::fromLatin1(caso.nome)), valor);
+        EXPECT_EQ(funcoesPropriedades().ValorPropriedade(pedido, QString::fromLatin1(caso.nome)),
+                  valor);
     }
     EXPECT_FALSE(UClass::ValorPropriedade(pedido, QString(256, u'a')).isValid());
     EXPECT_FALSE(UClass::ValorPropriedade(QVariant(), u"Numped"_s).isValid());
@@ -194,17 +195,18 @@ TEST(TFuncoesTest, ListasDePropriedadesPorUnidade)
     QStringList simples = todas;
     simples.removeAll(u"Entrega"_s);
     simples.removeAll(u"Itens"_s);
-    EXPECT_EQ(funcoes().RetornaListaPropriedades(pedido), simples);
+    EXPECT_EQ(funcoesPropriedades().RetornaListaPropriedades(pedido), simples);
 
     const Util::Funcoes::TPropriedades divididas =
-        funcoes().RetornaListaPropriedadesDivididas(pedido);
+        funcoesPropriedades().RetornaListaPropriedadesDivididas(pedido);
     EXPECT_EQ(divididas.Simples, simples);
     EXPECT_EQ(divididas.Classes, (QStringList{u"Entrega"_s, u"Itens"_s}));
 
     EXPECT_EQ(UClass::RetornaListaPropriedades(QVariant()), std::nullopt);
     const TColItemExemplo lista; // a list publishes no property
     EXPECT_EQ(UClass::RetornaListaPropriedades(lista), std::nullopt);
-    EXPECT_FALSE(funcoes().RetornaListaPropriedadesDivididas(lista).Simples.has_value());
+    EXPECT_FALSE(
+        funcoesPropriedades().RetornaListaPropriedadesDivididas(lista).Simples.has_value());
 }
 
 TEST(TFuncoesTest, CopiaObjetoProfundaIgualAOrigem)
@@ -220,7 +222,7 @@ TEST(TFuncoesTest, CopiaObjetoProfundaIgualAOrigem)
 
     TColItemExemplo itens;
     itens.append(pedido.Itens);
-    const TColItemExemplo copiaItens = funcoes().CopiaObjeto(itens);
+    const TColItemExemplo copiaItens = funcoesPropriedades().CopiaObjeto(itens);
     ASSERT_EQ(copiaItens.size(), 2);
     EXPECT_TRUE(UClass::ComparaObjetos(copiaItens, itens));
     EXPECT_NE(copiaItens.constData(), itens.constData());
@@ -231,20 +233,20 @@ TEST(TFuncoesTest, CopiaObjetoEmOutroAcrescentaElementosDaLista)
     const TPedidoExemplo origem = pedidoExemplo();
     TPedidoExemplo destino;
     destino.Itens = {{u"000009"_s, 9.0}};
-    funcoes().CopiaObjeto(origem, destino);
+    funcoesPropriedades().CopiaObjeto(origem, destino);
     EXPECT_EQ(destino, origem); // the list property is replaced by a copy, not appended to
 
     TColItemExemplo lista;
     lista.append({u"000009"_s, 9.0});
     TColItemExemplo outra;
     outra.append(origem.Itens);
-    funcoes().CopiaObjeto(outra, lista);
+    funcoesPropriedades().CopiaObjeto(outra, lista);
     ASSERT_EQ(lista.size(), 3);
     EXPECT_EQ(lista[0].Codprod, u"000009"_s);
     EXPECT_EQ(lista[2].Codprod, u"000002"_s);
 
     TEnderecoExemplo endereco{u"X"_s, u"SC"_s};
-    funcoes().CopiaObjeto(origem, endereco); // other type: nothing
+    funcoesPropriedades().CopiaObjeto(origem, endereco); // other type: nothing
     EXPECT_EQ(endereco.Cidade, u"X"_s);
 }
 
@@ -280,7 +282,7 @@ TEST(TFuncoesTest, ComparaObjetosListaDeLog)
     novo.Entregue = false;
     novo.Dtemissao = QDate(2025, 1, 2);
 
-    const auto diferencas = funcoes().ComparaObjetos(antigo, novo, mlLog);
+    const auto diferencas = funcoesPropriedades().ComparaObjetos(antigo, novo, mlLog);
     ASSERT_TRUE(diferencas.has_value());
     EXPECT_EQ(linhas(*diferencas),
               (QStringList{u"Dtemissao: De 25/12/2024 para 02/01/2025"_s,
@@ -290,16 +292,17 @@ TEST(TFuncoesTest, ComparaObjetosListaDeLog)
                            u"Situacao: De tsFechado para tsCancelado"_s,
                            u"Valor: De 1234,56 para 10,5"_s}));
 
-    EXPECT_EQ(funcoes().ComparaObjetos(antigo, antigo, mlLog), std::nullopt);
-    EXPECT_EQ(funcoes().ComparaObjetos(antigo, pedidoExemplo(), mlTratar), std::nullopt);
-    EXPECT_EQ(funcoes().ComparaObjetos(antigo, QVariant(), mlLog), std::nullopt);
+    EXPECT_EQ(funcoesPropriedades().ComparaObjetos(antigo, antigo, mlLog), std::nullopt);
+    EXPECT_EQ(funcoesPropriedades().ComparaObjetos(antigo, pedidoExemplo(), mlTratar),
+              std::nullopt);
+    EXPECT_EQ(funcoesPropriedades().ComparaObjetos(antigo, QVariant(), mlLog), std::nullopt);
 }
 
 TEST(TFuncoesTest, ComparaObjetosLogCortaValoresEm200)
 {
     TItemExemplo antigo{QString(250, u'a'), 1};
     TItemExemplo novo{QString(250, u'b'), 1};
-    const auto diferencas = funcoes().ComparaObjetos(antigo, novo, mlLog);
+    const auto diferencas = funcoesPropriedades().ComparaObjetos(antigo, novo, mlLog);
     ASSERT_TRUE(diferencas.has_value());
     EXPECT_EQ(linhas(*diferencas), QStringList{u"Codprod: De "_s + QString(200, u'a') + u" para "_s
                                                + QString(200, u'b')});
@@ -312,7 +315,7 @@ TEST(TFuncoesTest, ComparaObjetosListaParaTratar)
     novo.Entrega.Uf = u"SC"_s;
     novo.Idlanc = 7;
 
-    const auto diferencas = funcoes().ComparaObjetos(antigo, novo, mlTratar);
+    const auto diferencas = funcoesPropriedades().ComparaObjetos(antigo, novo, mlTratar);
     ASSERT_TRUE(diferencas.has_value());
     ASSERT_EQ(diferencas->size(), 2u);
     EXPECT_EQ((*diferencas)[0].Texto, u"Entrega"_s);

@@ -15,13 +15,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct CasoTexto
+struct CasoTextoVlrExtenso
 {
     double valor;
     const char *texto;
 };
 
-const CasoTexto casos[] = {
+const CasoTextoVlrExtenso casosVlrExtenso[] = {
     {1, "UM REAL "},
     {0.50, "CINQUENTA CENTAVOS DE REAL"},
     {2.01, "DOIS REAIS E UM CENTAVO"},
@@ -48,7 +48,7 @@ TEST(TVlrExtensoTest, TextoDoValorEmQualquerLocale)
     for (const QLocale &desktop : {TLocaleDoTeste::brasil(), QLocale::c()}) {
         const TLocaleDoTeste locale(desktop);
         TVlrExtenso extenso;
-        for (const auto &caso : casos) {
+        for (const auto &caso : casosVlrExtenso) {
             SCOPED_TRACE(desktop.name().toStdString() + ": " + caso.texto);
             extenso.SetValor(caso.valor);
             EXPECT_EQ(extenso.Texto(), QString::fromUtf8(caso.texto));

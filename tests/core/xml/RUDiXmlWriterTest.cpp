@@ -40,7 +40,7 @@ protected:
     }
 };
 
-struct CasoCampo
+struct CasoCampoRUDiXmlWriter
 {
     const char *nome;
     TpcnTipoCampo tipo;
@@ -54,7 +54,7 @@ struct CasoCampo
 
 TEST(TRUDiXmlWriterTest, CamposPorTipo)
 {
-    const CasoCampo casos[] = {
+    const CasoCampoRUDiXmlWriter casos[] = {
         {"texto aparado", TpcnTipoCampo::tcStr, 1, 10, 1, u"  Ana  "_s, "<c>Ana</c>", ""},
         {"opcional vazio fica de fora", TpcnTipoCampo::tcStr, 1, 10, 0, u"  "_s, "", ""},
         {"obrigatorio vazio", TpcnTipoCampo::tcStr, 1, 10, 1, QString(), "<c/>",
@@ -77,8 +77,8 @@ TEST(TRUDiXmlWriterTest, CamposPorTipo)
         {"decimal zero opcional", TpcnTipoCampo::tcDe2, 1, 15, 0, 0.0, "", ""},
         {"escapa xml", TpcnTipoCampo::tcStr, 1, 30, 1, u"A&B <c> \"d\" 'e'"_s,
          "<c>A&amp;B &lt;c&gt; &quot;d&quot; &#39;e&#39;</c>", ""},
-        {"tira acentos e espacos duplos", TpcnTipoCampo::tcStr, 1, 30, 1,
-         u"Ação  São   João"_s, "<c>Acao Sao Joao</c>", ""},
+        {"tira acentos e espacos duplos", TpcnTipoCampo::tcStr, 1, 30, 1, u"Ação  São   João"_s,
+         "<c>Acao Sao Joao</c>", ""},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);

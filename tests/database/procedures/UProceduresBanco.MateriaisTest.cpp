@@ -25,7 +25,7 @@ struct CasoCustoMedioMaterial
 
 // Only the entry by invoice ("01") brings a cost and moves the average; the other types keep
 // the running cost and average. Types up to "50" add to the stock, the others take from it.
-const CasoCustoMedioMaterial casosCustoMedio[] = {
+const CasoCustoMedioMaterial casosCustoMedioMateriais[] = {
     {"duas entradas e uma saida: a segunda entrada",
      {{"01", 1, 10, 2, "NF1"}, {"01", 2, 10, 4, "NF2"}, {"51", 3, 5, 0, "S1"}},
      "NF2",
@@ -82,7 +82,7 @@ void confere(TEstoqueMateriaisDeTeste &pBanco, const TSaldoDeTeste &pSaldo)
 
 TEST(TProceduresBancoMateriaisTest, CustoMedioDasEntradasESaidas)
 {
-    for (const CasoCustoMedioMaterial &caso : casosCustoMedio) {
+    for (const CasoCustoMedioMaterial &caso : casosCustoMedioMateriais) {
         SCOPED_TRACE(caso.nome);
         TEstoqueMateriaisDeTeste banco;
         for (const TMovimentoDeTeste &movimento : caso.movimentos)

@@ -24,7 +24,7 @@ struct CasoCustoMedio
 };
 
 // Weighted average of entries; exits keep the running cost and average.
-const CasoCustoMedio casosCustoMedio[] = {
+const CasoCustoMedio casosCustoMedioProceduresBanco[] = {
     {"entrada sobre saldo com media",
      {{"01", 1, 10, 5, "NF1"}, {"01", 2, 10, 7, "NF2"}},
      "NF2",
@@ -65,7 +65,7 @@ const CasoCustoMedio casosCustoMedio[] = {
 
 TEST(TProceduresBancoTest, CustoMedioDasEntradasESaidas)
 {
-    for (const CasoCustoMedio &caso : casosCustoMedio) {
+    for (const CasoCustoMedio &caso : casosCustoMedioProceduresBanco) {
         SCOPED_TRACE(caso.nome);
         TEstoqueDeTeste banco;
         for (const TMovimentoDeTeste &movimento : caso.movimentos)

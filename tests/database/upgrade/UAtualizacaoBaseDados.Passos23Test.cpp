@@ -14,16 +14,16 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-using TMetodoPasso = void (TAtualizacaoBaseDados::*)(const QString &, bool);
+using TMetodoPassoPassos23 = void (TAtualizacaoBaseDados::*)(const QString &, bool);
 
-struct TPassoDaSerie
+struct TPassoDaSeriePassos23
 {
     const char16_t *chave;
-    TMetodoPasso metodo;
+    TMetodoPassoPassos23 metodo;
 };
 
 // The labelled steps built here that a new database records.
-const TPassoDaSerie g_passos[] = {
+const TPassoDaSeriePassos23 g_passosPassos23[] = {
     {u"ATUALIZANDO MDFE", &TAtualizacaoBaseDados::PAtualizaScriptMDFE},
     {u"ATUALIZANDO BANCO 23.08", &TAtualizacaoBaseDados::PAtualizaScript2308},
     {u"ATUALIZANDO BANCO 23.09", &TAtualizacaoBaseDados::PAtualizaScript2309},
@@ -45,7 +45,7 @@ protected:
     /// The failures the step of pChave reported; it is recorded exactly when it reported none.
     QStringList roda(const QString &pChave)
     {
-        for (const TPassoDaSerie &passo : g_passos) {
+        for (const TPassoDaSeriePassos23 &passo : g_passosPassos23) {
             if (pChave != QStringView(passo.chave))
                 continue;
             const QStringList erros = TPassoRotuladoTeste::roda(pChave, passo.metodo);
@@ -61,7 +61,7 @@ protected:
 TEST_F(TPassos23Test, BancoNovoAtualizadoComCadaPassoGravadoUmaVez)
 {
     EXPECT_EQ(TBancoModelo::ErrosDoModelo(), QStringList());
-    for (const TPassoDaSerie &passo : g_passos) {
+    for (const TPassoDaSeriePassos23 &passo : g_passosPassos23) {
         const QString chave = QString::fromUtf16(passo.chave);
         SCOPED_TRACE(chave.toStdString());
         EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '"_s + chave + u"'"_s),

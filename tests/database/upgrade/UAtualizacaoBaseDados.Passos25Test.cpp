@@ -12,7 +12,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-using TMetodoPasso = TPassoRotuladoTeste::TMetodoPasso;
+using TMetodoPassoPassos25 = TPassoRotuladoTeste::TMetodoPasso;
 
 class TPassos25Test : public TPassoRotuladoTeste
 {
@@ -68,7 +68,7 @@ TEST_F(TPassos25Test, LoteVinculadoNaFormaAtualSoNasVendasDoDav)
     struct Caso
     {
         const char *nome;
-        TMetodoPasso metodo;
+        TMetodoPassoPassos25 metodo;
         const char16_t *tipo;
         double quantidade;
         int idLote;

@@ -42,7 +42,7 @@ protected:
     TBancoModelo banco;
 };
 
-struct TCaso
+struct TCasoPassos2603a2810
 {
     const char *nome;
     QString sql;
@@ -88,7 +88,7 @@ TEST_F(TPassos2603a2810Test, MensagensDaSefazSaoExatamenteAsDaLista)
 
 TEST_F(TPassos2603a2810Test, FatosQueOsPassosDeixam)
 {
-    const TCaso casos[] = {
+    const TCasoPassos2603a2810 casos[] = {
         {"mensagem 204",
          u"SELECT DESCRICAO_REGRA, MENSAGEMAMIGAVEL FROM MENSAGENSNFE WHERE CODIGO = '204'"_s,
          {u"Duplicidade de NF-e|A SEFAZ REJEITOU. MOTIVO: JA EXISTE UMA NFE COM A MESMA "
@@ -174,7 +174,7 @@ TEST_F(TPassos2603a2810Test, FatosQueOsPassosDeixam)
          u"F.RDB$RELATION_NAME = 'SANGRIA' AND F.RDB$FIELD_NAME = 'CODSANGRIA'"_s,
          {u"CHAR8"_s}},
     };
-    for (const TCaso &caso : casos) {
+    for (const TCasoPassos2603a2810 &caso : casos) {
         SCOPED_TRACE(caso.nome);
         EXPECT_EQ(consulta(caso.sql), caso.esperado);
     }
@@ -338,7 +338,7 @@ TEST_F(TPassos2603a2810DadosTest, RetidoPorEstadoEParametrosDasFiliais)
     ASSERT_EQ(roda(chaves), QStringList());
     const QString valores = u"SELECT ID_CODEMPRESA, CAST(CAMPOINTEGER AS INTEGER) FROM PARADIVEMP "
                             u"WHERE ID_DESCRICAO = '%1' ORDER BY ID_CODEMPRESA"_s;
-    const TCaso casos[] = {
+    const TCasoPassos2603a2810 casos[] = {
         {"ST retido",
          valores.arg(u"ENVIARDADOS_STRET_ICMSSUBSTITUTO_NFE"),
          {u"01|0"_s, u"02|1"_s, u"03|1"_s}},
@@ -353,7 +353,7 @@ TEST_F(TPassos2603a2810DadosTest, RetidoPorEstadoEParametrosDasFiliais)
          u"'DATA_NT_1.6'"_s,
          {u"3|03/09/2018"_s}},
     };
-    for (const TCaso &caso : casos) {
+    for (const TCasoPassos2603a2810 &caso : casos) {
         SCOPED_TRACE(caso.nome);
         EXPECT_EQ(consulta(caso.sql), caso.esperado);
     }
@@ -452,7 +452,7 @@ TEST_F(TPassos2603a2810DadosTest, Passo2608NasFiliaisEChavesQueRefaz)
               QStringList());
     const QString valores = u"SELECT ID_CODEMPRESA, CAST(CAMPOINTEGER AS INTEGER) FROM PARADIVEMP "
                             u"WHERE ID_DESCRICAO = '%1' ORDER BY ID_CODEMPRESA"_s;
-    const TCaso casos[] = {
+    const TCasoPassos2603a2810 casos[] = {
         {"registro 1601 pelo estado da lista",
          valores.arg(u"EMITEREGISTROSPED1601"),
          {u"01|1"_s, u"02|0"_s, u"03|0"_s}},
@@ -473,7 +473,7 @@ TEST_F(TPassos2603a2810DadosTest, Passo2608NasFiliaisEChavesQueRefaz)
          u"SELECT ABREVIATURA FROM TIPOMOVIMENTACAO WHERE CODIGO = '66'"_s,
          {u"Lanç. Saída Pedidos"_s}},
     };
-    for (const TCaso &caso : casos) {
+    for (const TCasoPassos2603a2810 &caso : casos) {
         SCOPED_TRACE(caso.nome);
         EXPECT_EQ(consulta(caso.sql), caso.esperado);
     }

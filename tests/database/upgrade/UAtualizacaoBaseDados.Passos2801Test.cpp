@@ -25,7 +25,7 @@ protected:
     }
 };
 
-struct TCaso
+struct TCasoPassos2801
 {
     const char *nome;
     QString sql;
@@ -35,7 +35,7 @@ struct TCaso
 
 TEST_F(TPassos2801Test, FatosQueOPassoDeixa)
 {
-    const TCaso casos[] = {
+    const TCasoPassos2801 casos[] = {
         {"cadastros tributários, sem o código 5",
          u"SELECT LIST(COD_TRIBUTARIO || '=' || DESCRICAO, ',') FROM (SELECT COD_TRIBUTARIO, "
          u"DESCRICAO FROM CADASTROTRIBUTARIO ORDER BY COD_TRIBUTARIO)"_s,
@@ -90,7 +90,7 @@ TEST_F(TPassos2801Test, FatosQueOPassoDeixa)
          u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = 'ATUALIZA NSU CONSUMO INDEVIDO'"_s,
          {u"0"_s}},
     };
-    for (const TCaso &caso : casos) {
+    for (const TCasoPassos2801 &caso : casos) {
         SCOPED_TRACE(caso.nome);
         EXPECT_EQ(consulta(caso.sql), caso.esperado);
     }
@@ -211,7 +211,7 @@ TEST_F(TPassos2801DadosTest, ParametrosPorFilialEstadoEAvisos)
          u"AGRUPAMENTO ITENS')"_s});
     ASSERT_EQ(roda(), QStringList());
     ASSERT_EQ(roda(), QStringList()); // nothing twice
-    const TCaso casos[] = {
+    const TCasoPassos2801 casos[] = {
         {"NSU do painel: o maior da filial, zeros sem notas",
          u"SELECT CODEMPRESA, PNL_NF_CONSUMO_INDEVIDO, PNL_NF_ULTNSU_CONSUMOINDEVIDO FROM PARANFE "
          u"ORDER BY 1"_s,
@@ -239,7 +239,7 @@ TEST_F(TPassos2801DadosTest, ParametrosPorFilialEstadoEAvisos)
          u"'DESABILITA AGRUPAMENTO ITENS', 'ATUALIZANDO BANCO 28.01')"_s,
          {u"3"_s}},
     };
-    for (const TCaso &caso : casos) {
+    for (const TCasoPassos2801 &caso : casos) {
         SCOPED_TRACE(caso.nome);
         EXPECT_EQ(consulta(caso.sql), caso.esperado);
     }

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TMoviban movimento(const QString &pEmpresa, const QString &pNumord, const QString &pOrigem)
+TMoviban movimentoMoviban(const QString &pEmpresa, const QString &pNumord, const QString &pOrigem)
 {
     TMoviban m;
     m.Codempresa = pEmpresa;
@@ -45,7 +45,7 @@ protected:
 
 TEST_F(TMovibanDaoTest, IdaEVoltaPelaFilialDeOrigem)
 {
-    TMoviban m = movimento(u"01"_s, u"000000000001"_s, u"02"_s);
+    TMoviban m = movimentoMoviban(u"01"_s, u"000000000001"_s, u"02"_s);
     m.Datahora = QDateTime(QDate(2024, 3, 5), QTime(14, 30));
     m.IdPagamentoDigital = 7;
     m.Historico = u"Depósito"_s;
@@ -78,8 +78,9 @@ TEST_F(TMovibanDaoTest, IdaEVoltaPelaFilialDeOrigem)
 TEST_F(TMovibanDaoTest, LocalizacaoEFiltros)
 {
     EXPECT_FALSE(dao.LocalizaMovimento({}, {}, u"001"_s, u"1234"_s, u"99-1"_s, {}, {}, {}, {}));
-    ASSERT_TRUE(dao.FInsereColecao(TColMoviban{{movimento(u"ZZ"_s, u"000000000001"_s, u"01"_s),
-                                                movimento(u"02"_s, u"000000000002"_s, u"02"_s)}}));
+    ASSERT_TRUE(
+        dao.FInsereColecao(TColMoviban{{movimentoMoviban(u"ZZ"_s, u"000000000001"_s, u"01"_s),
+                                        movimentoMoviban(u"02"_s, u"000000000002"_s, u"02"_s)}}));
     EXPECT_TRUE(dao.LocalizaMovimento({}, {}, u"001"_s, u"1234"_s, u"99-1"_s, {}, {}, {}, {}));
     // A branch also finds the movements of accounts without branch ("ZZ").
     EXPECT_TRUE(dao.LocalizaMovimento(u"01"_s, u"01"_s, u"001"_s, u"1234"_s, u"99-1"_s,
@@ -104,9 +105,10 @@ TEST_F(TMovibanDaoTest, LocalizacaoEFiltros)
 TEST_F(TMovibanDaoTest, MovimentosDaLiquidacaoEmLote)
 {
     EXPECT_TRUE(dao.RetornaColecaoPorLiquidacaoLote(5, QString()).isEmpty());
-    ASSERT_TRUE(dao.FInsereColecao(TColMoviban{{movimento(u"01"_s, u"000000000001"_s, u"01"_s),
-                                                movimento(u"ZZ"_s, u"000000000002"_s, u"01"_s),
-                                                movimento(u"01"_s, u"000000000003"_s, u"01"_s)}}));
+    ASSERT_TRUE(
+        dao.FInsereColecao(TColMoviban{{movimentoMoviban(u"01"_s, u"000000000001"_s, u"01"_s),
+                                        movimentoMoviban(u"ZZ"_s, u"000000000002"_s, u"01"_s),
+                                        movimentoMoviban(u"01"_s, u"000000000003"_s, u"01"_s)}}));
     banco.Executa({u"INSERT INTO LIQLOTEPAGARPORTIPO (NUMLIQUIDACAO, CODEMPRESA, NUMORD, "
                    "TIPOENTIDADE) VALUES ('5', '01', '000000000001', 2)"_s,
                    u"INSERT INTO LIQLOTEPAGARPORTIPO (NUMLIQUIDACAO, CODEMPRESA, NUMORD, "

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TMovimen movimento(const QString &pNumord, const QString &pHistorico, const QDate &pData)
+TMovimen movimentoMovimen(const QString &pNumord, const QString &pHistorico, const QDate &pData)
 {
     TMovimen m;
     m.Numord = pNumord;
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(TMovimenDaoTest, IdaEVoltaEConsultas)
 {
-    TMovimen m = movimento(u"1"_s, u"VENDA"_s, QDate(2024, 3, 5));
+    TMovimen m = movimentoMovimen(u"1"_s, u"VENDA"_s, QDate(2024, 3, 5));
     m.MovfechamentoECF = tmSaldoChPrazo;
     m.IdCaixa = 3;
     m.Codoperador = 7;
@@ -65,26 +65,28 @@ TEST_F(TMovimenDaoTest, IdaEVoltaEConsultas)
     EXPECT_TRUE(dao.FDeleta(u"1"_s));
     EXPECT_FALSE(dao.FRetorna(u"1"_s).has_value());
     EXPECT_FALSE(dao.FRetornaColecao(u"01"_s, u"PV0001"_s).has_value());
-    EXPECT_TRUE(dao.FInsereColecao(TColMovimen{{movimento(u"2"_s, u"A"_s, QDate(2024, 1, 1))}}));
+    EXPECT_TRUE(
+        dao.FInsereColecao(TColMovimen{{movimentoMovimen(u"2"_s, u"A"_s, QDate(2024, 1, 1))}}));
     // A failure that is no conflict is not tried again.
     int pausas = 0;
     dao.DefineEspera([&](std::chrono::milliseconds) { ++pausas; });
-    EXPECT_TRUE(mensagemDe([&] { dao.FInsere(movimento(u"2"_s, u"A"_s, QDate(2024, 1, 1))); })
-                    .startsWith(u"Ocorreu um erro ao tentar inserir os dados da TMovimenDao.\r"
-                                "Motivo: "_s));
+    EXPECT_TRUE(
+        mensagemDe([&] { dao.FInsere(movimentoMovimen(u"2"_s, u"A"_s, QDate(2024, 1, 1))); })
+            .startsWith(u"Ocorreu um erro ao tentar inserir os dados da TMovimenDao.\r"
+                        "Motivo: "_s));
     EXPECT_EQ(pausas, 0);
 }
 
 TEST_F(TMovimenDaoTest, ValoresDeFechamento)
 {
     const QDate dia(2024, 3, 5);
-    TMovimen porOperador = movimento(u"1"_s, u"SALDO DO OPERADOR"_s, dia);
+    TMovimen porOperador = movimentoMovimen(u"1"_s, u"SALDO DO OPERADOR"_s, dia);
     porOperador.Codoperador = 7;
     porOperador.MovfechamentoECF = tmSaldoFinal;
     porOperador.Valormov = 0;
-    TMovimen porHistorico = movimento(u"2"_s, u"SALDO FINAL"_s, dia);
+    TMovimen porHistorico = movimentoMovimen(u"2"_s, u"SALDO FINAL"_s, dia);
     porHistorico.Valormov = 150;
-    TMovimen outroCaixa = movimento(u"3"_s, u"SALDO FINAL"_s, dia);
+    TMovimen outroCaixa = movimentoMovimen(u"3"_s, u"SALDO FINAL"_s, dia);
     outroCaixa.IdCaixa = 2;
     outroCaixa.Valormov = 40;
     ASSERT_TRUE(dao.FInsereColecao(TColMovimen{{porOperador, porHistorico, outroCaixa}}));
@@ -107,8 +109,9 @@ TEST_F(TMovimenDaoTest, ValoresDeFechamento)
 
 TEST_F(TMovimenDaoTest, ValorDaLiquidacaoEmLote)
 {
-    ASSERT_TRUE(dao.FInsereColecao(TColMovimen{{movimento(u"10"_s, u"L"_s, QDate(2024, 1, 1)),
-                                                movimento(u"11"_s, u"L"_s, QDate(2024, 1, 1))}}));
+    ASSERT_TRUE(
+        dao.FInsereColecao(TColMovimen{{movimentoMovimen(u"10"_s, u"L"_s, QDate(2024, 1, 1)),
+                                        movimentoMovimen(u"11"_s, u"L"_s, QDate(2024, 1, 1))}}));
     banco.Executa({u"UPDATE MOVIMEN SET VALORMOV = 77 WHERE NUMORD = '11'"_s,
                    u"INSERT INTO LIQLOTEPAGAR (CODEMPRESA, ORDEMLIQPAGAR, NUMORDCXA) "
                    "VALUES ('01', 5, '11')"_s});
@@ -201,7 +204,7 @@ protected:
                 pausou.release();
                 continua.acquire();
             });
-            TMovimen m = movimento(u"1"_s, u"A"_s, QDate(2024, 1, 1));
+            TMovimen m = movimentoMovimen(u"1"_s, u"A"_s, QDate(2024, 1, 1));
             m.Valormov = 99;
             erro = mensagemDe([&] { resultado = doPosto.FUpdate(m, pTentativa); });
         });
@@ -220,7 +223,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(dao.FInsere(movimento(u"1"_s, u"A"_s, QDate(2024, 1, 1))));
+        ASSERT_TRUE(dao.FInsere(movimentoMovimen(u"1"_s, u"A"_s, QDate(2024, 1, 1))));
         outra.Abre(banco.Parametros());
     }
 

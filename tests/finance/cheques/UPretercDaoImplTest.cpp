@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TPreterc cheque(const QString &pEmpresa, const QString &pNumero, const QDate &pEntrada)
+TPreterc chequePreterc(const QString &pEmpresa, const QString &pNumero, const QDate &pEntrada)
 {
     TPreterc c;
     c.Codempresa = pEmpresa;
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(TPretercDaoImplTest, IdaEVoltaEDatasNaoInformadas)
 {
-    TPreterc c = cheque(u"01"_s, u"000001"_s, QDate(2024, 3, 1));
+    TPreterc c = chequePreterc(u"01"_s, u"000001"_s, QDate(2024, 3, 1));
     c.Sacado = u"JOSÉ D'ÁVILA"_s;
     c.Ordemliqpagar = 3;
     c.Codliqvalor = 4;
@@ -75,10 +75,10 @@ TEST_F(TPretercDaoImplTest, IdaEVoltaEDatasNaoInformadas)
 
 TEST_F(TPretercDaoImplTest, LeiturasPorOrigemELiquidacao)
 {
-    TPreterc a = cheque(u"02"_s, u"000001"_s, QDate(2024, 3, 1));
+    TPreterc a = chequePreterc(u"02"_s, u"000001"_s, QDate(2024, 3, 1));
     a.Cgccpf = u"12345678901"_s;
     a.Codliqvalor = 9;
-    TPreterc b = cheque(u"01"_s, u"000002"_s, QDate(2024, 3, 1));
+    TPreterc b = chequePreterc(u"01"_s, u"000002"_s, QDate(2024, 3, 1));
     b.Numdocorig = u"000000000055"_s;
     ASSERT_TRUE(dao.FInsereColecao(TColPreterc{{a, b}}));
 
@@ -101,15 +101,16 @@ TEST_F(TPretercDaoImplTest, PosicaoDeCreditoDosChequesEmMaos)
 {
     const QDate hoje(2024, 5, 20);
     TSessao::getInstancia().DefineDataMovimento(hoje);
-    TPreterc devolvido = cheque(u"01"_s, u"4"_s, hoje.addDays(-40));
+    TPreterc devolvido = chequePreterc(u"01"_s, u"4"_s, hoje.addDays(-40));
     devolvido.Chdevolvido = u"S"_s;
-    TPreterc lancado = cheque(u"01"_s, u"5"_s, hoje);
+    TPreterc lancado = chequePreterc(u"01"_s, u"5"_s, hoje);
     lancado.Lancado = u"S"_s;
-    TPreterc semMarca = cheque(u"02"_s, u"6"_s, hoje.addDays(1));
+    TPreterc semMarca = chequePreterc(u"02"_s, u"6"_s, hoje.addDays(1));
     semMarca.Lancado = QString();
-    ASSERT_TRUE(dao.FInsereColecao(TColPreterc{
-        {cheque(u"01"_s, u"1"_s, hoje.addDays(-40)), cheque(u"01"_s, u"2"_s, hoje.addDays(-10)),
-         cheque(u"01"_s, u"3"_s, hoje), devolvido, lancado}}));
+    ASSERT_TRUE(dao.FInsereColecao(
+        TColPreterc{{chequePreterc(u"01"_s, u"1"_s, hoje.addDays(-40)),
+                     chequePreterc(u"01"_s, u"2"_s, hoje.addDays(-10)),
+                     chequePreterc(u"01"_s, u"3"_s, hoje), devolvido, lancado}}));
     TLimiteCredito limite = dao.RetornaLimiteCredito(u"00000001"_s, 30);
     EXPECT_DOUBLE_EQ(limite.ValorVencido, 100.0);
     EXPECT_DOUBLE_EQ(limite.ValorTotal, 200.0);

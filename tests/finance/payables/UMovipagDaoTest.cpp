@@ -10,8 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TMovipag movimento(const QString &pEmpresa, const QString &pDocto, const QString &pNumord,
-                   int pLote)
+TMovipag movimentoMovipag(const QString &pEmpresa, const QString &pDocto, const QString &pNumord,
+                          int pLote)
 {
     TMovipag m;
     m.Codempresa = pEmpresa;
@@ -49,11 +49,11 @@ TEST(TMovipagDaoTest, MovimentosELiquidacaoEmLote)
     const TMovipagDao dao(banco.Conexao());
     EXPECT_FALSE(dao.FRetornaColecao().has_value());
     EXPECT_TRUE(dao.RetornaColecaoPorLiquidacaoLote(3, QString()).isEmpty());
-    TMovipag a = movimento(u"01"_s, u"1-1"_s, u"000000000001"_s, 3);
+    TMovipag a = movimentoMovipag(u"01"_s, u"1-1"_s, u"000000000001"_s, 3);
     a.Observacao = u"Devolução"_s;
-    ASSERT_TRUE(
-        dao.FInsereColecao(TColMovipag{{a, movimento(u"02"_s, u"1-2"_s, u"000000000001"_s, 3),
-                                        movimento(u"01"_s, u"1-3"_s, u"000000000002"_s, 4)}}));
+    ASSERT_TRUE(dao.FInsereColecao(
+        TColMovipag{{a, movimentoMovipag(u"02"_s, u"1-2"_s, u"000000000001"_s, 3),
+                     movimentoMovipag(u"01"_s, u"1-3"_s, u"000000000002"_s, 4)}}));
     EXPECT_EQ(*dao.FRetorna(u"01"_s, u"DP"_s, u"1-1"_s, u"F00001"_s, u"000000000001"_s, u"9"_s), a);
     EXPECT_FALSE(dao.FRetorna(u"01"_s, u"DP"_s, u"1-1"_s, u"F00001"_s, u"000000000001"_s, u"4"_s));
     EXPECT_EQ(dao.RetornaColecaoPorLiquidacaoLote(3, QString()).size(), 2);

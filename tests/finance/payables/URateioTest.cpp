@@ -6,8 +6,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TDadosDocRateio documento(const QString &pCodDoc, double pValor, double pDesconto, double pJuros,
-                          std::initializer_list<double> pCotas)
+TDadosDocRateio documentoRateio(const QString &pCodDoc, double pValor, double pDesconto,
+                                double pJuros, std::initializer_list<double> pCotas)
 {
     TDadosDocRateio d;
     d.CodDoc = pCodDoc;
@@ -30,9 +30,9 @@ TEST(TListaDocsRateioTest, TotaisEIndices)
     EXPECT_DOUBLE_EQ(lista.TotalDocumentos(), 0.0);
     EXPECT_DOUBLE_EQ(lista.FTotalRateio(-1), 0.0);
 
-    lista.Adiciona(documento(u"1"_s, 100, 10, 5, {10, 20}));
-    lista.Adiciona(documento(u"2"_s, 50, 0, 0, {20}));
-    lista.Adiciona(documento(u"1"_s, 7, 0, 0, {}));
+    lista.Adiciona(documentoRateio(u"1"_s, 100, 10, 5, {10, 20}));
+    lista.Adiciona(documentoRateio(u"2"_s, 50, 0, 0, {20}));
+    lista.Adiciona(documentoRateio(u"1"_s, 7, 0, 0, {}));
     // Interest stays out of the net value.
     EXPECT_DOUBLE_EQ(lista.TotalDocumentos(), 147.0);
     EXPECT_DOUBLE_EQ(lista.FTotalRateio(-1), 50.0);
@@ -50,7 +50,7 @@ TEST(TListaDocsRateioTest, TotaisEIndices)
     EXPECT_EQ(lista.getIndice({u"1"_s, u"DP"_s, u"01"_s, u"F00001"_s}), 1);
 
     TListaDocsRateio uma;
-    uma.Adiciona(documento(u"9"_s, 100, 10, 5, {}));
+    uma.Adiciona(documentoRateio(u"9"_s, 100, 10, 5, {}));
     EXPECT_DOUBLE_EQ(uma.TotalDocumentos(), 90.0);
 
     EXPECT_EQ(TipoOrigemDaLetra(u"R"_s), TTipoOrigem::TpReceber);

@@ -12,8 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TCheque cheque(const QString &pConta, const QString &pNumero, const QString &pEmissao,
-               const QString &pEntrada, double pValor)
+TCheque chequeClassCheque(const QString &pConta, const QString &pNumero, const QString &pEmissao,
+                          const QString &pEntrada, double pValor)
 {
     TCheque c;
     c.CodBanco = u"001"_s;
@@ -48,12 +48,16 @@ TEST(TColChequesTest, RepetidoRecusadoETotais)
 {
     TMensagensGravadas mensagens;
     TColCheques lista;
-    EXPECT_TRUE(lista.Adiciona(cheque(u"34"_s, u"1"_s, u"10/05/2024"_s, u"10/05/2024"_s, 100)));
-    EXPECT_FALSE(lista.Adiciona(cheque(u"34"_s, u"1"_s, u"10/05/2024"_s, u"10/05/2024"_s, 5)));
+    EXPECT_TRUE(
+        lista.Adiciona(chequeClassCheque(u"34"_s, u"1"_s, u"10/05/2024"_s, u"10/05/2024"_s, 100)));
+    EXPECT_FALSE(
+        lista.Adiciona(chequeClassCheque(u"34"_s, u"1"_s, u"10/05/2024"_s, u"10/05/2024"_s, 5)));
     EXPECT_EQ(mensagens.informacoes(), QStringList{u"Cheque já Informado!"_s});
-    EXPECT_TRUE(lista.Adiciona(cheque(u"35"_s, u"1"_s, u"10/05/2024"_s, u"10/06/2024"_s, 200)));
+    EXPECT_TRUE(
+        lista.Adiciona(chequeClassCheque(u"35"_s, u"1"_s, u"10/05/2024"_s, u"10/06/2024"_s, 200)));
     // Entered before its issue: "A VISTA", yet not entered on its issue date.
-    EXPECT_TRUE(lista.Adiciona(cheque(u"36"_s, u"1"_s, u"10/05/2024"_s, u"09/05/2024"_s, 30)));
+    EXPECT_TRUE(
+        lista.Adiciona(chequeClassCheque(u"36"_s, u"1"_s, u"10/05/2024"_s, u"09/05/2024"_s, 30)));
     EXPECT_EQ(lista.Count(), 3);
     EXPECT_DOUBLE_EQ(lista.TotalCheque(), 130.0);
     EXPECT_DOUBLE_EQ(lista.TotalPreDatado(), 200.0);
@@ -67,7 +71,7 @@ TEST(TColChequesTest, RepetidoRecusadoETotais)
 
 TEST(TPretercTest, ChequeDoPagamento)
 {
-    TCheque c = cheque(u"34"_s, u"56"_s, u"10/05/2024"_s, u"12/05/2024"_s, 80);
+    TCheque c = chequeClassCheque(u"34"_s, u"56"_s, u"10/05/2024"_s, u"12/05/2024"_s, 80);
     c.NomeSacado = QString(60, u'A');
     c.setCNPJCPF(u"123456789012345678"_s);
     c.Lancado = u"N"_s;

@@ -21,7 +21,7 @@ TCliente cliente(const QString &pCodigo)
     return c;
 }
 
-TDocurec documento(const QString &pCodigo, double pValor)
+TDocurec documentoDocurec(const QString &pCodigo, double pValor)
 {
     TDocurec d;
     d.setCodempresa(u"01"_s);
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(TDocurecDaoTest, IdaEVoltaDeTodasAsColunas)
 {
-    TDocurec d = documento(u"123-1"_s, 150.25);
+    TDocurec d = documentoDocurec(u"123-1"_s, 150.25);
     d.setCodmoeda(u"01"_s);
     d.setValorvenda(300.5);
     d.setValordesc(1.5);
@@ -167,7 +167,7 @@ TEST_F(TDocurecDaoTest, IdaEVoltaDeTodasAsColunas)
 
 TEST_F(TDocurecDaoTest, AtualizacaoNomeiaSoAsColunasAlteradasUmaVez)
 {
-    ASSERT_TRUE(dao.FInsere(documento(u"9"_s, 100)));
+    ASSERT_TRUE(dao.FInsere(documentoDocurec(u"9"_s, 100)));
     TDocurec d = *dao.FRetorna(u"01"_s, u"00000001"_s, u"DP"_s, u"9"_s);
     // Unchanged: nothing runs.
     EXPECT_EQ(d.RetornaSqlUpdate(), QString());
@@ -196,7 +196,7 @@ TEST_F(TDocurecDaoTest, AtualizacaoNomeiaSoAsColunasAlteradasUmaVez)
 
 TEST_F(TDocurecDaoTest, TrocaDeClienteAlcancaALinhaGravada)
 {
-    ASSERT_TRUE(dao.FInsere(documento(u"9"_s, 100)));
+    ASSERT_TRUE(dao.FInsere(documentoDocurec(u"9"_s, 100)));
     TDocurec d = *dao.FRetorna(u"01"_s, u"00000001"_s, u"DP"_s, u"9"_s);
     d.setCliente(cliente(u"00000002"_s));
     ASSERT_EQ(d.UpdatedFields().size(), 1);
@@ -208,7 +208,8 @@ TEST_F(TDocurecDaoTest, TrocaDeClienteAlcancaALinhaGravada)
 
 TEST_F(TDocurecDaoTest, AtualizacaoDaListaPulaOsInalterados)
 {
-    ASSERT_TRUE(dao.FInsereColecao(TColDocurec{{documento(u"1"_s, 10), documento(u"2"_s, 20)}}));
+    ASSERT_TRUE(dao.FInsereColecao(
+        TColDocurec{{documentoDocurec(u"1"_s, 10), documentoDocurec(u"2"_s, 20)}}));
     TColDocurec lista = *dao.FRetornaColecao(u"01"_s, u"PV0001"_s, u"00000001"_s, u"CODDOCTO"_s);
     ASSERT_EQ(lista.size(), 2);
     lista[1].setValordocto(25);
@@ -232,16 +233,16 @@ TEST(TDocurecTest, CaminhosListaEChaveDaLista)
 
     // Documents made by callers carry no hash and are all kept.
     TColDocurec lista;
-    TDocurec a = documento(u"1"_s, 10);
+    TDocurec a = documentoDocurec(u"1"_s, 10);
     a.setValorpago(4);
     lista.PAdiciona(a);
-    lista.PAdiciona(documento(u"2"_s, 20));
+    lista.PAdiciona(documentoDocurec(u"2"_s, 20));
     EXPECT_EQ(lista.size(), 2);
-    EXPECT_TRUE(lista.pertence(documento(u"2"_s, 99)));
-    EXPECT_FALSE(lista.pertence(documento(u"3"_s, 20)));
+    EXPECT_TRUE(lista.pertence(documentoDocurec(u"2"_s, 99)));
+    EXPECT_FALSE(lista.pertence(documentoDocurec(u"3"_s, 20)));
     EXPECT_DOUBLE_EQ(lista.TotalReceber(), 4.0);
 
-    TDocurec semHifen = documento(u"123"_s, 1);
+    TDocurec semHifen = documentoDocurec(u"123"_s, 1);
     EXPECT_EQ(TDocurecDao::fGeraHashCode(semHifen, u"P"_s), u"0100000001DP"_s);
 }
 
@@ -249,8 +250,8 @@ TEST_F(TDocurecDaoTest, ConsultasDoConvenioEDaOrigem)
 {
     banco.Executa({u"INSERT INTO CARTCON (CODIGO, CODCLIENTE) VALUES ('C1', '00000001')"_s,
                    u"INSERT INTO CARTCON (CODIGO, CODCLIENTE) VALUES ('C2', '00000001')"_s});
-    ASSERT_TRUE(dao.FInsere(documento(u"1"_s, 10)));
-    TDocurec vazio = documento(u"2"_s, 20);
+    ASSERT_TRUE(dao.FInsere(documentoDocurec(u"1"_s, 10)));
+    TDocurec vazio = documentoDocurec(u"2"_s, 20);
     vazio.setNumdocorig(QString());
     ASSERT_TRUE(dao.FInsere(vazio));
 
@@ -273,7 +274,7 @@ TEST_F(TDocurecDaoTest, ConsultasDoConvenioEDaOrigem)
 
 TEST_F(TDocurecDaoTest, AutorizacaoDeCartao)
 {
-    TDocurec d = documento(u"1"_s, 55.5);
+    TDocurec d = documentoDocurec(u"1"_s, 55.5);
     d.setCodautorizacao(u" A1 "_s);
     d.setDoctoautorizacao(u"000123"_s);
     ASSERT_TRUE(dao.FInsere(d));
@@ -287,18 +288,18 @@ TEST_F(TDocurecDaoTest, AutorizacaoDeCartao)
 
 TEST_F(TDocurecDaoTest, LiquidacaoDaOrigemOuDaFatura)
 {
-    ASSERT_TRUE(dao.FInsere(documento(u"1"_s, 10)));
+    ASSERT_TRUE(dao.FInsere(documentoDocurec(u"1"_s, 10)));
     EXPECT_TRUE(dao.verificaDocLiquidado(u"PV0001"_s, u"01"_s, u"00000001"_s));
     // Grouped into bill 77: its "FT" receivables decide; a "7%" code is no prefix of 77.
     banco.Executa({u"INSERT INTO DOCURECFATURA (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, "
                    "NUMDOCORIG, FATURA) VALUES ('01', '00000001', 'DP', '1', 'PV0001', '77')"_s});
-    TDocurec outra = documento(u"7%-1"_s, 5);
+    TDocurec outra = documentoDocurec(u"7%-1"_s, 5);
     outra.setNumdocorig(u"FT77"_s);
     outra.setTipodocto(u"FT"_s);
     outra.setSituacao(u"2"_s);
     ASSERT_TRUE(dao.FInsere(outra));
     EXPECT_TRUE(dao.verificaDocLiquidado(u"PV0001"_s, u"01"_s, u"00000001"_s));
-    TDocurec fatura = documento(u"77-1"_s, 5);
+    TDocurec fatura = documentoDocurec(u"77-1"_s, 5);
     fatura.setNumdocorig(u"FT77"_s);
     fatura.setTipodocto(u"FT"_s);
     fatura.setSituacao(u"3"_s);
@@ -311,11 +312,11 @@ TEST_F(TDocurecDaoTest, PosicaoDeCreditoEBoletosPendentes)
     const QDate hoje = QDate::currentDate();
     TSessao::getInstancia().DefineDataMovimento(hoje);
     banco.Executa(u"DELETE FROM PARAREC"_s);
-    TDocurec futuro = documento(u"1"_s, 100);
+    TDocurec futuro = documentoDocurec(u"1"_s, 100);
     futuro.setDt_vencimento(QDateTime(hoje.addDays(3), QTime(0, 0)));
     futuro.setValorpago(10);
     ASSERT_TRUE(dao.FInsere(futuro));
-    TDocurec outraFilial = documento(u"2"_s, 50);
+    TDocurec outraFilial = documentoDocurec(u"2"_s, 50);
     outraFilial.setCodempresa(u"02"_s);
     outraFilial.setDt_vencimento(QDateTime(hoje, QTime(0, 0)));
     ASSERT_TRUE(dao.FInsere(outraFilial));
@@ -327,7 +328,7 @@ TEST_F(TDocurecDaoTest, PosicaoDeCreditoEBoletosPendentes)
     EXPECT_DOUBLE_EQ(limite.ValorTotal, 140.0);
 
     // Overdue by 10 days: counted as overdue; with 5 days of grace still counted, with 20 not.
-    TDocurec atrasado = documento(u"3"_s, 30);
+    TDocurec atrasado = documentoDocurec(u"3"_s, 30);
     atrasado.setDt_vencimento(QDateTime(hoje.addDays(-10), QTime(0, 0)));
     ASSERT_TRUE(dao.FInsere(atrasado));
     limite = dao.RetornaLimiteCredito(u"00000001"_s, u"01"_s, false, 5);
@@ -337,7 +338,7 @@ TEST_F(TDocurecDaoTest, PosicaoDeCreditoEBoletosPendentes)
     EXPECT_DOUBLE_EQ(limite.ValorTotal, 0.0);
 
     EXPECT_FALSE(dao.BoletoAbertoNaoEnviadoBanco(u"001"_s));
-    TDocurec boleto = documento(u"4"_s, 10);
+    TDocurec boleto = documentoDocurec(u"4"_s, 10);
     boleto.setCodbanco(u"001"_s);
     boleto.setNossonumero(u"123"_s);
     ASSERT_TRUE(dao.FInsere(boleto));

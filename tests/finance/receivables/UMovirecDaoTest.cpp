@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TMovirec movimento(const QString &pTipomov, const QString &pNumord, double pValor)
+TMovirec movimentoMovirec(const QString &pTipomov, const QString &pNumord, double pValor)
 {
     TMovirec m;
     m.Codempresa = u"01"_s;
@@ -39,7 +39,7 @@ TEST_F(TMovirecDaoTest, IdaEVoltaComFormaDePagamento)
 {
     banco.Executa(u"UPDATE OR INSERT INTO FORPGTO (CODFORMA, DESCFORMA) VALUES ('02', 'CHEQUE') "
                   "MATCHING (CODFORMA)"_s);
-    TMovirec m = movimento(u"04"_s, u"000000000010"_s, 30);
+    TMovirec m = movimentoMovirec(u"04"_s, u"000000000010"_s, 30);
     m.Valordesc = 2;
     m.Jurosmulta = 1.5;
     m.Dt_vencimento = QDateTime(QDate(2024, 4, 1), QTime(0, 0));
@@ -82,14 +82,14 @@ TEST_F(TMovirecDaoTest, IdaEVoltaComFormaDePagamento)
 
 TEST_F(TMovirecDaoTest, ValorEmAbertoAntesDeCadaPagamento)
 {
-    TMovirec primeiro = movimento(u"04"_s, u"000000000010"_s, 30);
+    TMovirec primeiro = movimentoMovirec(u"04"_s, u"000000000010"_s, 30);
     primeiro.Valordesc = 2;
     primeiro.Jurosmulta = 1.5;
-    const TMovirec segundo = movimento(u"04"_s, u"000000000011"_s, 20);
-    TMovirec estornado = movimento(u"05"_s, u"000000000009"_s, 50);
+    const TMovirec segundo = movimentoMovirec(u"04"_s, u"000000000011"_s, 20);
+    TMovirec estornado = movimentoMovirec(u"05"_s, u"000000000009"_s, 50);
     estornado.Estornado = u"S"_s;
-    ASSERT_TRUE(dao.FInsereColecao(
-        TColMovirec{{movimento(u"01"_s, u"000000000001"_s, 100), primeiro, segundo, estornado}}));
+    ASSERT_TRUE(dao.FInsereColecao(TColMovirec{
+        {movimentoMovirec(u"01"_s, u"000000000001"_s, 100), primeiro, segundo, estornado}}));
 
     EXPECT_DOUBLE_EQ(dao.RetornaValorEmAbertoLiq(segundo), 69.5);
     EXPECT_DOUBLE_EQ(dao.RetornaValorEmAbertoLiq(primeiro), 100.0);
@@ -105,12 +105,12 @@ TEST_F(TMovirecDaoTest, ValorEmAbertoAntesDeCadaPagamento)
 
 TEST_F(TMovirecDaoTest, LiquidadosPorTipoEFiltro)
 {
-    TMovirec lote = movimento(u"04"_s, u"000000000010"_s, 30);
+    TMovirec lote = movimentoMovirec(u"04"_s, u"000000000010"_s, 30);
     lote.Ordemliqreceber = 15;
-    TMovirec outroLote = movimento(u"05"_s, u"000000000011"_s, 20);
+    TMovirec outroLote = movimentoMovirec(u"05"_s, u"000000000011"_s, 20);
     outroLote.Ordemliqreceber = 16;
     outroLote.Dt_movimento = QDateTime(QDate(2024, 3, 20), QTime(0, 0));
-    TMovirec porValor = movimento(u"04"_s, u"000000000012"_s, 10);
+    TMovirec porValor = movimentoMovirec(u"04"_s, u"000000000012"_s, 10);
     porValor.Codliqvalor = 7;
     ASSERT_TRUE(dao.FInsereColecao(TColMovirec{{lote, outroLote, porValor}}));
 
@@ -152,14 +152,14 @@ TEST_F(TMovirecDaoTest, LiquidadosPorTipoEFiltro)
 
 TEST_F(TMovirecDaoTest, FalhaDeEscritaNomeiaODao)
 {
-    const TMovirec m = movimento(u"01"_s, u"000000000001"_s, 100);
+    const TMovirec m = movimentoMovirec(u"01"_s, u"000000000001"_s, 100);
     ASSERT_TRUE(dao.FInsere(m));
     const QString erro = mensagemDe([&] { dao.FInsere(m); });
     EXPECT_TRUE(
         erro.startsWith(u"Ocorreu um erro ao tentar inserir os dados da TMovirecDao.\rMotivo: "_s))
         << qPrintable(erro);
     // The prepared insert goes on working after a failure.
-    EXPECT_TRUE(dao.FInsere(movimento(u"01"_s, u"000000000002"_s, 100)));
+    EXPECT_TRUE(dao.FInsere(movimentoMovirec(u"01"_s, u"000000000002"_s, 100)));
 }
 
 } // namespace

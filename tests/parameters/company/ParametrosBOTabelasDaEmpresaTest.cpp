@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /// Counts the reads of the tables it is asked about and passes them on to the database.
-class TParametrosContados : public TParametrosBO
+class TParametrosContadosParametrosBOTabelasDaEmpresa : public TParametrosBO
 {
 public:
     using TParametrosBO::TParametrosBO;
@@ -63,7 +63,7 @@ TEST(TParametrosBOTabelasDaEmpresaTest, TabelaDaEmpresaLidaUmaVezEVaziaLidaDeNov
     banco.Executa(
         {u"ALTER TRIGGER PARATLM_BD0 INACTIVE"_s, u"DELETE FROM PARATLM"_s,
          u"INSERT INTO PARATLM (MASCPRECO) VALUES ('#0.00')"_s});
-    TParametrosContados parametros(banco.Conexao());
+    TParametrosContadosParametrosBOTabelasDaEmpresa parametros(banco.Conexao());
     EXPECT_EQ(parametros.ParaTlm().Mascpreco, u"#0.00"_s);
     banco.Executa(u"UPDATE PARATLM SET MASCPRECO = '#0.000'"_s);
     EXPECT_EQ(parametros.ParaTlm().Mascpreco, u"#0.00"_s); // kept
@@ -79,7 +79,7 @@ TEST(TParametrosBOTabelasDaEmpresaTest, GravarDeixaUmaLinhaEGuardaOQueFoiLido)
 {
     TBancoModelo banco;
     banco.Executa(u"DELETE FROM PARABAN"_s);
-    TParametrosContados parametros(banco.Conexao());
+    TParametrosContadosParametrosBOTabelasDaEmpresa parametros(banco.Conexao());
     TParabanco p;
     p.BaixaChequeFactoring = 1;
     p.Recriaregconciliacao = u"N"_s;
@@ -120,7 +120,7 @@ TEST(TParametrosBOTabelasDaEmpresaTest, SpedLidoACadaChamadaEEcommercePorFilial)
                    u"INSERT INTO PARAMSPED (CODEMPRESA, REGIMECONTABIL) VALUES ('01', 'P')"_s,
                    u"INSERT INTO PARAECOM (CODEMPRESAECOM, TIPOINTEGRACAO) VALUES ('01', 2)"_s,
                    u"INSERT INTO PARAECOM (CODEMPRESAECOM, TIPOINTEGRACAO) VALUES ('02', 1)"_s});
-    TParametrosContados parametros(banco.Conexao());
+    TParametrosContadosParametrosBOTabelasDaEmpresa parametros(banco.Conexao());
     EXPECT_EQ(parametros.getParamsped(u"01"_s)->Regimecontabil, u"P"_s);
     EXPECT_EQ(parametros.getParamsped(u"01"_s)->Regimecontabil, u"P"_s);
     EXPECT_FALSE(parametros.getParamsped(u"09"_s).has_value());

@@ -46,7 +46,7 @@ protected:
     TFilialBO bo{banco.Conexao()};
 };
 
-QString leTexto(TFbConexao &pConexao, const QString &pSql)
+QString leTextoFilialBO(TFbConexao &pConexao, const QString &pSql)
 {
     TQueryBdeDbExpress qry(pConexao);
     qry.SQL(pSql);
@@ -201,11 +201,12 @@ TEST(TFiliaisDaoTest, FilialVoltaComoFoiGravadaESegredosFicamCifrados)
     lida.INDEXIGIBILIDADEISS = filial.INDEXIGIBILIDADEISS;
     lida.INDINCENTIVOFISCAL = filial.INDINCENTIVOFISCAL;
     EXPECT_EQ(lida, filial);
-    EXPECT_FALSE(
-        leTexto(banco.Conexao(), u"SELECT TOKEN_AUTOCENTER FROM FILIAIS WHERE CODEMPRESA = '07'"_s)
-            .contains(u"tOkEn"_s));
-    EXPECT_EQ(leTexto(banco.Conexao(), u"SELECT CIDADE FROM FILIAIS WHERE CODEMPRESA = '07'"_s),
-              QString());
+    EXPECT_FALSE(leTextoFilialBO(banco.Conexao(),
+                                 u"SELECT TOKEN_AUTOCENTER FROM FILIAIS WHERE CODEMPRESA = '07'"_s)
+                     .contains(u"tOkEn"_s));
+    EXPECT_EQ(
+        leTextoFilialBO(banco.Conexao(), u"SELECT CIDADE FROM FILIAIS WHERE CODEMPRESA = '07'"_s),
+        QString());
 
     TFiliais alterada = filial;
     alterada.SenhaSmartTEF = u"outra"_s;

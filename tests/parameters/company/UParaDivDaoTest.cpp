@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString leTexto(TFbConexao &pConexao, const QString &pSql)
+QString leTextoParaDiv(TFbConexao &pConexao, const QString &pSql)
 {
     TQueryBdeDbExpress qry(pConexao);
     qry.SQL(pSql);
@@ -46,10 +46,11 @@ TEST(TParaDivDaoTest, TodosOsTiposVoltamComoForamGravados)
     }
     EXPECT_EQ(texto.Id_descricao(), u"TESTE_TEXTO"_s); // names kept in capitals
     // The date column of the other kinds holds the zero date, which reads back as none.
-    EXPECT_EQ(leTexto(banco.Conexao(), u"SELECT EXTRACT(YEAR FROM CAMPODATE) || '-' || "
-                                       u"EXTRACT(MONTH FROM CAMPODATE) || '-' || EXTRACT(DAY FROM "
-                                       u"CAMPODATE) FROM PARADIV WHERE ID_DESCRICAO = "
-                                       u"'TESTE_TEXTO'"_s),
+    EXPECT_EQ(leTextoParaDiv(banco.Conexao(),
+                             u"SELECT EXTRACT(YEAR FROM CAMPODATE) || '-' || "
+                             u"EXTRACT(MONTH FROM CAMPODATE) || '-' || EXTRACT(DAY FROM "
+                             u"CAMPODATE) FROM PARADIV WHERE ID_DESCRICAO = "
+                             u"'TESTE_TEXTO'"_s),
               u"1899-12-30"_s);
 }
 
@@ -66,9 +67,10 @@ TEST(TParaDivDaoTest, NomeSemLinhaDaEntradaVaziaEMinusculasNaoAcham)
     EXPECT_EQ(dao.Retorna(u"utilizadav_teste"_s).Id_descricao(), QString());
     p.CampoInteger = 2; // a second write of the name replaces the row
     dao.AlteraOuInsere(p);
-    EXPECT_EQ(leTexto(banco.Conexao(),
-                      u"SELECT COUNT(*) FROM PARADIV WHERE ID_DESCRICAO = 'UTILIZADAV_TESTE'"_s),
-              u"1"_s);
+    EXPECT_EQ(
+        leTextoParaDiv(banco.Conexao(),
+                       u"SELECT COUNT(*) FROM PARADIV WHERE ID_DESCRICAO = 'UTILIZADAV_TESTE'"_s),
+        u"1"_s);
     EXPECT_EQ(dao.Retorna(u"UTILIZADAV_TESTE"_s).CampoInteger, 2);
 }
 
@@ -81,7 +83,7 @@ TEST(TParaDivDaoTest, SegredosFicamCifradosEValorAntigoAindaSeLe)
     senha.Tipo = u"S"_s;
     senha.CampoString = u"MinhaSenha1"_s;
     dao.AlteraOuInsere(senha);
-    const QString guardado = leTexto(
+    const QString guardado = leTextoParaDiv(
         banco.Conexao(), u"SELECT CAMPOSTRING FROM PARADIV WHERE ID_DESCRICAO = 'SENHAKOVCLOUD'"_s);
     EXPECT_FALSE(guardado.contains(u"MinhaSenha1"_s));
     EXPECT_EQ(dao.Retorna(u"SENHAKOVCLOUD"_s).CampoString, u"MinhaSenha1"_s);
@@ -135,8 +137,9 @@ TEST(TParaDivEmpDaoTest, TokenDaFilialFicaCifrado)
     p.Tipo = u"B"_s;
     p.CampoBlob = u"abcDEF123"_s;
     dao.AlteraOuInsere(p);
-    EXPECT_FALSE(leTexto(banco.Conexao(), u"SELECT CAST(CAMPOBLOB AS VARCHAR(500)) FROM "
-                                          u"PARADIVEMP WHERE ID_DESCRICAO = 'TOKEN_OSTRABANK'"_s)
+    EXPECT_FALSE(leTextoParaDiv(banco.Conexao(),
+                                u"SELECT CAST(CAMPOBLOB AS VARCHAR(500)) FROM "
+                                u"PARADIVEMP WHERE ID_DESCRICAO = 'TOKEN_OSTRABANK'"_s)
                      .contains(u"abcDEF123"_s));
     EXPECT_EQ(dao.Retorna(u"01"_s, u"TOKEN_OSTRABANK"_s)->CampoBlob, u"abcDEF123"_s);
 }

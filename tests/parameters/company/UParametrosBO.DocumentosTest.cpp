@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /// Counts the reads of the document tables; the session's branch is the test's.
-class TParametrosContados : public TParametrosBO
+class TParametrosContadosDocumentos : public TParametrosBO
 {
 public:
     using TParametrosBO::TParametrosBO;
@@ -53,7 +53,7 @@ TEST(TParametrosBODocumentosTest, ParanfeGuardaAUltimaFilialPedida)
     banco.Executa({u"DELETE FROM PARANFE"_s,
                    u"INSERT INTO PARANFE (CODEMPRESA, VERSAOLAYOUT) VALUES ('01', '4.00')"_s,
                    u"INSERT INTO PARANFE (CODEMPRESA, VERSAOLAYOUT) VALUES ('02', '3.10')"_s});
-    TParametrosContados parametros(banco.Conexao());
+    TParametrosContadosDocumentos parametros(banco.Conexao());
     struct Caso
     {
         const char *nome;
@@ -82,7 +82,7 @@ TEST(TParametrosBODocumentosTest, LinhasDaFilialDaSessaoFicamAposATroca)
                    u"INSERT INTO PARANFSE (CODEMPRESA, PREFEITURA) VALUES ('01', 9)"_s,
                    u"INSERT INTO PARANFSE (CODEMPRESA, PREFEITURA) VALUES ('02', 3)"_s,
                    u"DELETE FROM PARANF"_s});
-    TParametrosContados parametros(banco.Conexao());
+    TParametrosContadosDocumentos parametros(banco.Conexao());
     EXPECT_EQ(parametros.ParaNfse()->Prefeitura, 9);
     parametros.filial = u"02"_s;
     EXPECT_EQ(parametros.ParaNfse()->Prefeitura, 9);
@@ -102,7 +102,7 @@ TEST(TParametrosBODocumentosTest, GravacaoDoDavLeDeNovo)
 {
     TBancoModelo banco;
     banco.Executa(u"DELETE FROM PARAMDAV"_s);
-    TParametrosContados parametros(banco.Conexao());
+    TParametrosContadosDocumentos parametros(banco.Conexao());
     EXPECT_FALSE(parametros.getParamdav(u"01"_s).has_value());
     TParamdav p;
     p.Codempresa = u"01"_s;
@@ -129,7 +129,7 @@ TEST(TParametrosBODocumentosTest, GravacaoDaNfe)
 {
     TBancoModelo banco;
     banco.Executa(u"DELETE FROM PARANFE"_s);
-    TParametrosContados parametros(banco.Conexao());
+    TParametrosContadosDocumentos parametros(banco.Conexao());
     EXPECT_FALSE(parametros.AlteraOuInsereParaNfe(std::nullopt));
     TParanfe p;
     p.Codempresa = u"01"_s;
@@ -150,7 +150,7 @@ TEST(TParametrosBODocumentosTest, GravacaoDaNfe)
 TEST(TParametrosBODocumentosTest, FalhaDeLeituraDizATabela)
 {
     TBancoDeTeste vazio;
-    TParametrosContados parametros(vazio.Conexao());
+    TParametrosContadosDocumentos parametros(vazio.Conexao());
     struct Caso
     {
         const char *nome;

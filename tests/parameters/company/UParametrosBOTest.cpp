@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /// Counts the reads of each table and passes them on to the database.
-class TParametrosContados : public TParametrosBO
+class TParametrosContadosParametrosBO : public TParametrosBO
 {
 public:
     using TParametrosBO::TParametrosBO;
@@ -76,7 +76,7 @@ TEST(TParametrosBOTest, ParaCadLidoUmaVez)
     TBancoModelo banco;
     banco.Executa(u"DELETE FROM PARACAD"_s);
     banco.Executa(u"INSERT INTO PARACAD (USARLOG, CODEMPRESAPROD) VALUES ('S', 'E')"_s);
-    TParametrosContados parametros(banco.Conexao());
+    TParametrosContadosParametrosBO parametros(banco.Conexao());
     EXPECT_EQ(parametros.ParaCad().Usarlog, u"S"_s);
     banco.Executa(u"UPDATE PARACAD SET CODEMPRESAPROD = 'S'"_s);
     EXPECT_EQ(parametros.ParaCad().Codempresaprod, u"E"_s); // kept
@@ -90,7 +90,7 @@ TEST(TParametrosBOTest, TabelaVaziaELidaDeNovoEAusenteFalha)
               u"Falha ao buscar paracad."_s);
     TBancoModelo modelo;
     modelo.Executa(u"DELETE FROM PARACAD"_s);
-    TParametrosContados parametros(modelo.Conexao());
+    TParametrosContadosParametrosBO parametros(modelo.Conexao());
     EXPECT_EQ(parametros.ParaCad(), TParacad());
     EXPECT_EQ(parametros.ParaCad(), TParacad());
     EXPECT_EQ(parametros.paracad, 2);
@@ -99,7 +99,7 @@ TEST(TParametrosBOTest, TabelaVaziaELidaDeNovoEAusenteFalha)
 TEST(TParametrosBOTest, ParametrosChaveValorLidosACadaChamada)
 {
     TBancoModelo banco;
-    TParametrosContados parametros(banco.Conexao());
+    TParametrosContadosParametrosBO parametros(banco.Conexao());
     EXPECT_EQ(parametros.getParaDiv(u"NAO_HA"_s), TParaDiv());
     parametros.getParaDiv(u"NAO_HA"_s);
     EXPECT_EQ(parametros.paraDiv, 2);
@@ -264,7 +264,7 @@ TEST(TParametrosBOTest, PorFilialGuardaAUltimaFilialPedida)
     banco.Executa({u"DELETE FROM PARAPRODUCAO"_s,
                    u"INSERT INTO PARAPRODUCAO (CODEMPRESA, FORMAPRODUCAO) VALUES ('01', 1)"_s,
                    u"INSERT INTO PARAPRODUCAO (CODEMPRESA, FORMAPRODUCAO) VALUES ('02', 0)"_s});
-    TParametrosContados parametros(banco.Conexao());
+    TParametrosContadosParametrosBO parametros(banco.Conexao());
     struct Caso
     {
         const char *nome;
@@ -286,7 +286,7 @@ TEST(TParametrosBOTest, ParaFatEmpSemLinhaEGravacao)
 {
     TBancoModelo banco;
     banco.Executa(u"DELETE FROM PARAFATEMP"_s);
-    TParametrosContados parametros(banco.Conexao());
+    TParametrosContadosParametrosBO parametros(banco.Conexao());
     EXPECT_EQ(parametros.getParaFatEmp(u"01"_s), TParafatemp());
     EXPECT_EQ(parametros.getParaFatEmp(u"01"_s).AgruparBoletos, -1);
     EXPECT_EQ(parametros.parafatemp, 2); // no row: read again

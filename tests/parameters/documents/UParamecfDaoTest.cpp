@@ -25,7 +25,7 @@ const QStringList g_naoLidas = {
     u"ObrigaVendedor2"_s,         u"ObrigaCliente"_s,         u"PesquisaRapidaCliente"_s,
     u"DiasPeriodoInicialLiq"_s,   u"DiasPeriodoFinalLiq"_s,   u"ObrigaValidarCaixaJava"_s};
 
-QString coluna(TBancoModelo &pBanco, const QString &pColuna)
+QString colunaParamecf(TBancoModelo &pBanco, const QString &pColuna)
 {
     return valoresGravados(pBanco,
                            u"SELECT "_s + pColuna + u" FROM PARAMECF WHERE CODEMPRESA = '01'"_s)
@@ -50,12 +50,12 @@ TEST(TParamecfDaoTest, LinhaVoltaComAsSenhasCifradas)
     EXPECT_EQ(Utilizapafecf(dao.FRetorna(u"01"_s)), u"N"_s);
     const TParamecf p = amostraEcf();
     EXPECT_TRUE(dao.FInsere(p));
-    EXPECT_EQ(coluna(banco, u"MENSAGEM"_s), u"<null>"_s); // the insert leaves the message
+    EXPECT_EQ(colunaParamecf(banco, u"MENSAGEM"_s), u"<null>"_s); // the insert leaves the message
     for (const QString &senha :
          {u"SENHACDL"_s, u"SENHAPROXYWS"_s, u"SENHAPROXYWSJAVA"_s, u"SENHAPROXYWSPEDIDO"_s}) {
         SCOPED_TRACE(senha.toStdString());
-        EXPECT_TRUE(SegredoGuardado::EstaCifrado(coluna(banco, senha)));
-        EXPECT_FALSE(coluna(banco, senha).contains(u"Segredo"_s));
+        EXPECT_TRUE(SegredoGuardado::EstaCifrado(colunaParamecf(banco, senha)));
+        EXPECT_FALSE(colunaParamecf(banco, senha).contains(u"Segredo"_s));
     }
     EXPECT_TRUE(dao.FUpdate(p)); // now the message too
     const TParamecf esperado = comoOConstrutor(p, g_naoLidas);
@@ -81,9 +81,9 @@ TEST(TParamecfDaoTest, AtualizacaoNaoTocaOQueOsPdvsGuardam)
     EXPECT_EQ(lido.Senhacdl, u"antiga"_s);  // an older plain value still reads
     lido.Validarest = u"S"_s;
     EXPECT_TRUE(dao.FUpdate(lido));
-    EXPECT_EQ(coluna(banco, u"TIPOCUPOMTROCA"_s), u"4"_s);
-    EXPECT_EQ(coluna(banco, u"IMPRIMEENDERECO"_s), u"1"_s);
-    EXPECT_TRUE(SegredoGuardado::EstaCifrado(coluna(banco, u"SENHACDL"_s)));
+    EXPECT_EQ(colunaParamecf(banco, u"TIPOCUPOMTROCA"_s), u"4"_s);
+    EXPECT_EQ(colunaParamecf(banco, u"IMPRIMEENDERECO"_s), u"1"_s);
+    EXPECT_TRUE(SegredoGuardado::EstaCifrado(colunaParamecf(banco, u"SENHACDL"_s)));
     TParamecf semLinha;
     semLinha.Codempresa = u"02"_s;
     EXPECT_FALSE(dao.FUpdateColecao(TColParamecf{{semLinha, lido}}));
@@ -103,12 +103,12 @@ TEST(TParamecfDaoTest, NovoModeloEGeracaoPelosPadroesDaTabela)
     TParamecf p;
     p.Codempresa = u"01"_s;
     dao.FInsere(p);
-    EXPECT_EQ(coluna(banco, u"TIPOAMBRZ"_s), u"0"_s);
-    EXPECT_EQ(coluna(banco, u"RECUPERADADOSCUPONS"_s), u"1"_s);
+    EXPECT_EQ(colunaParamecf(banco, u"TIPOAMBRZ"_s), u"0"_s);
+    EXPECT_EQ(colunaParamecf(banco, u"RECUPERADADOSCUPONS"_s), u"1"_s);
     dao.FDeleta(u"01"_s);
     EXPECT_TRUE(dao.fGeraParamECF(u"01"_s));
-    EXPECT_EQ(coluna(banco, u"TIPOAMBRZ"_s), u"-1"_s);
-    EXPECT_EQ(coluna(banco, u"INTERVALOSINCJAVA"_s), u"3"_s);
+    EXPECT_EQ(colunaParamecf(banco, u"TIPOAMBRZ"_s), u"-1"_s);
+    EXPECT_EQ(colunaParamecf(banco, u"INTERVALOSINCJAVA"_s), u"3"_s);
     EXPECT_EQ(mensagemDe([&] { dao.fGeraParamECF(u"01"_s); }).section(u'\r', 0, 0),
               u"Ocorreu um erro ao tentar gerar os dados da TParamecfDao."_s);
 }

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString coluna(TBancoModelo &pBanco, const QString &pColuna)
+QString colunaParanfse(TBancoModelo &pBanco, const QString &pColuna)
 {
     return valoresGravados(pBanco,
                            u"SELECT "_s + pColuna + u" FROM PARANFSE WHERE CODEMPRESA = '01'"_s)
@@ -32,15 +32,16 @@ TEST(TParanfseDaoTest, LinhaVoltaComASenhaCifradaEOTempoLimiteIntacto)
     });
     p.Codempresa = u"01"_s;
     EXPECT_TRUE(dao.FInsere(p));
-    EXPECT_TRUE(SegredoGuardado::EstaCifrado(coluna(banco, u"SENHAPREFEITURA"_s)));
-    EXPECT_FALSE(coluna(banco, u"SENHAPREFEITURA"_s).contains(u"Pref"_s));
-    EXPECT_EQ(coluna(banco, u"TIMEOUT"_s), u"30000"_s); // never written: the column's default
+    EXPECT_TRUE(SegredoGuardado::EstaCifrado(colunaParanfse(banco, u"SENHAPREFEITURA"_s)));
+    EXPECT_FALSE(colunaParanfse(banco, u"SENHAPREFEITURA"_s).contains(u"Pref"_s));
+    EXPECT_EQ(colunaParanfse(banco, u"TIMEOUT"_s),
+              u"30000"_s); // never written: the column's default
     banco.Executa(u"UPDATE PARANFSE SET TIMEOUT = 1234"_s);
     TParanfse lido = dao.FRetorna(u"01"_s).value();
     EXPECT_EQ(lido.TimeOut, 1234);
     lido.TimeOut = 5;
     EXPECT_TRUE(dao.FUpdate(lido));
-    EXPECT_EQ(coluna(banco, u"TIMEOUT"_s), u"1234"_s);
+    EXPECT_EQ(colunaParanfse(banco, u"TIMEOUT"_s), u"1234"_s);
     lido.TimeOut = p.TimeOut;
     EXPECT_EQ(lido, p);
     EXPECT_EQ(dao.RetornaIDPrefeitura(u"01"_s), 7);

@@ -26,7 +26,7 @@ TCartcon convenio(const QString &pCodigo, const QString &pJava)
     return c;
 }
 
-TCartconcompl complemento(const QString &pCodigo, const QString &pEmpresa, double pTaxa)
+TCartconcompl complementoCartcon(const QString &pCodigo, const QString &pEmpresa, double pTaxa)
 {
     TCartconcompl c;
     c.Codigo = pCodigo;
@@ -61,7 +61,7 @@ TEST(TCartconDaoTest, ConveniosComComplementosIdaEVolta)
     const TCartcon dois = convenio(u"0002"_s, u"J'2"_s);
     EXPECT_TRUE(dao.FInsere(dois));
     EXPECT_TRUE(complementos.FInsereColecao(TColCartconcompl{
-        {complemento(u"0002"_s, u"01"_s, 1.5), complemento(u"0002"_s, u"02"_s, 2)}}));
+        {complementoCartcon(u"0002"_s, u"01"_s, 1.5), complementoCartcon(u"0002"_s, u"02"_s, 2)}}));
     banco.Executa(u"UPDATE CARTCON SET IDOPERADORA = 44 WHERE CODIGO = '0002'"_s);
 
     const std::optional<TCartcon> lido = dao.FRetorna(u"0002"_s);
@@ -87,7 +87,7 @@ TEST(TCartconDaoTest, ConveniosComComplementosIdaEVolta)
     alterado.Nome = u"NOVO NOME"_s;
     EXPECT_FALSE(dao.FUpdateColecao(TColCartcon{{alterado, convenio(u"9999"_s, QString()), novo}}));
     EXPECT_EQ(dao.FRetorna(u"0002"_s)->Nome, u"NOVO NOME"_s);
-    EXPECT_TRUE(complementos.FUpdate(complemento(u"9999"_s, u"01"_s, 1)));
+    EXPECT_TRUE(complementos.FUpdate(complementoCartcon(u"9999"_s, u"01"_s, 1)));
 
     // Deleting an agreement leaves its complement rows.
     EXPECT_TRUE(dao.FDeleta(u"0002"_s));
@@ -99,7 +99,7 @@ TEST(TCartconDaoTest, ConveniosComComplementosIdaEVolta)
     EXPECT_EQ(mensagemDe([&] { dao.FInsere(novo); }).section(u'\r', 0, 0),
               u"Ocorreu um erro ao tentar inserir os dados da TCartconDao."_s);
     EXPECT_EQ(mensagemDe([&] {
-                  complementos.FInsere(complemento(u"0002"_s, u"02"_s, 1));
+                  complementos.FInsere(complementoCartcon(u"0002"_s, u"02"_s, 1));
               }).section(u'\r', 0, 0),
               u"Ocorreu um erro ao tentar inserir os dados da TCartconcomplDao."_s);
 }

@@ -29,7 +29,7 @@ TCliente cliente(const QString &pCodigo, const QString &pNome, const QString &pC
     return c;
 }
 
-TCompclie complemento(const QString &pCodigo)
+TCompclie complementoCliente(const QString &pCodigo)
 {
     TCompclie c;
     c.Codcliente = pCodigo;
@@ -88,7 +88,7 @@ TEST_F(TClienteDaoTest, ClientesComComplementoIdaEVolta)
     EXPECT_TRUE(dao.FInsereColecao(TColCliente()));
 
     TCliente c1 = cliente(u"0000'001"_s, u"ZECA"_s, u"12345678901"_s);
-    c1.CompCliente = complemento(c1.Codcliente);
+    c1.CompCliente = complementoCliente(c1.Codcliente);
     c1.CreditoDisponivel = 77; // not a column
     EXPECT_TRUE(
         dao.FInsereColecao(TColCliente{{c1, cliente(u"00000002"_s, u"ANA"_s, u"11222333000181"_s),
@@ -233,15 +233,15 @@ TEST_F(TClienteDaoTest, ComplementoSemAsColunasNovas)
 {
     TCompclieDao complementos(banco.Conexao());
     EXPECT_FALSE(complementos.FRetornaColecao().has_value());
-    const TCompclie c = complemento(u"00000001"_s);
+    const TCompclie c = complementoCliente(u"00000001"_s);
     EXPECT_TRUE(complementos.FInsere(c));
-    EXPECT_TRUE(complementos.FUpdate(complemento(u"99999999"_s))); // no row: no failure
+    EXPECT_TRUE(complementos.FUpdate(complementoCliente(u"99999999"_s))); // no row: no failure
     EXPECT_TRUE(complementos.FDeleta(u"99999999"_s));
     TCompclie esperado = c;
     esperado.CidadeNfe = complementos.FRetorna(u"00000001"_s)->CidadeNfe;
     EXPECT_EQ(complementos.FRetorna(u"00000001"_s), esperado);
     EXPECT_EQ(complementos.FRetornaColecao()->first().CidadeNfe, std::nullopt);
-    TCompclie semCidade = complemento(u"00000002"_s);
+    TCompclie semCidade = complementoCliente(u"00000002"_s);
     semCidade.Codcidadenfe = u"99999"_s;
     complementos.FInsere(semCidade);
     EXPECT_FALSE(complementos.FRetorna(u"00000002"_s)->CidadeNfe.has_value());

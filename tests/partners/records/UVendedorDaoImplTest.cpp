@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TVendedor vendedor(const QString &pCodigo, const QString &pEmpresa)
+TVendedor vendedorVendedor(const QString &pCodigo, const QString &pEmpresa)
 {
     TVendedor v;
     v.Codvendedor = pCodigo;
@@ -36,7 +36,8 @@ TEST(TVendedorDaoImplTest, VendedoresIdaEVoltaComFilial)
     EXPECT_FALSE(dao.FRetornaColecao(TCondicao()).has_value());
     EXPECT_FALSE(dao.FRetornaColecaoSimples(TCondicao()).has_value());
 
-    const TColVendend lista{{vendedor(u"0001"_s, u"01"_s), vendedor(u"0'2"_s, u"99"_s)}};
+    const TColVendend lista{
+        {vendedorVendedor(u"0001"_s, u"01"_s), vendedorVendedor(u"0'2"_s, u"99"_s)}};
     EXPECT_TRUE(dao.FInsereColecao(lista));
     std::optional<TVendedor> lido = dao.FRetorna(u"0001"_s, false);
     ASSERT_TRUE(lido.has_value());
@@ -69,13 +70,13 @@ TEST(TVendedorDaoImplTest, VendedoresIdaEVoltaComFilial)
     alterado.Nome = u"OUTRO"_s;
     EXPECT_TRUE(dao.FUpdate(alterado));
     EXPECT_EQ(dao.FRetornaNomeVendedor(u"0'2"_s), u"OUTRO"_s);
-    EXPECT_FALSE(dao.FUpdateColecao(TColVendend{{vendedor(u"9999"_s, u"01"_s), alterado}}));
+    EXPECT_FALSE(dao.FUpdateColecao(TColVendend{{vendedorVendedor(u"9999"_s, u"01"_s), alterado}}));
     EXPECT_TRUE(dao.FDeleta(u"0'2"_s));
     EXPECT_EQ(dao.FRetornaColecao(TCondicao())->size(), 1);
 
     // A failure in the middle of a list leaves the ones before it written.
     EXPECT_NE(mensagemDe([&] {
-                  dao.FInsereColecao(TColVendend{{vendedor(u"0003"_s, u"01"_s), lista[0]}});
+                  dao.FInsereColecao(TColVendend{{vendedorVendedor(u"0003"_s, u"01"_s), lista[0]}});
               }),
               u"(nada levantado)"_s);
     EXPECT_TRUE(dao.FRetorna(u"0003"_s, false).has_value());

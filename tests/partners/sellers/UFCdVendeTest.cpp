@@ -26,8 +26,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /// A seller row with the fields the register requires filled.
-QString vendedor(const QString &pCodigo, const QString &pTipo, const QString &pCpf,
-                 const QString &pExtra = {}, const QString &pValores = {})
+QString vendedorFCdVende(const QString &pCodigo, const QString &pTipo, const QString &pCpf,
+                         const QString &pExtra = {}, const QString &pValores = {})
 {
     return u"INSERT INTO VENDEND (CODVENDEDOR, NOME, TIPOVENDEDOR, ATIVO, CGCCPF, ESTADO,"
            u" BAIRRO, SENHATRANSF%4) VALUES ('%1', 'NOME %1', '%2', 'S', '%3', 'SP', 'CENTRO',"
@@ -74,8 +74,8 @@ protected:
 
 TEST_F(TFCdVendeTest, CodigosDigitadosENovos)
 {
-    banco.Executa({vendedor(u"0012"_s, u"V"_s, u"52998224725"_s),
-                   vendedor(u"3456"_s, u"V"_s, u"11144477735"_s)});
+    banco.Executa({vendedorFCdVende(u"0012"_s, u"V"_s, u"52998224725"_s),
+                   vendedorFCdVende(u"3456"_s, u"V"_s, u"11144477735"_s)});
     TFCdVende tela(banco.Conexao());
     consultaCodigo(tela, u"12"_s);
     EXPECT_EQ(tela.CodVendedor->text(), u"0012"_s);
@@ -96,7 +96,7 @@ TEST_F(TFCdVendeTest, CodigosDigitadosENovos)
     // Inclusion goes on for the next seller.
     EXPECT_EQ(tela.Modo(), u"I"_s);
 
-    banco.Executa(vendedor(u"0041"_s, u"V"_s, u"39053344705"_s));
+    banco.Executa(vendedorFCdVende(u"0041"_s, u"V"_s, u"39053344705"_s));
     preenche(tela, u"SEGUNDO"_s, u"11144477735"_s);
     tela.BtOk->click();
     EXPECT_EQ(consulta(u"SELECT CODVENDEDOR FROM VENDEND WHERE NOME = 'SEGUNDO'"_s),
@@ -110,11 +110,14 @@ TEST_F(TFCdVendeTest, CodigosDigitadosENovos)
 
 TEST_F(TFCdVendeTest, DesativarLevaOsPrepostosELinksLimitamNovos)
 {
-    banco.Executa(
-        {vendedor(u"0041"_s, u"V"_s, u"52998224725"_s, u", LINKSFORCAVENDAPREPOSTOS"_s, u", 3"_s),
-         vendedor(u"0010"_s, u"P"_s, u"11144477735"_s, u", CODVENDEDORRESPONSAVEL"_s, u", 41"_s),
-         vendedor(u"0011"_s, u"P"_s, u"39053344705"_s, u", CODVENDEDORRESPONSAVEL"_s, u", 41"_s),
-         vendedor(u"0012"_s, u"P"_s, u"86288366757"_s, u", CODVENDEDORRESPONSAVEL"_s, u", 41"_s)});
+    banco.Executa({vendedorFCdVende(u"0041"_s, u"V"_s, u"52998224725"_s,
+                                    u", LINKSFORCAVENDAPREPOSTOS"_s, u", 3"_s),
+                   vendedorFCdVende(u"0010"_s, u"P"_s, u"11144477735"_s,
+                                    u", CODVENDEDORRESPONSAVEL"_s, u", 41"_s),
+                   vendedorFCdVende(u"0011"_s, u"P"_s, u"39053344705"_s,
+                                    u", CODVENDEDORRESPONSAVEL"_s, u", 41"_s),
+                   vendedorFCdVende(u"0012"_s, u"P"_s, u"86288366757"_s,
+                                    u", CODVENDEDORRESPONSAVEL"_s, u", 41"_s)});
     TFCdVende tela(banco.Conexao());
 
     // A fourth agent of 0041 is refused.
@@ -153,9 +156,9 @@ TEST_F(TFCdVendeTest, DesativarLevaOsPrepostosELinksLimitamNovos)
 
 TEST_F(TFCdVendeTest, ExclusaoRecusadaPorClientesEDocumentos)
 {
-    banco.Executa({vendedor(u"0001"_s, u"V"_s, u"52998224725"_s),
-                   vendedor(u"0002"_s, u"V"_s, u"11144477735"_s),
-                   vendedor(u"0003"_s, u"V"_s, u"39053344705"_s),
+    banco.Executa({vendedorFCdVende(u"0001"_s, u"V"_s, u"52998224725"_s),
+                   vendedorFCdVende(u"0002"_s, u"V"_s, u"11144477735"_s),
+                   vendedorFCdVende(u"0003"_s, u"V"_s, u"39053344705"_s),
                    u"INSERT INTO ORCCABE (CODEMPRESA, CODORC, CODVENDEDOR) VALUES"
                    u" ('01', '000001', '0002')"_s});
     for (int i = 1; i <= 12; ++i)
@@ -188,9 +191,10 @@ TEST_F(TFCdVendeTest, SupervisoresEmLacoSaoRecusados)
 {
     banco.Executa(
         {u"DELETE FROM PARAPDV"_s, u"INSERT INTO PARAPDV (NETWORKMARKETING) VALUES ('S')"_s,
-         vendedor(u"0011"_s, u"S"_s, u"52998224725"_s, u", CODSUPERVISOR"_s, u", '0012'"_s),
-         vendedor(u"0012"_s, u"S"_s, u"11144477735"_s, u", CODSUPERVISOR"_s, u", '0013'"_s),
-         vendedor(u"0013"_s, u"S"_s, u"39053344705"_s, u", CODSUPERVISOR"_s, u", '0012'"_s)});
+         vendedorFCdVende(u"0011"_s, u"S"_s, u"52998224725"_s, u", CODSUPERVISOR"_s, u", '0012'"_s),
+         vendedorFCdVende(u"0012"_s, u"S"_s, u"11144477735"_s, u", CODSUPERVISOR"_s, u", '0013'"_s),
+         vendedorFCdVende(u"0013"_s, u"S"_s, u"39053344705"_s, u", CODSUPERVISOR"_s,
+                          u", '0012'"_s)});
     TFCdVende tela(banco.Conexao());
     EXPECT_TRUE(tela.TiposVendedor->button(TFCdVende::tvRede)->isVisibleTo(&tela));
     tela.BtInc->click();
@@ -206,8 +210,9 @@ TEST_F(TFCdVendeTest, SupervisoresEmLacoSaoRecusados)
 
 TEST_F(TFCdVendeTest, ListagemEscTodasAsRotasCancelarNada)
 {
-    banco.Executa({vendedor(u"0001"_s, u"V"_s, u"52998224725"_s, u", CEP"_s, u", '01310100'"_s),
-                   vendedor(u"0002"_s, u"V"_s, u"11144477735"_s)});
+    banco.Executa(
+        {vendedorFCdVende(u"0001"_s, u"V"_s, u"52998224725"_s, u", CEP"_s, u", '01310100'"_s),
+         vendedorFCdVende(u"0002"_s, u"V"_s, u"11144477735"_s)});
     int impressas = 0;
     TMotorGravado motor;
     ListagemTexto::Define([&](TFbConexao &, QWidget *, const TListagemTexto &pListagem) {
@@ -267,12 +272,12 @@ TEST_F(TFCdVendeTest, CepPeloServicoEVideoSoNaWeb)
 
 TEST_F(TFCdVendeTest, PesquisaNavegacaoEExibicao)
 {
-    banco.Executa(
-        {vendedor(u"0001"_s, u"V"_s, u"52998224725"_s),
-         u"UPDATE VENDEND SET NOME = 'ANA PAULA' WHERE CODVENDEDOR = '0001'"_s,
-         vendedor(u"0002"_s, u"P"_s, u"11144477735"_s, u", CODVENDEDORRESPONSAVEL"_s, u", 1"_s),
-         vendedor(u"0003"_s, u"X"_s, u"11222333000181"_s),
-         u"UPDATE VENDEND SET NOME = 'ANA PREPOSTA' WHERE CODVENDEDOR = '0003'"_s});
+    banco.Executa({vendedorFCdVende(u"0001"_s, u"V"_s, u"52998224725"_s),
+                   u"UPDATE VENDEND SET NOME = 'ANA PAULA' WHERE CODVENDEDOR = '0001'"_s,
+                   vendedorFCdVende(u"0002"_s, u"P"_s, u"11144477735"_s,
+                                    u", CODVENDEDORRESPONSAVEL"_s, u", 1"_s),
+                   vendedorFCdVende(u"0003"_s, u"X"_s, u"11222333000181"_s),
+                   u"UPDATE VENDEND SET NOME = 'ANA PREPOSTA' WHERE CODVENDEDOR = '0003'"_s});
     TFCdVende tela(banco.Conexao());
     tela.BtPesq->click();
     EXPECT_TRUE(tela.PainelPesquisa->isVisibleTo(&tela));

@@ -16,8 +16,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /// A seller row: code, type, responsible seller (0 for none), supervisor, links allowed.
-QString vendedor(const QString &pCodigo, const QString &pTipo, int pResponsavel = 0,
-                 const QString &pSupervisor = {}, const QString &pLinks = u"NULL"_s)
+QString vendedorVendedorBO(const QString &pCodigo, const QString &pTipo, int pResponsavel = 0,
+                           const QString &pSupervisor = {}, const QString &pLinks = u"NULL"_s)
 {
     return u"INSERT INTO VENDEND (CODVENDEDOR, NOME, TIPOVENDEDOR, ATIVO, CODVENDEDORRESPONSAVEL,"
            u" CODSUPERVISOR, LINKSFORCAVENDAPREPOSTOS, SENHATRANSF) VALUES ('%1', 'NOME %1', '%2',"
@@ -37,8 +37,9 @@ TEST(TVendedorBOTest, CodigoNovoGravacaoEDesativacaoDosPrepostos)
     novo.Ativo = u"S"_s;
     EXPECT_EQ(bo.Grava(novo, true, true), u"0001"_s);
 
-    banco.Executa({vendedor(u"0041"_s, u"V"_s), vendedor(u"0010"_s, u"P"_s, 41),
-                   vendedor(u"0011"_s, u"P"_s, 41), vendedor(u"0012"_s, u"P"_s, 1),
+    banco.Executa({vendedorVendedorBO(u"0041"_s, u"V"_s), vendedorVendedorBO(u"0010"_s, u"P"_s, 41),
+                   vendedorVendedorBO(u"0011"_s, u"P"_s, 41),
+                   vendedorVendedorBO(u"0012"_s, u"P"_s, 1),
                    u"INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('X1', 'A MAO')"_s});
     EXPECT_EQ(bo.Grava(novo, true, true), u"0042"_s);
 
@@ -66,10 +67,11 @@ TEST(TVendedorBOTest, CodigoNovoGravacaoEDesativacaoDosPrepostos)
 TEST(TVendedorBOTest, LinksDePrepostosESupervisoresEmLaco)
 {
     TBancoModelo banco;
-    banco.Executa({u"DELETE FROM VENDEND"_s, vendedor(u"0001"_s, u"V"_s, 0, {}, u"3"_s),
-                   vendedor(u"0002"_s, u"P"_s, 1), vendedor(u"0003"_s, u"P"_s, 1),
-                   vendedor(u"0004"_s, u"P"_s, 1), vendedor(u"0005"_s, u"V"_s),
-                   vendedor(u"0006"_s, u"P"_s, 5)});
+    banco.Executa({u"DELETE FROM VENDEND"_s, vendedorVendedorBO(u"0001"_s, u"V"_s, 0, {}, u"3"_s),
+                   vendedorVendedorBO(u"0002"_s, u"P"_s, 1),
+                   vendedorVendedorBO(u"0003"_s, u"P"_s, 1),
+                   vendedorVendedorBO(u"0004"_s, u"P"_s, 1), vendedorVendedorBO(u"0005"_s, u"V"_s),
+                   vendedorVendedorBO(u"0006"_s, u"P"_s, 5)});
     TVendedorBO bo(banco.Conexao());
     EXPECT_EQ(bo.FSemLinksParaPreposto(u"1"_s, u"0009"_s),
               u"O vendedor 0001 - NOME 0001 não possui links disponíveis para um novo cadastro de"
@@ -79,10 +81,11 @@ TEST(TVendedorBOTest, LinksDePrepostosESupervisoresEmLaco)
     // No limit set: any number of agents.
     EXPECT_EQ(bo.FSemLinksParaPreposto(u"0005"_s, u"0009"_s), QString());
 
-    banco.Executa({vendedor(u"0011"_s, u"S"_s, 0, u"0012"_s),
-                   vendedor(u"0012"_s, u"S"_s, 0, u"0013"_s),
-                   vendedor(u"0013"_s, u"S"_s, 0, u"0012"_s),
-                   vendedor(u"0014"_s, u"S"_s, 0, u"0015"_s), vendedor(u"0015"_s, u"S"_s)});
+    banco.Executa({vendedorVendedorBO(u"0011"_s, u"S"_s, 0, u"0012"_s),
+                   vendedorVendedorBO(u"0012"_s, u"S"_s, 0, u"0013"_s),
+                   vendedorVendedorBO(u"0013"_s, u"S"_s, 0, u"0012"_s),
+                   vendedorVendedorBO(u"0014"_s, u"S"_s, 0, u"0015"_s),
+                   vendedorVendedorBO(u"0015"_s, u"S"_s)});
     struct Caso
     {
         const char *nome;
@@ -103,8 +106,8 @@ TEST(TVendedorBOTest, LinksDePrepostosESupervisoresEmLaco)
 TEST(TVendedorBOTest, ExclusaoRecusadaOuTrocadaPorDesativacao)
 {
     TBancoModelo banco;
-    banco.Executa({u"DELETE FROM VENDEND"_s, vendedor(u"0001"_s, u"V"_s),
-                   vendedor(u"0002"_s, u"V"_s), vendedor(u"0003"_s, u"V"_s)});
+    banco.Executa({u"DELETE FROM VENDEND"_s, vendedorVendedorBO(u"0001"_s, u"V"_s),
+                   vendedorVendedorBO(u"0002"_s, u"V"_s), vendedorVendedorBO(u"0003"_s, u"V"_s)});
     for (int i = 1; i <= 12; ++i)
         banco.Executa(u"INSERT INTO CLIENTE (CODCLIENTE, NOME, CODVENDEND1) VALUES"
                       u" ('C%1', 'CLIENTE %1', '0001')"_s.arg(i, 2, 10, QChar(u'0')));

@@ -6,7 +6,7 @@
 
 namespace {
 
-std::shared_ptr<TPedidoIRelacionado> registro(double pQuantidade)
+std::shared_ptr<TPedidoIRelacionado> registroPedidoIRelacionado(double pQuantidade)
 {
     auto resultado = std::make_shared<TPedidoIRelacionado>();
     resultado->Quantidade = pQuantidade;
@@ -24,12 +24,12 @@ TEST(TPedidoIRelacionadoTest, RegistroNovoEAmarraDeEntregaFutura)
 
 TEST(TPedidoIRelacionadoTest, TotalELimpeza)
 {
-    const auto mantido = registro(3);
+    const auto mantido = registroPedidoIRelacionado(3);
     TColPedidoIRelacionado lista;
     EXPECT_EQ(lista.QuantidadeTotal(), 0.0);
     lista.Adiciona(mantido);
-    lista.Adiciona(registro(2.5));
-    lista.Adiciona(registro(0));
+    lista.Adiciona(registroPedidoIRelacionado(2.5));
+    lista.Adiciona(registroPedidoIRelacionado(0));
     EXPECT_DOUBLE_EQ(lista.QuantidadeTotal(), 5.5);
     EXPECT_EQ(lista.Retorna(0), mantido);
     EXPECT_THROW(lista.Retorna(3), EBase);

@@ -9,8 +9,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TPedidoi item(double pQuantidade, double pPreco, double pDesconto,
-              const QString &pTipoprod = QString())
+TPedidoi itemPedidoc(double pQuantidade, double pPreco, double pDesconto,
+                     const QString &pTipoprod = QString())
 {
     TPedidoi resultado;
     resultado.Quantidade = pQuantidade;
@@ -52,7 +52,7 @@ TEST(TPedidocTest, TotalDesconto)
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
         TPedidoc pedido;
-        pedido.Itens->PAdiciona(item(3, 11.50, 0.37));
+        pedido.Itens->PAdiciona(itemPedidoc(3, 11.50, 0.37));
         pedido.Descontoperc = caso.descontoPerc;
         pedido.Descontovlr = caso.descontoVlr;
         EXPECT_NEAR(pedido.TotalDesconto(), caso.esperado, 1e-9);
@@ -66,9 +66,9 @@ TEST(TPedidocTest, TotalDesconto)
 TEST(TPedidocTest, QuantidadeProdutosDeixaServicosDeFora)
 {
     TPedidoc pedido;
-    pedido.Itens->PAdiciona(item(2, 1, 0, u"S"_s));
+    pedido.Itens->PAdiciona(itemPedidoc(2, 1, 0, u"S"_s));
     EXPECT_EQ(pedido.QuantidadeProdutos(), 0.0);
-    pedido.Itens->PAdiciona(item(3.5, 1, 0, u"P"_s));
+    pedido.Itens->PAdiciona(itemPedidoc(3.5, 1, 0, u"P"_s));
     EXPECT_EQ(pedido.QuantidadeProdutos(), 3.5);
 }
 

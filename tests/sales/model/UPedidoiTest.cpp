@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TPedidoi item(const QString &pCodProd, const QString &pCodGrade, int pIdItem, int pSequencia)
+TPedidoi itemPedidoi(const QString &pCodProd, const QString &pCodGrade, int pIdItem, int pSequencia)
 {
     TPedidoi resultado;
     resultado.Produto->Codprod = pCodProd;
@@ -37,7 +37,7 @@ TEST(TPedidoiTest, CopiaCompartilhaOProduto)
     std::weak_ptr<TProduto> produto;
     {
         TColPedidoi lista;
-        lista.PAdiciona(item(u"000001"_s, u"0000"_s, 1, 1));
+        lista.PAdiciona(itemPedidoi(u"000001"_s, u"0000"_s, 1, 1));
         TPedidoi copia = lista.first();
         produto = copia.Produto;
         lista.clear();
@@ -49,9 +49,9 @@ TEST(TPedidoiTest, CopiaCompartilhaOProduto)
 TEST(TPedidoiTest, BuscaPorProduto)
 {
     TColPedidoi lista;
-    lista.PAdiciona(item(u"000010"_s, u"0001"_s, 1, 1));
-    lista.PAdiciona(item(u"000010"_s, u"0002"_s, 2, 2));
-    lista.PAdiciona(item(u"00012"_s, u"0000"_s, 3, 3));
+    lista.PAdiciona(itemPedidoi(u"000010"_s, u"0001"_s, 1, 1));
+    lista.PAdiciona(itemPedidoi(u"000010"_s, u"0002"_s, 2, 2));
+    lista.PAdiciona(itemPedidoi(u"00012"_s, u"0000"_s, 3, 3));
 
     struct Caso
     {
@@ -86,7 +86,7 @@ TEST(TPedidoiTest, RetornaPorPosicao)
 {
     TColPedidoi lista;
     EXPECT_EQ(lista.FRetorna(0), nullptr);
-    lista.PAdiciona(item(u"000001"_s, u"0000"_s, 1, 7));
+    lista.PAdiciona(itemPedidoi(u"000001"_s, u"0000"_s, 1, 7));
     ASSERT_NE(lista.FRetorna(0), nullptr);
     EXPECT_EQ(lista.FRetorna(0)->Sequencia, 7);
     EXPECT_THROW(lista.FRetorna(1), EBase);

@@ -6,8 +6,8 @@
 
 namespace {
 
-std::shared_ptr<TPedidoidevolucao> registro(double pQuantidade, double pDesconto,
-                                            double pAcrescimo = 0.0)
+std::shared_ptr<TPedidoidevolucao> registroPedidoidevolucao(double pQuantidade, double pDesconto,
+                                                            double pAcrescimo = 0.0)
 {
     auto resultado = std::make_shared<TPedidoidevolucao>();
     resultado->Quantidade = pQuantidade;
@@ -35,8 +35,16 @@ TEST(TPedidoidevolucaoTest, TotaisPonderadosPelaQuantidade)
         double acrescimo;
     };
     const Caso casos[] = {
-        {"média ponderada", {{registro(2, 1.50), registro(6, 0.50)}}, 8, 0.75, 0},
-        {"sem descontos", {{registro(2, 0), registro(3, 0, 1)}}, 5, 0, 0.6},
+        {"média ponderada",
+         {{registroPedidoidevolucao(2, 1.50), registroPedidoidevolucao(6, 0.50)}},
+         8,
+         0.75,
+         0},
+        {"sem descontos",
+         {{registroPedidoidevolucao(2, 0), registroPedidoidevolucao(3, 0, 1)}},
+         5,
+         0,
+         0.6},
         {"lista vazia", {}, 0, 0, 0},
     };
     for (const Caso &caso : casos) {
@@ -49,7 +57,7 @@ TEST(TPedidoidevolucaoTest, TotaisPonderadosPelaQuantidade)
 
 TEST(TPedidoidevolucaoTest, LimparAListaNaoLiberaOsRegistros)
 {
-    const auto mantido = registro(2, 1);
+    const auto mantido = registroPedidoidevolucao(2, 1);
     TColPedidoidevolucao lista;
     lista.PAdiciona(mantido);
     EXPECT_EQ(lista.FRetorna(0), mantido);

@@ -6,7 +6,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::shared_ptr<TDocumentoOrigemItem> item(const QString &pDocumento, double pQuantidade)
+std::shared_ptr<TDocumentoOrigemItem> itemSelecaoDoctoOrigem(const QString &pDocumento,
+                                                             double pQuantidade)
 {
     auto resultado = std::make_shared<TDocumentoOrigemItem>();
     resultado->Documento = pDocumento;
@@ -27,9 +28,9 @@ TEST(TSelecaoDoctoOrigemTest, ItensPorDocumento)
 {
     TColDocumentoOrigemItem itens;
     EXPECT_EQ(itens.TotalQuantidade(), 0.0);
-    itens.Adiciona(item(u"000123"_s, 2));
-    itens.Adiciona(item(u"000124"_s, 1));
-    itens.Adiciona(item(u"000123"_s, 3));
+    itens.Adiciona(itemSelecaoDoctoOrigem(u"000123"_s, 2));
+    itens.Adiciona(itemSelecaoDoctoOrigem(u"000124"_s, 1));
+    itens.Adiciona(itemSelecaoDoctoOrigem(u"000123"_s, 3));
     EXPECT_EQ(itens.RetornaItens(u"000123"_s).TotalQuantidade(), 5.0);
     EXPECT_TRUE(itens.RetornaItens(u"123"_s).isEmpty());
     itens.insert(1, nullptr); // the walk ends at an empty entry
@@ -38,7 +39,7 @@ TEST(TSelecaoDoctoOrigemTest, ItensPorDocumento)
     TColDocumentoOrigem documentos;
     auto documento = std::make_shared<TDocumentoOrigem>();
     documento->Documento = u"000123"_s;
-    documento->Itens->Adiciona(item(u"000123"_s, 4));
+    documento->Itens->Adiciona(itemSelecaoDoctoOrigem(u"000123"_s, 4));
     documentos.Adiciona(documento);
     EXPECT_EQ(documentos.RetornaItens(u"000123"_s), documento->Itens);
     EXPECT_EQ(documentos.RetornaItens(u"000999"_s), nullptr);

@@ -16,8 +16,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QAction *entrada(QMenu &pMenu, const QString &pNome, const QString &pDica,
-                 const QString &pCaption = u"Entrada"_s)
+QAction *entradaDireitosMenu(QMenu &pMenu, const QString &pNome, const QString &pDica,
+                             const QString &pCaption = u"Entrada"_s)
 {
     QAction *acao = pMenu.addAction(pCaption);
     acao->setObjectName(pNome);
@@ -43,11 +43,11 @@ protected:
     void SetUp() override
     {
         QMenu *cadastros = menu.addMenu(u"C&adastros"_s);
-        entrada(*cadastros, u"CdProd"_s, u"FCdProd"_s);
-        entrada(*cadastros, u"ConPreEs"_s, u"FConEstFiliais;FCoPreEs"_s);
-        entrada(*cadastros, u"PREVENDA"_s, u"FPreVenda"_s);
+        entradaDireitosMenu(*cadastros, u"CdProd"_s, u"FCdProd"_s);
+        entradaDireitosMenu(*cadastros, u"ConPreEs"_s, u"FConEstFiliais;FCoPreEs"_s);
+        entradaDireitosMenu(*cadastros, u"PREVENDA"_s, u"FPreVenda"_s);
         QMenu *utilitarios = menu.addMenu(u"&Utilitários"_s);
-        entrada(*utilitarios, u"Sair1"_s, u"Sair"_s, u"&Sair"_s);
+        entradaDireitosMenu(*utilitarios, u"Sair1"_s, u"Sair"_s, u"&Sair"_s);
         funcoes::CarregaTabelaAcessos(conexao);
     }
 
@@ -112,7 +112,7 @@ TEST_F(TDireitosMenuTest, EntradasQueQuebramAsRegrasEncerram)
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
         QMenuBar barra;
-        entrada(*barra.addMenu(u"C&adastros"_s), caso.entrada, caso.dica);
+        entradaDireitosMenu(*barra.addMenu(u"C&adastros"_s), caso.entrada, caso.dica);
         TMensagensGravadas mensagens;
         const TDireitosUsuario direitos(true, {});
         EXPECT_THROW(TDireitosMenu(direitos).Aplica(barra), EMenuInvalido);

@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QAction *entrada(QMenu &pMenu, const QString &pNome, const QString &pCaption)
+QAction *entradaConfiguraMeuMenu(QMenu &pMenu, const QString &pNome, const QString &pCaption)
 {
     QAction *acao = pMenu.addAction(pCaption);
     acao->setObjectName(pNome);
@@ -37,15 +37,15 @@ protected:
     void SetUp() override
     {
         QMenu *cadastros = menu.addMenu(u"&Cadastros"_s);
-        produtos = entrada(*cadastros, u"CdProd"_s, u"&Produtos"_s);
-        entrada(*cadastros, u"CdCli"_s, u"C&lientes"_s)->setEnabled(false);
+        produtos = entradaConfiguraMeuMenu(*cadastros, u"CdProd"_s, u"&Produtos"_s);
+        entradaConfiguraMeuMenu(*cadastros, u"CdCli"_s, u"C&lientes"_s)->setEnabled(false);
         cadastros->addSeparator();
         QMenu *notas = menu.addMenu(u"&Movimento"_s)->addMenu(u"&Notas"_s);
-        entrada(*notas, u"NfEnt"_s, u"&Entrada"_s);
+        entradaConfiguraMeuMenu(*notas, u"NfEnt"_s, u"&Entrada"_s);
         QMenu *oculto = menu.addMenu(u"Oculto"_s);
         oculto->menuAction()->setVisible(false);
-        entrada(*oculto, u"Escond"_s, u"Escondida"_s);
-        entrada(*menu.addMenu(u"&Utilitários"_s), u"Sair1"_s, u"&Sair"_s);
+        entradaConfiguraMeuMenu(*oculto, u"Escond"_s, u"Escondida"_s);
+        entradaConfiguraMeuMenu(*menu.addMenu(u"&Utilitários"_s), u"Sair1"_s, u"&Sair"_s);
         QObject::connect(produtos, &QAction::triggered, [this] { ++produtosAbertos; });
     }
 

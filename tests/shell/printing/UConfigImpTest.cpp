@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <class T> T *controle(const TConfigImp &pTela, const QString &pNome)
+template <class T> T *controleConfigImp(const TConfigImp &pTela, const QString &pNome)
 {
     return pTela.findChild<T *>(pNome);
 }
@@ -80,17 +80,19 @@ TEST_F(TConfigImpTest, LinhaLocalMarcaConfiguracaoLocalENomeiaOComputador)
     linha(computador, 72, u"/dev/usb/lp0"_s);
     TConfigImp tela(banco.Conexao(), u"FRelTest"_s);
     tela.show();
-    const auto *local = controle<QCheckBox>(tela, u"CheckLocal"_s);
+    const auto *local = controleConfigImp<QCheckBox>(tela, u"CheckLocal"_s);
     EXPECT_TRUE(local->isChecked());
     EXPECT_FALSE(local->isEnabled());
-    EXPECT_TRUE(controle<QLabel>(tela, u"Panel1"_s)->text().endsWith(u" ("_s + computador + u')'));
-    EXPECT_EQ(controle<QSpinBox>(tela, u"Linhas"_s)->value(), 72);
-    EXPECT_EQ(controle<QSpinBox>(tela, u"Cabecalho"_s)->value(), 3);
-    EXPECT_EQ(controle<QComboBox>(tela, u"MostraPorta"_s)->currentText(), u"/dev/usb/lp0"_s);
-    EXPECT_EQ(controle<QComboBox>(tela, u"MostraImpressoras"_s)->currentText(), u"Rima"_s);
+    EXPECT_TRUE(
+        controleConfigImp<QLabel>(tela, u"Panel1"_s)->text().endsWith(u" ("_s + computador + u')'));
+    EXPECT_EQ(controleConfigImp<QSpinBox>(tela, u"Linhas"_s)->value(), 72);
+    EXPECT_EQ(controleConfigImp<QSpinBox>(tela, u"Cabecalho"_s)->value(), 3);
+    EXPECT_EQ(controleConfigImp<QComboBox>(tela, u"MostraPorta"_s)->currentText(),
+              u"/dev/usb/lp0"_s);
+    EXPECT_EQ(controleConfigImp<QComboBox>(tela, u"MostraImpressoras"_s)->currentText(), u"Rima"_s);
     EXPECT_TRUE(tela.findChildren<QRadioButton *>().at(2)->isChecked()); // 17.5 cpi
-    EXPECT_TRUE(controle<QCheckBox>(tela, u"CheckNegrito"_s)->isChecked());
-    EXPECT_FALSE(controle<QCheckBox>(tela, u"CheckExpandido"_s)->isChecked());
+    EXPECT_TRUE(controleConfigImp<QCheckBox>(tela, u"CheckNegrito"_s)->isChecked());
+    EXPECT_FALSE(controleConfigImp<QCheckBox>(tela, u"CheckExpandido"_s)->isChecked());
     EXPECT_TRUE(mensagens.todas().isEmpty());
 }
 
@@ -99,13 +101,14 @@ TEST_F(TConfigImpTest, SemMarcarNadaValeSoParaAProximaImpressao)
     linha(u"*DEFAULT*"_s, 66);
     TConfigImp tela(banco.Conexao(), u"FRelTest"_s);
     tela.show();
-    EXPECT_TRUE(
-        controle<QLabel>(tela, u"Panel1"_s)->text().startsWith(u"Opcões de Impressão para o : "_s));
-    EXPECT_FALSE(controle<QLabel>(tela, u"Panel1"_s)->text().contains(u'('));
-    controle<QSpinBox>(tela, u"Linhas"_s)->setValue(40);
-    controle<QComboBox>(tela, u"MostraPorta"_s)->setCurrentIndex(0);
-    controle<QCheckBox>(tela, u"ChkImpWindows"_s)->setChecked(true);
-    controle<QPushButton>(tela, u"BtOK"_s)->click();
+    EXPECT_TRUE(controleConfigImp<QLabel>(tela, u"Panel1"_s)
+                    ->text()
+                    .startsWith(u"Opcões de Impressão para o : "_s));
+    EXPECT_FALSE(controleConfigImp<QLabel>(tela, u"Panel1"_s)->text().contains(u'('));
+    controleConfigImp<QSpinBox>(tela, u"Linhas"_s)->setValue(40);
+    controleConfigImp<QComboBox>(tela, u"MostraPorta"_s)->setCurrentIndex(0);
+    controleConfigImp<QCheckBox>(tela, u"ChkImpWindows"_s)->setChecked(true);
+    controleConfigImp<QPushButton>(tela, u"BtOK"_s)->click();
     EXPECT_EQ(linhas(), QStringList{u"*DEFAULT*:66:LPT2"_s});
     const std::array<QString, 11> esperado = {u"40"_s,        u"3"_s,    u"2"_s,    QString(),
                                               u"pCompr175"_s, u"True"_s, QString(), u"True"_s,
@@ -121,12 +124,12 @@ TEST_F(TConfigImpTest, SalvarComoPadraoTiraALinhaLocalEMudaADefault)
     funcoes::ConfigImpressaoAvulsa[0] = u"50"_s;
     TConfigImp tela(banco.Conexao(), u"FRelTest"_s);
     tela.show();
-    controle<QSpinBox>(tela, u"Linhas"_s)->setValue(70);
-    auto *local = controle<QCheckBox>(tela, u"CheckLocal"_s);
+    controleConfigImp<QSpinBox>(tela, u"Linhas"_s)->setValue(70);
+    auto *local = controleConfigImp<QCheckBox>(tela, u"CheckLocal"_s);
     ASSERT_TRUE(local->isEnabled()); // a changed length may go to every computer
     local->setChecked(false);
-    controle<QCheckBox>(tela, u"CheckPadrao"_s)->setChecked(true);
-    controle<QPushButton>(tela, u"BtOK"_s)->click();
+    controleConfigImp<QCheckBox>(tela, u"CheckPadrao"_s)->setChecked(true);
+    controleConfigImp<QPushButton>(tela, u"BtOK"_s)->click();
     EXPECT_EQ(linhas(), QStringList{u"*DEFAULT*:70:LPT2"_s});
     EXPECT_TRUE(funcoes::ConfigImpressaoAvulsa[0].isEmpty());
     EXPECT_TRUE(mensagens.todas().isEmpty());
@@ -139,14 +142,14 @@ TEST_F(TConfigImpTest, PortaDigitadaGravaComoFoiDigitadaEVoltaNaTela)
     {
         TConfigImp tela(banco.Conexao(), u"FRelTest"_s);
         tela.show();
-        controle<QComboBox>(tela, u"MostraPorta"_s)->setEditText(caminho);
-        controle<QCheckBox>(tela, u"CheckLocal"_s)->setChecked(true);
-        controle<QPushButton>(tela, u"BtOK"_s)->click();
+        controleConfigImp<QComboBox>(tela, u"MostraPorta"_s)->setEditText(caminho);
+        controleConfigImp<QCheckBox>(tela, u"CheckLocal"_s)->setChecked(true);
+        controleConfigImp<QPushButton>(tela, u"BtOK"_s)->click();
     }
     EXPECT_EQ(linhas(), (QStringList{u"*DEFAULT*:66:LPT2"_s, computador + u":66:"_s + caminho}));
     TConfigImp tela(banco.Conexao(), u"FRelTest"_s);
     tela.show();
-    EXPECT_EQ(controle<QComboBox>(tela, u"MostraPorta"_s)->currentText(), caminho);
+    EXPECT_EQ(controleConfigImp<QComboBox>(tela, u"MostraPorta"_s)->currentText(), caminho);
 }
 
 TEST_F(TConfigImpTest, RecusaLinhasAbaixoDeDezEPortaQueNaoEhCaminhoNemFila)
@@ -182,10 +185,10 @@ TEST_F(TConfigImpTest, RecusaLinhasAbaixoDeDezEPortaQueNaoEhCaminhoNemFila)
         mensagens.limpa();
         TConfigImp tela(banco.Conexao(), u"FRelTest"_s);
         tela.show();
-        controle<QSpinBox>(tela, u"Linhas"_s)->setValue(caso.linhas);
-        controle<QComboBox>(tela, u"MostraPorta"_s)->setEditText(caso.porta);
-        controle<QCheckBox>(tela, u"CheckPadrao"_s)->setChecked(true);
-        controle<QPushButton>(tela, u"BtOK"_s)->click();
+        controleConfigImp<QSpinBox>(tela, u"Linhas"_s)->setValue(caso.linhas);
+        controleConfigImp<QComboBox>(tela, u"MostraPorta"_s)->setEditText(caso.porta);
+        controleConfigImp<QCheckBox>(tela, u"CheckPadrao"_s)->setChecked(true);
+        controleConfigImp<QPushButton>(tela, u"BtOK"_s)->click();
         EXPECT_EQ(mensagens.informacoes(), caso.informacoes);
         EXPECT_EQ(mensagens.alertas(), caso.alertas);
         EXPECT_EQ(linhas(), QStringList{caso.gravado});
@@ -217,12 +220,12 @@ TEST_F(TConfigImpTest, RestauraPadraoDoRelatorioOuAPrimeiraLinha)
         // Without a stored row, the dialog opens with the defaults.
         TConfigImp tela(banco.Conexao(), caso.nomeForm);
         tela.show();
-        EXPECT_EQ(controle<QSpinBox>(tela, u"Linhas"_s)->value(), caso.linhas);
-        EXPECT_EQ(controle<QComboBox>(tela, u"MostraPorta"_s)->currentText(), caso.porta);
-        EXPECT_EQ(controle<QComboBox>(tela, u"MostraImpressoras"_s)->currentText(),
+        EXPECT_EQ(controleConfigImp<QSpinBox>(tela, u"Linhas"_s)->value(), caso.linhas);
+        EXPECT_EQ(controleConfigImp<QComboBox>(tela, u"MostraPorta"_s)->currentText(), caso.porta);
+        EXPECT_EQ(controleConfigImp<QComboBox>(tela, u"MostraImpressoras"_s)->currentText(),
                   caso.impressora);
         EXPECT_TRUE(tela.findChildren<QRadioButton *>().at(caso.compressao)->isChecked());
-        EXPECT_FALSE(controle<QCheckBox>(tela, u"CheckLocal"_s)->isChecked());
+        EXPECT_FALSE(controleConfigImp<QCheckBox>(tela, u"CheckLocal"_s)->isChecked());
     }
 }
 
@@ -232,12 +235,13 @@ TEST_F(TConfigImpTest, FalhaAoGravarAvisaEMantemALinhaLocal)
     linha(computador, 72);
     TConfigImp tela(banco.Conexao(), u"FRelTest"_s);
     tela.show();
-    controle<QSpinBox>(tela, u"Linhas"_s)->setValue(70);
-    controle<QCheckBox>(tela, u"CheckLocal"_s)->setChecked(false);
-    controle<QCheckBox>(tela, u"CheckPadrao"_s)->setChecked(true);
+    controleConfigImp<QSpinBox>(tela, u"Linhas"_s)->setValue(70);
+    controleConfigImp<QCheckBox>(tela, u"CheckLocal"_s)->setChecked(false);
+    controleConfigImp<QCheckBox>(tela, u"CheckPadrao"_s)->setChecked(true);
     // Longer than the column: the write fails after this computer's row was deleted.
-    controle<QComboBox>(tela, u"MostraPorta"_s)->setEditText(u"/dev/"_s + QString(70, u'x'));
-    controle<QPushButton>(tela, u"BtOK"_s)->click();
+    controleConfigImp<QComboBox>(tela, u"MostraPorta"_s)
+        ->setEditText(u"/dev/"_s + QString(70, u'x'));
+    controleConfigImp<QPushButton>(tela, u"BtOK"_s)->click();
     ASSERT_EQ(mensagens.alertas().size(), 1);
     EXPECT_TRUE(mensagens.alertas().first().startsWith(
         u"Ocorreu um erro durante a gravação dos dados:\r"_s));

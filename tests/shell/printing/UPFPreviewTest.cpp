@@ -131,7 +131,7 @@ int paginasDoPdf(const QString &pPdf)
     return achado.hasMatch() ? achado.captured(1).toInt() : -1;
 }
 
-template <class T> T *controle(const QWidget &pTela, const QString &pNome)
+template <class T> T *controlePFPreview(const QWidget &pTela, const QString &pNome)
 {
     T *achado = pTela.findChild<T *>(pNome);
     EXPECT_NE(achado, nullptr) << pNome.toStdString();
@@ -209,7 +209,7 @@ TEST(TPFPreviewTest, SalvarGravaAsLinhasNoArquivoEscolhido)
     previa.AdicionaLinha(u"Primeira Ação"_s);
     previa.AdicionaLinha(u"Segunda"_s);
     previa.PConcluiStatus();
-    controle<QToolButton>(previa, u"SpeedButton5"_s)->click();
+    controlePFPreview<QToolButton>(previa, u"SpeedButton5"_s)->click();
     QFile arquivo(pasta.Arquivo(u"relatorio.txt"_s));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(arquivo.readAll()), u"Primeira Ação\nSegunda\n"_s);
@@ -300,12 +300,12 @@ TEST(TPFPreviewTest, LocalizarComecaDepoisDaSelecaoSemDiferenciarMaiusculas)
     EXPECT_EQ(texto->textCursor().selectionStart(), 20);
 
     // The find button opens a dialog that stays open and searches from it.
-    controle<QToolButton>(previa, u"SpeedButton13"_s)->click();
-    auto *dialogo = controle<QDialog>(previa, u"FindDialog1"_s);
+    controlePFPreview<QToolButton>(previa, u"SpeedButton13"_s)->click();
+    auto *dialogo = controlePFPreview<QDialog>(previa, u"FindDialog1"_s);
     EXPECT_TRUE(dialogo->isVisible());
     texto->moveCursor(QTextCursor::Start);
-    controle<QLineEdit>(*dialogo, u"TextoBusca"_s)->setText(u"total"_s);
-    controle<QPushButton>(*dialogo, u"BotaoBusca"_s)->click();
+    controlePFPreview<QLineEdit>(*dialogo, u"TextoBusca"_s)->setText(u"total"_s);
+    controlePFPreview<QPushButton>(*dialogo, u"BotaoBusca"_s)->click();
     EXPECT_EQ(texto->textCursor().selectedText(), u"Total"_s);
     EXPECT_TRUE(dialogo->isVisible());
 }
@@ -326,7 +326,7 @@ TEST(TPFPreviewTest, SelecaoImpressaTerminaAUltimaLinhaSemQuebra)
     cursor.setPosition(0);
     cursor.setPosition(12, QTextCursor::KeepAnchor); // "um", "dois", "tres"
     texto->setTextCursor(cursor);
-    controle<QToolButton>(previa, u"SpeedButton2"_s)->click();
+    controlePFPreview<QToolButton>(previa, u"SpeedButton2"_s)->click();
     EXPECT_EQ(mensagens.perguntas(), QStringList{u"Imprimir apenas o Texto Selecionado ?"_s});
     const QString impresso = lerArquivo(pasta.Arquivo(u"porta.prn"_s));
     EXPECT_TRUE(impresso.contains(u"um\r\ndois\r\ntres"_s)) << impresso.toStdString();
@@ -344,35 +344,35 @@ TEST(TPFPreviewTest, ImprimeParaWindowsMostraAsPaginasDoRelatorio)
     previa.NumLinhas = 60;
     linhasNumeradas(previa, 130);
     previa.show();
-    EXPECT_TRUE(controle<QWidget>(previa, u"PanWindows"_s)->isVisible());
-    EXPECT_FALSE(controle<QPlainTextEdit>(previa, u"RichEdit1"_s)->isVisible());
-    EXPECT_FALSE(controle<QToolButton>(previa, u"SpeedButton5"_s)->isVisible());
+    EXPECT_TRUE(controlePFPreview<QWidget>(previa, u"PanWindows"_s)->isVisible());
+    EXPECT_FALSE(controlePFPreview<QPlainTextEdit>(previa, u"RichEdit1"_s)->isVisible());
+    EXPECT_FALSE(controlePFPreview<QToolButton>(previa, u"SpeedButton5"_s)->isVisible());
     EXPECT_EQ(previa.NumPaginas, 3);
-    auto *status = controle<QLabel>(previa, u"PanStatus"_s);
+    auto *status = controlePFPreview<QLabel>(previa, u"PanStatus"_s);
     EXPECT_EQ(status->text(), u"1/3"_s);
-    controle<QToolButton>(previa, u"SpeedButton9"_s)->click();
+    controlePFPreview<QToolButton>(previa, u"SpeedButton9"_s)->click();
     EXPECT_EQ(status->text(), u"3/3"_s);
-    controle<QToolButton>(previa, u"SpeedButton7"_s)->click();
+    controlePFPreview<QToolButton>(previa, u"SpeedButton7"_s)->click();
     EXPECT_EQ(status->text(), u"2/3"_s);
     // The engine had no size: the font fits the page; the box shows it.
     const int cabe = TPFPreview::FCalculaTamanhoFonte(QString(), 1084, 60, 80, 0, 755);
-    EXPECT_EQ(controle<QSpinBox>(previa, u"Fonte"_s)->value(), cabe);
+    EXPECT_EQ(controlePFPreview<QSpinBox>(previa, u"Fonte"_s)->value(), cabe);
     EXPECT_EQ(previa.PaginasPreparadas().TamFonte, cabe);
 
     // Printed through the system printer chosen in the set-up: three pages.
-    controle<QToolButton>(previa, u"SpeedButton3"_s)->click();
+    controlePFPreview<QToolButton>(previa, u"SpeedButton3"_s)->click();
     EXPECT_EQ(previa.dialogos, 1);
-    controle<QToolButton>(previa, u"SpeedButton2"_s)->click();
+    controlePFPreview<QToolButton>(previa, u"SpeedButton2"_s)->click();
     EXPECT_EQ(paginasDoPdf(pasta.Arquivo(u"paginas.pdf"_s)), 3);
     EXPECT_TRUE(textoDoPdf(pasta.Arquivo(u"paginas.pdf"_s), 3).contains(u"linha 130"_s));
     EXPECT_TRUE(mensagens.perguntas().isEmpty());
 
     // Switching back to the text view.
-    auto *caixa = controle<QCheckBox>(previa, u"CheckBox1"_s);
+    auto *caixa = controlePFPreview<QCheckBox>(previa, u"CheckBox1"_s);
     caixa->click();
     EXPECT_FALSE(previa.FWin);
-    EXPECT_TRUE(controle<QPlainTextEdit>(previa, u"RichEdit1"_s)->isVisible());
-    EXPECT_FALSE(controle<QWidget>(previa, u"PanWindows"_s)->isVisible());
+    EXPECT_TRUE(controlePFPreview<QPlainTextEdit>(previa, u"RichEdit1"_s)->isVisible());
+    EXPECT_FALSE(controlePFPreview<QWidget>(previa, u"PanWindows"_s)->isVisible());
 }
 
 class TPFPreviewConfiguracaoTest : public ::testing::Test
@@ -417,8 +417,8 @@ TEST_F(TPFPreviewConfiguracaoTest, PaginasParaWindowsGuardamFonteEZoomAoFechar)
         previa.FWin = true;
         linhasNumeradas(previa, 10);
         previa.show();
-        controle<QSpinBox>(previa, u"Zoom"_s)->setValue(150);
-        controle<QSpinBox>(previa, u"Fonte"_s)->setValue(9);
+        controlePFPreview<QSpinBox>(previa, u"Zoom"_s)->setValue(150);
+        controlePFPreview<QSpinBox>(previa, u"Fonte"_s)->setValue(9);
         previa.close();
         EXPECT_FALSE(previa.isVisible());
     }
@@ -434,7 +434,7 @@ TEST_F(TPFPreviewConfiguracaoTest, PaginasParaWindowsGuardamFonteEZoomAoFechar)
         previa.FWin = true;
         linhasNumeradas(previa, 10);
         previa.show();
-        controle<QSpinBox>(previa, u"Zoom"_s)->setValue(80);
+        controlePFPreview<QSpinBox>(previa, u"Zoom"_s)->setValue(80);
         previa.close();
     }
     EXPECT_EQ(linha(), (QStringList{u"7"_s, u"9"_s, u"80"_s, u"Courier New"_s,
@@ -458,7 +458,7 @@ TEST_F(TPFPreviewConfiguracaoTest, VisaoDoRelatorioGuardaZoomUmETamanhoDaJanela)
     previa.EstiloFonte = motor.EstiloFonte;
     linhasNumeradas(previa, 10);
     previa.show();
-    controle<QSpinBox>(previa, u"speTamFonte"_s)->setValue(12);
+    controlePFPreview<QSpinBox>(previa, u"speTamFonte"_s)->setValue(12);
     previa.close();
     EXPECT_EQ(linha(), (QStringList{u"0"_s, u"12"_s, u"1"_s, u"Courier New"_s,
                                     u"[fsBold,fsUnderline]"_s, u"-"_s}));
@@ -485,9 +485,9 @@ TEST(TPFPreviewTest, ReimpressaoSoFechaDepoisDeCarregarEEscSaiComOBotaoDesligado
     TPFPreview previa;
     previa.SetPrintFileSaved(true);
     previa.show();
-    auto *sair = controle<QToolButton>(previa, u"SpeedButton1"_s);
+    auto *sair = controlePFPreview<QToolButton>(previa, u"SpeedButton1"_s);
     EXPECT_FALSE(sair->isEnabled());
-    EXPECT_FALSE(controle<QToolButton>(previa, u"SpeedButton2"_s)->isEnabled());
+    EXPECT_FALSE(controlePFPreview<QToolButton>(previa, u"SpeedButton2"_s)->isEnabled());
     previa.SetProgressMax(2);
     previa.PPaginaStatus(1);
     EXPECT_EQ(previa.Status(), u"Carregando página 1 de 2 ..."_s);
@@ -499,7 +499,7 @@ TEST(TPFPreviewTest, ReimpressaoSoFechaDepoisDeCarregarEEscSaiComOBotaoDesligado
     previa.AdicionaLinha(u"pagina 1"_s);
     previa.PConcluiStatus();
     EXPECT_EQ(previa.Status(), u"Concluído !"_s);
-    EXPECT_TRUE(controle<QToolButton>(previa, u"SpeedButton2"_s)->isEnabled());
+    EXPECT_TRUE(controlePFPreview<QToolButton>(previa, u"SpeedButton2"_s)->isEnabled());
     EXPECT_FALSE(sair->isEnabled());
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&previa, &esc);
@@ -518,15 +518,15 @@ TEST(TPFPreviewTest, RelatorioVazioNaVisaoDoRelatorioTemFonteCincoENaoExporta)
     previa.show();
     EXPECT_EQ(previa.TamanhoFonte, 5);
     EXPECT_EQ(previa.NumPaginas, 1);
-    auto *barra = controle<QToolBar>(previa, u"ToolBar"_s);
+    auto *barra = controlePFPreview<QToolBar>(previa, u"ToolBar"_s);
     EXPECT_TRUE(barra->isVisible());
-    EXPECT_FALSE(controle<QWidget>(previa, u"Panel1"_s)->isVisible());
+    EXPECT_FALSE(controlePFPreview<QWidget>(previa, u"Panel1"_s)->isVisible());
     for (const QString &botao : {u"PdfB"_s, u"WordB"_s})
-        controle<QToolButton>(previa, botao)->click();
+        controlePFPreview<QToolButton>(previa, botao)->click();
     previa.PExportaFiltro(2);
     previa.PExportaArquivoTexto();
     EXPECT_TRUE(escolha.pedidos().isEmpty());
-    EXPECT_FALSE(controle<QToolButton>(previa, u"EmailB"_s)->isVisible());
+    EXPECT_FALSE(controlePFPreview<QToolButton>(previa, u"EmailB"_s)->isVisible());
 }
 
 TEST(TPFPreviewTest, RelatorioEmPaisagemTemAFonteDaPaginaDeitada)
@@ -550,7 +550,7 @@ TEST(TPFPreviewTest, CaixaDeZoomLeOTextoDigitado)
 {
     TMensagensGravadas mensagens;
     auto previa = visaoRelatorio(10);
-    auto *zoom = controle<QComboBox>(*previa, u"ZoomCB"_s);
+    auto *zoom = controlePFPreview<QComboBox>(*previa, u"ZoomCB"_s);
     const struct
     {
         QString digitado;
@@ -569,7 +569,7 @@ TEST(TPFPreviewTest, CaixaDeZoomLeOTextoDigitado)
     // The modes at the end of the list.
     zoom->setCurrentIndex(6);
     previa->ZoomCBClick();
-    EXPECT_EQ(controle<TPreviewPaginas>(*previa, u"FPreview"_s)->ModoZoom(),
+    EXPECT_EQ(controlePFPreview<TPreviewPaginas>(*previa, u"FPreview"_s)->ModoZoom(),
               TPreviewPaginas::TModoZoom::LarguraPagina);
 }
 
@@ -578,8 +578,8 @@ TEST(TPFPreviewTest, PaginasDaVisaoDoRelatorioENavegacao)
     TMensagensGravadas mensagens;
     auto previa = visaoRelatorio(130, 60);
     EXPECT_EQ(previa->NumPaginas, 3);
-    auto *pagina = controle<QLineEdit>(*previa, u"PageE"_s);
-    auto *painel = controle<QLabel>(*previa, u"PainelPagina"_s);
+    auto *pagina = controlePFPreview<QLineEdit>(*previa, u"PageE"_s);
+    auto *painel = controlePFPreview<QLabel>(*previa, u"PainelPagina"_s);
     EXPECT_EQ(painel->text(), u"Página 1 de 3"_s);
     for (const auto &[digitado, mostrada] :
          {std::pair{u"2"_s, 2}, std::pair{u"99"_s, 3}, std::pair{u"0"_s, 1}}) {
@@ -590,24 +590,24 @@ TEST(TPFPreviewTest, PaginasDaVisaoDoRelatorioENavegacao)
     pagina->clear();
     previa->PageEClick();
     EXPECT_EQ(mensagens.erros(), QStringList{u"'' não é um valor inteiro válido."_s});
-    controle<QToolButton>(*previa, u"LastB"_s)->click();
+    controlePFPreview<QToolButton>(*previa, u"LastB"_s)->click();
     EXPECT_EQ(painel->text(), u"Página 3 de 3"_s);
 
     // A bigger font: the lines no longer fit 60 to a page.
-    controle<QSpinBox>(*previa, u"speTamFonte"_s)->setValue(30);
+    controlePFPreview<QSpinBox>(*previa, u"speTamFonte"_s)->setValue(30);
     EXPECT_EQ(previa->TamanhoFonte, 30);
     EXPECT_GT(previa->NumPaginas, 3);
 
     // Find shows the page with the text.
-    controle<QSpinBox>(*previa, u"speTamFonte"_s)->setValue(8);
-    controle<QToolButton>(*previa, u"FindB"_s)->click();
-    auto *dialogo = controle<QDialog>(*previa, u"LocalizarPaginas"_s);
-    controle<QLineEdit>(*dialogo, u"TextoBusca"_s)->setText(u"AÇÃO DA LINHA 125"_s);
-    controle<QCheckBox>(*dialogo, u"DoInicio"_s)->setChecked(true);
-    controle<QPushButton>(*dialogo, u"BotaoBusca"_s)->click();
+    controlePFPreview<QSpinBox>(*previa, u"speTamFonte"_s)->setValue(8);
+    controlePFPreview<QToolButton>(*previa, u"FindB"_s)->click();
+    auto *dialogo = controlePFPreview<QDialog>(*previa, u"LocalizarPaginas"_s);
+    controlePFPreview<QLineEdit>(*dialogo, u"TextoBusca"_s)->setText(u"AÇÃO DA LINHA 125"_s);
+    controlePFPreview<QCheckBox>(*dialogo, u"DoInicio"_s)->setChecked(true);
+    controlePFPreview<QPushButton>(*dialogo, u"BotaoBusca"_s)->click();
     EXPECT_EQ(pagina->text(), u"3"_s);
-    controle<QCheckBox>(*dialogo, u"Maiusculas"_s)->setChecked(true);
-    controle<QPushButton>(*dialogo, u"BotaoBusca"_s)->click();
+    controlePFPreview<QCheckBox>(*dialogo, u"Maiusculas"_s)->setChecked(true);
+    controlePFPreview<QPushButton>(*dialogo, u"BotaoBusca"_s)->click();
     EXPECT_EQ(mensagens.informacoes(), QStringList{u"Texto não encontrado!"_s});
 }
 
@@ -659,7 +659,7 @@ TEST(TPFPreviewTest, RelatorioPreparadoSalvoAbreComAsMesmasPaginas)
     {
         auto previa = visaoRelatorio(70, 60);
         TEscolhaArquivoDeTeste escolha(arquivo);
-        controle<QToolButton>(*previa, u"SaveB"_s)->click();
+        controlePFPreview<QToolButton>(*previa, u"SaveB"_s)->click();
         ASSERT_TRUE(QFile::exists(arquivo));
     }
     TPFPreview aberta;
@@ -670,7 +670,7 @@ TEST(TPFPreviewTest, RelatorioPreparadoSalvoAbreComAsMesmasPaginas)
     aberta.show();
     EXPECT_EQ(aberta.NumPaginas, 2);
     EXPECT_EQ(aberta.PaginasPreparadas().Paginas.at(1).first(), u"Ação da linha 61"_s);
-    EXPECT_FALSE(controle<QCheckBox>(aberta, u"CheckBox2"_s)->isVisible());
+    EXPECT_FALSE(controlePFPreview<QCheckBox>(aberta, u"CheckBox2"_s)->isVisible());
     EXPECT_TRUE(mensagens.todas().isEmpty());
 
     // Opened on its own, the way a saved report is opened from the disk.
@@ -701,14 +701,14 @@ TEST(TPFPreviewTest, BarraDaVisaoDoRelatorioMenuDireitoETelaCheia)
     TPastaTemporaria pasta;
     auto previa = visaoRelatorio(130, 60);
     QStringList itens;
-    for (QAction *acao : controle<QMenu>(*previa, u"RightMenu"_s)->actions())
+    for (QAction *acao : controlePFPreview<QMenu>(*previa, u"RightMenu"_s)->actions())
         itens << (acao->isSeparator() ? u"-"_s : acao->text());
     EXPECT_EQ(itens,
               (QStringList{u"Imprimir"_s, u"Abrir"_s, u"Salvar"_s, u"Exportar"_s,
                            u"Exportar para Word"_s, u"Exportar para PDF"_s, u"Localizar"_s, u"-"_s,
                            u"Aumentar zoom"_s, u"Diminuir zoom"_s, u"Tela cheia"_s}));
 
-    auto *barra = controle<QToolBar>(*previa, u"ToolBar"_s);
+    auto *barra = controlePFPreview<QToolBar>(*previa, u"ToolBar"_s);
     previa->SwitchToFullScreen();
     EXPECT_TRUE(previa->TelaCheia());
     EXPECT_FALSE(barra->isVisible());
@@ -716,20 +716,20 @@ TEST(TPFPreviewTest, BarraDaVisaoDoRelatorioMenuDireitoETelaCheia)
     EXPECT_TRUE(barra->isVisible());
 
     // Outline and thumbnails: at most one pressed.
-    auto *estrutura = controle<QToolButton>(*previa, u"OutlineB"_s);
-    auto *miniaturas = controle<QToolButton>(*previa, u"ThumbB"_s);
+    auto *estrutura = controlePFPreview<QToolButton>(*previa, u"OutlineB"_s);
+    auto *miniaturas = controlePFPreview<QToolButton>(*previa, u"ThumbB"_s);
     estrutura->click();
     miniaturas->click();
     EXPECT_FALSE(estrutura->isChecked());
     EXPECT_TRUE(miniaturas->isChecked());
-    EXPECT_TRUE(controle<QWidget>(*previa, u"Miniaturas"_s)->isVisible());
-    EXPECT_FALSE(controle<QWidget>(*previa, u"Estrutura"_s)->isVisible());
+    EXPECT_TRUE(controlePFPreview<QWidget>(*previa, u"Miniaturas"_s)->isVisible());
+    EXPECT_FALSE(controlePFPreview<QWidget>(*previa, u"Estrutura"_s)->isVisible());
 
     // The view switch goes back to the text.
-    controle<QCheckBox>(*previa, u"CheckBox2"_s)->click();
+    controlePFPreview<QCheckBox>(*previa, u"CheckBox2"_s)->click();
     EXPECT_FALSE(barra->isVisible());
-    EXPECT_TRUE(controle<QPlainTextEdit>(*previa, u"RichEdit1"_s)->isVisible());
-    EXPECT_FALSE(controle<QCheckBox>(*previa, u"CheckBox1"_s)->isChecked());
+    EXPECT_TRUE(controlePFPreview<QPlainTextEdit>(*previa, u"RichEdit1"_s)->isVisible());
+    EXPECT_FALSE(controlePFPreview<QCheckBox>(*previa, u"CheckBox1"_s)->isChecked());
 }
 
 TEST(TPFPreviewTest, ImprimirDaVisaoDoRelatorioLevaAsPaginasEscolhidas)

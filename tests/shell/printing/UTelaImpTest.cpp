@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <class T> T *controle(const TTelaImp &pTela, const QString &pNome)
+template <class T> T *controleTelaImp(const TTelaImp &pTela, const QString &pNome)
 {
     return pTela.findChild<T *>(pNome);
 }
@@ -94,11 +94,11 @@ TEST_F(TTelaImpTest, VisualizarLevaPaginasEArquivoAoEstadoDeImpressao)
     TPastaTemporaria pasta;
     tela.MIntervaloIni = u"1;3"_s;
     tela.show();
-    EXPECT_TRUE(controle<QRadioButton>(tela, u"pgPaginas"_s)->isChecked());
-    controle<QPushButton>(tela, u"BtArqPag"_s)->click();
-    controle<QCheckBox>(tela, u"cbSalvarArq"_s)->click();
-    digita(controle<QLineEdit>(tela, u"edSalvarArq"_s), pasta.Arquivo(u"relatorio.txt"_s));
-    controle<QPushButton>(tela, u"BtVisualizar"_s)->click();
+    EXPECT_TRUE(controleTelaImp<QRadioButton>(tela, u"pgPaginas"_s)->isChecked());
+    controleTelaImp<QPushButton>(tela, u"BtArqPag"_s)->click();
+    controleTelaImp<QCheckBox>(tela, u"cbSalvarArq"_s)->click();
+    digita(controleTelaImp<QLineEdit>(tela, u"edSalvarArq"_s), pasta.Arquivo(u"relatorio.txt"_s));
+    controleTelaImp<QPushButton>(tela, u"BtVisualizar"_s)->click();
     EXPECT_EQ(tela.OpcaoImpressao(), u"V"_s);
     EXPECT_EQ(funcoes::PaginasImpressao, u"1;3"_s);
     EXPECT_FALSE(funcoes::TodasPaginas);
@@ -112,7 +112,7 @@ TEST_F(TTelaImpTest, IntervaloInvalidoAvisaEEsvazia)
 {
     TMensagensGravadas mensagens;
     tela.show();
-    auto *paginas = controle<QLineEdit>(tela, u"edPaginas"_s);
+    auto *paginas = controleTelaImp<QLineEdit>(tela, u"edPaginas"_s);
     digita(paginas, u"5-3"_s);
     EXPECT_EQ(mensagens.alertas(), QStringList{u"Intervalo de páginas inválido!"_s});
     EXPECT_TRUE(paginas->text().isEmpty());
@@ -152,15 +152,15 @@ TEST_F(TTelaImpTest, ImprimirArquivoSalvoDesmarcaSalvar)
     TMensagensGravadas mensagens;
     TPastaTemporaria pasta;
     tela.show();
-    controle<QPushButton>(tela, u"BtArqPag"_s)->click();
-    controle<QCheckBox>(tela, u"cbSalvarArq"_s)->click();
-    controle<QLineEdit>(tela, u"edSalvarArq"_s)->setText(pasta.Arquivo(u"novo.txt"_s));
-    controle<QCheckBox>(tela, u"cbImprimirArq"_s)->click();
-    EXPECT_FALSE(controle<QCheckBox>(tela, u"cbSalvarArq"_s)->isChecked());
-    EXPECT_TRUE(controle<QLineEdit>(tela, u"edSalvarArq"_s)->text().isEmpty());
+    controleTelaImp<QPushButton>(tela, u"BtArqPag"_s)->click();
+    controleTelaImp<QCheckBox>(tela, u"cbSalvarArq"_s)->click();
+    controleTelaImp<QLineEdit>(tela, u"edSalvarArq"_s)->setText(pasta.Arquivo(u"novo.txt"_s));
+    controleTelaImp<QCheckBox>(tela, u"cbImprimirArq"_s)->click();
+    EXPECT_FALSE(controleTelaImp<QCheckBox>(tela, u"cbSalvarArq"_s)->isChecked());
+    EXPECT_TRUE(controleTelaImp<QLineEdit>(tela, u"edSalvarArq"_s)->text().isEmpty());
     const QString salvo = pasta.Escreve(u"salvo.txt"_s, "[Pag1 INICIO]\r\n");
-    digita(controle<QLineEdit>(tela, u"edImprimirArq"_s), salvo);
-    controle<QPushButton>(tela, u"BtImprimir"_s)->click();
+    digita(controleTelaImp<QLineEdit>(tela, u"edImprimirArq"_s), salvo);
+    controleTelaImp<QPushButton>(tela, u"BtImprimir"_s)->click();
     EXPECT_EQ(tela.OpcaoImpressao(), u"I"_s);
     EXPECT_TRUE(funcoes::ImprimeArquivoSalvo);
     EXPECT_EQ(funcoes::ArquivoPaginas, salvo);
@@ -207,9 +207,9 @@ TEST_F(TTelaImpTest, RelatorioPorModeloDesligaConfigurarEArquivo)
 {
     tela.MFastReport = true;
     tela.show();
-    EXPECT_FALSE(controle<QPushButton>(tela, u"BtConfigurar"_s)->isEnabled());
-    EXPECT_FALSE(controle<QPushButton>(tela, u"BtArqPag"_s)->isEnabled());
-    EXPECT_TRUE(controle<QPushButton>(tela, u"BtImprimir"_s)->isEnabled());
+    EXPECT_FALSE(controleTelaImp<QPushButton>(tela, u"BtConfigurar"_s)->isEnabled());
+    EXPECT_FALSE(controleTelaImp<QPushButton>(tela, u"BtArqPag"_s)->isEnabled());
+    EXPECT_TRUE(controleTelaImp<QPushButton>(tela, u"BtImprimir"_s)->isEnabled());
 }
 
 TEST_F(TTelaImpTest, ParacadDecideSeConfigurarFicaDisponivel)
@@ -229,7 +229,8 @@ TEST_F(TTelaImpTest, ParacadDecideSeConfigurarFicaDisponivel)
         TTelaImp outra(banco.Conexao());
         outra.MNomeForm = u"FRelTest"_s;
         outra.show();
-        EXPECT_EQ(controle<QPushButton>(outra, u"BtConfigurar"_s)->isEnabled(), caso.habilitado);
+        EXPECT_EQ(controleTelaImp<QPushButton>(outra, u"BtConfigurar"_s)->isEnabled(),
+                  caso.habilitado);
         outra.close();
     }
 }
@@ -242,7 +243,7 @@ TEST_F(TTelaImpTest, ConfigurarAbreAConfiguracaoDoRelatorio)
         aberta = pDialogo.windowTitle();
         pDialogo.reject();
     });
-    controle<QPushButton>(tela, u"BtConfigurar"_s)->click();
+    controleTelaImp<QPushButton>(tela, u"BtConfigurar"_s)->click();
     EXPECT_EQ(aberta, u"Configurar Impressão"_s);
     EXPECT_TRUE(tela.isVisible());
 }

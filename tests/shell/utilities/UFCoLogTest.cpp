@@ -38,7 +38,7 @@ void criaLog(TBancoDeTeste &pBanco)
                    "'09:00:00', 'TRV', 'preço')"_s);
 }
 
-template <class T> T *controle(const QWidget &pTela, const QString &pNome)
+template <class T> T *controleFCoLog(const QWidget &pTela, const QString &pNome)
 {
     return pTela.findChild<T *>(pNome);
 }
@@ -52,28 +52,28 @@ TEST(TFCoLogTest, PesquisaMostraAsLinhasDoFiltroELimparVolta)
     criaLog(banco);
     TFCoLog tela(banco.Conexao());
     tela.show();
-    auto *tabelas = controle<QComboBox>(tela, u"NomeTab"_s);
+    auto *tabelas = controleFCoLog<QComboBox>(tela, u"NomeTab"_s);
     ASSERT_EQ(tabelas->count(), 2);
-    auto *grade = controle<QTableWidget>(tela, u"GridMovLog"_s);
+    auto *grade = controleFCoLog<QTableWidget>(tela, u"GridMovLog"_s);
     EXPECT_FALSE(grade->isVisible());
 
-    auto *chave = controle<QLineEdit>(tela, u"Chave"_s);
+    auto *chave = controleFCoLog<QLineEdit>(tela, u"Chave"_s);
     tabelas->setCurrentIndex(tabelas->findText(u"CLIENTE"_s));
     chave->setText(u"123"_s);
-    controle<QPushButton>(tela, u"btnPesquisar"_s)->click();
+    controleFCoLog<QPushButton>(tela, u"btnPesquisar"_s)->click();
     EXPECT_EQ(chave->text(), u"00000123"_s);
     ASSERT_EQ(grade->rowCount(), 1);
     EXPECT_EQ(grade->item(0, 1)->text(), u"ANA"_s);
     EXPECT_EQ(grade->item(0, 7)->text(), u"nova ficha"_s);
     EXPECT_TRUE(grade->isVisible());
-    EXPECT_TRUE(controle<QPushButton>(tela, u"btnImprimir"_s)->isEnabled());
+    EXPECT_TRUE(controleFCoLog<QPushButton>(tela, u"btnImprimir"_s)->isEnabled());
 
     // Esc with a filter clears; with none it closes.
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&tela, &esc);
     EXPECT_TRUE(chave->text().isEmpty());
     EXPECT_FALSE(grade->isVisible());
-    EXPECT_FALSE(controle<QPushButton>(tela, u"btnImprimir"_s)->isEnabled());
+    EXPECT_FALSE(controleFCoLog<QPushButton>(tela, u"btnImprimir"_s)->isEnabled());
     QApplication::sendEvent(&tela, &esc);
     EXPECT_FALSE(tela.isVisible());
     EXPECT_TRUE(mensagens.todas().isEmpty());
@@ -86,18 +86,18 @@ TEST(TFCoLogTest, ModuloDavDesligaOsFiltrosDaTrilha)
     criaLog(banco);
     TFCoLog tela(banco.Conexao());
     tela.show();
-    auto *lista = controle<QComboBox>(tela, u"MostraModulos"_s);
+    auto *lista = controleFCoLog<QComboBox>(tela, u"MostraModulos"_s);
     emit lista->activated(7);
-    EXPECT_EQ(controle<QLineEdit>(tela, u"Modulos"_s)->text(), u"DAV"_s);
-    EXPECT_FALSE(controle<QLineEdit>(tela, u"Chave"_s)->isEnabled());
-    EXPECT_FALSE(controle<QCheckBox>(tela, u"ckBuscaParcial"_s)->isEnabled());
+    EXPECT_EQ(controleFCoLog<QLineEdit>(tela, u"Modulos"_s)->text(), u"DAV"_s);
+    EXPECT_FALSE(controleFCoLog<QLineEdit>(tela, u"Chave"_s)->isEnabled());
+    EXPECT_FALSE(controleFCoLog<QCheckBox>(tela, u"ckBuscaParcial"_s)->isEnabled());
 
-    auto *modulo = controle<QLineEdit>(tela, u"Modulos"_s);
+    auto *modulo = controleFCoLog<QLineEdit>(tela, u"Modulos"_s);
     modulo->setText(u"XYZ"_s);
     emit modulo->editingFinished();
     EXPECT_EQ(mensagens.alertas(), QStringList{u"Módulo inválido!"_s});
     EXPECT_TRUE(modulo->text().isEmpty());
-    EXPECT_TRUE(controle<QLineEdit>(tela, u"Chave"_s)->isEnabled());
+    EXPECT_TRUE(controleFCoLog<QLineEdit>(tela, u"Chave"_s)->isEnabled());
 }
 
 TEST(TFCoLogTest, UsuarioSoPassaComEnterQuandoCadastrado)
@@ -109,7 +109,7 @@ TEST(TFCoLogTest, UsuarioSoPassaComEnterQuandoCadastrado)
     banco.Executa(u"INSERT INTO CADUSUA (USUARIO) VALUES ('ANA')"_s);
     TFCoLog tela(banco.Conexao());
     tela.show();
-    auto *usuario = controle<QLineEdit>(tela, u"Usuario"_s);
+    auto *usuario = controleFCoLog<QLineEdit>(tela, u"Usuario"_s);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     const struct
     {

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TLotes lote(const QString &pDocumento, const QDate &pEntrada, double pBaixada)
+TLotes loteLotemovbaixa(const QString &pDocumento, const QDate &pEntrada, double pBaixada)
 {
     TLotes l;
     l.CodEmpresa = u"01"_s;
@@ -57,8 +57,8 @@ protected:
     }
 
     TBancoModelo banco;
-    TLotes antigo = lote(u"NF1"_s, QDate(2024, 1, 1), 5);
-    TLotes novo = lote(u"NF2"_s, QDate(2024, 2, 1), 0);
+    TLotes antigo = loteLotemovbaixa(u"NF1"_s, QDate(2024, 1, 1), 5);
+    TLotes novo = loteLotemovbaixa(u"NF2"_s, QDate(2024, 2, 1), 0);
 };
 
 TEST_F(TLotemovbaixaDaoImplTest, BaixaDoMaisAntigoEDevolveDoMaisNovo)

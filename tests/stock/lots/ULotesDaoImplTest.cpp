@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TLotes lote(const QString &pCodlote, const QDate &pValidade)
+TLotes loteLotes(const QString &pCodlote, const QDate &pValidade)
 {
     TLotes l;
     l.CodEmpresa = u"01"_s;
@@ -56,8 +56,8 @@ TEST_F(TLotesDaoImplTest, GravaELeOsLotesPelaValidade)
 {
     const TLotesDaoImpl dao(banco.Conexao());
     EXPECT_FALSE(dao.FRetornaColecao(TCondicao()).has_value());
-    TLotes tardio = lote(u"B"_s, QDate(2026, 5, 1));
-    TLotes cedo = lote(u"A"_s, QDate(2025, 5, 1));
+    TLotes tardio = loteLotes(u"B"_s, QDate(2026, 5, 1));
+    TLotes cedo = loteLotes(u"A"_s, QDate(2025, 5, 1));
     EXPECT_TRUE(dao.FInsere(tardio));
     EXPECT_TRUE(dao.FInsere(cedo));
     EXPECT_GT(tardio.ID, 0); // the database numbers the lots
@@ -88,7 +88,7 @@ TEST_F(TLotesDaoImplTest, SemNumeracaoDoBancoNaoGrava)
          linhasDe(banco.Conexao(), u"SELECT RDB$TRIGGER_NAME FROM RDB$TRIGGERS"
                                    " WHERE RDB$RELATION_NAME = 'LOTES'"_s))
         banco.Executa(u"ALTER TRIGGER %1 INACTIVE"_s.arg(gatilho));
-    TLotes semId = lote(u"A"_s, QDate(2025, 5, 1));
+    TLotes semId = loteLotes(u"A"_s, QDate(2025, 5, 1));
     EXPECT_EQ(mensagemDe([&] { TLotesDaoImpl(banco.Conexao()).FInsere(semId); }),
               u"Não foi possível gravar o lote. As triggers no banco de dados possívelmente "
               "estão desativadas."_s);
@@ -96,7 +96,7 @@ TEST_F(TLotesDaoImplTest, SemNumeracaoDoBancoNaoGrava)
 
 TEST_F(TLotesDaoImplTest, CodigosVaziosNaoGravam)
 {
-    TLotes semProduto = lote(u"A"_s, QDate(2025, 5, 1));
+    TLotes semProduto = loteLotes(u"A"_s, QDate(2025, 5, 1));
     semProduto.CodProd.clear(); // goes as null, which the key refuses
     EXPECT_EQ(mensagemDe([&] {
                   TLotesDaoImpl(banco.Conexao()).FInsere(semProduto);
@@ -108,7 +108,7 @@ TEST_F(TLotesDaoImplTest, CodigosVaziosNaoGravam)
 TEST_F(TLotesDaoImplTest, TabelaSemAsColunasTardiasAindaLe)
 {
     const TLotesDaoImpl dao(banco.Conexao());
-    TLotes semPreco4 = lote(u"A"_s, QDate(2025, 5, 1));
+    TLotes semPreco4 = loteLotes(u"A"_s, QDate(2025, 5, 1));
     semPreco4.Precovenda4 = 9;
     ASSERT_TRUE(dao.FInsere(semPreco4));
     banco.Executa(u"ALTER TABLE LOTES DROP PRECOVENDA4"_s);

@@ -11,7 +11,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const char16_t *const g_chaves[] = {u"ATUALIZANDO BANCO 16.08", u"ATUALIZANDO ECF 15.06"};
+const char16_t *const g_chavesPasso1608[] = {u"ATUALIZANDO BANCO 16.08", u"ATUALIZANDO ECF 15.06"};
 
 QString texto(const char16_t *pTexto)
 {
@@ -44,7 +44,7 @@ protected:
 TEST_F(TPasso1608NovoBancoTest, NovoBancoGravaCadaPassoUmaVezSemDiferencas)
 {
     EXPECT_EQ(TBancoModelo::ErrosDoModelo(), QStringList());
-    for (const char16_t *chave : g_chaves) {
+    for (const char16_t *chave : g_chavesPasso1608) {
         SCOPED_TRACE(texto(chave).toStdString());
         EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '"_s + texto(chave)
                            + u"'"_s),

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 // The keys of the steps 14.07 to 17.08.
-const char16_t *const g_chaves[] = {
+const char16_t *const g_chavesPassos1407[] = {
     u"ATUALIZANDO COMPRAS 14.07",
     u"ATUALIZANDO BANCO 14.07",
     u"ATUALIZANDO BANCO 14.12",
@@ -65,7 +65,7 @@ protected:
 TEST_F(TPassos1407NovoBancoTest, NovoBancoGravaCadaPassoUmaVezSemErros)
 {
     EXPECT_EQ(TBancoModelo::ErrosDoModelo(), QStringList());
-    for (const char16_t *chave : g_chaves) {
+    for (const char16_t *chave : g_chavesPassos1407) {
         const QString texto = QString::fromUtf16(chave);
         SCOPED_TRACE(texto.toStdString());
         EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '"_s + texto + u"'"_s),

@@ -12,7 +12,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const char16_t *const g_chaves[] = {
+const char16_t *const g_chavesPassos1705[] = {
     u"ATUALIZANDO ECF 17.06",
     u"ATUALIZANDO BANCO 17.05 NOTA FISCAL",
     u"ATUALIZANDO BANCO 17.07 NOTA FISCAL",
@@ -56,7 +56,7 @@ protected:
 TEST_F(TPassos1705Test, NovoBancoGravaCadaPassoUmaVezSemDiferencaDeEstrutura)
 {
     EXPECT_EQ(TBancoModelo::ErrosDoModelo(), QStringList());
-    for (const char16_t *chave : g_chaves) {
+    for (const char16_t *chave : g_chavesPassos1705) {
         SCOPED_TRACE(QString::fromUtf16(chave).toStdString());
         EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '"_s
                            + QString::fromUtf16(chave) + u"'"_s),

@@ -14,16 +14,16 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-using TMetodoPasso = void (TAtualizaBaseDados::*)();
+using TMetodoPassoPassos2002 = void (TAtualizaBaseDados::*)();
 
-struct TPassoDaSerie
+struct TPassoDaSeriePassos2002
 {
     const char16_t *chave;
     const char16_t *contexto;
-    TMetodoPasso metodo;
+    TMetodoPassoPassos2002 metodo;
 };
 
-const TPassoDaSerie g_passos[] = {
+const TPassoDaSeriePassos2002 g_passosPassos2002[] = {
     {u"ATUALIZANDO BANCO 20.03", u"Script 20.03", &TAtualizaBaseDados::pAtualizaScript2003},
     {u"ATUALIZANDO BANCO 20.02 BASEICM NFSAIDI", u"pAtualizaScriptBaseICM_NFSAIDI TAB: NFSAIDI",
      &TAtualizaBaseDados::pAtualizaScriptBaseICM_NFSAIDI},
@@ -58,9 +58,9 @@ const TPassoDaSerie g_passos[] = {
      &TAtualizaBaseDados::pAtualizaScriptPerfilImposto},
 };
 
-const TPassoDaSerie &passoDe(QStringView pChave)
+const TPassoDaSeriePassos2002 &passoDe(QStringView pChave)
 {
-    for (const TPassoDaSerie &passo : g_passos)
+    for (const TPassoDaSeriePassos2002 &passo : g_passosPassos2002)
         if (pChave == QStringView(passo.chave))
             return passo;
     throw std::logic_error("passo desconhecido");
@@ -78,7 +78,7 @@ protected:
     /// Runs one step of the series as the driver does (the key made pending first).
     QStringList roda(QStringView pChave)
     {
-        const TPassoDaSerie &passo = passoDe(pChave);
+        const TPassoDaSeriePassos2002 &passo = passoDe(pChave);
         return rodaPassoHistorico(banco.Conexao(), QString::fromUtf16(passo.chave),
                                   QString::fromUtf16(passo.contexto), passo.metodo);
     }
@@ -91,7 +91,7 @@ protected:
 TEST_F(TPassos2002Test, BancoNovoAtualizadoComCadaPassoGravadoUmaVez)
 {
     EXPECT_EQ(TBancoModelo::ErrosDoModelo(), QStringList());
-    for (const TPassoDaSerie &passo : g_passos) {
+    for (const TPassoDaSeriePassos2002 &passo : g_passosPassos2002) {
         const QString chave = QString::fromUtf16(passo.chave);
         SCOPED_TRACE(chave.toStdString());
         EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '"_s + chave + u"'"_s),

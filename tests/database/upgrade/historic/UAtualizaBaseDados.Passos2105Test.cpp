@@ -22,7 +22,7 @@ struct TPassoDaTarefa
     void (TAtualizaBaseDados::*metodo)();
 };
 
-const TPassoDaTarefa g_passos[] = {
+const TPassoDaTarefa g_passosPassos2105[] = {
     {u"ATUALIZANDO BANCO 21.05", u"Script 21.05", &TAtualizaBaseDados::pAtualizaScript2105},
     {u"ATUALIZANDO BANCO 21.07", u"Script 21.07", &TAtualizaBaseDados::pAtualizaScript2107},
     {u"ATUALIZANDO BANCO 21.08", u"Script 21.08", &TAtualizaBaseDados::pAtualizaScript2108},
@@ -45,14 +45,14 @@ class TPassos2105DadosTest : public ::testing::Test
 protected:
     QStringList roda(int pPasso)
     {
-        const TPassoDaTarefa &passo = g_passos[pPasso];
+        const TPassoDaTarefa &passo = g_passosPassos2105[pPasso];
         return rodaPassoHistorico(banco.Conexao(), QString::fromUtf16(passo.chave),
                                   QString::fromUtf16(passo.contexto), passo.metodo);
     }
     bool gravado(int pPasso)
     {
         return consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '"_s
-                        + QString::fromUtf16(g_passos[pPasso].chave) + u"'"_s)
+                        + QString::fromUtf16(g_passosPassos2105[pPasso].chave) + u"'"_s)
                == QStringList{u"1"_s};
     }
     QStringList consulta(const QString &pSql) { return linhasDe(banco.Conexao(), pSql); }
@@ -66,7 +66,7 @@ TEST_F(TPassos2105Test, BancoNovoAtualizadoComCadaPassoGravadoUmaVez)
 {
     EXPECT_EQ(TBancoModelo::ErrosDoModelo(), QStringList());
     QStringList chaves{u"ATUALIZANDO BANCO NOVO DAV"_s};
-    for (const TPassoDaTarefa &passo : g_passos)
+    for (const TPassoDaTarefa &passo : g_passosPassos2105)
         chaves << QString::fromUtf16(passo.chave);
     for (const QString &chave : chaves) {
         SCOPED_TRACE(chave.toStdString());

@@ -12,12 +12,12 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-using TPasso = TAtualizaBaseDados::TPassoHistorico;
+using TPassoPassos907a1107 = TAtualizaBaseDados::TPassoHistorico;
 
 // The general steps of releases 9 to 11.07a, the fuel-station steps, and their methods.
-const std::vector<TPasso> &passosDaSerie()
+const std::vector<TPassoPassos907a1107> &passosDaSerie()
 {
-    static const std::vector<TPasso> passos{
+    static const std::vector<TPassoPassos907a1107> passos{
         {u"ATUALIZANDO BANCO 9.07d"_s, &TAtualizaBaseDados::pAtualizaScript907d},
         {u"ATUALIZANDO BANCO 9.10a"_s, &TAtualizaBaseDados::pAtualizaScript910a},
         {u"ATUALIZANDO BANCO 9.12a"_s, &TAtualizaBaseDados::pAtualizaScript912a},
@@ -37,9 +37,9 @@ const std::vector<TPasso> &passosDaSerie()
     return passos;
 }
 
-TPasso passo(const QString &pChave)
+TPassoPassos907a1107 passo(const QString &pChave)
 {
-    for (const TPasso &p : passosDaSerie())
+    for (const TPassoPassos907a1107 &p : passosDaSerie())
         if (p.Chave == pChave)
             return p;
     return {pChave};
@@ -57,7 +57,7 @@ protected:
         return atualiza({passo(pChave)});
     }
 
-    QStringList atualiza(std::vector<TPasso> pPassos = {})
+    QStringList atualiza(std::vector<TPassoPassos907a1107> pPassos = {})
     {
         QStringList erros;
         TAtualizaBaseDados atualizacao(
@@ -88,7 +88,7 @@ protected:
 TEST_F(TAtualizaBaseDadosPassos907a1107Test, PassosGravadosUmaVezSemErros)
 {
     EXPECT_EQ(TBancoModelo::ErrosDoModelo(), QStringList());
-    for (const TPasso &p : passosDaSerie()) {
+    for (const TPassoPassos907a1107 &p : passosDaSerie()) {
         SCOPED_TRACE(p.Chave.toStdString());
         EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '"_s + p.Chave + u"'"_s),
                   QStringList{u"1"_s});

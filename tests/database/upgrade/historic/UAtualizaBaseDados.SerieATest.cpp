@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 // The keys the steps of this series record.
-const char *const g_chaves[] = {
+const char *const g_chavesSerieA[] = {
     "ATUALIZANDO ECF 9.11c",           "ATUALIZANDO ECF 9.12c",
     "ATUALIZANDO ECF 10.03a",          "ATUALIZANDO ECF 10.04e",
     "ATUALIZANDO ECF 10.06b",          "ATUALIZANDO ECF 10.07a",
@@ -56,7 +56,7 @@ protected:
 TEST_F(TAtualizaBaseDadosSerieATest, BancoNovoRegistraCadaPassoUmaVez)
 {
     EXPECT_EQ(TBancoModelo::ErrosDoModelo(), QStringList());
-    for (const char *chave : g_chaves) {
+    for (const char *chave : g_chavesSerieA) {
         SCOPED_TRACE(chave);
         EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '"_s
                            + QString::fromUtf8(chave) + u"'"_s),
@@ -385,7 +385,7 @@ TEST_F(TAtualizaBaseDadosSerieATest, SementeComLinhaJaPresenteGuardaAEComplement
     EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM GREL_AUTO_FILTROS"_s), QStringList{u"10"_s});
     EXPECT_EQ(consulta(u"SELECT DESCRICAO FROM GREL_CAMPOS WHERE CAMPO = 'ALIQICM'"_s),
               QStringList{u"Alíquota de ICMS"_s});
-    for (const char *chave : g_chaves) {
+    for (const char *chave : g_chavesSerieA) {
         SCOPED_TRACE(chave);
         EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '"_s
                            + QString::fromUtf8(chave) + u"'"_s),

@@ -16,9 +16,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QStringList g_chaves = {u"ATUALIZANDO GERACAO MATERIAIS"_s, u"ATUALIZANDO GERACAO COMPRAS"_s,
-                              u"ATUALIZANDO CONTABILIDADE"_s, u"ATUALIZANDO OS 1.0"_s,
-                              u"ATUALIZANDO OS 12.03"_s};
+const QStringList g_chavesSerieB = {
+    u"ATUALIZANDO GERACAO MATERIAIS"_s, u"ATUALIZANDO GERACAO COMPRAS"_s,
+    u"ATUALIZANDO CONTABILIDADE"_s, u"ATUALIZANDO OS 1.0"_s, u"ATUALIZANDO OS 12.03"_s};
 // Steps that write older trigger bodies, which the newer upgrader replaces afterwards: run again,
 // they change the database once, then no more.
 const QStringList g_chavesVendas2 = {u"CRIANDO TABELAS VENDAS 2"_s,
@@ -66,7 +66,7 @@ protected:
     }
 };
 
-QString chavePrimaria(const QString &pTabela)
+QString chavePrimariaSerieB(const QString &pTabela)
 {
     return u"SELECT TRIM(RC.RDB$CONSTRAINT_NAME) || ' (' || LIST(TRIM(S.RDB$FIELD_NAME), ', ') "
            u"|| ')' FROM RDB$RELATION_CONSTRAINTS RC JOIN (SELECT * FROM RDB$INDEX_SEGMENTS "
@@ -80,7 +80,7 @@ QString chavePrimaria(const QString &pTabela)
 TEST_F(TAtualizaBaseDadosSerieBTest, PassosGravadosUmaVezSemErros)
 {
     EXPECT_EQ(TBancoModelo::ErrosDoModelo(), QStringList());
-    for (const QString &chave : g_chaves + g_chavesVendas2) {
+    for (const QString &chave : g_chavesSerieB + g_chavesVendas2) {
         SCOPED_TRACE(chave.toStdString());
         EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '"_s + chave + u"'"_s),
                   QStringList{u"1"_s});
@@ -156,7 +156,7 @@ TEST_F(TAtualizaBaseDadosSerieBTest, ChavesPrimariasDasTabelas)
         const QString tabela = QString::fromUtf16(caso.tabela);
         SCOPED_TRACE(tabela.toStdString());
         const QString chave = QString::fromUtf16(caso.chave);
-        EXPECT_EQ(consulta(chavePrimaria(tabela)),
+        EXPECT_EQ(consulta(chavePrimariaSerieB(tabela)),
                   chave.isEmpty() ? QStringList() : QStringList{chave});
     }
 }
@@ -246,7 +246,7 @@ TEST_F(TAtualizaBaseDadosSerieBTest, SegundaExecucaoNaoMudaNada)
 {
     TBancoModelo banco;
     const auto apagaChaves = [&] {
-        for (const QString &chave : g_chaves)
+        for (const QString &chave : g_chavesSerieB)
             banco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT = '"_s + chave + u"'"_s);
     };
     // A first run puts back what later steps of the runner undo (the ledger's foreign keys).
@@ -257,7 +257,7 @@ TEST_F(TAtualizaBaseDadosSerieBTest, SegundaExecucaoNaoMudaNada)
     EXPECT_EQ(atualiza(banco), QStringList());
     const TRetratoCatalogo depois = TRetratoCatalogo::Tira(banco.Conexao());
     EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
-    for (const QString &chave : g_chaves)
+    for (const QString &chave : g_chavesSerieB)
         EXPECT_EQ(
             consultaEm(banco, u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '"_s + chave + u"'"_s),
             QStringList{u"1"_s});
@@ -391,7 +391,7 @@ TEST_F(TAtualizaBaseDadosSerieBTest, NumeracaoDasRequisicoesDePecas)
                                      u"EXECUTE PROCEDURE GETNUMREQ RETURNING_VALUES :N; "
                                      u"SUSPEND; END"_s);
     EXPECT_EQ(numeros, (QStringList{u"1"_s, u"2"_s, u"3"_s}));
-    EXPECT_EQ(consultaEm(banco, chavePrimaria(u"REQPECASI"_s)),
+    EXPECT_EQ(consultaEm(banco, chavePrimariaSerieB(u"REQPECASI"_s)),
               QStringList{u"PK_REQPECASI (CODEMPRESA, NUMREQUISICAO, NUMOS, CODPROD)"_s});
 }
 
@@ -864,7 +864,7 @@ TEST_F(TAtualizaBaseDadosSerieBTest, BancoAnteriorGanhaAsTabelasEAChaveDosItens)
               QStringList{u"[  ]"_s});
     EXPECT_EQ(consultaEm(banco, u"SELECT CODPROD, SEQUENCIA FROM PEDIDOI ORDER BY 1"_s),
               (QStringList{u"000001|1"_s, u"000002|1"_s}));
-    EXPECT_EQ(consultaEm(banco, chavePrimaria(u"PEDIDOI"_s)),
+    EXPECT_EQ(consultaEm(banco, chavePrimariaSerieB(u"PEDIDOI"_s)),
               QStringList{u"PK_PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
                           u"CODGRADE, SEQUENCIA)"_s});
     EXPECT_EQ(consultaEm(banco, u"SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS "
@@ -1119,7 +1119,7 @@ TEST_F(TAtualizaBaseDadosSerieBTest, LotesEReservasGanhamSuasChaves)
 {
     TBancoAnterior1203 banco(u"000125"_s);
     EXPECT_EQ(banco.Passo(), QStringList());
-    EXPECT_EQ(banco.Consulta(chavePrimaria(u"LOTES"_s)),
+    EXPECT_EQ(banco.Consulta(chavePrimariaSerieB(u"LOTES"_s)),
               QStringList{u"PK_LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, "
                           u"NUMDOCORIG)"_s});
     // The lots the database held keep their quantities under a single blank document.
@@ -1131,7 +1131,7 @@ TEST_F(TAtualizaBaseDadosSerieBTest, LotesEReservasGanhamSuasChaves)
                   u"NULL)"_s);
     EXPECT_EQ(banco.Consulta(u"SELECT COUNT(*) FROM LOTES WHERE NUMDOCORIG = ' '"_s),
               QStringList{u"3"_s});
-    EXPECT_EQ(banco.Consulta(chavePrimaria(u"RESERVASI"_s)),
+    EXPECT_EQ(banco.Consulta(chavePrimariaSerieB(u"RESERVASI"_s)),
               QStringList{u"PK_RESERVASI (CODRESERVA, CODPROD, CODGRADE)"_s});
     EXPECT_EQ(banco.Consulta(u"SELECT CODPROD, CODGRADE FROM RESERVASI"_s),
               QStringList{u"000009|0000"_s});

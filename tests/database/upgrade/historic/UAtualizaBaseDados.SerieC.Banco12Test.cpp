@@ -14,14 +14,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-using TPasso = void (TAtualizaBaseDados::*)(const QString &, bool);
+using TPassoBanco12 = void (TAtualizaBaseDados::*)(const QString &, bool);
 
-struct TPassoDaSerie
+struct TPassoDaSerieBanco12
 {
     const char16_t *chave;
-    TPasso passo;
+    TPassoBanco12 passo;
 };
-const TPassoDaSerie g_passos[] = {
+const TPassoDaSerieBanco12 g_passosBanco12[] = {
     {u"ATUALIZANDO BANCO 12.01", &TAtualizaBaseDados::pAtualizaScript1201},
     {u"ATUALIZANDO BANCO 12.05", &TAtualizaBaseDados::pAtualizaScript1205},
     {u"ATUALIZANDO BANCO 12.07b", &TAtualizaBaseDados::pAtualizaScript1207b},
@@ -47,13 +47,13 @@ const TPassoDaSerie g_passos[] = {
     {u"ATUALIZANDO DATA E SERIE DE NF-E  INUT.", &TAtualizaBaseDados::pAtualizaNFeInutilizada},
 };
 
-QString contaScripts(const QString &pChave)
+QString contaScriptsBanco12(const QString &pChave)
 {
     return u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '"_s + pChave + u"'"_s;
 }
 
 /// The columns of a key or index, in order, joined by ",".
-QString camposDe(const QString &pNome)
+QString camposDeBanco12(const QString &pNome)
 {
     return u"SELECT LIST(TRIM(RDB$FIELD_NAME), ',') FROM (SELECT RDB$FIELD_NAME FROM "
            u"RDB$INDEX_SEGMENTS WHERE RDB$INDEX_NAME = COALESCE((SELECT RDB$INDEX_NAME FROM "
@@ -62,21 +62,22 @@ QString camposDe(const QString &pNome)
 }
 
 /// Runs one step again on pBanco, as a pending step runs; its reported failures go to pErros.
-void executaPasso(TBancoModelo &pBanco, QStringList &pErros, const QString &pChave, TPasso pPasso)
+void executaPasso(TBancoModelo &pBanco, QStringList &pErros, const QString &pChave,
+                  TPassoBanco12 pPasso)
 {
     pBanco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT = '"_s + pChave + u"'"_s);
     TAtualizaBaseDados atualiza(
         pBanco.Conexao(), {},
         [&pErros](const QString &f, const QString &e) { pErros << f + u" | "_s + e; }, false);
     (atualiza.*pPasso)(pChave, true);
-    EXPECT_EQ(linhasDe(pBanco.Conexao(), contaScripts(pChave)), QStringList{u"1"_s});
+    EXPECT_EQ(linhasDe(pBanco.Conexao(), contaScriptsBanco12(pChave)), QStringList{u"1"_s});
 }
 
 class TPassosBanco12Test : public ::testing::Test
 {
 protected:
     QStringList consulta(const QString &pSql) { return linhasDe(banco.Conexao(), pSql); }
-    void executaPasso(const QString &pChave, TPasso pPasso)
+    void executaPasso(const QString &pChave, TPassoBanco12 pPasso)
     {
         ::executaPasso(banco, erros, pChave, pPasso);
     }
@@ -89,9 +90,9 @@ protected:
 TEST_F(TPassosBanco12Test, BancoNovoGravaCadaPassoUmaVezESegundaExecucaoNaoMuda)
 {
     EXPECT_EQ(TBancoModelo::ErrosDoModelo(), QStringList());
-    for (const TPassoDaSerie &p : g_passos) {
+    for (const TPassoDaSerieBanco12 &p : g_passosBanco12) {
         SCOPED_TRACE(QString::fromUtf16(p.chave).toStdString());
-        EXPECT_EQ(consulta(contaScripts(QString::fromUtf16(p.chave))), QStringList{u"1"_s});
+        EXPECT_EQ(consulta(contaScriptsBanco12(QString::fromUtf16(p.chave))), QStringList{u"1"_s});
     }
     esperaSegundaAtualizacaoSemMudanca(banco.Conexao());
     EXPECT_EQ(TAtualizacaoBaseDados(banco.Conexao(), {}, {}, false).DiferencasEstrutura(),
@@ -207,7 +208,7 @@ TEST_F(TPassosBanco12Test, ColunasChavesEGeradoresDosPassos)
     };
     for (const Chave &chave : chaves) {
         SCOPED_TRACE(chave.nome);
-        EXPECT_EQ(consulta(camposDe(QString::fromUtf8(chave.nome))),
+        EXPECT_EQ(consulta(camposDeBanco12(QString::fromUtf8(chave.nome))),
                   QStringList{QString::fromUtf8(chave.campos)});
     }
     for (const char *gerador :
@@ -249,14 +250,14 @@ TEST_F(TPassosBanco12Test, ParaNFeNumeradaPassaAPorFilialEFreteGanhaAFilialDaBai
     // The parameters of the single numbering go to branch "00"; another row keeps its own.
     EXPECT_EQ(consulta(u"SELECT CODEMPRESA, VERSAOLAYOUT FROM PARANFE ORDER BY CODEMPRESA"_s),
               (QStringList{u"00|1.10"_s, u"2|2.00"_s}));
-    EXPECT_EQ(consulta(camposDe(u"PK_PARANFE"_s)), QStringList{u"CODEMPRESA"_s});
+    EXPECT_EQ(consulta(camposDeBanco12(u"PK_PARANFE"_s)), QStringList{u"CODEMPRESA"_s});
     EXPECT_EQ(consulta(u"SELECT RDB$FIELD_SOURCE FROM RDB$RELATION_FIELDS WHERE "
                        u"RDB$RELATION_NAME = 'PARANFE' AND RDB$FIELD_NAME = 'CODEMPRESA'"_s),
               QStringList{u"CHAR2"_s});
     EXPECT_EQ(consulta(u"SELECT IDFRETECONSUMIDO, CODEMPRESABAIXA, VALOR FROM FRETECONSUMIDO "
                        u"ORDER BY 1"_s),
               (QStringList{u"1|01|10"_s, u"2|02|20"_s}));
-    EXPECT_EQ(consulta(camposDe(u"PK_FRETECONSUMIDO"_s)),
+    EXPECT_EQ(consulta(camposDeBanco12(u"PK_FRETECONSUMIDO"_s)),
               QStringList{u"IDFRETECONSUMIDO,CODEMPRESABAIXA"_s});
     EXPECT_EQ(consulta(u"SELECT RDB$FIELD_NAME, COALESCE(RDB$NULL_FLAG, 0) FROM "
                        u"RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'FRETECONSUMIDO' AND "
@@ -497,7 +498,7 @@ TEST_F(TPassosBanco12Test, FechamentoDoPostoGuardaUmaLinhaPorChaveEConcentradorG
     // The first row stored of a repeated key stays, the single one too.
     EXPECT_EQ(consulta(u"SELECT CODBICO, LITROS FROM FECHAMI ORDER BY CODBICO"_s),
               (QStringList{u"01|10"_s, u"02|20"_s}));
-    EXPECT_EQ(consulta(camposDe(u"PK_FECHAMI"_s)),
+    EXPECT_EQ(consulta(camposDeBanco12(u"PK_FECHAMI"_s)),
               QStringList{u"CODEMPRESA,DTENCERRA,CODTURNO,CODBICO"_s});
     bomba = 0;
     for (const Caso &caso : casos) {

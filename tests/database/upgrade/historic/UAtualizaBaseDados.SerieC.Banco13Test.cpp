@@ -14,14 +14,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-using TPasso = void (TAtualizaBaseDados::*)(const QString &, bool);
+using TPassoBanco13 = void (TAtualizaBaseDados::*)(const QString &, bool);
 
-struct TPassoDaSerie
+struct TPassoDaSerieBanco13
 {
     const char16_t *chave;
-    TPasso passo;
+    TPassoBanco13 passo;
 };
-const TPassoDaSerie g_passos[] = {
+const TPassoDaSerieBanco13 g_passosBanco13[] = {
     {u"ATUALIZANDO BANCO 11.09A", &TAtualizaBaseDados::pAtualizaScript1109A},
     {u"ATUALIZANDO BANCO 11.11", &TAtualizaBaseDados::pAtualizaScript1111},
     {u"ATUALIZANDO BANCO 11.12", &TAtualizaBaseDados::pAtualizaScript1112},
@@ -29,13 +29,13 @@ const TPassoDaSerie g_passos[] = {
     {u"ATUALIZANDO BANCO 13.11", &TAtualizaBaseDados::pAtualizaScript1311},
 };
 
-QString contaScripts(const QString &pChave)
+QString contaScriptsBanco13(const QString &pChave)
 {
     return u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '"_s + pChave + u"'"_s;
 }
 
 /// The columns of a key or index, in order, joined by ",".
-QString camposDe(const QString &pNome)
+QString camposDeBanco13(const QString &pNome)
 {
     return u"SELECT LIST(TRIM(RDB$FIELD_NAME), ',') FROM (SELECT RDB$FIELD_NAME FROM "
            u"RDB$INDEX_SEGMENTS WHERE RDB$INDEX_NAME = COALESCE((SELECT RDB$INDEX_NAME FROM "
@@ -48,14 +48,14 @@ class TPassosBanco13Test : public ::testing::Test
 protected:
     QStringList consulta(const QString &pSql) { return linhasDe(banco.Conexao(), pSql); }
     /// Runs one step again, as a pending step runs; its reported failures go to erros.
-    void executaPasso(const QString &pChave, TPasso pPasso)
+    void executaPasso(const QString &pChave, TPassoBanco13 pPasso)
     {
         banco.Executa(u"DELETE FROM SCRIPTS WHERE SCRIPT = '"_s + pChave + u"'"_s);
         TAtualizaBaseDados atualiza(
             banco.Conexao(), {},
             [this](const QString &f, const QString &e) { erros << f + u" | "_s + e; }, false);
         (atualiza.*pPasso)(pChave, true);
-        EXPECT_EQ(consulta(contaScripts(pChave)), QStringList{u"1"_s});
+        EXPECT_EQ(consulta(contaScriptsBanco13(pChave)), QStringList{u"1"_s});
     }
 
     TBancoModelo banco;
@@ -66,9 +66,9 @@ protected:
 TEST_F(TPassosBanco13Test, BancoNovoGravaCadaPassoUmaVezESegundaExecucaoNaoMuda)
 {
     EXPECT_EQ(TBancoModelo::ErrosDoModelo(), QStringList());
-    for (const TPassoDaSerie &p : g_passos) {
+    for (const TPassoDaSerieBanco13 &p : g_passosBanco13) {
         SCOPED_TRACE(QString::fromUtf16(p.chave).toStdString());
-        EXPECT_EQ(consulta(contaScripts(QString::fromUtf16(p.chave))), QStringList{u"1"_s});
+        EXPECT_EQ(consulta(contaScriptsBanco13(QString::fromUtf16(p.chave))), QStringList{u"1"_s});
     }
     esperaSegundaAtualizacaoSemMudanca(banco.Conexao());
     EXPECT_EQ(TAtualizacaoBaseDados(banco.Conexao(), {}, {}, false).DiferencasEstrutura(),
@@ -158,7 +158,7 @@ TEST_F(TPassosBanco13Test, ColunasChavesEGeradoresDosPassos)
     };
     for (const Chave &chave : chaves) {
         SCOPED_TRACE(chave.nome);
-        EXPECT_EQ(consulta(camposDe(QString::fromUtf8(chave.nome))),
+        EXPECT_EQ(consulta(camposDeBanco13(QString::fromUtf8(chave.nome))),
                   QStringList{QString::fromUtf8(chave.campos)});
     }
     for (const char *gerador :
@@ -513,7 +513,7 @@ TEST_F(TPassosBanco13Test, DadosOftalmologicosPorConsultaEPaciente)
                            u"'com data') FROM CLIENTEOFTALMOLOGICO ORDER BY 1"_s;
     const QStringList depois{u"00000001|ANA|+1|com data"_s, u"00000002|.|-2|com data"_s};
     EXPECT_EQ(consulta(linhas), depois);
-    EXPECT_EQ(consulta(camposDe(u"PK_CLIENTEOFTALMOLOGICO"_s)),
+    EXPECT_EQ(consulta(camposDeBanco13(u"PK_CLIENTEOFTALMOLOGICO"_s)),
               QStringList{u"CODCLIENTE,DATACONS,PACIENTE"_s});
     // Two consultations of a customer now fit; a table with patients is left as it is.
     banco.Executa(u"INSERT INTO CLIENTEOFTALMOLOGICO (CODCLIENTE, GRAU, PACIENTE, DATACONS) "
@@ -539,7 +539,7 @@ TEST_F(TPassosBanco13Test, PrecosEspeciaisGanhamAGradeNaChave)
     EXPECT_EQ(erros, QStringList());
     EXPECT_EQ(consulta(u"SELECT CODPROD, CODGRADE, PRECO FROM PRECOSESPECIAIS"_s),
               QStringList{u"000001|0000|9"_s});
-    EXPECT_EQ(consulta(camposDe(u"PK_PRECOSESPECIAIS"_s)),
+    EXPECT_EQ(consulta(camposDeBanco13(u"PK_PRECOSESPECIAIS"_s)),
               QStringList{u"CODPROD,CODCLIENTE_STATUS,DATAINICIAL,DATAFINAL,CODGRADE"_s});
     // The same price for another grade now fits.
     banco.Executa(u"INSERT INTO PRECOSESPECIAIS (CODPROD, CODCLIENTE_STATUS, DATAINICIAL, "

@@ -11,8 +11,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const char16_t *const g_chaves[] = {u"ATUALIZANDO BANCO 12.11a", u"ATUALIZANDO BANCO 14.02",
-                                    u"ATUALIZANDO VENDAS II 3.08", u"ATUALIZANDO VENDAS II 12.02"};
+const char16_t *const g_chavesSerieC[] = {u"ATUALIZANDO BANCO 12.11a", u"ATUALIZANDO BANCO 14.02",
+                                          u"ATUALIZANDO VENDAS II 3.08",
+                                          u"ATUALIZANDO VENDAS II 12.02"};
 
 class TPassosSerieCTest : public ::testing::Test
 {
@@ -39,7 +40,7 @@ protected:
 TEST_F(TPassosSerieCTest, BancoNovoGravaCadaPassoUmaVezESegundaExecucaoNaoMuda)
 {
     EXPECT_EQ(TBancoModelo::ErrosDoModelo(), QStringList());
-    for (const char16_t *chave : g_chaves) {
+    for (const char16_t *chave : g_chavesSerieC) {
         SCOPED_TRACE(QString::fromUtf16(chave).toStdString());
         EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '"_s
                            + QString::fromUtf16(chave) + u"'"_s),

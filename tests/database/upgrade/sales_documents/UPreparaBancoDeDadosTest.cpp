@@ -15,7 +15,7 @@ const QString g_triggersInativas =
     u"SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND "
     u"RDB$TRIGGER_INACTIVE = 1 ORDER BY 1"_s;
 
-QString chavePrimaria(TFbConexao &pConexao, const QString &pTabela)
+QString chavePrimariaPreparaBancoDeDados(TFbConexao &pConexao, const QString &pTabela)
 {
     const QStringList linhas = linhasDe(
         pConexao, u"SELECT TRIM(R.RDB$CONSTRAINT_NAME), TRIM(S.RDB$FIELD_NAME) FROM "
@@ -78,7 +78,7 @@ TEST_F(TDAVPreparaBancoTest, CriaOQueFaltaEEstendeAsChaves)
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.tabela);
-        EXPECT_EQ(chavePrimaria(banco.Conexao(), QString::fromUtf8(caso.tabela)),
+        EXPECT_EQ(chavePrimariaPreparaBancoDeDados(banco.Conexao(), QString::fromUtf8(caso.tabela)),
                   QString::fromUtf8(caso.chave));
     }
     // The row of the widened key is kept.
@@ -116,8 +116,9 @@ TEST_F(TDAVPreparaBancoTest, SegundaExecucaoNaoMudaNada)
 TEST_F(TDAVPreparaBancoTest, TabelaSemChavePrimariaParaComAvisoETriggersVoltam)
 {
     const QStringList inativasAntes = consulta(g_triggersInativas);
-    banco.Executa(u"ALTER TABLE PEDIDOI DROP CONSTRAINT "_s
-                  + chavePrimaria(banco.Conexao(), u"PEDIDOI"_s).section(u' ', 0, 0));
+    banco.Executa(
+        u"ALTER TABLE PEDIDOI DROP CONSTRAINT "_s
+        + chavePrimariaPreparaBancoDeDados(banco.Conexao(), u"PEDIDOI"_s).section(u' ', 0, 0));
     TDAVPreparaBanco preparacao(banco.Conexao());
     try {
         preparacao.PreparaBancoParaDav();

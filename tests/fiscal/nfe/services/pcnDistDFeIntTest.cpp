@@ -20,13 +20,13 @@ namespace {
 
 const QString nfeNamespace = u"xmlns=\"http://www.portalfiscal.inf.br/nfe\""_s;
 
-TDistDFeInt pedido()
+TDistDFeInt pedidoPcnDistDFeInt()
 {
-    TDistDFeInt pedido(u"1.01"_s, nfeNamespace, {}, u"consChNFe"_s, u"chNFe"_s, true);
-    pedido.tpAmb = TpcnTipoAmbiente::taHomologacao;
-    pedido.cUFAutor = 35;
-    pedido.CNPJCPF = u"07933914000154"_s;
-    return pedido;
+    TDistDFeInt pedidoPcnDistDFeInt(u"1.01"_s, nfeNamespace, {}, u"consChNFe"_s, u"chNFe"_s, true);
+    pedidoPcnDistDFeInt.tpAmb = TpcnTipoAmbiente::taHomologacao;
+    pedidoPcnDistDFeInt.cUFAutor = 35;
+    pedidoPcnDistDFeInt.CNPJCPF = u"07933914000154"_s;
+    return pedidoPcnDistDFeInt;
 }
 
 TEST(TDistDFeIntTest, ConsultaEscolhidaPelaPrecedencia)
@@ -56,7 +56,7 @@ TEST(TDistDFeIntTest, ConsultaEscolhidaPelaPrecedencia)
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
-        TDistDFeInt p = pedido();
+        TDistDFeInt p = pedidoPcnDistDFeInt();
         p.NSU = caso.NSU;
         p.Chave = caso.chave;
         p.ultNSU = caso.ultNSU;
@@ -79,7 +79,7 @@ TEST(TDistDFeIntTest, ConsultaEscolhidaPelaPrecedencia)
 
 TEST(TDistDFeIntTest, ChaveMalFormadaEOrgaoZero)
 {
-    TDistDFeInt p = pedido();
+    TDistDFeInt p = pedidoPcnDistDFeInt();
     p.cUFAutor = 0;
     const QString chave = chaveDeTeste().left(43) + u"0"_s;
     p.Chave = RUDiDFeUtil::ValidaChaveAcessoDFe(chave) ? chaveDeTeste().left(43) + u"1"_s : chave;
@@ -98,7 +98,7 @@ QString docZip(const QString &pNSU, const QString &pSchema, const QByteArray &pD
            + RUDiDFeUtil::CodificarBase64(RUDiDFeUtil::CompactarGZip(pDocumento)) + u"</docZip>"_s;
 }
 
-QString resposta(const QString &pDocumentos)
+QString respostaPcnDistDFeInt(const QString &pDocumentos)
 {
     return u"<retDistDFeInt xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\">"
            "<tpAmb>2</tpAmb><verAplic>1.4.0</verAplic><cStat>138</cStat>"
@@ -128,9 +128,9 @@ const QByteArray resumoEvento =
 TEST(TRetDistDFeIntTest, ResumosDeDocumentoEDeEvento)
 {
     TRetDistDFeInt leitor(u"NFe"_s);
-    leitor.Leitor.Arquivo =
-        resposta(docZip(u"000000000000001"_s, u"resNFe_v1.01.xsd"_s, resumoNFe)
-                 + docZip(u"000000000000002"_s, u"resEvento_v1.01.xsd"_s, resumoEvento));
+    leitor.Leitor.Arquivo = respostaPcnDistDFeInt(
+        docZip(u"000000000000001"_s, u"resNFe_v1.01.xsd"_s, resumoNFe)
+        + docZip(u"000000000000002"_s, u"resEvento_v1.01.xsd"_s, resumoEvento));
     ASSERT_TRUE(leitor.LerXml());
     EXPECT_EQ(leitor.cStat, 138);
     EXPECT_EQ(leitor.ultNSU, u"000000000000009"_s);
@@ -183,7 +183,7 @@ TEST(TRetDistDFeIntTest, RespostasRecusadas)
         SCOPED_TRACE(caso.nome);
         TRetDistDFeInt leitor(u"NFe"_s);
         leitor.TamanhoMaximoDocZip = 2048;
-        leitor.Leitor.Arquivo = resposta(caso.documentos);
+        leitor.Leitor.Arquivo = respostaPcnDistDFeInt(caso.documentos);
         try {
             leitor.LerXml();
             ADD_FAILURE() << "sem erro";
@@ -198,7 +198,7 @@ TEST(TRetDistDFeIntTest, RespostasRecusadas)
     TRetDistDFeInt vazio(u"NFe"_s);
     vazio.Leitor.Arquivo = u"<outro/>"_s;
     EXPECT_FALSE(vazio.LerXml());
-    vazio.Leitor.Arquivo = resposta({});
+    vazio.Leitor.Arquivo = respostaPcnDistDFeInt({});
     EXPECT_TRUE(vazio.LerXml());
     EXPECT_EQ(vazio.docZip.Count(), 0);
     EXPECT_EQ(vazio.cStat, 138);
@@ -213,7 +213,7 @@ TEST(TRetDistDFeIntTest, CteTomaValorDaPrestacao)
         "</emit><vPrest><vTPrest>350.00</vTPrest></vPrest></infCte></CTe><protCTe><infProt>"
         "<cStat>101</cStat><nProt>143120000000001</nProt></infProt></protCTe></cteProc>";
     TRetDistDFeInt leitor(u"CTe"_s);
-    leitor.Leitor.Arquivo = resposta(docZip(u"7"_s, u"procCTe_v3.00.xsd"_s, cte));
+    leitor.Leitor.Arquivo = respostaPcnDistDFeInt(docZip(u"7"_s, u"procCTe_v3.00.xsd"_s, cte));
     ASSERT_TRUE(leitor.LerXml());
     const TresDFe &r = leitor.docZip.Items(0).resDFe;
     EXPECT_EQ(leitor.docZip.Items(0).schema, TSchemaDFe::schprocCTe);
@@ -224,7 +224,7 @@ TEST(TRetDistDFeIntTest, CteTomaValorDaPrestacao)
 }
 
 #ifdef TK_DOCUMENTOS_PUBLICOS
-const QString publicos = QStringLiteral(TK_DOCUMENTOS_PUBLICOS);
+const QString publicosPcnDistDFeInt = QStringLiteral(TK_DOCUMENTOS_PUBLICOS);
 
 QByteArray arquivo(const QString &pCaminho)
 {
@@ -236,7 +236,7 @@ QByteArray arquivo(const QString &pCaminho)
 // and every document reads back with its key, issuer, total and protocol.
 TEST(TRetDistDFeIntTest, DocumentosPublicosLidosDeVolta)
 {
-    const QDir pasta(publicos + u"/nfe-samples/leiauteNFe"_s);
+    const QDir pasta(publicosPcnDistDFeInt + u"/nfe-samples/leiauteNFe"_s);
     const QStringList nomes = pasta.entryList({u"*-procNFe.xml"_s}, QDir::Files, QDir::Name);
     ASSERT_FALSE(nomes.isEmpty());
     QString documentos;
@@ -248,10 +248,10 @@ TEST(TRetDistDFeIntTest, DocumentosPublicosLidosDeVolta)
         docZip(QString::number(++nsu).rightJustified(15, u'0'), u"resNFe_v1.01.xsd"_s, resumoNFe);
     documentos += docZip(QString::number(++nsu).rightJustified(15, u'0'), u"resEvento_v1.01.xsd"_s,
                          resumoEvento);
-    const QString texto = resposta(documentos);
+    const QString texto = respostaPcnDistDFeInt(documentos);
     QString erro;
     EXPECT_TRUE(TDFeSSL::Validar(
-        texto, publicos + u"/nfe-schemas/PL_009_V4/retDistDFeInt_v1.01.xsd"_s, erro))
+        texto, publicosPcnDistDFeInt + u"/nfe-schemas/PL_009_V4/retDistDFeInt_v1.01.xsd"_s, erro))
         << erro.toStdString();
 
     TRetDistDFeInt leitor(u"NFe"_s);

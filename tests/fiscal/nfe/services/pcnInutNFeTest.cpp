@@ -10,7 +10,7 @@ using pcnInutNFe::TinutNFe;
 
 namespace {
 
-TinutNFe pedido(int pUF, const QString &pDocumento)
+TinutNFe pedidoPcnInutNFe(int pUF, const QString &pDocumento)
 {
     TinutNFe inut;
     inut.tpAmb = TpcnTipoAmbiente::taHomologacao;
@@ -44,7 +44,7 @@ TEST(TinutNFeTest, IdEEmitenteDoPedido)
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
-        TinutNFe inut = pedido(caso.uf, caso.documento);
+        TinutNFe inut = pedidoPcnInutNFe(caso.uf, caso.documento);
         const QString texto = inut.GerarXML();
         EXPECT_EQ(inut.ID, caso.id);
         EXPECT_EQ(inut.ano, 24);

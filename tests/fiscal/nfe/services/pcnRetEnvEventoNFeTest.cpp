@@ -10,14 +10,14 @@ using pcnRetEnvEventoNFe::TRetEventoNFe;
 
 namespace {
 
-const QString chave = u"35240307933914000154550010000001231123456780"_s;
+const QString chavePcnRetEnvEventoNFe = u"35240307933914000154550010000001231123456780"_s;
 
 QString retEvento(const QString &pDestinatario, const QString &pPendentes, const QString &pProt)
 {
     return u"<retEvento versao=\"1.00\"><infEvento Id=\"ID"_s + pProt
            + u"\"><tpAmb>2</tpAmb><verAplic>SP_EVENTOS</verAplic><cOrgao>35</cOrgao>"
              "<cStat>135</cStat><xMotivo>Evento registrado</xMotivo><chNFe>"_s
-           + chave
+           + chavePcnRetEnvEventoNFe
            + u"</chNFe><tpEvento>110111</tpEvento><xEvento>Cancelamento</xEvento>"
              "<nSeqEvento>1</nSeqEvento>"_s
            + pDestinatario + u"<dhRegEvento>2024-03-16T10:31:00-03:00</dhRegEvento><nProt>"_s
@@ -27,7 +27,7 @@ QString retEvento(const QString &pDestinatario, const QString &pPendentes, const
 const QString infCancelamento =
     u"<infEvento Id=\"ID1101113524030793391400015455001000000123112345678001\">"
     "<cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>07933914000154</CNPJ><chNFe>"_s
-    + chave
+    + chavePcnRetEnvEventoNFe
     + u"</chNFe><dhEvento>2024-03-16T10:30:05-03:00</dhEvento><tpEvento>110111</tpEvento>"
       "<nSeqEvento>1</nSeqEvento><verEvento>1.00</verEvento><detEvento versao=\"1.00\">"
       "<descEvento>Cancelamento</descEvento><nProt>135240000012345</nProt>"
@@ -47,8 +47,8 @@ TEST(TRetEventoNFeTest, RespostaDoLoteComDoisEventos)
         "<idLote>42</idLote><tpAmb>2</tpAmb><verAplic>SP</verAplic><cOrgao>35</cOrgao>"
         "<cStat>128</cStat><xMotivo>Lote de Evento Processado</xMotivo>"_s
         + retEvento(u"<CNPJDest>07933914000154</CNPJDest>"_s,
-                    u"<chNFePend>"_s + chave + u"</chNFePend><chNFePend>"_s + chave.left(43)
-                        + u"1</chNFePend>"_s,
+                    u"<chNFePend>"_s + chavePcnRetEnvEventoNFe + u"</chNFePend><chNFePend>"_s
+                        + chavePcnRetEnvEventoNFe.left(43) + u"1</chNFePend>"_s,
                     u"135240000000001"_s)
         + retEvento(u"<CPFDest>11144477735</CPFDest><emailDest>a@b.com</emailDest>"_s, {},
                     u"135240000000002"_s)
@@ -66,7 +66,7 @@ TEST(TRetEventoNFeTest, RespostaDoLoteComDoisEventos)
     EXPECT_EQ(primeiro.tpEvento, TpcnTpEvento::teCancelamento);
     EXPECT_EQ(primeiro.dhRegEvento, QDateTime(QDate(2024, 3, 16), QTime(10, 31)));
     ASSERT_EQ(primeiro.chNFePend.Count(), 2);
-    EXPECT_EQ(primeiro.chNFePend.Items(1).ChavePend, chave.left(43) + u"1"_s);
+    EXPECT_EQ(primeiro.chNFePend.Items(1).ChavePend, chavePcnRetEnvEventoNFe.left(43) + u"1"_s);
     EXPECT_TRUE(primeiro.XML.startsWith("<infEvento"));
     EXPECT_TRUE(primeiro.XML.contains("135240000000001"));
     EXPECT_EQ(segundo.CNPJDest, u"11144477735"_s);

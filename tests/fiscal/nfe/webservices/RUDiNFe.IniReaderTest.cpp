@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TNFe le(const QString &pIni)
+TNFe leIniReader(const QString &pIni)
 {
     TNFe nfe;
     TNFeIniReader leitor(nfe);
@@ -27,10 +27,10 @@ TNFe le(const QString &pIni)
     return nfe;
 }
 
-QString mensagem(const QString &pIni)
+QString mensagemIniReader(const QString &pIni)
 {
     try {
-        le(pIni);
+        leIniReader(pIni);
     } catch (const EBase &e) {
         return e.Message();
     }
@@ -41,7 +41,7 @@ QString mensagem(const QString &pIni)
 
 TEST(TNFeIniReaderTest, SoInfNFeDaOsPadroes)
 {
-    const TNFe nfe = le(u"[infNFe]\nversao=4.00\n"_s);
+    const TNFe nfe = leIniReader(u"[infNFe]\nversao=4.00\n"_s);
     EXPECT_DOUBLE_EQ(nfe.infNFe.Versao, 4.0);
     EXPECT_TRUE(nfe.infNFe.ID.isEmpty());
     EXPECT_EQ(nfe.Ide.modelo, 65);
@@ -58,7 +58,7 @@ TEST(TNFeIniReaderTest, SoInfNFeDaOsPadroes)
     EXPECT_EQ(nfe.Total.ISSQNtot.cRegTrib, TpcnRegTribISSQN::RTISSNenhum);
     EXPECT_EQ(nfe.Ide.NFref.Count() + nfe.autXML.Count() + nfe.Det.Count() + nfe.pag.Count(), 0);
     // without the section the version is that of the reader
-    EXPECT_DOUBLE_EQ(le(u"[ide]\nnNF=1\n"_s).infNFe.Versao, 4.0);
+    EXPECT_DOUBLE_EQ(leIniReader(u"[ide]\nnNF=1\n"_s).infNFe.Versao, 4.0);
 }
 
 // Aliases, the two names of a section and the end of the numbered lists.
@@ -210,7 +210,7 @@ TEST(TNFeIniReaderTest, NomesAlternativosSecoesEFimDasListas)
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
-        caso.confere(le(caso.ini));
+        caso.confere(leIniReader(caso.ini));
     }
 }
 
@@ -229,7 +229,7 @@ TEST(TNFeIniReaderTest, DecimaisEDatas)
                     {"", 0}};
     for (const auto &d : decimais) {
         SCOPED_TRACE(d.texto);
-        const TNFe nfe = le(
+        const TNFe nfe = leIniReader(
             u"[pag001]\ntpag=01\nvPag=%1\n[cana]\nqTotMes=%1\n"_s.arg(QString::fromUtf8(d.texto)));
         EXPECT_EQ(nfe.pag.Items(0).vPag, Currency(d.valor));
         EXPECT_DOUBLE_EQ(nfe.cana.qTotMes, d.valor);
@@ -246,9 +246,10 @@ TEST(TNFeIniReaderTest, DecimaisEDatas)
                  {"05.03.2024Z", QDateTime(QDate(2024, 3, 5), QTime(0, 0))}};
     for (const auto &d : datas) {
         SCOPED_TRACE(d.texto);
-        EXPECT_EQ(le(u"[ide]\ndhEmi=%1\n"_s.arg(QString::fromUtf8(d.texto))).Ide.dEmi, d.momento);
+        EXPECT_EQ(leIniReader(u"[ide]\ndhEmi=%1\n"_s.arg(QString::fromUtf8(d.texto))).Ide.dEmi,
+                  d.momento);
     }
-    EXPECT_FALSE(le(u"[ide]\nnNF=1\n"_s).Ide.dEmi.isValid());
+    EXPECT_FALSE(leIniReader(u"[ide]\nnNF=1\n"_s).Ide.dEmi.isValid());
 }
 
 // Each refused text gives the reader's message; the list of notes and a note's document stay as
@@ -276,10 +277,10 @@ TEST(TNFeIniReaderTest, EntradaRuimLevantaEDeixaAsNotasComoEstavam)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.ini.toStdString());
-        EXPECT_EQ(mensagem(caso.ini), caso.mensagem);
+        EXPECT_EQ(mensagemIniReader(caso.ini), caso.mensagem);
     }
     // pRedutor with its entity is fine
-    EXPECT_EQ(le(u"[ide]\npRedutor=10\ntpEnteGov=4\n"_s).Ide.gCompraGov.tpEnteGov,
+    EXPECT_EQ(leIniReader(u"[ide]\npRedutor=10\ntpEnteGov=4\n"_s).Ide.gCompraGov.tpEnteGov,
               TtpEnteGov::tcgMunicipios);
 
     TRUDiNFe componente;

@@ -34,7 +34,7 @@ QString ini(const TNFe &n)
     return TNFeIniWriter(n).GravarIni();
 }
 
-TNFe le(const QString &pIni)
+TNFe leIniWriter(const QString &pIni)
 {
     TNFe nfe;
     TNFeIniReader leitor(nfe);
@@ -45,7 +45,7 @@ TNFe le(const QString &pIni)
     return nfe;
 }
 
-QString mensagem(const std::function<void()> &pAcao)
+QString mensagemIniWriter(const std::function<void()> &pAcao)
 {
     try {
         pAcao();
@@ -55,7 +55,7 @@ QString mensagem(const std::function<void()> &pAcao)
     return u"<nenhuma>"_s;
 }
 
-QStringList linhas(const QString &pTexto)
+QStringList linhasIniWriter(const QString &pTexto)
 {
     return pTexto.split(u"\r\n"_s);
 }
@@ -64,7 +64,7 @@ QStringList linhas(const QString &pTexto)
 QString valor(const QString &pTexto, const QString &pSecao, const QString &pChave)
 {
     bool naSecao = false;
-    for (const QString &linha : linhas(pTexto)) {
+    for (const QString &linha : linhasIniWriter(pTexto)) {
         if (linha.startsWith(u'['))
             naSecao = linha == u'[' + pSecao + u']';
         else if (naSecao && linha.startsWith(pChave + u'='))
@@ -494,7 +494,7 @@ QString xml(TNFe n)
 void confereIdaEVolta(const TNFe &pNota)
 {
     const QString texto = ini(pNota);
-    TNFe lida = le(texto);
+    TNFe lida = leIniWriter(texto);
     EXPECT_TRUE(lida.infNFe.ID.isEmpty()); // the reader leaves the key to the XML writer
     lida.infNFe.ID = pNota.infNFe.ID;
     QString esperado = texto;
@@ -502,7 +502,7 @@ void confereIdaEVolta(const TNFe &pNota)
         esperado.truncate(proc);
     const QString segundo = ini(lida);
     EXPECT_EQ(segundo, esperado);
-    const QStringList a = linhas(segundo), b = linhas(esperado);
+    const QStringList a = linhasIniWriter(segundo), b = linhasIniWriter(esperado);
     for (qsizetype k = 0; k < std::min(a.size(), b.size()); ++k)
         if (a[k] != b[k]) {
             ADD_FAILURE() << a[k].toStdString() << " != " << b[k].toStdString();
@@ -522,7 +522,7 @@ TEST(TNFeIniWriterTest, ChaveInvalidaNaoGeraTexto)
     for (const QString &id : {chave.left(43), chave + u"1"_s, chave.left(43) + digito, QString()}) {
         SCOPED_TRACE(id.toStdString());
         nfe.infNFe.ID = u"NFe"_s + id;
-        EXPECT_EQ(mensagem([&] { ini(nfe); }),
+        EXPECT_EQ(mensagemIniWriter([&] { ini(nfe); }),
                   u"NFe Inconsistente para gerar INI. Chave Inválida."_s);
     }
     nfe.infNFe.ID = chave; // without the prefix
@@ -533,7 +533,7 @@ TEST(TNFeIniWriterTest, ChaveInvalidaNaoGeraTexto)
     NotaFiscal &nota = componente.NotasFiscais().Add();
     nota.NFe() = notaDeTeste();
     nota.NFe().infNFe.ID = u"NFe123"_s;
-    EXPECT_EQ(mensagem([&] { componente.NotasFiscais().GerarIni(); }),
+    EXPECT_EQ(mensagemIniWriter([&] { componente.NotasFiscais().GerarIni(); }),
               u"NFe Inconsistente para gerar INI. Chave Inválida."_s);
     comChave(nota.NFe());
     EXPECT_EQ(componente.NotasFiscais().GerarIni(), ini(nota.NFe()));
@@ -609,8 +609,9 @@ TEST(TNFeIniWriterTest, FormaDoTexto)
         EXPECT_EQ(valor(texto, QString::fromUtf16(v.secao), QString::fromUtf16(v.chave)),
                   QString::fromUtf16(v.valor));
     }
-    EXPECT_EQ(linhas(texto).filter(u"vTroco="_s).size(), 1);
-    EXPECT_EQ(linhas(texto)[linhas(texto).indexOf(u"vTroco=0,25"_s) - 1], u"idTermPag="_s);
+    EXPECT_EQ(linhasIniWriter(texto).filter(u"vTroco="_s).size(), 1);
+    EXPECT_EQ(linhasIniWriter(texto)[linhasIniWriter(texto).indexOf(u"vTroco=0,25"_s) - 1],
+              u"idTermPag="_s);
 
     nfe.infNFe.Versao = 3.10;
     EXPECT_EQ(valor(ini(nfe), u"infNFe"_s, u"Versao"_s), u"3,1"_s);
@@ -656,7 +657,7 @@ TEST(TNFeIniWriterTest, ListasAlemDoNumeroDaSecaoLevantam)
         TNFe nfe = notaDeTeste();
         comChave(nfe);
         caso.ajuste(nfe);
-        EXPECT_EQ(mensagem([&] { ini(nfe); }),
+        EXPECT_EQ(mensagemIniWriter([&] { ini(nfe); }),
                   u"NFe Inconsistente para gerar INI. "_s + caso.motivo);
     }
     TNFe cheia = notaDeTeste();
@@ -665,7 +666,7 @@ TEST(TNFeIniWriterTest, ListasAlemDoNumeroDaSecaoLevantam)
         cheia.Det.New() = cheia.Det.Items(0);
     for (int k = 0; k < 9; ++k)
         cheia.Det.Items(998).Prod.CredPresumido.New().cCredPresumido = u"X"_s;
-    const TNFe lida = le(ini(cheia));
+    const TNFe lida = leIniWriter(ini(cheia));
     ASSERT_EQ(lida.Det.Count(), 999);
     EXPECT_EQ(lida.Det.Items(998).Prod.CredPresumido.Count(), 9);
 }
@@ -765,7 +766,7 @@ TEST(TNFeIniWriterTest, IdaEVoltaDeNotasDeTeste)
         confereIdaEVolta(nfe);
     }
     // the ECF model travels under "modelo" and comes back
-    const TNFe completa = le(ini(notaCompleta()));
+    const TNFe completa = leIniWriter(ini(notaCompleta()));
     EXPECT_EQ(completa.Ide.NFref.Items(4).RefECF.modelo, TpcnECFModRef::ECFModRef2D);
     EXPECT_EQ(completa.Det.Items(0).infAdProd, notaCompleta().Det.Items(0).infAdProd);
     EXPECT_EQ(completa.InfAdic.infCpl, notaCompleta().InfAdic.infCpl);

@@ -25,7 +25,7 @@ const QString gtinValido = u"7891000100103"_s;
 const QString gtinDigitoErrado = u"7891000100104"_s;
 const QString gtinPrefixoLivre = u"1400000000007"_s; // prefix 140 is assigned to no one
 
-QString chave(const TNFe &pNFe, int pNumero)
+QString chaveRegrasNegocios(const TNFe &pNFe, int pNumero)
 {
     const TIde &ide = pNFe.Ide;
     return u"NFe"_s
@@ -75,7 +75,7 @@ struct CasoRegra
     std::vector<QString> esperado; // the lines, in order
 };
 
-QString linhas(const std::vector<QString> &pLinhas)
+QString linhasRegrasNegocios(const std::vector<QString> &pLinhas)
 {
     QString texto;
     for (const QString &linha : pLinhas)
@@ -93,8 +93,8 @@ void confere(const std::vector<CasoRegra> &pCasos)
         TContextoRegrasNegocios contexto = contextoPadrao();
         caso.ajuste(nfe, contexto);
         if (nfe.infNFe.ID.isEmpty())
-            nfe.infNFe.ID = chave(nfe, nfe.Ide.nNF);
-        EXPECT_EQ(ErrosRegrasNegocios(nfe, contexto), linhas(caso.esperado));
+            nfe.infNFe.ID = chaveRegrasNegocios(nfe, nfe.Ide.nNF);
+        EXPECT_EQ(ErrosRegrasNegocios(nfe, contexto), linhasRegrasNegocios(caso.esperado));
     }
 }
 
@@ -139,7 +139,7 @@ TEST(RegrasNegociosTest, NotasLimpasPassam)
     for (const bool nfce : {false, true}) {
         SCOPED_TRACE(nfce ? "NFC-e" : "NF-e");
         TNFe nfe = nfce ? notaNFCe() : notaNFe();
-        nfe.infNFe.ID = chave(nfe, nfe.Ide.nNF);
+        nfe.infNFe.ID = chaveRegrasNegocios(nfe, nfe.Ide.nNF);
         EXPECT_EQ(ErrosRegrasNegocios(nfe, contextoPadrao()), QString());
     }
 }
@@ -151,86 +151,128 @@ TEST(RegrasNegociosTest, RegrasDoCabecalho)
         n.Ide.xJust = u"SEM CONEXAO COM A SEFAZ DO ESTADO"_s;
     };
     const std::vector<CasoRegra> casos = {
-        {"701", false, [](TNFe &n, auto &) { n.infNFe.Versao = 3.00; },
+        {"701",
+         false,
+         [](TNFe &n, auto &) { n.infNFe.Versao = 3.00; },
          {u"701-Rejeição: Versão inválida"_s,
           u"768-Rejeição: NF-e não deve possuir o grupo de Formas de Pagamento"_s}},
-        {"502", false, [](TNFe &n, auto &) { n.infNFe.ID = chave(n, 999); },
+        {"502",
+         false,
+         [](TNFe &n, auto &) { n.infNFe.ID = chaveRegrasNegocios(n, 999); },
          {u"502-Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à concatenação dos "
           "campos correspondentes"_s}},
-        {"897", false, [](TNFe &n, auto &) { n.Ide.cNF = 23456789; },
+        {"897",
+         false,
+         [](TNFe &n, auto &) { n.Ide.cNF = 23456789; },
          {u"897-Rejeição: Código numérico em formato inválido "_s}},
-        {"897 igual ao número", false, [](TNFe &n, auto &) { n.Ide.cNF = n.Ide.nNF; },
+        {"897 igual ao número",
+         false,
+         [](TNFe &n, auto &) { n.Ide.cNF = n.Ide.nNF; },
          {u"897-Rejeição: Código numérico em formato inválido "_s}},
-        {"226", false, [](TNFe &, TContextoRegrasNegocios &c) { c.UFCodigo = 33; },
+        {"226",
+         false,
+         [](TNFe &, TContextoRegrasNegocios &c) { c.UFCodigo = 33; },
          {u"226-Rejeição: Código da UF do Emitente diverge da UF autorizadora"_s}},
-        {"703", false, [](TNFe &n, auto &) { n.Ide.dEmi = agora.addSecs(3600); },
+        {"703",
+         false,
+         [](TNFe &n, auto &) { n.Ide.dEmi = agora.addSecs(3600); },
          {u"703-Rejeição: Data-Hora de Emissão posterior ao horário de recebimento"_s}},
-        {"228", false, [](TNFe &n, auto &) { n.Ide.dEmi = agora.addDays(-31); },
+        {"228",
+         false,
+         [](TNFe &n, auto &) { n.Ide.dEmi = agora.addDays(-31); },
          {u"228-Rejeição: Data de Emissão muito atrasada"_s}},
-        {"253", false,
+        {"253",
+         false,
          [](TNFe &n, auto &) {
-             const QString certa = chave(n, n.Ide.nNF);
+             const QString certa = chaveRegrasNegocios(n, n.Ide.nNF);
              n.infNFe.ID = certa.left(46) + QString::number((certa.right(1).toInt() + 1) % 10);
          },
          {u"253-Rejeição: Digito Verificador da chave de acesso composta inválida"_s}},
-        {"270", false, [](TNFe &n, auto &) { n.Ide.cMunFG = 3550309; },
+        {"270",
+         false,
+         [](TNFe &n, auto &) { n.Ide.cMunFG = 3550309; },
          {u"270-Rejeição: Código Município do Fato Gerador: dígito inválido"_s}},
-        {"271", false, [](TNFe &n, auto &) { n.Ide.cMunFG = rio.toInt(); },
+        {"271",
+         false,
+         [](TNFe &n, auto &) { n.Ide.cMunFG = rio.toInt(); },
          {u"271-Rejeição: Código Município do Fato Gerador: difere da UF do emitente"_s}},
-        {"570", false, [](TNFe &n, auto &) { n.Ide.tpEmis = TpcnTipoEmissao::teSCAN; },
+        {"570",
+         false,
+         [](TNFe &n, auto &) { n.Ide.tpEmis = TpcnTipoEmissao::teSCAN; },
          {u"570-Rejeição: Tipo de Emissão 3, 6 ou 7 só é válido nas contingências SCAN/SVC"_s}},
-        {"571", false,
+        {"571",
+         false,
          [](TNFe &, TContextoRegrasNegocios &c) { c.FormaEmissao = TpcnTipoEmissao::teSCAN; },
          {u"571-Rejeição: Tipo de Emissão informado diferente de 3 para contingência SCAN"_s}},
-        {"713", false,
+        {"713",
+         false,
          [](TNFe &, TContextoRegrasNegocios &c) { c.FormaEmissao = TpcnTipoEmissao::teSVCAN; },
          {u"713-Rejeição: Tipo de Emissão diferente de 6 ou 7 para contingência da SVC "
           "acessada"_s}},
-        {"252", false,
+        {"252",
+         false,
          [](TNFe &, TContextoRegrasNegocios &c) { c.Ambiente = TpcnTipoAmbiente::taProducao; },
          {u"252-Rejeição: Ambiente informado diverge do Ambiente de recebimento (Tipo do "
           "ambiente da NF-e difere do ambiente do Web Service)"_s}},
-        {"370", false,
+        {"370",
+         false,
          [&](TNFe &n, auto &) {
              n.Ide.procEmi = TpcnProcessoEmissao::peAvulsaFisco;
              contingencia(n, TpcnTipoEmissao::teContingencia);
          },
          {u"370-Rejeição: Nota Fiscal Avulsa com tipo de emissão inválido"_s}},
-        {"556", false, [](TNFe &n, auto &) { n.Ide.xJust = u"MOTIVO"_s; },
+        {"556",
+         false,
+         [](TNFe &n, auto &) { n.Ide.xJust = u"MOTIVO"_s; },
          {u"556-Justificativa de entrada em contingência não deve ser informada para tipo de "
           "emissão normal"_s}},
-        {"557", false, [](TNFe &n, auto &) { n.Ide.tpEmis = TpcnTipoEmissao::teFSDA; },
+        {"557",
+         false,
+         [](TNFe &n, auto &) { n.Ide.tpEmis = TpcnTipoEmissao::teFSDA; },
          {u"557-A Justificativa de entrada em contingência deve ser informada"_s}},
-        {"558", false,
+        {"558",
+         false,
          [&](TNFe &n, auto &) {
              contingencia(n, TpcnTipoEmissao::teContingencia);
              n.Ide.dhCont = agora.addDays(1);
          },
          {u"558-Rejeição: Data de entrada em contingência posterior a data de recebimento"_s}},
-        {"569", false,
+        {"569",
+         false,
          [&](TNFe &n, auto &) {
              contingencia(n, TpcnTipoEmissao::teContingencia);
              n.Ide.dhCont = agora.addDays(-40);
          },
          {u"569-Rejeição: Data de entrada em contingência muito atrasada"_s}},
         // the key holds the issuer's CNPJ, so the key check fails with it
-        {"207", false, [](TNFe &n, auto &) { n.Emit.CNPJCPF = u"07933914000155"_s; },
+        {"207",
+         false,
+         [](TNFe &n, auto &) { n.Emit.CNPJCPF = u"07933914000155"_s; },
          {u"253-Rejeição: Digito Verificador da chave de acesso composta inválida"_s,
           u"207-Rejeição: CNPJ do emitente inválido"_s}},
-        {"272", false, [](TNFe &n, auto &) { n.Emit.EnderEmit.cMun = 3550309; },
+        {"272",
+         false,
+         [](TNFe &n, auto &) { n.Emit.EnderEmit.cMun = 3550309; },
          {u"272-Rejeição: Código Município do Emitente: dígito inválido"_s}},
-        {"273", false,
+        {"273",
+         false,
          [](TNFe &n, TContextoRegrasNegocios &c) {
              n.Emit.EnderEmit.cMun = rio.toInt();
              c.UFCodigo = 33;
          },
          {u"273-Rejeição: Código Município do Emitente: difere da UF do emitente"_s}},
-        {"229", false, [](TNFe &n, auto &) { n.Emit.IE.clear(); },
+        {"229",
+         false,
+         [](TNFe &n, auto &) { n.Emit.IE.clear(); },
          {u"229-Rejeição: IE do emitente não informada"_s,
           u"209-Rejeição: IE do emitente inválida "_s}},
-        {"209", false, [](TNFe &n, auto &) { n.Emit.IE = u"111.222.330.447"_s; },
+        {"209",
+         false,
+         [](TNFe &n, auto &) { n.Emit.IE = u"111.222.330.447"_s; },
          {u"209-Rejeição: IE do emitente inválida "_s}},
-        {"208", false, [](TNFe &n, auto &) { n.Dest.CNPJCPF = u"11222333000182"_s; },
+        {"208",
+         false,
+         [](TNFe &n, auto &) { n.Dest.CNPJCPF = u"11222333000182"_s; },
          {u"208-Rejeição: CNPJ do destinatário inválido"_s}},
     };
     confere(casos);
@@ -308,8 +350,8 @@ TEST(RegrasNegociosTest, RegrasDaNFe)
         {"255", false,
          [&](TNFe &n, auto &) {
              complementar(n);
-             referencia(n).refNFe = chave(n, 1);
-             referencia(n).refNFe = chave(n, 2);
+             referencia(n).refNFe = chaveRegrasNegocios(n, 1);
+             referencia(n).refNFe = chaveRegrasNegocios(n, 2);
          },
          {u"255-Rejeição: NF-e complementar possui mais de uma NF referenciada"_s}},
         {"269", false,
@@ -470,83 +512,135 @@ TEST(RegrasNegociosTest, RegrasDaNFCe)
         n.Transp.Transporta.xNome = u"TRANSPORTES LTDA"_s;
     };
     const std::vector<CasoRegra> casos = {
-        {"704", true, [](TNFe &n, auto &) { n.Ide.dEmi = agora.addSecs(-20 * 60); },
+        {"704",
+         true,
+         [](TNFe &n, auto &) { n.Ide.dEmi = agora.addSecs(-20 * 60); },
          {u"704-Rejeição: NFC-e com Data-Hora de emissão atrasada"_s}},
-        {"705", true, [](TNFe &n, auto &) { n.Ide.dSaiEnt = n.Ide.dEmi; },
+        {"705",
+         true,
+         [](TNFe &n, auto &) { n.Ide.dSaiEnt = n.Ide.dEmi; },
          {u"705-Rejeição: NFC-e com data de entrada/saída"_s}},
-        {"706", true, [](TNFe &n, auto &) { n.Ide.tpNF = TpcnTipoNFe::tnEntrada; },
+        {"706",
+         true,
+         [](TNFe &n, auto &) { n.Ide.tpNF = TpcnTipoNFe::tnEntrada; },
          {u"706-Rejeição: NFC-e para operação de entrada"_s}},
-        {"707", true, [](TNFe &n, auto &) { n.Ide.idDest = TpcnDestinoOperacao::doInterestadual; },
+        {"707",
+         true,
+         [](TNFe &n, auto &) { n.Ide.idDest = TpcnDestinoOperacao::doInterestadual; },
          {u"707-NFC-e para operação interestadual ou com o exterior"_s}},
-        {"709", true, [](TNFe &n, auto &) { n.Ide.tpImp = TpcnTipoImpressao::tiRetrato; },
+        {"709",
+         true,
+         [](TNFe &n, auto &) { n.Ide.tpImp = TpcnTipoImpressao::tiRetrato; },
          {u"709-Rejeição: NFC-e com formato de DANFE inválido"_s}},
-        {"782", true,
+        {"782",
+         true,
          [](TNFe &n, TContextoRegrasNegocios &c) {
              n.Ide.tpEmis = TpcnTipoEmissao::teSCAN;
              c.FormaEmissao = TpcnTipoEmissao::teSCAN;
          },
          {u"782-Rejeição: NFC-e não é autorizada pelo SCAN"_s}},
-        {"783", true,
+        {"783",
+         true,
          [](TNFe &n, TContextoRegrasNegocios &c) {
              n.Ide.tpEmis = TpcnTipoEmissao::teSVCRS;
              c.FormaEmissao = TpcnTipoEmissao::teSVCRS;
          },
          {u"783-Rejeição: NFC-e não é autorizada pela SVC"_s}},
-        {"715", true, [](TNFe &n, auto &) { n.Ide.finNFe = TpcnFinalidadeNFe::fnAjuste; },
+        {"715",
+         true,
+         [](TNFe &n, auto &) { n.Ide.finNFe = TpcnFinalidadeNFe::fnAjuste; },
          {u"715-Rejeição: Rejeição: NFC-e com finalidade inválida"_s}},
-        {"716", true, [](TNFe &n, auto &) { n.Ide.indFinal = TpcnConsumidorFinal::cfNao; },
+        {"716",
+         true,
+         [](TNFe &n, auto &) { n.Ide.indFinal = TpcnConsumidorFinal::cfNao; },
          {u"716-Rejeição: NFC-e em operação não destinada a consumidor final"_s}},
-        {"717", true, [](TNFe &n, auto &) { n.Ide.indPres = TpcnPresencaComprador::pcInternet; },
+        {"717",
+         true,
+         [](TNFe &n, auto &) { n.Ide.indPres = TpcnPresencaComprador::pcInternet; },
          {u"717-Rejeição: NFC-e em operação não presencial"_s}},
-        {"785 nunca", true,
+        {"785 nunca",
+         true,
          [&](TNFe &n, auto &) {
              domicilio(n);
              transportador(n);
          },
          {}},
-        {"708", true, [](TNFe &n, auto &) { n.Ide.NFref.New().refNFe = chave(n, 1); },
+        {"708",
+         true,
+         [](TNFe &n, auto &) { n.Ide.NFref.New().refNFe = chaveRegrasNegocios(n, 1); },
          {u"708-Rejeição: NFC-e não pode referenciar documento fiscal"_s}},
-        {"718", true, [](TNFe &n, auto &) { n.Emit.IEST = u"123456"_s; },
+        {"718",
+         true,
+         [](TNFe &n, auto &) { n.Emit.IEST = u"123456"_s; },
          {u"718-Rejeição: NFC-e não deve informar IE de Substituto Tributário"_s}},
-        {"787", true,
+        {"787",
+         true,
          [&](TNFe &n, auto &) {
              domicilio(n);
              transportador(n);
              n.Dest.EnderDest.xLgr = u" "_s;
          },
          {u"787-Rejeição: NFC-e de entrega a domicílio sem a identificação do destinatário"_s}},
-        {"789", true,
+        {"789",
+         true,
          [](TNFe &n, auto &) { n.Dest.indIEDest = TpcnindIEDest::inIsento; },
          {u"789-Rejeição: NFC-e para destinatário contribuinte de ICMS"_s}},
-        {"729", true, [](TNFe &n, auto &) { n.Dest.IE = u"111222333444"_s; },
+        {"729",
+         true,
+         [](TNFe &n, auto &) { n.Dest.IE = u"111222333444"_s; },
          {u"729-Rejeição: NFC-e com informação da IE do destinatário"_s}},
-        {"730", true, [](TNFe &n, auto &) { n.Dest.ISUF = u"123456789"_s; },
+        {"730",
+         true,
+         [](TNFe &n, auto &) { n.Dest.ISUF = u"123456789"_s; },
          {u"730-Rejeição: NFC-e com Inscrição Suframa"_s}},
-        {"753", true,
+        {"753",
+         true,
          [](TNFe &n, auto &) { n.Transp.modFrete = TpcnModalidadeFrete::mfContaEmitente; },
          {u"753-Rejeição: NFC-e com Frete"_s}},
-        {"754", true, [](TNFe &n, auto &) { n.Transp.Transporta.xMun = u"SAO PAULO"_s; },
+        {"754",
+         true,
+         [](TNFe &n, auto &) { n.Transp.Transporta.xMun = u"SAO PAULO"_s; },
          {u"754-Rejeição: NFC-e com dados do Transportador"_s}},
-        {"786", true, [&](TNFe &n, auto &) { domicilio(n); },
+        {"786",
+         true,
+         [&](TNFe &n, auto &) { domicilio(n); },
          {u"786-Rejeição: NFC-e de entrega a domicílio sem dados do Transportador"_s}},
-        {"755", true, [](TNFe &n, auto &) { n.Transp.retTransp.CFOP = u"5353"_s; },
+        {"755",
+         true,
+         [](TNFe &n, auto &) { n.Transp.retTransp.CFOP = u"5353"_s; },
          {u"755-Rejeição: NFC-e com dados de Retenção do ICMS no Transporte"_s}},
-        {"756", true, [](TNFe &n, auto &) { n.Transp.veicTransp.RNTC = u"123"_s; },
+        {"756",
+         true,
+         [](TNFe &n, auto &) { n.Transp.veicTransp.RNTC = u"123"_s; },
          {u"756-Rejeição: NFC-e com dados do veículo de Transporte"_s}},
-        {"757", true, [](TNFe &n, auto &) { n.Transp.Reboque.New(); },
+        {"757",
+         true,
+         [](TNFe &n, auto &) { n.Transp.Reboque.New(); },
          {u"757-Rejeição: NFC-e com dados de Reboque do veículo de Transporte"_s}},
-        {"758", true, [](TNFe &n, auto &) { n.Transp.vagao = u"V1"_s; },
+        {"758",
+         true,
+         [](TNFe &n, auto &) { n.Transp.vagao = u"V1"_s; },
          {u"758-Rejeição: NFC-e com dados do Vagão de Transporte"_s}},
-        {"759", true, [](TNFe &n, auto &) { n.Transp.balsa = u"B1"_s; },
+        {"759",
+         true,
+         [](TNFe &n, auto &) { n.Transp.balsa = u"B1"_s; },
          {u"759-Rejeição: NFC-e com dados da Balsa de Transporte"_s}},
-        {"760", true, [](TNFe &n, auto &) { n.Cobr.Dup.New(); },
+        {"760",
+         true,
+         [](TNFe &n, auto &) { n.Cobr.Dup.New(); },
          {u"760-Rejeição: NFC-e com dados de cobrança (Fatura, Duplicata)"_s}},
-        {"769", true, [](TNFe &n, auto &) { n.pag.Clear(); },
+        {"769",
+         true,
+         [](TNFe &n, auto &) { n.pag.Clear(); },
          {u"769-Rejeição: NFC-e deve possuir o grupo de Formas de Pagamento"_s,
           u"865-Rejeição: Total dos pagamentos menor que o total da nota"_s}},
-        {"762", true, [](TNFe &n, auto &) { n.compra.xCont = u"C1"_s; },
+        {"762",
+         true,
+         [](TNFe &n, auto &) { n.compra.xCont = u"C1"_s; },
          {u"762-Rejeição: NFC-e com dados de compras (Empenho, Pedido, Contrato)"_s}},
-        {"763", true, [](TNFe &n, auto &) { n.cana.deduc.New(); },
+        {"763",
+         true,
+         [](TNFe &n, auto &) { n.cana.deduc.New(); },
          {u"763-Rejeição: NFC-e com dados de aquisição de Cana"_s}},
     };
     confere(casos);
@@ -830,7 +924,7 @@ TEST(RegrasNegociosTest, TotaisEPagamentos)
         {"871 por pagamento", false,
          [](TNFe &n, auto &) {
              n.Ide.finNFe = TpcnFinalidadeNFe::fnDevolucao;
-             n.Ide.NFref.New().refNFe = chave(n, 1);
+             n.Ide.NFref.New().refNFe = chaveRegrasNegocios(n, 1);
              n.pag.Items(0).tPag = TpcnFormaPagamento::fpCartaoCredito;
              n.pag.Items(0).vPag = 50;
              TpagCollectionItem &segundo = n.pag.New();
@@ -883,7 +977,7 @@ TEST(RegrasNegociosTest, MesmaRegraEmTresItens)
         item.Imposto.ICMS = {};
         item.Imposto.ICMS.CST = TpcnCSTIcms::cst41;
     }
-    nfe.infNFe.ID = chave(nfe, nfe.Ide.nNF);
+    nfe.infNFe.ID = chaveRegrasNegocios(nfe, nfe.Ide.nNF);
     const QString cabeca = u"777-Rejeição: Obrigatória a informação do NCM completo [nItem: "_s;
     EXPECT_EQ(ErrosRegrasNegocios(nfe, contextoPadrao()),
               cabeca + u"1]\r\n"_s + cabeca + u"2]\r\n"_s + cabeca + u"3]\r\n"_s);
@@ -895,7 +989,7 @@ TEST(RegrasNegociosTest, NotaSemItensComTotaisZeradosPassaNosTotais)
     nfe.Det.Clear();
     nfe.Total.ICMSTot = {};
     nfe.pag.Items(0).vPag = 0;
-    nfe.infNFe.ID = chave(nfe, nfe.Ide.nNF);
+    nfe.infNFe.ID = chaveRegrasNegocios(nfe, nfe.Ide.nNF);
     EXPECT_EQ(ErrosRegrasNegocios(nfe, contextoPadrao()), QString());
 }
 
@@ -914,12 +1008,12 @@ TEST(RegrasNegociosTest, NotasDoComponenteGuardamOErro)
         TNFe &nfe = notas.Add().NFe();
         nfe = notaNFe();
         nfe.Ide.nNF = numero;
-        nfe.infNFe.ID = chave(nfe, numero);
+        nfe.infNFe.ID = chaveRegrasNegocios(nfe, numero);
     }
     notas.Items(1).NFe().Dest.xNome.clear(); // the same failure as the third note's below
     notas.Items(2).NFe().Dest.xNome.clear();
     notas.Items(2).NFe().Ide.nNF = 7;
-    notas.Items(2).NFe().infNFe.ID = chave(notas.Items(2).NFe(), 7);
+    notas.Items(2).NFe().infNFe.ID = chaveRegrasNegocios(notas.Items(2).NFe(), 7);
 
     QString erros = u"anterior"_s;
     EXPECT_FALSE(notas.ValidarRegrasdeNegocios(erros));

@@ -22,10 +22,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString ns = u"xmlns=\"http://www.portalfiscal.inf.br/nfe\""_s;
+const QString nsRUDiNFeServicos = u"xmlns=\"http://www.portalfiscal.inf.br/nfe\""_s;
 const QString cnpj = u"07933914000154"_s;
 
-QString chave(int pNumero)
+QString chaveRUDiNFeServicos(int pNumero)
 {
     return RUDiDFeUtil::MontarChaveAcesso(35, QDate(2024, 3, 15), cnpj, 55, 1, pNumero, 1,
                                           12345678);
@@ -34,7 +34,7 @@ QString chave(int pNumero)
 QString retConsSitNFe(int pCStat, const QString &pXMotivo, const QString &pChave,
                       const QString &pProtNFe, const QString &pEventos = {})
 {
-    return u"<retConsSitNFe "_s + ns
+    return u"<retConsSitNFe "_s + nsRUDiNFeServicos
            + u" versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic>"
              "<cStat>%1</cStat><xMotivo>%2</xMotivo><cUF>35</cUF>"
              "<dhRecbto>2024-03-16T11:00:00-03:00</dhRecbto><chNFe>%3</chNFe>"_s.arg(pCStat)
@@ -51,7 +51,7 @@ QString procEventoNFe(const QString &pChave, const QString &pTipo, const QString
                        "<xJust>Cancelamento por erro de digitacao</xJust>"_s
                      : u"<descEvento>Carta de Correcao</descEvento>"
                        "<xCorrecao>Corrige o endereco do destinatario</xCorrecao>"_s;
-    return u"<procEventoNFe versao=\"1.00\" "_s + ns
+    return u"<procEventoNFe versao=\"1.00\" "_s + nsRUDiNFeServicos
            + u"><evento versao=\"1.00\">"
              "<infEvento Id=\"ID"_s
            + pTipo + pChave
@@ -85,7 +85,7 @@ QString retEvento(const QString &pChave, const QString &pTipo, int pCStat, const
 
 QString retEnvEvento(int pCStat, const QString &pXMotivo, const QString &pItens)
 {
-    return u"<retEnvEvento "_s + ns
+    return u"<retEnvEvento "_s + nsRUDiNFeServicos
            + u" versao=\"1.00\"><idLote>7</idLote><tpAmb>2</tpAmb><verAplic>SP</verAplic>"
              "<cOrgao>35</cOrgao><cStat>%1</cStat><xMotivo>%2</xMotivo>"_s.arg(pCStat)
                  .arg(pXMotivo)
@@ -94,7 +94,7 @@ QString retEnvEvento(int pCStat, const QString &pXMotivo, const QString &pItens)
 
 QString retInutNFe(int pCStat, const QString &pXMotivo)
 {
-    return u"<retInutNFe "_s + ns
+    return u"<retInutNFe "_s + nsRUDiNFeServicos
            + u" versao=\"4.00\"><infInut><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic>"
              "<cStat>%1</cStat><xMotivo>%2</xMotivo><cUF>35</cUF><ano>24</ano><CNPJ>"_s.arg(pCStat)
                  .arg(pXMotivo)
@@ -114,7 +114,7 @@ QString docZip(int pNSU, const QString &pSchema, const QString &pXml)
 
 QString retDistDFeInt(int pCStat, const QString &pXMotivo, const QString &pDocumentos)
 {
-    return u"<retDistDFeInt "_s + ns
+    return u"<retDistDFeInt "_s + nsRUDiNFeServicos
            + u" versao=\"1.01\"><tpAmb>2</tpAmb><verAplic>1.4.0</verAplic><cStat>%1</cStat>"
              "<xMotivo>%2</xMotivo><dhResp>2024-03-16T10:00:00-03:00</dhResp>"
              "<ultNSU>000000000000004</ultNSU><maxNSU>000000000000004</maxNSU>"_s.arg(pCStat)
@@ -126,8 +126,8 @@ QString retDistDFeInt(int pCStat, const QString &pXMotivo, const QString &pDocum
 
 QString resNFe(const QString &pChave, const QString &pXNome)
 {
-    return u"<resNFe "_s + ns + u" versao=\"1.01\"><chNFe>"_s + pChave + u"</chNFe><CNPJ>"_s + cnpj
-           + u"</CNPJ><xNome>"_s + pXNome
+    return u"<resNFe "_s + nsRUDiNFeServicos + u" versao=\"1.01\"><chNFe>"_s + pChave
+           + u"</chNFe><CNPJ>"_s + cnpj + u"</CNPJ><xNome>"_s + pXNome
            + u"</xNome><IE>111222333444</IE><dhEmi>2024-03-15T10:30:00-03:00</dhEmi>"
              "<tpNF>1</tpNF><vNF>100.00</vNF><digVal>AAAAAAAAAAAAAAAAAAAAAAAAAAA=</digVal>"
              "<dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto><nProt>135240000000001</nProt>"
@@ -136,8 +136,8 @@ QString resNFe(const QString &pChave, const QString &pXNome)
 
 QString resEvento(const QString &pChave)
 {
-    return u"<resEvento "_s + ns + u" versao=\"1.01\"><cOrgao>35</cOrgao><CNPJ>"_s + cnpj
-           + u"</CNPJ><chNFe>"_s + pChave
+    return u"<resEvento "_s + nsRUDiNFeServicos + u" versao=\"1.01\"><cOrgao>35</cOrgao><CNPJ>"_s
+           + cnpj + u"</CNPJ><chNFe>"_s + pChave
            + u"</chNFe><dhEvento>2024-03-16T10:30:05-03:00</dhEvento><tpEvento>110111</tpEvento>"
              "<nSeqEvento>1</nSeqEvento><xEvento>Cancelamento</xEvento>"
              "<dhRecbto>2024-03-16T10:31:00-03:00</dhRecbto><nProt>135240000000002</nProt>"
@@ -151,7 +151,7 @@ QString retConsCad(int pCStat, const QString &pXMotivo, const QString &pUF)
         cadastro = u"<infCad><IE>110042490114</IE><CNPJ>"_s + cnpj + u"</CNPJ><UF>"_s + pUF
                    + u"</UF><cSit>1</cSit><indCredNFe>1</indCredNFe><indCredCTe>4</indCredCTe>"
                      "<xNome>EMPRESA TESTE</xNome></infCad>"_s;
-    return u"<retConsCad "_s + ns
+    return u"<retConsCad "_s + nsRUDiNFeServicos
            + u" versao=\"2.00\"><infCons><verAplic>SP-CAD</verAplic><cStat>%1</cStat>"
              "<xMotivo>%2</xMotivo><UF>%3</UF><CNPJ>"_s.arg(pCStat)
                  .arg(pXMotivo, pUF)
@@ -162,7 +162,7 @@ QString retConsCad(int pCStat, const QString &pXMotivo, const QString &pUF)
 
 QString retAdmCscNFCe(int pCStat, const QString &pXMotivo, const QString &pCodigos)
 {
-    return u"<retAdmCscNFCe "_s + ns
+    return u"<retAdmCscNFCe "_s + nsRUDiNFeServicos
            + u" versao=\"1.00\"><tpAmb>2</tpAmb><indOp>%1</indOp><cStat>%2</cStat>"
              "<xMotivo>%3</xMotivo>"_s.arg(pCStat == 152 ? 2 : (pCStat == 153 ? 3 : 1))
                  .arg(pCStat)
@@ -305,7 +305,7 @@ TEST_F(TServicosTest, NotaSemRespostaDoEnvioRecebeAAutorizacaoPelaConsulta)
 
 TEST_F(TServicosTest, ConsultaCanceladaTomaOProtocoloDoEventoEGuardaCadaEvento)
 {
-    const QString k = chave(31);
+    const QString k = chaveRUDiNFeServicos(31);
     componente().Configuracoes().Arquivos().SalvarEvento = true;
     responde("/consulta", u"nfeResultMsg"_s,
              retConsSitNFe(135, u"Evento registrado e vinculado a NF-e"_s, k, {},
@@ -324,7 +324,8 @@ TEST_F(TServicosTest, ConsultaCanceladaTomaOProtocoloDoEventoEGuardaCadaEvento)
     const QString cancelamento = u"110111"_s + k + u"01-procEventoNFe.xml"_s;
     EXPECT_EQ(arquivos(), (QStringList{carta, cancelamento}));
     const QString texto = arquivo(cancelamento);
-    EXPECT_TRUE(texto.contains(u"<procEventoNFe versao=\"4.00\" "_s + ns + u"><evento"_s));
+    EXPECT_TRUE(
+        texto.contains(u"<procEventoNFe versao=\"4.00\" "_s + nsRUDiNFeServicos + u"><evento"_s));
     EXPECT_TRUE(texto.contains(u"<nProt>135240000000051</nProt>"_s));
     EXPECT_FALSE(texto.contains(u"135240000000050"_s));
 
@@ -437,8 +438,8 @@ TEST_F(TServicosTest, CancelamentoDeNotaAutorizadaGuardaOEventoAssinado)
 
 TEST_F(TServicosTest, RespostasDeEventosPorItem)
 {
-    const QString primeira = chave(41);
-    const QString segunda = chave(42);
+    const QString primeira = chaveRUDiNFeServicos(41);
+    const QString segunda = chaveRUDiNFeServicos(42);
     componente().Configuracoes().Arquivos().SalvarEvento = true;
     const auto cancelamento = [this](const QString &pChave) {
         pcnEventoNFe::TInfEvento &evento = componente().EventoNFe().Evento.New().InfEvento;
@@ -546,7 +547,7 @@ TEST_F(TServicosTest, RespostasDeEventosPorItem)
 TEST_F(TServicosTest, CartaDeCorrecaoPelaListaDoHost)
 {
     componente().Configuracoes().Arquivos().SalvarEvento = true;
-    const QString k = chave(61);
+    const QString k = chaveRUDiNFeServicos(61);
     pcnEventoNFe::TInfEvento &carta = componente().CartaCorrecao().CCe.Evento.New().InfEvento;
     carta.CNPJ = cnpj;
     carta.chNFe = k;
@@ -594,12 +595,13 @@ TEST_F(TServicosTest, LimitesDaListaDeEventos)
     }
     componente().EventoNFe().Evento.Clear();
     sefaz->notaAssinada(3);
-    componente().EventoNFe().Evento.New().InfEvento.chNFe = chave(99);
+    componente().EventoNFe().Evento.New().InfEvento.chNFe = chaveRUDiNFeServicos(99);
     try {
         componente().EnviarEvento(1);
         FAIL() << "uma chave fora do lote deveria levantar";
     } catch (const ERUDiDFeException &e) {
-        EXPECT_EQ(e.Message(), u"Não existe NFe com a chave ["_s + chave(99) + u"] carregada"_s);
+        EXPECT_EQ(e.Message(),
+                  u"Não existe NFe com a chave ["_s + chaveRUDiNFeServicos(99) + u"] carregada"_s);
     }
     EXPECT_TRUE(sefaz->servidor.recebidas().isEmpty());
 }
@@ -706,11 +708,11 @@ TEST_F(TServicosTest, DistribuicaoNomeiaEGuardaOsDocumentos)
 
     NotaFiscal &nota = sefaz->notaAssinada(8);
     const QString k = nota.NumID();
-    const QString proc = u"<nfeProc "_s + ns + u" versao=\"4.00\">"_s
+    const QString proc = u"<nfeProc "_s + nsRUDiNFeServicos + u" versao=\"4.00\">"_s
                          + nota.XMLAssinado().mid(nota.XMLAssinado().indexOf(u"<NFe"_s))
                          + protNFe(k, nota.NFe().signature.DigestValue, 100, u"Autorizado"_s)
                          + u"</nfeProc>"_s;
-    const QString outra = chave(51);
+    const QString outra = chaveRUDiNFeServicos(51);
     const QString documentos =
         docZip(1, u"resNFe_v1.01.xsd"_s, resNFe(outra, u"Fornecedor ../../fora"_s))
         + docZip(2, u"procNFe_v4.00.xsd"_s, proc)

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString ns = u"http://www.portalfiscal.inf.br/nfe"_s;
+const QString nsSefazDeTeste = u"http://www.portalfiscal.inf.br/nfe"_s;
 const QString cabecalhoResposta = u"<tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic>"_s;
 
 } // namespace
@@ -31,8 +31,8 @@ QByteArray envelopeDeResposta(const QString &pResultado, const QString &pMensage
             "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\" "
             "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
             "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><soap:Body><"_s
-            + pResultado + u" xmlns=\""_s + ns + u"/wsdl/servico\">"_s + pMensagem + u"</"_s
-            + pResultado + u"></soap:Body></soap:Envelope>"_s)
+            + pResultado + u" xmlns=\""_s + nsSefazDeTeste + u"/wsdl/servico\">"_s + pMensagem
+            + u"</"_s + pResultado + u"></soap:Body></soap:Envelope>"_s)
         .toUtf8();
 }
 
@@ -49,16 +49,17 @@ QString mensagemDoEnvelope(const QByteArray &pEnvelope)
 
 QString retConsStatServ(int pCStat, const QString &pXMotivo)
 {
-    return u"<retConsStatServ xmlns=\""_s + ns + u"\" versao=\"4.00\">"_s + cabecalhoResposta
+    return u"<retConsStatServ xmlns=\""_s + nsSefazDeTeste + u"\" versao=\"4.00\">"_s
+           + cabecalhoResposta
            + u"<cStat>%1</cStat><xMotivo>%2</xMotivo><cUF>35</cUF>"
              "<dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto><tMed>3</tMed>"
              "</retConsStatServ>"_s.arg(pCStat)
-               .arg(pXMotivo);
+                 .arg(pXMotivo);
 }
 
 QString retEnviNFeRecibo(const QString &pRecibo)
 {
-    return u"<retEnviNFe xmlns=\""_s + ns + u"\" versao=\"4.00\">"_s + cabecalhoResposta
+    return u"<retEnviNFe xmlns=\""_s + nsSefazDeTeste + u"\" versao=\"4.00\">"_s + cabecalhoResposta
            + u"<cStat>103</cStat><xMotivo>Lote recebido com sucesso</xMotivo><cUF>35</cUF>"
              "<dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto><infRec><nRec>%1</nRec>"
              "<tMed>1</tMed></infRec></retEnviNFe>"_s.arg(pRecibo);
@@ -77,7 +78,7 @@ QString protNFe(const QString &pChave, const QString &pDigVal, int pCStat, const
 
 QString retEnviNFeSincrono(const QString &pProtNFe)
 {
-    return u"<retEnviNFe xmlns=\""_s + ns + u"\" versao=\"4.00\">"_s + cabecalhoResposta
+    return u"<retEnviNFe xmlns=\""_s + nsSefazDeTeste + u"\" versao=\"4.00\">"_s + cabecalhoResposta
            + u"<cStat>104</cStat><xMotivo>Lote processado</xMotivo><cUF>35</cUF>"
              "<dhRecbto>2024-03-15T10:31:05-03:00</dhRecbto>"_s
            + pProtNFe + u"</retEnviNFe>"_s;
@@ -85,10 +86,11 @@ QString retEnviNFeSincrono(const QString &pProtNFe)
 
 QString retConsReciNFe(int pCStat, const QString &pXMotivo, const QString &pProtocolos)
 {
-    return u"<retConsReciNFe xmlns=\""_s + ns + u"\" versao=\"4.00\">"_s + cabecalhoResposta
+    return u"<retConsReciNFe xmlns=\""_s + nsSefazDeTeste + u"\" versao=\"4.00\">"_s
+           + cabecalhoResposta
            + u"<nRec>351000000012345</nRec><cStat>%1</cStat><xMotivo>%2</xMotivo><cUF>35</cUF>"
              "<dhRecbto>2024-03-15T10:31:05-03:00</dhRecbto>"_s.arg(pCStat)
-               .arg(pXMotivo)
+                 .arg(pXMotivo)
            + pProtocolos + u"</retConsReciNFe>"_s;
 }
 
