@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-[[noreturn]] void relanca(const QString &pMensagem, const std::exception &pErro)
+[[noreturn]] void relancaOrdemCompras(const QString &pMensagem, const std::exception &pErro)
 {
     lancaMantendoCodigos(pMensagem + u'\r' + mensagemDe(pErro), pErro);
 }
@@ -67,7 +67,7 @@ std::optional<TOccabec> TOrdemComprasBO::RetornaOrdemCompra(const QString &pCodE
         ordem->vItens = itensDe(itensDaOrdem(*ordem, filtro));
         return ordem;
     } catch (const std::exception &e) {
-        relanca(u"Falha ao buscar ordem de compra."_s, e);
+        relancaOrdemCompras(u"Falha ao buscar ordem de compra."_s, e);
     }
 }
 
@@ -94,7 +94,7 @@ std::optional<TColOccabec> TOrdemComprasBO::RetornaListaOrdensCompra(
             condicao.Valor(nome, valor);
         return TOccabecDao(vConexao).FRetornaColecao(condicao);
     } catch (const std::exception &e) {
-        relanca(u"Falha ao buscar lista de ordens de compra."_s, e);
+        relancaOrdemCompras(u"Falha ao buscar lista de ordens de compra."_s, e);
     }
 }
 
@@ -109,7 +109,7 @@ TOrdemComprasBO::RetornaOrdemCompraPorCodB2B(const QString &pCodPedidoB2B) const
             ordem->vItens = itensDe(itensDaOrdem(*ordem));
         return ordem;
     } catch (const std::exception &e) {
-        relanca(u"Falha ao buscar ordem de compra."_s, e);
+        relancaOrdemCompras(u"Falha ao buscar ordem de compra."_s, e);
     }
 }
 
@@ -122,7 +122,7 @@ std::optional<TOccabec> TOrdemComprasBO::RetornaOrdemCompraB2B(const TCondicao &
             ordem->vItens = itensDe(pCodicaoItens);
         return ordem;
     } catch (const std::exception &e) {
-        relanca(u"Falha ao buscar ordem de compra."_s, e);
+        relancaOrdemCompras(u"Falha ao buscar ordem de compra."_s, e);
     }
 }
 
@@ -147,7 +147,7 @@ QString TOrdemComprasBO::ConfereOCFechadaPorEmpresa(const QString &pCodEmpresa,
             return u"Esta \"Ordem de Compras\" não tem produtos para esta empresa."_s;
         return QString();
     } catch (const std::exception &e) {
-        relanca(u"Falha ao executar StoreProcedure CONFEREOCFECHADAPOREMPRESA."_s, e);
+        relancaOrdemCompras(u"Falha ao executar StoreProcedure CONFEREOCFECHADAPOREMPRESA."_s, e);
     }
 }
 
@@ -170,7 +170,7 @@ bool TOrdemComprasBO::OrdemCompraConferida(const QString &pNumeroOC) const
             TConferenciaocDao(vConexao).FRetorna(pNumeroOC);
         return conferencia && conferencia->Codstatusconf == 2;
     } catch (const std::exception &e) {
-        relanca(u"Falha ao consultar conferência de Ordem de Compra."_s, e);
+        relancaOrdemCompras(u"Falha ao consultar conferência de Ordem de Compra."_s, e);
     }
 }
 
@@ -203,7 +203,7 @@ TColDocupag TOrdemComprasBO::RetornaParcelas(const QString &pNumOrdOC) const
             .FRetornaColecao(TCondicao(u"NUMORD = :NUMORD"_s).Valor(u"NUMORD"_s, pNumOrdOC))
             .value_or(TColDocupag());
     } catch (const std::exception &e) {
-        relanca(u"Falha ao buscar dados de pagamento da ordem de compra."_s, e);
+        relancaOrdemCompras(u"Falha ao buscar dados de pagamento da ordem de compra."_s, e);
     }
 }
 
@@ -216,7 +216,7 @@ bool TOrdemComprasBO::ZeraEntregasNegativas(TOccabec &pOrdemCompra) const
         TOcitensDao(vConexao).FUpdateColecao(pOrdemCompra.vItens);
         return true;
     } catch (const std::exception &e) {
-        relanca(u"Falha ao zerar entrega negativa."_s, e);
+        relancaOrdemCompras(u"Falha ao zerar entrega negativa."_s, e);
     }
 }
 
@@ -240,7 +240,7 @@ std::optional<TComprador> TOrdemComprasBO::RetornaComprador(const QString &pCodC
     try {
         return TCompradorDao(vConexao).FRetorna(pCodComprador);
     } catch (const std::exception &e) {
-        relanca(u"Falha ao buscar dados do comprador."_s, e);
+        relancaOrdemCompras(u"Falha ao buscar dados do comprador."_s, e);
     }
 }
 
@@ -249,7 +249,7 @@ std::optional<TColComprador> TOrdemComprasBO::RetornaCompradores() const
     try {
         return TCompradorDao(vConexao).FRetornaColecao();
     } catch (const std::exception &e) {
-        relanca(u"Falha ao buscar compradores."_s, e);
+        relancaOrdemCompras(u"Falha ao buscar compradores."_s, e);
     }
 }
 

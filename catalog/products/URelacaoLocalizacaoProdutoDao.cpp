@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-[[noreturn]] void relanca(const QString &pFrase, const EBase &pErro)
+[[noreturn]] void relancaRelacaoLocalizacaoProduto(const QString &pFrase, const EBase &pErro)
 {
     throw EBase(pFrase + u"\r\n"_s + pErro.Message());
 }
@@ -70,7 +70,7 @@ TRelacaoLocalizacaoProdutoDao::RetornaOrdemImpressao(const TCondicao &pCondicao)
             return std::nullopt;
         return leRelacao(qry);
     } catch (const EBase &e) {
-        relanca(u"Houve um erro ao retornar a localização do produto."_s, e);
+        relancaRelacaoLocalizacaoProduto(u"Houve um erro ao retornar a localização do produto."_s, e);
     }
 }
 
@@ -101,6 +101,6 @@ TRelacaoLocalizacaoProdutoDao::RetornaListaComDescProd(const TCondicao &pCondica
         }
         return relacoes;
     } catch (const EBase &e) {
-        relanca(u"Houve um erro ao retornar os produtos."_s, e);
+        relancaRelacaoLocalizacaoProduto(u"Houve um erro ao retornar os produtos."_s, e);
     }
 }

@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasNfentri = {
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"NUMERONF"_s, u"Numeronf"_s},
     {u"CODFORNEC"_s, u"Codfornec"_s},
@@ -53,7 +53,7 @@ std::optional<TNfentri> TNfentriDao::FRetorna(const QString &pCodempresa,
         u"SELECT * FROM NFENTRI WHERE CODEMPRESA = :CODEMPRESA AND NUMERONF = :NUMERONF AND "
         "CODFORNEC = :CODFORNEC AND CODPROD = :CODPROD AND CODGRADE = :CODGRADE AND "
         "ID_ITEM = :ID_ITEM"_s,
-        g_colunas, [&](TQueryBdeDbExpress &q) {
+        g_colunasNfentri, [&](TQueryBdeDbExpress &q) {
             TCondicao()
                 .Valor(u"CODEMPRESA"_s, pCodempresa)
                 .Valor(u"NUMERONF"_s, pNumeronf)

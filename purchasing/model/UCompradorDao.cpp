@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasComprador = {
     {u"CODCOMPRADOR"_s, u"Codcomprador"_s},
     {u"NOME"_s, u"Nome"_s},
     {u"LIMITESEMAUTORIZACAO"_s, u"Limitesemautorizacao"_s, TTipoColuna::Real},
@@ -21,7 +21,7 @@ TCondicao porChave(const QString &pCodcomprador)
 } // namespace
 
 TCompradorDao::TCompradorDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"COMPRADOR"_s, g_colunas, {u"CODCOMPRADOR"_s}, u"TCompradorDao"_s)
+    : TDaoPorChave(pConexao, u"COMPRADOR"_s, g_colunasComprador, {u"CODCOMPRADOR"_s}, u"TCompradorDao"_s)
 {}
 
 std::optional<TColComprador> TCompradorDao::FRetornaColecao() const

@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasConferenciaoc = {
     {u"NUMEROOC"_s, u"Numerooc"_s},
     {u"DT_EMISSAO"_s, u"Dt_emissao"_s, TTipoColuna::Data},
     {u"DT_ENTREGA"_s, u"Dt_entrega"_s, TTipoColuna::Data},
@@ -16,7 +16,7 @@ const TColunasDao g_colunas = {
     {u"DT_CONFERENCIA"_s, u"Dt_conferencia"_s, TTipoColuna::Data},
 };
 
-TCondicao porChave(const QString &pNumerooc)
+TCondicao porChaveConferenciaoc(const QString &pNumerooc)
 {
     return TCondicao(u"NUMEROOC = :NUMEROOC"_s).Valor(u"NUMEROOC"_s, pNumerooc);
 }
@@ -24,7 +24,7 @@ TCondicao porChave(const QString &pNumerooc)
 } // namespace
 
 TConferenciaocDao::TConferenciaocDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"CONFERENCIAOC"_s, g_colunas, {u"NUMEROOC"_s},
+    : TDaoPorChave(pConexao, u"CONFERENCIAOC"_s, g_colunasConferenciaoc, {u"NUMEROOC"_s},
                    u"TConferenciaocDao"_s)
 {}
 
@@ -35,7 +35,7 @@ std::optional<TColConferenciaoc> TConferenciaocDao::FRetornaColecao() const
 
 std::optional<TConferenciaoc> TConferenciaocDao::FRetorna(const QString &pNumerooc) const
 {
-    return primeiro(porChave(pNumerooc));
+    return primeiro(porChaveConferenciaoc(pNumerooc));
 }
 
 bool TConferenciaocDao::FInsere(const TConferenciaoc &pObjeto) const
@@ -62,6 +62,6 @@ bool TConferenciaocDao::FUpdateColecao(const TColConferenciaoc &pLista) const
 
 bool TConferenciaocDao::FDeleta(const QString &pNumerooc) const
 {
-    deleta(porChave(pNumerooc));
+    deleta(porChaveConferenciaoc(pNumerooc));
     return true;
 }

@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /// pMensagem (when there is one) and CR, the failure's message, CR and its class name.
-[[noreturn]] void relanca(const QString &pMensagem, const std::exception &pErro)
+[[noreturn]] void relancaCreditoFornecedor(const QString &pMensagem, const std::exception &pErro)
 {
     const QString prefixo = pMensagem.isEmpty() ? QString() : pMensagem + u'\r';
     lancaMantendoCodigos(prefixo + mensagemDe(pErro) + u'\r' + funcoes::NomeClasseErro(pErro),
@@ -87,7 +87,7 @@ bool TCreditoFornecedorDao::AtualizaValorAproveitado(const TCreditoFornecedor *p
         qry.ExecSql();
         return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        relanca(u"Houve um erro ao atualizar o valor aproveitado do crédito do fornecedor."_s, e);
+        relancaCreditoFornecedor(u"Houve um erro ao atualizar o valor aproveitado do crédito do fornecedor."_s, e);
     }
 }
 
@@ -109,7 +109,7 @@ double TCreditoFornecedorDao::RetornaSaldoDocumento(const QString &pCodempr,
         qry.Open();
         return qry.Eof() ? 0.0 : qry.FieldByName(u"SALDO"_s).AsFloat();
     } catch (const std::exception &e) {
-        relanca(QString(), e);
+        relancaCreditoFornecedor(QString(), e);
     }
 }
 
@@ -132,7 +132,7 @@ double TCreditoFornecedorDao::retornaSaldoFornecedor(const QString &pCodemp,
         qry.Open();
         return qry.Eof() ? 0.0 : qry.FieldByName(u"SALDO"_s).AsFloat();
     } catch (const std::exception &e) {
-        relanca(u"Houve um problema ao consultar o saldo disponível do fornecedor."_s, e);
+        relancaCreditoFornecedor(u"Houve um problema ao consultar o saldo disponível do fornecedor."_s, e);
     }
 }
 
@@ -164,7 +164,7 @@ int TCreditoFornecedorDao::documentoAproveitouCredito(const QString &pCodEmpresa
             std::round(qry.FieldByName(u"VALOR_APROVEITADO"_s).AsFloat() * 1000.0) / 1000.0;
         return aproveitado <= 0 ? 1 : 2;
     } catch (const std::exception &e) {
-        relanca(u"Houve um erro ao verificar se o pedido aproveitou algum crédito de "
+        relancaCreditoFornecedor(u"Houve um erro ao verificar se o pedido aproveitou algum crédito de "
                 "fornecedor."_s,
                 e);
     }

@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasModelosnf = {
     {u"MODELO"_s, u"Modelo"_s},
     {u"DESCRICAO"_s, u"Descricao"_s},
 };
@@ -19,7 +19,7 @@ TCondicao porModelo(const QString &pModelo)
 } // namespace
 
 TModelosnfDao::TModelosnfDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"MODELOSNF"_s, g_colunas, {u"MODELO"_s}, u"TModelosnfDao"_s)
+    : TDaoPorChave(pConexao, u"MODELOSNF"_s, g_colunasModelosnf, {u"MODELO"_s}, u"TModelosnfDao"_s)
 {}
 
 std::optional<TColModelosnf> TModelosnfDao::FRetornaColecao() const

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasNfentrc = {
     {u"CODEMPRESA"_s, u"Codempresa"_s, TTipoColuna::Texto},
     {u"CODFORNEC"_s, u"Codfornec"_s, TTipoColuna::Texto},
     {u"NUMERONF"_s, u"Numeronf"_s, TTipoColuna::Texto},
@@ -209,7 +209,7 @@ bool executaMarca(TFbConexao &pConexao, const QString &pSql, const TCondicao &pC
 } // namespace
 
 TNfentrcDao::TNfentrcDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"NFENTRC"_s, g_colunas,
+    : TDaoPorChave(pConexao, u"NFENTRC"_s, g_colunasNfentrc,
                    {u"CODEMPRESA"_s, u"CODFORNEC"_s, u"NUMERONF"_s}, g_classe)
 {}
 
@@ -227,7 +227,7 @@ std::optional<TNfentrc> TNfentrcDao::primeiroDe(const QString &pSql,
     if (!pCondicao.Vazia())
         sql += u' ' + pCondicao.Fragmento();
     const std::optional<TColNfentrc> linhas = ColunasDao::LeColecao<TColNfentrc>(
-        vConexao, sql, g_colunas, [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); });
+        vConexao, sql, g_colunasNfentrc, [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); });
     if (!linhas)
         return std::nullopt;
     return linhas->first();

@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasNfentrcmat = {
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"CODFORNEC"_s, u"Codfornec"_s},
     {u"NUMERONF"_s, u"Numeronf"_s},
@@ -148,7 +148,7 @@ const TColunasDao g_colunas = {
     {u"CODCIDADEDESTINOCTE"_s, u"CodCidadeDestinoCTE"_s},
 };
 
-TCondicao porChave(const QString &pCodempresa, const QString &pCodfornec,
+TCondicao porChaveNfentrcmat(const QString &pCodempresa, const QString &pCodfornec,
                    const QString &pNumeronf)
 {
     return TCondicao(u"CODEMPRESA = :CODEMPRESA AND CODFORNEC = :CODFORNEC AND "
@@ -161,7 +161,7 @@ TCondicao porChave(const QString &pCodempresa, const QString &pCodfornec,
 } // namespace
 
 TNfentrcmatDao::TNfentrcmatDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"NFENTRCMAT"_s, g_colunas,
+    : TDaoPorChave(pConexao, u"NFENTRCMAT"_s, g_colunasNfentrcmat,
                    {u"CODEMPRESA"_s, u"CODFORNEC"_s, u"NUMERONF"_s}, u"TNfentrcmatDao"_s)
 {}
 
@@ -174,7 +174,7 @@ std::optional<TNfentrcmat> TNfentrcmatDao::FRetorna(const QString &pCodempresa,
                                                     const QString &pCodfornec,
                                                     const QString &pNumeronf) const
 {
-    return primeiro(porChave(pCodempresa, pCodfornec, pNumeronf));
+    return primeiro(porChaveNfentrcmat(pCodempresa, pCodfornec, pNumeronf));
 }
 
 bool TNfentrcmatDao::FInsere(const TNfentrcmat &pNfentrcmat) const
@@ -202,7 +202,7 @@ bool TNfentrcmatDao::FUpdateColecao(const TColNfentrcmat &pNfentrcmat) const
 bool TNfentrcmatDao::FDeleta(const QString &pCodempresa, const QString &pCodfornec,
                              const QString &pNumeronf) const
 {
-    deleta(porChave(pCodempresa, pCodfornec, pNumeronf));
+    deleta(porChaveNfentrcmat(pCodempresa, pCodfornec, pNumeronf));
     return true;
 }
 

@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasOccabec = {
     {u"NUMEROOC"_s, u"Numerooc"_s},
     {u"CODCOMPRADOR"_s, u"Codcomprador"_s},
     {u"CODFORNEC"_s, u"Codfornec"_s},
@@ -53,7 +53,7 @@ const TColunasDao g_colunas = {
     {u"LINKBOLETOB2B"_s, u"LinkBoletoB2B"_s},
 };
 
-TCondicao porChave(const QString &pNumerooc, const QString &pCodempresa)
+TCondicao porChaveOccabec(const QString &pNumerooc, const QString &pCodempresa)
 {
     return TCondicao(u"NUMEROOC = :NUMEROOC AND CODEMPRESA = :CODEMPRESA"_s)
         .Valor(u"NUMEROOC"_s, pNumerooc)
@@ -63,7 +63,7 @@ TCondicao porChave(const QString &pNumerooc, const QString &pCodempresa)
 } // namespace
 
 TOccabecDao::TOccabecDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"OCCABEC"_s, g_colunas, {u"NUMEROOC"_s, u"CODEMPRESA"_s},
+    : TDaoPorChave(pConexao, u"OCCABEC"_s, g_colunasOccabec, {u"NUMEROOC"_s, u"CODEMPRESA"_s},
                    u"TOccabecDao"_s)
 {}
 
@@ -75,13 +75,13 @@ std::optional<TColOccabec> TOccabecDao::FRetornaColecao(const TCondicao &pCondic
 std::optional<TOccabec> TOccabecDao::FRetorna(const QString &pNumerooc,
                                               const QString &pCodempresa) const
 {
-    return primeiro(porChave(pNumerooc, pCodempresa));
+    return primeiro(porChaveOccabec(pNumerooc, pCodempresa));
 }
 
 std::optional<TOccabec> TOccabecDao::FRetorna(const TCondicao &pCondicao) const
 {
     const std::optional<TColOccabec> linhas = ColunasDao::LeColecao<TColOccabec>(
-        vConexao, u"SELECT OCCABEC.* FROM OCCABEC "_s + pCondicao.Fragmento(), g_colunas,
+        vConexao, u"SELECT OCCABEC.* FROM OCCABEC "_s + pCondicao.Fragmento(), g_colunasOccabec,
         [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); });
     if (!linhas)
         return std::nullopt;
@@ -112,7 +112,7 @@ bool TOccabecDao::FUpdateColecao(const TColOccabec &pOccabec) const
 
 bool TOccabecDao::FDeleta(const QString &pNumerooc, const QString &pCodempresa) const
 {
-    deleta(porChave(pNumerooc, pCodempresa));
+    deleta(porChaveOccabec(pNumerooc, pCodempresa));
     return true;
 }
 

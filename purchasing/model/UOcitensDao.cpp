@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasOcitens = {
     {u"NUMEROOC"_s, u"Numerooc"_s},
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"CODITEM"_s, u"Coditem"_s},
@@ -57,7 +57,7 @@ TCondicao porPartesDaChave(const QString &pNumerooc, const QString &pCodempresa,
 } // namespace
 
 TOcitensDao::TOcitensDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"OCITENS"_s, g_colunas,
+    : TDaoPorChave(pConexao, u"OCITENS"_s, g_colunasOcitens,
                    {u"NUMEROOC"_s, u"CODEMPRESA"_s, u"CODITEM"_s, u"TIPOITEM"_s, u"CODGRADE"_s,
                     u"DT_ENTREGA"_s},
                    u"TOcitensDao"_s)
@@ -66,7 +66,7 @@ TOcitensDao::TOcitensDao(TFbConexao &pConexao)
 std::optional<TColOcitens> TOcitensDao::FRetornaColecao(const TCondicao &pCondicao) const
 {
     return ColunasDao::LeColecao<TColOcitens>(
-        vConexao, u"SELECT OCITENS.* FROM OCITENS "_s + pCondicao.Fragmento(), g_colunas,
+        vConexao, u"SELECT OCITENS.* FROM OCITENS "_s + pCondicao.Fragmento(), g_colunasOcitens,
         [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); });
 }
 

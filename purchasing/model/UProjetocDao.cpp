@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasProjetoc = {
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"CODPROJ"_s, u"Codproj"_s, TTipoColuna::Inteiro},
     {u"NOME"_s, u"Nome"_s},
@@ -31,7 +31,7 @@ TCondicao porChave(const QString &pCodempresa, int pCodproj)
 } // namespace
 
 TProjetocDao::TProjetocDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"PROJETOC"_s, g_colunas, {u"CODEMPRESA"_s, u"CODPROJ"_s},
+    : TDaoPorChave(pConexao, u"PROJETOC"_s, g_colunasProjetoc, {u"CODEMPRESA"_s, u"CODPROJ"_s},
                    u"TProjetocDao"_s)
 {}
 

@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TComppedidocDaoImpl"_s;
+const QString g_classeComppedidoc = u"TComppedidocDaoImpl"_s;
 
 struct TLinha
 {
@@ -139,7 +139,7 @@ bool TComppedidocDaoImpl::FInsere(const TComppedidoc &pComppedidoc) const
         ":DATAVALIDADE, :CODPROF, :COMISSAOPROF, :PONTOBONUS, :FLAG, :VALORBONUS, "
         ":CODEMPRESAPROF, :PARAMEFETUARRESERVA)"_s,
         [&](TQueryBdeDbExpress &q) { liga(q, pComppedidoc, false); }, TOperacaoDao::Insercao,
-        g_classe);
+        g_classeComppedidoc);
 }
 
 bool TComppedidocDaoImpl::FUpdate(const TComppedidoc *pComppedidoc) const
@@ -154,7 +154,7 @@ bool TComppedidocDaoImpl::FUpdate(const TComppedidoc *pComppedidoc) const
         "PARAMEFETUARRESERVA = :PARAMEFETUARRESERVA WHERE CODEMPRESA = :CODEMPRESA "
         "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO"_s,
         [&](TQueryBdeDbExpress &q) { liga(q, *pComppedidoc, true); }, TOperacaoDao::Atualizacao,
-        g_classe);
+        g_classeComppedidoc);
 }
 
 bool TComppedidocDaoImpl::FDeleta(const QString &pCodempresa, const QString &pTipopedido,
@@ -170,7 +170,7 @@ bool TComppedidocDaoImpl::FDeleta(const QString &pCodempresa, const QString &pTi
             q.ParamByName(u"CODPEDIDO"_s).AsString(pCodpedido);
             q.ParamByName(u"CODCLIENTE"_s).AsString(pCodcliente);
         },
-        TOperacaoDao::Exclusao, g_classe);
+        TOperacaoDao::Exclusao, g_classeComppedidoc);
 }
 
 bool TComppedidocDaoImpl::FInsereColecao(const TColComppedidoc &pComppedidoc) const

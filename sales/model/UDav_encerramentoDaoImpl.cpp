@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TDav_encerramentoDaoImpl"_s;
+const QString g_classeDavencerramento = u"TDav_encerramentoDaoImpl"_s;
 
 void ligaChave(TQueryBdeDbExpress &q, const QString &pId_dav, const QString &pCodempresa)
 {
@@ -53,7 +53,7 @@ bool TDav_encerramentoDaoImpl::FInsere(const TDav_encerramento &pDav_encerrament
         u"INSERT INTO DAV_ENCERRAMENTO (ID_DAV, CODEMPRESA, TROCOGERADO, CREDITOGERADO) "
         "VALUES (:ID_DAV, :CODEMPRESA, :TROCOGERADO, :CREDITOGERADO)"_s,
         [&](TQueryBdeDbExpress &q) { ligaValores(q, pDav_encerramento); }, TOperacaoDao::Insercao,
-        g_classe);
+        g_classeDavencerramento);
 }
 
 bool TDav_encerramentoDaoImpl::FUpdate(const TDav_encerramento &pDav_encerramento) const
@@ -63,7 +63,7 @@ bool TDav_encerramentoDaoImpl::FUpdate(const TDav_encerramento &pDav_encerrament
         u"UPDATE DAV_ENCERRAMENTO SET TROCOGERADO = :TROCOGERADO, CREDITOGERADO = :CREDITOGERADO "
         "WHERE CODEMPRESA = :CODEMPRESA AND ID_DAV = :ID_DAV"_s,
         [&](TQueryBdeDbExpress &q) { ligaValores(q, pDav_encerramento); },
-        TOperacaoDao::Atualizacao, g_classe);
+        TOperacaoDao::Atualizacao, g_classeDavencerramento);
 }
 
 bool TDav_encerramentoDaoImpl::FDeleta(const QString &pId_dav, const QString &pCodempresa) const
@@ -72,5 +72,5 @@ bool TDav_encerramentoDaoImpl::FDeleta(const QString &pId_dav, const QString &pC
         vConexao,
         u"DELETE FROM DAV_ENCERRAMENTO WHERE ID_DAV = :ID_DAV AND CODEMPRESA = :CODEMPRESA"_s,
         [&](TQueryBdeDbExpress &q) { ligaChave(q, pId_dav, pCodempresa); }, TOperacaoDao::Exclusao,
-        g_classe);
+        g_classeDavencerramento);
 }

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasDocumentoambiente = {
     {u"CODDOCUMENTOAMBIENTE"_s, u"Coddocumentoambiente"_s, TTipoColuna::Inteiro},
     {u"CODAMBIENTE"_s, u"Codambiente"_s, TTipoColuna::Inteiro},
     {u"QUANTIDADE"_s, u"Quantidade"_s, TTipoColuna::Real},
@@ -26,7 +26,7 @@ const TColunasDao g_colunas = {
 } // namespace
 
 TDocumentoambienteDao::TDocumentoambienteDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"DOCUMENTOAMBIENTE"_s, g_colunas, {u"CODDOCUMENTOAMBIENTE"_s},
+    : TDaoPorChave(pConexao, u"DOCUMENTOAMBIENTE"_s, g_colunasDocumentoambiente, {u"CODDOCUMENTOAMBIENTE"_s},
                    u"TDocumentoambienteDao"_s)
 {}
 

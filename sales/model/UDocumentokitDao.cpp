@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasDocumentokit = {
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"TIPODOCTO"_s, u"Tipodocto"_s},
     {u"CODDOCTO"_s, u"Coddocto"_s},
@@ -35,7 +35,7 @@ TCondicao porChave(const QString &pCodempresa, const QString &pTipodocto, const 
 } // namespace
 
 TDocumentokitDao::TDocumentokitDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"DOCUMENTOKIT"_s, g_colunas,
+    : TDaoPorChave(pConexao, u"DOCUMENTOKIT"_s, g_colunasDocumentokit,
                    {u"CODEMPRESA"_s, u"TIPODOCTO"_s, u"CODDOCTO"_s, u"IDSEQKIT"_s, u"ID_KIT"_s},
                    u"TDocumentokitDao"_s)
 {}

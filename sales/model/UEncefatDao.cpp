@@ -5,7 +5,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Dates left empty are written as 30/12/1899, as the registers of the cash desk expect.
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasEncefat = {
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"TIPOPEDIDO"_s, u"Tipopedido"_s},
     {u"CODPEDIDO"_s, u"Codpedido"_s},
@@ -60,7 +60,7 @@ TCondicao porChave(const QString &pCodempresa, const QString &pTipopedido,
 } // namespace
 
 TEncefatDao::TEncefatDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"ENCEFAT"_s, g_colunas,
+    : TDaoPorChave(pConexao, u"ENCEFAT"_s, g_colunasEncefat,
                    {u"CODEMPRESA"_s, u"TIPOPEDIDO"_s, u"CODPEDIDO"_s}, u"TEncefatDao"_s)
 {}
 

@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasEspelhopedidoc = {
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"TIPOPEDIDO"_s, u"Tipopedido"_s},
     {u"CODPEDIDO"_s, u"Codpedido"_s},
@@ -12,7 +12,7 @@ const TColunasDao g_colunas = {
     {u"MD5"_s, u"Md5"_s},
 };
 
-TCondicao porChave(const QString &pCodempresa, const QString &pTipopedido,
+TCondicao porChaveEspelhopedidoc(const QString &pCodempresa, const QString &pTipopedido,
                    const QString &pCodpedido)
 {
     return TCondicao(u"CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
@@ -25,7 +25,7 @@ TCondicao porChave(const QString &pCodempresa, const QString &pTipopedido,
 } // namespace
 
 TEspelhopedidocDaoImpl::TEspelhopedidocDaoImpl(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"ESPELHOPEDIDOC"_s, g_colunas,
+    : TDaoPorChave(pConexao, u"ESPELHOPEDIDOC"_s, g_colunasEspelhopedidoc,
                    {u"CODEMPRESA"_s, u"TIPOPEDIDO"_s, u"CODPEDIDO"_s}, u"TEspelhopedidocDaoImpl"_s)
 {}
 
@@ -38,7 +38,7 @@ std::optional<TEspelhopedidoc> TEspelhopedidocDaoImpl::FRetorna(const QString &p
                                                                 const QString &pTipopedido,
                                                                 const QString &pCodpedido) const
 {
-    return primeiro(porChave(pCodempresa, pTipopedido, pCodpedido));
+    return primeiro(porChaveEspelhopedidoc(pCodempresa, pTipopedido, pCodpedido));
 }
 
 bool TEspelhopedidocDaoImpl::FInsere(const TEspelhopedidoc &pEspelhopedidoc) const
@@ -54,7 +54,7 @@ bool TEspelhopedidocDaoImpl::FUpdate(const TEspelhopedidoc &pEspelhopedidoc) con
 bool TEspelhopedidocDaoImpl::FDeleta(const QString &pCodempresa, const QString &pTipopedido,
                                      const QString &pCodpedido) const
 {
-    return deleta(porChave(pCodempresa, pTipopedido, pCodpedido));
+    return deleta(porChaveEspelhopedidoc(pCodempresa, pTipopedido, pCodpedido));
 }
 
 bool TEspelhopedidocDaoImpl::FInsereColecao(const TColEspelhopedidoc &pEspelhopedidoc) const

@@ -20,7 +20,7 @@ const QString g_classe = u"TOrccabeDaoImpl"_s;
 
 // The columns kept as they stand; the five codes come from the related records. Dates left
 // empty are written as 30/12/1899.
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasOrccabe = {
     {u"CODORC"_s, u"Codorc"_s},
     {u"DATAORCAMENTO"_s, u"Dataorcamento"_s, TTipoColuna::Data},
     {u"VALIDADE"_s, u"Validade"_s, TTipoColuna::Data},
@@ -115,14 +115,14 @@ struct TLinha
 QStringList colunasGravadas()
 {
     QStringList nomes = g_codigos;
-    for (const TColunaDao &coluna : g_colunas)
+    for (const TColunaDao &coluna : g_colunasOrccabe)
         nomes << coluna.Coluna;
     return nomes;
 }
 
 void liga(TQueryBdeDbExpress &q, const TOrccabe &o)
 {
-    ColunasDao::Liga(q, TObjetoConst(o), g_colunas);
+    ColunasDao::Liga(q, TObjetoConst(o), g_colunasOrccabe);
     q.ParamByName(u"CODEMPRESA"_s).AsString(o.Filial ? o.Filial->Codempresa : QString());
     q.ParamByName(u"CODVENDEDOR"_s).AsString(o.Vendedor ? o.Vendedor->Codvendedor : QString());
     q.ParamByName(u"CODVENDEDOR2"_s).AsString(o.Vendedor2 ? o.Vendedor2->Codvendedor : QString());
@@ -155,7 +155,7 @@ std::optional<TColOrccabe> TOrccabeDaoImpl::le(const QString &pSql, const TCondi
     ColunasDao::percorre(
         vConexao, pSql, [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); },
         [&](const TQueryBdeDbExpress &q) {
-            linhas.push_back({ColunasDao::LeModelo<TOrccabe>(q, g_colunas),
+            linhas.push_back({ColunasDao::LeModelo<TOrccabe>(q, g_colunasOrccabe),
                               q.FieldByName(u"CODEMPRESA"_s).AsString(),
                               q.FieldByName(u"CODVENDEDOR"_s).AsString(),
                               q.FieldByName(u"CODVENDEDOR2"_s).AsString(),

@@ -13,10 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TOrcitemDaoImpl"_s;
+const QString g_classeOrcitem = u"TOrcitemDaoImpl"_s;
 
 // The columns kept as they stand; CODEMPRESA and CODPROD come from the related records.
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasOrcitem = {
     {u"CODORC"_s, u"Codorc"_s},
     {u"QUANTIDADE"_s, u"Quantidade"_s, TTipoColuna::Real},
     {u"DESCONTOVLR"_s, u"Descontovlr"_s, TTipoColuna::Real},
@@ -50,12 +50,12 @@ TCondicao porChave(const QString &pCodempresa, const QString &pCodorc, const QSt
 
 void liga(TQueryBdeDbExpress &q, const TOrcitem &i)
 {
-    ColunasDao::Liga(q, TObjetoConst(i), g_colunas);
+    ColunasDao::Liga(q, TObjetoConst(i), g_colunasOrcitem);
     q.ParamByName(u"CODEMPRESA"_s).AsString(i.Filial ? i.Filial->Codempresa : QString());
     q.ParamByName(u"CODPROD"_s).AsString(i.Produto ? i.Produto->Codprod : QString());
 }
 
-struct TLinha
+struct TLinhaOrcitem
 {
     TOrcitem item;
     QString codempresa;
@@ -74,7 +74,7 @@ bool deletaPorProduto(TFbConexao &pConexao, const QString &pTabela, const QStrin
             q.ParamByName(u"CODORC"_s).AsString(pCodorc);
             q.ParamByName(u"CODPROD"_s).AsString(pCodProd);
         },
-        TOperacaoDao::Exclusao, g_classe);
+        TOperacaoDao::Exclusao, g_classeOrcitem);
 }
 
 } // namespace
@@ -82,12 +82,12 @@ bool deletaPorProduto(TFbConexao &pConexao, const QString &pTabela, const QStrin
 std::optional<TColOrcitem> TOrcitemDaoImpl::le(const TCondicao &pCondicao,
                                                bool pProdutoCompleto) const
 {
-    std::vector<TLinha> linhas;
+    std::vector<TLinhaOrcitem> linhas;
     ColunasDao::percorre(
         vConexao, u"SELECT * FROM ORCITEM "_s + pCondicao.LinhaWhere(),
         [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); },
         [&](const TQueryBdeDbExpress &q) {
-            linhas.push_back({ColunasDao::LeModelo<TOrcitem>(q, g_colunas),
+            linhas.push_back({ColunasDao::LeModelo<TOrcitem>(q, g_colunasOrcitem),
                               q.FieldByName(u"CODEMPRESA"_s).AsString(),
                               q.FieldByName(u"CODPROD"_s).AsString()});
         });
@@ -96,7 +96,7 @@ std::optional<TColOrcitem> TOrcitemDaoImpl::le(const TCondicao &pCondicao,
     const TFiliaisDao filiais(vConexao);
     const TProdutoDaoImpl produtos(vConexao);
     TColOrcitem lista;
-    for (TLinha &linha : linhas) {
+    for (TLinhaOrcitem &linha : linhas) {
         TOrcitem &i = linha.item;
         if (!linha.codempresa.isEmpty())
             i.Filial = filiais.FRetorna(linha.codempresa);
@@ -137,13 +137,13 @@ std::optional<TOrcitem> TOrcitemDaoImpl::FRetorna(const QString &pCodempresa,
 bool TOrcitemDaoImpl::FInsere(const TOrcitem &pOrcitem) const
 {
     QStringList colunas = {u"CODEMPRESA"_s, u"CODPROD"_s};
-    for (const TColunaDao &coluna : g_colunas)
+    for (const TColunaDao &coluna : g_colunasOrcitem)
         colunas << coluna.Coluna;
     return ColunasDao::Executa(
         vConexao,
         u"INSERT INTO ORCITEM (%1) VALUES (:%2)"_s.arg(colunas.join(u", "_s),
                                                        colunas.join(u", :"_s)),
-        [&](TQueryBdeDbExpress &q) { liga(q, pOrcitem); }, TOperacaoDao::Insercao, g_classe);
+        [&](TQueryBdeDbExpress &q) { liga(q, pOrcitem); }, TOperacaoDao::Insercao, g_classeOrcitem);
 }
 
 bool TOrcitemDaoImpl::FUpdate(const TOrcitem &pOrcitem) const
@@ -156,7 +156,7 @@ bool TOrcitemDaoImpl::FUpdate(const TOrcitem &pOrcitem) const
         "ENTREGUE = :ENTREGUE, SEPARADO = :SEPARADO, QUANTIDADEENTREGUE = :QUANTIDADEENTREGUE, "
         "COMPRIMENTO = :COMPRIMENTO, LARGURA = :LARGURA WHERE "_s
             + g_chave,
-        [&](TQueryBdeDbExpress &q) { liga(q, pOrcitem); }, TOperacaoDao::Atualizacao, g_classe);
+        [&](TQueryBdeDbExpress &q) { liga(q, pOrcitem); }, TOperacaoDao::Atualizacao, g_classeOrcitem);
 }
 
 bool TOrcitemDaoImpl::FInsereColecao(const TColOrcitem &pOrcitem) const
@@ -175,7 +175,7 @@ bool TOrcitemDaoImpl::FDeleta(const QString &pCodempresa, const QString &pCodorc
     const TCondicao chave = porChave(pCodempresa, pCodorc, pCodprod, pCodgrade);
     return ColunasDao::Executa(
         vConexao, u"DELETE FROM ORCITEM WHERE "_s + g_chave,
-        [&](TQueryBdeDbExpress &q) { chave.Aplica(q); }, TOperacaoDao::Exclusao, g_classe);
+        [&](TQueryBdeDbExpress &q) { chave.Aplica(q); }, TOperacaoDao::Exclusao, g_classeOrcitem);
 }
 
 bool TOrcitemDaoImpl::DeletaOrcItemPromocao(const QString &pCodempresa, const QString &pCodorc,

@@ -9,9 +9,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TPedidoIRelacionadoDAO"_s;
+const QString g_classePedidoIRelacionado = u"TPedidoIRelacionadoDAO"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasPedidoIRelacionado = {
     {u"TIPORELACIONADO"_s, u"TipoRelacionado"_s, TTipoColuna::Inteiro},
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"TIPOPEDIDO"_s, u"Tipopedido"_s},
@@ -34,7 +34,7 @@ const TColunasDao g_colunas = {
 const TColunasDao &colunasLidas()
 {
     static const TColunasDao colunas = [] {
-        TColunasDao c = g_colunas;
+        TColunasDao c = g_colunasPedidoIRelacionado;
         c.push_back({u"UNIDADE"_s, u"Unidade"_s, TTipoColuna::Texto, true, false});
         return c;
     }();
@@ -44,7 +44,7 @@ const TColunasDao &colunasLidas()
 QString colunasQualificadas()
 {
     QStringList nomes;
-    for (const TColunaDao &c : g_colunas)
+    for (const TColunaDao &c : g_colunasPedidoIRelacionado)
         nomes << u"PEDIDOIRELACIONADO."_s + c.Coluna;
     return nomes.join(u", "_s);
 }
@@ -54,11 +54,11 @@ QString colunasQualificadas()
 bool TPedidoIRelacionadoDAO::Insere(const TPedidoIRelacionado &pPedidoIRelacionado) const
 {
     return ColunasDao::Executa(
-        vConexao, ColunasDao::SqlInsert(u"PEDIDOIRELACIONADO"_s, g_colunas),
+        vConexao, ColunasDao::SqlInsert(u"PEDIDOIRELACIONADO"_s, g_colunasPedidoIRelacionado),
         [&](TQueryBdeDbExpress &q) {
-            ColunasDao::Liga(q, TObjetoConst(pPedidoIRelacionado), g_colunas);
+            ColunasDao::Liga(q, TObjetoConst(pPedidoIRelacionado), g_colunasPedidoIRelacionado);
         },
-        TOperacaoDao::Insercao, g_classe);
+        TOperacaoDao::Insercao, g_classePedidoIRelacionado);
 }
 
 bool TPedidoIRelacionadoDAO::InsereColecao(const TColPedidoIRelacionado &pPedidoIRelacionado) const
@@ -71,7 +71,7 @@ bool TPedidoIRelacionadoDAO::InsereColecao(const TColPedidoIRelacionado &pPedido
 bool TPedidoIRelacionadoDAO::Update(const TPedidoIRelacionado &pPedidoIRelacionado) const
 {
     QStringList condicao;
-    for (const TColunaDao &c : g_colunas)
+    for (const TColunaDao &c : g_colunasPedidoIRelacionado)
         if (c.Coluna != u"QUANTIDADE"_s)
             condicao << u"%1 = :%1"_s.arg(c.Coluna);
     return ColunasDao::Executa(
@@ -79,9 +79,9 @@ bool TPedidoIRelacionadoDAO::Update(const TPedidoIRelacionado &pPedidoIRelaciona
         u"UPDATE PEDIDOIRELACIONADO SET QUANTIDADE = :QUANTIDADE WHERE "_s
             + condicao.join(u" AND "_s),
         [&](TQueryBdeDbExpress &q) {
-            ColunasDao::Liga(q, TObjetoConst(pPedidoIRelacionado), g_colunas);
+            ColunasDao::Liga(q, TObjetoConst(pPedidoIRelacionado), g_colunasPedidoIRelacionado);
         },
-        TOperacaoDao::Atualizacao, g_classe);
+        TOperacaoDao::Atualizacao, g_classePedidoIRelacionado);
 }
 
 bool TPedidoIRelacionadoDAO::UpdateColecao(const TColPedidoIRelacionado &pPedidoIRelacionado) const
@@ -132,7 +132,7 @@ bool TPedidoIRelacionadoDAO::Deleta(int pTipoRelacionado, const QString &pCodemp
         return false;
     return ColunasDao::Executa(
         vConexao, u"DELETE FROM PEDIDOIRELACIONADO WHERE "_s + partes.join(u" AND "_s),
-        [&](TQueryBdeDbExpress &q) { valores.Aplica(q); }, TOperacaoDao::Exclusao, g_classe);
+        [&](TQueryBdeDbExpress &q) { valores.Aplica(q); }, TOperacaoDao::Exclusao, g_classePedidoIRelacionado);
 }
 
 std::optional<TColPedidoIRelacionado> TPedidoIRelacionadoDAO::le(const QString &pSql,

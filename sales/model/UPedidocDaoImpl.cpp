@@ -32,7 +32,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TPedidocDaoImpl"_s;
+const QString g_classePedidoc = u"TPedidocDaoImpl"_s;
 const QString g_cr = u"\r"_s;
 
 using TMembro =
@@ -52,7 +52,7 @@ struct TColunaPedido
 constexpr TGenero T = TGenero::Texto;
 
 // Every column of the header the insert writes; the update writes all but the key.
-const std::array<TColunaPedido, 145> g_colunas = {{
+const std::array<TColunaPedido, 145> g_colunasPedidoc = {{
     {u"CODEMPRESA", &TPedidoc::Codempresa, T},
     {u"CODEMPRESAORC", &TPedidoc::Codempresaorc, T},
     {u"CODCLIENTE", &TPedidoc::Codcliente, T},
@@ -208,8 +208,8 @@ const QHash<QString, qsizetype> &indicePorNome()
 {
     static const QHash<QString, qsizetype> indice = [] {
         QHash<QString, qsizetype> h;
-        for (size_t i = 0; i < g_colunas.size(); ++i)
-            h.insert(g_colunas[i].nome.toString(), qsizetype(i));
+        for (size_t i = 0; i < g_colunasPedidoc.size(); ++i)
+            h.insert(g_colunasPedidoc[i].nome.toString(), qsizetype(i));
         return h;
     }();
     return indice;
@@ -277,7 +277,7 @@ TMapa mapeia(const TQueryBdeDbExpress &pQry)
 
 void leLinha(const TQueryBdeDbExpress &pQry, const TMapa &pMapa, TPedidoc &pPedido)
 {
-    for (size_t i = 0; i < g_colunas.size(); ++i) {
+    for (size_t i = 0; i < g_colunasPedidoc.size(); ++i) {
         if (pMapa[i] < 0)
             continue;
         const TFbCampo campo = pQry.Fields(pMapa[i]);
@@ -301,7 +301,7 @@ void leLinha(const TQueryBdeDbExpress &pQry, const TMapa &pMapa, TPedidoc &pPedi
                 } else if constexpr (std::is_same_v<M, TTipoDesconto TPedidoc::*>)
                     pPedido.*membro = campo.AsInteger() == 1 ? dPercentual : dValor;
             },
-            g_colunas[i].membro);
+            g_colunasPedidoc[i].membro);
     }
 }
 
@@ -390,7 +390,7 @@ bool existe(TFbConexao &pConexao, const QString &pSql,
     return !qry.Eof();
 }
 
-qint64 executa(TFbConexao &pConexao, const QString &pSql,
+qint64 executaPedidoc(TFbConexao &pConexao, const QString &pSql,
                const std::function<void(TQueryBdeDbExpress &)> &pLiga)
 {
     TQueryBdeDbExpress qry(pConexao);
@@ -716,7 +716,7 @@ const QStringList &TPedidocDaoImpl::Colunas()
 {
     static const QStringList nomes = [] {
         QStringList n;
-        for (const TColunaPedido &c : g_colunas)
+        for (const TColunaPedido &c : g_colunasPedidoc)
             n << c.nome.toString();
         return n;
     }();
@@ -747,7 +747,7 @@ bool TPedidocDaoImpl::PreencheParametros(TQueryBdeDbExpress &pQry, const TPedido
         TFbParametro parametro = pQry.Params(i);
         const auto achado = indice.constFind(parametro.Nome().toUpper());
         if (achado != indice.constEnd())
-            ligaColuna(parametro, g_colunas[size_t(*achado)], *pObjeto);
+            ligaColuna(parametro, g_colunasPedidoc[size_t(*achado)], *pObjeto);
     }
     return true;
 }
@@ -755,11 +755,11 @@ bool TPedidocDaoImpl::PreencheParametros(TQueryBdeDbExpress &pQry, const TPedido
 bool TPedidocDaoImpl::grava(const QString &pSql, const TPedidoc &pPedidoc, bool pInsere)
 {
     try {
-        return executa(vConexao, pSql,
+        return executaPedidoc(vConexao, pSql,
                        [&](TQueryBdeDbExpress &q) { PreencheParametros(q, &pPedidoc); })
                > 0;
     } catch (const std::exception &e) {
-        throw erroDao(pInsere ? TOperacaoDao::Insercao : TOperacaoDao::Atualizacao, g_classe, e);
+        throw erroDao(pInsere ? TOperacaoDao::Insercao : TOperacaoDao::Atualizacao, g_classePedidoc, e);
     }
 }
 
@@ -807,13 +807,13 @@ bool TPedidocDaoImpl::FDeleta(const QString &pCodempresa, const QString &pTipope
                               const QString &pCodpedido)
 {
     try {
-        return executa(vConexao, u"DELETE FROM PEDIDOC WHERE "_s + g_condicaoChave,
+        return executaPedidoc(vConexao, u"DELETE FROM PEDIDOC WHERE "_s + g_condicaoChave,
                        [&](TQueryBdeDbExpress &q) {
                            ligaChave(q, pCodempresa, pTipopedido, pCodpedido);
                        })
                > 0;
     } catch (const std::exception &e) {
-        throw erroDao(TOperacaoDao::Exclusao, g_classe, e);
+        throw erroDao(TOperacaoDao::Exclusao, g_classePedidoc, e);
     }
 }
 
@@ -1225,7 +1225,7 @@ bool setaFaturado(TFbConexao &pConexao, const QString &pCodempresa, const QStrin
                   const QString &pCodpedido)
 {
     try {
-        return executa(pConexao,
+        return executaPedidoc(pConexao,
                        u"UPDATE PEDIDOC SET FATURADO = 'S', DATAFATURA = :DATAFATURA,"
                        " HORAFATURA = :HORAFATURA WHERE "_s
                            + g_condicaoChave,
@@ -1263,7 +1263,7 @@ void TPedidocDaoImpl::SetaNaoFaturadoOrcamento(const TPedidoc *pPedidoc)
 {
     if (!pPedidoc)
         return;
-    executa(vConexao,
+    executaPedidoc(vConexao,
             u"UPDATE PEDIDOC SET FATURADO = 'N' WHERE "_s + g_condicaoChave
                 + u" AND TIPODAV = 'O'"_s,
             [&](TQueryBdeDbExpress &q) {
@@ -1275,7 +1275,7 @@ bool TPedidocDaoImpl::FAtualizaPedidoBloqueado(const QString &pCodPedido, const 
                                                const QString &pTipoPed, const QString &pAutoriza)
 {
     try {
-        return executa(vConexao,
+        return executaPedidoc(vConexao,
                        u"UPDATE PEDIDOC SET STATUSPEDIDO = :STATUSPEDIDO WHERE CODPEDIDO ="
                        " :CODPEDIDO AND CODCLIENTE = :CODCLIENTE AND TIPOPEDIDO = :TIPOPEDIDO"_s,
                        [&](TQueryBdeDbExpress &q) {
@@ -1296,7 +1296,7 @@ bool TPedidocDaoImpl::AtualizaStatusPedido(const QString &pCodEmpresa, const QSt
     if (algumVazio({pCodEmpresa, pNumPedido}))
         return false;
     try {
-        return executa(vConexao,
+        return executaPedidoc(vConexao,
                        u"UPDATE PEDIDOC SET STATUS_PRE_VENDA1 = :STATUS1, STATUS_PRE_VENDA2 ="
                        " :STATUS2 WHERE CODEMPRESA = :CODEMPRESA AND CODPEDIDO = :CODPEDIDO"_s,
                        [&](TQueryBdeDbExpress &q) {
@@ -1329,7 +1329,7 @@ bool TPedidocDaoImpl::setaUsadoPor(const TPedidoc &pPedido)
         if (toma)
             sql += u" AND (COALESCE(REGISTROEMUSO, 'N') <> 'S'"
                    " OR COALESCE(USADOPOR, '') = :USADOPORATUAL)"_s;
-        return executa(vConexao, sql,
+        return executaPedidoc(vConexao, sql,
                        [&](TQueryBdeDbExpress &q) {
                            q.ParamByName(u"USADOPOR"_s).AsString(pPedido.Usadopor);
                            q.ParamByName(u"REGISTROEMUSO"_s).AsString(pPedido.Registroemuso);
@@ -1398,7 +1398,7 @@ bool TPedidocDaoImpl::LimpaRegistroEmUso(const QString &pCodEmpresa, const QStri
     if (algumVazio({pCodEmpresa, pTipoPedido, pCodPedido, pUsuario}))
         return false;
     try {
-        return executa(vConexao,
+        return executaPedidoc(vConexao,
                        u"UPDATE PEDIDOC SET REGISTROEMUSO = 'N', USADOPOR = '',"
                        " USUARIOWINDOWS = '', NOMEMAQUINA = '', HASHMAQUINA = '',"
                        " USUARIOLIBEROUREGISTROEMUSO = :USUARIO WHERE "_s
@@ -1419,7 +1419,7 @@ bool TPedidocDaoImpl::LimpaRegistroEmUsoOS(const QString &pCodEmpresa, const QSt
     if (algumVazio({pCodEmpresa, pUsuario}) || pIdOSCabec <= 0)
         return false;
     try {
-        return executa(vConexao,
+        return executaPedidoc(vConexao,
                        u"UPDATE OS_OSCABECALHO SET REGISTROEMUSO = 0, USADOPOR = '',"
                        " USUARIOWINDOWS = '', USUARIOLIBEROUREGISTROEMUSO = :USUARIO"
                        " WHERE CODEMPRESA = :CODEMPRESA AND IDOS_OSCABECALHO = :IDOS"_s,
@@ -1440,7 +1440,7 @@ bool TPedidocDaoImpl::IncrementaVezesImpresso(const TVenda &pVenda)
     if (!cabecalho)
         return false;
     try {
-        return executa(vConexao,
+        return executaPedidoc(vConexao,
                        u"UPDATE PEDIDOC SET VEZESIMPRESSO = COALESCE(VEZESIMPRESSO, 0) + 1,"
                        " QTDEIMPRESSAO = COALESCE(QTDEIMPRESSAO, 0) + 1 WHERE "_s
                            + g_condicaoChave,
@@ -1458,7 +1458,7 @@ bool TPedidocDaoImpl::AtualizaVezesImpresso(const QString &pCodEmpresa, const QS
                                             const QString &pCodPedido, int xImpressoes)
 {
     try {
-        return executa(vConexao,
+        return executaPedidoc(vConexao,
                        u"UPDATE PEDIDOC SET VEZESIMPRESSO = :VEZES WHERE "_s + g_condicaoChave,
                        [&](TQueryBdeDbExpress &q) {
                            q.ParamByName(u"VEZES"_s).AsInteger(xImpressoes);
@@ -1522,7 +1522,7 @@ bool TPedidocDaoImpl::AtualizaTotalPedido(const QString &pCodEmpresa, const QStr
     if (algumVazio({pCodEmpresa, pTipoPedido, pCodPedido}))
         return false;
     try {
-        return executa(vConexao,
+        return executaPedidoc(vConexao,
                        u"UPDATE PEDIDOC SET TOTALPEDIDO = :TOTAL WHERE "_s + g_condicaoChave,
                        [&](TQueryBdeDbExpress &q) {
                            q.ParamByName(u"TOTAL"_s).AsFloat(pTotalPedido);
@@ -1598,7 +1598,7 @@ bool TPedidocDaoImpl::AtualizaDataHoraPrioridadeEntrega(const TPedidoc *pCabec)
     if (!pCabec)
         return false;
     try {
-        return executa(vConexao,
+        return executaPedidoc(vConexao,
                        u"UPDATE PEDIDOC SET DATAENTREGA = :DATAENTREGA, HORAENTREGA ="
                        " :HORAENTREGA, PRIORIDADEENTREGA = :PRIORIDADEENTREGA WHERE "_s
                            + g_condicaoChave,

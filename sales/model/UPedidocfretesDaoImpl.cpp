@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasPedidocfretes = {
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"TIPOPEDIDO"_s, u"Tipopedido"_s},
     {u"CODPEDIDO"_s, u"Codpedido"_s},
@@ -13,19 +13,19 @@ const TColunasDao g_colunas = {
     {u"VALOR"_s, u"Valor"_s, TTipoColuna::Real},
 };
 
-const QString g_documento =
+const QString g_documentoPedidocfretes =
     u"CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO"_s;
 
 TCondicao doDocumento(const QString &pCodempresa, const QString &pTipopedido,
                       const QString &pCodpedido, const QString &pMais = QString())
 {
-    return TCondicao(g_documento + pMais)
+    return TCondicao(g_documentoPedidocfretes + pMais)
         .Valor(u"CODEMPRESA"_s, pCodempresa)
         .Valor(u"TIPOPEDIDO"_s, pTipopedido)
         .Valor(u"CODPEDIDO"_s, pCodpedido);
 }
 
-TCondicao porChave(const QString &pCodempresa, const QString &pTipopedido,
+TCondicao porChavePedidocfretes(const QString &pCodempresa, const QString &pTipopedido,
                    const QString &pCodpedido, const QString &pCodlocal)
 {
     return doDocumento(pCodempresa, pTipopedido, pCodpedido, u" AND CODLOCAL = :CODLOCAL"_s)
@@ -35,7 +35,7 @@ TCondicao porChave(const QString &pCodempresa, const QString &pTipopedido,
 } // namespace
 
 TPedidocfretesDaoImpl::TPedidocfretesDaoImpl(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"PEDIDOCFRETES"_s, g_colunas,
+    : TDaoPorChave(pConexao, u"PEDIDOCFRETES"_s, g_colunasPedidocfretes,
                    {u"CODEMPRESA"_s, u"TIPOPEDIDO"_s, u"CODPEDIDO"_s, u"CODLOCAL"_s},
                    u"TPedidocfretesDaoImpl"_s)
 {}
@@ -54,7 +54,7 @@ std::optional<TPedidocfretes> TPedidocfretesDaoImpl::FRetorna(const QString &pCo
 {
     if (pCodlocal.isEmpty())
         return primeiro(doDocumento(pCodempresa, pTipopedido, pCodpedido));
-    return primeiro(porChave(pCodempresa, pTipopedido, pCodpedido, pCodlocal));
+    return primeiro(porChavePedidocfretes(pCodempresa, pTipopedido, pCodpedido, pCodlocal));
 }
 
 bool TPedidocfretesDaoImpl::FInsere(const TPedidocfretes &pPedidocfretes) const
@@ -70,7 +70,7 @@ bool TPedidocfretesDaoImpl::FUpdate(const TPedidocfretes &pPedidocfretes) const
 bool TPedidocfretesDaoImpl::FDeleta(const QString &pCodempresa, const QString &pTipopedido,
                                     const QString &pCodpedido, const QString &pCodlocal) const
 {
-    return deleta(porChave(pCodempresa, pTipopedido, pCodpedido, pCodlocal));
+    return deleta(porChavePedidocfretes(pCodempresa, pTipopedido, pCodpedido, pCodlocal));
 }
 
 bool TPedidocfretesDaoImpl::FInsereColecao(const TColPedidocfretes &pPedidocfretes) const

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TReservasiDaoImpl"_s;
+const QString g_classeReservasi = u"TReservasiDaoImpl"_s;
 
 const QString g_chave = u"CODRESERVA = :CODRESERVA AND CODPROD = :CODPROD "
                         "AND CODGRADE = :CODGRADE AND SEQUENCIA = :SEQUENCIA"_s;
@@ -35,8 +35,8 @@ void liga(TQueryBdeDbExpress &q, const TReservasi &r)
     q.ParamByName(u"SEQUENCIA"_s).AsInteger(r.Sequencia);
 }
 
-const QString g_colunas = u"CODRESERVA, CODPROD, QUANTIDADE, PRECO, BAIXADO, CODGRADE, SEQUENCIA"_s;
-const QString g_valores =
+const QString g_colunasReservasi = u"CODRESERVA, CODPROD, QUANTIDADE, PRECO, BAIXADO, CODGRADE, SEQUENCIA"_s;
+const QString g_valoresReservasi =
     u":CODRESERVA, :CODPROD, :QUANTIDADE, :PRECO, :BAIXADO, :CODGRADE, :SEQUENCIA"_s;
 
 } // namespace
@@ -125,8 +125,8 @@ bool TReservasiDaoImpl::fRetorna(int pCodReserva, const QString &pCodProd, const
 bool TReservasiDaoImpl::FInsere(const TReservasi &pReservasi) const
 {
     return ColunasDao::Executa(
-        vConexao, u"INSERT INTO RESERVASI (%1) VALUES (%2)"_s.arg(g_colunas, g_valores),
-        [&](TQueryBdeDbExpress &q) { liga(q, pReservasi); }, TOperacaoDao::Insercao, g_classe);
+        vConexao, u"INSERT INTO RESERVASI (%1) VALUES (%2)"_s.arg(g_colunasReservasi, g_valoresReservasi),
+        [&](TQueryBdeDbExpress &q) { liga(q, pReservasi); }, TOperacaoDao::Insercao, g_classeReservasi);
 }
 
 bool TReservasiDaoImpl::fInsereUpdate(const TReservasi &pReservasI, bool pVendaPDVORC) const
@@ -135,9 +135,9 @@ bool TReservasiDaoImpl::fInsereUpdate(const TReservasi &pReservasI, bool pVendaP
                                        : u"CODRESERVA, CODPROD, CODGRADE, SEQUENCIA"_s;
     ColunasDao::Executa(
         vConexao,
-        u"UPDATE OR INSERT INTO RESERVASI (%1) VALUES (%2) MATCHING (%3)"_s.arg(g_colunas,
-                                                                                g_valores, chave),
-        [&](TQueryBdeDbExpress &q) { liga(q, pReservasI); }, TOperacaoDao::Insercao, g_classe);
+        u"UPDATE OR INSERT INTO RESERVASI (%1) VALUES (%2) MATCHING (%3)"_s.arg(g_colunasReservasi,
+                                                                                g_valoresReservasi, chave),
+        [&](TQueryBdeDbExpress &q) { liga(q, pReservasI); }, TOperacaoDao::Insercao, g_classeReservasi);
     return true;
 }
 
@@ -148,7 +148,7 @@ bool TReservasiDaoImpl::FUpdate(const TReservasi &pReservasi) const
         u"UPDATE RESERVASI SET QUANTIDADE = :QUANTIDADE, PRECO = :PRECO, BAIXADO = :BAIXADO, "
         "CODGRADE = :CODGRADE WHERE "_s
             + g_chave,
-        [&](TQueryBdeDbExpress &q) { liga(q, pReservasi); }, TOperacaoDao::Atualizacao, g_classe);
+        [&](TQueryBdeDbExpress &q) { liga(q, pReservasi); }, TOperacaoDao::Atualizacao, g_classeReservasi);
 }
 
 bool TReservasiDaoImpl::FDeleta(int pCodreserva, const QString &pCodprod, const QString &pCodgrade,
@@ -157,7 +157,7 @@ bool TReservasiDaoImpl::FDeleta(int pCodreserva, const QString &pCodprod, const 
     const TCondicao chave = porChave(pCodreserva, pCodprod, pCodgrade, pSequencia);
     return ColunasDao::Executa(
         vConexao, u"DELETE FROM RESERVASI WHERE "_s + g_chave,
-        [&](TQueryBdeDbExpress &q) { chave.Aplica(q); }, TOperacaoDao::Exclusao, g_classe);
+        [&](TQueryBdeDbExpress &q) { chave.Aplica(q); }, TOperacaoDao::Exclusao, g_classeReservasi);
 }
 
 bool TReservasiDaoImpl::FDeleta(const TReservasi &pItem) const
@@ -166,7 +166,7 @@ bool TReservasiDaoImpl::FDeleta(const TReservasi &pItem) const
         return FDeleta(pItem.Codreserva, pItem.Produto ? pItem.Produto->Codprod : QString(),
                        pItem.Codgrade, pItem.Sequencia);
     } catch (const std::exception &e) {
-        throw erroDao(TOperacaoDao::Exclusao, g_classe, e);
+        throw erroDao(TOperacaoDao::Exclusao, g_classeReservasi, e);
     }
 }
 
@@ -182,7 +182,7 @@ bool TReservasiDaoImpl::FDeletaSemSequencia(int pCodreserva, const QString &pCod
             q.ParamByName(u"CODPROD"_s).AsString(pCodprod);
             q.ParamByName(u"CODGRADE"_s).AsString(pCodgrade);
         },
-        TOperacaoDao::Exclusao, g_classe);
+        TOperacaoDao::Exclusao, g_classeReservasi);
 }
 
 bool TReservasiDaoImpl::FInsereColecao(const TColReservasi &pReservasi) const

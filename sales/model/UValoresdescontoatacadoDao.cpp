@@ -11,9 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TValoresdescontoatacadoDao"_s;
+const QString g_classeValoresdescontoatacado = u"TValoresdescontoatacadoDao"_s;
 
-const QString g_chave = u"CODEMPRESA = :CODEMPRESA AND CODPEDIDO = :CODPEDIDO AND TIPOPEDIDO = "
+const QString g_chaveValoresdescontoatacado = u"CODEMPRESA = :CODEMPRESA AND CODPEDIDO = :CODPEDIDO AND TIPOPEDIDO = "
                         ":TIPOPEDIDO AND CODPROD = :CODPROD AND CODGRADE = :CODGRADE "
                         "AND ID_ITEM = :ID_ITEM"_s;
 
@@ -82,7 +82,7 @@ TValoresdescontoatacadoDao::FRetorna(const QString &pCodempresa, const QString &
                                      const QString &pTipopedido, const QString &pCodprod,
                                      const QString &pCodgrade, int pId_item) const
 {
-    const auto linhas = FRetornaColecao(TCondicao(g_chave)
+    const auto linhas = FRetornaColecao(TCondicao(g_chaveValoresdescontoatacado)
                                             .Valor(u"CODEMPRESA"_s, pCodempresa)
                                             .Valor(u"CODPEDIDO"_s, pCodpedido)
                                             .Valor(u"TIPOPEDIDO"_s, pTipopedido)
@@ -100,7 +100,7 @@ bool TValoresdescontoatacadoDao::FInsere(const TValoresdescontoatacado &pValores
         "CODGRADE, ID_ITEM, QUANTIDADE, VLRDESCONTO, DATAPEDIDO) VALUES (:CODEMPRESA, "
         ":CODPEDIDO, :TIPOPEDIDO, :CODPROD, :CODGRADE, :ID_ITEM, :QUANTIDADE, :VLRDESCONTO, "
         ":DATAPEDIDO)"_s,
-        [&](TQueryBdeDbExpress &q) { liga(q, pValores); }, TOperacaoDao::Insercao, g_classe);
+        [&](TQueryBdeDbExpress &q) { liga(q, pValores); }, TOperacaoDao::Insercao, g_classeValoresdescontoatacado);
 }
 
 bool TValoresdescontoatacadoDao::FInsereColecao(
@@ -118,8 +118,8 @@ bool TValoresdescontoatacadoDao::FUpdate(const TValoresdescontoatacado &pValores
         vConexao,
         u"UPDATE VALORESDESCONTOATACADO SET QUANTIDADE = :QUANTIDADE, "
         "VLRDESCONTO = :VLRDESCONTO, DATAPEDIDO = :DATAPEDIDO WHERE "_s
-            + g_chave,
-        [&](TQueryBdeDbExpress &q) { liga(q, pValores); }, TOperacaoDao::Atualizacao, g_classe);
+            + g_chaveValoresdescontoatacado,
+        [&](TQueryBdeDbExpress &q) { liga(q, pValores); }, TOperacaoDao::Atualizacao, g_classeValoresdescontoatacado);
     return true;
 }
 
@@ -135,11 +135,11 @@ bool TValoresdescontoatacadoDao::FDeleta(const QString &pCodempresa, const QStri
                                          const QString &pCodgrade, int pId_item) const
 {
     ColunasDao::Executa(
-        vConexao, u"DELETE FROM VALORESDESCONTOATACADO WHERE "_s + g_chave,
+        vConexao, u"DELETE FROM VALORESDESCONTOATACADO WHERE "_s + g_chaveValoresdescontoatacado,
         [&](TQueryBdeDbExpress &q) {
             ligaChave(q, pCodempresa, pCodpedido, pTipopedido, pCodprod, pCodgrade, pId_item);
         },
-        TOperacaoDao::Exclusao, g_classe);
+        TOperacaoDao::Exclusao, g_classeValoresdescontoatacado);
     return true;
 }
 

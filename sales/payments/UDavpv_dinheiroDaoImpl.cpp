@@ -8,9 +8,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TDavpv_dinheiroDaoImpl"_s;
+const QString g_classeDavpvdinheiro = u"TDavpv_dinheiroDaoImpl"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasDavpvdinheiro = {
     {u"CODEMPRESA"_s, u"CodEmpresa"_s},
     {u"ID_DAVPV"_s, u"Id_davpv"_s},
     {u"VALOR"_s, u"Valor"_s, TTipoColuna::Real},
@@ -26,8 +26,8 @@ TCondicao doDocumento(const QString &pCodEmpresa, const QString &pId_davpv)
 } // namespace
 
 TDavpv_dinheiroDaoImpl::TDavpv_dinheiroDaoImpl(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"DAVPV_DINHEIRO"_s, g_colunas, {u"CODEMPRESA"_s, u"ID_DAVPV"_s},
-                   g_classe)
+    : TDaoPorChave(pConexao, u"DAVPV_DINHEIRO"_s, g_colunasDavpvdinheiro, {u"CODEMPRESA"_s, u"ID_DAVPV"_s},
+                   g_classeDavpvdinheiro)
 {}
 
 std::optional<TColDavpv_dinheiro> TDavpv_dinheiroDaoImpl::FRetornaColecao() const
@@ -70,9 +70,9 @@ bool TDavpv_dinheiroDaoImpl::FInsereUpdate(const TDavpv_dinheiro &pDinheiro) con
 {
     return ColunasDao::Executa(
         vConexao,
-        ColunasDao::SqlAtualizaOuInsere(u"DAVPV_DINHEIRO"_s, g_colunas, u"CODEMPRESA, ID_DAVPV"_s),
+        ColunasDao::SqlAtualizaOuInsere(u"DAVPV_DINHEIRO"_s, g_colunasDavpvdinheiro, u"CODEMPRESA, ID_DAVPV"_s),
         [&](TQueryBdeDbExpress &pQry) {
-            ColunasDao::Liga(pQry, TObjetoConst(pDinheiro), g_colunas);
+            ColunasDao::Liga(pQry, TObjetoConst(pDinheiro), g_colunasDavpvdinheiro);
         },
-        TOperacaoDao::Insercao, g_classe);
+        TOperacaoDao::Insercao, g_classeDavpvdinheiro);
 }

@@ -7,9 +7,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TDavpv_receberDaoImpl"_s;
+const QString g_classeDavpvreceber = u"TDavpv_receberDaoImpl"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasDavpvreceber = {
     {u"CODEMPRESA"_s, u"CodEmpresa"_s},
     {u"ID_DAVPV"_s, u"Id_davpv"_s},
     {u"CODPRAZO"_s, u"Codprazo"_s},
@@ -18,7 +18,7 @@ const TColunasDao g_colunas = {
     {u"ENCARGOPRAZO"_s, u"EncargoPrazo"_s, TTipoColuna::Real},
 };
 
-TCondicao doDocumento(const QString &pCodEmpresa, const QString &pId_davpv)
+TCondicao doDocumentoDavpvreceber(const QString &pCodEmpresa, const QString &pId_davpv)
 {
     return TCondicao(u"CODEMPRESA = :CODEMPRESA AND ID_DAVPV = :ID_DAVPV"_s)
         .Valor(u"CODEMPRESA"_s, pCodEmpresa)
@@ -28,8 +28,8 @@ TCondicao doDocumento(const QString &pCodEmpresa, const QString &pId_davpv)
 } // namespace
 
 TDavpv_receberDaoImpl::TDavpv_receberDaoImpl(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"DAVPV_RECEBER"_s, g_colunas,
-                   {u"CODEMPRESA"_s, u"ID_DAVPV"_s}, g_classe)
+    : TDaoPorChave(pConexao, u"DAVPV_RECEBER"_s, g_colunasDavpvreceber,
+                   {u"CODEMPRESA"_s, u"ID_DAVPV"_s}, g_classeDavpvreceber)
 {}
 
 std::optional<TColDavpv_receber> TDavpv_receberDaoImpl::FRetornaColecao() const
@@ -40,7 +40,7 @@ std::optional<TColDavpv_receber> TDavpv_receberDaoImpl::FRetornaColecao() const
 std::optional<TDavpv_receber> TDavpv_receberDaoImpl::FRetorna(const QString &pCodEmpresa,
                                        const QString &pId_davpv) const
 {
-    return primeiro(doDocumento(pCodEmpresa, pId_davpv));
+    return primeiro(doDocumentoDavpvreceber(pCodEmpresa, pId_davpv));
 }
 
 bool TDavpv_receberDaoImpl::FInsere(const TDavpv_receber &pObj) const
@@ -65,5 +65,5 @@ bool TDavpv_receberDaoImpl::FUpdateColecao(const TColDavpv_receber &pLista) cons
 
 bool TDavpv_receberDaoImpl::FDeleta(const QString &pCodEmpresa, const QString &pId_davpv) const
 {
-    return deleta(doDocumento(pCodEmpresa, pId_davpv));
+    return deleta(doDocumentoDavpvreceber(pCodEmpresa, pId_davpv));
 }

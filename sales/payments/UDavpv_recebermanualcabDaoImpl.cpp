@@ -8,9 +8,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TDavpv_recebermanualcabDaoImpl"_s;
+const QString g_classeDavpvrecebermanualcab = u"TDavpv_recebermanualcabDaoImpl"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasDavpvrecebermanualcab = {
     {u"CODEMPRESA"_s, u"CodEmpresa"_s},
     {u"ID_DAVPV"_s, u"Id_davpv"_s},
     {u"DTEMISSAO"_s, u"Dtemissao"_s, TTipoColuna::Data},
@@ -24,7 +24,7 @@ const TColunasDao g_colunas = {
     {u"TIPODOC"_s, u"TipoDoc"_s},
 };
 
-TCondicao doDocumento(const QString &pCodEmpresa, const QString &pId_davpv)
+TCondicao doDocumentoDavpvrecebermanualcab(const QString &pCodEmpresa, const QString &pId_davpv)
 {
     return TCondicao(u"CODEMPRESA = :CODEMPRESA AND ID_DAVPV = :ID_DAVPV"_s)
         .Valor(u"CODEMPRESA"_s, pCodEmpresa)
@@ -34,8 +34,8 @@ TCondicao doDocumento(const QString &pCodEmpresa, const QString &pId_davpv)
 } // namespace
 
 TDavpv_recebermanualcabDaoImpl::TDavpv_recebermanualcabDaoImpl(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"DAVPV_RECEBERMANUALCAB"_s, g_colunas,
-                   {u"CODEMPRESA"_s, u"ID_DAVPV"_s}, g_classe)
+    : TDaoPorChave(pConexao, u"DAVPV_RECEBERMANUALCAB"_s, g_colunasDavpvrecebermanualcab,
+                   {u"CODEMPRESA"_s, u"ID_DAVPV"_s}, g_classeDavpvrecebermanualcab)
 {}
 
 std::optional<TColDavpv_recebermanualcab> TDavpv_recebermanualcabDaoImpl::FRetornaColecao() const
@@ -46,7 +46,7 @@ std::optional<TColDavpv_recebermanualcab> TDavpv_recebermanualcabDaoImpl::FRetor
 std::optional<TDavpv_recebermanualcab> TDavpv_recebermanualcabDaoImpl::FRetorna(const QString &pCodEmpresa,
                                        const QString &pId_davpv) const
 {
-    std::optional<TDavpv_recebermanualcab> cabecalho = primeiro(doDocumento(pCodEmpresa, pId_davpv));
+    std::optional<TDavpv_recebermanualcab> cabecalho = primeiro(doDocumentoDavpvrecebermanualcab(pCodEmpresa, pId_davpv));
     if (cabecalho)
         cabecalho->Parcelas = TDavpv_recebermanualparcDaoImpl(vConexao).FRetornaColecao(*cabecalho);
     return cabecalho;
@@ -74,5 +74,5 @@ bool TDavpv_recebermanualcabDaoImpl::FUpdateColecao(const TColDavpv_recebermanua
 
 bool TDavpv_recebermanualcabDaoImpl::FDeleta(const QString &pCodEmpresa, const QString &pId_davpv) const
 {
-    return deleta(doDocumento(pCodEmpresa, pId_davpv));
+    return deleta(doDocumentoDavpvrecebermanualcab(pCodEmpresa, pId_davpv));
 }

@@ -7,9 +7,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TDavpv_recebermanualparcDaoImpl"_s;
+const QString g_classeDavpvrecebermanualparc = u"TDavpv_recebermanualparcDaoImpl"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasDavpvrecebermanualparc = {
     {u"CODEMPRESA"_s, u"CodEmpresa"_s},
     {u"ID_DAVPV"_s, u"Id_davpv"_s},
     {u"NUMEROPARCELA"_s, u"Numeroparcela"_s, TTipoColuna::Inteiro},
@@ -17,7 +17,7 @@ const TColunasDao g_colunas = {
     {u"VALOR"_s, u"Valor"_s, TTipoColuna::Real},
 };
 
-TCondicao doDocumento(const QString &pCodEmpresa, const QString &pId_davpv)
+TCondicao doDocumentoDavpvrecebermanualparc(const QString &pCodEmpresa, const QString &pId_davpv)
 {
     return TCondicao(u"CODEMPRESA = :CODEMPRESA AND ID_DAVPV = :ID_DAVPV"_s)
         .Valor(u"CODEMPRESA"_s, pCodEmpresa)
@@ -27,8 +27,8 @@ TCondicao doDocumento(const QString &pCodEmpresa, const QString &pId_davpv)
 } // namespace
 
 TDavpv_recebermanualparcDaoImpl::TDavpv_recebermanualparcDaoImpl(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"DAVPV_RECEBERMANUALPARC"_s, g_colunas,
-                   {u"CODEMPRESA"_s, u"ID_DAVPV"_s, u"NUMEROPARCELA"_s}, g_classe)
+    : TDaoPorChave(pConexao, u"DAVPV_RECEBERMANUALPARC"_s, g_colunasDavpvrecebermanualparc,
+                   {u"CODEMPRESA"_s, u"ID_DAVPV"_s, u"NUMEROPARCELA"_s}, g_classeDavpvrecebermanualparc)
 {}
 
 std::optional<TColDavpv_recebermanualparc> TDavpv_recebermanualparcDaoImpl::FRetornaColecao(const TCondicao &pCriterio) const
@@ -39,13 +39,13 @@ std::optional<TColDavpv_recebermanualparc> TDavpv_recebermanualparcDaoImpl::FRet
 std::optional<TColDavpv_recebermanualparc>
 TDavpv_recebermanualparcDaoImpl::FRetornaColecao(const TDavpv_recebermanualcab &pCabecalho) const
 {
-    return FRetornaColecao(doDocumento(pCabecalho.CodEmpresa, pCabecalho.Id_davpv));
+    return FRetornaColecao(doDocumentoDavpvrecebermanualparc(pCabecalho.CodEmpresa, pCabecalho.Id_davpv));
 }
 
 std::optional<TDavpv_recebermanualparc> TDavpv_recebermanualparcDaoImpl::FRetorna(const QString &pCodEmpresa,
                                        const QString &pId_davpv) const
 {
-    return primeiro(doDocumento(pCodEmpresa, pId_davpv));
+    return primeiro(doDocumentoDavpvrecebermanualparc(pCodEmpresa, pId_davpv));
 }
 
 bool TDavpv_recebermanualparcDaoImpl::FInsere(const TDavpv_recebermanualparc &pObj) const
@@ -70,5 +70,5 @@ bool TDavpv_recebermanualparcDaoImpl::FUpdateColecao(const TColDavpv_recebermanu
 
 bool TDavpv_recebermanualparcDaoImpl::FDeleta(const QString &pCodEmpresa, const QString &pId_davpv) const
 {
-    return deleta(doDocumento(pCodEmpresa, pId_davpv));
+    return deleta(doDocumentoDavpvrecebermanualparc(pCodEmpresa, pId_davpv));
 }

@@ -7,9 +7,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TDavpv_ticketDaoImpl"_s;
+const QString g_classeDavpvticket = u"TDavpv_ticketDaoImpl"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasDavpvticket = {
     {u"CODEMPRESA"_s, u"CodEmpresa"_s},
     {u"ID_DAVPV"_s, u"Id_davpv"_s},
     {u"QUANTIDADE"_s, u"Quantidade"_s, TTipoColuna::Inteiro},
@@ -18,7 +18,7 @@ const TColunasDao g_colunas = {
     {u"DESCONTOVALOR"_s, u"Descontovalor"_s, TTipoColuna::Real},
 };
 
-TCondicao doDocumento(const QString &pCodEmpresa, const QString &pId_davpv)
+TCondicao doDocumentoDavpvticket(const QString &pCodEmpresa, const QString &pId_davpv)
 {
     return TCondicao(u"CODEMPRESA = :CODEMPRESA AND ID_DAVPV = :ID_DAVPV"_s)
         .Valor(u"CODEMPRESA"_s, pCodEmpresa)
@@ -28,8 +28,8 @@ TCondicao doDocumento(const QString &pCodEmpresa, const QString &pId_davpv)
 } // namespace
 
 TDavpv_ticketDaoImpl::TDavpv_ticketDaoImpl(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"DAVPV_TICKET"_s, g_colunas, {u"CODEMPRESA"_s, u"ID_DAVPV"_s},
-                   g_classe)
+    : TDaoPorChave(pConexao, u"DAVPV_TICKET"_s, g_colunasDavpvticket, {u"CODEMPRESA"_s, u"ID_DAVPV"_s},
+                   g_classeDavpvticket)
 {}
 
 std::optional<TColDavpv_ticket> TDavpv_ticketDaoImpl::FRetornaColecao() const
@@ -40,7 +40,7 @@ std::optional<TColDavpv_ticket> TDavpv_ticketDaoImpl::FRetornaColecao() const
 std::optional<TDavpv_ticket> TDavpv_ticketDaoImpl::FRetorna(const QString &pCodEmpresa,
                                                                 const QString &pId_davpv) const
 {
-    return primeiro(doDocumento(pCodEmpresa, pId_davpv));
+    return primeiro(doDocumentoDavpvticket(pCodEmpresa, pId_davpv));
 }
 
 bool TDavpv_ticketDaoImpl::FInsere(const TDavpv_ticket &pObj) const
@@ -65,5 +65,5 @@ bool TDavpv_ticketDaoImpl::FUpdateColecao(const TColDavpv_ticket &pLista) const
 
 bool TDavpv_ticketDaoImpl::FDeleta(const QString &pCodEmpresa, const QString &pId_davpv) const
 {
-    return deleta(doDocumento(pCodEmpresa, pId_davpv));
+    return deleta(doDocumentoDavpvticket(pCodEmpresa, pId_davpv));
 }

@@ -79,7 +79,7 @@ QPushButton *botao(QWidget *pPai, const QString &pTexto, const QString &pNome)
     return bt;
 }
 
-QCheckBox *caixa(QWidget *pPai, const QString &pTexto, const QString &pNome)
+QCheckBox *caixaCadUsua(QWidget *pPai, const QString &pTexto, const QString &pNome)
 {
     auto *cb = new QCheckBox(pTexto, pPai);
     cb->setObjectName(pNome);
@@ -238,48 +238,48 @@ TCadUsuarios::TCadUsuarios(QWidget *pParent)
     layout->addLayout(consultas);
 
     auto *caixas = new QGridLayout;
-    CBAutorizaOC = caixa(this, u"Autoriza O.C´s"_s, u"CBAutorizaOC"_s);
-    CBAutorizaSolicitacao = caixa(this, u"Autoriza Solicitação"_s, u"CBAutorizaSolicitacao"_s);
-    CBAutorizacaoDireta = caixa(this,
+    CBAutorizaOC = caixaCadUsua(this, u"Autoriza O.C´s"_s, u"CBAutorizaOC"_s);
+    CBAutorizaSolicitacao = caixaCadUsua(this, u"Autoriza Solicitação"_s, u"CBAutorizaSolicitacao"_s);
+    CBAutorizacaoDireta = caixaCadUsua(this,
                                 u"Solicitações feitas por este usuário viram cotações "
                                 "autorizadas"_s,
                                 u"CBAutorizacaoDireta"_s);
-    ChkHabilitaPrecodeCusto = caixa(this,
+    ChkHabilitaPrecodeCusto = caixaCadUsua(this,
                                     u"Habilitar opção Mostrar Preço de Custo no relatório de "
                                     "Ordem de Produção"_s,
                                     u"ChkHabilitaPrecodeCusto"_s);
     ckAutorizaLimCli =
-        caixa(this, u"Autoriza Limite de Crédito (Cliente)"_s, u"ckAutorizaLimCli"_s);
-    ckGerente = caixa(this, u"É Gerente"_s, u"ckGerente"_s);
-    cbLiberaTroca = caixa(this, u"Autoriza Liberação de Troca"_s, u"cbLiberaTroca"_s);
-    cbAutorizaDesconto = caixa(this, u"Autoriza Desconto"_s, u"cbAutorizaDesconto"_s);
-    cbPodeBaixarCheque = caixa(this, u"Pode Baixar Cheque"_s, u"cbPodeBaixarCheque"_s);
-    cbPodeEstornarCheque = caixa(this, u"Pode Estornar Cheque"_s, u"cbPodeEstornarCheque"_s);
+        caixaCadUsua(this, u"Autoriza Limite de Crédito (Cliente)"_s, u"ckAutorizaLimCli"_s);
+    ckGerente = caixaCadUsua(this, u"É Gerente"_s, u"ckGerente"_s);
+    cbLiberaTroca = caixaCadUsua(this, u"Autoriza Liberação de Troca"_s, u"cbLiberaTroca"_s);
+    cbAutorizaDesconto = caixaCadUsua(this, u"Autoriza Desconto"_s, u"cbAutorizaDesconto"_s);
+    cbPodeBaixarCheque = caixaCadUsua(this, u"Pode Baixar Cheque"_s, u"cbPodeBaixarCheque"_s);
+    cbPodeEstornarCheque = caixaCadUsua(this, u"Pode Estornar Cheque"_s, u"cbPodeEstornarCheque"_s);
     ChkAlteraExcluiCliente =
-        caixa(this, u"Não altera e nem exclui clientes"_s, u"ChkAlteraExcluiCliente"_s);
-    chkUtilizaPipedrive = caixa(this, u"Utiliza o Pipedrive"_s, u"chkUtilizaPipedrive"_s);
-    chkCancFaturamentoAposPrazo = caixa(this, u"Cancela faturamento após bloqueio por prazo. "_s,
+        caixaCadUsua(this, u"Não altera e nem exclui clientes"_s, u"ChkAlteraExcluiCliente"_s);
+    chkUtilizaPipedrive = caixaCadUsua(this, u"Utiliza o Pipedrive"_s, u"chkUtilizaPipedrive"_s);
+    chkCancFaturamentoAposPrazo = caixaCadUsua(this, u"Cancela faturamento após bloqueio por prazo. "_s,
                                         u"chkCancFaturamentoAposPrazo"_s);
-    chHabilitado = caixa(this, u"Ativo"_s, u"chHabilitado"_s);
-    chbAprovaConfOc = caixa(this, u"Aprova Conferência de OC's"_s, u"chbAprovaConfOc"_s);
+    chHabilitado = caixaCadUsua(this, u"Ativo"_s, u"chHabilitado"_s);
+    chbAprovaConfOc = caixaCadUsua(this, u"Aprova Conferência de OC's"_s, u"chbAprovaConfOc"_s);
     ckAlteraDescProd =
-        caixa(this, u"Altera Descrição Produto no Orçamento/NF"_s, u"ckAlteraDescProd"_s);
-    chkAlteraVoid = caixa(this, u"Pode Alterar Serial"_s, u"chkAlteraVoid"_s);
-    CkImprimeVendaaPrazo = caixa(this,
+        caixaCadUsua(this, u"Altera Descrição Produto no Orçamento/NF"_s, u"ckAlteraDescProd"_s);
+    chkAlteraVoid = caixaCadUsua(this, u"Pode Alterar Serial"_s, u"chkAlteraVoid"_s);
+    CkImprimeVendaaPrazo = caixaCadUsua(this,
                                  u"Permite imprimir vendas a prazo no relatório de fechamento de "
                                  "caixa"_s,
                                  u"CkImprimeVendaaPrazo"_s);
     chkAtualizaPrecoCustoVendaManual =
-        caixa(this, u"Configura Preços de Custo e Venda Manualmente (Cad. Produtos)"_s,
+        caixaCadUsua(this, u"Configura Preços de Custo e Venda Manualmente (Cad. Produtos)"_s,
               u"chkAtualizaPrecoCustoVendaManual"_s);
     chkBaixaNegativacaoCliente =
-        caixa(this, u"Baixa negativação de cliente"_s, u"chkBaixaNegativacaoCliente"_s);
-    chkExibeStatusVostrel = caixa(this, u"Exibe Status Vostrel"_s, u"chkExibeStatusVostrel"_s);
+        caixaCadUsua(this, u"Baixa negativação de cliente"_s, u"chkBaixaNegativacaoCliente"_s);
+    chkExibeStatusVostrel = caixaCadUsua(this, u"Exibe Status Vostrel"_s, u"chkExibeStatusVostrel"_s);
     chkImpOutrasFiliais =
-        caixa(this, u"Imprime relatórios de vendas de outras filiais"_s, u"chkImpOutrasFiliais"_s);
-    chkAgendaEnvioXML = caixa(this, u"Agendar Envio de XML"_s, u"chkAgendaEnvioXML"_s);
-    Tipo51 = caixa(this, u"51- NF"_s, u"Tipo51"_s);
-    Tipo55 = caixa(this, u"55- PDV"_s, u"Tipo55"_s);
+        caixaCadUsua(this, u"Imprime relatórios de vendas de outras filiais"_s, u"chkImpOutrasFiliais"_s);
+    chkAgendaEnvioXML = caixaCadUsua(this, u"Agendar Envio de XML"_s, u"chkAgendaEnvioXML"_s);
+    Tipo51 = caixaCadUsua(this, u"51- NF"_s, u"Tipo51"_s);
+    Tipo55 = caixaCadUsua(this, u"55- PDV"_s, u"Tipo55"_s);
     linha = 0;
     for (QCheckBox *cb : {CBAutorizaOC,
                           CBAutorizaSolicitacao,

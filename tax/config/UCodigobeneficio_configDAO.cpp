@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasCodigobeneficioconfig = {
     {u"UF"_s, u"UF"_s},
     {u"CODIGOTRIBUTARIO"_s, u"Codigotributario"_s},
     {u"TIPOCODTRIBUTARIO"_s, u"Tipocodtributario"_s, TTipoColuna::Inteiro},
@@ -35,7 +35,7 @@ QString comCondicao(const QString &pSql, const TCondicao &pCondicao)
 } // namespace
 
 TCodigobeneficio_configDAO::TCodigobeneficio_configDAO(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"CODIGOBENEFICIO_CONFIG"_s, g_colunas,
+    : TDaoPorChave(pConexao, u"CODIGOBENEFICIO_CONFIG"_s, g_colunasCodigobeneficioconfig,
                    {u"UF"_s, u"CODIGOTRIBUTARIO"_s}, u"TCodigobeneficio_configDAO"_s)
 {}
 
@@ -47,7 +47,7 @@ TCodigobeneficio_configDAO::RetornaColecao(const TCondicao &pCondicao) const
         comCondicao(u"SELECT UF, CODIGOTRIBUTARIO, TIPOCODTRIBUTARIO, HABILITADO, OBRIGATORIO "
                     "FROM CODIGOBENEFICIO_CONFIG"_s,
                     pCondicao),
-        g_colunas, [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); });
+        g_colunasCodigobeneficioconfig, [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); });
 }
 
 std::optional<TCodigobeneficio_config>

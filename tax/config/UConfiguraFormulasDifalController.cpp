@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString g_falhaBusca = u"Falha buscar os dados da fórmula do DIFAL. "_s;
-const QString g_falhaRetorno = u"Falha ao retornar dados da fórmula do DIFAL. "_s;
+const QString g_falhaRetornoConfiguraFormulasDifalController = u"Falha ao retornar dados da fórmula do DIFAL. "_s;
 const QString g_falhaPorEstado = u"Falha ao inserir dados da fórmula do DIFAL por Estado. "_s;
 
 const QString g_formulaDestino =
@@ -190,13 +190,13 @@ std::optional<TFormulasdifal> TConfiguraFormulasDifalController::BuscaFormulaDif
 std::optional<TColFormulasdifal> TConfiguraFormulasDifalController::RetornaFormulasDifal() const
 {
     return comPrefixoConfiguraFormulasDifalController(
-        g_falhaRetorno, [&] { return TFormulasdifalDao(vConexao).FRetornaColecao(); });
+        g_falhaRetornoConfiguraFormulasDifalController, [&] { return TFormulasdifalDao(vConexao).FRetornaColecao(); });
 }
 
 std::optional<TColFormulasdifalporestado>
 TConfiguraFormulasDifalController::RetornaFormulasDifalPorEstado(const QString &pUFOrigem) const
 {
-    return comPrefixoConfiguraFormulasDifalController(g_falhaRetorno, [&] {
+    return comPrefixoConfiguraFormulasDifalController(g_falhaRetornoConfiguraFormulasDifalController, [&] {
         return TFormulasdifalporestadoDao(vConexao).FRetornaColecao(pUFOrigem);
     });
 }
@@ -205,7 +205,7 @@ std::optional<TFormulasdifalporestado>
 TConfiguraFormulasDifalController::RetornaFormulasDifalPorEstado(const QString &pUFOrigem,
                                                                  const QString &pUFDestino) const
 {
-    return comPrefixoConfiguraFormulasDifalController(g_falhaRetorno, [&] {
+    return comPrefixoConfiguraFormulasDifalController(g_falhaRetornoConfiguraFormulasDifalController, [&] {
         return TFormulasdifalporestadoDao(vConexao).FRetorna(pUFOrigem, pUFDestino);
     });
 }

@@ -21,7 +21,7 @@ std::unique_ptr<TPerfilImpostoBO> &instancia()
     return bo;
 }
 
-TFbConexao &conexao()
+TFbConexao &conexaoPerfilImposto()
 {
     return TConexao::getInstance().getConn();
 }
@@ -53,25 +53,25 @@ void TPerfilImpostoBO::DestroyInstancia()
 bool TPerfilImpostoBO::validaCST(const QString &pCST) const
 {
     return comPrefixo(u"Falha ao validar CST. "_s,
-                      [&] { return TCstDaoImpl(conexao()).FRetorna(pCST).has_value(); });
+                      [&] { return TCstDaoImpl(conexaoPerfilImposto()).FRetorna(pCST).has_value(); });
 }
 
 bool TPerfilImpostoBO::validaCSOSN(const QString &pCSOSN) const
 {
     return comPrefixo(u"Falha ao validar CSOSN. "_s,
-                      [&] { return TCsosnDao(conexao()).FRetorna(pCSOSN).has_value(); });
+                      [&] { return TCsosnDao(conexaoPerfilImposto()).FRetorna(pCSOSN).has_value(); });
 }
 
 bool TPerfilImpostoBO::validaCFOPItem(const QString &pCFOPItem) const
 {
     return comPrefixo(u"Falha ao validar CFOP do item. "_s,
-                      [&] { return TCfopDao(conexao()).FRetorna(pCFOPItem).has_value(); });
+                      [&] { return TCfopDao(conexaoPerfilImposto()).FRetorna(pCFOPItem).has_value(); });
 }
 
 bool TPerfilImpostoBO::validaCSTcomCFOP(const QString &pCST, const QString &pCFOPItem) const
 {
     return comPrefixo(u"Falha ao validar vinculo entre o CST e CFOP do item. "_s, [&] {
-        return TCst_cfopDao(conexao()).FRetorna(pCST, pCFOPItem).has_value();
+        return TCst_cfopDao(conexaoPerfilImposto()).FRetorna(pCST, pCFOPItem).has_value();
     });
 }
 
@@ -79,7 +79,7 @@ bool TPerfilImpostoBO::validaCSTIPI(double pAliqCSTIPI, const QString &pCodCSTIP
 {
     Q_UNUSED(pAliqCSTIPI) // a rate without code is the screen's business
     return comPrefixo(u"Falha ao validar CST IPI. "_s, [&] {
-        if (pCodCSTIPI.isEmpty() || TCst_ipiDaoImpl(conexao()).FRetorna(pCodCSTIPI))
+        if (pCodCSTIPI.isEmpty() || TCst_ipiDaoImpl(conexaoPerfilImposto()).FRetorna(pCodCSTIPI))
             return true;
         TMessageUtil::Alerta(u"CST IPI não cadastrado."_s);
         return false;

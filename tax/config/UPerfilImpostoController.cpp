@@ -27,13 +27,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TFbConexao &conexao()
+TFbConexao &conexaoPerfilImpostoController()
 {
     return TConexao::getInstance().getConn();
 }
 
 /// Runs pAcao; a failure is raised again as pPrefixo followed by its message.
-template <class F> auto comPrefixo(const QString &pPrefixo, F pAcao)
+template <class F> auto comPrefixoPerfilImpostoController(const QString &pPrefixo, F pAcao)
 {
     try {
         return pAcao();
@@ -168,7 +168,7 @@ void gravaPorEstado(TFbConexao &pConexao, int pId_PerfilImposto, int pId_Tributa
 template <class F> auto gravaComPrefixo(const QString &pPrefixo, F pAcao)
 {
     try {
-        TEscopoTransacao transacao(conexao());
+        TEscopoTransacao transacao(conexaoPerfilImpostoController());
         auto resultado = pAcao();
         transacao.Confirma();
         return resultado;
@@ -204,8 +204,8 @@ TPerfilImpostoController::buscaNF(const QString &pCodProd, const QString &pCodEm
                                   const QString &pCodOper, const QString &pCodClasFiscal,
                                   const QString &pCodSegmento, bool pSubstBA) const
 {
-    return comPrefixo(u"Falha ao retornar dados do Perfil de Imposto para NF. "_s, [&] {
-        const TPerfilimpostoDAO dao(conexao());
+    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados do Perfil de Imposto para NF. "_s, [&] {
+        const TPerfilimpostoDAO dao(conexaoPerfilImpostoController());
         // The BA form runs its own query at every step, so that no step brings a profile
         // without a CSOSN 201 or 202 row.
         const auto consulta = [&](const QString &pClasFiscal, const QString &pSegmento) {
@@ -309,28 +309,28 @@ TCondicao TPerfilImpostoController::retornaCondicaoItem(const QString &pCodProd)
 
 std::optional<TPerfilimposto> TPerfilImpostoController::buscaPerfilImposto(int pID) const
 {
-    return comPrefixo(g_falhaBusca, [&] { return TPerfilimpostoDAO(conexao()).Retorna(pID); });
+    return comPrefixoPerfilImpostoController(g_falhaBusca, [&] { return TPerfilimpostoDAO(conexaoPerfilImpostoController()).Retorna(pID); });
 }
 
 std::optional<TPerfilimposto> TPerfilImpostoController::buscaPerfilImpostoCompleto(int pID) const
 {
-    return comPrefixo(u"Falha ao retornar dados do Perfil de Imposto para NF. "_s, [&] {
-        return TPerfilimpostoDAO(conexao()).RetornaPerfilImpostoCompleto(pID);
+    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados do Perfil de Imposto para NF. "_s, [&] {
+        return TPerfilimpostoDAO(conexaoPerfilImpostoController()).RetornaPerfilImpostoCompleto(pID);
     });
 }
 
 std::optional<TColPerfilimposto> TPerfilImpostoController::buscaListaPerfilImposto() const
 {
-    return comPrefixo(u"Falha ao retornar dados da lista do Perfil de Imposto. "_s, [&] {
-        return TPerfilimpostoDAO(conexao()).RetornaColecao(TCondicao(u"WHERE ATIVO = 1"_s));
+    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados da lista do Perfil de Imposto. "_s, [&] {
+        return TPerfilimpostoDAO(conexaoPerfilImpostoController()).RetornaColecao(TCondicao(u"WHERE ATIVO = 1"_s));
     });
 }
 
 std::optional<TColPerfilimposto_filial>
 TPerfilImpostoController::buscaPerfilImpostoFilial(int pID_PerfilImposto) const
 {
-    return comPrefixo(u"Falha ao retornar dados da filial do Perfil de Imposto. "_s, [&] {
-        return TPerfilimposto_filialDAO(conexao()).RetornaColecao(
+    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados da filial do Perfil de Imposto. "_s, [&] {
+        return TPerfilimposto_filialDAO(conexaoPerfilImpostoController()).RetornaColecao(
             retornaCondicao(pID_PerfilImposto, 0));
     });
 }
@@ -338,8 +338,8 @@ TPerfilImpostoController::buscaPerfilImpostoFilial(int pID_PerfilImposto) const
 std::optional<TColPerfilimposto_operacao>
 TPerfilImpostoController::buscaPerfilImpostoOperacao(int pID_PerfilImposto) const
 {
-    return comPrefixo(u"Falha ao retornar dados do tipo de operação do Perfil de Imposto. "_s, [&] {
-        return TPerfilimposto_operacaoDAO(conexao()).RetornaColecao(
+    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados do tipo de operação do Perfil de Imposto. "_s, [&] {
+        return TPerfilimposto_operacaoDAO(conexaoPerfilImpostoController()).RetornaColecao(
             retornaCondicao(pID_PerfilImposto, 0));
     });
 }
@@ -347,8 +347,8 @@ TPerfilImpostoController::buscaPerfilImpostoOperacao(int pID_PerfilImposto) cons
 std::optional<TColPerfilimposto_tributacao>
 TPerfilImpostoController::buscaColPerfilImpostoTributacao(int pID_PerfilImposto) const
 {
-    return comPrefixo(g_falhaTributacao, [&] {
-        return TPerfilimposto_tributacaoDAO(conexao()).RetornaColecao(
+    return comPrefixoPerfilImpostoController(g_falhaTributacao, [&] {
+        return TPerfilimposto_tributacaoDAO(conexaoPerfilImpostoController()).RetornaColecao(
             retornaCondicao(pID_PerfilImposto, 0), true);
     });
 }
@@ -358,8 +358,8 @@ TPerfilImpostoController::buscaPerfilImpostoTributacao(int pID_PerfilImposto,
                                                        const QString &pTribEspecifica) const
 {
     Q_UNUSED(pTribEspecifica) // callers pass it; the default variant is asked all the same
-    return comPrefixo(g_falhaTributacao, [&] {
-        return TPerfilimposto_tributacaoDAO(conexao()).Retorna(
+    return comPrefixoPerfilImpostoController(g_falhaTributacao, [&] {
+        return TPerfilimposto_tributacaoDAO(conexaoPerfilImpostoController()).Retorna(
             pID_PerfilImposto, retornaCondicaoDadosTrib(QString(), QString()));
     });
 }
@@ -368,9 +368,9 @@ std::optional<TColPerfilimposto_tributacao_uf>
 TPerfilImpostoController::buscaPerfilImpostoTributacaoUF(int pID_PerfilImposto,
                                                          int pID_Tributacao) const
 {
-    return comPrefixo(u"Falha ao retornar dados da tributação por UF do Perfil de Imposto. "_s,
+    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados da tributação por UF do Perfil de Imposto. "_s,
                       [&] {
-                          return TPerfilimposto_tributacao_ufDAO(conexao()).RetornaColecao(
+                          return TPerfilimposto_tributacao_ufDAO(conexaoPerfilImpostoController()).RetornaColecao(
                               retornaCondicao(pID_PerfilImposto, pID_Tributacao));
                       });
 }
@@ -378,8 +378,8 @@ TPerfilImpostoController::buscaPerfilImpostoTributacaoUF(int pID_PerfilImposto,
 std::optional<TColPerfilimposto_itens>
 TPerfilImpostoController::buscaListaItens(int pID_PerfilImposto) const
 {
-    return comPrefixo(g_falhaItensVinculados, [&] {
-        return TPerfilimposto_itensDAO(conexao()).RetornaColecao(
+    return comPrefixoPerfilImpostoController(g_falhaItensVinculados, [&] {
+        return TPerfilimposto_itensDAO(conexaoPerfilImpostoController()).RetornaColecao(
             retornaCondicao(pID_PerfilImposto, 0), true);
     });
 }
@@ -388,29 +388,29 @@ std::optional<TColPerfilimposto_itens>
 TPerfilImpostoController::buscaPerfilImpostoItens(const QString &pCodProd,
                                                   bool pCarregaProduto) const
 {
-    return comPrefixo(u"Falha ao retornar dados dos itens do Perfil de Imposto. "_s, [&] {
-        return TPerfilimposto_itensDAO(conexao()).RetornaColecao(retornaCondicaoItem(pCodProd),
+    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados dos itens do Perfil de Imposto. "_s, [&] {
+        return TPerfilimposto_itensDAO(conexaoPerfilImpostoController()).RetornaColecao(retornaCondicaoItem(pCodProd),
                                                                  pCarregaProduto);
     });
 }
 
 QString TPerfilImpostoController::buscaPerfilImpostoAnterior(int pID) const
 {
-    return comPrefixo(g_falhaBusca,
-                      [&] { return TPerfilimpostoDAO(conexao()).RetornaAnterior(pID); });
+    return comPrefixoPerfilImpostoController(g_falhaBusca,
+                      [&] { return TPerfilimpostoDAO(conexaoPerfilImpostoController()).RetornaAnterior(pID); });
 }
 
 QString TPerfilImpostoController::buscaPerfilImpostoProximo(int pID) const
 {
-    return comPrefixo(g_falhaBusca,
-                      [&] { return TPerfilimpostoDAO(conexao()).RetornaProximo(pID); });
+    return comPrefixoPerfilImpostoController(g_falhaBusca,
+                      [&] { return TPerfilimpostoDAO(conexaoPerfilImpostoController()).RetornaProximo(pID); });
 }
 
 std::optional<TColPerfilimposto> TPerfilImpostoController::pesquisaPerfilImposto(
     const QString &pDescricao, const QString &pFilial, const QString &pCodOper,
     const QString &pProduto, const QString &pCodClasFiscal, const QString &pCodSegmento) const
 {
-    return comPrefixo(g_falhaBusca, [&] {
+    return comPrefixoPerfilImpostoController(g_falhaBusca, [&] {
         QStringList testes;
         TCondicao valores;
         const auto filtra = [&](const QString &pValor, const QString &pTeste,
@@ -437,91 +437,91 @@ std::optional<TColPerfilimposto> TPerfilImpostoController::pesquisaPerfilImposto
         TCondicao condicao(testes.isEmpty() ? QString() : u"WHERE "_s + testes.join(u" AND "_s));
         for (const auto &[nome, valor] : valores.Valores())
             condicao.Valor(nome, valor);
-        return TPerfilimpostoDAO(conexao()).RetornaColecaoPesquisa(condicao);
+        return TPerfilimpostoDAO(conexaoPerfilImpostoController()).RetornaColecaoPesquisa(condicao);
     });
 }
 
 std::optional<TColCdoperc>
 TPerfilImpostoController::buscaListaCDOperC(const TCondicao &pCondicao) const
 {
-    return comPrefixo(u"Falha ao retornar dados do Tipo de Operação do Perfil de Imposto. "_s, [&] {
+    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados do Tipo de Operação do Perfil de Imposto. "_s, [&] {
         const TCondicao condicao =
             pCondicao.Vazia()
                 ? TCondicao(u"WHERE CDOPERC.TPOPERACAO IN ('2','3','4','9','A','B') AND "
                             "CDOPERC.ATIVO = 'S' ORDER BY CDOPERC.TPOPERACAO, CDOPERC.CODOPER"_s)
                 : pCondicao;
-        return TCdopercDaoImpl(conexao()).FRetornaColecao(condicao);
+        return TCdopercDaoImpl(conexaoPerfilImpostoController()).FRetornaColecao(condicao);
     });
 }
 
 std::optional<TColClasfisc> TPerfilImpostoController::buscaListaClasFiscal() const
 {
-    return comPrefixo(u"Falha ao retornar dados de Classificação Fiscal do Perfil de Imposto. "_s,
-                      [&] { return TClasfiscDao(conexao()).FRetornaColecao(); });
+    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados de Classificação Fiscal do Perfil de Imposto. "_s,
+                      [&] { return TClasfiscDao(conexaoPerfilImpostoController()).FRetornaColecao(); });
 }
 
 std::optional<TColCst_ipi> TPerfilImpostoController::buscaListaCSTIPI() const
 {
-    return comPrefixo(u"Falha ao retornar dados de CST IPI do Perfil de Imposto. "_s,
-                      [&] { return TCst_ipiDaoImpl(conexao()).FRetornaColecao(); });
+    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados de CST IPI do Perfil de Imposto. "_s,
+                      [&] { return TCst_ipiDaoImpl(conexaoPerfilImpostoController()).FRetornaColecao(); });
 }
 
 std::optional<TColCadsegm> TPerfilImpostoController::buscaListaSegmento() const
 {
-    return comPrefixo(u"Falha ao retornar dados de Segmento de Mercado do Perfil de Imposto. "_s,
-                      [&] { return TCadsegmDao(conexao()).FRetornaColecao(); });
+    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados de Segmento de Mercado do Perfil de Imposto. "_s,
+                      [&] { return TCadsegmDao(conexaoPerfilImpostoController()).FRetornaColecao(); });
 }
 
 QString TPerfilImpostoController::buscaGrupo(const QString &pCodGrupo) const
 {
-    return comPrefixo(u"Falha ao retornar dados de Grupo do produto do Perfil de Imposto. "_s, [&] {
-        const std::optional<TGruprod> grupo = TGruprodDao(conexao()).FRetorna(pCodGrupo);
+    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados de Grupo do produto do Perfil de Imposto. "_s, [&] {
+        const std::optional<TGruprod> grupo = TGruprodDao(conexaoPerfilImpostoController()).FRetorna(pCodGrupo);
         return grupo ? grupo->Descricao : QString();
     });
 }
 
 QString TPerfilImpostoController::buscaTipoProduto(const QString &pCodTipoProduto) const
 {
-    return comPrefixo(u"Falha ao retornar dados do Tipo de Produto do Perfil de Imposto. "_s, [&] {
+    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados do Tipo de Produto do Perfil de Imposto. "_s, [&] {
         const std::optional<TTipodeProduto> tipo =
-            TTipodeProdutoDao(conexao()).FRetorna(pCodTipoProduto);
+            TTipodeProdutoDao(conexaoPerfilImpostoController()).FRetorna(pCodTipoProduto);
         return tipo ? tipo->Descricao : QString();
     });
 }
 
 std::optional<TColPerfilimposto> TPerfilImpostoController::buscaPerfilImpostoPorClasFiscal() const
 {
-    return comPrefixo(u"Falha ao retornar Perfil de Imposto por classificação fiscal do \r"_s,
-                      [&] { return TPerfilimpostoDAO(conexao()).RetornaColPerfilPorClasFiscal(); });
+    return comPrefixoPerfilImpostoController(u"Falha ao retornar Perfil de Imposto por classificação fiscal do \r"_s,
+                      [&] { return TPerfilimpostoDAO(conexaoPerfilImpostoController()).RetornaColPerfilPorClasFiscal(); });
 }
 
 std::optional<TColPerfilimposto> TPerfilImpostoController::buscaPerfilImpostoPorSegmento() const
 {
-    return comPrefixo(u"Falha ao retornar Perfil de Imposto por segmento do \r"_s,
-                      [&] { return TPerfilimpostoDAO(conexao()).RetornaColPerfilPorSegmento(); });
+    return comPrefixoPerfilImpostoController(u"Falha ao retornar Perfil de Imposto por segmento do \r"_s,
+                      [&] { return TPerfilimpostoDAO(conexaoPerfilImpostoController()).RetornaColPerfilPorSegmento(); });
 }
 
 bool TPerfilImpostoController::existeProdutoPerfilImposto(int pId_PerfilImposto) const
 {
-    return comPrefixo(
+    return comPrefixoPerfilImpostoController(
         u"Falha ao retornar validação se existe produto vinculado ao Perfil de Imposto. "_s, [&] {
-            return TPerfilimposto_itensDAO(conexao()).ExisteProdutoPerfilImpsoto(pId_PerfilImposto);
+            return TPerfilimposto_itensDAO(conexaoPerfilImpostoController()).ExisteProdutoPerfilImpsoto(pId_PerfilImposto);
         });
 }
 
 bool TPerfilImpostoController::produtoTemPerfilImposto(const QString &pCodProd) const
 {
-    return comPrefixo(
+    return comPrefixoPerfilImpostoController(
         u"Falha ao retornar validação se o produto tem vínculo com um Perfil de "
         "Imposto. "_s,
-        [&] { return TPerfilimposto_itensDAO(conexao()).ProdutoTemPerfilImposto(pCodProd); });
+        [&] { return TPerfilimposto_itensDAO(conexaoPerfilImpostoController()).ProdutoTemPerfilImposto(pCodProd); });
 }
 
 bool TPerfilImpostoController::validaPerfilImpostoItemRepetido(int pId_PerfilImposto,
                                                                const QString &pCodProd) const
 {
-    return comPrefixo(g_falhaItensVinculados + u'\r', [&] {
-        return TPerfilimposto_itensDAO(conexao())
+    return comPrefixoPerfilImpostoController(g_falhaItensVinculados + u'\r', [&] {
+        return TPerfilimposto_itensDAO(conexaoPerfilImpostoController())
             .RetornaProduto(pId_PerfilImposto, pCodProd)
             .has_value();
     });
@@ -530,8 +530,8 @@ bool TPerfilImpostoController::validaPerfilImpostoItemRepetido(int pId_PerfilImp
 int TPerfilImpostoController::validaPerfilImpostoOperacaoRepetida(const QString &pCodOper,
                                                                   const QString &pCodEmpresa) const
 {
-    return comPrefixo(g_falhaItensVinculados, [&] {
-        return TPerfilimposto_operacaoDAO(conexao()).RetornaOperVinculada(pCodOper, pCodEmpresa);
+    return comPrefixoPerfilImpostoController(g_falhaItensVinculados, [&] {
+        return TPerfilimposto_operacaoDAO(conexaoPerfilImpostoController()).RetornaOperVinculada(pCodOper, pCodEmpresa);
     });
 }
 
@@ -539,8 +539,8 @@ std::optional<QStringList>
 TPerfilImpostoController::RetornaListaPerfilImpostoID(const QString &pCodOper,
                                                       const QString &pCodEmpresa) const
 {
-    return comPrefixo(g_falhaItensVinculados, [&] {
-        return TPerfilimposto_operacaoDAO(conexao()).RetornaListaOperVinculada(pCodOper,
+    return comPrefixoPerfilImpostoController(g_falhaItensVinculados, [&] {
+        return TPerfilimposto_operacaoDAO(conexaoPerfilImpostoController()).RetornaListaOperVinculada(pCodOper,
                                                                                pCodEmpresa);
     });
 }
@@ -552,7 +552,7 @@ bool TPerfilImpostoController::gravaPerfilImposto(
 {
     TPerfilimposto cabecalho = pCabecalho;
     const bool gravado = gravaComPrefixo(u"Falha ao gravar os dados do Perfil de Imposto."_s, [&] {
-        TFbConexao &c = conexao();
+        TFbConexao &c = conexaoPerfilImpostoController();
         const TPerfilimpostoDAO daoPerfil(c);
         TPerfilimposto_tributacaoDAO daoTributacao(c);
         TColPerfilimposto_filial filiais = pColFilial;
@@ -614,7 +614,7 @@ bool TPerfilImpostoController::gravaItemPerfilImposto(
     bool pExcluiExistentes) const
 {
     return gravaComPrefixo(u"Falha ao gravar os dados do item do Perfil de Imposto."_s, [&] {
-        const TPerfilimposto_itensDAO dao(conexao());
+        const TPerfilimposto_itensDAO dao(conexaoPerfilImpostoController());
         const bool tinha = dao.RetornaColecao(retornaCondicaoItem(pCodProd), false).has_value();
         if (tinha && pExcluiExistentes)
             dao.DeletaProduto(pCodProd);
@@ -630,7 +630,7 @@ bool TPerfilImpostoController::excluiPerfilImposto(const TPerfilimposto &pCabeca
     if (pCabecalho.Id == 0)
         return false;
     return gravaComPrefixo(u"Falha ao excluir os dados do Perfil de Imposto. \r"_s, [&] {
-        TFbConexao &c = conexao();
+        TFbConexao &c = conexaoPerfilImpostoController();
         const int id = pCabecalho.Id;
         TPerfilimpostoDAO(c).Deleta(id);
         TPerfilimposto_filialDAO(c).Deleta(id);
@@ -649,7 +649,7 @@ bool TPerfilImpostoController::excluiItemPerfilImposto(const QString &pCodProd) 
     if (pCodProd.isEmpty())
         return false;
     return gravaComPrefixo(u"Falha ao excluir os dados do item do Perfil de Imposto. "_s, [&] {
-        TPerfilimposto_itensDAO(conexao()).DeletaProduto(pCodProd);
+        TPerfilimposto_itensDAO(conexaoPerfilImpostoController()).DeletaProduto(pCodProd);
         gravaLogItens(TTipoAcaoLog::tpExclusao, pCodProd, {});
         return true;
     });
@@ -658,44 +658,44 @@ bool TPerfilImpostoController::excluiItemPerfilImposto(const QString &pCodProd) 
 int TPerfilImpostoController::retornaIDAtual() const
 {
     return gravaComPrefixo(u"Falha buscar o ID atual do Perfil de Imposto. "_s,
-                           [&] { return TPerfilimpostoDAO(conexao()).RetornaIDAtual(); });
+                           [&] { return TPerfilimpostoDAO(conexaoPerfilImpostoController()).RetornaIDAtual(); });
 }
 
 bool TPerfilImpostoController::validaOffline() const
 {
-    const TTratamentoOffline offline(conexao(), false);
+    const TTratamentoOffline offline(conexaoPerfilImpostoController(), false);
     return !(offline.FClienteUsaOffline() && !offline.FFilialServidor()
              && offline.FFilialClienteIntegracaoOffLine(TSessao::get().Filial().Codempresa));
 }
 
 bool TPerfilImpostoController::validaCST(const QString &pCST) const
 {
-    return comPrefixo(u"Falha ao validar CST. \r"_s,
+    return comPrefixoPerfilImpostoController(u"Falha ao validar CST. \r"_s,
                       [&] { return !TPerfilImpostoBO::getInstancia().validaCST(pCST); });
 }
 
 bool TPerfilImpostoController::validaCSOSN(const QString &pCSOSN) const
 {
-    return comPrefixo(u"Falha ao validar CSOSN. \r"_s,
+    return comPrefixoPerfilImpostoController(u"Falha ao validar CSOSN. \r"_s,
                       [&] { return !TPerfilImpostoBO::getInstancia().validaCSOSN(pCSOSN); });
 }
 
 bool TPerfilImpostoController::validaCFOPItem(const QString &pCFOP) const
 {
-    return comPrefixo(u"Falha ao validar CFOP. \r"_s,
+    return comPrefixoPerfilImpostoController(u"Falha ao validar CFOP. \r"_s,
                       [&] { return !TPerfilImpostoBO::getInstancia().validaCFOPItem(pCFOP); });
 }
 
 bool TPerfilImpostoController::validaCSTcomCFOP(const QString &pCST, const QString &pCFOPItem) const
 {
-    return comPrefixo(u"Falha ao validar vinculo entre o CST e CFOP. \r"_s, [&] {
+    return comPrefixoPerfilImpostoController(u"Falha ao validar vinculo entre o CST e CFOP. \r"_s, [&] {
         return !TPerfilImpostoBO::getInstancia().validaCSTcomCFOP(pCST, pCFOPItem);
     });
 }
 
 bool TPerfilImpostoController::validaCSTIPI(double pAliqCSTIPI, const QString &pCodCSTIPI) const
 {
-    return comPrefixo(u"Falha ao validar CST IPI. \r"_s, [&] {
+    return comPrefixoPerfilImpostoController(u"Falha ao validar CST IPI. \r"_s, [&] {
         return !TPerfilImpostoBO::getInstancia().validaCSTIPI(pAliqCSTIPI, pCodCSTIPI);
     });
 }

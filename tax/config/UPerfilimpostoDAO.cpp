@@ -14,7 +14,7 @@ namespace {
 
 const QString g_classe = u"TPerfilimpostoDAO"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasPerfilimposto = {
     {u"ID"_s, u"Id"_s, TTipoColuna::Inteiro},
     {u"ATIVO"_s, u"Ativo"_s, TTipoColuna::Logico},
     {u"DESCRICAO"_s, u"Descricao"_s},
@@ -48,7 +48,7 @@ const QString g_sqlPerfilNF =
 } // namespace
 
 TPerfilimpostoDAO::TPerfilimpostoDAO(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"PERFILIMPOSTO"_s, g_colunas, {u"ID"_s}, g_classe)
+    : TDaoPorChave(pConexao, u"PERFILIMPOSTO"_s, g_colunasPerfilimposto, {u"ID"_s}, g_classe)
 {}
 
 std::optional<TPerfilimposto> TPerfilimpostoDAO::Retorna(int pId) const
@@ -63,7 +63,7 @@ bool TPerfilimpostoDAO::Insere(TPerfilimposto &pPerfilimposto) const
         qry.SQL(
             u"INSERT INTO PERFILIMPOSTO (ID, ATIVO, DESCRICAO) VALUES (:ID, :ATIVO, :DESCRICAO)"_s);
         qry.SQL() << u"RETURNING PERFILIMPOSTO.ID"_s;
-        ColunasDao::Liga(qry, TObjetoConst(pPerfilimposto), g_colunas);
+        ColunasDao::Liga(qry, TObjetoConst(pPerfilimposto), g_colunasPerfilimposto);
         qry.Open();
         const int id = qry.Eof() ? 0 : qry.FieldByName(u"ID"_s).AsInteger();
         if (id == 0)
@@ -127,7 +127,7 @@ TPerfilimpostoDAO::RetornaColecaoPesquisa(const TCondicao &pCondicao) const
         sql += u'\n' + pCondicao.LinhaWhere();
     sql += u"\nORDER BY ID"_s;
     return ColunasDao::LeColecao<TColPerfilimposto>(
-        vConexao, sql, g_colunas, [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); });
+        vConexao, sql, g_colunasPerfilimposto, [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); });
 }
 
 QString TPerfilimpostoDAO::vizinho(const QString &pSql, int pId) const
@@ -165,7 +165,7 @@ std::optional<TColPerfilimposto> TPerfilimpostoDAO::porVariante(const QString &p
     if (!pCondicao.Vazia())
         sql += u'\n' + pCondicao.Fragmento();
     return ColunasDao::LeColecao<TColPerfilimposto>(
-        vConexao, sql, g_colunas, [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); });
+        vConexao, sql, g_colunasPerfilimposto, [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); });
 }
 
 std::optional<TColPerfilimposto>
@@ -233,7 +233,7 @@ TPerfilimpostoDAO::perfilNF(const QString &pCodProd, const QString &pCodEmpresa,
         },
         [&](const TQueryBdeDbExpress &q) {
             if (!perfil)
-                perfil = ColunasDao::LeModelo<TPerfilimposto>(q, g_colunas);
+                perfil = ColunasDao::LeModelo<TPerfilimposto>(q, g_colunasPerfilimposto);
         });
     if (!perfil)
         return std::nullopt;

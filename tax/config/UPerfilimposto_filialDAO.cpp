@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasPerfilimpostofilial = {
     {u"ID"_s, u"Id"_s, TTipoColuna::Inteiro},
     {u"ID_PERFILIMPOSTO"_s, u"Id_perfilimposto"_s, TTipoColuna::Inteiro},
     {u"CODEMPRESA"_s, u"Codempresa"_s},
@@ -13,7 +13,7 @@ const TColunasDao g_colunas = {
 } // namespace
 
 TPerfilimposto_filialDAO::TPerfilimposto_filialDAO(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"PERFILIMPOSTO_FILIAL"_s, g_colunas, {u"ID"_s},
+    : TDaoPorChave(pConexao, u"PERFILIMPOSTO_FILIAL"_s, g_colunasPerfilimpostofilial, {u"ID"_s},
                    u"TPerfilimposto_filialDAO"_s)
 {}
 

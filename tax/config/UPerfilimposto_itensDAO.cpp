@@ -8,15 +8,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TPerfilimposto_itensDAO"_s;
+const QString g_classePerfilimpostoitens = u"TPerfilimposto_itensDAO"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasPerfilimpostoitens = {
     {u"ID"_s, u"Id"_s, TTipoColuna::Inteiro},
     {u"ID_PERFILIMPOSTO"_s, u"Id_perfilimposto"_s, TTipoColuna::Inteiro},
     {u"CODPROD"_s, u"Codprod"_s},
 };
 
-TCondicao doPerfil(int pId_PerfilImposto)
+TCondicao doPerfilPerfilimpostoitens(int pId_PerfilImposto)
 {
     return TCondicao(u"ID_PERFILIMPOSTO = :ID_PERFILIMPOSTO"_s)
         .Valor(u"ID_PERFILIMPOSTO"_s, pId_PerfilImposto);
@@ -37,7 +37,7 @@ TCondicao doVinculo(int pId_PerfilImposto, const QString &pCodProd)
 } // namespace
 
 TPerfilimposto_itensDAO::TPerfilimposto_itensDAO(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"PERFILIMPOSTO_ITENS"_s, g_colunas, {u"ID"_s}, g_classe)
+    : TDaoPorChave(pConexao, u"PERFILIMPOSTO_ITENS"_s, g_colunasPerfilimpostoitens, {u"ID"_s}, g_classePerfilimpostoitens)
 {}
 
 std::optional<TColPerfilimposto_itens>
@@ -71,7 +71,7 @@ bool TPerfilimposto_itensDAO::Update(const TPerfilimposto_itens &pItem) const
 
 bool TPerfilimposto_itensDAO::Deleta(int pID_PerfilImposto) const
 {
-    deleta(doPerfil(pID_PerfilImposto));
+    deleta(doPerfilPerfilimpostoitens(pID_PerfilImposto));
     return true;
 }
 
@@ -83,7 +83,7 @@ void TPerfilimposto_itensDAO::apaga(const TCondicao &pCondicao, const QString &p
         pCondicao.AcrescentaEm(qry);
         qry.ExecSql();
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(pTexto + g_classe + u".\rMotivo: "_s + mensagemDe(e), e);
+        lancaMantendoCodigos(pTexto + g_classePerfilimpostoitens + u".\rMotivo: "_s + mensagemDe(e), e);
     }
 }
 
@@ -111,7 +111,7 @@ bool TPerfilimposto_itensDAO::ExisteProdutoPerfilImpsoto(int pId_PerfilImposto) 
 {
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL(u"SELECT FIRST 1 ID FROM PERFILIMPOSTO_ITENS"_s);
-    doPerfil(pId_PerfilImposto).AcrescentaEm(qry);
+    doPerfilPerfilimpostoitens(pId_PerfilImposto).AcrescentaEm(qry);
     qry.Open();
     return !qry.Eof();
 }

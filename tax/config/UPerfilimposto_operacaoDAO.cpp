@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasPerfilimpostooperacao = {
     {u"ID"_s, u"Id"_s, TTipoColuna::Inteiro},
     {u"ID_PERFILIMPOSTO"_s, u"Id_perfilimposto"_s, TTipoColuna::Inteiro},
     {u"CODOPER"_s, u"Codoper"_s},
@@ -27,7 +27,7 @@ const QString g_sqlOperVinculada =
 } // namespace
 
 TPerfilimposto_operacaoDAO::TPerfilimposto_operacaoDAO(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"PERFILIMPOSTO_OPERACAO"_s, g_colunas, {u"ID"_s},
+    : TDaoPorChave(pConexao, u"PERFILIMPOSTO_OPERACAO"_s, g_colunasPerfilimpostooperacao, {u"ID"_s},
                    u"TPerfilimposto_operacaoDAO"_s)
 {}
 

@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasPerfilimpostotributacaouf = {
     {u"ID"_s, u"Id"_s, TTipoColuna::Inteiro},
     {u"ID_PERFILIMPOSTO"_s, u"Id_perfilimposto"_s, TTipoColuna::Inteiro},
     {u"ID_PERFILIMPOSTO_TRIBUTACAO"_s, u"Id_perfilimposto_tributacao"_s, TTipoColuna::Inteiro},
@@ -25,7 +25,7 @@ const TColunasDao g_colunas = {
 } // namespace
 
 TPerfilimposto_tributacao_ufDAO::TPerfilimposto_tributacao_ufDAO(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"PERFILIMPOSTO_TRIBUTACAO_UF"_s, g_colunas, {u"ID"_s},
+    : TDaoPorChave(pConexao, u"PERFILIMPOSTO_TRIBUTACAO_UF"_s, g_colunasPerfilimpostotributacaouf, {u"ID"_s},
                    u"TPerfilimposto_tributacao_ufDAO"_s)
 {}
 

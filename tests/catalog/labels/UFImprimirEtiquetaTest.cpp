@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString vendedor(const QString &pCodigo, const QString &pNome)
+QString vendedorFImprimirEtiqueta(const QString &pCodigo, const QString &pNome)
 {
     return u"INSERT INTO VENDEND (CODVENDEDOR, NOME, TIPOVENDEDOR, ATIVO, CGCCPF, ESTADO, BAIRRO)"
            u" VALUES ('%1', '%2', 'V', 'S', '52998224725', 'SP', 'CENTRO')"_s.arg(pCodigo, pNome);
@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         banco.Executa({u"DELETE FROM VENDEND"_s, u"DELETE FROM CONFIGETIQUETACAMPOS"_s,
-                       u"DELETE FROM CONFIGETIQUETA"_s, vendedor(u"0001"_s, u"ANA"_s)});
+                       u"DELETE FROM CONFIGETIQUETA"_s, vendedorFImprimirEtiqueta(u"0001"_s, u"ANA"_s)});
         anterior = TRelatorioDesenhado::DefineExibicao(
             [this](const TRelatorioDesenhado &pRelatorio, QWidget *) {
                 ++mostrados;

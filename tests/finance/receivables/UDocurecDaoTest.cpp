@@ -356,7 +356,7 @@ protected:
         TDocurecDaoTest::SetUp();
         for (const auto &[codigo, valor] :
              {std::pair{u"123-A"_s, 100.0}, std::pair{u"123-B"_s, 50.0}}) {
-            TDocurec d = documento(codigo, valor);
+            TDocurec d = documentoDocurec(codigo, valor);
             d.setNumdocorig(u"5100000123"_s);
             d.setValorvenda(150);
             ASSERT_TRUE(dao.FInsere(d));
