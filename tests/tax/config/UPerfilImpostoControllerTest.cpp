@@ -510,6 +510,7 @@ TEST_F(TPerfilImpostoGravacaoTest, ChecagemDeCodigos)
     EXPECT_TRUE(mensagens.alertas().isEmpty());
     EXPECT_TRUE(controlador.validaCSTIPI(0, u"98"_s));
     EXPECT_EQ(mensagens.alertas(), QStringList{u"CST IPI não cadastrado."_s});
+    logaFilial(u"N"_s, u"PR"_s, u"3"_s); // the off-line rule asks about the logged branch
     EXPECT_TRUE(controlador.validaOffline());
     EXPECT_EQ(controlador.retornaIDAtual(), controlador.retornaIDAtual());
 }
