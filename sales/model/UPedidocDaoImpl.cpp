@@ -1,5 +1,6 @@
 #include "sales/model/UPedidocDaoImpl.h"
 
+#include "catalog/products/UGradeDaoImpl.h"
 #include "core/data/CarregaDataSet.h"
 #include "core/data/ErroDao.h"
 #include "core/data/IdentificadorSql.h"
@@ -15,6 +16,7 @@
 #include "partners/records/UVendedorDaoImpl.h"
 #include "platform/EBase.h"
 #include "platform/db/EBancoDados.h"
+#include "purchasing/model/UNfentrcDao.h"
 #include "sales/UVenda.h"
 #include "sales/model/UPedidoiDaoImpl.h"
 #include "sales/model/USelecaoDoctoOrigem.h"
@@ -2371,4 +2373,284 @@ TPedidocDaoImpl::FRetornaColecaoDevolucao(const TCondicao &pCondicao)
         lista.Adiciona(std::move(documento));
     }
     return lista;
+}
+
+namespace {
+
+/// Kind of a sales origin row: the coupon, then the NFC-e, then the SAT coupon that closes it.
+TTipoDocumentoPedido g_tipoEcfOrigemPedidoc(const QString &pTipo, const QString &pCupom,
+                                            const QString &pNumeroNf, const QString &pCupomSat)
+{
+    if (pTipo != u"56"_s)
+        return tdNenhum;
+    if (!pCupom.trimmed().isEmpty())
+        return tdCupomFiscal;
+    if (!pNumeroNf.trimmed().isEmpty())
+        return tdNFCe;
+    if (!pCupomSat.trimmed().isEmpty())
+        return tdSAT;
+    return tdNenhum;
+}
+
+QString g_descricaoOrigemPedidoc(const QString &pTipo, const QString &pNumeroNf,
+                                 TTipoDocumentoPedido pTipoEcf)
+{
+    switch (pTipo.toInt()) {
+    case 51:
+        return pNumeroNf.trimmed().isEmpty() ? u"Pedido"_s : u"Nota Fiscal"_s;
+    case 55:
+        return u"PDV"_s;
+    case 56:
+        return pTipoEcf == tdNFCe  ? u"NFC-e"_s
+               : pTipoEcf == tdSAT ? u"CF-e/SAT"_s
+                                   : u"Cupom Fiscal"_s;
+    default:
+        return {};
+    }
+}
+
+/// The document columns of the origins search, per item and then per document.
+const QString g_colunasOrigemPedidoc =
+    u"TIPOPEDIDO, TIPOPEDIDOIMPORTADO, NUMERONF, DOCUMENTO, DATA, CODCLIENTE, NOMECLIENTE, CUPOM,"
+    " SERIE, NUMCUPOMSAT, NUMSERIESAT, PDV"_s;
+
+// A return names its origin by whatever closed the sale: the document itself, the invoice, the
+// coupon or the SAT coupon; what was returned of the item's product and grade under any of them.
+const QString g_itensOrigemPedidoc =
+    u"SELECT P.TIPOPEDIDO, P.TIPOPEDIDOIMPORTADO, N.NUMNF AS NUMERONF, P.CODPEDIDO AS DOCUMENTO,"
+    " P.DATAPEDIDO AS DATA, P.CODCLIENTE, CL.NOME AS NOMECLIENTE, E.CUPOM, N.SERIE,"
+    " S.NUMCUPOMSAT, S.NUMEROSERIE AS NUMSERIESAT, E.PDV, I.CODPROD, I.CODGRADE,"
+    " I.QUANTIDADE, (SELECT COALESCE(SUM(D.QUANTIDADE), 0) FROM PEDIDOIDEVOLUCAO D"
+    " WHERE D.CODEMPRESA = I.CODEMPRESA AND D.CODPROD = I.CODPROD AND D.CODGRADE = I.CODGRADE"
+    " AND ((D.DOCTOORIGEM = P.CODPEDIDO AND D.COMPDOCTOORIGEM = P.TIPOPEDIDO)"
+    " OR (D.DOCTOORIGEM = N.NUMNF AND D.COMPDOCTOORIGEM = N.SERIE)"
+    " OR (D.DOCTOORIGEM = E.CUPOM AND D.COMPDOCTOORIGEM = E.PDV)"
+    " OR (D.DOCTOORIGEM = S.NUMCUPOMSAT AND D.COMPDOCTOORIGEM = S.NUMEROSERIE))) AS DEVOLVIDA"
+    " FROM PEDIDOC P INNER JOIN PEDIDOI I ON I.CODEMPRESA = P.CODEMPRESA"
+    " AND I.TIPOPEDIDO = P.TIPOPEDIDO AND I.CODPEDIDO = P.CODPEDIDO"
+    " INNER JOIN CDOPERC O ON O.CODOPER = P.CODOPER"
+    " LEFT JOIN CLIENTE CL ON CL.CODCLIENTE = P.CODCLIENTE"
+    " LEFT JOIN NFSAIDC N ON N.CODEMPRESA = P.CODEMPRESA AND N.CODPEDIDO = P.CODPEDIDO"
+    " AND N.TIPOPEDIDO = P.TIPOPEDIDO AND COALESCE(N.CANCELADO, 'N') <> 'S'"
+    " LEFT JOIN ENCERRA E ON P.TIPOPEDIDO = '56' AND E.CODEMPRESA = P.CODEMPRESA"
+    " AND SUBSTRING(E.PDV FROM 3 FOR 2) = SUBSTRING(P.CODPEDIDO FROM 1 FOR 2)"
+    " AND E.CUPOM = SUBSTRING(P.CODPEDIDO FROM 3 FOR 6) AND COALESCE(E.CANCELADO, 'N') <> 'S'"
+    " LEFT JOIN CFESATC S ON P.TIPOPEDIDO = '56' AND S.CODEMPRESA = P.CODEMPRESA"
+    " AND S.NUMCUPOMINTERNO = P.CODPEDIDO AND COALESCE(S.CANCELADO, 'N') <> 'S'"_s;
+
+} // namespace
+
+TColDocumentoOrigem TPedidocDaoImpl::RetornaDevolucoesItem(const TSelecaoDoctoOrigemFiltro &pFiltro,
+                                                           int pTipoPesq)
+{
+    if (pFiltro.ConsultaCompraOuVenda != 1)
+        return TNfentrcDao(vConexao).RetornaDevolucoesItem(pFiltro, pTipoPesq, false);
+
+    QStringList condicoes{u"P.CODEMPRESA = :CODEMPRESA"_s,
+                          u"COALESCE(P.FATURADO, 'N') <> 'X'"_s,
+                          u"COALESCE(O.DEVVENDA, 'N') <> 'S'"_s};
+    TCondicao valores;
+    valores.Valor(u"CODEMPRESA"_s, pFiltro.CodEmpresa);
+    if (pFiltro.ConsultaPorDoctoOuItem == 1) {
+        condicoes << u"I.CODPROD = :CODPROD"_s;
+        valores.Valor(u"CODPROD"_s, pFiltro.CodProd);
+    }
+    if (!pFiltro.ClienteFilial) {
+        condicoes << u"P.CODCLIENTE = :CODCLIENTE"_s;
+        valores.Valor(u"CODCLIENTE"_s, pFiltro.CodCliente);
+    }
+    if (!pFiltro.TipoDocto.isEmpty()) {
+        const QString tipo = pFiltro.TipoDocto;
+        condicoes << u"P.TIPOPEDIDO = :TIPOPEDIDO"_s;
+        valores.Valor(u"TIPOPEDIDO"_s,
+                      tipo == u"NF"_s                                           ? u"51"_s
+                      : tipo == u"CF"_s || tipo == u"NC"_s || tipo == u"ST"_s ? u"56"_s
+                                                                              : u"55"_s);
+    }
+    if (!pFiltro.Documento.isEmpty()) {
+        // Cast: a number longer than one of the columns must not fail the search.
+        condicoes << u"(N.NUMNF = CAST(:DOCUMENTO1 AS VARCHAR(60))"
+                     " OR P.CODPEDIDO = CAST(:DOCUMENTO2 AS VARCHAR(60))"
+                     " OR E.CUPOM = CAST(:DOCUMENTO3 AS VARCHAR(60))"
+                     " OR S.NUMCUPOMSAT = CAST(:DOCUMENTO4 AS VARCHAR(60)))"_s;
+        for (int i = 1; i <= 4; ++i)
+            valores.Valor(u"DOCUMENTO"_s + QString::number(i), pFiltro.Documento);
+    }
+    if (pFiltro.TemPeriodo()) {
+        condicoes << u"CAST(P.DATAPEDIDO AS DATE) BETWEEN :DATAINI AND :DATAFIM"_s;
+        valores.Valor(u"DATAINI"_s, pFiltro.DataIni.date())
+            .Valor(u"DATAFIM"_s, pFiltro.DataFim.date());
+    }
+    if (pTipoPesq == 0) {
+        condicoes << u"(N.NUMNF IS NOT NULL OR E.CUPOM IS NOT NULL OR S.NUMCUPOMSAT IS NOT NULL)"_s;
+    } else {
+        // Invoiced, and not gone on into an invoice, a coupon or another document.
+        condicoes << u"P.FATURADO = 'S'"_s
+                  << u"N.NUMNF IS NULL AND E.CUPOM IS NULL AND S.NUMCUPOMSAT IS NULL"_s
+                  << u"NOT EXISTS (SELECT 1 FROM PEDIDOC IMP WHERE"
+                     " IMP.CODEMPRESAIMPORTADO = P.CODEMPRESA"
+                     " AND IMP.CODPEDIDOIMPORTADO = P.CODPEDIDO"
+                     " AND IMP.TIPOPEDIDOIMPORTADO = P.TIPOPEDIDO)"_s
+                  << u"NOT EXISTS (SELECT 1 FROM NFEPEDI NP WHERE"
+                     " NP.CODEMPRESAPEDIDO = P.CODEMPRESA AND NP.CODPEDIDO = P.CODPEDIDO"
+                     " AND NP.TIPOPEDIDO = P.TIPOPEDIDO)"_s;
+    }
+    // The returned quantity is the same on every item of one product and grade: counted once,
+    // and a product returned beyond what was sold does not hide what is left of another.
+    const QString porProduto =
+        u"SELECT %1, SUM(QUANTIDADE) AS VENDIDA, MAX(DEVOLVIDA) AS DEVOLVIDA FROM (%2) X"
+        " GROUP BY %1, CODPROD, CODGRADE"_s.arg(g_colunasOrigemPedidoc,
+                                                g_itensOrigemPedidoc + u" WHERE "_s
+                                                    + condicoes.join(u" AND "_s));
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT %1, SUM(VENDIDA) AS QUANTIDADEORIGINAL,"
+            " SUM(MINVALUE(DEVOLVIDA, VENDIDA)) AS QUANTIDADEDEVOLVIDA FROM (%2) Y GROUP BY %1"
+            " HAVING SUM(VENDIDA) - SUM(MINVALUE(DEVOLVIDA, VENDIDA)) > 0"
+            " ORDER BY DATA, DOCUMENTO"_s.arg(g_colunasOrigemPedidoc, porProduto));
+    valores.Aplica(qry);
+    qry.Open();
+    TColDocumentoOrigem documentos;
+    for (; !qry.Eof(); qry.Next()) {
+        if (qry.FieldByName(u"TIPOPEDIDOIMPORTADO"_s).AsString().trimmed() == u"56"_s)
+            continue;
+        auto doc = std::make_shared<TDocumentoOrigem>();
+        const QString tipo = qry.FieldByName(u"TIPOPEDIDO"_s).AsString().left(2);
+        const QString numeroNf = qry.FieldByName(u"NUMERONF"_s).AsString();
+        const QString cupomSat = qry.FieldByName(u"NUMCUPOMSAT"_s).AsString();
+        const TTipoDocumentoPedido tipoEcf = g_tipoEcfOrigemPedidoc(
+            tipo, qry.FieldByName(u"CUPOM"_s).AsString(), numeroNf, cupomSat);
+        doc->Tipo = tipo;
+        doc->TipoDocto = g_descricaoOrigemPedidoc(tipo, numeroNf, tipoEcf);
+        doc->Documento = qry.FieldByName(u"DOCUMENTO"_s).AsString();
+        doc->Data = qry.FieldByName(u"DATA"_s).AsDateTime();
+        doc->CodCliente = qry.FieldByName(u"CODCLIENTE"_s).AsString();
+        doc->NomeCliente = qry.FieldByName(u"NOMECLIENTE"_s).AsString();
+        doc->NumeroNf = numeroNf;
+        if (tipoEcf == tdSAT) {
+            doc->Cupom = cupomSat;
+            doc->Serie = qry.FieldByName(u"NUMSERIESAT"_s).AsString();
+        } else {
+            doc->Cupom = qry.FieldByName(u"CUPOM"_s).AsString();
+            doc->Serie = qry.FieldByName(u"SERIE"_s).AsString();
+        }
+        doc->Pdv = qry.FieldByName(u"PDV"_s).AsString();
+        doc->TipoDocumentoECF = tipoEcf;
+        documentos.Adiciona(std::move(doc));
+    }
+    return documentos;
+}
+
+TColDocumentoOrigem TPedidocDaoImpl::RetornaDoctoOrigemPorSerieLote(const QString &pCodCliente,
+                                                                    const QString &pCodEmpresa,
+                                                                    const QString &pCodProd,
+                                                                    const QString &pDocumentos)
+{
+    TColDocumentoOrigem documentos;
+    TCondicao valores;
+    const QString lista = listaDeParametros(pDocumentos, u"DOCTO"_s, valores);
+    if (lista.isEmpty())
+        return documentos;
+    valores.Valor(u"CODEMPRESA"_s, pCodEmpresa).Valor(u"CODCLIENTE"_s, pCodCliente);
+    QString sql =
+        u"SELECT PEDIDOC.CODCLIENTE, CLIENTE.NOME AS NOMECLIENTE, PEDIDOC.TIPOPEDIDO,"
+        " PEDIDOC.CODPEDIDO AS DOCUMENTO, PEDIDOC.DATAPEDIDO AS DATA, ENCERRA.CUPOM, ENCERRA.PDV,"
+        " NFSAIDC.NUMNF AS NUMERONF, NFSAIDC.SERIE, CFESATC.NUMEROSERIE AS NUMSERIESAT,"
+        " CFESATC.NUMCUPOMSAT, PEDIDOI.DESCONTOVLR, PEDIDOI.QUANTIDADE, PEDIDOI.PRECOUNIT,"
+        " PEDIDOI.ACRESCIMOVLR, PEDIDOI.UNIDADESAIDA, PEDIDOI.CODTRIBUT, PEDIDOI.CODCSOSN,"
+        " PEDIDOI.ALIQICM, PEDIDOI.BASEICM, PEDIDOI.ALIQIPI, PEDIDOI.CSTIPI, PEDIDOI.CSTPIS,"
+        " PEDIDOI.ALIQPIS, PEDIDOI.CSTCOFINS, PEDIDOI.ALIQCOFINS, PEDIDOI.ALIQICMSST,"
+        " PEDIDOI.VLRBASEICMSST, PEDIDOI.VLRICMSST, PEDIDOI.CODEMPRESA, PEDIDOI.CODPROD,"
+        " PEDIDOI.CODGRADE, PEDIDOI.SEQUENCIA, PEDIDOI.ID_ITEM"
+        " FROM PEDIDOC LEFT JOIN CLIENTE ON CLIENTE.CODCLIENTE = PEDIDOC.CODCLIENTE"
+        " INNER JOIN PEDIDOI ON PEDIDOI.CODEMPRESA = PEDIDOC.CODEMPRESA"
+        " AND PEDIDOI.CODPEDIDO = PEDIDOC.CODPEDIDO AND PEDIDOI.TIPOPEDIDO = PEDIDOC.TIPOPEDIDO"
+        " LEFT JOIN CDOPERC ON CDOPERC.CODOPER = PEDIDOC.CODOPER"
+        " LEFT JOIN ENCERRA ON PEDIDOC.TIPOPEDIDO = '56'"
+        " AND ENCERRA.CODEMPRESA = PEDIDOC.CODEMPRESA"
+        " AND SUBSTRING(ENCERRA.PDV FROM 3 FOR 2) = SUBSTRING(PEDIDOC.CODPEDIDO FROM 1 FOR 2)"
+        " AND ENCERRA.CUPOM = SUBSTRING(PEDIDOC.CODPEDIDO FROM 3 FOR 6)"
+        " LEFT JOIN NFSAIDC ON NFSAIDC.CODEMPRESA = PEDIDOC.CODEMPRESA"
+        " AND NFSAIDC.CODPEDIDO = PEDIDOC.CODPEDIDO AND NFSAIDC.TIPOPEDIDO = PEDIDOC.TIPOPEDIDO"
+        " LEFT JOIN CFESATC ON CFESATC.CODEMPRESA = PEDIDOC.CODEMPRESA"
+        " AND CFESATC.NUMCUPOMINTERNO = PEDIDOC.CODPEDIDO AND PEDIDOC.TIPOPEDIDO = '56'"
+        " AND COALESCE(CFESATC.CANCELADO, 'N') <> 'S'"
+        " WHERE PEDIDOC.CODEMPRESA = :CODEMPRESA AND PEDIDOC.CODCLIENTE = :CODCLIENTE"
+        " AND COALESCE(PEDIDOC.FATURADO, 'N') <> 'X' AND CDOPERC.DEVVENDA <> 'S'"
+        // Left out when its invoice or coupon was cancelled; one without either is kept.
+        " AND COALESCE(NFSAIDC.CANCELADO, 'N') <> 'S'"
+        " AND COALESCE(ENCERRA.CANCELADO, 'N') <> 'S'"_s;
+    if (!pCodProd.trimmed().isEmpty()) {
+        sql += u" AND PEDIDOI.CODPROD = :CODPROD"_s;
+        valores.Valor(u"CODPROD"_s, pCodProd);
+    }
+    // The items of one document come together.
+    sql += u" AND PEDIDOC.TIPOPEDIDO || PEDIDOC.CODPEDIDO IN (%1)"
+           " ORDER BY PEDIDOC.TIPOPEDIDO, PEDIDOC.CODPEDIDO, PEDIDOI.SEQUENCIA"_s.arg(lista);
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(sql);
+    valores.Aplica(qry);
+    qry.Open();
+    TGradeDaoImpl grades(vConexao);
+    std::shared_ptr<TDocumentoOrigem> atual;
+    for (; !qry.Eof(); qry.Next()) {
+        const QString documento = qry.FieldByName(u"DOCUMENTO"_s).AsString();
+        const QString tipo = qry.FieldByName(u"TIPOPEDIDO"_s).AsString().left(2);
+        if (!atual || atual->Documento != documento) {
+            atual = std::make_shared<TDocumentoOrigem>();
+            const QString numeroNf = qry.FieldByName(u"NUMERONF"_s).AsString();
+            const TTipoDocumentoPedido tipoEcf = g_tipoEcfOrigemPedidoc(
+                tipo, qry.FieldByName(u"CUPOM"_s).AsString(), numeroNf,
+                qry.FieldByName(u"NUMCUPOMSAT"_s).AsString());
+            atual->Tipo = tipo;
+            atual->TipoDocto = g_descricaoOrigemPedidoc(tipo, numeroNf, tipoEcf);
+            atual->Documento = documento;
+            atual->Data = qry.FieldByName(u"DATA"_s).AsDateTime();
+            atual->CodCliente = qry.FieldByName(u"CODCLIENTE"_s).AsString();
+            atual->NomeCliente = qry.FieldByName(u"NOMECLIENTE"_s).AsString();
+            atual->NumeroNf = numeroNf;
+            const bool sat = tipoEcf == tdSAT;
+            atual->Cupom = qry.FieldByName(sat ? u"NUMCUPOMSAT"_s : u"CUPOM"_s).AsString();
+            atual->Serie = qry.FieldByName(sat ? u"NUMSERIESAT"_s : u"SERIE"_s).AsString();
+            atual->Pdv = qry.FieldByName(u"PDV"_s).AsString();
+            atual->TipoDocumentoECF = tipoEcf;
+            documentos.Adiciona(atual);
+        }
+        auto item = std::make_shared<TDocumentoOrigemItem>();
+        item->Documento = documento;
+        item->IdItem = qry.FieldByName(u"ID_ITEM"_s).AsInteger();
+        const QString codProd = qry.FieldByName(u"CODPROD"_s).AsString();
+        const QString codGrade = qry.FieldByName(u"CODGRADE"_s).AsString();
+        if (const auto lido = PedidoiDAO().FRetorna(
+                qry.FieldByName(u"CODEMPRESA"_s).AsString(), tipo, documento, codProd, codGrade,
+                qry.FieldByName(u"SEQUENCIA"_s).AsInteger(), item->IdItem);
+            lido && lido->Produto) {
+            item->CodProd = lido->Produto->Codprod;
+            item->Produto = lido->Produto->Descricao;
+        }
+        if (const auto grade = grades.FRetorna(codGrade))
+            item->Grade = *grade;
+        item->CompDocto = qry.FieldByName(u"SERIE"_s).AsString();
+        item->Quantidade = qry.FieldByName(u"QUANTIDADE"_s).AsFloat();
+        item->Desconto = qry.FieldByName(u"DESCONTOVLR"_s).AsFloat();
+        item->Acrescimo = qry.FieldByName(u"ACRESCIMOVLR"_s).AsFloat();
+        item->PrecoUnit = qry.FieldByName(u"PRECOUNIT"_s).AsFloat();
+        item->Unidade = qry.FieldByName(u"UNIDADESAIDA"_s).AsString();
+        // The tax bundle holds no tax message, IPI framing code nor ISS rate.
+        TImposto &imposto = item->Imposto;
+        imposto.ICMS.CST = qry.FieldByName(u"CODTRIBUT"_s).AsString();
+        imposto.ICMS.CSOSN = qry.FieldByName(u"CODCSOSN"_s).AsString();
+        imposto.ICMS.Aliquota = qry.FieldByName(u"ALIQICM"_s).AsFloat();
+        imposto.ICMS.BasePerc = qry.FieldByName(u"BASEICM"_s).AsFloat();
+        imposto.ICMS.AliquotaICMSST = qry.FieldByName(u"ALIQICMSST"_s).AsFloat();
+        imposto.ICMS.BaseICMSST = qry.FieldByName(u"VLRBASEICMSST"_s).AsFloat();
+        imposto.ICMS.ValorICMSST = qry.FieldByName(u"VLRICMSST"_s).AsFloat();
+        imposto.IPI.Aliquota = qry.FieldByName(u"ALIQIPI"_s).AsFloat();
+        imposto.IPI.CST = qry.FieldByName(u"CSTIPI"_s).AsString();
+        imposto.PIS.CST = qry.FieldByName(u"CSTPIS"_s).AsString();
+        imposto.PIS.Aliquota = qry.FieldByName(u"ALIQPIS"_s).AsFloat();
+        imposto.COFINS.CST = qry.FieldByName(u"CSTCOFINS"_s).AsString();
+        imposto.COFINS.Aliquota = qry.FieldByName(u"ALIQCOFINS"_s).AsFloat();
+        atual->Itens->Adiciona(std::move(item));
+    }
+    return documentos;
 }

@@ -23,6 +23,7 @@ class TQueryBdeDbExpress;
 class TTipovendaDao;
 class TTransptDao;
 class TColDocumentoOrigem;
+class TSelecaoDoctoOrigemFiltro;
 class TDocumentoOrigem;
 class TVenda;
 class TVendaPerdidaDao;
@@ -142,6 +143,19 @@ public:
     /// Documents with a quantity still to return. pCondicao follows the joins: the WHERE and
     /// GROUP BY 1 to 8. None when no row; an empty list when no row has a balance.
     std::optional<TColDocumentoOrigem> FRetornaColecaoDevolucao(const TCondicao &pCondicao);
+    /// One origin document per row with something left to return, without items: sales
+    /// documents (ConsultaCompraOuVenda 1) or purchase invoices. Sales, pTipoPesq 0: those closed
+    /// by an invoice, a coupon or a SAT coupon; 1: invoiced documents closed by none. A document
+    /// imported from a coupon is left out. An empty list when none.
+    TColDocumentoOrigem RetornaDevolucoesItem(const TSelecaoDoctoOrigemFiltro &pFiltro,
+                                              int pTipoPesq);
+    /// The customer's origin documents in pDocumentos (comma-separated type + code, "5100000100"),
+    /// each with its items (of pCodProd when given) and their tax codes and rates. An empty
+    /// list when none.
+    TColDocumentoOrigem RetornaDoctoOrigemPorSerieLote(const QString &pCodCliente,
+                                                       const QString &pCodEmpresa,
+                                                       const QString &pCodProd,
+                                                       const QString &pDocumentos);
     /// The orders that return the goods of invoice pNumNF.
     std::optional<TColPedidoc> FRetornaPedidoDevolucao(const QString &pCodEmpresa,
                                                        const QString &pNumNF);

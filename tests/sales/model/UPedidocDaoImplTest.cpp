@@ -15,6 +15,7 @@
 #include <QMetaProperty>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -872,6 +873,194 @@ TEST_F(TPedidocDaoImplTest, DocumentosComSaldoADevolver)
     ASSERT_TRUE(documentos);
     ASSERT_EQ(documentos->size(), 1);
     EXPECT_EQ(documentos->Retorna(0)->Documento, u"00000101"_s);
+}
+
+TEST_F(TPedidocDaoImplTest, QuantidadesADevolverPorFiltro)
+{
+    executa(u"INSERT INTO CDOPERC (CODOPER, DESCRICAO, STNFNAODESTACA, DEVVENDA, DEVCMP) VALUES"
+            " ('001', 'VENDA', 'N', 'N', 'N')"_s);
+    // 100: invoiced by 000500, 10 sold, 3 returned; 101: invoiced by 000501, returned in full;
+    // 102: invoiced without a fiscal document; 103: an invoice made from a coupon; 01000123: a
+    // coupon of a later day.
+    const struct
+    {
+        QString tipo, codigo, data;
+        double quantidade;
+    } documentos[] = {{u"51"_s, u"00000100"_s, u"2024-03-10"_s, 10},
+                      {u"51"_s, u"00000101"_s, u"2024-03-10"_s, 2},
+                      {u"51"_s, u"00000102"_s, u"2024-03-10"_s, 1},
+                      {u"51"_s, u"00000103"_s, u"2024-03-10"_s, 1},
+                      {u"56"_s, u"01000123"_s, u"2024-03-20"_s, 4}};
+    for (const auto &d : documentos) {
+        auto pedido = cabecalho(d.tipo, d.codigo);
+        grava(pedido);
+        item(*pedido, u"000001"_s);
+        executa(u"UPDATE PEDIDOI SET QUANTIDADE = %1 WHERE CODPEDIDO = '%2'"_s.arg(d.quantidade)
+                    .arg(d.codigo));
+        executa(u"UPDATE PEDIDOC SET FATURADO = 'S', DATAPEDIDO = '%1' WHERE CODPEDIDO = '%2'"_s
+                    .arg(d.data, d.codigo));
+    }
+    executa(u"UPDATE PEDIDOC SET TIPOPEDIDOIMPORTADO = '56' WHERE CODPEDIDO = '00000103'"_s);
+    for (const auto &[numero, codigo] : {std::pair{u"000500"_s, u"00000100"_s},
+                                         std::pair{u"000501"_s, u"00000101"_s},
+                                         std::pair{u"000503"_s, u"00000103"_s}})
+        executa(u"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO)"
+                " VALUES ('01', '%1', '1', '51', '%2')"_s.arg(numero, codigo));
+    executa(u"INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM) VALUES ('01', '0001', '000123')"_s);
+    for (const auto &[numero, quantidade] : {std::pair{u"000500"_s, 3}, std::pair{u"000501"_s, 2}})
+        executa(u"INSERT INTO PEDIDOIDEVOLUCAO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD,"
+                " CODGRADE, SEQUENCIA, ID_ITEM, CODESTOQUE, TIPOESTOQUE, DOCTOORIGEM,"
+                " COMPDOCTOORIGEM, TIPODOCTOORIGEM, ID_ITEMORIGEM, QUANTIDADE) VALUES ('01', '51',"
+                " '9%1', '000001', '0000', 1, 1, '', 'N', '%1', '1', 'NF', 1, %2)"_s.arg(numero)
+                    .arg(quantidade));
+
+    const struct
+    {
+        const char *caso;
+        std::function<void(TSelecaoDoctoOrigemFiltro &)> ajusta;
+        int tipoPesq;
+        QStringList esperados;
+    } casos[] = {
+        {"fechados por nota ou cupom", {}, 0, {u"00000100"_s, u"01000123"_s}},
+        {"nota fiscal", [](auto &f) { f.TipoDocto = u"NF"_s; }, 0, {u"00000100"_s}},
+        {"cupom fiscal", [](auto &f) { f.TipoDocto = u"CF"_s; }, 0, {u"01000123"_s}},
+        {"pelo numero da nota", [](auto &f) { f.Documento = u"000500"_s; }, 0, {u"00000100"_s}},
+        {"pelo numero do cupom", [](auto &f) { f.Documento = u"000123"_s; }, 0,
+         {u"01000123"_s}},
+        {"periodo",
+         [](auto &f) {
+             f.DataIni = QDateTime(QDate(2024, 3, 15), QTime(0, 0));
+             f.DataFim = QDateTime(QDate(2024, 3, 20), QTime(0, 0));
+         },
+         0,
+         {u"01000123"_s}},
+        {"outro cliente", [](auto &f) { f.CodCliente = u"00000002"_s; }, 0, {}},
+        {"todos os clientes",
+         [](auto &f) {
+             f.CodCliente = u"00000002"_s;
+             f.ClienteFilial = true;
+         },
+         0,
+         {u"00000100"_s, u"01000123"_s}},
+        {"outro produto",
+         [](auto &f) {
+             f.ConsultaPorDoctoOuItem = 1;
+             f.CodProd = u"000002"_s;
+         },
+         0,
+         {}},
+        {"sem documento fiscal", {}, 1, {u"00000102"_s}},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        TSelecaoDoctoOrigemFiltro filtro;
+        filtro.CodEmpresa = u"01"_s;
+        filtro.CodCliente = u"00000001"_s;
+        filtro.ConsultaCompraOuVenda = 1;
+        if (caso.ajusta)
+            caso.ajusta(filtro);
+        QStringList achados;
+        for (const auto &doc : dao().RetornaDevolucoesItem(filtro, caso.tipoPesq))
+            achados << doc->Documento;
+        EXPECT_EQ(achados, caso.esperados);
+    }
+
+    TSelecaoDoctoOrigemFiltro filtro;
+    filtro.CodEmpresa = u"01"_s;
+    filtro.CodCliente = u"00000001"_s;
+    filtro.ConsultaCompraOuVenda = 1;
+    const TColDocumentoOrigem achados = dao().RetornaDevolucoesItem(filtro, 0);
+    ASSERT_EQ(achados.size(), 2);
+    const auto &nota = *achados.at(0);
+    EXPECT_EQ(nota.Tipo, u"51"_s);
+    EXPECT_EQ(nota.TipoDocto, u"Nota Fiscal"_s);
+    EXPECT_EQ(nota.NumeroNf.trimmed(), u"000500"_s);
+    EXPECT_EQ(nota.Serie.trimmed(), u"1"_s);
+    EXPECT_EQ(nota.NomeCliente, u"MARIA"_s);
+    EXPECT_EQ(nota.Data.date(), QDate(2024, 3, 10));
+    const auto &cupom = *achados.at(1);
+    EXPECT_EQ(cupom.TipoDocto, u"Cupom Fiscal"_s);
+    EXPECT_EQ(cupom.TipoDocumentoECF, tdCupomFiscal);
+    EXPECT_EQ(cupom.Cupom, u"000123"_s);
+    EXPECT_EQ(cupom.Pdv, u"0001"_s);
+    // Sale 100 keeps 7 of 10: returning them all leaves only the coupon.
+    executa(u"UPDATE PEDIDOIDEVOLUCAO SET QUANTIDADE = 10 WHERE DOCTOORIGEM = '000500'"_s);
+    ASSERT_EQ(dao().RetornaDevolucoesItem(filtro, 0).size(), 1);
+    executa(u"UPDATE PEDIDOIDEVOLUCAO SET QUANTIDADE = 9.5 WHERE DOCTOORIGEM = '000500'"_s);
+    ASSERT_EQ(dao().RetornaDevolucoesItem(filtro, 0).size(), 2);
+
+    // Purchase invoices come from the receipts.
+    executa(u"INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('C0000001', 'FORNECEDOR')"_s);
+    executa(u"INSERT INTO FORNECE (CODFORNEC, NOME, CODCLIENTE) VALUES ('F00001', 'FORN',"
+            " 'C0000001')"_s);
+    executa(u"INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, NUMERONFORIGINAL, SERIE,"
+            " CODOPER, DT_EMISSAO, DT_ENTRADA) VALUES ('01', '300', 'F00001', '300', '1', '001',"
+            " '2024-03-10', '2024-03-12')"_s);
+    executa(u"INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, ID_ITEM,"
+            " INTEIRO, QUANTIDADE, QTDUNIDSAIDA) VALUES ('01', '300', 'F00001', '000001', '0000',"
+            " 1, 0, 4, 4)"_s);
+    filtro.ConsultaCompraOuVenda = 0;
+    filtro.CodCliente = u"C0000001"_s;
+    const TColDocumentoOrigem compras = dao().RetornaDevolucoesItem(filtro, 0);
+    ASSERT_EQ(compras.size(), 1);
+    EXPECT_EQ(compras.at(0)->TipoDocto, u"Nota Fiscal"_s);
+    EXPECT_EQ(compras.at(0)->NumeroNf.trimmed(), u"300"_s);
+}
+
+TEST_F(TPedidocDaoImplTest, OrigensPorSerieOuLote)
+{
+    executa(u"INSERT INTO CDOPERC (CODOPER, DESCRICAO, STNFNAODESTACA, DEVVENDA) VALUES"
+            " ('001', 'VENDA', 'N', 'N')"_s);
+    auto venda = cabecalho(u"51"_s, u"00000100"_s);
+    grava(venda);
+    item(*venda, u"000001"_s, 1);
+    item(*venda, u"000001"_s, 2);
+    executa(u"UPDATE PEDIDOI SET QUANTIDADE = 2, CODTRIBUT = '00', CODCSOSN = '102',"
+            " ALIQICM = 18, CSTIPI = '50', ALIQIPI = 5, CSTPIS = '01', ALIQPIS = 1.65,"
+            " CSTCOFINS = '01', ALIQCOFINS = 7.6, VLRICMSST = 3 WHERE ID_ITEM = 2"_s);
+    executa(u"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO)"
+            " VALUES ('01', '000500', '1', '51', '00000100')"_s);
+    auto cupom = cabecalho(u"56"_s, u"01000123"_s);
+    grava(cupom);
+    item(*cupom, u"000001"_s);
+    executa(u"INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM) VALUES ('01', '0001', '000123')"_s);
+
+    const auto busca = [&](const QString &pCodProd, const QString &pDocumentos) {
+        return dao().RetornaDoctoOrigemPorSerieLote(u"00000001"_s, u"01"_s, pCodProd,
+                                                    pDocumentos);
+    };
+    const TColDocumentoOrigem documentos =
+        busca(QString(), u"5100000100, 5601000123, 5199999999"_s);
+    ASSERT_EQ(documentos.size(), 2);
+    const TDocumentoOrigem &nota = *documentos.at(0);
+    EXPECT_EQ(nota.TipoDocto, u"Nota Fiscal"_s);
+    EXPECT_EQ(nota.NumeroNf.trimmed(), u"000500"_s);
+    ASSERT_EQ(nota.Itens->size(), 2);
+    const TDocumentoOrigemItem &segundo = *nota.Itens->at(1);
+    EXPECT_EQ(segundo.IdItem, 2);
+    EXPECT_EQ(segundo.CodProd, u"000001"_s);
+    EXPECT_FALSE(segundo.Produto.isEmpty());
+    EXPECT_DOUBLE_EQ(segundo.Quantidade, 2);
+    EXPECT_EQ(segundo.Imposto.ICMS.CST, u"00"_s);
+    EXPECT_EQ(segundo.Imposto.ICMS.CSOSN, u"102"_s);
+    EXPECT_DOUBLE_EQ(segundo.Imposto.ICMS.Aliquota, 18);
+    EXPECT_DOUBLE_EQ(segundo.Imposto.ICMS.ValorICMSST, 3);
+    EXPECT_EQ(segundo.Imposto.IPI.CST, u"50"_s);
+    EXPECT_DOUBLE_EQ(segundo.Imposto.IPI.Aliquota, 5);
+    EXPECT_DOUBLE_EQ(segundo.Imposto.PIS.Aliquota, 1.65);
+    EXPECT_EQ(segundo.Imposto.COFINS.CST, u"01"_s);
+    const TDocumentoOrigem &ecf = *documentos.at(1);
+    EXPECT_EQ(ecf.TipoDocto, u"Cupom Fiscal"_s);
+    EXPECT_EQ(ecf.TipoDocumentoECF, tdCupomFiscal);
+    EXPECT_EQ(ecf.Cupom, u"000123"_s);
+    EXPECT_EQ(ecf.Itens->size(), 1);
+
+    EXPECT_TRUE(busca(u"000002"_s, u"5100000100"_s).isEmpty());
+    executa(u"UPDATE NFSAIDC SET CANCELADO = 'S'"_s);
+    EXPECT_TRUE(busca(QString(), u"5100000100"_s).isEmpty());
+    EXPECT_TRUE(busca(QString(), QString()).isEmpty());
+    // A quote in a document identity is a value like any other.
+    EXPECT_TRUE(busca(QString(), u"5'OR'1'='1"_s).isEmpty());
 }
 
 } // namespace
