@@ -1,5 +1,6 @@
 #include "purchasing/OrdemComprasBO.h"
 
+#include "catalog/products/ProdutoBO.h"
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/StoredProcBdeDbExpress.h"
@@ -13,10 +14,15 @@
 #include "purchasing/model/UCompradorDao.h"
 #include "purchasing/model/UConferenciaocDao.h"
 #include "purchasing/model/UDocupagDao.h"
+#include "purchasing/model/UNotaEntrada.h"
 #include "purchasing/model/UOccabecDao.h"
 #include "purchasing/model/UOcitensDao.h"
+#include "tax/config/UCst_cfopDao.h"
+#include "tax/config/UPerfilImpostoController.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -129,6 +135,62 @@ std::optional<TOccabec> TOrdemComprasBO::RetornaOrdemCompraB2B(const TCondicao &
 bool TOrdemComprasBO::VerificaItensNaoFinalizados(const TOccabec &pOrdemCompra) const
 {
     return TOcitensDao(vConexao).QtdItensGradeNaoFinalizados(pOrdemCompra.Numerooc) == 0;
+}
+
+bool TOrdemComprasBO::cstAConferir(const QString &pCodItem) const
+{
+    const std::optional<TProduto> produto = TProdutoBO(vConexao).RetornaProduto(pCodItem, true);
+    return !produto || TCst_cfopDao(vConexao).FRetorna(produto->Codtribut00).has_value();
+}
+
+QString TOrdemComprasBO::linhaCSTSemVinculo(const TNotaEntrada &pNota, const QString &pCodItem,
+                                            bool pUsaPerfil) const
+{
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT FIRST 1 P.CODTRIBUT00, P.CODPROD, P.DESCRICAO, P.CODCLASFIS, "
+            "C.CODTRIBUT AS VINCULO FROM PRODUTO P LEFT JOIN CST_CFOP C ON "
+            "C.CODTRIBUT = P.CODTRIBUT00 AND C.CFOP IN (:CFOP1, :CFOP2, :CFOP3, :CFOP4) "
+            "WHERE P.CODPROD = :CODPROD ORDER BY C.CODTRIBUT NULLS LAST"_s);
+    qry.ParamByName(u"CODPROD"_s).AsString(pCodItem);
+    qry.ParamByName(u"CFOP1"_s).AsString(pNota.CFOP1);
+    qry.ParamByName(u"CFOP2"_s).AsString(pNota.CFOP2);
+    qry.ParamByName(u"CFOP3"_s).AsString(pNota.CFOP3);
+    qry.ParamByName(u"CFOP4"_s).AsString(pNota.CFOP4);
+    qry.Open();
+    if (qry.Eof() || !qry.FieldByName(u"VINCULO"_s).IsNull())
+        return QString();
+    if (pUsaPerfil
+        && TPerfilImpostoController::getInstancia()
+               .buscaPerfilImpostoNF(pCodItem, pNota.Filial ? pNota.Filial->Codempresa : QString(),
+                                     pNota.TipoOperacao.Codoper,
+                                     qry.FieldByName(u"CODCLASFIS"_s).AsString(), QString())
+               .has_value())
+        return QString();
+    return qry.FieldByName(u"CODTRIBUT00"_s).AsString() + u' '
+           + qry.FieldByName(u"CODPROD"_s).AsString() + u' '
+           + qry.FieldByName(u"DESCRICAO"_s).AsString() + u'\r';
+}
+
+QString TOrdemComprasBO::VerificaCSTItensOC(const TNotaEntrada &pNota,
+                                            const TOccabec &pOrdemCompra) const
+{
+    // Products whose CST is bound to no CFOP at all are not held against the receipt's CFOPs.
+    const bool conferir =
+        std::any_of(pOrdemCompra.vItens.cbegin(), pOrdemCompra.vItens.cend(),
+                    [this](const TOcitens &pItem) { return cstAConferir(pItem.Coditem); });
+    if (!conferir)
+        return QString();
+    QString linhas;
+    for (const TOcitens &item : pOrdemCompra.vItens)
+        linhas += linhaCSTSemVinculo(pNota, item.Coditem, true);
+    return linhas;
+}
+
+QString TOrdemComprasBO::VerificaCSTItemOC(const TNotaEntrada &pNota, const QString &pCodItem) const
+{
+    if (!cstAConferir(pCodItem))
+        return QString();
+    return linhaCSTSemVinculo(pNota, pCodItem, false);
 }
 
 QString TOrdemComprasBO::ConfereOCFechadaPorEmpresa(const QString &pCodEmpresa,

@@ -12,6 +12,7 @@
 
 class TCondicao;
 class TFbConexao;
+class TNotaEntrada;
 
 class TOrdemComprasBO
 {
@@ -38,6 +39,12 @@ public:
                                                   const TCondicao &pCodicaoItens) const;
     /// True when no item of a product with grades is still on grade "0000".
     bool VerificaItensNaoFinalizados(const TOccabec &pOrdemCompra) const;
+    /// "CST code description" + CR per item whose CST is not bound to the receipt's CFOPs and
+    /// that has no tax profile for the receipt's branch and operation; empty when all pass, and
+    /// when no item's CST is bound to any CFOP at all.
+    QString VerificaCSTItensOC(const TNotaEntrada &pNota, const TOccabec &pOrdemCompra) const;
+    /// The same for one product, without the tax profile.
+    QString VerificaCSTItemOC(const TNotaEntrada &pNota, const QString &pCodItem) const;
     /// The message for an order already closed, or without products, for the branch; empty
     /// otherwise.
     QString ConfereOCFechadaPorEmpresa(const QString &pCodEmpresa,
@@ -67,6 +74,12 @@ public:
 
 private:
     TColOcitens itensDe(const TCondicao &pCondicao) const;
+    /// True when the product is missing or its CST is bound to some CFOP.
+    bool cstAConferir(const QString &pCodItem) const;
+    /// The line of the product when its CST is not bound to the receipt's CFOPs (and, with
+    /// pUsaPerfil, it has no tax profile); empty otherwise.
+    QString linhaCSTSemVinculo(const TNotaEntrada &pNota, const QString &pCodItem,
+                               bool pUsaPerfil) const;
 
     TFbConexao &vConexao; // not owned
 };
