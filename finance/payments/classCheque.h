@@ -65,6 +65,8 @@ public:
     bool Adiciona(const TCheque &Item);
     void Deleta(qsizetype Index) { m_cheques.removeAt(Index); }
     const TCheque &FCheque(qsizetype VfItem) const { return m_cheques.at(VfItem); }
+    /// Puts the cheque in the place of the one at the index, with no check for a repeated one.
+    void Substitui(qsizetype VfItem, const TCheque &Item) { m_cheques.replace(VfItem, Item); }
     qsizetype Count() const { return m_cheques.size(); }
     void PLimparPropriedades() { m_cheques.clear(); }
     double TotalChequeGeral() const;

@@ -184,7 +184,7 @@ TCondicao porChave(const QString &pCodempresa, const QString &pCodfornec,
                          pErro);
 }
 
-bool algumVazio(std::initializer_list<QString> pTextos)
+bool algumVazioNfentrcDao(std::initializer_list<QString> pTextos)
 {
     for (const QString &t : pTextos)
         if (t.trimmed().isEmpty())
@@ -349,7 +349,7 @@ bool TNfentrcDao::AtualizaFlagExclusaoPISCOFINS(const QString &pCodEmpresa,
                                                 const QString &pCodFornec,
                                                 const QString &pNumeroNf, int pFlag) const
 {
-    if (algumVazio({pCodEmpresa, pCodFornec, pNumeroNf}))
+    if (algumVazioNfentrcDao({pCodEmpresa, pCodFornec, pNumeroNf}))
         return false;
     try {
         TQueryBdeDbExpress qry(vConexao);
@@ -368,7 +368,7 @@ bool TNfentrcDao::AtualizaFlagExclusaoPISCOFINS(const QString &pCodEmpresa,
 int TNfentrcDao::VerificaNotaComPreEntrada(const QString &pCodEmpresa,
                                            const QString &pChaveAcesso) const
 {
-    if (algumVazio({pCodEmpresa, pChaveAcesso}))
+    if (algumVazioNfentrcDao({pCodEmpresa, pChaveAcesso}))
         return 0;
     try {
         TQueryBdeDbExpress qry(vConexao);
@@ -386,7 +386,7 @@ int TNfentrcDao::VerificaNotaComPreEntrada(const QString &pCodEmpresa,
 bool TNfentrcDao::VerificaNotaJaImportada(const QString &pCodEmpresa,
                                           const QString &pChaveAcesso) const
 {
-    if (algumVazio({pCodEmpresa, pChaveAcesso}))
+    if (algumVazioNfentrcDao({pCodEmpresa, pChaveAcesso}))
         return false;
     try {
         TQueryBdeDbExpress qry(vConexao);
@@ -404,7 +404,7 @@ bool TNfentrcDao::VerificaNotaJaImportada(const QString &pCodEmpresa,
 bool TNfentrcDao::VerificaSeJaBaixouPreEntrada(const QString &pCodEmpresa,
                                                const QString &pChaveAcesso) const
 {
-    if (algumVazio({pCodEmpresa, pChaveAcesso}))
+    if (algumVazioNfentrcDao({pCodEmpresa, pChaveAcesso}))
         return false;
     try {
         TQueryBdeDbExpress qry(vConexao);
@@ -427,7 +427,7 @@ bool TNfentrcDao::VerificaSeJaBaixouPreEntrada(const QString &pCodEmpresa,
 bool TNfentrcDao::AtualizaNotaPreEntrada(const QString &pCodEmpresa, const QString &pCodFornec,
                                          const QString &pNumeroNF, int pOpcao) const
 {
-    if (algumVazio({pCodEmpresa, pCodFornec, pNumeroNF}))
+    if (algumVazioNfentrcDao({pCodEmpresa, pCodFornec, pNumeroNF}))
         return false;
     return executaMarca(vConexao,
                         u"UPDATE NFENTRC SET PRE_ENTRADA = :OPCAO WHERE CODEMPRESA = :CODEMPRESA "
@@ -439,7 +439,7 @@ bool TNfentrcDao::AtualizaDataEntradaNotaPre(const QString &pCodEmpresa,
                                              const QString &pCodFornec, const QString &pNumeroNf,
                                              const QDateTime &pDataEntrada) const
 {
-    if (algumVazio({pCodEmpresa, pCodFornec, pNumeroNf}))
+    if (algumVazioNfentrcDao({pCodEmpresa, pCodFornec, pNumeroNf}))
         return false;
     return executaMarca(
         vConexao,
