@@ -478,13 +478,6 @@ std::optional<TSubGrade> TClassProdutoDAO::FPreencheObjItemSubGrade(const QStrin
     sub.TipoDivisao = qry.FieldByName(u"TIPODIVISAO"_s).AsInteger();
     return sub;
 }
-
-QString TClassProdutoDAO::FRetornaDescricaoSubGrade(const QString &VfCodSubGrade)
-{
-    const std::optional<TSubGrade> sub = FPreencheObjItemSubGrade(VfCodSubGrade);
-    return sub ? sub->DescSubGrade : QString();
-}
-
 TColSubGrade TClassProdutoDAO::FPreencheObjSubGrade()
 {
     TQueryBdeDbExpress qry(MConexao);
@@ -537,14 +530,6 @@ QString TClassProdutoDAO::FRetornaNCM(const QString &VfCodProd)
                       u"Select ClasFisc.CodigoNcm From Produto Inner Join ClasFisc On "
                       "ClasFisc.CodClasFis = Produto.CodClasFis Where Produto.CodProd = "
                       ":PCODPROD"_s,
-                      VfCodProd.trimmed());
-}
-
-QString TClassProdutoDAO::FRetornaNBS(const QString &VfCodProd)
-{
-    return valorTexto(MConexao,
-                      u"Select ProdutoDetalhe.CodigoNbs From ProdutoDetalhe Where "
-                      "ProdutoDetalhe.CodProd = :PCODPROD"_s,
                       VfCodProd.trimmed());
 }
 
@@ -638,11 +623,6 @@ int TClassProdutoDAO::FRetornaTipoGrade(TFbConexao &Conexao, const QString &VfCo
 QString TClassProdutoDAO::FRetornaNCM(TFbConexao &Conexao, const QString &VfCodProd)
 {
     return TClassProdutoDAO(Conexao).FRetornaNCM(VfCodProd);
-}
-
-QString TClassProdutoDAO::FRetornaNBS(TFbConexao &Conexao, const QString &VfCodProd)
-{
-    return TClassProdutoDAO(Conexao).FRetornaNBS(VfCodProd);
 }
 
 QString TClassProdutoDAO::FRetornaTipoProd(TFbConexao &Conexao, const QString &VfCodProd)

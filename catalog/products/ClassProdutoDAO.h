@@ -139,13 +139,11 @@ public:
     TClassGrade FPreencheObjGrade(const QString &VfCodProd, const QString &VfCodGrade,
                                   int TipoGrade, bool BuscaGradeEcomerce);
     std::optional<TSubGrade> FPreencheObjItemSubGrade(const QString &VfCodSubGrade);
-    QString FRetornaDescricaoSubGrade(const QString &VfCodSubGrade);
     TColSubGrade FPreencheObjSubGrade();
     /// The subgrades the product's grades use, in the order of the subgrade table.
     TColSubGrade FPreencheObjSubGrade(const QString &VfCodProd, bool BuscaGradeEcomerce);
     int FRetornaTipoGrade(const QString &VfCodProd);
     QString FRetornaNCM(const QString &VfCodProd);
-    QString FRetornaNBS(const QString &VfCodProd);
     QString FRetornaTipoProd(const QString &VfCodProd);
     bool FVerificaProdutoFracionado(const QString &VfCodProd);
     QString FBuscaCodBarraProduto(const QString &VfCodProd, const QString &VfCodGrade);
@@ -169,7 +167,6 @@ public:
     static QString FBuscaReferenciaAntiga(TFbConexao &Conexao, const QString &VfReferenciaAntiga);
     static int FRetornaTipoGrade(TFbConexao &Conexao, const QString &VfCodProd);
     static QString FRetornaNCM(TFbConexao &Conexao, const QString &VfCodProd);
-    static QString FRetornaNBS(TFbConexao &Conexao, const QString &VfCodProd);
     static QString FRetornaTipoProd(TFbConexao &Conexao, const QString &VfCodProd);
     static QString FRetornaDescricaoProduto(TFbConexao &VfConexao, const QString &VfCodProd);
 

@@ -2,6 +2,7 @@
 
 #include "catalog/products/UProdutoDaoImpl.h"
 #include "core/data/ColecaoDao.h"
+#include "core/data/ColunasDao.h"
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/funcoes/funcoes.Catalogo.h"
@@ -20,21 +21,6 @@ const QDateTime g_semVersao(QDate(1899, 12, 30), QTime(0, 0));
     lancaMantendoCodigos((pTexto.isEmpty() ? QString() : pTexto + u'\r') + mensagemDe(pErro) +
                              u'\r' + funcoes::NomeClasseErro(pErro),
                          pErro);
-}
-
-bool escreveKit(TFbConexao &pConexao, const QString &pSql,
-                const std::function<void(TQueryBdeDbExpress &)> &pLiga, TOperacaoDao pOperacao,
-                const QString &pClasse)
-{
-    try {
-        TQueryBdeDbExpress qry(pConexao);
-        qry.SQL(pSql);
-        pLiga(qry);
-        qry.ExecSql();
-        return qry.RowsAffected() > 0;
-    } catch (const std::exception &e) {
-        throw erroDao(pOperacao, pClasse, e);
-    }
 }
 
 void ligaCabecalho(TQueryBdeDbExpress &q, const TKitcab &k)
@@ -149,7 +135,7 @@ int TKitcabDao::UltimoCodigoDeKit() const
 
 bool TKitcabDao::FInsere(const TKitcab &pKitcab) const
 {
-    return escreveKit(
+    return ColunasDao::Executa(
         vConexao,
         u"INSERT INTO KITCAB (ID_KIT, CODPROD, TIPOPRECO, IDKITJAVA, VERSION) VALUES (:ID_KIT, "
         ":CODPROD, :TIPOPRECO, :IDKITJAVA, :VERSION)"_s,
@@ -159,7 +145,7 @@ bool TKitcabDao::FInsere(const TKitcab &pKitcab) const
 
 bool TKitcabDao::FUpdate(const TKitcab &pKitcab) const
 {
-    return escreveKit(
+    return ColunasDao::Executa(
         vConexao,
         u"UPDATE KITCAB SET CODPROD = :CODPROD, TIPOPRECO = :TIPOPRECO, IDKITJAVA = "
         ":IDKITJAVA, VERSION = :VERSION WHERE ID_KIT = :ID_KIT"_s,
@@ -169,7 +155,7 @@ bool TKitcabDao::FUpdate(const TKitcab &pKitcab) const
 
 bool TKitcabDao::FDeleta(int pId_kit) const
 {
-    return escreveKit(
+    return ColunasDao::Executa(
         vConexao, u"DELETE FROM KITCAB WHERE ID_KIT = :ID_KIT"_s,
         [&](TQueryBdeDbExpress &q) { q.ParamByName(u"ID_KIT"_s).AsInteger(pId_kit); },
         TOperacaoDao::Exclusao, u"TKitcabDao"_s);
@@ -238,7 +224,7 @@ std::optional<TColKititem> TKititemDao::FRetornaColecao(const TCondicao &pCondic
 
 bool TKititemDao::FInsere(const TKititem &pKititem) const
 {
-    return escreveKit(
+    return ColunasDao::Executa(
         vConexao,
         u"INSERT INTO KITITEM (ID_KIT, CODPROD, CODGRADE, QUANTIDADE, MPDOBEM) VALUES "
         "(:ID_KIT, :CODPROD, :CODGRADE, :QUANTIDADE, :MPDOBEM)"_s,
@@ -254,7 +240,7 @@ bool TKititemDao::FInsere(const TKititem &pKititem) const
 
 bool TKititemDao::FDeleta(int pId_kit, const QString &pCodprod, const QString &pCodgrade) const
 {
-    return escreveKit(
+    return ColunasDao::Executa(
         vConexao,
         u"DELETE FROM KITITEM WHERE ID_KIT = :ID_KIT AND CODPROD = :CODPROD AND "
         "CODGRADE = :CODGRADE"_s,

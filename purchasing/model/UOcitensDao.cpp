@@ -133,30 +133,6 @@ int TOcitensDao::QtdItensGradeNaoFinalizados(const QString &pNumeroOC) const
     return qry.Eof() ? 1 : qry.FieldByName(u"QTD"_s).AsInteger();
 }
 
-QString TOcitensDao::VerificaCSTItensOC(const TOccabec &pOrdemCompra, const QString &pCFOP1,
-                                        const QString &pCFOP2, const QString &pCFOP3,
-                                        const QString &pCFOP4) const
-{
-    QString linhas;
-    for (const TOcitens &item : pOrdemCompra.vItens) {
-        TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u"SELECT FIRST 1 P.CODTRIBUT00, P.CODPROD, P.DESCRICAO FROM PRODUTO P "
-                "INNER JOIN CST_CFOP C ON C.CODTRIBUT = P.CODTRIBUT00 WHERE P.CODPROD = :CODPROD "
-                "AND C.CFOP IN (:CFOP1, :CFOP2, :CFOP3, :CFOP4)"_s);
-        qry.ParamByName(u"CODPROD"_s).AsString(item.Coditem);
-        qry.ParamByName(u"CFOP1"_s).AsString(pCFOP1);
-        qry.ParamByName(u"CFOP2"_s).AsString(pCFOP2);
-        qry.ParamByName(u"CFOP3"_s).AsString(pCFOP3);
-        qry.ParamByName(u"CFOP4"_s).AsString(pCFOP4);
-        qry.Open();
-        if (!qry.Eof())
-            linhas += qry.FieldByName(u"CODTRIBUT00"_s).AsString() + u' '
-                      + qry.FieldByName(u"CODPROD"_s).AsString() + u' '
-                      + qry.FieldByName(u"DESCRICAO"_s).AsString() + u'\r';
-    }
-    return linhas;
-}
-
 bool TOcitensDao::UpdateAliqICMSItem(const TOcitens &pOcItem) const
 {
     try {

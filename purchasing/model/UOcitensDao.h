@@ -33,10 +33,6 @@ public:
                  const QDateTime &pDt_entrega) const;
     /// Items of the order (every branch) of a product with grades still on grade "0000".
     int QtdItensGradeNaoFinalizados(const QString &pNumeroOC) const;
-    /// One line "CST code description" per item whose CST is bound to one of the CFOPs.
-    QString VerificaCSTItensOC(const TOccabec &pOrdemCompra, const QString &pCFOP1,
-                               const QString &pCFOP2, const QString &pCFOP3,
-                               const QString &pCFOP4) const;
     /// The item's ICMS rate on every row of its order and product (any branch, grade or date).
     bool UpdateAliqICMSItem(const TOcitens &pOcItem) const;
 };

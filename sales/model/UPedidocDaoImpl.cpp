@@ -261,7 +261,7 @@ QString codigoDaFilial(const TPedidoc &pPedido)
 }
 
 /// Where each column of the header sits in the result (-1: absent), found once per result.
-using TMapa = std::array<int, 145>;
+using TMapa = std::array<int, g_colunasPedidoc.size()>;
 
 TMapa mapeia(const TQueryBdeDbExpress &pQry)
 {

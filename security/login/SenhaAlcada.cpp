@@ -156,7 +156,6 @@ TFSenhaAlcada::TFSenhaAlcada(QWidget *pParent)
             [this] { protegido(this, [this] { PReativaLeitorAlcada(); }); });
 
     try {
-        modeloLeitor();
         TQueryBdeDbExpress paracad(TConexao::get().getConn());
         paracad.SQL(u"SELECT FIRST 1 1 FROM PARACAD"_s);
         paracad.Open();
@@ -179,15 +178,10 @@ void TFSenhaAlcada::PHabilitaDigitacaoBiometria(bool VpHabilita, bool VpVerifica
 {
     bool digitacao = true;
     if (!VpHabilita)
-        digitacao = VpVerificaParametro && modeloLeitor().isEmpty();
+        digitacao = VpVerificaParametro && ClassSenhaBiometrica::ModeloConfigurado().isEmpty();
     EdUsuario->setVisible(digitacao);
     EdSenha->setVisible(digitacao);
     PanelSomenteBiometria->setVisible(!digitacao);
-}
-
-QString TFSenhaAlcada::modeloLeitor() const
-{
-    return ClassSenhaBiometrica::ModeloConfigurado();
 }
 
 void TFSenhaAlcada::limpaCampos()
@@ -206,7 +200,7 @@ void TFSenhaAlcada::showEvent(QShowEvent *pEvento)
 void TFSenhaAlcada::PIniciaLeitorAlcada()
 {
     PanelBiometria->hide();
-    if (modeloLeitor().isEmpty())
+    if (ClassSenhaBiometrica::ModeloConfigurado().isEmpty())
         return;
     TSenhaBiometrica *leitor = ClassSenhaBiometrica::Leitor();
     if (!leitor)

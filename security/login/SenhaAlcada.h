@@ -87,7 +87,5 @@ private:
     void PLiberaOperacao();
     void PIniciaLeitorAlcada();
     void FCarregaAprovadoresBiometricos();
-    /// PARACAD.MODELOLEITORDIGITAL trimmed; empty when it cannot be read.
-    QString modeloLeitor() const;
     void limpaCampos();
 };
