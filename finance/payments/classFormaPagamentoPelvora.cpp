@@ -73,7 +73,7 @@ double TFormaPagamentoPelvora::RChequePreDatado() const
 double TFormaPagamentoPelvora::TotalFormaPagamento() const
 {
     return RDinheiro() + RAprCredito() + RConvenio() + RCheque() + RChequePreDatado() + RReceber()
-           + RFinanciamento() + RBanco() - Troco;
+           + RFinanciamento() + RBanco() + RPagtoDigital() - Troco;
 }
 
 QStringList TFormaPagamentoPelvora::ResumoFormaPagamento() const
@@ -87,6 +87,7 @@ QStringList TFormaPagamentoPelvora::ResumoFormaPagamento() const
         {u"     Dinheiro"_s, RDinheiro()},
         {u"Financiamento"_s, RFinanciamento()},
         {u"      Receber"_s, RReceber()},
+        {u"Carteira Digital"_s, RPagtoDigital()},
     };
     QStringList resumo;
     for (const auto &[rotulo, valor] : formas)

@@ -1,11 +1,13 @@
 #pragma once
 // The payment summary of a sales document: how the customer pays it (cash, credit used, cheques,
-// agreements and cards, bank deposits, financing, receivables), the change given, and the
+// agreements and cards, bank deposits, financing, receivables, digital wallets), the change given, and the
 // document and invoice the payments belong to. The invoicing screens fill it; the finance
 // writers turn it into rows.
 #include "finance/cash/UMovimen.h"
 #include "finance/payments/UTipoPagamento.h"
 #include "finance/payments/classCondicaoPagamento.h"
+#include "sales/payments/UCreditos.h"
+#include "sales/payments/UPagamentoDigital.h"
 
 #include <QDateTime>
 #include <QList>
@@ -166,6 +168,8 @@ public:
     TFormaFinanciamento Financiamento;
     TMovimen Caixa;
     TCondicaoPagamento Receber;
+    TColCreditos Credito;
+    TColPagamentoDigital PagtosDigitais;
     QString CodPrazo;
     double ValorPrazo = 0.0;
     bool HouveAprovCredito = false; ///< a customer credit was used
@@ -190,6 +194,7 @@ public:
     double RDinheiro() const { return Dinheiro; }
     double RReceber() const { return Receber.ValorTotal; }
     double RCaixa() const { return Caixa.Valormov; }
+    double RPagtoDigital() const { return PagtosDigitais.Total(); }
     double RFinanciamento() const;
     double RBanco() const;
     double RConvenio() const;

@@ -13,6 +13,14 @@ namespace {
     lancaMantendoCodigos(pMensagem + u"\r"_s + mensagemDe(pErro), pErro);
 }
 
+/// An index outside the list raises.
+template <class TLista>
+void confereIndicePagamentoColecao(const TLista &pLista, qsizetype pIndex, const QString &pParte)
+{
+    if (pIndex < 0 || pIndex >= pLista.size())
+        throw EBase(u"%1 inexistente na posição %2."_s.arg(pParte).arg(pIndex));
+}
+
 } // namespace
 
 void TColPagamentos::confereIndiceCheque(qsizetype pIndex) const
@@ -33,11 +41,49 @@ void TColPagamentos::SetCheque(qsizetype pIndex, const TCheque &pValue)
     Cheques.Substitui(pIndex, pValue);
 }
 
+const TPagamentoEmConvenio &TColPagamentos::getCartaoPOS(qsizetype pIndex) const
+{
+    confereIndicePagamentoColecao(CartoesPOS, pIndex, u"Cartão POS"_s);
+    return CartoesPOS.CartaoPos(pIndex);
+}
+
+void TColPagamentos::setCartaoPOS(qsizetype pIndex, const TPagamentoEmConvenio &pValue)
+{
+    confereIndicePagamentoColecao(CartoesPOS, pIndex, u"Cartão POS"_s);
+    CartoesPOS.CartaoPos(pIndex) = pValue;
+}
+
+const TPagamentoEmCartaoTef &TColPagamentos::getCartaoTEF(qsizetype pIndex) const
+{
+    confereIndicePagamentoColecao(CartoesTEF, pIndex, u"Cartão TEF"_s);
+    return CartoesTEF.CartaoTef(pIndex);
+}
+
+void TColPagamentos::setCartaoTEF(qsizetype pIndex, const TPagamentoEmCartaoTef &pValue)
+{
+    confereIndicePagamentoColecao(CartoesTEF, pIndex, u"Cartão TEF"_s);
+    CartoesTEF.CartaoTef(pIndex) = pValue;
+}
+
+const TPagamentoDigital &TColPagamentos::getPagtoDigital(qsizetype pIndex) const
+{
+    confereIndicePagamentoColecao(CartDigitais, pIndex, u"Pagamento digital"_s);
+    return CartDigitais.Retorna(pIndex);
+}
+
+void TColPagamentos::setPagtoDigital(qsizetype pIndex, const TPagamentoDigital &pValue)
+{
+    confereIndicePagamentoColecao(CartDigitais, pIndex, u"Pagamento digital"_s);
+    CartDigitais[pIndex] = pValue;
+}
+
 double TColPagamentos::TotalInformado() const
 {
     try {
         return Cheques.TotalChequeGeral() + Dinheiro + Receber.Parcelas.TotalSemJuros()
-               + Ticket.Total();
+               + Ticket.Total() + CartoesPOS.TotalPos() + CartoesTEF.TotalTef()
+               + Financiamento.Valorfinanciado + Deposito.Valor + Creditos.TotalUtilizado()
+               + CartDigitais.Total();
     } catch (const std::exception &e) {
         relancaPagamentoColecao(u"Erro ao obter total de pagamentos informados."_s, e);
     }
@@ -55,6 +101,13 @@ void TColPagamentos::pLimpaTudo()
         Receber.InformouManualmente = false;
         Receber.AtualizouEncargo = false;
         Ticket.pLimpaTicket();
+        CartoesPOS.LimparPropriedades();
+        CartoesTEF.LimparPropriedades();
+        Financiamento.LimpaTudo();
+        Deposito.LimpaTudo();
+        ColCreditos.LimpaTudo();
+        Creditos.LimpaTudo();
+        CartDigitais.clear();
         Dav_encerramento = TDav_encerramento();
     } catch (const std::exception &e) {
         relancaPagamentoColecao(u"Erro ao limpar formas de pagamentos."_s, e);

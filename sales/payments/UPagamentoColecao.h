@@ -3,6 +3,13 @@
 // informed.
 #include "finance/payments/classCheque.h"
 #include "sales/model/UComppedidoc.h"
+#include "sales/payments/UCreditos.h"
+#include "sales/payments/UDavpv_cartao.h"
+#include "sales/payments/UDavpv_convenio.h"
+#include "sales/payments/UDavpv_credito.h"
+#include "sales/payments/UDavpv_deposito.h"
+#include "sales/payments/UFinanciamento.h"
+#include "sales/payments/UPagamentoDigital.h"
 #include "sales/payments/UPagamentoEmReceberImpl.h"
 #include "sales/payments/UPagamentoEmTicket.h"
 
@@ -19,8 +26,16 @@ public:
     const TCheque &getCheque(qsizetype pIndex) const;
     /// Replaces the cheque at the index; an index outside the list raises.
     void SetCheque(qsizetype pIndex, const TCheque &pValue);
+    // The same for the POS and TEF cards and the digital payments.
+    const TPagamentoEmConvenio &getCartaoPOS(qsizetype pIndex) const;
+    void setCartaoPOS(qsizetype pIndex, const TPagamentoEmConvenio &pValue);
+    const TPagamentoEmCartaoTef &getCartaoTEF(qsizetype pIndex) const;
+    void setCartaoTEF(qsizetype pIndex, const TPagamentoEmCartaoTef &pValue);
+    const TPagamentoDigital &getPagtoDigital(qsizetype pIndex) const;
+    void setPagtoDigital(qsizetype pIndex, const TPagamentoDigital &pValue);
 
-    /// Cheques, cash, the receivable's instalments and the tickets.
+    /// Cheques, cash, the receivable's instalments, the tickets, the POS and TEF cards (with
+    /// their surcharges), the financing, the deposit, the credits used and the digital payments.
     double TotalInformado() const;
     /// Empties every part for a new payment; the receivable's condition, customer, dates and
     /// detailed instalments, and the amount to be paid, stay.
@@ -32,7 +47,14 @@ public:
     TColCheques Cheques;
     TReceber Receber;
     TTicket Ticket;
+    TColCartaoPos CartoesPOS;
+    TColCartaoTef CartoesTEF;
+    TDavpv_financiamento Financiamento;
+    TDavpv_deposito Deposito;
+    TColCreditos ColCreditos; ///< the customer's credit rows; only cleared here
+    TColDavpv_credito Creditos; ///< the credits used
     TDav_encerramento Dav_encerramento;
+    TColPagamentoDigital CartDigitais;
 
 private:
     void confereIndiceCheque(qsizetype pIndex) const;

@@ -66,13 +66,21 @@ TEST(TFormaPagamentoPelvoraTest, TotaisDeCadaFormaMenosOTroco)
     fp.Financiamento.ValorFinanciado = 200.0;
     fp.Caixa.Valormov = 999.0;
     fp.Troco = 1.0;
+    TPagamentoDigital pix;
+    pix.Valor = 9.0;
+    pix.Status = TPagamentoDigital::stConcluida;
+    TPagamentoDigital aguardando = pix;
+    aguardando.Status = TPagamentoDigital::stAtiva;
+    fp.PagtosDigitais = {pix, aguardando};
 
     EXPECT_DOUBLE_EQ(fp.RCheque(), 27.0); // an earlier good-for date is a cash cheque too
     EXPECT_DOUBLE_EQ(fp.RChequePreDatado(), 30.0);
     EXPECT_DOUBLE_EQ(fp.RBanco(), 7.0);
     EXPECT_DOUBLE_EQ(fp.RConvenio(), 12.0);
     EXPECT_DOUBLE_EQ(fp.RCaixa(), 999.0);
-    EXPECT_DOUBLE_EQ(fp.TotalFormaPagamento(), 50 + 5 + 27 + 30 + 12 + 7 + 100 + 200 - 1.0);
+    EXPECT_DOUBLE_EQ(fp.RPagtoDigital(), 9.0); // a charge still awaiting payment is not paid
+    EXPECT_DOUBLE_EQ(fp.TotalFormaPagamento(),
+                     50 + 5 + 27 + 30 + 12 + 7 + 100 + 200 + 9 - 1.0);
 
     fp.Financiamento.ValorFinanciado = -5.0;
     EXPECT_EQ(fp.RFinanciamento(), 0.0);
@@ -202,11 +210,16 @@ TEST(TFormaPagamentoPelvoraTest, ResumoUmaLinhaPorFormaComValor)
     fp.Receber.ValorTotal = 1000000.0;
     fp.Troco = 1.0;
     fp.Caixa.Valormov = 8.0;
+    TPagamentoDigital pix;
+    pix.Valor = 9.0;
+    pix.Status = TPagamentoDigital::stConcluida;
+    fp.PagtosDigitais = {pix};
     const QStringList esperado = {
         u"Aproveit.crédito: R$ 1,00"_s,  u"        Banco: R$ 2,00"_s,
         u"       Cheque: R$ 3,00"_s,     u"Cheque Pré-Datado: R$ 4,00"_s,
         u"     Convênio: R$ 5,00"_s,     u"     Dinheiro: R$ 1.234,50"_s,
         u"Financiamento: R$ 6,00"_s,     u"      Receber: R$ 1.000.000,00"_s,
+        u"Carteira Digital: R$ 9,00"_s,
     };
     EXPECT_EQ(fp.ResumoFormaPagamento(), esperado);
 }

@@ -51,6 +51,28 @@ void preenchePagamentoColecao(TColPagamentos &p)
     p.Dav_encerramento.TrocoGerado = 4.0;
 }
 
+/// The card, financing, deposit, credit and digital parts, 10 + 20 + 3 + 40 + 5 + 7 + 9.
+void preencheOutrasPartesPagamentoColecao(TColPagamentos &p)
+{
+    TPagamentoEmConvenio pos;
+    pos.Valor = 10.0;
+    p.CartoesPOS.Adiciona(pos);
+    TPagamentoEmCartaoTef tef;
+    tef.Vlrcartao = 20.0;
+    tef.Vlracrescimo = 3.0;
+    tef.Rede = u"REDE"_s;
+    p.CartoesTEF.Adiciona(tef);
+    p.Financiamento.setValor(40.0);
+    p.Deposito.Valor = 5.0;
+    p.Creditos.PAdiciona(TDavpv_credito{u"01"_s, u"1"_s, u"99"_s, u"1"_s, u"M"_s, u"55"_s,
+                                        u"1"_s, 7.0, u"01"_s});
+    p.ColCreditos.PAdiciona(TCreditos());
+    TPagamentoDigital pix;
+    pix.Valor = 9.0;
+    pix.Status = TPagamentoDigital::stConcluida;
+    p.CartDigitais.Adiciona(pix);
+}
+
 } // namespace
 
 TEST(TColPagamentosTest, TotalInformadoSomaAsPartes)
@@ -60,12 +82,15 @@ TEST(TColPagamentosTest, TotalInformadoSomaAsPartes)
     preenchePagamentoColecao(p);
     // cheques 50 + cash 50 + instalments 100 + tickets (10 - 1 - 1.50) x 2
     EXPECT_DOUBLE_EQ(p.TotalInformado(), 215.0);
+    preencheOutrasPartesPagamentoColecao(p);
+    EXPECT_DOUBLE_EQ(p.TotalInformado(), 215.0 + 94.0);
 }
 
 TEST(TColPagamentosTest, LimpaTudoGuardaCondicaoDetalhesEValorAPagar)
 {
     TColPagamentos p(nullptr);
     preenchePagamentoColecao(p);
+    preencheOutrasPartesPagamentoColecao(p);
     p.pLimpaTudo();
 
     EXPECT_EQ(p.TotalInformado(), 0.0);
@@ -81,6 +106,14 @@ TEST(TColPagamentosTest, LimpaTudoGuardaCondicaoDetalhesEValorAPagar)
     EXPECT_EQ(p.Ticket.ValorUnitario, 0.0);
     EXPECT_TRUE(p.Dav_encerramento.Id_dav.isEmpty());
     EXPECT_EQ(p.Dav_encerramento.TrocoGerado, 0.0);
+    EXPECT_TRUE(p.CartoesPOS.isEmpty());
+    EXPECT_TRUE(p.CartoesTEF.isEmpty());
+    EXPECT_EQ(p.Financiamento.Valorfinanciado, 0.0);
+    EXPECT_EQ(p.Financiamento.Coeficienteselecionado, -1);
+    EXPECT_EQ(p.Deposito.Valor, 0.0);
+    EXPECT_TRUE(p.Creditos.isEmpty());
+    EXPECT_TRUE(p.ColCreditos.isEmpty());
+    EXPECT_TRUE(p.CartDigitais.isEmpty());
 
     EXPECT_EQ(p.ValorApagar, 500.0);
     EXPECT_EQ(p.Receber.Prazo.Codprazo, u"030"_s);
@@ -102,4 +135,22 @@ TEST(TColPagamentosTest, ChequePorIndice)
     EXPECT_EQ(mensagemDe([&] { p.SetCheque(2, chequePagamentoColecao(u"8"_s, 1.0)); }),
               u"Cheque inexistente na posição 2."_s);
     EXPECT_EQ(mensagemDe([&] { p.getCheque(-1); }), u"Cheque inexistente na posição -1."_s);
+}
+
+TEST(TColPagamentosTest, CartoesEPagamentosDigitaisPorIndice)
+{
+    TColPagamentos p(nullptr);
+    preencheOutrasPartesPagamentoColecao(p);
+    EXPECT_EQ(p.getCartaoTEF(0).Rede, u"REDE"_s);
+    TPagamentoEmConvenio pos;
+    pos.Valor = 1.0;
+    p.setCartaoPOS(0, pos);
+    EXPECT_DOUBLE_EQ(p.getCartaoPOS(0).Valor, 1.0);
+    TPagamentoDigital pix = p.getPagtoDigital(0);
+    pix.Status = TPagamentoDigital::stAtiva;
+    p.setPagtoDigital(0, pix);
+    EXPECT_DOUBLE_EQ(p.CartDigitais.Total(), 0.0);
+    EXPECT_EQ(mensagemDe([&] { p.getCartaoPOS(1); }), u"Cartão POS inexistente na posição 1."_s);
+    EXPECT_EQ(mensagemDe([&] { p.setPagtoDigital(3, pix); }),
+              u"Pagamento digital inexistente na posição 3."_s);
 }
