@@ -5,6 +5,7 @@
 #include "core/data/Util.Conexao.h"
 #include "core/session/USessao.h"
 #include "core/util/UClassFuncoes.Arredondamento.h"
+#include "finance/payments/classFormaPagamentoPelvora.h"
 #include "parameters/company/UParametrosBO.h"
 #include "platform/EBase.h"
 
@@ -565,6 +566,19 @@ bool TCondicaoPagamentoDAO::PrazoAVista(TFbConexao &pConexao, const QString &vCo
         for (const TParcelas &parcela : *ColParcelas)
             if (parcela.DataVencimento.date() == DataMovimento)
                 return true;
+    return false;
+}
+
+bool TCondicaoPagamentoDAO::PrazoAVista(TFbConexao &pConexao, const QString &vCodPrazo,
+                                        const QDate &DataMovimento,
+                                        const TFormaPagamentoPelvora &FormaPagamentoPelvora)
+{
+    if (PrazoAVista(pConexao, vCodPrazo, DataMovimento,
+                    &FormaPagamentoPelvora.Receber.ColecaoParcelas))
+        return true;
+    for (const TFormaConvenio &convenio : FormaPagamentoPelvora.ListaConvenio.Itens)
+        if (PrazoAVista(pConexao, convenio.CodPrazo))
+            return true;
     return false;
 }
 

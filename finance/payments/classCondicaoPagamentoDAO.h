@@ -11,6 +11,7 @@
 #include <memory>
 
 class TFbConexao;
+class TFormaPagamentoPelvora;
 class TQueryBdeDbExpress;
 
 struct TInformacaoAdicional
@@ -110,6 +111,11 @@ public:
     static bool PrazoAVista(TFbConexao &pConexao, const QString &vCodPrazo,
                             const QDate &DataMovimento,
                             const classCondicaoPagamento::TColParcelas *ColParcelas);
+    /// The same over the summary's receivable instalments; also at sight when the term of one
+    /// of its agreement lines is.
+    static bool PrazoAVista(TFbConexao &pConexao, const QString &vCodPrazo,
+                            const QDate &DataMovimento,
+                            const TFormaPagamentoPelvora &FormaPagamentoPelvora);
 
     /// "A".."Z", "AA".. as spreadsheet columns.
     static QString FLetraParcela(int Numero);

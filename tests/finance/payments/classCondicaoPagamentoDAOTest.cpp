@@ -1,6 +1,7 @@
 #include "finance/payments/classCondicaoPagamentoDAO.h"
 
 #include "core/session/USessao.h"
+#include "finance/payments/classFormaPagamentoPelvora.h"
 #include "parameters/company/UParametrosBO.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/MensagemDeErro.h"
@@ -185,6 +186,19 @@ TEST_F(TCondicaoPagamentoDAOTest, PrazoAVista)
         TCondicaoPagamentoDAO::PrazoAVista(con, u"030"_s, QDate(2025, 1, 10), &lista));
     EXPECT_FALSE(
         TCondicaoPagamentoDAO::PrazoAVista(con, u"030"_s, QDate(2025, 1, 11), &lista));
+
+    // The summary: its receivable instalments, then the terms of its agreement lines.
+    TFormaPagamentoPelvora fp;
+    fp.Receber.ColecaoParcelas = lista;
+    EXPECT_TRUE(TCondicaoPagamentoDAO::PrazoAVista(con, u"030"_s, QDate(2025, 1, 10), fp));
+    EXPECT_FALSE(TCondicaoPagamentoDAO::PrazoAVista(con, u"030"_s, QDate(2025, 1, 11), fp));
+    TFormaConvenio convenio;
+    convenio.CodPrazo = u"003"_s;
+    fp.ListaConvenio.Itens = {convenio, TFormaConvenio()};
+    EXPECT_FALSE(TCondicaoPagamentoDAO::PrazoAVista(con, u"030"_s, QDate(2025, 1, 11), fp));
+    convenio.CodPrazo = u"000"_s;
+    fp.ListaConvenio.Itens.push_back(convenio);
+    EXPECT_TRUE(TCondicaoPagamentoDAO::PrazoAVista(con, u"030"_s, QDate(2025, 1, 11), fp));
 }
 
 TEST_F(TCondicaoPagamentoDAOTest, VendaAVistaLiquidaNaGeracao)
