@@ -52,9 +52,21 @@ private:
 
 struct TCondicaoPagamentoDAO::TPreparadas
 {
-    QHash<QByteArray, std::shared_ptr<TQueryBdeDbExpress>> Consultas;
     QSet<QString> Existentes; ///< "type|code" of the document's receivables already stored
     qint64 Sequencia = 0;     ///< next number of the block drawn from G_ENCELIQ
+};
+
+// Inside one transaction the parameters, terms and operation types the engine reads do not
+// change under it, so a caller that makes one engine per document pays the reads and the
+// statement preparations once.
+struct TCondicaoPagamentoDAO::TCompartilhado
+{
+    quint64 Transacao = 0; ///< 0: the engine's own, outside any transaction
+    QHash<QByteArray, std::shared_ptr<TQueryBdeDbExpress>> Consultas;
+    std::unique_ptr<TParametros> Parametros;
+    QHash<QString, std::optional<TRecordCondPag>> CondPag; ///< none: no such term
+    QHash<QString, TRecordCdOperc> CdOperc;
+    bool NumOrdConferido = false; ///< the numbering procedure exists
 };
 
 namespace {
@@ -93,23 +105,40 @@ QString acaoLog(const QString &pAcao)
 
 } // namespace
 
+// Kept by connection. Transaction numbers are unique in the process, so the entry of a closed
+// connection is never taken for another's.
+std::shared_ptr<TCondicaoPagamentoDAO::TCompartilhado>
+TCondicaoPagamentoDAO::compartilhado(TFbConexao &pConexao)
+{
+    if (!pConexao.EmTransacao())
+        return std::make_shared<TCompartilhado>();
+    thread_local QHash<const TFbConexao *, std::shared_ptr<TCompartilhado>> porConexao;
+    std::shared_ptr<TCompartilhado> &atual = porConexao[&pConexao];
+    if (!atual || atual->Transacao != pConexao.NumeroTransacao()) {
+        atual = std::make_shared<TCompartilhado>();
+        atual->Transacao = pConexao.NumeroTransacao();
+    }
+    return atual;
+}
+
 TCondicaoPagamentoDAO::TCondicaoPagamentoDAO(TFbConexao &pConexao)
     : MConexao(pConexao)
     , m_preparadas(std::make_unique<TPreparadas>())
+    , m_compartilhado(compartilhado(pConexao))
 {}
 
 TCondicaoPagamentoDAO::~TCondicaoPagamentoDAO() = default;
 
 TCondicaoPagamentoDAO::TParametros &TCondicaoPagamentoDAO::parametros()
 {
-    if (!m_parametros)
-        m_parametros = std::make_unique<TParametros>(MConexao);
-    return *m_parametros;
+    if (!m_compartilhado->Parametros)
+        m_compartilhado->Parametros = std::make_unique<TParametros>(MConexao);
+    return *m_compartilhado->Parametros;
 }
 
-TQueryBdeDbExpress &TCondicaoPagamentoDAO::preparada(const char *pNome, const QString &pSql)
+TQueryBdeDbExpress &TCondicaoPagamentoDAO::preparada(const QByteArray &pNome, const QString &pSql)
 {
-    auto &consulta = m_preparadas->Consultas[QByteArray(pNome)];
+    auto &consulta = m_compartilhado->Consultas[pNome];
     if (!consulta) {
         consulta = std::make_shared<TQueryBdeDbExpress>(MConexao);
         consulta->SQL(pSql);
@@ -218,35 +247,54 @@ void TCondicaoPagamentoDAO::PCarregaCondPag(const QString &CodPrazo)
 {
     if (CodPrazo.trimmed().isEmpty())
         return;
-    QStringList colunas{u"CODFORMA"_s,       u"VENCERNODIA"_s,     u"CARENCIA"_s,
-                        u"NUMPARCELAS"_s,    u"TIPOVENDA"_s,       u"TIPOINTEGRACAO"_s,
-                        u"DIASCOMPENSACAO"_s, u"INTERVALODIASPARCELAS"_s};
-    for (int k = 1; k <= 12; ++k)
-        colunas << u"PRAZO%1"_s.arg(k) << u"PERCENT%1"_s.arg(k);
-    TQueryBdeDbExpress &qry =
-        preparada("condpag", u"SELECT %1 FROM CONDPAG WHERE CODPRAZO = :CODPRAZO"_s.arg(
-                                 colunas.join(u", "_s)));
-    qry.ParamByName(u"CODPRAZO"_s).AsString(CodPrazo);
-    qry.Open();
-    PrazoPagamento.Existe = !qry.Eof();
-    if (!qry.Eof()) {
-        PrazoPagamento.CodFormaPgto = qry.FieldByName(u"CODFORMA"_s).AsString();
-        bool inteiro = false;
-        const int dia = qry.FieldByName(u"VENCERNODIA"_s).AsString().trimmed().toInt(&inteiro);
-        PrazoPagamento.VencerNoDia = inteiro ? dia : 0;
-        PrazoPagamento.Carencia = qry.FieldByName(u"CARENCIA"_s).AsInteger();
-        PrazoPagamento.NumeroParcelas = qry.FieldByName(u"NUMPARCELAS"_s).AsInteger();
-        PrazoPagamento.TipoVenda = qry.FieldByName(u"TIPOVENDA"_s).AsInteger();
-        PrazoPagamento.TipoIntegracao = qry.FieldByName(u"TIPOINTEGRACAO"_s).AsInteger();
-        PrazoPagamento.DiasCompensacao = qry.FieldByName(u"DIASCOMPENSACAO"_s).AsInteger();
-        PrazoPagamento.IntervaloDiasParcelas =
-            qry.FieldByName(u"INTERVALODIASPARCELAS"_s).AsInteger();
-        for (int k = 0; k < 12; ++k) {
-            PrazoPagamento.Prazo[k] = qry.FieldByName(u"PRAZO%1"_s.arg(k + 1)).AsInteger();
-            PrazoPagamento.Percent[k] = qry.FieldByName(u"PERCENT%1"_s.arg(k + 1)).AsFloat();
+    auto lida = m_compartilhado->CondPag.constFind(CodPrazo);
+    if (lida == m_compartilhado->CondPag.constEnd()) {
+        QStringList colunas{u"CODFORMA"_s,       u"VENCERNODIA"_s,     u"CARENCIA"_s,
+                            u"NUMPARCELAS"_s,    u"TIPOVENDA"_s,       u"TIPOINTEGRACAO"_s,
+                            u"DIASCOMPENSACAO"_s, u"INTERVALODIASPARCELAS"_s};
+        for (int k = 1; k <= 12; ++k)
+            colunas << u"PRAZO%1"_s.arg(k) << u"PERCENT%1"_s.arg(k);
+        TQueryBdeDbExpress &qry =
+            preparada("condpag", u"SELECT %1 FROM CONDPAG WHERE CODPRAZO = :CODPRAZO"_s.arg(
+                                     colunas.join(u", "_s)));
+        qry.ParamByName(u"CODPRAZO"_s).AsString(CodPrazo);
+        qry.Open();
+        std::optional<TRecordCondPag> linha;
+        if (!qry.Eof()) {
+            TRecordCondPag &p = linha.emplace();
+            p.CodFormaPgto = qry.FieldByName(u"CODFORMA"_s).AsString();
+            bool inteiro = false;
+            const int dia = qry.FieldByName(u"VENCERNODIA"_s).AsString().trimmed().toInt(&inteiro);
+            p.VencerNoDia = inteiro ? dia : 0;
+            p.Carencia = qry.FieldByName(u"CARENCIA"_s).AsInteger();
+            p.NumeroParcelas = qry.FieldByName(u"NUMPARCELAS"_s).AsInteger();
+            p.TipoVenda = qry.FieldByName(u"TIPOVENDA"_s).AsInteger();
+            p.TipoIntegracao = qry.FieldByName(u"TIPOINTEGRACAO"_s).AsInteger();
+            p.DiasCompensacao = qry.FieldByName(u"DIASCOMPENSACAO"_s).AsInteger();
+            p.IntervaloDiasParcelas = qry.FieldByName(u"INTERVALODIASPARCELAS"_s).AsInteger();
+            for (int k = 0; k < 12; ++k) {
+                p.Prazo[k] = qry.FieldByName(u"PRAZO%1"_s.arg(k + 1)).AsInteger();
+                p.Percent[k] = qry.FieldByName(u"PERCENT%1"_s.arg(k + 1)).AsFloat();
+            }
         }
+        qry.Close();
+        lida = m_compartilhado->CondPag.insert(CodPrazo, linha);
     }
-    qry.Close();
+    // A term without its row leaves what was loaded before, as a read that finds nothing.
+    PrazoPagamento.Existe = lida->has_value();
+    if (const std::optional<TRecordCondPag> &linha = *lida) {
+        PrazoPagamento.CodFormaPgto = linha->CodFormaPgto;
+        PrazoPagamento.VencerNoDia = linha->VencerNoDia;
+        PrazoPagamento.Carencia = linha->Carencia;
+        PrazoPagamento.NumeroParcelas = linha->NumeroParcelas;
+        PrazoPagamento.TipoVenda = linha->TipoVenda;
+        PrazoPagamento.TipoIntegracao = linha->TipoIntegracao;
+        PrazoPagamento.DiasCompensacao = linha->DiasCompensacao;
+        PrazoPagamento.IntervaloDiasParcelas = linha->IntervaloDiasParcelas;
+        std::copy(std::begin(linha->Prazo), std::end(linha->Prazo), std::begin(PrazoPagamento.Prazo));
+        std::copy(std::begin(linha->Percent), std::end(linha->Percent),
+                  std::begin(PrazoPagamento.Percent));
+    }
     PrazoPagamento.DiasDePrazo = 0;
     PrazoPagamento.PercentualPrazo = 0;
 }
@@ -255,13 +303,20 @@ void TCondicaoPagamentoDAO::PCarregaCdOperc(const QString &CodOper)
 {
     if (CodOper.trimmed().isEmpty())
         return;
-    TQueryBdeDbExpress &qry =
-        preparada("cdoperc", u"SELECT GERAREC, GERAPAGAR FROM CDOPERC WHERE CODOPER = :CODOPER"_s);
-    qry.ParamByName(u"CODOPER"_s).AsString(CodOper);
-    qry.Open();
-    CdOperc.GeraRec = !qry.Eof() && sim(qry.FieldByName(u"GERAREC"_s).AsString());
-    CdOperc.GeraPagar = !qry.Eof() && sim(qry.FieldByName(u"GERAPAGAR"_s).AsString());
-    qry.Close();
+    auto lido = m_compartilhado->CdOperc.constFind(CodOper);
+    if (lido == m_compartilhado->CdOperc.constEnd()) {
+        TQueryBdeDbExpress &qry = preparada(
+            "cdoperc", u"SELECT GERAREC, GERAPAGAR FROM CDOPERC WHERE CODOPER = :CODOPER"_s);
+        qry.ParamByName(u"CODOPER"_s).AsString(CodOper);
+        qry.Open();
+        TRecordCdOperc linha = CdOperc;
+        linha.GeraRec = !qry.Eof() && sim(qry.FieldByName(u"GERAREC"_s).AsString());
+        linha.GeraPagar = !qry.Eof() && sim(qry.FieldByName(u"GERAPAGAR"_s).AsString());
+        qry.Close();
+        lido = m_compartilhado->CdOperc.insert(CodOper, linha);
+    }
+    CdOperc.GeraRec = lido->GeraRec;
+    CdOperc.GeraPagar = lido->GeraPagar;
 }
 
 void TCondicaoPagamentoDAO::PCarregaCartCon(const QString &Codigo)
@@ -586,10 +641,19 @@ bool TCondicaoPagamentoDAO::PrazoAVista(TFbConexao &pConexao, const QString &vCo
 
 QString TCondicaoPagamentoDAO::FGeraNumOrd()
 {
-    TStoredProcBdeDbExpress proc(MConexao);
-    proc.StoredProcName(u"PGERANUMORD"_s);
-    proc.ExecProc();
-    return u"%1"_s.arg(proc.ParamByName(u"NUM"_s).AsInteger(), 12, 10, QChar(u'0'));
+    // The procedure is looked up once, for the clear message of a database without it; then
+    // its call stays prepared.
+    if (!m_compartilhado->NumOrdConferido) {
+        TStoredProcBdeDbExpress proc(MConexao);
+        proc.StoredProcName(u"PGERANUMORD"_s);
+        proc.ParamByName(u"NUM"_s);
+        m_compartilhado->NumOrdConferido = true;
+    }
+    TQueryBdeDbExpress &qry = preparada("numord", u"EXECUTE PROCEDURE PGERANUMORD"_s);
+    qry.Open();
+    const int numero = qry.FieldByName(u"NUM"_s).AsInteger();
+    qry.Close();
+    return u"%1"_s.arg(numero, 12, 10, QChar(u'0'));
 }
 
 bool TCondicaoPagamentoDAO::FExisteReceber(const QString &, const QString &,
@@ -654,10 +718,10 @@ void TCondicaoPagamentoDAO::PGeraReceber(TCondicaoPagamento &objCondicao, int vf
         QStringList marcadores;
         for (qsizetype i = 0; i < codigos.size(); ++i)
             marcadores << u":D%1"_s.arg(i);
-        TQueryBdeDbExpress existentes(MConexao);
-        existentes.SQL(u"SELECT TIPODOCTO, CODDOCTO FROM DOCUREC WHERE CODEMPRESA = :CODEMPRESA "
-                       "AND CODCLIENTE = :CODCLIENTE AND CODDOCTO IN (%1)"_s.arg(
-                           marcadores.join(u", "_s)));
+        TQueryBdeDbExpress &existentes = preparada(
+            "existentes" + QByteArray::number(codigos.size()),
+            u"SELECT TIPODOCTO, CODDOCTO FROM DOCUREC WHERE CODEMPRESA = :CODEMPRESA "
+            "AND CODCLIENTE = :CODCLIENTE AND CODDOCTO IN (%1)"_s.arg(marcadores.join(u", "_s)));
         existentes.ParamByName(u"CODEMPRESA"_s).AsString(objCondicao.CodEmpresa);
         existentes.ParamByName(u"CODCLIENTE"_s).AsString(objCondicao.CodAgente);
         for (qsizetype i = 0; i < codigos.size(); ++i)
@@ -665,11 +729,14 @@ void TCondicaoPagamentoDAO::PGeraReceber(TCondicaoPagamento &objCondicao, int vf
         for (existentes.Open(); !existentes.Eof(); existentes.Next())
             m_preparadas->Existentes.insert(existentes.Fields(0).AsString().trimmed() + u'|'
                                             + existentes.Fields(1).AsString().trimmed());
+        existentes.Close();
         // One block of liquidation numbers, one per instalment.
-        TQueryBdeDbExpress gerador(MConexao);
-        gerador.SQL(u"SELECT GEN_ID(G_ENCELIQ, %1) AS ULTIMA FROM RDB$DATABASE"_s.arg(quantidade));
+        TQueryBdeDbExpress &gerador = preparada(
+            "gerador" + QByteArray::number(quantidade),
+            u"SELECT GEN_ID(G_ENCELIQ, %1) AS ULTIMA FROM RDB$DATABASE"_s.arg(quantidade));
         gerador.Open();
         m_preparadas->Sequencia = gerador.FieldByName(u"ULTIMA"_s).AsLargeInt() - quantidade + 1;
+        gerador.Close();
     }
 
     for (qsizetype i = 0; i < quantidade; ++i) {

@@ -4,6 +4,7 @@
 // (DOCUREC, MOVIREC, ENCELIQ) or payables (DOCUPAG, MOVIPAG).
 #include "finance/payments/classCondicaoPagamento.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -171,13 +172,19 @@ private:
     /// Among the receivables of the document found by the last generation.
     bool FExisteReceber(const QString &CodEmpresa, const QString &CodCliente,
                         const QString &TipoDocto, const QString &CodDocto);
-    /// The statement kept prepared for the engine's life under this name.
-    TQueryBdeDbExpress &preparada(const char *pNome, const QString &pSql);
+    /// The statement kept prepared under this name: for the engine's life, and inside a
+    /// transaction for every engine of that transaction on the connection.
+    TQueryBdeDbExpress &preparada(const QByteArray &pNome, const QString &pSql);
     TParametros &parametros();
 
     TFbConexao &MConexao; // not owned
     QString m_mensagemCancelamento;
-    std::unique_ptr<TParametros> m_parametros;
     struct TPreparadas;
     std::unique_ptr<TPreparadas> m_preparadas;
+    /// What the engines of one transaction read once: the statements, the parameters and the
+    /// payment terms and operation types already loaded.
+    struct TCompartilhado;
+    std::shared_ptr<TCompartilhado> m_compartilhado;
+    /// The connection's for its open transaction; a new one outside a transaction.
+    static std::shared_ptr<TCompartilhado> compartilhado(TFbConexao &pConexao);
 };

@@ -240,6 +240,31 @@ TEST_F(TCondicaoPagamentoDAOTest, ParametroDoisPulaAParcelaAVista)
               QStringList{u"1"_s});
 }
 
+TEST_F(TCondicaoPagamentoDAOTest, UmMotorPorDocumentoNaMesmaTransacao)
+{
+    TFbConexao &con = banco.Conexao();
+    const auto gera = [&](const QString &pDocumento) {
+        TCondicaoPagamento c = condicao(u"003"_s, 90, dia(2025, 1, 10));
+        c.Documento = pDocumento;
+        TCondicaoPagamentoDAO(con).PGeraReceber(c, 0, false);
+    };
+    con.IniciaTransacao();
+    gera(u"A1"_s);
+    gera(u"A2"_s);
+    con.ConfirmaTransacao();
+    EXPECT_EQ(linhas(u"SELECT CODDOCTO FROM DOCUREC ORDER BY CODDOCTO"_s),
+              (QStringList{u"A1-A"_s, u"A1-B"_s, u"A1-C"_s, u"A2-A"_s, u"A2-B"_s, u"A2-C"_s}));
+
+    // A later transaction reads the term again.
+    banco.Executa(u"UPDATE CONDPAG SET NUMPARCELAS = 2 WHERE CODPRAZO = '003'"_s);
+    con.IniciaTransacao();
+    gera(u"B1"_s);
+    con.ConfirmaTransacao();
+    EXPECT_EQ(linhas(u"SELECT CODDOCTO FROM DOCUREC WHERE CODDOCTO STARTING 'B1' "
+                     "ORDER BY CODDOCTO"_s),
+              (QStringList{u"B1-A"_s, u"B1-B"_s}));
+}
+
 TEST_F(TCondicaoPagamentoDAOTest, FalhaNoMovimentoNaoDeixaNada)
 {
     TCondicaoPagamento c = condicao(u"003"_s, 90, dia(2025, 1, 10));
