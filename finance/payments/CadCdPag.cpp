@@ -8,6 +8,7 @@
 #include "core/data/Util.Conexao.h"
 #include "core/funcoes/funcoes.Auditoria.h"
 #include "core/net/uThreadDataAnalyticsRest.h"
+#include "core/session/USessao.h"
 #include "core/ui/Protegido.h"
 #include "core/ui/uMessageUtil.h"
 #include "parameters/company/UParametrosBO.h"
@@ -692,6 +693,14 @@ bool TCadCdPra::validaCampos()
     for (int k = 0; k < 12; ++k)
         if (!regraPrazos(k))
             return false;
+    if (!rgTipoIntegracao->isHidden()) {
+        const int tipoIntegracao = rgTipoIntegracao->currentIndex() + 1;
+        for (QLineEdit *c : {CodBanco, CodAgen, Conta})
+            if (tipoIntegracao == 1 && !contaExit(c))
+                return false;
+        if (tipoIntegracao == 2 && !contaExit(ContaCxa))
+            return false;
+    }
     if (!CodForma->text().trimmed().isEmpty()) {
         TQueryBdeDbExpress qry(vConexao);
         qry.SQL(u"SELECT FIRST 1 1 FROM FORPGTO WHERE CODFORMA = :CODFORMA"_s);
@@ -704,6 +713,58 @@ bool TCadCdPra::validaCampos()
         }
     }
     return validaDesativacao();
+}
+
+bool TCadCdPra::contaExit(QLineEdit *pCampo)
+{
+    const QString codigo = pCampo->text().trimmed();
+    if (codigo.isEmpty())
+        return true;
+    const auto recusa = [pCampo](const QString &pMensagem) {
+        TMessageUtil::Alerta(pMensagem, pCampo);
+        pCampo->clear();
+        return false;
+    };
+    TQueryBdeDbExpress qry(vConexao);
+    if (pCampo == CodBanco) {
+        qry.SQL(u"SELECT FIRST 1 1 FROM BANCOS WHERE CODBANCO = :CODBANCO"_s);
+    } else if (pCampo == CodAgen) {
+        qry.SQL(u"SELECT FIRST 1 1 FROM AGENCIA WHERE CODBANCO = :CODBANCO "
+                "AND CODAGEN = :CODAGEN"_s);
+        qry.ParamByName(u"CODAGEN"_s).AsString(codigo);
+    } else if (pCampo == Conta) {
+        qry.SQL(u"SELECT FIRST 1 CODEMPRESA FROM CONTAS WHERE CODBANCO = :CODBANCO "
+                "AND CODAGEN = :CODAGEN AND CONTA = :CONTA"_s);
+        qry.ParamByName(u"CODAGEN"_s).AsString(CodAgen->text().trimmed());
+        qry.ParamByName(u"CONTA"_s).AsString(codigo);
+    } else if (pCampo == ContaCxa) {
+        qry.SQL(u"SELECT FIRST 1 1 FROM PCONTAS WHERE CONTACX = :CONTACX"_s);
+        qry.ParamByName(u"CONTACX"_s).AsString(codigo);
+    } else {
+        return true;
+    }
+    if (pCampo != ContaCxa)
+        qry.ParamByName(u"CODBANCO"_s).AsString(CodBanco->text().trimmed());
+    qry.Open();
+    if (qry.Eof()) {
+        if (pCampo == CodBanco)
+            return recusa(u"Banco Inválido !"_s);
+        if (pCampo == CodAgen)
+            return recusa(u"Agência Inválida !"_s);
+        if (pCampo == Conta)
+            return recusa(u"Conta Inválida !"_s);
+        return recusa(u"Conta Caixa Não Cadastrada ou Inválida!"_s);
+    }
+    if (pCampo == Conta) {
+        const QString empresa = qry.FieldByName(u"CODEMPRESA"_s).AsString().trimmed();
+        if (empresa.isEmpty())
+            return recusa(u"A Empresa desta Conta não foi inicializada !"_s);
+        TSessao &sessao = TSessao::getInstancia();
+        const QString logada = sessao.VerificaFilialLogada() ? sessao.Filial().Codempresa : QString();
+        if (empresa != u"ZZ"_s && empresa != logada.trimmed())
+            return recusa(u"A Empresa desta Conta é diferente da Empresa atual !"_s);
+    }
+    return true;
 }
 
 bool TCadCdPra::validaDesativacao()
@@ -1018,6 +1079,14 @@ bool TCadCdPra::eventFilter(QObject *pObjeto, QEvent *pEvento)
     }
     if ((pObjeto == NumParcelas || pObjeto == edtInterParcelas) && tecla->key() == Qt::Key_Minus)
         return true;
+    for (QLineEdit *c : {CodBanco, CodAgen, Conta, ContaCxa})
+        if (pObjeto == c && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+            protegido(this, [this, c] {
+                if (contaExit(c))
+                    focusNextChild();
+            });
+            return true;
+        }
     if (pObjeto == CodPrazo && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
         protegido(this, [this] {
             if (CodPrazoExit(true) && MOpcao == u"I"_s)

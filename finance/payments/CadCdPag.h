@@ -84,6 +84,9 @@ private:
     void PExclui(bool pNaSaida);
     bool regraPrazos(int pIndice);
     bool validaCampos();
+    /// The exit check of a bank, agency, account or cash-account field: an unknown code (or an
+    /// account of another branch) is told and cleared. True for an empty field or another one.
+    bool contaExit(QLineEdit *pCampo);
     bool validaDesativacao();
     void BtOkClick();
     void BtCancelarClick();

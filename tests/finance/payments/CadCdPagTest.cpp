@@ -140,4 +140,48 @@ TEST_F(TCadCdPraTest, ExclusaoPelaTeclaDeleteComAsMesmasRegras)
     EXPECT_EQ(prazos(), (QStringList{u"000|À VISTA|0|0"_s, u"006|SEIS||"_s}));
 }
 
+TEST_F(TCadCdPraTest, ContasDaIntegracaoConferidasNaSaida)
+{
+    banco.Executa({u"INSERT INTO BANCOS (CODBANCO, NOMEBANCO) VALUES ('001', 'BANCO')"_s,
+                   u"INSERT INTO AGENCIA (CODBANCO, CODAGEN, NOMEAGEN) VALUES ('001', '1234', 'A')"_s,
+                   u"INSERT INTO CONTAS (CODBANCO, CODAGEN, CONTA, CODEMPRESA) "
+                   "VALUES ('001', '1234', '55', '02')"_s,
+                   u"INSERT INTO CONTAS (CODBANCO, CODAGEN, CONTA) VALUES ('001', '1234', '77')"_s,
+                   u"INSERT INTO CONTAS (CODBANCO, CODAGEN, CONTA, CODEMPRESA) "
+                   "VALUES ('001', '1234', '66', 'ZZ')"_s,
+                   u"INSERT INTO PCONTAS (CONTACX, DESCRICAO) VALUES ('1010001', 'CAIXA')"_s});
+    TCadCdPra tela(banco.Conexao());
+    tela.show();
+    tela.BtInc->click();
+    const struct
+    {
+        QLineEdit *campo;
+        QString codigo;
+        QString alerta; // empty: accepted
+    } casos[] = {
+        {tela.CodBanco, u"999"_s, u"Banco Inválido !"_s},
+        {tela.CodBanco, u"001"_s, {}},
+        {tela.CodAgen, u"9"_s, u"Agência Inválida !"_s},
+        {tela.CodAgen, u"1234"_s, {}},
+        {tela.Conta, u"88"_s, u"Conta Inválida !"_s},
+        {tela.Conta, u"77"_s, u"A Empresa desta Conta não foi inicializada !"_s},
+        {tela.Conta, u"55"_s, u"A Empresa desta Conta é diferente da Empresa atual !"_s},
+        {tela.Conta, u"66"_s, {}},
+        {tela.ContaCxa, u"1010009"_s, u"Conta Caixa Não Cadastrada ou Inválida!"_s},
+        {tela.ContaCxa, u"1010001"_s, {}},
+    };
+    for (const auto &caso : casos) {
+        mensagens.limpa();
+        caso.campo->setText(caso.codigo);
+        tecla(caso.campo, Qt::Key_Return);
+        if (caso.alerta.isEmpty()) {
+            EXPECT_TRUE(mensagens.alertas().isEmpty()) << caso.codigo.toStdString();
+            EXPECT_EQ(caso.campo->text(), caso.codigo);
+        } else {
+            EXPECT_EQ(mensagens.alertas(), QStringList{caso.alerta}) << caso.codigo.toStdString();
+            EXPECT_TRUE(caso.campo->text().isEmpty()); // a refused code is cleared
+        }
+    }
+}
+
 } // namespace
