@@ -290,4 +290,39 @@ TEST_F(TEstoqueBOTest, ItemDeLotesReservadoSoComTodosOsLotes)
     EXPECT_TRUE(bo.ItemReservado(*item, false, false));
 }
 
+TEST_F(TEstoqueBOTest, BaixaSoPelaOperacaoQueMoveEstoque)
+{
+    banco.Executa({u"INSERT INTO PARAFAT (ATUALIZARPC) SELECT 'S' FROM RDB$DATABASE WHERE NOT "
+                   "EXISTS (SELECT 1 FROM PARAFAT)"_s,
+                   u"INSERT INTO PARACAD (DEVOLUCAOMANTERPRECOCUSTOMEDIO) SELECT 'N' FROM "
+                   "RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM PARACAD)"_s});
+    auto vendido = itemDeGrade(u"0001"_s, 2, 1);
+    vendido->PrecoVenda = 10;
+    auto cancelado = itemDeGrade(u"0002"_s, 3, 2);
+    cancelado->Status = TStatusItem::tsCancelado;
+    venda.Itens()->Adicionar(vendido);
+    venda.Itens()->Adicionar(cancelado);
+    const QString movimentos =
+        u"SELECT CODGRADE, CAST(QUANTIDADE * 1000 AS INTEGER) FROM MVGERAL WHERE "
+        "DOCUMENTO = '00000001' ORDER BY CODGRADE"_s;
+
+    venda.Cabecalho()->Operacao->Atualest = u"N"_s;
+    EXPECT_FALSE(bo.BaixaEstoqueVenda(venda));
+    EXPECT_TRUE(consulta(movimentos).isEmpty());
+
+    venda.Cabecalho()->Operacao->Atualest = u"S"_s;
+    EXPECT_TRUE(bo.BaixaEstoqueVenda(venda));
+    EXPECT_EQ(consulta(movimentos), QStringList{u"0001|2000"_s});
+
+    // Lots are lowered only by a billed DAV.
+    auto lote = itemDeLote({u"L1"_s}, 1);
+    try {
+        bo.BaixaEstoqueItem(*lote);
+        FAIL();
+    } catch (const EBase &e) {
+        EXPECT_EQ(e.Message(), u"Esta rotina não suporta baixa de estoque de produtos com lote."_s);
+    }
+}
+
 } // namespace
+
