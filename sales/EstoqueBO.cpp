@@ -537,7 +537,7 @@ void TEstoqueBO::ReservaLote(TItem &pItem, bool pDeletaTudo) const
 void TEstoqueBO::ReservaSerie(TItem &pItem) const
 {
     try {
-        const TColContser *series = pItem.Series();
+        TColContser *series = pItem.Series();
         if (!series || !pItem.Venda)
             return;
         const TPedidoc &cabecalho = *pItem.Venda->Cabecalho();
@@ -546,12 +546,17 @@ void TEstoqueBO::ReservaSerie(TItem &pItem) const
         contser.LimpaReservaDeContserDoProduto(cabecalho.Tipopedido, cabecalho.Codpedido, filial,
                                                pItem.Produto->Codprod, pItem.IdItem());
         DeletaMvUsoSerial(*pItem.Venda, pItem);
-        for (const TContser &serie : *series) {
-            if (contser.VerificaSerieReservada(&serie, serie.Doctoreserva, serie.Tipodocreserva))
+        for (TContser &serie : *series) {
+            // A serial that carries no reserving document is free.
+            if (!serie.Doctoreserva.trimmed().isEmpty()
+                && contser.VerificaSerieReservada(&serie, serie.Doctoreserva, serie.Tipodocreserva))
                 throw EBase(u"Já existe uma reserva com a série que está sendo utilizada no "
                             "produto '%1'."_s.arg(serie.Codprod));
             contser.FUpdateReservaSerieDAV(cabecalho.Tipopedido, cabecalho.Codpedido, serie,
                                            pItem.IdItem());
+            serie.Tipodocreserva = cabecalho.Tipopedido;
+            serie.Doctoreserva = cabecalho.Codpedido;
+            serie.Id_Item_Reserva = pItem.IdItem();
             InsereMvUsoSerial(*pItem.Venda, pItem, serie.Numserie);
         }
     } catch (const std::exception &e) {
@@ -641,12 +646,17 @@ void TEstoqueBO::DeletaReserva(TItem &pItem, bool pSomenteSerieLote, bool pDelet
         }
     } else if (pItem.Produto->TipoEstoque == tpSerie) {
         try {
-            if (const TColContser *series = pItem.Series()) {
+            if (TColContser *series = pItem.Series()) {
                 const TContserDaoImpl contser(vConexao);
-                for (const TContser &serie : *series) {
-                    if (contser.VerificaSerieReservada(&serie, serie.Doctoreserva,
-                                                       serie.Tipodocreserva))
-                        contser.FUpdateReservaSerieDAV(QString(), QString(), serie, pItem.IdItem());
+                for (TContser &serie : *series) {
+                    if (serie.Doctoreserva.trimmed().isEmpty()
+                        || !contser.VerificaSerieReservada(&serie, serie.Doctoreserva,
+                                                           serie.Tipodocreserva))
+                        continue;
+                    contser.FUpdateReservaSerieDAV(QString(), QString(), serie, pItem.IdItem());
+                    serie.Tipodocreserva.clear();
+                    serie.Doctoreserva.clear();
+                    serie.Id_Item_Reserva = 0;
                 }
             }
         } catch (const std::exception &e) {

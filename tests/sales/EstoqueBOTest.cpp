@@ -324,5 +324,47 @@ TEST_F(TEstoqueBOTest, BaixaSoPelaOperacaoQueMoveEstoque)
     }
 }
 
-} // namespace
+TEST_F(TEstoqueBOTest, SerieReservadaPeloItemEDepoisLiberada)
+{
+    banco.Executa({u"UPDATE OR INSERT INTO PRODUTO (CODPROD, DESCRICAO, CONTROLESERIE) "
+                   "VALUES ('000003', 'CELULAR', 'S') MATCHING (CODPROD)"_s,
+                   u"DELETE FROM CONTSER WHERE CODPROD = '000003'"_s,
+                   u"INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, "
+                   "CODIGOAGENTE, MOVATUAL) VALUES ('S1', '000003', '01', '01', 'NF1', '000001', "
+                   "'S')"_s});
+    const auto estoque = bo.getSerie(TCondicao(u"CODPROD = '000003'"_s));
+    ASSERT_TRUE(estoque);
+    auto item = std::make_shared<TItem>();
+    item->Venda = &venda;
+    item->Produto = std::make_shared<TProduto>();
+    item->Produto->Codprod = u"000003"_s;
+    item->Produto->Controleserie = u"S"_s;
+    item->Produto->TipoEstoque = tpSerie;
+    item->Quantidade = 1;
+    item->IdItem(4);
+    item->EstoqueVariacao = *estoque;
+    EXPECT_FALSE(bo.ItemReservado(*item, false, false));
 
+    bo.ReservaItem(*item, false, false, false);
+    EXPECT_TRUE(bo.ItemReservado(*item, false, false));
+    EXPECT_EQ(consulta(u"SELECT DOCTORESERVA, TIPODOCRESERVA, ID_ITEM_RESERVA FROM CONTSER "
+                       "WHERE NUMSERIE = 'S1'"_s),
+              QStringList{u"00000001|55|4"_s});
+    EXPECT_EQ(consulta(u"SELECT NUMSERIE, ID_ITEM FROM MVUSOSERIAL WHERE CODDOCTO = "
+                       "'00000001'"_s),
+              QStringList{u"S1|4"_s});
+
+    // Another document cannot take the serial the first one holds.
+    TVenda outra;
+    outra.Cabecalho()->Codempresa = u"01"_s;
+    outra.Cabecalho()->Tipopedido = u"55"_s;
+    outra.Cabecalho()->Codpedido = u"00000002"_s;
+    TItem daOutra = *item;
+    daOutra.Venda = &outra;
+    EXPECT_THROW(bo.ReservaItem(daOutra, false, false, false), EBase);
+
+    bo.DeletaReserva(*item, true, false, false);
+    EXPECT_FALSE(bo.ItemReservado(*item, false, false));
+}
+
+} // namespace
