@@ -897,11 +897,11 @@ void TEstoqueBO::GravaMovimentoEstoque(const TItem &pItem) const
         const TPedidoc &cabecalho = *pItem.Venda->Cabecalho();
         const QDate data = pItem.Venda->TipoDAV() == tpDavFaturado ? DataEstoqueDAV(pItem)
                                                                    : TSessao::get().DataMov();
-        TProceduresBD::get().Grava_MvGeral_Com_Id(
-            filialDoCabecalhoEstoqueBO(cabecalho), produto.Codprod, grade, u"C"_s,
-            clienteDoCabecalhoEstoqueBO(cabecalho), cabecalho.Tipopedido, cabecalho.Codpedido, data,
-            pItem.IdItem(), pItem.Quantidade, 0, pItem.PrecoVenda - pItem.Desconto, 0, QString(),
-            pItem.Unidade, u"S"_s, u"S"_s, u"I"_s, &vConexao);
+        TProceduresBD::get().Grava_MvGeral(filialDoCabecalhoEstoqueBO(cabecalho), produto.Codprod,
+                                           grade, u"C"_s, clienteDoCabecalhoEstoqueBO(cabecalho),
+                                           cabecalho.Tipopedido, cabecalho.Codpedido, data,
+                                           pItem.Quantidade, 0, pItem.PrecoVenda - pItem.Desconto,
+                                           0, QString(), pItem.Unidade, u"S"_s, u"S"_s, u"I"_s);
     } catch (const std::exception &e) {
         lancaMantendoCodigos(
             u"Erro ao baixar estoque do produto: "_s + aspasEstoqueBO(produto.Codprod)
@@ -926,10 +926,10 @@ void TEstoqueBO::BaixaEstoqueItem(const QString &pCodEmpresa, const QString &pCo
             QLocale(QLocale::Portuguese, QLocale::Brazil).toDate(pData.trimmed(), u"dd/MM/yyyy"_s);
         if (!data.isValid())
             throw EBase(u"\""_s + pData + u"\" não é uma data válida."_s);
-        TProceduresBD::get().Grava_MvGeral_Com_Id(
-            pCodEmpresa, pCodProd, grade, pTipoAgente, pCodAgente, pTipoMov, pDocumento, data, 0,
-            pQuantidade, pPrecoCusto, pPrecoVenda, pPrecoEntrada, pTurno, pUnidadeSaida,
-            pConverterQuantPreco, pBaixarOutroProduto, u"I"_s, &vConexao);
+        TProceduresBD::get().Grava_MvGeral(pCodEmpresa, pCodProd, grade, pTipoAgente, pCodAgente,
+                                           pTipoMov, pDocumento, data, pQuantidade, pPrecoCusto,
+                                           pPrecoVenda, pPrecoEntrada, pTurno, pUnidadeSaida,
+                                           pConverterQuantPreco, pBaixarOutroProduto, u"I"_s);
     } catch (const std::exception &e) {
         lancaMantendoCodigos(
             u"Erro ao baixar estoque do produto: "_s + aspasEstoqueBO(pCodProd) + u" grade: "_s
