@@ -175,6 +175,15 @@ TEST_F(TEstoqueBOTest, ValidaEstoqueDescontaOQueOutrosReservaram)
     EXPECT_EQ(mensagem, u"Não foi possível encontrar o estoque do Produto 000001 - CAMISA."_s);
     EXPECT_FALSE(bo.validaEstoque(*itemDeGrade(u"0009"_s, 1, 1), u"01"_s, mensagem));
     EXPECT_EQ(mensagem, u"Não foi possível carregar os dados do estoque do produto."_s);
+    // The write-off product's free stock, a negative one counting as none.
+    auto comBaixa = itemDeGrade(u"0001"_s, 1, 1);
+    EXPECT_FALSE(bo.ValidaEstoqueProdBaixa(comBaixa.get(), u"01"_s, 1));
+    comBaixa->Produto->Codprodbaixa = u"000002"_s; // 10 in stock
+    EXPECT_TRUE(bo.ValidaEstoqueProdBaixa(comBaixa.get(), u"01"_s, 10.001));
+    EXPECT_FALSE(bo.ValidaEstoqueProdBaixa(comBaixa.get(), u"01"_s, 10.01));
+    banco.Executa(u"UPDATE COMPPROD SET QUANTBLOQUEADA = 12 WHERE CODPROD = '000002'"_s);
+    EXPECT_TRUE(bo.ValidaEstoqueProdBaixa(comBaixa.get(), u"01"_s, 0.001));
+    EXPECT_FALSE(bo.ValidaEstoqueProdBaixa(comBaixa.get(), u"01"_s, 0.002));
 }
 
 TEST_F(TEstoqueBOTest, LinhaDeReservaContaOQueJaTinha)
