@@ -23,13 +23,13 @@ namespace {
 const QString g_classePedidoi = u"TPedidoiDaoImpl"_s;
 const QString g_crPedidoi = u"\r"_s;
 
-using TMembro = std::variant<std::monostate, QString TPedidoi::*, double TPedidoi::*,
+using TMembroPedidoi = std::variant<std::monostate, QString TPedidoi::*, double TPedidoi::*,
                              int TPedidoi::*, QDateTime TPedidoi::*, bool TPedidoi::*>;
 
 struct TColunaItem
 {
     QStringView nome;
-    TMembro membro;  // empty for the three columns that name a held object
+    TMembroPedidoi membro;  // empty for the three columns that name a held object
     bool objeto;
     bool opcional;   // a column added late: read only when the result has it
 };
@@ -155,7 +155,7 @@ QStringList nomesColunas(const QStringList &pExceto = {})
     return nomes;
 }
 
-const QStringList g_chaves = {u"CODEMPRESA"_s, u"TIPOPEDIDO"_s, u"CODPEDIDO"_s, u"CODPROD"_s,
+const QStringList g_chavesPedidoi = {u"CODEMPRESA"_s, u"TIPOPEDIDO"_s, u"CODPEDIDO"_s, u"CODPROD"_s,
                               u"CODGRADE"_s,   u"SEQUENCIA"_s,  u"ID_ITEM"_s};
 
 QString condicaoChaves(const QStringList &pChaves)
@@ -184,7 +184,7 @@ TComandoItem sqlAtualizaOuInsere()
 {
     const QStringList colunas = nomesColunas();
     return {u"UPDATE OR INSERT INTO PEDIDOI (%1) VALUES (:%2) MATCHING (%3)"_s.arg(
-        colunas.join(u", "_s), colunas.join(u", :"_s), g_chaves.join(u", "_s)),
+        colunas.join(u", "_s), colunas.join(u", :"_s), g_chavesPedidoi.join(u", "_s)),
             colunas};
 }
 
@@ -199,7 +199,7 @@ TComandoItem sqlAtualiza(bool pMudaGrade)
     QStringList atribuicoes;
     for (const QString &coluna : colunas)
         atribuicoes.append(u"%1 = :%1"_s.arg(coluna));
-    QStringList chaves = g_chaves;
+    QStringList chaves = g_chavesPedidoi;
     if (pMudaGrade)
         chaves.removeAll(u"CODGRADE"_s);
     QStringList ligadas = colunas;
@@ -257,7 +257,7 @@ struct TMapaColunas
     int qtdeDevol = -1;
 };
 
-TMapaColunas mapeia(const TQueryBdeDbExpress &pQry)
+TMapaColunas mapeiaPedidoi(const TQueryBdeDbExpress &pQry)
 {
     QHash<QString, int> porNome;
     for (int i = pQry.FieldCount() - 1; i >= 0; --i)
@@ -417,7 +417,7 @@ std::optional<TColPedidoi> TPedidoiDaoImpl::leColecao(TQueryBdeDbExpress &pQry) 
     pQry.Open();
     if (pQry.Eof())
         return std::nullopt;
-    const TMapaColunas mapa = mapeia(pQry);
+    const TMapaColunas mapa = mapeiaPedidoi(pQry);
     TLeitor leitor(vConexao);
     TColPedidoi lista;
     for (; !pQry.Eof(); pQry.Next())
@@ -431,7 +431,7 @@ std::optional<TPedidoi> TPedidoiDaoImpl::lePrimeiro(TQueryBdeDbExpress &pQry) co
     if (pQry.Eof())
         return std::nullopt;
     TLeitor leitor(vConexao);
-    return leitor.le(pQry, mapeia(pQry), TLeitura::Completa);
+    return leitor.le(pQry, mapeiaPedidoi(pQry), TLeitura::Completa);
 }
 
 std::optional<TColPedidoi> TPedidoiDaoImpl::FRetornaColecao(const TCondicao &VfCondicao) const
@@ -532,7 +532,7 @@ TPedidoiDaoImpl::FRetornaColecaoComDevolucao(const TCondicao &pCondicao) const
         qry.Open();
         if (qry.Eof())
             return std::nullopt;
-        const TMapaColunas mapa = mapeia(qry);
+        const TMapaColunas mapa = mapeiaPedidoi(qry);
         TLeitor leitor(vConexao);
         TColPedidoi lista;
         for (; !qry.Eof(); qry.Next())
@@ -552,7 +552,7 @@ std::optional<TPedidoi> TPedidoiDaoImpl::FRetorna(const QString &pCodempresa,
                                                   int pId_item) const
 {
     TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(u"SELECT * FROM PEDIDOI WHERE "_s + condicaoChaves(g_chaves));
+    qry.SQL(u"SELECT * FROM PEDIDOI WHERE "_s + condicaoChaves(g_chavesPedidoi));
     ligaChaves(qry, pCodempresa, pTipopedido, pCodpedido, pCodprod, pSequencia, pId_item);
     qry.ParamByName(u"CODGRADE"_s).AsString(pCodgrade);
     return lePrimeiro(qry);
@@ -585,7 +585,7 @@ std::optional<TPedidoi> TPedidoiDaoImpl::RetornaItem(const QString &pCodempresa,
                                                      const QString &pCodprod, int pSequencia,
                                                      int pId_item) const
 {
-    QStringList chaves = g_chaves;
+    QStringList chaves = g_chavesPedidoi;
     chaves.removeAll(u"CODGRADE"_s);
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL(u"SELECT * FROM PEDIDOI WHERE "_s + condicaoChaves(chaves));
@@ -721,7 +721,7 @@ bool TPedidoiDaoImpl::FDeleta(const QString &pCodempresa, const QString &pTipope
 {
     try {
         TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u"DELETE FROM PEDIDOI WHERE "_s + condicaoChaves(g_chaves));
+        qry.SQL(u"DELETE FROM PEDIDOI WHERE "_s + condicaoChaves(g_chavesPedidoi));
         ligaChaves(qry, pCodempresa, pTipopedido, pCodpedido, pCodprod, pSequencia, pId_item);
         qry.ParamByName(u"CODGRADE"_s).AsString(pCodgrade);
         qry.ExecSql();
