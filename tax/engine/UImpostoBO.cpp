@@ -9,6 +9,7 @@
 #include "core/funcoes/funcoes.DocumentosEletronicos.h"
 #include "core/funcoes/funcoes.Numeros.h"
 #include "core/session/USessao.h"
+#include "core/util/UClassFuncoes.Arredondamento.h"
 #include "parameters/company/UCdopercDao.h"
 #include "parameters/company/UCidadesDao.h"
 #include "parameters/company/UFiliaisDao.h"
@@ -1524,7 +1525,7 @@ double r2ImpostoBO(bool pTrunca, double pValor)
 
 bool canceladoImpostoBO(const IItemTributado *pItem)
 {
-    return pItem->StatusItem() == TStatusItem::tsCancelado;
+    return pItem->CanceladoItem();
 }
 
 bool servicoImpostoBO(const IItemTributado *pItem)
@@ -1851,4 +1852,114 @@ double TImpostoBO::CalculaValorLiquidoItem(bool pTrunca, double pQuantidade, dou
 {
     const double bruto = (pPrecoVenda - pDesconto + pAcrescimo) * pQuantidade;
     return r2ImpostoBO(pTrunca, r2ImpostoBO(pTrunca, bruto) - pDescontoRateado);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Invoice totals
+
+double TImpostoBO::CalculaTotalNFProduto(IVendaTributada &pVenda, bool pConsDescAtacado)
+{
+    try {
+        const std::shared_ptr<TPedidoc> cabecalho = pVenda.CabecalhoVenda();
+        if (!cabecalho)
+            return 0.0;
+        double liquido = 0.0, descontos = 0.0, ipi = 0.0, st = 0.0, fcpSt = 0.0, desonerado = 0.0;
+        double ipiDevolucao = 0.0, ii = 0.0, afrmm = 0.0, icms = 0.0, pis = 0.0, cofins = 0.0;
+        double baseIcms = 0.0;
+        for (IItemTributado *item : pVenda.ItensTributados()) {
+            const TImposto &i = item->ImpostosItem();
+            liquido += item->TotalLiquidoItem();
+            descontos += item->RateioItem().DescontoRateado;
+            ipi += i.IPI.Valor;
+            st += i.ICMS.ValorICMSST;
+            fcpSt += i.ICMS.FCPST.Valor;
+            desonerado += i.ICMS.ValorICMSDesonerado;
+            ipiDevolucao += i.IPI.IPIDevolucao;
+            ii += i.II.Valor;
+            afrmm += i.II.AFRMM;
+            icms += i.ICMS.Valor;
+            pis += i.PIS.Valor;
+            cofins += i.COFINS.Valor;
+            baseIcms += i.ICMS.Base;
+        }
+        const double frete = cabecalho->Tipofrete == u"3"_s ? 0.0 : cabecalho->Frete;
+        if (!pConsDescAtacado && cabecalho->DescontoAtacado > 0)
+            descontos += cabecalho->DescontoAtacado;
+        double total = cabecalho->Outrasdespesas + liquido + ipi + st + frete + cabecalho->Seguro
+                       - descontos + fcpSt;
+        const TCdoperc &op = cabecalho->Operacao
+                                     && !cabecalho->Operacao->Codoper.trimmed().isEmpty()
+                                 ? *cabecalho->Operacao
+                                 : operacao();
+        if (op.Geraicmsdesonerado == 1)
+            total -= desonerado;
+        if (vInformaIPIOutrasDespesas && TSessao::get().Filial().Usaripi == u"S"_s)
+            total += ipiDevolucao;
+        if (VerificaOperacaoImportacao(pVenda)) {
+            const int regra = vParaNf ? vParaNf->Calcbaseicmsimportacao : 0;
+            if (regra != 8) {
+                total += ii;
+                if (regra != 11)
+                    total += afrmm;
+            }
+            if (regra == 1 || regra == 4 || regra == 8)
+                total += icms;
+            if (regra == 4)
+                total += pis + cofins;
+            if (regra == 6 || regra == 9)
+                total = baseIcms;
+            if (regra == 7)
+                total = liquido + ipi;
+        }
+        return funcoes::ArredondaDecimais(2, total);
+    } catch (const std::exception &e) {
+        relancaComMotivoImpostoBO(u"Ocorreu um erro ao calcular o total da NF de Produto:"_s, e);
+    }
+}
+
+double TImpostoBO::CalculaTotalNFServico(IVendaTributada &pVenda)
+{
+    try {
+        const std::shared_ptr<TPedidoc> cabecalho = pVenda.CabecalhoVenda();
+        const QList<IItemTributado *> itens = pVenda.ItensTributados();
+        if (!cabecalho || itens.isEmpty())
+            return 0.0;
+        const TCliente cliente = cabecalho->Cliente ? *cabecalho->Cliente : TCliente();
+        const bool retemIss =
+            TSessao::get().Filial().GeraRetencaoISS == 1 && cliente.Retemiss == u"S"_s;
+        const bool issNoTotal = vParaNf && vParaNf->CalcularVlrISSTotalServicos == 1;
+        const bool abnt = vParaNfse && vParaNfse->UsaArredondamentoABNT
+                          && pVenda.TipoNFVenda() == TTipoNF::nfeServico;
+        const auto arredonda = [abnt](double pValor) {
+            return abnt ? UClassFuncoes::TFuncoes::FRoundABNT(pValor, 2, 0.00001)
+                        : funcoes::ArredondaDecimais(2, pValor);
+        };
+        double total = 0.0, issRetido = 0.0;
+        for (IItemTributado *item : itens) {
+            if (!servicoImpostoBO(item))
+                continue;
+            const TImposto &i = item->ImpostosItem();
+            double valor = CalculaValorLiquidoItem(item->TruncaValorItem(), item->QuantidadeItem(),
+                                                   item->PrecoVendaItem(), item->DescontoItem(),
+                                                   item->AcrescimoItem(),
+                                                   item->RateioItem().DescontoRateado)
+                           - i.IRRF.Valor;
+            if (retemIss) {
+                if (issNoTotal)
+                    issRetido += i.ISS.Valor;
+                else
+                    valor -= i.ISS.Valor;
+            }
+            if (cliente.Retempisconfis == u"S"_s)
+                valor -= i.CSLL.Valor + i.PIS.Valor + i.COFINS.Valor;
+            if (i.INSS.Valor > 0)
+                valor -= i.INSS.Valor;
+            total = issNoTotal ? total + valor : funcoes::ArredondaDecimais(2, total + valor);
+        }
+        if (issNoTotal && retemIss)
+            total -= arredonda(issRetido);
+        return arredonda(total);
+    } catch (const std::exception &e) {
+        relancaComMotivoImpostoBO(u"Ocorreu um erro ao calcular o total da NF de Serviço:"_s, e);
+    }
 }

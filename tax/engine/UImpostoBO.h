@@ -103,6 +103,13 @@ public:
                                           double pDesconto, double pAcrescimo,
                                           double pDescontoRateado);
 
+    /// The total of the goods invoice: items, IPI, ST, FCP-ST, freight (none for freight kind
+    /// "3"), insurance and other expenses, less the discounts (and the relieved ICMS where the
+    /// operation says so), with the import charges PARANF's rule adds; rounded to 2 decimals.
+    double CalculaTotalNFProduto(IVendaTributada &pVenda, bool pConsDescAtacado);
+    /// The total of the service invoice: what the customer pays after the retentions.
+    double CalculaTotalNFServico(IVendaTributada &pVenda);
+
     // What the engine holds, for the screens that show it.
     const std::optional<TCdoperc> &Cdoperc() const { return vCdoperc; }
     bool TemPerfilImposto() const { return vTemPerfilImposto; }

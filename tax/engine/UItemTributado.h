@@ -22,9 +22,6 @@ enum class TTipoNF {
     nfeComplementoImportacao
 };
 
-/// The state of an item within its document.
-enum class TStatusItem { tsAtivo, tsCancelado, tsAlterado, tsNenhum };
-
 class IItemTributado;
 
 /// The shares of the header values an item takes.
@@ -62,7 +59,8 @@ public:
     /// Null for an item without product.
     virtual std::shared_ptr<TProduto> ProdutoItem() const = 0;
     virtual TImposto &ImpostosItem() = 0;
-    virtual TStatusItem StatusItem() const = 0;
+    /// The item's status is "cancelled" (tsCancelado).
+    virtual bool CanceladoItem() const = 0;
     /// The city where the service is rendered; empty for the sale's.
     virtual QString CodCidadeServPrestItem() const = 0;
     /// Set from the tax profile that taxes the item (false and 0 without one).

@@ -3,6 +3,7 @@
 #include "catalog/products/UProduto.h"
 #include "core/session/USessao.h"
 #include "parameters/company/UParametrosBO.h"
+#include "platform/db/FbConexao.h"
 #include "partners/records/UCliente.h"
 #include "platform/EBase.h"
 #include "sales/model/UPedidoc.h"
@@ -46,7 +47,7 @@ public:
     IVendaTributada *VendaItem() const override { return venda; }
     std::shared_ptr<TProduto> ProdutoItem() const override { return produto; }
     TImposto &ImpostosItem() override { return impostos; }
-    TStatusItem StatusItem() const override { return status; }
+    bool CanceladoItem() const override { return cancelado; }
     QString CodCidadeServPrestItem() const override { return QString(); }
     void DefinePerfilImpostoItem(bool pBloquear, int pId) override
     {
@@ -58,7 +59,7 @@ public:
 
     // An item of quantity 1 whose net total is its price.
     double liquido = 0.0;
-    TStatusItem status = TStatusItem::tsAtivo;
+    bool cancelado = false;
     TRateioItem rateio;
     double PrecoVendaItem() const override { return liquido; }
     double DescontoItem() const override { return 0.0; }
@@ -550,7 +551,7 @@ TEST_F(TImpostoBOTest, FreteSemCorrecaoQuandoOUltimoEstaCancelado)
         i->produto = item.produto;
         i->liquido = 10;
     }
-    cancelado.status = TStatusItem::tsCancelado;
+    cancelado.cancelado = true;
 
     venda.itens = {&item, &b, &c};
     motor().RateiaFrete(venda, false);
@@ -563,11 +564,63 @@ TEST_F(TImpostoBOTest, FreteSemCorrecaoQuandoOUltimoEstaCancelado)
     EXPECT_EQ(cancelado.rateio.FreteRateado, 0.0);
 }
 
+TEST_F(TImpostoBOTest, TotalDaNotaDeProdutos)
+{
+    TPedidoc &c = *venda.cabecalho;
+    c.Frete = 10;
+    c.Seguro = 2;
+    c.Outrasdespesas = 3;
+    c.DescontoAtacado = 1;
+    item.liquido = 100;
+    item.rateio.DescontoRateado = 5;
+    item.impostos.IPI.Valor = 4;
+    item.impostos.ICMS.ValorICMSST = 6;
+    item.impostos.ICMS.FCPST.Valor = 0.5;
+    TImpostoBO &bo = motor();
+    bo.CarregaDadosOperacao(venda, false);
+    EXPECT_EQ(bo.CalculaTotalNFProduto(venda, false), 119.5);
+    EXPECT_EQ(bo.CalculaTotalNFProduto(venda, true), 120.5); // the wholesale discount is out
+    c.Tipofrete = u"3"_s;
+    EXPECT_EQ(bo.CalculaTotalNFProduto(venda, true), 110.5); // freight paid by the customer
+}
+
+TEST_F(TImpostoBOTest, TotalDaNotaDeServicos)
+{
+    item.produto->Tipoprod = u"S"_s;
+    item.liquido = 100;
+    item.impostos.IRRF.Valor = 1.5;
+    item.impostos.ISS.Valor = 5;
+    item.impostos.CSLL.Valor = 1;
+    item.impostos.PIS.Valor = 0.65;
+    item.impostos.COFINS.Valor = 3;
+    EXPECT_EQ(motor().CalculaTotalNFServico(venda), 98.5); // only the IRRF
+    venda.cabecalho->Cliente->Retempisconfis = u"S"_s;
+    EXPECT_EQ(motor().CalculaTotalNFServico(venda), 93.85);
+    item.impostos.INSS.Valor = 2;
+    EXPECT_EQ(motor().CalculaTotalNFServico(venda), 91.85);
+    venda.itens.clear();
+    EXPECT_EQ(motor().CalculaTotalNFServico(venda), 0.0);
+}
+
 TEST(TImpostoBOValorLiquidoTest, ArredondaOuTrunca)
 {
     // 3 x 3.3355 = 10.0065: rounded 10.01, cut 10.00; then the apportioned discount comes off.
     EXPECT_EQ(TImpostoBO::CalculaValorLiquidoItem(false, 3, 3.3355, 0, 0, 1), 9.01);
     EXPECT_EQ(TImpostoBO::CalculaValorLiquidoItem(true, 3, 3.3355, 0, 0, 1), 9.0);
+}
+
+TEST_F(TImpostoBOTest, FalhaAoCarregarParametrosLevanta)
+{
+    TFbConexao fechada; // never opened: every read fails
+    try {
+        TImpostoBO::getInstancia(fechada, u"01"_s);
+        ADD_FAILURE() << "sem erro";
+    } catch (const EBase &e) {
+        EXPECT_TRUE(e.Message().startsWith(u"Ocorreu um erro ao carregar os dados:\rMotivo: "_s))
+            << e.Message().toStdString();
+    }
+    // The engine that failed was not kept: the next call makes a sound one.
+    EXPECT_EQ(motor().CodEmpresaCarregada(), u"01"_s);
 }
 
 TEST_F(TImpostoBOTest, RegioesEEstados)
