@@ -28,6 +28,7 @@
 #include "tax/config/UMotivoDesoneracaoController.h"
 #include "tax/config/UPerfilImpostoController.h"
 #include "tax/config/USTPorUFDao.h"
+#include "tax/documents/UVendaNF.h"
 
 #include <initializer_list>
 
@@ -1479,12 +1480,7 @@ void TImpostoBO::VerificaMinimoRetencaoPisCofins(IVendaTributada &pVenda)
         const std::shared_ptr<TProduto> produto = pItem->ProdutoItem();
         return produto && produto->Tipoprod == u"S"_s;
     };
-    double retido = 0.0;
-    for (IItemTributado *item : itens)
-        if (servico(item)) {
-            const TImposto &i = item->ImpostosItem();
-            retido += i.PIS.Valor + i.COFINS.Valor + i.CSLL.Valor;
-        }
+    const double retido = UVendaNF::TotalRetPisCofins(pVenda);
     // Cents decide: a sum of binary fractions must not fall a hair under the minimum.
     if (!(vParaTlm.Vlrminpiscofins > funcoes::ArredondaDecimais(2, retido)))
         return;
