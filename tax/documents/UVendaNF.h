@@ -390,4 +390,36 @@ inline double AliquotaCreditoISS(const IVendaTributada &pVenda)
     return itens.isEmpty() ? 0.0 : itens.last()->ImpostosItem().ISS.AliqCredito;
 }
 
+/// The approximate tax burden sentence of the invoice; empty when no part is above 0.
+inline QString MsgTributAproximados(const IVendaTributada &pVenda)
+{
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    const auto moeda = [&brasil](double pValor) { return brasil.toString(pValor, 'f', 2); };
+    const double federal = TotalTribAproxFed(pVenda);
+    const double estadual = TotalTribAproxEst(pVenda);
+    const double municipal = TotalTribAproxMun(pVenda);
+    QString texto;
+    if (federal > 0)
+        texto = moeda(federal) + QStringLiteral(" Federal");
+    if (estadual > 0) {
+        const QString parte = moeda(estadual) + QStringLiteral(" Estadual");
+        if (texto.isEmpty() || municipal < 0)
+            texto = parte;
+        else if (municipal > 0)
+            texto += QStringLiteral(", R$ ") + parte;
+        else
+            texto += QStringLiteral(" e R$ ") + parte;
+    }
+    if (municipal > 0) {
+        const QString parte = moeda(municipal) + QStringLiteral(" Municipal");
+        texto = texto.isEmpty() ? parte : texto + QStringLiteral(" e R$ ") + parte;
+    }
+    if (texto.isEmpty())
+        return texto;
+    const QList<IItemTributado *> itens = pVenda.ItensTributados();
+    const TTribAproximados &primeiro = itens.first()->ImpostosItem().TributosAproximados;
+    return QStringLiteral(" Trib. aprox.: R$ ") + texto + QStringLiteral(" Fonte: ")
+           + primeiro.Fonte + QStringLiteral(" ") + primeiro.ChaveIBPT;
+}
+
 } // namespace UVendaNF

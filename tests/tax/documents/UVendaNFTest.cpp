@@ -77,4 +77,22 @@ TEST_F(TVendaNFTest, AliquotaCreditoISS)
     EXPECT_EQ(UVendaNF::AliquotaCreditoISS(venda), 0.0);
 }
 
+TEST_F(TVendaNFTest, FraseDosTributosAproximados)
+{
+    EXPECT_EQ(UVendaNF::MsgTributAproximados(venda), QString());
+    servico1.impostos.TributosAproximados.Fonte = u"IBPT"_s;
+    servico1.impostos.TributosAproximados.ChaveIBPT = u"A1B2"_s;
+    servico2.impostos.TributosAproximados.TributoMunicipal = 12.5;
+    EXPECT_EQ(UVendaNF::MsgTributAproximados(venda),
+              u" Trib. aprox.: R$ 12,50 Municipal Fonte: IBPT A1B2"_s);
+    mercadoria.impostos.TributosAproximados.TributoFederal = 1234.5;
+    mercadoria.impostos.TributosAproximados.TributoEstadual = 2;
+    EXPECT_EQ(UVendaNF::MsgTributAproximados(venda),
+              u" Trib. aprox.: R$ 1.234,50 Federal, R$ 2,00 Estadual e R$ 12,50 Municipal "
+              u"Fonte: IBPT A1B2"_s);
+    servico2.impostos.TributosAproximados.TributoMunicipal = 0;
+    EXPECT_EQ(UVendaNF::MsgTributAproximados(venda),
+              u" Trib. aprox.: R$ 1.234,50 Federal e R$ 2,00 Estadual Fonte: IBPT A1B2"_s);
+}
+
 } // namespace

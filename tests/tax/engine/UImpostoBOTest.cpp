@@ -547,6 +547,34 @@ TEST_F(TImpostoBOTest, TotalDaNotaDeServicos)
     EXPECT_EQ(motor().CalculaTotalNFServico(venda), 0.0);
 }
 
+TEST_F(TImpostoBOTest, OutrasDespesasSeguroEDeducaoDoISS)
+{
+    TPedidoc &c = *venda.cabecalho;
+    c.Outrasdespesas = 10;
+    c.Seguro = 10;
+    TItemDeTeste b{&venda}, servico{&venda};
+    b.produto = item.produto;
+    servico.produto = std::make_shared<TProduto>();
+    servico.produto->Tipoprod = u"S"_s;
+    item.liquido = 10;
+    b.liquido = 20;
+    servico.liquido = 50;
+    venda.itens = {&item, &b, &servico};
+    motor().RateiaOutrasDespesas(venda, false, false);
+    motor().RateiaSeguro(venda, false);
+    // Goods only: a third and two thirds; the service takes nothing.
+    EXPECT_EQ(item.rateio.OutrasDespRateado, 3.33);
+    EXPECT_NEAR(b.rateio.OutrasDespRateado, 6.67, 1e-9);
+    EXPECT_EQ(servico.rateio.OutrasDespRateado, 0.0);
+    EXPECT_NEAR(item.rateio.SeguroRateado + b.rateio.SeguroRateado, 10.0, 1e-9);
+    EXPECT_EQ(servico.rateio.SeguroRateado, 0.0);
+
+    // A sale of services only gives the goods' shares nothing to weigh.
+    venda.itens = {&servico};
+    EXPECT_EQ(motor().RetornaPercentualRateio(servico, false, false), 0.0);
+    EXPECT_EQ(motor().RetornaPercentualRateio(servico, true, false), 100.0);
+}
+
 TEST(TImpostoBOValorLiquidoTest, ArredondaOuTrunca)
 {
     // 3 x 3.3355 = 10.0065: rounded 10.01, cut 10.00; then the apportioned discount comes off.
