@@ -3,7 +3,9 @@
 // invoiced shows them as its total properties; each raises its own text, CR, "Motivo: " and the
 // reason when an item cannot be read.
 #include "core/data/ErroDao.h"
+#include "core/session/USessao.h"
 #include "core/util/UClassFuncoes.Arredondamento.h"
+#include "core/util/UClassFuncoes.Texto.h"
 #include "partners/records/UCliente.h"
 #include "platform/EBase.h"
 #include "sales/model/UPedidoc.h"
@@ -388,6 +390,65 @@ inline double AliquotaCreditoISS(const IVendaTributada &pVenda)
         if (item->ImpostosItem().ISS.AliqCredito > 0)
             return item->ImpostosItem().ISS.AliqCredito;
     return itens.isEmpty() ? 0.0 : itens.last()->ImpostosItem().ISS.AliqCredito;
+}
+
+/// The taxes the customer retains on the services (IRRF and INSS; CSLL, PIS and COFINS when it
+/// retains them; the ISS when it retains it and the session's branch generates ISS retention),
+/// and their summary in pDetalheRetencoes. Without items: 0, the summary left as it was.
+inline double TotalRetencoes(const IVendaTributada &pVenda, QString &pDetalheRetencoes)
+{
+    try {
+        const QList<IItemTributado *> itens = pVenda.ItensTributados();
+        if (itens.isEmpty())
+            return 0.0;
+        const bool retemPisCofins = clienteRetemPisCofins(pVenda);
+        double total = 0.0, irrf = 0.0, inss = 0.0, csll = 0.0, pis = 0.0, cofins = 0.0;
+        double aliqIrrf = 0.0, aliqCsll = 0.0;
+        for (IItemTributado *item : itens) {
+            if (!servico(*item))
+                continue;
+            const TImposto &i = item->ImpostosItem();
+            total += i.IRRF.Valor + i.INSS.Valor;
+            irrf += i.IRRF.Valor;
+            inss += i.INSS.Valor;
+            aliqIrrf = i.IRRF.Aliquota;
+            if (retemPisCofins) {
+                total += i.CSLL.Valor + i.PIS.Valor + i.COFINS.Valor;
+                csll += i.CSLL.Valor;
+                pis += i.PIS.Valor;
+                cofins += i.COFINS.Valor;
+                aliqCsll = i.CSLL.Aliquota;
+            }
+        }
+        const std::shared_ptr<TPedidoc> cabecalho = pVenda.CabecalhoVenda();
+        double iss = 0.0;
+        if (TSessao::get().Filial().GeraRetencaoISS == 1 && cabecalho && cabecalho->Cliente
+            && cabecalho->Cliente->Retemiss == QStringLiteral("S")) {
+            iss = TotalISS(pVenda);
+            total += iss;
+        }
+        const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+        const auto taxa = [&brasil](double pValor) { return brasil.toString(pValor, 'f', 2); };
+        const auto padR = [](const QString &pTexto, int pTamanho) {
+            return UClassFuncoes::TFuncoes::PadR(pTexto, pTamanho);
+        };
+        const QString cr = QStringLiteral("\r");
+        pDetalheRetencoes = QStringLiteral("Alíquotas") + cr
+                            + padR(QStringLiteral("CSLL: ") + taxa(aliqCsll) + u'%', 26)
+                            + QStringLiteral("IRRF: ") + taxa(aliqIrrf) + u'%' + cr + cr
+                            + QStringLiteral("Valores") + cr
+                            + padR(QStringLiteral("INSS: R$ ") + taxa(inss), 27)
+                            + padR(QStringLiteral("ISS: R$ ") + taxa(iss), 25)
+                            + padR(QStringLiteral("IRRF.....: R$ ") + taxa(irrf), 25) + cr
+                            + padR(QStringLiteral("CSLL: R$ ") + taxa(csll), 26)
+                            + padR(QStringLiteral("PIS: R$ ") + taxa(pis), 25)
+                            + padR(QStringLiteral("COFINS: R$ ") + taxa(cofins), 25);
+        return total;
+    } catch (const std::exception &e) {
+        throw EBase(mensagemComMotivo(
+            QStringLiteral("Ocorreu um erro ao calcular o total das retenções de Serviço:"),
+            mensagemDe(e)));
+    }
 }
 
 /// The approximate tax burden sentence of the invoice; empty when no part is above 0.

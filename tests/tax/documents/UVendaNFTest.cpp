@@ -1,5 +1,6 @@
 #include "tax/documents/UVendaNF.h"
 
+#include "core/session/USessao.h"
 #include "tests/support/PrintTo.h"
 #include "tests/tax/engine/ItemTributadoDeTeste.h"
 
@@ -75,6 +76,40 @@ TEST_F(TVendaNFTest, AliquotaCreditoISS)
     EXPECT_EQ(UVendaNF::AliquotaCreditoISS(venda), 3.0);
     venda.itens.clear();
     EXPECT_EQ(UVendaNF::AliquotaCreditoISS(venda), 0.0);
+}
+
+TEST_F(TVendaNFTest, RetencoesDosServicos)
+{
+    // Branch 01 is logged and generates no ISS retention.
+    TFiliais filial;
+    filial.Codempresa = u"01"_s;
+    TSessao::DefineFonteFiliais(
+        {[filial](const QString &) { return std::optional<TFiliais>(filial); }, {}});
+    TSessao::get().DefineFilialLogada(u"01"_s);
+    QString detalhe = u"anterior"_s;
+    TVendaDeTeste vazia;
+    EXPECT_EQ(UVendaNF::TotalRetencoes(vazia, detalhe), 0.0);
+    EXPECT_EQ(detalhe, u"anterior"_s);
+
+    for (TItemDeTeste *i : {&servico1, &mercadoria}) {
+        i->impostos.IRRF = {1.5, 100, 1.5};
+        i->impostos.CSLL = {1, 100, 1};
+        i->impostos.PIS.Valor = 0.65;
+        i->impostos.COFINS.Valor = 3;
+        i->impostos.ISS.Valor = 5;
+    }
+    // The rates shown are those of the last service.
+    servico2.impostos.IRRF.Aliquota = 1.5;
+    servico2.impostos.CSLL.Aliquota = 1;
+    EXPECT_EQ(UVendaNF::TotalRetencoes(venda, detalhe), 1.5); // the IRRF of the one service
+    venda.cabecalho->Cliente->Retempisconfis = u"S"_s;
+    venda.cabecalho->Cliente->Retemiss = u"S"_s; // the session's branch retains no ISS
+    EXPECT_NEAR(UVendaNF::TotalRetencoes(venda, detalhe), 6.15, 1e-9);
+    EXPECT_EQ(detalhe, u"Alíquotas\rCSLL: 1,00%               IRRF: 1,50%\r\rValores\r"
+                       u"INSS: R$ 0,00              ISS: R$ 0,00             "
+                       u"IRRF.....: R$ 1,50       \rCSLL: R$ 1,00             "
+                       u"PIS: R$ 0,65             COFINS: R$ 3,00          "_s);
+    TSessao::DefineFonteFiliais({});
 }
 
 TEST_F(TVendaNFTest, FraseDosTributosAproximados)
