@@ -19,7 +19,8 @@ public:
     QString CodcidadeMunicipioNFSe() const override { return QString(); }
     QList<IItemTributado *> ItensTributados() const override { return itens; }
     double ValorAFRMMVenda() const override { return 0.0; }
-    double VlrDeducaoBaseIssVenda() const override { return 0.0; }
+    double deducaoIss = 0.0;
+    double VlrDeducaoBaseIssVenda() const override { return deducaoIss; }
 };
 
 class TItemDeTeste : public IItemTributado

@@ -575,6 +575,51 @@ TEST_F(TImpostoBOTest, OutrasDespesasSeguroEDeducaoDoISS)
     EXPECT_EQ(motor().RetornaPercentualRateio(servico, true, false), 100.0);
 }
 
+TEST_F(TImpostoBOTest, DeducaoDaBaseDoISS)
+{
+    TItemDeTeste a{&venda}, b{&venda}, c{&venda};
+    for (TItemDeTeste *i : {&a, &b, &c}) {
+        i->produto = std::make_shared<TProduto>();
+        i->produto->Tipoprod = u"S"_s;
+        i->liquido = 10;
+    }
+    venda.itens = {&item, &a, &b, &c};
+    venda.deducaoIss = 0.10;
+    motor().RateiaDeducaoBaseISS(venda, false);
+    EXPECT_EQ(a.impostos.ISS.VlrDeducaoBase, 0.03);
+    EXPECT_EQ(b.impostos.ISS.VlrDeducaoBase, 0.03);
+    EXPECT_EQ(c.impostos.ISS.VlrDeducaoBase, 0.04); // the last takes the rounding
+    EXPECT_EQ(item.impostos.ISS.VlrDeducaoBase, 0.0); // goods take no share
+    venda.deducaoIss = 0;
+    motor().RateiaDeducaoBaseISS(venda, false);
+    EXPECT_EQ(c.impostos.ISS.VlrDeducaoBase, 0.0);
+}
+
+TEST_F(TImpostoBOTest, ConsumidorSoTemMvaDeNaoContribuinte)
+{
+    banco.Executa(u"UPDATE PARAFAT SET USARMVACADPRODREDUCAOBASE = 'S'"_s);
+    venda.cabecalho->Cliente->Tipocliente = u"0"_s;
+    item.produto->Substribsaida = u"S"_s;
+    item.produto->Percivasubstribsaida = 40;
+    item.produto->PercMvaNaoContribuinte = 35;
+    TImpostoBO &bo = motor();
+    bo.CarregaDadosOperacao(venda, false);
+    bo.CarregaICMSSTItem(item);
+    EXPECT_EQ(item.impostos.ICMS.PercMVAICMSST, 0.0);
+    EXPECT_EQ(item.impostos.ICMS.AliquotaICMSST, 0.0);
+
+    TParametrosBO::AlteraOuInsereParaDivEmp(u"01"_s, u"GERARICMSSTNAOCONTRIBUINTE"_s, u"I"_s, 1,
+                                            QString(), 0);
+    venda.cabecalho->Operacao->GeraIcmsStNaoContribuinte = 1;
+    venda.cabecalho->Cliente->ContribuinteICMS = 0;
+    TImpostoBO::destruirInstancia();
+    TImpostoBO &outro = motor();
+    outro.CarregaDadosOperacao(venda, false);
+    outro.CarregaICMSSTItem(item);
+    EXPECT_EQ(item.impostos.ICMS.PercMVAICMSST, 35.0);
+    EXPECT_EQ(item.impostos.ICMS.AliquotaICMSST, 0.0);
+}
+
 TEST(TImpostoBOValorLiquidoTest, ArredondaOuTrunca)
 {
     // 3 x 3.3355 = 10.0065: rounded 10.01, cut 10.00; then the apportioned discount comes off.
