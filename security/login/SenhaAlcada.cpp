@@ -13,6 +13,7 @@
 #include "parameters/company/UParametrosBO.h"
 #include "platform/PastaAplicacao.h"
 #include "security/fingerprint/ClassSenhaBiometrica.h"
+#include "security/login/ISenhaAlcada.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -476,4 +477,26 @@ void TFSenhaAlcada::done(int pResultado)
     }
     objColUsuarioBiometrico.reset();
     QDialog::done(pResultado);
+}
+
+namespace {
+
+// The approval dialog shown modally, for the screens that ask through ISenhaAlcada.
+class TSenhaAlcadaDialogo final : public ISenhaAlcada
+{
+public:
+    bool Libera(QWidget *pPai, QString &pUsuario) override
+    {
+        TFSenhaAlcada dialogo(pPai);
+        dialogo.exec();
+        pUsuario = dialogo.MUsuLibera;
+        return dialogo.MLiberado;
+    }
+};
+
+} // namespace
+
+std::shared_ptr<ISenhaAlcada> SenhaAlcadaPadrao()
+{
+    return std::make_shared<TSenhaAlcadaDialogo>();
 }

@@ -80,3 +80,68 @@ bool TLotemovbaixaDaoImpl::FUpdate(const TLotemovbaixa &pLotemovbaixa) const
         },
         TOperacaoDao::Atualizacao, g_classeLotemovbaixa);
 }
+
+std::optional<TLotemovbaixa>
+TLotemovbaixaDaoImpl::FRetorna(const QString &pCodEmpresa, const QString &pTipomov,
+                               const QString &pDocumento, const QString &pCodProd,
+                               const QString &pCodlote, int pIdItem) const
+{
+    return fRetorna(TCondicao(u"CODEMPRESA = :CODEMPRESA AND TIPOMOV = :TIPOMOV AND "
+                              "DOCUMENTO = :DOCUMENTO AND CODPROD = :CODPROD AND "
+                              "CODLOTE = :CODLOTE AND ID_ITEM = :ID_ITEM"_s)
+                        .Valor(u"CODEMPRESA"_s, pCodEmpresa)
+                        .Valor(u"TIPOMOV"_s, pTipomov)
+                        .Valor(u"DOCUMENTO"_s, pDocumento)
+                        .Valor(u"CODPROD"_s, pCodProd)
+                        .Valor(u"CODLOTE"_s, pCodlote)
+                        .Valor(u"ID_ITEM"_s, pIdItem));
+}
+
+std::optional<TLotemovbaixa> TLotemovbaixaDaoImpl::fRetorna(const TCondicao &pCondicao) const
+{
+    std::optional<TColLotemovbaixa> usos = FRetornaColecao(pCondicao);
+    if (!usos)
+        return std::nullopt;
+    return usos->first();
+}
+
+std::optional<TColLotemovbaixa>
+TLotemovbaixaDaoImpl::FRetornaColecao(const TCondicao &pCondicao) const
+{
+    QString sql = u"SELECT * FROM LOTEMOVBAIXA"_s;
+    if (!pCondicao.Vazia())
+        sql += pCondicao.LinhaWhere();
+    return ColunasDao::LeColecao<TColLotemovbaixa>(
+        vConexao, sql, g_colunasLotemovbaixa, [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); });
+}
+
+bool TLotemovbaixaDaoImpl::fDeleta(const TLotemovbaixa &pLotemovbaixa) const
+{
+    QStringList condicao;
+    for (const QString &coluna : g_chaveLotemovbaixa)
+        condicao << coluna + u" = :"_s + coluna;
+    return ColunasDao::Executa(
+        vConexao, u"DELETE FROM LOTEMOVBAIXA WHERE "_s + condicao.join(u" AND "_s),
+        [&](TQueryBdeDbExpress &q) {
+            ColunasDao::Liga(q, TObjetoConst(pLotemovbaixa), g_colunasLotemovbaixa);
+        },
+        TOperacaoDao::Exclusao, g_classeLotemovbaixa);
+}
+
+bool TLotemovbaixaDaoImpl::FDeletaCompleto(const QString &pCodEmpresa, const QString &pTipomov,
+                                           const QString &pDocumento, const QString &pCodProd,
+                                           int pIdItem) const
+{
+    const TCondicao condicao =
+        TCondicao(u"CODEMPRESA = :CODEMPRESA AND TIPOMOV = :TIPOMOV AND DOCUMENTO = :DOCUMENTO "
+                  "AND CODPROD = :CODPROD AND ID_ITEM = :ID_ITEM"_s)
+            .Valor(u"CODEMPRESA"_s, pCodEmpresa)
+            .Valor(u"TIPOMOV"_s, pTipomov)
+            .Valor(u"DOCUMENTO"_s, pDocumento)
+            .Valor(u"CODPROD"_s, pCodProd)
+            .Valor(u"ID_ITEM"_s, pIdItem);
+    return ColunasDao::Executa(
+        vConexao, u"DELETE FROM LOTEMOVBAIXA"_s + condicao.LinhaWhere(),
+        [&](TQueryBdeDbExpress &q) { condicao.Aplica(q); }, TOperacaoDao::Exclusao,
+        g_classeLotemovbaixa);
+}

@@ -193,3 +193,44 @@ void TLotesDaoImpl::ProcessaDevolucaoLotes(TLotesDevolvidos &pLotesDevolvidos,
         saldo.Saldo = 0;
     }
 }
+
+std::optional<TLotes> TLotesDaoImpl::RetornaLoteAgrupado(const QString &pCodEmpresa,
+                                                         const QString &pCodProd,
+                                                         const QString &pCodLote,
+                                                         const QDate &pDt_Fabricacao,
+                                                         const QDate &pDt_Validade) const
+{
+    QString sql = u"SELECT CODEMPRESA, CODPROD, CODLOTE, DT_FABRICACAO, DT_VALIDADE, "
+                  "SUM(COALESCE(QUANTIDADE, 0)) AS QUANTIDADE, "
+                  "SUM(COALESCE(QTDEBAIXADA, 0)) AS QTDEBAIXADA, "
+                  "SUM(COALESCE(QTDERESERVADA, 0)) AS QTDERESERVADA FROM LOTES "
+                  "WHERE CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD AND "
+                  "CODLOTE = :CODLOTE"_s;
+    if (pDt_Fabricacao.isValid())
+        sql += u" AND DT_FABRICACAO = :DT_FABRICACAO"_s;
+    if (pDt_Validade.isValid())
+        sql += u" AND DT_VALIDADE = :DT_VALIDADE"_s;
+    sql += u" GROUP BY CODEMPRESA, CODPROD, CODLOTE, DT_VALIDADE, DT_FABRICACAO"_s;
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(sql);
+    qry.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa);
+    qry.ParamByName(u"CODPROD"_s).AsString(pCodProd);
+    qry.ParamByName(u"CODLOTE"_s).AsString(pCodLote);
+    if (pDt_Fabricacao.isValid())
+        qry.ParamByName(u"DT_FABRICACAO"_s).AsDate(pDt_Fabricacao);
+    if (pDt_Validade.isValid())
+        qry.ParamByName(u"DT_VALIDADE"_s).AsDate(pDt_Validade);
+    qry.Open();
+    if (qry.Eof())
+        return std::nullopt;
+    TLotes lote;
+    lote.CodEmpresa = qry.FieldByName(u"CODEMPRESA"_s).AsString();
+    lote.CodProd = qry.FieldByName(u"CODPROD"_s).AsString();
+    lote.Codlote = qry.FieldByName(u"CODLOTE"_s).AsString();
+    lote.Dt_fabricacao = qry.FieldByName(u"DT_FABRICACAO"_s).AsDate();
+    lote.Dt_validade = qry.FieldByName(u"DT_VALIDADE"_s).AsDate();
+    lote.Quantidade = qry.FieldByName(u"QUANTIDADE"_s).AsFloat();
+    lote.Qtdebaixada = qry.FieldByName(u"QTDEBAIXADA"_s).AsFloat();
+    lote.QtdeReservada = qry.FieldByName(u"QTDERESERVADA"_s).AsFloat();
+    return lote;
+}

@@ -50,6 +50,13 @@ public:
     /// Writes the quantities, dates, prices and reservation; whether a row changed.
     bool FUpdate(const TLotes &pLotes) const;
 
+    /// The lot's rows of the branch summed (quantity, written off, reserved) by product, lot code,
+    /// expiry and manufacturing dates, each date filtering only when valid; the first group, or
+    /// none.
+    std::optional<TLotes> RetornaLoteAgrupado(const QString &pCodEmpresa, const QString &pCodProd,
+                                              const QString &pCodLote, const QDate &pDt_Fabricacao,
+                                              const QDate &pDt_Validade) const;
+
     /// The quantity of a lot still available from one invoice: the lot less what was written
     /// off when the invoice brought all of it, else the invoice's share less the written-off
     /// part, the excess written off kept per lot in pLotesBaixados.
