@@ -1,0 +1,66 @@
+#pragma once
+// A sale and an item the tax engine reads through its interface: plain fields, an item of
+// quantity 1 whose net total is its price.
+#include "catalog/products/UProduto.h"
+#include "sales/model/UPedidoc.h"
+#include "tax/engine/UItemTributado.h"
+
+#include <memory>
+
+class TVendaDeTeste : public IVendaTributada
+{
+public:
+    std::shared_ptr<TPedidoc> cabecalho = std::make_shared<TPedidoc>();
+    TTipoNF tipoNF = TTipoNF::nfeProduto;
+    QList<IItemTributado *> itens;
+
+    std::shared_ptr<TPedidoc> CabecalhoVenda() const override { return cabecalho; }
+    TTipoNF TipoNFVenda() const override { return tipoNF; }
+    QString CodcidadeMunicipioNFSe() const override { return QString(); }
+    QList<IItemTributado *> ItensTributados() const override { return itens; }
+    double ValorAFRMMVenda() const override { return 0.0; }
+    double deducaoIss = 0.0;
+    double VlrDeducaoBaseIssVenda() const override { return deducaoIss; }
+};
+
+class TItemDeTeste : public IItemTributado
+{
+public:
+    explicit TItemDeTeste(TVendaDeTeste *pVenda)
+        : venda(pVenda)
+    {}
+    TVendaDeTeste *venda;
+    std::shared_ptr<TProduto> produto = std::make_shared<TProduto>();
+    TImposto impostos;
+    bool bloqueado = true;
+    int idTributacao = -1;
+    int motivo = -1;
+
+    IVendaTributada *VendaItem() const override { return venda; }
+    std::shared_ptr<TProduto> ProdutoItem() const override { return produto; }
+    TImposto &ImpostosItem() override { return impostos; }
+    bool CanceladoItem() const override { return cancelado; }
+    QString CodCidadeServPrestItem() const override { return QString(); }
+    void DefinePerfilImpostoItem(bool pBloquear, int pId) override
+    {
+        bloqueado = pBloquear;
+        idTributacao = pId;
+    }
+    int MotivoDesoneracaoItem() const override { return motivo; }
+    void DefineMotivoDesoneracaoItem(int pMotivo) override { motivo = pMotivo; }
+
+    // An item of quantity 1 whose net total is its price.
+    double liquido = 0.0;
+    bool cancelado = false;
+    TRateioItem rateio;
+    double PrecoVendaItem() const override { return liquido; }
+    double DescontoItem() const override { return 0.0; }
+    double AcrescimoItem() const override { return 0.0; }
+    double QuantidadeItem() const override { return 1.0; }
+    double TotalLiquidoItem() const override { return liquido; }
+    bool TruncaValorItem() const override { return false; }
+    double OutrasDespesasItem() const override { return 0.0; }
+    TRateioItem RateioItem() const override { return rateio; }
+    void DefineRateioItem(const TRateioItem &pRateio) override { rateio = pRateio; }
+};
+
