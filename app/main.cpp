@@ -11,6 +11,7 @@
 #include "parameters/company/UParametrosBO.h"
 #include "platform/PastaAplicacao.h"
 #include "platform/Processo.h"
+#include "purchasing/SelecaoNotaCTe.h"
 #include "purchasing/model/UPrecoCusto.h"
 #include "shell/startup/UAtlCliente.h"
 #include "shell/startup/UMenuPrin.h"
@@ -40,6 +41,11 @@ int main(int argc, char **argv)
             return TPerfilImpostoController::getInstancia().buscaPerfilImpostoNF(
                 pCodProd, pCodEmpresa, pCodOper, QString(), QString());
         });
+    TPrecoCusto::DefineSelecionaCTe([](const QList<TPrecoCusto::TOpcaoCTe> &pOpcoes) {
+        TFSelecaoNotaCTe selecao(QApplication::activeWindow());
+        selecao.FCarregaDados(pOpcoes);
+        return selecao.FRetornaCTe();
+    });
     TFMostraContas::RegistraEscolhaContaContabil();
     QTextStream(stdout) << "Tarnovelisk: pasta da aplicação " << PastaAplicacao::Caminho()
                         << Qt::endl;

@@ -31,6 +31,12 @@ TPrecoCusto::TBuscaPerfilImposto &g_buscaPerfilPrecoCusto()
     return busca;
 }
 
+TPrecoCusto::TSelecionaCTe &g_selecionaCTePrecoCusto()
+{
+    static TPrecoCusto::TSelecionaCTe seleciona;
+    return seleciona;
+}
+
 const QStringList g_identificadoresCTePrecoCusto{u"MF_FRETE_CTE"_s, u"MF_VALORST_CTE"_s,
                                                  u"MF_ALIQICMS_CTE"_s,
                                                  u"MF_FRETE_ICMSSTFNF_CTE"_s};
@@ -81,6 +87,11 @@ QString primeiroTextoPrecoCusto(TFbConexao &pConexao, const QString &pSql,
 TPrecoCusto::TBuscaPerfilImposto TPrecoCusto::DefineBuscaPerfilImposto(TBuscaPerfilImposto pBusca)
 {
     return std::exchange(g_buscaPerfilPrecoCusto(), std::move(pBusca));
+}
+
+TPrecoCusto::TSelecionaCTe TPrecoCusto::DefineSelecionaCTe(TSelecionaCTe pSeleciona)
+{
+    return std::exchange(g_selecionaCTePrecoCusto(), std::move(pSeleciona));
 }
 
 TPrecoCusto::TPrecoCusto(TFbConexao &pConexao, const QString &pCodEmpresa)
@@ -816,6 +827,8 @@ bool TPrecoCusto::recalculaNota(const QString &pChave, TRecalculo pModo,
     itens.ParamByName(u"CODFORNEC"_s).AsString(txtPrecoCusto(nota, u"CODFORNEC"_s));
     itens.Open();
     for (; !itens.Eof(); itens.Next()) {
+        if (pModo.ParaComPendentes && !MChavesPendentes.isEmpty())
+            break;
         TQueryBdeDbExpress produto(MConexao);
         produto.SQL(u"SELECT * FROM PRODUTO WHERE CODPROD = :CODPROD"_s);
         produto.ParamByName(u"CODPROD"_s).AsString(txtPrecoCusto(itens, u"CODPROD"_s));
@@ -991,4 +1004,105 @@ double TPrecoCusto::PrecoCustoAnterior(const QString &pCodEmpresa, const QString
     qry.ParamByName(u"ID_ITEM"_s).AsInteger(pIdItem);
     qry.Open();
     return qry.Eof() ? 0.0 : numPrecoCusto(qry, u"PRECOCUSTO"_s);
+}
+
+QString TPrecoCusto::PLocalizaCTeDaChave(const QString &pChave)
+{
+    TQueryBdeDbExpress qry(MConexao);
+    qry.SQL(u"SELECT V.NUMERONF, V.CODFORNEC, F.NOME, M.TOTALNF "
+            "FROM CHAVENFEVINCULADACTE_NFENTRCMAT V "
+            "LEFT JOIN FORNECE F ON F.CODFORNEC = V.CODFORNEC "
+            "LEFT JOIN NFENTRCMAT M ON M.CODEMPRESA = V.CODEMPRESA "
+            "AND M.NUMERONF = V.NUMERONF AND M.CODFORNEC = V.CODFORNEC "
+            "WHERE V.CHAVEACESSO = :CHAVE ORDER BY V.CODIGO"_s);
+    qry.ParamByName(u"CHAVE"_s).AsString(pChave);
+    qry.Open();
+    QList<TOpcaoCTe> opcoes;
+    for (; !qry.Eof(); qry.Next())
+        opcoes.append({txtPrecoCusto(qry, u"NUMERONF"_s), txtPrecoCusto(qry, u"CODFORNEC"_s),
+                       txtPrecoCusto(qry, u"NOME"_s), numPrecoCusto(qry, u"TOTALNF"_s)});
+    if (opcoes.isEmpty())
+        return QString();
+    if (opcoes.size() == 1) {
+        const QStringList chaves = FQtdeChavesVinculadas(opcoes.first().NumeroNf, QString());
+        if (!chaves.isEmpty()) {
+            TQueryBdeDbExpress conta(MConexao);
+            conta.SQL(u"SELECT COUNT(*) FROM CHAVENFEVINCULADACTE_NFENTRCMAT "
+                      "WHERE CHAVEACESSO = :CHAVE"_s);
+            conta.ParamByName(u"CHAVE"_s).AsString(chaves.first());
+            conta.Open();
+            if (conta.Fields(0).AsInteger() == 1)
+                return opcoes.first().NumeroNf;
+        }
+    }
+    QStringList candidatos;
+    for (const TOpcaoCTe &opcao : opcoes) {
+        bool todas = true;
+        for (const QString &chave : FQtdeChavesVinculadas(opcao.NumeroNf, QString())) {
+            if (!FRetornaDadosNotaVinculada(chave, opcao.NumeroNf).isEmpty()) {
+                MChavesPendentes = chave; // already applied to another CT-e
+                return QString();
+            }
+            todas = todas && FValorBaseNFePorChave(chave) > 0;
+        }
+        if (todas)
+            candidatos.append(opcao.NumeroNf);
+    }
+    if (candidatos.isEmpty())
+        return QString();
+    const TSelecionaCTe &seleciona = g_selecionaCTePrecoCusto();
+    for (;;) {
+        const QString escolhido = seleciona ? seleciona(opcoes) : QString();
+        if (escolhido.isEmpty()) {
+            MChavesPendentes = pChave;
+            return QString();
+        }
+        if (candidatos.contains(escolhido)) {
+            MSelecionadaCTe = true;
+            return escolhido;
+        }
+        TMessageUtil::Alerta(u"A CT-e escolhida não pode ser utilizada no momento porque ainda "
+                             "falta lançar as chaves de acesso."_s);
+    }
+}
+
+void TPrecoCusto::PRecalculaNFesDoCTe(const QStringList &pChaves)
+{
+    TEscopoTransacao transacao(MConexao);
+    for (const QString &chave : pChaves) {
+        if (!MChavesPendentes.isEmpty())
+            break;
+        recalculaNota(chave, TRecalculo{false, true, false, true}, {});
+    }
+    transacao.Confirma();
+}
+
+void TPrecoCusto::PValidaCustoCTeEntProd(const TQueryBdeDbExpress &VFTabelaNFEntrC)
+{
+    if (!MFormulaContemCustoCTE
+        || !FValidaAtualizacaoCusto(txtPrecoCusto(VFTabelaNFEntrC, u"CODOPER"_s)))
+        return;
+    MSelecionadaCTe = false;
+    MChavesPendentes.clear();
+    MNumeroCTe = PLocalizaCTeDaChave(txtPrecoCusto(VFTabelaNFEntrC, u"CHAVENFE"_s));
+    if (MNumeroCTe.isEmpty())
+        return;
+    const QStringList chaves = FQtdeChavesVinculadas(MNumeroCTe, QString());
+    MChavesPendentes.clear();
+    if (chaves.size() >= 2)
+        for (const QString &chave : chaves)
+            if (FValorBaseNFePorChave(chave) < 0)
+                MChavesPendentes += chave + u'\r';
+    if (!MChavesPendentes.isEmpty()) {
+        TMessageUtil::Alerta(u"Esta nota fiscal possui vínculo com a nota fiscal de CT-e n.º "_s
+                             + MNumeroCTe
+                             + u". O valor do preço de custo dos produtos só será atualizado "
+                               "com o valor da CT-e\rquando todas as notas fiscais vinculadas a "
+                               "ela forem lançadas.\rChaves de acesso das notas pendentes de "
+                               "lançamento:\r"_s
+                             + MChavesPendentes);
+        return;
+    }
+    if (chaves.size() >= 2)
+        PRecalculaNFesDoCTe(chaves);
 }

@@ -5,6 +5,7 @@
 #include "tax/config/UPerfilimposto.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -67,6 +68,19 @@ public:
     /// Before a CT-e or an NF-e entry is deleted; false: the user cancelled.
     bool FTrataExclusaoEntMat(const QString &pNumeroCTe, const QString &pCodFornecedor);
     bool FTrataExclusaoEntProd(const TQueryBdeDbExpress &pNfEntrC);
+    /// For a stored NF-e entry: finds its CT-e, warns about the CT-e's keys still to be entered,
+    /// and costs again every entry of the CT-e when all are there.
+    void PValidaCustoCTeEntProd(const TQueryBdeDbExpress &VFTabelaNFEntrC);
+    /// A CT-e a key may belong to, as the selection offers it.
+    struct TOpcaoCTe
+    {
+        QString NumeroNf, CodFornec, Nome;
+        double TotalNF = 0.0;
+    };
+    /// Shows the CT-e of a key for the user to pick one; the number picked, empty when none. The
+    /// dialog is a screen, which this class may not include: start-up hands it in.
+    using TSelecionaCTe = std::function<QString(const QList<TOpcaoCTe> &pOpcoes)>;
+    static TSelecionaCTe DefineSelecionaCTe(TSelecionaCTe pSeleciona);
     /// Empties the link columns of the link rows of the entry on the current row of pNfEntrC.
     void PCancelaVinculoNFeCTe(const TQueryBdeDbExpress &pNfEntrC);
     /// The cost of the product's movement before the one given; 0 when there is none.
@@ -158,7 +172,11 @@ private:
         bool ChecaOperacao = true;
         bool PulaServicos = true;
         bool Arredonda = false;
+        bool ParaComPendentes = false; ///< stops as soon as a key turns out pending
     };
+    /// The CT-e of a stored NF-e key; may ask the user to pick one.
+    QString PLocalizaCTeDaChave(const QString &pChave);
+    void PRecalculaNFesDoCTe(const QStringList &pChaves);
     /// Costs again the items of the key's entry in this branch; false when there is none (or
     /// its operation does not qualify). pNFEntrC: the header, left open for the caller.
     bool recalculaNota(const QString &pChave, TRecalculo pModo,

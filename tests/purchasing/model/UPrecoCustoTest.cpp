@@ -321,3 +321,26 @@ TEST_F(TPrecoCustoCTeTest, OperacaoListadaEmGravaCustoNaoRecalcula)
     EXPECT_EQ(custos(), antes);
     EXPECT_EQ(vinculos(), QStringList{chave(1) + u"|-"_s});
 }
+
+TEST_F(TPrecoCustoCTeTest, EntradaDaNFeConfereOCTe)
+{
+    cte({1, 2, 3});
+    nfe(1, 300);
+    nfe(2, 100);
+    TPrecoCusto custo(banco.Conexao(), u"01"_s);
+    TQueryBdeDbExpress nota(banco.Conexao());
+    nota.SQL(u"SELECT * FROM NFENTRC WHERE NUMERONF = '0000000001'"_s);
+    nota.Open();
+    const QStringList antes = custos();
+    custo.PValidaCustoCTeEntProd(nota); // the third NF-e is missing
+    EXPECT_EQ(custos(), antes);
+    ASSERT_EQ(mensagens.alertas().size(), 1);
+    EXPECT_TRUE(mensagens.alertas().first().endsWith(chave(3) + u'\r'));
+
+    nfe(3, 100);
+    custo.PValidaCustoCTeEntProd(nota);
+    // every entry of the CT-e costed again with its share: the last one 100 + 40 x 100 / 500
+    EXPECT_EQ(custos(), QStringList{u"108"_s});
+    EXPECT_EQ(vinculos(), (QStringList{chave(1) + u"|0000000001"_s, chave(2) + u"|0000000002"_s,
+                                       chave(3) + u"|0000000003"_s}));
+}
