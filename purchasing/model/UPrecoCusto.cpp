@@ -77,6 +77,49 @@ QString primeiroTextoPrecoCusto(TFbConexao &pConexao, const QString &pSql,
     return qry.Eof() || qry.Fields(0).IsNull() ? QString() : qry.Fields(0).AsString();
 }
 
+/// An identifier of the formula: it reads the cost variable at each evaluation, so that the
+/// formula is compiled once for every item.
+class TVariavelPrecoCusto final : public TExpression
+{
+public:
+    explicit TVariavelPrecoCusto(const double *pNumero)
+        : m_numero(pNumero)
+    {}
+    explicit TVariavelPrecoCusto(const QString *pTexto)
+        : m_texto(pTexto)
+    {}
+    explicit TVariavelPrecoCusto(const int *pInteiro)
+        : m_inteiro(pInteiro)
+    {}
+    QString AsString() const override
+    {
+        if (m_texto)
+            return *m_texto;
+        return m_numero ? TFormatoNumero::FloatToStr(*m_numero) : QString::number(*m_inteiro);
+    }
+    double AsFloat() const override
+    {
+        if (m_numero)
+            return *m_numero;
+        return m_inteiro ? double(*m_inteiro) : TExpression::AsFloat();
+    }
+    int32_t AsInteger() const override
+    {
+        return m_inteiro ? *m_inteiro : TExpression::AsInteger();
+    }
+    TExprType ExprType() const override
+    {
+        if (m_texto)
+            return TExprType::ttString;
+        return m_numero ? TExprType::ttFloat : TExprType::ttInteger;
+    }
+
+private:
+    const double *m_numero = nullptr;
+    const QString *m_texto = nullptr;
+    const int *m_inteiro = nullptr;
+};
+
 [[noreturn]] void relancaPrecoCusto(const QString &pTexto, const std::exception &pErro)
 {
     lancaMantendoCodigos(pTexto + u'\r' + mensagemDe(pErro), pErro);
@@ -152,11 +195,12 @@ double TPrecoCusto::FPrecoCusto(const TQueryBdeDbExpress &VFTabelaNFEntrC,
 
 double TPrecoCusto::avaliaFormula()
 {
-    const std::unique_ptr<TExpression> arvore = prExpr::CompilaExpressao(
-        MFormulaPC, [this](const QString &pNome, std::unique_ptr<TParameterList> pParametros) {
-            return FRetornaIdentificador(pNome, std::move(pParametros));
-        });
-    QString texto = arvore ? arvore->AsString() : QString();
+    if (!MRetFormulaPC)
+        MRetFormulaPC = prExpr::CompilaExpressao(
+            MFormulaPC, [this](const QString &pNome, std::unique_ptr<TParameterList> pParametros) {
+                return FRetornaIdentificador(pNome, std::move(pParametros));
+            });
+    QString texto = MRetFormulaPC ? MRetFormulaPC->AsString() : QString();
     if (texto.trimmed().toUpper() == u"NAN"_s)
         texto = u"0"_s;
     const double valor = TFormatoNumero::StrToFloat(texto);
@@ -247,16 +291,16 @@ TPrecoCusto::FRetornaIdentificador(const QString &pIdentificador,
     for (const TNumero &n : numeros)
         if (nome == QStringView(n.nome)) {
             semParametros();
-            return std::make_unique<TFloatLiteral>(this->*n.campo);
+            return std::make_unique<TVariavelPrecoCusto>(&(this->*n.campo));
         }
     for (const TTexto &t : textos)
         if (nome == QStringView(t.nome)) {
             semParametros();
-            return std::make_unique<TStringLiteral>(this->*t.campo);
+            return std::make_unique<TVariavelPrecoCusto>(&(this->*t.campo));
         }
     if (nome == u"MF_CIFFOB_CTE"_s) {
         semParametros();
-        return std::make_unique<TIntegerLiteral>(MF_CifFob_CTE);
+        return std::make_unique<TVariavelPrecoCusto>(&MF_CifFob_CTE);
     }
     return nullptr;
 }
@@ -358,9 +402,13 @@ void TPrecoCusto::PAtualizaVariaveisCustoNF(const TQueryBdeDbExpress &pNFEntrC,
         else if (naoGeraCredito == u"N"_s)
             MF_GeraCreditoICMS = u"S"_s;
         MF_VlrCreditoICMS_SN = numPrecoCusto(i, u"VALORICMSSN"_s);
-        MF_UFFornecedor = primeiroTextoPrecoCusto(
-            MConexao, u"SELECT ESTADO FROM FORNECE WHERE CODFORNEC = :CODFORNEC"_s,
-            {{u"CODFORNEC"_s, codFornec}});
+        auto estado = vEstadoFornecedor.constFind(codFornec);
+        if (estado == vEstadoFornecedor.cend())
+            estado = vEstadoFornecedor.insert(
+                codFornec, primeiroTextoPrecoCusto(
+                               MConexao, u"SELECT ESTADO FROM FORNECE WHERE CODFORNEC = :CODFORNEC"_s,
+                               {{u"CODFORNEC"_s, codFornec}}));
+        MF_UFFornecedor = estado.value();
 
         MF_TotalNF = numPrecoCusto(c, u"TOTALNF"_s);
         MF_DescPerc = numPrecoCusto(c, u"DESCPERC"_s);

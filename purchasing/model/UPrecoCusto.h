@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -117,6 +118,8 @@ protected:
     TFbConexao &MConexao;
     QString MCodEmpresa;
     QString MFormulaPC;
+    /// The formula compiled once: its identifiers read the cost variables when it is evaluated.
+    std::unique_ptr<TExpression> MRetFormulaPC;
     bool MFormulaContemCustoCTE = false;
     bool MSelecionadaCTe = false;
     QString MNumeroCTe;
@@ -129,6 +132,7 @@ private:
     } vParafat;
     bool vNfentrcTemFreteIncideICMS = false;
     bool vConferenciaOC = false;
+    QMap<QString, QString> vEstadoFornecedor; ///< FORNECE.ESTADO by supplier, read once
 
     std::unique_ptr<TExpression> FRetornaIdentificador(const QString &pIdentificador,
                                                        std::unique_ptr<TParameterList> pParametros);
