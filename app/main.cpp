@@ -11,9 +11,12 @@
 #include "parameters/company/UParametrosBO.h"
 #include "platform/PastaAplicacao.h"
 #include "platform/Processo.h"
+#include "purchasing/SelecaoNotaCTe.h"
+#include "purchasing/model/UPrecoCusto.h"
 #include "shell/startup/UAtlCliente.h"
 #include "shell/startup/UMenuPrin.h"
 #include "tax/ServicosTributarios.h"
+#include "tax/config/UPerfilImpostoController.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -33,6 +36,16 @@ int main(int argc, char **argv)
     TParametrosBO::RegistraServicosFuncoes();
     RegistraServicosProduto();
     RegistraServicosTributarios();
+    TPrecoCusto::DefineBuscaPerfilImposto(
+        [](const QString &pCodProd, const QString &pCodEmpresa, const QString &pCodOper) {
+            return TPerfilImpostoController::getInstancia().buscaPerfilImpostoNF(
+                pCodProd, pCodEmpresa, pCodOper, QString(), QString());
+        });
+    TPrecoCusto::DefineSelecionaCTe([](const QList<TPrecoCusto::TOpcaoCTe> &pOpcoes) {
+        TFSelecaoNotaCTe selecao(QApplication::activeWindow());
+        selecao.FCarregaDados(pOpcoes);
+        return selecao.FRetornaCTe();
+    });
     TFMostraContas::RegistraEscolhaContaContabil();
     QTextStream(stdout) << "Tarnovelisk: pasta da aplicação " << PastaAplicacao::Caminho()
                         << Qt::endl;

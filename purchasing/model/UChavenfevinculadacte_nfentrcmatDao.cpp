@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasChavenfevinculadacte = {
     {u"CODIGO"_s, u"Codigo"_s, TTipoColuna::Inteiro},
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"CODFORNEC"_s, u"Codfornec"_s},
@@ -26,7 +26,7 @@ TCondicao porCodigo(int pCodigo)
 } // namespace
 
 TChavenfevinculadacte_nfentrcmatDao::TChavenfevinculadacte_nfentrcmatDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"CHAVENFEVINCULADACTE_NFENTRCMAT"_s, g_colunas, {u"CODIGO"_s},
+    : TDaoPorChave(pConexao, u"CHAVENFEVINCULADACTE_NFENTRCMAT"_s, g_colunasChavenfevinculadacte, {u"CODIGO"_s},
                    u"TChavenfevinculadacte_nfentrcmatDao"_s)
 {}
 

@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasKitpadrao = {
     {u"CODKIT"_s, u"Codkit"_s},
     {u"CODPROD"_s, u"Codprod"_s},
     {u"QUANTIDADE"_s, u"Quantidade"_s, TTipoColuna::Real},
@@ -22,7 +22,7 @@ TCondicao porChave(const QString &pCodkit, const QString &pCodprod)
 } // namespace
 
 TKitpadraoDao::TKitpadraoDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"KITPADRAO"_s, g_colunas, {u"CODKIT"_s, u"CODPROD"_s},
+    : TDaoPorChave(pConexao, u"KITPADRAO"_s, g_colunasKitpadrao, {u"CODKIT"_s, u"CODPROD"_s},
                    u"TKitpadraoDao"_s)
 {}
 

@@ -1,5 +1,9 @@
 #include "purchasing/model/UNotaEntrada.h"
 
+#include "platform/EBase.h"
+
+#include <utility>
+
 namespace {
 
 template <class F> double soma(const TColItemEntrada &pItens, F pValor)
@@ -17,6 +21,12 @@ QString digitos(const QString &pTexto)
         if (c.isDigit())
             d += c;
     return d;
+}
+
+TNotaEntrada::TCalculoTotalNF &g_calculoTotalNFNotaEntrada()
+{
+    static TNotaEntrada::TCalculoTotalNF calculo;
+    return calculo;
 }
 
 } // namespace
@@ -87,6 +97,20 @@ bool TNotaEntrada::ExcluiuICMSBase() const
 double TNotaEntrada::TotalLiquido() const
 {
     return TotalNf + DescontoVlr - Frete - Encargos - TotalICMSST - TotalIPI + TotalICMSDesonerado;
+}
+
+double TNotaEntrada::TotalNFCalculado() const
+{
+    const TCalculoTotalNF &calculo = g_calculoTotalNFNotaEntrada();
+    if (!calculo)
+        throw EBase(QStringLiteral("Não foi possível calcular o total da nota fiscal de entrada: "
+                                   "o cálculo de impostos de entrada não está disponível."));
+    return calculo(*this);
+}
+
+TNotaEntrada::TCalculoTotalNF TNotaEntrada::DefineCalculoTotalNF(TCalculoTotalNF pCalculo)
+{
+    return std::exchange(g_calculoTotalNFNotaEntrada(), std::move(pCalculo));
 }
 
 QString TNotaEntrada::MontaNop(const QString &pCfopA, const QString &pCfopB)

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class TNotaEntrada
@@ -107,6 +108,14 @@ public:
     bool ExcluiuICMSBase() const;
     /// The value of the goods before the invoice discount, from the stated totals.
     double TotalLiquido() const;
+
+    /// The invoice total worked out from the items by the entry tax engine. The engine is a
+    /// business object, which this record may not include: it hands its computation in through
+    /// DefineCalculoTotalNF. Raises EBase when none was handed in.
+    double TotalNFCalculado() const;
+    using TCalculoTotalNF = std::function<double(const TNotaEntrada &)>;
+    /// Sets the computation for every document; returns the one it replaces.
+    static TCalculoTotalNF DefineCalculoTotalNF(TCalculoTotalNF pCalculo);
 
     /// The stored form of a CFOP pair (columns NOP and NOP2): "a/b", or "a" when b is empty.
     static QString MontaNop(const QString &pCfopA, const QString &pCfopB);

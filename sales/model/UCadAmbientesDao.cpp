@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasCadAmbientes = {
     {u"CODAMBIENTE"_s, u"CodAmbiente"_s, TTipoColuna::Inteiro},
     {u"DESCRICAO"_s, u"Descricao"_s},
 };
@@ -16,7 +16,7 @@ const QString g_classe = u"TCadAmbientesDao"_s;
 } // namespace
 
 TCadAmbientesDao::TCadAmbientesDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"AMBIENTE"_s, g_colunas, {u"CODAMBIENTE"_s}, g_classe)
+    : TDaoPorChave(pConexao, u"AMBIENTE"_s, g_colunasCadAmbientes, {u"CODAMBIENTE"_s}, g_classe)
 {}
 
 std::optional<TCadAmbientes> TCadAmbientesDao::FRetorna(const QString &pCodAmbiente) const

@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasEspelhopedidoi = {
     {u"CODEMPRESA"_s, u"Codempresa"_s},
     {u"TIPOPEDIDO"_s, u"Tipopedido"_s},
     {u"CODPEDIDO"_s, u"Codpedido"_s},
@@ -34,7 +34,7 @@ TCondicao porChave(const QString &pCodempresa, const QString &pTipopedido,
 } // namespace
 
 TEspelhopedidoiDaoImpl::TEspelhopedidoiDaoImpl(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"ESPELHOPEDIDOI"_s, g_colunas,
+    : TDaoPorChave(pConexao, u"ESPELHOPEDIDOI"_s, g_colunasEspelhopedidoi,
                    {u"CODEMPRESA"_s, u"TIPOPEDIDO"_s, u"CODPEDIDO"_s, u"CODPROD"_s, u"CODGRADE"_s,
                     u"SEQUENCIA"_s},
                    u"TEspelhopedidoiDaoImpl"_s)

@@ -12,7 +12,7 @@ namespace {
 
 const QString g_classe = u"TReservascDaoImpl"_s;
 
-const QString g_colunas = u"CODRESERVA, DATARESERVA, CODEMPRESA, CODVENDEDOR, CODCLIENTE, "
+const QString g_colunasReservasc = u"CODRESERVA, DATARESERVA, CODEMPRESA, CODVENDEDOR, CODCLIENTE, "
                           "USUARIO, CODPEDIDO, CODORC, TIPOPEDIDO"_s;
 const QString g_valores = u":CODRESERVA, :DATARESERVA, :CODEMPRESA, :CODVENDEDOR, :CODCLIENTE, "
                           ":USUARIO, :CODPEDIDO, :CODORC, :TIPOPEDIDO"_s;
@@ -152,7 +152,7 @@ std::optional<TColReservasc> TReservascDaoImpl::FRetornaColecao(const TCondicao 
 bool TReservascDaoImpl::FInsere(const TReservasc &pReservasc) const
 {
     return ColunasDao::Executa(
-        vConexao, u"INSERT INTO RESERVASC (%1) VALUES (%2)"_s.arg(g_colunas, g_valores),
+        vConexao, u"INSERT INTO RESERVASC (%1) VALUES (%2)"_s.arg(g_colunasReservasc, g_valores),
         [&](TQueryBdeDbExpress &q) { liga(q, pReservasc); }, TOperacaoDao::Insercao, g_classe);
 }
 
@@ -160,7 +160,7 @@ bool TReservascDaoImpl::FInsertUpdate(const TReservasc &pReservasC) const
 {
     return ColunasDao::Executa(
         vConexao,
-        u"UPDATE OR INSERT INTO RESERVASC (%1) VALUES (%2) MATCHING (CODRESERVA)"_s.arg(g_colunas,
+        u"UPDATE OR INSERT INTO RESERVASC (%1) VALUES (%2) MATCHING (CODRESERVA)"_s.arg(g_colunasReservasc,
                                                                                         g_valores),
         [&](TQueryBdeDbExpress &q) { liga(q, pReservasC); }, TOperacaoDao::Insercao, g_classe);
 }

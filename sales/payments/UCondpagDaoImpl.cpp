@@ -17,7 +17,7 @@ namespace {
 
 const QString g_classe = u"TCondpagDaoImpl"_s;
 
-const TColunasDao g_colunas = {
+const TColunasDao g_colunasCondpag = {
     {u"CODPRAZO"_s, u"Codprazo"_s},
     {u"DESCRICAO"_s, u"Descricao"_s},
     {u"DESATIVADO"_s, u"Desativado"_s, TTipoColuna::Texto, false, false},
@@ -81,7 +81,7 @@ const TColunasDao g_colunas = {
 /// The list without DESATIVADO, for the keyed reads.
 const TColunasDao g_semDesativado = [] {
     TColunasDao colunas;
-    for (const TColunaDao &c : g_colunas)
+    for (const TColunaDao &c : g_colunasCondpag)
         if (c.Coluna != u"DESATIVADO"_s)
             colunas.push_back(c);
     return colunas;
@@ -98,7 +98,7 @@ QString nomeDaClasse(const std::exception &pErro)
 } // namespace
 
 TCondpagDaoImpl::TCondpagDaoImpl(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"CONDPAG"_s, g_colunas, {u"CODPRAZO"_s}, g_classe)
+    : TDaoPorChave(pConexao, u"CONDPAG"_s, g_colunasCondpag, {u"CODPRAZO"_s}, g_classe)
 {}
 
 std::optional<TColCondpag> TCondpagDaoImpl::FRetornaColecao() const

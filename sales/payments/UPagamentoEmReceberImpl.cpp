@@ -21,7 +21,7 @@ QDateTime data(const QDateTime &pData)
 }
 
 /// pMensagem, a carriage return and the inner message.
-[[noreturn]] void relanca(const QString &pMensagem, const std::exception &pErro)
+[[noreturn]] void relancaPagamentoEmReceber(const QString &pMensagem, const std::exception &pErro)
 {
     lancaMantendoCodigos(pMensagem + u"\r"_s + mensagemDe(pErro), pErro);
 }
@@ -135,7 +135,7 @@ void TReceber::pGeraParcelasAutomaticas(const TPreencheClient &pPreencheClient)
             geraNoDiaFixo(adiciona);
         }
     } catch (const std::exception &e) {
-        relanca(u"Erro ao gerar parcelas automáticas para o Receber."_s, e);
+        relancaPagamentoEmReceber(u"Erro ao gerar parcelas automáticas para o Receber."_s, e);
     }
 }
 
@@ -159,7 +159,7 @@ void TReceber::geraPorNumeroDeParcelas(const std::function<void(const TParcela &
         if (pPreencheClient)
             pPreencheClient(DetalhesParcelas);
     } catch (const std::exception &e) {
-        relanca(u"Erro ao gerar parcelas através do número de parcelas."_s, e);
+        relancaPagamentoEmReceber(u"Erro ao gerar parcelas através do número de parcelas."_s, e);
     }
 }
 
@@ -210,7 +210,7 @@ void TReceber::geraPorPrazosFixos(const std::function<void(const TParcela &)> &p
                         arredondaCentavosPar(percentual != 0 ? ValorSemJuros * percentual / 100
                                                              : ValorSemJuros / quantidade);
                 } catch (const std::exception &e) {
-                    relanca(u"Erro ao obter o valor proporcional da parcela, conforme prazo de "
+                    relancaPagamentoEmReceber(u"Erro ao obter o valor proporcional da parcela, conforme prazo de "
                             "pagamento. "_s,
                             e);
                 }
@@ -221,7 +221,7 @@ void TReceber::geraPorPrazosFixos(const std::function<void(const TParcela &)> &p
         if (pPreencheClient)
             pPreencheClient(DetalhesParcelas);
     } catch (const std::exception &e) {
-        relanca(u"Erro ao gerar parcelas através prazos fixos."_s, e);
+        relancaPagamentoEmReceber(u"Erro ao gerar parcelas através prazos fixos."_s, e);
     }
 }
 

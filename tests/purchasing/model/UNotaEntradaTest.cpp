@@ -1,4 +1,5 @@
 #include "purchasing/model/UNotaEntrada.h"
+#include "platform/EBase.h"
 
 #include "tests/support/PrintTo.h"
 
@@ -71,3 +72,21 @@ TEST(TNotaEntradaTest, ParDeCfopsGuardado)
 }
 
 } // namespace
+
+TEST(TNotaEntradaTest, TotalNFCalculadoPeloCalculoEntregue)
+{
+    TNotaEntrada nota;
+    nota.TotalNf = 99;
+    const auto anterior = TNotaEntrada::DefineCalculoTotalNF({});
+    try {
+        (void)nota.TotalNFCalculado();
+        ADD_FAILURE() << "sem cálculo entregue deveria falhar";
+    } catch (const EBase &e) {
+        EXPECT_TRUE(e.Message().contains(u"total da nota fiscal de entrada"_s)) << e.Message().toStdString();
+    }
+
+    // the computation sees the document it is asked about
+    TNotaEntrada::DefineCalculoTotalNF([](const TNotaEntrada &n) { return n.TotalNf + 1.5; });
+    EXPECT_DOUBLE_EQ(nota.TotalNFCalculado(), 100.5);
+    TNotaEntrada::DefineCalculoTotalNF(anterior);
+}

@@ -1,0 +1,56 @@
+#include "purchasing/EntradaProdutosBO.h"
+
+#include "core/data/ErroDao.h"
+#include "core/data/TCondicao.h"
+#include "core/data/Util.Conexao.h"
+#include "purchasing/model/UNfentrcDao.h"
+
+#include <QDate>
+
+using namespace Qt::StringLiterals;
+
+TEntradaProdutosBO &TEntradaProdutosBO::getInstancia()
+{
+    static TEntradaProdutosBO instancia(TConexao::get().getConn());
+    return instancia;
+}
+
+std::optional<TColNfentrc> TEntradaProdutosBO::RetornaListaNotas(const QString &pCodEmpresa,
+                                                                 const QString &pCodFornec,
+                                                                 const QString &pDtIni,
+                                                                 const QString &pDtFim,
+                                                                 bool pPorEmissao,
+                                                                 const QString &pNumeroNota) const
+{
+    try {
+        QStringList partes;
+        QList<std::pair<QString, QVariant>> valores;
+        if (!pCodEmpresa.trimmed().isEmpty()) {
+            partes.append(u"CODEMPRESA = :CODEMPRESA"_s);
+            valores.append({u"CODEMPRESA"_s, pCodEmpresa});
+        }
+        if (!pCodFornec.trimmed().isEmpty()) {
+            partes.append(u"CODFORNEC = :CODFORNEC"_s);
+            valores.append({u"CODFORNEC"_s, pCodFornec});
+        }
+        const QDate ini = QDate::fromString(pDtIni, u"dd/MM/yyyy"_s);
+        const QDate fim = QDate::fromString(pDtFim, u"dd/MM/yyyy"_s);
+        if (ini.isValid() && fim.isValid()) {
+            partes.append((pPorEmissao ? u"DT_EMISSAO"_s : u"DT_ENTRADA"_s)
+                          + u" BETWEEN :DATAINI AND :DATAFIM"_s);
+            valores.append({u"DATAINI"_s, ini});
+            valores.append({u"DATAFIM"_s, fim});
+        }
+        const QString numero = pNumeroNota.trimmed();
+        if (!numero.isEmpty()) {
+            partes.append(u"(NUMERONF CONTAINING :NUMERO OR NUMERONFORIGINAL CONTAINING :NUMERO)"_s);
+            valores.append({u"NUMERO"_s, numero});
+        }
+        TCondicao condicao(partes.join(u" AND "_s));
+        for (const auto &[nome, valor] : valores)
+            condicao.Valor(nome, valor);
+        return TNfentrcDao(vConexao).FRetornaColecao(condicao);
+    } catch (const std::exception &e) {
+        lancaMantendoCodigos(mensagemDe(e), e);
+    }
+}

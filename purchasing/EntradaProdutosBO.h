@@ -1,0 +1,31 @@
+#pragma once
+// The goods-receipt business object: here the list of received invoices a search asks for.
+#include "purchasing/model/UNfentrc.h"
+
+#include <QString>
+
+#include <optional>
+
+class TFbConexao;
+
+class TEntradaProdutosBO
+{
+public:
+    /// The one instance of the run, on the shared connection.
+    static TEntradaProdutosBO &getInstancia();
+    explicit TEntradaProdutosBO(TFbConexao &pConexao)
+        : vConexao(pConexao)
+    {}
+
+    /// The received invoices of the branch and the supplier (each when given); with both dates
+    /// ("dd/mm/yyyy") those issued (pPorEmissao) or entered between them; with a number, those
+    /// whose NUMERONF or NUMERONFORIGINAL holds it. None when nothing matches.
+    std::optional<TColNfentrc> RetornaListaNotas(const QString &pCodEmpresa,
+                                                 const QString &pCodFornec,
+                                                 const QString &pDtIni, const QString &pDtFim,
+                                                 bool pPorEmissao,
+                                                 const QString &pNumeroNota) const;
+
+private:
+    TFbConexao &vConexao; // not owned
+};

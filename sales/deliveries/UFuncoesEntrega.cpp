@@ -1,0 +1,98 @@
+#include "sales/deliveries/UFuncoesEntrega.h"
+
+#include "core/data/QueryBdeDbExpress.h"
+#include "core/funcoes/funcoes.Texto.h"
+
+#include <cmath>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+double truncaTresCasasEntrega(double pValor)
+{
+    // a tiny nudge keeps 1.005 computed as 1.00499999... at 1.005
+    return std::trunc(pValor * 1000.0 + (pValor >= 0 ? 1e-7 : -1e-7)) / 1000.0;
+}
+
+/// VALOR over QTDE converted by factor pFator of kind pTipo ("M" multiplies, "D" divides);
+/// nullopt for another kind.
+std::optional<double> porFatorEntrega(double pValor, double pQtde, double pFator,
+                                      const QString &pTipo)
+{
+    const QString tipo = pTipo.trimmed().toUpper();
+    if (tipo != u"M"_s && tipo != u"D"_s)
+        return std::nullopt;
+    if (!(pQtde * pFator > 0))
+        return 0.0;
+    return tipo == u"M"_s ? pValor / (pQtde * pFator) : pValor / (pQtde / pFator);
+}
+
+} // namespace
+
+namespace UFuncoesEntrega {
+
+double RetornaValorSubstTribUnitario(const QString &pCodEmpresa, const QString &pNumeroNf,
+                                     const QString &pCodFornec, const QString &pCodProd,
+                                     const QString &pTipoControleSubst, TFbConexao &pConexao)
+{
+    const QString empresa = funcoes::StrZero(pCodEmpresa, 2);
+    const QString fornec = funcoes::StrZero(pCodFornec, 6);
+    const QString produto = funcoes::StrZero(pCodProd, 6);
+    TQueryBdeDbExpress qry(pConexao);
+    qry.SQL((pTipoControleSubst == u"2"_s ? u"SELECT SUM(I.VALORSUBSTRIB) AS VALOR, "_s
+                                          : u"SELECT AVG(I.VALORSUBSTRIB) AS VALOR, "_s)
+            + u"SUM(I.QUANTIDADE) AS QTDE, I.FATORCONVERSAO AS FATOR, "
+              "I.FATCONV_OPERACAO AS TIPO, "
+              "(SELECT FIRST 1 P.FATORCONVERSAO FROM PRODUTO P WHERE P.CODPROD = :CODPROD) "
+              "AS FATORPRODUTO, "
+              "(SELECT FIRST 1 P.MULTDIVIDE FROM PRODUTO P WHERE P.CODPROD = :CODPROD) "
+              "AS TIPOPRODUTO "
+              "FROM NFENTRI I WHERE I.CODEMPRESA = :CODEMPRESA AND I.CODPROD = :CODPROD "
+              "AND I.CODFORNEC = :CODFORNEC AND I.NUMERONF = :NUMERONF "
+              "GROUP BY I.FATORCONVERSAO, I.FATCONV_OPERACAO"_s);
+    qry.ParamByName(u"CODEMPRESA"_s).AsString(empresa);
+    qry.ParamByName(u"CODPROD"_s).AsString(produto);
+    qry.ParamByName(u"CODFORNEC"_s).AsString(fornec);
+    qry.ParamByName(u"NUMERONF"_s).AsString(pNumeroNf);
+    qry.Open();
+    if (qry.Eof())
+        return 0.0;
+    const double valor = qry.FieldByName(u"VALOR"_s).AsFloat();
+    const double qtde = qry.FieldByName(u"QTDE"_s).AsFloat();
+    std::optional<double> unitario =
+        porFatorEntrega(valor, qtde, qry.FieldByName(u"FATOR"_s).AsFloat(),
+                        qry.FieldByName(u"TIPO"_s).AsString());
+    if (!unitario)
+        unitario = porFatorEntrega(valor, qtde, qry.FieldByName(u"FATORPRODUTO"_s).AsFloat(),
+                                   qry.FieldByName(u"TIPOPRODUTO"_s).AsString());
+    if (!unitario)
+        unitario = qtde > 0 ? valor / qtde : 0.0;
+    return truncaTresCasasEntrega(*unitario);
+}
+
+double RetornaValorSTForaNota(const QString &pCodEmpresa, const QString &pNumeroNf,
+                              const QString &pCodFornec, const QString &pCodProd,
+                              TFbConexao &pConexao)
+{
+    TQueryBdeDbExpress qry(pConexao);
+    qry.SQL(u"SELECT AVG(S.VALORSTFORANF) AS VALOR, SUM(I.QTDUNIDSAIDA) AS QTDE "
+            "FROM NFENTRIICMSST S INNER JOIN NFENTRI I ON I.CODEMPRESA = S.CODEMPRESA "
+            "AND I.CODFORNEC = S.CODFORNEC AND I.CODPROD = S.CODPROD "
+            "AND I.NUMERONF = S.NUMERONF "
+            "WHERE S.CODEMPRESA = :CODEMPRESA AND S.CODPROD = :CODPROD "
+            "AND S.CODFORNEC = :CODFORNEC AND S.NUMERONF = :NUMERONF"_s);
+    qry.ParamByName(u"CODEMPRESA"_s).AsString(funcoes::StrZero(pCodEmpresa, 2));
+    qry.ParamByName(u"CODPROD"_s).AsString(funcoes::StrZero(pCodProd, 6));
+    qry.ParamByName(u"CODFORNEC"_s).AsString(funcoes::StrZero(pCodFornec, 6));
+    qry.ParamByName(u"NUMERONF"_s).AsString(pNumeroNf);
+    qry.Open();
+    if (qry.Eof() || qry.FieldByName(u"VALOR"_s).IsNull())
+        return 0.0;
+    const double qtde = qry.FieldByName(u"QTDE"_s).AsFloat();
+    // a division by no quantity gives no value rather than a failure
+    return qtde > 0 ? qry.FieldByName(u"VALOR"_s).AsFloat() / qtde : 0.0;
+}
+
+} // namespace UFuncoesEntrega

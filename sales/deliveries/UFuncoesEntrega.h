@@ -1,0 +1,23 @@
+#pragma once
+// Free routines beside the deliveries that other subsystems use: the per-unit ICMS-ST of a
+// product on a supplier invoice, for the cost price of a goods receipt.
+#include <QString>
+
+class TFbConexao;
+
+namespace UFuncoesEntrega {
+
+/// The ICMS-ST of one output unit of the product in the received invoice (its NFENTRI rows,
+/// summed when pTipoControleSubst is "2", else averaged, over the quantity converted by the
+/// rows' factor or else the product's), truncated to 3 decimals; 0 without rows. Branch filled
+/// to 2, supplier and product to 6 with zeros.
+double RetornaValorSubstTribUnitario(const QString &pCodEmpresa, const QString &pNumeroNf,
+                                     const QString &pCodFornec, const QString &pCodProd,
+                                     const QString &pTipoControleSubst, TFbConexao &pConexao);
+/// The ICMS-ST paid outside the invoice for one output unit of the product: the average
+/// NFENTRIICMSST.VALORSTFORANF over the summed NFENTRI.QTDUNIDSAIDA; 0 without rows.
+double RetornaValorSTForaNota(const QString &pCodEmpresa, const QString &pNumeroNf,
+                              const QString &pCodFornec, const QString &pCodProd,
+                              TFbConexao &pConexao);
+
+} // namespace UFuncoesEntrega
