@@ -15,7 +15,6 @@
 #include "partners/records/UTransptDao.h"
 #include "partners/records/UVendedorDaoImpl.h"
 #include "platform/EBase.h"
-#include "platform/db/EBancoDados.h"
 #include "purchasing/model/UNfentrcDao.h"
 #include "sales/UVenda.h"
 #include "sales/model/UPedidoiDaoImpl.h"
@@ -27,7 +26,6 @@
 #include <QTime>
 
 #include <array>
-#include <typeinfo>
 #include <variant>
 
 using namespace Qt::StringLiterals;
@@ -35,7 +33,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString g_classePedidoc = u"TPedidocDaoImpl"_s;
-const QString g_cr = u"\r"_s;
 
 using TMembro =
     std::variant<QString TPedidoc::*, double TPedidoc::*, int TPedidoc::*,
@@ -215,28 +212,6 @@ const QHash<QString, qsizetype> &indicePorNome()
         return h;
     }();
     return indice;
-}
-
-/// The name of the failure's class, as the older messages show it.
-QString classeDoErro(const std::exception &pErro)
-{
-    if (dynamic_cast<const EBancoDados *>(&pErro))
-        return u"EBancoDados"_s;
-    if (dynamic_cast<const EBase *>(&pErro))
-        return u"EBase"_s;
-    return QString::fromLatin1(typeid(pErro).name());
-}
-
-/// pTexto (may be empty) + CR + the reason + CR + the class, keeping the engine's codes.
-[[noreturn]] void relancaComClasse(const QString &pTexto, const std::exception &pErro)
-{
-    lancaMantendoCodigos(pTexto + g_cr + mensagemDe(pErro) + g_cr + classeDoErro(pErro), pErro);
-}
-
-/// The reason + CR + the class.
-[[noreturn]] void relancaSoClasse(const std::exception &pErro)
-{
-    lancaMantendoCodigos(mensagemDe(pErro) + g_cr + classeDoErro(pErro), pErro);
 }
 
 void ligaChave(TQueryBdeDbExpress &pQry, const QString &pCodempresa, const QString &pTipopedido,
@@ -603,7 +578,7 @@ std::unique_ptr<TQueryBdeDbExpress> TPedidocDaoImpl::FRetornaSQLQueryPedido(
             return nullptr;
         return qry;
     } catch (const std::exception &e) {
-        relancaComClasse(u"Houve um problema ao consultar o pedido ou gerar a query."_s, e);
+        relancaComMotivo(u"Houve um problema ao consultar o pedido ou gerar a query."_s, e);
     }
 }
 
@@ -1215,7 +1190,7 @@ double TPedidocDaoImpl::retornaComprasCliente(const QString &pCodCliente, const 
         qry.Open();
         return qry.Eof() ? 0.0 : qry.Fields(0).AsFloat();
     } catch (const std::exception &e) {
-        relancaComClasse(u"Houve um erro ao verificar o histórico de compras do cliente."_s, e);
+        relancaComMotivo(u"Houve um erro ao verificar o histórico de compras do cliente."_s, e);
     }
 }
 
@@ -1288,7 +1263,7 @@ bool TPedidocDaoImpl::FAtualizaPedidoBloqueado(const QString &pCodPedido, const 
                        })
                > 0;
     } catch (const std::exception &e) {
-        relancaComClasse(u"Houve um problema ao atualizar o pedido bloqueado."_s, e);
+        relancaComMotivo(u"Houve um problema ao atualizar o pedido bloqueado."_s, e);
     }
 }
 
@@ -1309,7 +1284,7 @@ bool TPedidocDaoImpl::AtualizaStatusPedido(const QString &pCodEmpresa, const QSt
                        })
                > 0;
     } catch (const std::exception &e) {
-        relancaSoClasse(e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -1377,7 +1352,7 @@ bool TPedidocDaoImpl::VerificaPedidoEmUso(const QString &pCodEmpresa, const QStr
     try {
         return ocupante(vConexao, pCodEmpresa, pTipoPedido, pCodPedido, pUsuario).has_value();
     } catch (const std::exception &e) {
-        relancaComClasse(u"Houve um erro ao verificar se o pedido está em uso."_s, e);
+        relancaComMotivo(u"Houve um erro ao verificar se o pedido está em uso."_s, e);
     }
 }
 
@@ -1390,7 +1365,7 @@ QString TPedidocDaoImpl::RetornaUsuarioPedidoEmUso(const QString &pCodEmpresa,
         return ocupante(vConexao, pCodEmpresa, pTipoPedido, pCodPedido, pUsuario)
             .value_or(QString());
     } catch (const std::exception &e) {
-        relancaComClasse(u"Houve um erro ao verificar o usuário do pedido em uso."_s, e);
+        relancaComMotivo(u"Houve um erro ao verificar o usuário do pedido em uso."_s, e);
     }
 }
 
@@ -1411,7 +1386,7 @@ bool TPedidocDaoImpl::LimpaRegistroEmUso(const QString &pCodEmpresa, const QStri
                        })
                > 0;
     } catch (const std::exception &e) {
-        relancaComClasse(QString(), e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -1432,7 +1407,7 @@ bool TPedidocDaoImpl::LimpaRegistroEmUsoOS(const QString &pCodEmpresa, const QSt
                        })
                > 0;
     } catch (const std::exception &e) {
-        relancaComClasse(QString(), e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -1514,7 +1489,7 @@ double TPedidocDaoImpl::RetornaTotalPedido(const QString &pCodEmpresa, const QSt
             campoDaChave(qry, u"TOTALPEDIDO"_s, pCodEmpresa, pTipoPedido, pCodPedido);
         return campo ? campo->AsFloat() : 0.0;
     } catch (const std::exception &e) {
-        relancaSoClasse(e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -1532,7 +1507,7 @@ bool TPedidocDaoImpl::AtualizaTotalPedido(const QString &pCodEmpresa, const QStr
                        })
                > 0;
     } catch (const std::exception &e) {
-        relancaSoClasse(e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -1566,7 +1541,7 @@ TInformacaoPedido TPedidocDaoImpl::VerificaSePedidoFoiAlterado(const QString &pC
         }
         return info;
     } catch (const std::exception &e) {
-        relancaComClasse(u"Houve um problema ao retornar as informações do pedido."_s, e);
+        relancaComMotivo(u"Houve um problema ao retornar as informações do pedido."_s, e);
     }
 }
 
@@ -1591,7 +1566,7 @@ bool TPedidocDaoImpl::IsPedidoExcluidoOuCancelado(const QString &pCodEmpresa,
         const auto campo = campoDaChave(qry, u"FATURADO"_s, pCodEmpresa, pTipoPedido, pCodPedido);
         return !campo || campo->AsString() == u"X"_s;
     } catch (const std::exception &e) {
-        relancaComClasse(QString(), e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -1617,7 +1592,7 @@ bool TPedidocDaoImpl::AtualizaDataHoraPrioridadeEntrega(const TPedidoc *pCabec)
                        })
                > 0;
     } catch (const std::exception &e) {
-        relancaComClasse(
+        relancaComMotivo(
             u"Houve um erro ao atualizar os campos referentes a controle de entrega do pedido."_s,
             e);
     }
@@ -1673,7 +1648,7 @@ bool TPedidocDaoImpl::ExistemItensAEntregarPorPedido(const QString &pCodemp,
                     " AND PEDIDOC.CODPEDIDO = :CODPEDIDO AND PEDIDOC.TIPOPEDIDO = :TIPOPEDIDO"_s)
                > 0;
     } catch (const std::exception &e) {
-        relancaSoClasse(e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -1693,7 +1668,7 @@ bool TPedidocDaoImpl::verificaPedidoFornecedor(const QString &pCodEmpresa,
         qry.Open();
         return !qry.Eof() && qry.FieldByName(u"FATURADO"_s).AsString() == u"S"_s;
     } catch (const std::exception &e) {
-        relancaSoClasse(e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -1714,8 +1689,7 @@ bool TPedidocDaoImpl::VariosPedidosGeradaPorPedidoOS(const QString &pCodEmp,
         qry.Open();
         return !qry.Eof() && qry.Fields(0).AsInteger() > 0;
     } catch (const std::exception &e) {
-        relancaComClasse(u"Houve um erro ao verificar se o pedido é proveniente de uma O.S."_s,
-                         e);
+        relancaComMotivo(u"Houve um erro ao verificar se o pedido é proveniente de uma O.S."_s, e);
     }
 }
 
@@ -1730,7 +1704,7 @@ const QString g_importadosDe =
 /// pFalha + CR + reason + CR + class.
 [[noreturn]] void relancaImportado(const QString &pFalha, const std::exception &pErro)
 {
-    relancaComClasse(pFalha, pErro);
+    relancaComMotivo(pFalha, pErro);
 }
 
 } // namespace
@@ -1960,7 +1934,7 @@ QString TPedidocDaoImpl::RetornaDocumentoDestino(const QString &pCodpedido,
             return u"NF-e: "_s + numero + u'/' + serie;
         return u"Cupom: "_s + numero + u'/' + serie;
     } catch (const std::exception &e) {
-        relancaComClasse(u"Não foi possível localizar o documento de destino. Motivo: "_s, e);
+        relancaComMotivo(u"Não foi possível localizar o documento de destino. Motivo: "_s, e);
     }
 }
 

@@ -400,14 +400,6 @@ void ligaChaves(TQueryBdeDbExpress &pQry, const QString &pCodempresa,
     pQry.ParamByName(u"ID_ITEM"_s).AsInteger(pId_item);
 }
 
-/// Message + CR + inner message + CR + the inner error's class, raised keeping database codes.
-[[noreturn]] void relancaComClassePedidoi(const QString &pMensagem, const std::exception &pErro)
-{
-    lancaMantendoCodigos(pMensagem + g_crPedidoi + mensagemDe(pErro) + g_crPedidoi
-                             + funcoes::NomeClasseErro(pErro),
-                         pErro);
-}
-
 } // namespace
 
 // Reading
@@ -539,8 +531,7 @@ TPedidoiDaoImpl::FRetornaColecaoComDevolucao(const TCondicao &pCondicao) const
             lista.append(leitor.le(qry, mapa, TLeitura::ComDevolucao));
         return lista;
     } catch (const std::exception &e) {
-        relancaComClassePedidoi(
-            u"Houve um erro ao preencher a lista de pedidos com as devoluções."_s, e);
+        relancaComMotivo(u"Houve um erro ao preencher a lista de pedidos com as devoluções."_s, e);
     }
 }
 
@@ -565,8 +556,7 @@ std::optional<TPedidoi> TPedidoiDaoImpl::FRetorna(const TPedidoi &pItem) const
                         pItem.Produto ? pItem.Produto->Codprod : QString(), pItem.Codgrade,
                         pItem.Sequencia, pItem.Id_item);
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(u"Erro ao retornar item de pedido."_s + g_crPedidoi + mensagemDe(e),
-                             e);
+        relancaComMotivo(u"Erro ao retornar item de pedido."_s, e, TClasseDoErro::Omite);
     }
 }
 
@@ -600,8 +590,7 @@ std::optional<TPedidoi> TPedidoiDaoImpl::RetornaItem(const TPedidoi &pItem) cons
                            pItem.Produto ? pItem.Produto->Codprod : QString(), pItem.Sequencia,
                            pItem.Id_item);
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(u"Erro ao retornar item de pedido."_s + g_crPedidoi + mensagemDe(e),
-                             e);
+        relancaComMotivo(u"Erro ao retornar item de pedido."_s, e, TClasseDoErro::Omite);
     }
 }
 
@@ -789,7 +778,7 @@ bool TPedidoiDaoImpl::AjustaSequencialPedidoi(const QString &pCodPed, const QStr
         }
         return alterou;
     } catch (const std::exception &e) {
-        relancaComClassePedidoi(u"Houve um problema ao ajustar a sequencia dos itens do DAV."_s, e);
+        relancaComMotivo(u"Houve um problema ao ajustar a sequencia dos itens do DAV."_s, e);
     }
 }
 
@@ -808,8 +797,7 @@ bool TPedidoiDaoImpl::AjustaIdDosKits(const QString &pCodEmp, const QString &pTi
         qry.ExecSql();
         return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        relancaComClassePedidoi(u"Houve um problema ao ajustar o id dos kits após a exclusão."_s,
-                                e);
+        relancaComMotivo(u"Houve um problema ao ajustar o id dos kits após a exclusão."_s, e);
     }
 }
 
@@ -833,7 +821,7 @@ bool TPedidoiDaoImpl::AjustaDiasValidadeTroca(const QString &pCodEmp, const QStr
         qry.ExecSql();
         return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        relancaComClassePedidoi(
+        relancaComMotivo(
             u"Houve um problema ao ajustar a validade de troca dos itens selecionados no pedido."_s,
             e);
     }

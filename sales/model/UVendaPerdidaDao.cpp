@@ -12,14 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_crVendaPerdida = u"\r"_s;
-
-[[noreturn]] void relanca(const QString &pPrefixo, const std::exception &pErro)
-{
-    lancaMantendoCodigos(
-        pPrefixo + mensagemDe(pErro) + g_crVendaPerdida + funcoes::NomeClasseErro(pErro), pErro);
-}
-
 void ligaChave(TQueryBdeDbExpress &pQry, const QString &pCodEmp, const QString &pCodPed,
                const QString &pCodCli)
 {
@@ -66,7 +58,7 @@ TVendaPerdida leLinha(const TVendaPerdidaDao &pDao, const TQueryBdeDbExpress &pQ
         registro.totalItem = registro.qtdePerdida * registro.valorUnitario;
         return registro;
     } catch (const std::exception &e) {
-        relanca(QString(), e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -172,7 +164,7 @@ bool TVendaPerdidaDao::salvar(const TVendaPerdida *pVendaPerdida) const
         qry.ExecSql();
         return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        relanca(u"Gravação de vendas perdidas falhou!\r"_s, e);
+        relancaComMotivo(u"Gravação de vendas perdidas falhou!"_s, e);
     }
 }
 
@@ -205,8 +197,8 @@ std::optional<TVendaPerdida> TVendaPerdidaDao::getVendaPerdida(const QString &pC
             return std::nullopt;
         return leLinha(*this, qry);
     } catch (const std::exception &e) {
-        relanca(u"Houve um problema ao verificar se existe uma venda perdida para esse produto.\r"_s,
-                e);
+        relancaComMotivo(
+            u"Houve um problema ao verificar se existe uma venda perdida para esse produto."_s, e);
     }
 }
 
@@ -222,7 +214,7 @@ bool TVendaPerdidaDao::verificaSePedidoTemVendaPerdida(const QString &pCodEmp,
         qry.Open();
         return !qry.Eof();
     } catch (const std::exception &e) {
-        relanca(QString(), e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -238,9 +230,10 @@ bool TVendaPerdidaDao::deletaPedidoComVendasPerdidas(const QString &pCodEmp,
         qry.ExecSql();
         return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        relanca(u"Houve um problema ao excluir os itens de venda perdida do pedido \"%1\"\r"_s.arg(
-                    pCodPed),
-                e);
+        relancaComMotivo(
+            u"Houve um problema ao excluir os itens de venda perdida do pedido \"%1\""_s.arg(
+                pCodPed),
+            e);
     }
 }
 
@@ -264,7 +257,7 @@ TVendaPerdidaDao::retornaListaDeVendasPerdidas(const QString &pCodEmp, const QSt
                 lista.append({registro->codProd + registro->codGrade, *registro});
         }
     } catch (const std::exception &e) {
-        relanca(QString(), e);
+        relancaComMotivo(QString(), e);
     }
     return lista;
 }
