@@ -7,6 +7,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/StoredProcBdeDbExpress.h"
 #include "core/data/TFuncoesBD.h"
+#include "core/funcoes/funcoes.DatasDigitadas.h"
 #include "core/session/USessao.h"
 #include "core/util/UClassFuncoes.Texto.h"
 #include "parameters/company/UCdopercDao.h"
@@ -375,25 +376,6 @@ qint64 executaPedidoc(TFbConexao &pConexao, const QString &pSql,
     pLiga(qry);
     qry.ExecSql();
     return qry.RowsAffected();
-}
-
-/// The values of a comma-separated list as parameters PREFIXO0, PREFIXO1...; "" for none.
-QString listaDeParametros(const QString &pLista, const QString &pPrefixo, TCondicao &pCondicao)
-{
-    QStringList marcas;
-    int n = 0;
-    for (QString valor : pLista.split(u',', Qt::SkipEmptyParts)) {
-        valor = valor.trimmed();
-        if (valor.size() >= 2 && (valor.startsWith(u'\'') || valor.startsWith(u'"'))
-            && valor.back() == valor.front())
-            valor = valor.mid(1, valor.size() - 2);
-        if (valor.isEmpty())
-            continue;
-        const QString nome = pPrefixo + QString::number(n++);
-        marcas << u':' + nome;
-        pCondicao.Valor(nome, valor);
-    }
-    return marcas.join(u", "_s);
 }
 
 } // namespace
@@ -941,7 +923,7 @@ std::optional<TColPedidoc> TPedidocDaoImpl::buscaFaturaveis(
             valores.Valor(u"CODCLIENTE"_s, pCodCliente);
         }
         if (!pRotas.trimmed().isEmpty()) {
-            const QString rotas = listaDeParametros(pRotas, u"ROTA"_s, valores);
+            const QString rotas = valores.ValoresDaLista(pRotas, u"ROTA"_s);
             if (!rotas.isEmpty())
                 sql << u"AND PEDIDOC.CODROTA IN (%1)"_s.arg(rotas);
         }
@@ -989,23 +971,11 @@ std::optional<TColPedidoc> TPedidocDaoImpl::RetornaColecaoNFCe(
                            pDAV_DAVOrcamento);
 }
 
-namespace {
-
-QDate dataCurta(const QString &pTexto)
-{
-    const QDate data = QDate::fromString(pTexto.trimmed(), u"dd/MM/yyyy"_s);
-    if (!data.isValid())
-        throw EBase(u"'%1' não é uma data válida."_s.arg(pTexto));
-    return data;
-}
-
-} // namespace
-
 std::optional<TColPedidoc> TPedidocDaoImpl::RetornaColecaoPedido(const TFiltros &pFiltros,
                                                                  const TEventProgress &pProgresso)
 {
-    const QDateTime inicio(dataCurta(pFiltros.Dataini), QTime(0, 0, 0));
-    const QDateTime fim(dataCurta(pFiltros.Datafim), QTime(23, 59, 59));
+    const QDateTime inicio(funcoes::DataDoTexto(pFiltros.Dataini), QTime(0, 0, 0));
+    const QDateTime fim(funcoes::DataDoTexto(pFiltros.Datafim), QTime(23, 59, 59));
     const bool notaDeCupons = TFuncoesBD::ExisteTabela(vConexao, u"NFECUPOM"_s);
     // The service-order module is there when its closing table is.
     const bool comOS = TFuncoesBD::ExisteTabela(vConexao, u"OS_OSENCERRAMENTO"_s);
@@ -1049,7 +1019,7 @@ std::optional<TColPedidoc> TPedidocDaoImpl::RetornaColecaoPedido(const TFiltros 
         valores.Valor(u"CODCLIENTE"_s, pFiltros.Codcliente);
     }
     if (!pFiltros.Tipopedido.trimmed().isEmpty()) {
-        const QString tipos = listaDeParametros(pFiltros.Tipopedido, u"TIPO"_s, valores);
+        const QString tipos = valores.ValoresDaLista(pFiltros.Tipopedido, u"TIPO"_s);
         if (!tipos.isEmpty())
             sql << u"AND PEDIDOC.TIPOPEDIDO IN (%1)"_s.arg(tipos);
     }
@@ -1106,8 +1076,8 @@ TCondicao TPedidocDaoImpl::construirFiltro(const TFiltroPedido &pFiltro)
     auto semMascara = [](QString s) { return s.remove(u'/').trimmed(); };
     if (!semMascara(pFiltro.vDtIni).isEmpty() && !semMascara(pFiltro.vDtFim).isEmpty()) {
         linhas << u"AND (PEDIDOC.DATAPEDIDO BETWEEN :DATAINI AND :DATAFIM)"_s;
-        valores.append({u"DATAINI"_s, dataCurta(pFiltro.vDtIni)});
-        valores.append({u"DATAFIM"_s, dataCurta(pFiltro.vDtFim)});
+        valores.append({u"DATAINI"_s, funcoes::DataDoTexto(pFiltro.vDtIni)});
+        valores.append({u"DATAFIM"_s, funcoes::DataDoTexto(pFiltro.vDtFim)});
     }
     condicao = TCondicao(linhas.join(u'\n'));
     for (const auto &[nome, valor] : valores)
@@ -2521,7 +2491,7 @@ TColDocumentoOrigem TPedidocDaoImpl::RetornaDoctoOrigemPorSerieLote(const QStrin
 {
     TColDocumentoOrigem documentos;
     TCondicao valores;
-    const QString lista = listaDeParametros(pDocumentos, u"DOCTO"_s, valores);
+    const QString lista = valores.ValoresDaLista(pDocumentos, u"DOCTO"_s);
     if (lista.isEmpty())
         return documentos;
     valores.Valor(u"CODEMPRESA"_s, pCodEmpresa).Valor(u"CODCLIENTE"_s, pCodCliente);

@@ -6,6 +6,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/StoredProcBdeDbExpress.h"
 #include "core/funcoes/funcoes.Catalogo.h"
+#include "core/funcoes/funcoes.DatasDigitadas.h"
 #include "parameters/company/UFiliaisDao.h"
 #include "parameters/company/UParametrosBO.h"
 #include "sales/model/UPedidoc.h"
@@ -889,38 +890,9 @@ int TPedidoiDaoImpl::RetornaIdItemDoDAV(const QString &pCodEmpresa, const QStrin
         qry.Open();
         return qry.Eof() ? 0 : qry.FieldByName(u"ID_ITEM"_s).AsInteger();
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(mensagemDe(e) + g_crPedidoi + funcoes::NomeClasseErro(e), e);
+        relancaComMotivo(QString(), e);
     }
 }
-
-namespace {
-
-/// "'01','02'" as the values of an IN list: the codes, bound one by one as pPrefixo0, 1, ...
-QString listaIn(const QString &pLista, const QString &pPrefixo, TCondicao &pCondicao)
-{
-    QStringList marcas;
-    const QStringList partes = pLista.split(u',', Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i < partes.size(); ++i) {
-        QString codigo = partes[i].trimmed();
-        if (codigo.size() >= 2 && (codigo.startsWith(u'\'') || codigo.startsWith(u'"'))
-            && codigo.back() == codigo.front())
-            codigo = codigo.mid(1, codigo.size() - 2).replace(u"''"_s, u"'"_s);
-        const QString nome = pPrefixo + QString::number(i);
-        marcas.append(u':' + nome);
-        pCondicao.Valor(nome, codigo);
-    }
-    return marcas.join(u", "_s);
-}
-
-QDate dataDoTexto(const QString &pTexto)
-{
-    const QDate data = QDate::fromString(pTexto.trimmed(), u"dd/MM/yyyy"_s);
-    if (!data.isValid())
-        throw EBase(u"'%1' não é uma data válida."_s.arg(pTexto));
-    return data;
-}
-
-} // namespace
 
 TCondicao TPedidoiDaoImpl::MontaSqlItensNCM(const QString &pCodempresa,
                                             const QString &pTipopedido,
@@ -930,10 +902,10 @@ TCondicao TPedidoiDaoImpl::MontaSqlItensNCM(const QString &pCodempresa,
 {
     TCondicao condicao;
     // An empty branch list selects no branch rather than every one.
-    QString filiais = listaIn(pCodempresa, u"PFILIAL"_s, condicao);
+    QString filiais = condicao.ValoresDaLista(pCodempresa, u"PFILIAL"_s);
     if (filiais.isEmpty())
         filiais = u"NULL"_s;
-    const QString tipos = listaIn(pTipopedido, u"PTIPO"_s, condicao);
+    const QString tipos = condicao.ValoresDaLista(pTipopedido, u"PTIPO"_s);
     const bool comNcm = !pNcmInicial.isEmpty() && !pNcmFinal.isEmpty();
     if (comNcm)
         condicao.Valor(u"PNCMINI"_s, pNcmInicial).Valor(u"PNCMFIM"_s, pNcmFinal);
@@ -1005,8 +977,8 @@ std::optional<TColPedidoi> TPedidoiDaoImpl::RetornaColecaoNCM(
     const QString &pDataFim, const QString &pNcmInicial, const QString &pNcmFinal,
     bool pMonofasico, bool pTrocaSemDocOrigem) const
 {
-    const QDate dataIni = dataDoTexto(pDataIni);
-    const QDate dataFim = dataDoTexto(pDataFim);
+    const QDate dataIni = funcoes::DataDoTexto(pDataIni);
+    const QDate dataFim = funcoes::DataDoTexto(pDataFim);
     const TCondicao consulta = MontaSqlItensNCM(pCodempresa, pTipopedido, pNcmInicial, pNcmFinal,
                                                 pMonofasico, pTrocaSemDocOrigem);
     TQueryBdeDbExpress qry(vConexao);

@@ -2,7 +2,7 @@
 
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
-#include "core/funcoes/funcoes.Catalogo.h"
+#include "core/funcoes/funcoes.DatasDigitadas.h"
 #include "platform/EBase.h"
 
 #include <QDate>
@@ -18,14 +18,6 @@ void ligaChave(TQueryBdeDbExpress &pQry, const QString &pCodEmp, const QString &
     pQry.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmp);
     pQry.ParamByName(u"CODPEDIDO"_s).AsString(pCodPed);
     pQry.ParamByName(u"CODCLIENTE"_s).AsString(pCodCli);
-}
-
-QDate dataVendaPerdida(const QString &pTexto)
-{
-    const QDate resultado = QDate::fromString(pTexto.trimmed(), u"dd/MM/yyyy"_s);
-    if (!resultado.isValid())
-        throw EBase(u"'%1' não é uma data válida."_s.arg(pTexto));
-    return resultado;
 }
 
 const QString g_chaveCompleta =
@@ -91,8 +83,8 @@ TVendaPerdidaDao::obterDados(const TFiltroVendaPerdida *pFiltro) const
             const QString coluna =
                 f.tipoData == u"Faturamento"_s ? u"V.DATAFATURA"_s : u"V.DATAPEDIDO"_s;
             condicoes.append(coluna + u" BETWEEN :DATAINI AND :DATAFIM"_s);
-            valores.append({u"DATAINI"_s, dataVendaPerdida(f.dataIni)});
-            valores.append({u"DATAFIM"_s, dataVendaPerdida(f.dataFim)});
+            valores.append({u"DATAINI"_s, funcoes::DataDoTexto(f.dataIni)});
+            valores.append({u"DATAFIM"_s, funcoes::DataDoTexto(f.dataFim)});
         }
         if (!f.codCliente.isEmpty()) {
             condicoes.append(u"V.CODCLIENTE = :CODCLIENTE"_s);
