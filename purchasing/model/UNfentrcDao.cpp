@@ -704,12 +704,12 @@ TColDocumentoOrigem TNfentrcDao::RetornaDoctoOrigemPorSerieLote(
     valores.Aplica(qry);
     qry.Open();
 
-    TLotesBaixados lotesBaixados;
     TLotesDevolvidos lotesDevolvidos;
     const TNfentriDao itensNota(vConexao);
     const TLotesDaoImpl lotes(vConexao);
     const TPedidoidevolucaoDao devolucoes(vConexao);
     TGradeDaoImpl grades(vConexao);
+    QHash<QString, TGrade> gradesLidas; // the rows of one product share few grades
     std::shared_ptr<TDocumentoOrigem> atual;
     for (; !qry.Eof(); qry.Next()) {
         const QString numero = qry.FieldByName(u"NUMERONF"_s).AsString();
@@ -751,22 +751,27 @@ TColDocumentoOrigem TNfentrcDao::RetornaDoctoOrigemPorSerieLote(
         item->IdItem = idItem;
         item->Documento = numero;
         item->QtdeEntrada = registro->Quantidade;
-        item->Grade = grades.FRetorna(codgrade).value_or(TGrade());
+        const auto grade = gradesLidas.constFind(codgrade);
+        item->Grade = grade != gradesLidas.cend()
+                          ? *grade
+                          : *gradesLidas.insert(codgrade,
+                                                grades.FRetorna(codgrade).value_or(TGrade()));
         item->TipoEstoque = qry.FieldByName(u"TIPOESTOQUE"_s).AsString();
         item->CompDocto = serieNota;
         item->SerieLote = codEstoque;
         item->Quantidade =
-            TLotesDaoImpl::ProcessaLotesBaixados(lotesBaixados, quantidade,
-                                                 qry.FieldByName(u"QTDEBAIXADA"_s).AsFloat(),
-                                                 qtdLoteNF, codprod, codEstoque)
+            TLotesDaoImpl::ProcessaLotesBaixados(
+                quantidade, qry.FieldByName(u"QTDEBAIXADA"_s).AsFloat(), qtdLoteNF)
             - devolucoes.RetornaQuantidadeDevolvida(pCodEmpresa, QString(), QString(), numero,
                                                     codprod, codgrade, serieNota, codEstoque,
                                                     idItem, 0);
-        lotes.ProcessaDevolucaoLotes(
-            lotesDevolvidos, *item, data.date(), quantidade,
-            TCondicao(u" AND L.CODPROD = :LOTEPROD AND L.CODLOTE = :LOTECOD"_s)
-                .Valor(u"LOTEPROD"_s, codprod)
-                .Valor(u"LOTECOD"_s, codEstoque));
+        // only a lot comes back to stock through the lots of sales returns
+        if (item->TipoEstoque == u"L"_s)
+            lotes.ProcessaDevolucaoLotes(
+                lotesDevolvidos, *item, data.date(), quantidade,
+                TCondicao(u" AND L.CODPROD = :LOTEPROD AND L.CODLOTE = :LOTECOD"_s)
+                    .Valor(u"LOTEPROD"_s, codprod)
+                    .Valor(u"LOTECOD"_s, codEstoque));
         if (item->Quantidade <= 0)
             continue;
         preencheImpostos(item->Imposto, *registro);
