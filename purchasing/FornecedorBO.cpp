@@ -10,11 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-[[noreturn]] void relanca(const QString &pMensagem, const std::exception &pErro)
-{
-    lancaMantendoCodigos(pMensagem + u'\r' + mensagemDe(pErro), pErro);
-}
-
 } // namespace
 
 TFornecedorBO &TFornecedorBO::getInstancia()
@@ -31,7 +26,7 @@ std::optional<TFornecedor> TFornecedorBO::RetornaFornecedor(const QString &pCodF
             return dao.FRetorna(pCodFornec);
         return dao.FRetorna(TCondicao(u"Cgccpf = :CGCCPF"_s).Valor(u"CGCCPF"_s, pCodFornec), 0);
     } catch (const std::exception &e) {
-        relanca(u"Falha ao buscar fornecedor."_s, e);
+        relancaComMotivo(u"Falha ao buscar fornecedor."_s, e, TClasseDoErro::Omite);
     }
 }
 
@@ -46,7 +41,7 @@ bool TFornecedorBO::ValidaCPFCNPJ(const TFornecedor &pFornecedor) const
     try {
         return TValidacoes::ValidaCPFCNPJ(pFornecedor.Cgccpf, pFornecedor.Pessoa_fj);
     } catch (const std::exception &e) {
-        relanca(u"Falha ao validar CPF/CNPJ do fornecedor."_s, e);
+        relancaComMotivo(u"Falha ao validar CPF/CNPJ do fornecedor."_s, e, TClasseDoErro::Omite);
     }
 }
 
@@ -57,6 +52,7 @@ bool TFornecedorBO::ValidaInscESt(const TFornecedor &pFornecedor) const
             return true;
         return TValidacoes::ValidaInscEst(pFornecedor.Inscest, pFornecedor.Estado);
     } catch (const std::exception &e) {
-        relanca(u"Falha ao validar inscrição estadual do fornecedor."_s, e);
+        relancaComMotivo(u"Falha ao validar inscrição estadual do fornecedor."_s, e,
+                         TClasseDoErro::Omite);
     }
 }

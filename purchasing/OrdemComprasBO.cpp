@@ -28,11 +28,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-[[noreturn]] void relancaOrdemCompras(const QString &pMensagem, const std::exception &pErro)
-{
-    lancaMantendoCodigos(pMensagem + u'\r' + mensagemDe(pErro), pErro);
-}
-
 const QString g_itensDaOrdem = u" where OcItens.NumeroOc   = :NUMEROOC "
                                "  and OcItens.CodEmpresa = :CODEMPRESA "_s;
 
@@ -73,7 +68,7 @@ std::optional<TOccabec> TOrdemComprasBO::RetornaOrdemCompra(const QString &pCodE
         ordem->vItens = itensDe(itensDaOrdem(*ordem, filtro));
         return ordem;
     } catch (const std::exception &e) {
-        relancaOrdemCompras(u"Falha ao buscar ordem de compra."_s, e);
+        relancaComMotivo(u"Falha ao buscar ordem de compra."_s, e, TClasseDoErro::Omite);
     }
 }
 
@@ -100,7 +95,7 @@ std::optional<TColOccabec> TOrdemComprasBO::RetornaListaOrdensCompra(
             condicao.Valor(nome, valor);
         return TOccabecDao(vConexao).FRetornaColecao(condicao);
     } catch (const std::exception &e) {
-        relancaOrdemCompras(u"Falha ao buscar lista de ordens de compra."_s, e);
+        relancaComMotivo(u"Falha ao buscar lista de ordens de compra."_s, e, TClasseDoErro::Omite);
     }
 }
 
@@ -115,7 +110,7 @@ TOrdemComprasBO::RetornaOrdemCompraPorCodB2B(const QString &pCodPedidoB2B) const
             ordem->vItens = itensDe(itensDaOrdem(*ordem));
         return ordem;
     } catch (const std::exception &e) {
-        relancaOrdemCompras(u"Falha ao buscar ordem de compra."_s, e);
+        relancaComMotivo(u"Falha ao buscar ordem de compra."_s, e, TClasseDoErro::Omite);
     }
 }
 
@@ -128,7 +123,7 @@ std::optional<TOccabec> TOrdemComprasBO::RetornaOrdemCompraB2B(const TCondicao &
             ordem->vItens = itensDe(pCodicaoItens);
         return ordem;
     } catch (const std::exception &e) {
-        relancaOrdemCompras(u"Falha ao buscar ordem de compra."_s, e);
+        relancaComMotivo(u"Falha ao buscar ordem de compra."_s, e, TClasseDoErro::Omite);
     }
 }
 
@@ -209,7 +204,8 @@ QString TOrdemComprasBO::ConfereOCFechadaPorEmpresa(const QString &pCodEmpresa,
             return u"Esta \"Ordem de Compras\" não tem produtos para esta empresa."_s;
         return QString();
     } catch (const std::exception &e) {
-        relancaOrdemCompras(u"Falha ao executar StoreProcedure CONFEREOCFECHADAPOREMPRESA."_s, e);
+        relancaComMotivo(u"Falha ao executar StoreProcedure CONFEREOCFECHADAPOREMPRESA."_s, e,
+                         TClasseDoErro::Omite);
     }
 }
 
@@ -232,7 +228,8 @@ bool TOrdemComprasBO::OrdemCompraConferida(const QString &pNumeroOC) const
             TConferenciaocDao(vConexao).FRetorna(pNumeroOC);
         return conferencia && conferencia->Codstatusconf == 2;
     } catch (const std::exception &e) {
-        relancaOrdemCompras(u"Falha ao consultar conferência de Ordem de Compra."_s, e);
+        relancaComMotivo(u"Falha ao consultar conferência de Ordem de Compra."_s, e,
+                         TClasseDoErro::Omite);
     }
 }
 
@@ -265,7 +262,8 @@ TColDocupag TOrdemComprasBO::RetornaParcelas(const QString &pNumOrdOC) const
             .FRetornaColecao(TCondicao(u"NUMORD = :NUMORD"_s).Valor(u"NUMORD"_s, pNumOrdOC))
             .value_or(TColDocupag());
     } catch (const std::exception &e) {
-        relancaOrdemCompras(u"Falha ao buscar dados de pagamento da ordem de compra."_s, e);
+        relancaComMotivo(u"Falha ao buscar dados de pagamento da ordem de compra."_s, e,
+                         TClasseDoErro::Omite);
     }
 }
 
@@ -278,7 +276,7 @@ bool TOrdemComprasBO::ZeraEntregasNegativas(TOccabec &pOrdemCompra) const
         TOcitensDao(vConexao).FUpdateColecao(pOrdemCompra.vItens);
         return true;
     } catch (const std::exception &e) {
-        relancaOrdemCompras(u"Falha ao zerar entrega negativa."_s, e);
+        relancaComMotivo(u"Falha ao zerar entrega negativa."_s, e, TClasseDoErro::Omite);
     }
 }
 
@@ -302,7 +300,7 @@ std::optional<TComprador> TOrdemComprasBO::RetornaComprador(const QString &pCodC
     try {
         return TCompradorDao(vConexao).FRetorna(pCodComprador);
     } catch (const std::exception &e) {
-        relancaOrdemCompras(u"Falha ao buscar dados do comprador."_s, e);
+        relancaComMotivo(u"Falha ao buscar dados do comprador."_s, e, TClasseDoErro::Omite);
     }
 }
 
@@ -311,7 +309,7 @@ std::optional<TColComprador> TOrdemComprasBO::RetornaCompradores() const
     try {
         return TCompradorDao(vConexao).FRetornaColecao();
     } catch (const std::exception &e) {
-        relancaOrdemCompras(u"Falha ao buscar compradores."_s, e);
+        relancaComMotivo(u"Falha ao buscar compradores."_s, e, TClasseDoErro::Omite);
     }
 }
 

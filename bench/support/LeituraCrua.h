@@ -7,8 +7,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
+#include <QString>
 #include <QDateTime>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -92,6 +94,62 @@ inline void decodifica(const unsigned char *pLinha, const TColuna &c)
     default:
         break;
     }
+}
+
+/// What a bare statement read: its rows, and the first column of the first row when that is a
+/// non-null integer (an ID; else 0).
+struct TLidas
+{
+    int linhas = 0;
+    int primeiroInteiro = 0;
+};
+
+/// Prepares pSql, binds each of pValores as a text of its own length (as the data layer binds
+/// parameters), and decodes every column of every row.
+inline TLidas consultaComTextos(Firebird::IAttachment *pAnexo, Firebird::ITransaction *pTr,
+                                Firebird::ThrowStatusWrapper &pStatus, const char *pSql,
+                                const std::vector<QString> &pValores)
+{
+    Firebird::IStatement *cmd =
+        pAnexo->prepare(&pStatus, pTr, 0, pSql, 1, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+    Firebird::IMessageMetadata *original = cmd->getInputMetadata(&pStatus);
+    Firebird::IMetadataBuilder *construtor = original->getBuilder(&pStatus);
+    for (unsigned i = 0; i < pValores.size(); ++i) {
+        construtor->setType(&pStatus, i, SQL_VARYING + 1);
+        construtor->setLength(&pStatus, i,
+                              unsigned(std::max<qsizetype>(32, pValores[i].size() * 2)));
+        construtor->setCharSet(&pStatus, i, 53);
+    }
+    Firebird::IMessageMetadata *entrada = construtor->getMetadata(&pStatus);
+    construtor->release();
+    original->release();
+    std::vector<unsigned char> parametros(entrada->getMessageLength(&pStatus), 0);
+    for (unsigned i = 0; i < pValores.size(); ++i) {
+        const QByteArray bytes = CodePage1252::Codifica(pValores[i]);
+        const auto tamanho = static_cast<unsigned short>(bytes.size());
+        unsigned char *destino = parametros.data() + entrada->getOffset(&pStatus, i);
+        std::memcpy(destino, &tamanho, sizeof tamanho);
+        std::memcpy(destino + 2, bytes.constData(), tamanho);
+    }
+    Firebird::IMessageMetadata *saida = cmd->getOutputMetadata(&pStatus);
+    const std::vector<TColuna> lista = colunas(saida, pStatus);
+    std::vector<unsigned char> linha(saida->getMessageLength(&pStatus));
+    Firebird::IResultSet *cursor =
+        cmd->openCursor(&pStatus, pTr, entrada, parametros.data(), saida, 0);
+    TLidas lidas;
+    while (cursor->fetchNext(&pStatus, linha.data()) == Firebird::IStatus::RESULT_OK) {
+        if (lidas.linhas++ == 0 && !lista.empty() && lista.front().tipo == SQL_LONG
+            && !nulo(linha.data(), lista.front()))
+            std::memcpy(&lidas.primeiroInteiro, linha.data() + lista.front().deslocamento,
+                        sizeof lidas.primeiroInteiro);
+        for (const TColuna &c : lista)
+            decodifica(linha.data(), c);
+    }
+    cursor->close(&pStatus);
+    saida->release();
+    entrada->release();
+    cmd->free(&pStatus);
+    return lidas;
 }
 
 } // namespace LeituraCrua

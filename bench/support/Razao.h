@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ struct TComparacao
 int executaComparacoes(int argc, char **argv, const std::vector<TComparacao> &pComparacoes);
 
 namespace Razao {
+
+/// Seconds gone since pInicio: the time of a measured loop, taken by hand.
+inline double segundosDesde(std::chrono::steady_clock::time_point pInicio)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - pInicio).count();
+}
 
 /// Seconds per iteration of a benchmark, kept under its name.
 void registra(const QString &pNome, double pSegundos);

@@ -7,10 +7,13 @@
 #include "core/ui/uMessageUtil.h"
 #include "parameters/company/UParametrosBO.h"
 #include "platform/EBase.h"
+#include "platform/db/FbConexao.h"
 #include "platform/ui/TImage.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QImage>
+#include <QMutex>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -67,6 +70,27 @@ void preencheBase(const TQueryBdeDbExpress &pQry, const QString &pColunaReferenc
     pProduto.ChaveEncontrada = pChave;
 }
 
+/// Whether ECOM_PRODUTO_FILHO exists, asked of the catalogue once per database and attachment:
+/// a reader is made for each lookup, and the table comes only with a database upgrade.
+bool existeEcomProdutoFilho(TFbConexao &pConexao)
+{
+    static QMutex trava;
+    static QHash<QString, bool> sabidos;
+    const QString chave = u"%1|%2|%3"_s.arg(pConexao.Parametros().Banco)
+                              .arg(quintptr(&pConexao))
+                              .arg(pConexao.Geracao());
+    {
+        const QMutexLocker bloqueio(&trava);
+        const auto sabido = sabidos.constFind(chave);
+        if (sabido != sabidos.cend())
+            return *sabido;
+    }
+    const bool existe = funcoes::VerificaTabelaExiste(pConexao, u"ECOM_PRODUTO_FILHO"_s);
+    const QMutexLocker bloqueio(&trava);
+    sabidos.insert(chave, existe);
+    return existe;
+}
+
 /// The first row's first column as text; empty when there is none.
 QString valorTexto(TFbConexao &pConexao, const QString &pSql, const QString &pCodProd,
                    const QString &pCodGrade = QString())
@@ -98,7 +122,7 @@ void TClassProdutoBase::setCodProd(const QString &pCodProd)
 
 TClassDAO::TClassDAO(TFbConexao &Conexao)
     : MConexao(Conexao)
-    , MExiste_ECom_Produto_Filho(funcoes::VerificaTabelaExiste(Conexao, u"ECOM_PRODUTO_FILHO"_s))
+    , MExiste_ECom_Produto_Filho(existeEcomProdutoFilho(Conexao))
 {}
 
 TClassParaPesq::TClassParaPesq(TFbConexao &Conexao)

@@ -452,6 +452,13 @@ void TFConfPesq::FormCreate()
 
 void TFConfPesq::PAcertaCampoLocalizacao(TFbConexao &pConexao, const QString &pTabela)
 {
+    PAcertaCampoLocalizacao(pConexao, pTabela,
+                            TParametrosBO(pConexao).ParaTlm().Contestoquelocal);
+}
+
+void TFConfPesq::PAcertaCampoLocalizacao(TFbConexao &pConexao, const QString &pTabela,
+                                         int pContEstoqueLocal)
+{
     TQueryBdeDbExpress qry(pConexao);
     qry.SQL(sqlConfiguracao);
     qry.ParamByName(u"TABELA"_s).AsString(pTabela.trimmed().toUpper());
@@ -459,7 +466,7 @@ void TFConfPesq::PAcertaCampoLocalizacao(TFbConexao &pConexao, const QString &pT
     if (qry.IsEmpty())
         return;
     QStringList nomes = ConfPesq::NomesConfigurados(qry.FieldByName(u"CAMPOS"_s).AsString());
-    const int contEstoqueLocal = TParametrosBO(pConexao).ParaTlm().Contestoquelocal;
+    const int contEstoqueLocal = pContEstoqueLocal;
     const qsizetype localizacao = nomes.indexOf(u"LOCALIZACAO"_s);
     const qsizetype local = nomes.indexOf(u"LOCAL"_s);
     if (localizacao < 0 && local >= 0 && contEstoqueLocal == 0)

@@ -50,9 +50,12 @@ public:
     /// Edits the configuration of pTabela (upper-cased).
     TFConfPesq(TFbConexao &pConexao, const QString &pTabela, QWidget *pParent = nullptr);
 
-    /// Whole entries LOCAL and LOCALIZACAO follow the local stock control; a changed list is
+    /// Whole entries LOCAL and LOCALIZACAO, in any position, follow the local stock control
+    /// (PARATLM.CONTESTOQUELOCAL, read from the database unless given); a changed list is
     /// written at once.
     static void PAcertaCampoLocalizacao(TFbConexao &pConexao, const QString &pTabela);
+    static void PAcertaCampoLocalizacao(TFbConexao &pConexao, const QString &pTabela,
+                                        int pContEstoqueLocal);
 
     QListWidget *ListaCamposTabela;
     QListWidget *ListaCamposSelecionados;

@@ -35,6 +35,6 @@ bool TMarkupBO::VerificaSeProdutoTemMarkup(const QString &pCodProd, const QStrin
         return preco && preco->Markuppreco1 + preco->Markuppreco2 + preco->Markuppreco3 +
                                 preco->Markuppreco4 != 0;
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(mensagemDe(e) + u'\r' + funcoes::NomeClasseErro(e), e);
+        relancaComMotivo(QString(), e);
     }
 }

@@ -476,38 +476,9 @@ void TFPesqProduto::FormActivate()
 
 void TFPesqProduto::PAcertaCampoLocalizacao()
 {
-    TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(u"Select Campos From ConfPesquisa Where Tabela = :PTabela"_s);
-    qry.ParamByName(u"PTabela"_s).AsString(vTabelaPesquisa);
-    qry.Open();
-    if (qry.Eof())
-        return;
-    QStringList nomes = ConfPesq::NomesConfigurados(qry.Fields(0).AsString());
-    const int contEstoqueLocal = vParametros.ParaTlm().Contestoquelocal;
-    bool mudou = false;
-    const qsizetype localizacao = nomes.indexOf(u"LOCALIZACAO"_s);
-    const qsizetype local = nomes.indexOf(u"LOCAL"_s);
-    // An entry in the first position is never exchanged.
-    if (contEstoqueLocal > 0 && localizacao > 0) {
-        nomes[localizacao] = u"LOCAL"_s;
-        mudou = true;
-    } else if (localizacao < 0 && contEstoqueLocal == 0 && local > 0) {
-        nomes[local] = u"LOCALIZACAO"_s;
-        mudou = true;
-    }
-    if (!mudou)
-        return;
-    QString campos;
-    for (const QString &nome : nomes)
-        campos += nome + u'#';
     try {
-        TEscopoTransacao transacao(vConexao);
-        TQueryBdeDbExpress grava(vConexao);
-        grava.SQL(u"Update ConfPesquisa Set Campos = :PCampos Where Tabela = :PTabela"_s);
-        grava.ParamByName(u"PCampos"_s).AsMemo(campos);
-        grava.ParamByName(u"PTabela"_s).AsString(vTabelaPesquisa);
-        grava.ExecSql();
-        transacao.Confirma();
+        TFConfPesq::PAcertaCampoLocalizacao(vConexao, vTabelaPesquisa,
+                                            vParametros.ParaTlm().Contestoquelocal);
     } catch (const EBase &e) {
         TMessageUtil::Erro(u"Erro ao atualizar os campos da tabela "_s + vTabelaPesquisa
                            + u"!\r\n"_s + e.Message());

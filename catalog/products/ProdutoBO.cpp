@@ -62,7 +62,7 @@ template <class TAcao> auto comClasseProdutoBO(TAcao pAcao)
     try {
         return pAcao();
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(mensagemDe(e) + u'\r' + funcoes::NomeClasseErro(e), e);
+        relancaComMotivo(QString(), e);
     }
 }
 

@@ -85,13 +85,6 @@ TCondicao porChaveCompprod(const QString &pCodprod, const QString &pCodempresa,
         pErro);
 }
 
-/// pTexto + CR + the reason + CR + the class of the failure.
-[[noreturn]] void falhaComClasse(const QString &pTexto, const std::exception &pErro)
-{
-    lancaMantendoCodigos(pTexto + u'\r' + mensagemDe(pErro) + u'\r' + NomeClasse(typeid(pErro)),
-                         pErro);
-}
-
 const QString g_falhaDoCusto = u"Houve um erro ao atualizar os preços de custo."_s;
 
 /// Runs a write; the number of rows it touched.
@@ -310,7 +303,7 @@ bool TCompprodDaoImpl::AtualizaPrecoCustoComItemABaixar(const QString &pCodProd,
         }
         return executaCompprod(vConexao, sql, valores) > 0;
     } catch (const std::exception &e) {
-        falhaComClasse(g_falhaDoCusto, e);
+        relancaComMotivo(g_falhaDoCusto, e);
     }
 }
 
@@ -366,7 +359,7 @@ bool TCompprodDaoImpl::AtualizaListadePrecosDeCusto(const QString &pCodProdBase,
                                                          custo.Custo, false);
         return resultado;
     } catch (const std::exception &e) {
-        falhaComClasse(g_falhaDoCusto, e);
+        relancaComMotivo(g_falhaDoCusto, e);
     }
 }
 
@@ -383,7 +376,7 @@ bool TCompprodDaoImpl::AtualizaInternoIntegTribut(const QString &pCodProd,
                             .Valor(u"CODEMPRESA"_s, pCodEmpresa.trimmed()));
         return true;
     } catch (const std::exception &e) {
-        falhaComClasse(
+        relancaComMotivo(
             u"Houve um erro ao atualizar o produto como interno para Integração Tributária."_s, e);
     }
 }

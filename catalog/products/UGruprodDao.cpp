@@ -155,6 +155,6 @@ bool TGruprodDao::GravaPrecoDeVendaPorGrupoEMarkup(const QString &pCodgrupo,
         transacao.Confirma();
         return alterou;
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(mensagemDe(e) + u'\r' + funcoes::NomeClasseErro(e), e);
+        relancaComMotivo(QString(), e);
     }
 }

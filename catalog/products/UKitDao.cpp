@@ -16,13 +16,6 @@ namespace {
 
 const QDateTime g_semVersao(QDate(1899, 12, 30), QTime(0, 0));
 
-[[noreturn]] void comClasseKit(const QString &pTexto, const std::exception &pErro)
-{
-    lancaMantendoCodigos((pTexto.isEmpty() ? QString() : pTexto + u'\r') + mensagemDe(pErro) +
-                             u'\r' + funcoes::NomeClasseErro(pErro),
-                         pErro);
-}
-
 void ligaCabecalho(TQueryBdeDbExpress &q, const TKitcab &k)
 {
     q.ParamByName(u"ID_KIT"_s).AsInteger(k.Id_kit);
@@ -108,7 +101,7 @@ std::optional<TKitcab> TKitcabDao::FRetorna(const QString &pCodProd) const
     try {
         return primeiro(u"Where CodProd = :CODPROD"_s, u"CODPROD"_s, pCodProd);
     } catch (const std::exception &e) {
-        comClasseKit(u"Houve um erro ao consultar o kit pelo código do produto do kit."_s, e);
+        relancaComMotivo(u"Houve um erro ao consultar o kit pelo código do produto do kit."_s, e);
     }
 }
 
@@ -117,7 +110,7 @@ std::optional<TKitcab> TKitcabDao::retornaPorIdJava(int pIdKitJava) const
     try {
         return primeiro(u"Where IdKitJava = :IDKITJAVA"_s, u"IDKITJAVA"_s, pIdKitJava);
     } catch (const std::exception &e) {
-        comClasseKit(u"Houve um erro ao consultar o kit pelo código do produto do kit."_s, e);
+        relancaComMotivo(u"Houve um erro ao consultar o kit pelo código do produto do kit."_s, e);
     }
 }
 
@@ -129,7 +122,7 @@ int TKitcabDao::UltimoCodigoDeKit() const
         qry.Open();
         return qry.FieldByName(u"CODIGO"_s).AsInteger();
     } catch (const std::exception &e) {
-        comClasseKit(QString(), e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -259,7 +252,7 @@ bool TKititemDao::FDeletaColecao(const TColKititem &pKititens) const
             return FDeleta(i.Id_kit, i.Produto.Codprod, i.Codgrade);
         });
     } catch (const std::exception &e) {
-        comClasseKit(QString(), e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -287,8 +280,8 @@ bool TKititemDao::VerificaTipoProdutosKit(const QString &pCodProd, const QString
         }
         return true;
     } catch (const std::exception &e) {
-        comClasseKit(u"Houve um problema ao verificar se existe um serviço no kit informado.."_s,
-                     e);
+        relancaComMotivo(
+            u"Houve um problema ao verificar se existe um serviço no kit informado.."_s, e);
     }
 }
 

@@ -122,13 +122,6 @@ QString texto100(const QString &pParametro)
 
 const QString g_todas = u"PRODUTO.*, CAST(NULL AS VARCHAR(4)) AS CODGRADEPESQUISA"_s;
 
-[[noreturn]] void comClasseProduto(const QString &pTexto, const std::exception &pErro)
-{
-    lancaMantendoCodigos(pTexto + u'\r' + mensagemDe(pErro) + u'\r' +
-                             funcoes::NomeClasseErro(pErro),
-                         pErro);
-}
-
 /// Runs a write and gives the rows it touched; a failure raises pFalha with its reason.
 qint64 executaProduto(TFbConexao &pConexao, const QString &pSql,
                       const std::function<void(TQueryBdeDbExpress &)> &pLiga,
@@ -601,7 +594,7 @@ QString TProdutoDaoImpl::RetornaDescricaoProduto(const QString &pCodProd) const
     try {
         return texto(u"SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :COD"_s, pCodProd);
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(mensagemDe(e) + u'\r' + funcoes::NomeClasseErro(e), e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -623,7 +616,7 @@ int TProdutoDaoImpl::ProdutoTemMultiplasUnidades(const QString &pCodProd) const
     try {
         return texto(u"SELECT COUNT(*) FROM PRODUNID WHERE CODPROD = :COD"_s, pCodProd).toInt();
     } catch (const std::exception &e) {
-        comClasseProduto(u"Houve um problema ao verificar se o produto tem múltiplas unidades."_s,
+        relancaComMotivo(u"Houve um problema ao verificar se o produto tem múltiplas unidades."_s,
                          e);
     }
 }
@@ -690,7 +683,7 @@ bool TProdutoDaoImpl::RetornaProdutoInativoOuBloqueado(const QString &pCodProd) 
             });
         return resultado;
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(mensagemDe(e) + u'\r' + funcoes::NomeClasseErro(e), e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -709,7 +702,7 @@ bool TProdutoDaoImpl::VerificaSeProduto_e_ProdutoBaixarFilhoOuPai(const QString 
             throw EBase(u"Tipo de verificação do produto a baixar inválido: \"%1\"."_s.arg(tipo));
         return texto(sql, pCodProd).toInt() > 0;
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(mensagemDe(e) + u'\r' + funcoes::NomeClasseErro(e), e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -722,7 +715,7 @@ bool TProdutoDaoImpl::MarcaEstaSendoUsada(int pIdMarca) const
                      QString::number(pIdMarca))
                    .toInt() > 0;
     } catch (const std::exception &e) {
-        comClasseProduto(
+        relancaComMotivo(
             u"Houve um erro ao verificar se a marca está sendo usada em algum produto."_s, e);
     }
 }

@@ -1,5 +1,6 @@
 #include "core/data/ErroDao.h"
 
+#include "core/funcoes/funcoes.Catalogo.h"
 #include "platform/db/EBancoDados.h"
 
 using namespace Qt::StringLiterals;
@@ -16,6 +17,14 @@ void lancaMantendoCodigos(const QString &pMensagem, const std::exception &pErro)
     if (const auto *banco = dynamic_cast<const EBancoDados *>(&pErro))
         throw EBancoDados(pMensagem, banco->Codigos());
     throw EBase(pMensagem);
+}
+
+void relancaComMotivo(const QString &pTexto, const std::exception &pErro, TClasseDoErro pClasse)
+{
+    QString texto = pTexto.isEmpty() ? mensagemDe(pErro) : pTexto + u'\r' + mensagemDe(pErro);
+    if (pClasse == TClasseDoErro::Mostra)
+        texto += u'\r' + funcoes::NomeClasseErro(pErro);
+    lancaMantendoCodigos(texto, pErro);
 }
 
 EBase erroDao(TOperacaoDao pOperacao, const QString &pClasseDao, const std::exception &pErro)

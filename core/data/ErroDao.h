@@ -16,3 +16,19 @@ QString mensagemDe(const std::exception &pErro);
 /// Raises pMensagem as an EBancoDados with pErro's codes when pErro is one (so that a caller can
 /// still tell a deadlock and try the work again), else as an EBase.
 [[noreturn]] void lancaMantendoCodigos(const QString &pMensagem, const std::exception &pErro);
+
+/// Whether a failure raised again ends with the name of the inner failure's class.
+enum class TClasseDoErro { Mostra, Omite };
+/// Raises pTexto, CR and pErro's message (pTexto and its CR left out when pTexto is empty), then
+/// CR and the name of pErro's class unless pClasse omits it, keeping pErro's codes.
+[[noreturn]] void relancaComMotivo(const QString &pTexto, const std::exception &pErro,
+                                   TClasseDoErro pClasse = TClasseDoErro::Mostra);
+/// Runs pAcao; a failure is raised again as pPrefixo followed by its message, keeping its codes.
+template <class F> auto comPrefixoDeErro(const QString &pPrefixo, F pAcao) -> decltype(pAcao())
+{
+    try {
+        return pAcao();
+    } catch (const std::exception &e) {
+        lancaMantendoCodigos(pPrefixo + mensagemDe(e), e);
+    }
+}

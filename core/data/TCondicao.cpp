@@ -14,6 +14,46 @@ TCondicao &TCondicao::Valor(const QString &pNome, const QVariant &pValor)
     return *this;
 }
 
+QString TCondicao::ValoresDaLista(const QString &pLista, const QString &pPrefixo)
+{
+    QStringList marcas;
+    const auto acrescenta = [&](const QString &pValor) {
+        const QString nome = pPrefixo + QString::number(marcas.size());
+        marcas << u':' + nome;
+        Valor(nome, pValor);
+    };
+    QString valor;
+    bool citado = false; // the entry is a quoted value
+    QChar aspa;          // the quote still open, null when none is
+    for (qsizetype i = 0; i <= pLista.size(); ++i) {
+        const bool fim = i == pLista.size();
+        const QChar c = fim ? QChar() : pLista.at(i);
+        if (!aspa.isNull() && !fim) {
+            if (c != aspa)
+                valor += c;
+            else if (i + 1 < pLista.size() && pLista.at(i + 1) == aspa)
+                valor += pLista.at(++i);
+            else
+                aspa = QChar();
+        } else if (fim || c == u',') {
+            if (citado)
+                acrescenta(valor);
+            else if (!valor.trimmed().isEmpty())
+                acrescenta(valor.trimmed());
+            valor.clear();
+            citado = false;
+            aspa = QChar();
+        } else if ((c == u'\'' || c == u'"') && !citado && valor.trimmed().isEmpty()) {
+            valor.clear();
+            citado = true;
+            aspa = c;
+        } else if (!citado) {
+            valor += c;
+        }
+    }
+    return marcas.join(u", "_s);
+}
+
 QString TCondicao::LinhaWhere() const
 {
     if (Vazia())

@@ -20,6 +20,11 @@ public:
 
     /// Adds the value of ":pNome" (chainable).
     TCondicao &Valor(const QString &pNome, const QVariant &pValor);
+    /// Binds each value of a comma-separated list ("'01','02'", quotes optional) as a parameter
+    /// of its own, pPrefixo0, pPrefixo1...; gives ":pPrefixo0, :pPrefixo1" for an IN list, empty
+    /// for a list with no value. A comma inside quotes belongs to the value, a doubled quote
+    /// stands for one, and a blank entry is no value ('' is an empty one).
+    QString ValoresDaLista(const QString &pLista, const QString &pPrefixo);
 
     const QString &Fragmento() const { return m_fragmento; }
     const QList<std::pair<QString, QVariant>> &Valores() const { return m_valores; }

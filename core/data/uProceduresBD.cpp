@@ -47,13 +47,6 @@ const QString g_parametrosMovimento =
     ":PUNIDADESAIDA, "
     ":PCONVERTER_QUANT_PRECO, :PBAIXAR_OUTRO_PRODUTO, :POPERACAO"_s;
 
-// The step's sentence, a CR and the inner message. A database error keeps its status codes, so
-// that the caller's transaction can still tell a deadlock and try the work again.
-[[noreturn]] void relancaProceduresBD(const QString &pFalha, const std::exception &pErro)
-{
-    lancaMantendoCodigos(pFalha + u'\r' + mensagemDe(pErro), pErro);
-}
-
 int numeroDoGerador(const QString &pSql, const QString &pColuna, const QString &pFalha)
 {
     try {
@@ -62,7 +55,7 @@ int numeroDoGerador(const QString &pSql, const QString &pColuna, const QString &
         qry.Open();
         return qry.FieldByName(pColuna).AsInteger();
     } catch (const std::exception &e) {
-        relancaProceduresBD(pFalha, e);
+        relancaComMotivo(pFalha, e, TClasseDoErro::Omite);
     }
 }
 } // namespace
@@ -119,7 +112,8 @@ bool TProceduresBD::Grava_MvGeral_Com_Id(
         qry.ParamByName(u"PID_ITEM"_s).AsInteger(pID_Item);
         qry.ExecSql();
     } catch (const std::exception &e) {
-        relancaProceduresBD(u"Falha ao executar procedure PGrava_MvGeral_com_ID."_s, e);
+        relancaComMotivo(u"Falha ao executar procedure PGrava_MvGeral_com_ID."_s, e,
+                         TClasseDoErro::Omite);
     }
     return true;
 }
@@ -157,7 +151,7 @@ bool TProceduresBD::Grava_MvGeral(const QString &pCodEmpresa, const QString &pCo
         vinculaMovimento(qry, mov, true);
         qry.ExecSql();
     } catch (const std::exception &e) {
-        relancaProceduresBD(u"Falha ao executar procedure PGrava_MvGeral."_s, e);
+        relancaComMotivo(u"Falha ao executar procedure PGrava_MvGeral."_s, e, TClasseDoErro::Omite);
     }
     return true;
 }
@@ -188,10 +182,9 @@ bool TProceduresBD::Conv_Baixa_Quant_Preco_Desc(const QString &pCodProd, double 
         pDescBx = proc.ParamByName(u"psDesconto"_s).AsFloat();
         pUndBx = proc.ParamByName(u"psUnidadeSaida"_s).AsString();
     } catch (const std::exception &e) {
-        relancaProceduresBD(
-            u"Ocorreu o seguinte erro ao tentar converter a quantidade do produto \""_s + pCodProd
-                + u"\":"_s,
-            e);
+        relancaComMotivo(u"Ocorreu o seguinte erro ao tentar converter a quantidade do produto \""_s
+                             + pCodProd + u"\":"_s,
+                         e, TClasseDoErro::Omite);
     }
     return true;
 }
@@ -218,7 +211,7 @@ int TProceduresBD::GeraNumeroOC()
         proc.ExecProc();
         return proc.ParamByName(u"NUM"_s).AsInteger();
     } catch (const std::exception &e) {
-        relancaProceduresBD(
-            u"Ocorreu o seguinte erro ao tentar obter o numero da ordem de compra:"_s, e);
+        relancaComMotivo(u"Ocorreu o seguinte erro ao tentar obter o numero da ordem de compra:"_s,
+                         e, TClasseDoErro::Omite);
     }
 }

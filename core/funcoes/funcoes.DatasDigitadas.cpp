@@ -3,6 +3,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/ui/DataDigitada.h"
 #include "core/ui/uMessageUtil.h"
+#include "platform/EBase.h"
 #include "platform/Relogio.h"
 #include "platform/ui/TClientDataSet.h"
 
@@ -15,6 +16,14 @@ using namespace Qt::StringLiterals;
 namespace funcoes {
 
 int AnoBase = 0;
+
+QDate DataDoTexto(const QString &pTexto)
+{
+    const QDate data = QDate::fromString(pTexto.trimmed(), u"dd/MM/yyyy"_s);
+    if (!data.isValid())
+        throw EBase(u"'%1' não é uma data válida."_s.arg(pTexto));
+    return data;
+}
 
 QString CompletaDataDigitada(const QString &Texto)
 {

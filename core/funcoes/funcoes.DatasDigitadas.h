@@ -14,6 +14,10 @@ namespace funcoes {
 /// Pivot of two-digit years (PARACAD.AnoBase, loaded at start-up): below it 20xx, else 19xx.
 extern int AnoBase;
 
+/// The date of a "dd/MM/yyyy" text (blanks around it ignored); anything else raises
+/// "'texto' não é uma data válida.".
+QDate DataDoTexto(const QString &pTexto);
+
 /// Completes a typed date text ("5 /  /    " gives day 5 of this month and year). A text that is
 /// still no date is returned for the date check to refuse; a year with a single digit left at
 /// its end shows "Período inválido.". A year typed with letters throws.

@@ -59,6 +59,11 @@ QString DecodificaSenha(const QString &Codigo, std::uint16_t Tamanho)
     return Util::Criptografia::TCriptografia::get().DecriptaASCII(Codigo, Tamanho);
 }
 
+bool SenhaConfere(const QString &Armazenada, const QString &Digitada)
+{
+    return DecodificaSenha(Armazenada, 8).trimmed() == Digitada.trimmed();
+}
+
 QSize LarguraMediaCaractere(const QFontMetrics &Tela)
 {
     const QString letras = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"_s;

@@ -163,11 +163,6 @@ const std::pair<QString, QString> g_dicionario[] = {
     {u"INSCRICAOSUFRAMA"_s, u"Inscrição Suframa"_s},
 };
 
-[[noreturn]] void relancaComClasseCliente(const QString &pMensagem, const std::exception &pErro)
-{
-    throw EBase(pMensagem + u'\r' + mensagemDe(pErro) + u'\r' + funcoes::NomeClasseErro(pErro));
-}
-
 /// The two sums of the first row, 0 for a NULL sum; both 0 without a row.
 std::pair<double, double> somas(TQueryBdeDbExpress &pQry, const QString &pAberto,
                                 const QString &pAtrasado)
@@ -446,7 +441,7 @@ bool TClienteDao::GravaConfiguracaoOstrabank(const QString &pCodCliente, const Q
         qry.ExecSql();
         return true;
     } catch (const std::exception &e) {
-        relancaComClasseCliente(u"Houve um problema ao atualizar a tabela CLIENTE."_s, e);
+        relancaComMotivo(u"Houve um problema ao atualizar a tabela CLIENTE."_s, e);
     }
 }
 
@@ -461,7 +456,7 @@ QString TClienteDao::RetornaConfiguracaoOstrabank(const QString &pCodCliente)
         qry.Open();
         return qry.Eof() ? QString() : qry.FieldByName(u"OSTRABANKCONFIG"_s).AsString();
     } catch (const std::exception &e) {
-        relancaComClasseCliente(u"Houve um problema ao atualizar a tabela CLIENTE."_s, e);
+        relancaComMotivo(u"Houve um problema ao atualizar a tabela CLIENTE."_s, e);
     }
 }
 

@@ -12,14 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// pMensagem (when there is one) and CR, the failure's message, CR and its class name.
-[[noreturn]] void relancaCreditoFornecedor(const QString &pMensagem, const std::exception &pErro)
-{
-    const QString prefixo = pMensagem.isEmpty() ? QString() : pMensagem + u'\r';
-    lancaMantendoCodigos(prefixo + mensagemDe(pErro) + u'\r' + funcoes::NomeClasseErro(pErro),
-                         pErro);
-}
-
 bool algumVazio(std::initializer_list<QString> pTextos)
 {
     for (const QString &t : pTextos)
@@ -87,7 +79,8 @@ bool TCreditoFornecedorDao::AtualizaValorAproveitado(const TCreditoFornecedor *p
         qry.ExecSql();
         return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        relancaCreditoFornecedor(u"Houve um erro ao atualizar o valor aproveitado do crédito do fornecedor."_s, e);
+        relancaComMotivo(
+            u"Houve um erro ao atualizar o valor aproveitado do crédito do fornecedor."_s, e);
     }
 }
 
@@ -109,7 +102,7 @@ double TCreditoFornecedorDao::RetornaSaldoDocumento(const QString &pCodempr,
         qry.Open();
         return qry.Eof() ? 0.0 : qry.FieldByName(u"SALDO"_s).AsFloat();
     } catch (const std::exception &e) {
-        relancaCreditoFornecedor(QString(), e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -132,7 +125,7 @@ double TCreditoFornecedorDao::retornaSaldoFornecedor(const QString &pCodemp,
         qry.Open();
         return qry.Eof() ? 0.0 : qry.FieldByName(u"SALDO"_s).AsFloat();
     } catch (const std::exception &e) {
-        relancaCreditoFornecedor(u"Houve um problema ao consultar o saldo disponível do fornecedor."_s, e);
+        relancaComMotivo(u"Houve um problema ao consultar o saldo disponível do fornecedor."_s, e);
     }
 }
 
@@ -164,8 +157,8 @@ int TCreditoFornecedorDao::documentoAproveitouCredito(const QString &pCodEmpresa
             std::round(qry.FieldByName(u"VALOR_APROVEITADO"_s).AsFloat() * 1000.0) / 1000.0;
         return aproveitado <= 0 ? 1 : 2;
     } catch (const std::exception &e) {
-        relancaCreditoFornecedor(u"Houve um erro ao verificar se o pedido aproveitou algum crédito de "
-                "fornecedor."_s,
-                e);
+        relancaComMotivo(u"Houve um erro ao verificar se o pedido aproveitou algum crédito de "
+                         "fornecedor."_s,
+                         e);
     }
 }

@@ -177,13 +177,6 @@ TCondicao porChave(const QString &pCodempresa, const QString &pCodfornec,
         .Valor(u"NUMERONF"_s, pNumeronf);
 }
 
-/// The failure's message, a line break and its class name, after pPrefixo.
-[[noreturn]] void relancaComClasse(const QString &pPrefixo, const std::exception &pErro)
-{
-    lancaMantendoCodigos(pPrefixo + mensagemDe(pErro) + u'\r' + funcoes::NomeClasseErro(pErro),
-                         pErro);
-}
-
 bool algumVazioNfentrcDao(std::initializer_list<QString> pTextos)
 {
     for (const QString &t : pTextos)
@@ -202,7 +195,7 @@ bool executaMarca(TFbConexao &pConexao, const QString &pSql, const TCondicao &pC
         qry.ExecSql();
         return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        relancaComClasse(QString(), e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -360,7 +353,7 @@ bool TNfentrcDao::AtualizaFlagExclusaoPISCOFINS(const QString &pCodEmpresa,
         qry.ExecSql();
         return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        relancaComClasse(u"Houve um erro ao atualizar o flag de PIS/COFINS na tabela NFENTRC.\r"_s,
+        relancaComMotivo(u"Houve um erro ao atualizar o flag de PIS/COFINS na tabela NFENTRC."_s,
                          e);
     }
 }
@@ -379,7 +372,7 @@ int TNfentrcDao::VerificaNotaComPreEntrada(const QString &pCodEmpresa,
         qry.Open();
         return qry.Eof() ? 0 : qry.FieldByName(u"PRE_ENTRADA"_s).AsInteger();
     } catch (const std::exception &e) {
-        relancaComClasse(QString(), e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -397,7 +390,7 @@ bool TNfentrcDao::VerificaNotaJaImportada(const QString &pCodEmpresa,
         qry.Open();
         return qry.FieldByName(u"QTD"_s).AsInteger() > 0;
     } catch (const std::exception &e) {
-        relancaComClasse(QString(), e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -420,7 +413,7 @@ bool TNfentrcDao::VerificaSeJaBaixouPreEntrada(const QString &pCodEmpresa,
         return !pre.IsNull() && pre.AsInteger() == 0 && !origem.IsNull()
                && origem.AsInteger() == 1;
     } catch (const std::exception &e) {
-        relancaComClasse(QString(), e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -711,12 +704,12 @@ TColDocumentoOrigem TNfentrcDao::RetornaDoctoOrigemPorSerieLote(
     valores.Aplica(qry);
     qry.Open();
 
-    TLotesBaixados lotesBaixados;
     TLotesDevolvidos lotesDevolvidos;
     const TNfentriDao itensNota(vConexao);
     const TLotesDaoImpl lotes(vConexao);
     const TPedidoidevolucaoDao devolucoes(vConexao);
     TGradeDaoImpl grades(vConexao);
+    QHash<QString, TGrade> gradesLidas; // the rows of one product share few grades
     std::shared_ptr<TDocumentoOrigem> atual;
     for (; !qry.Eof(); qry.Next()) {
         const QString numero = qry.FieldByName(u"NUMERONF"_s).AsString();
@@ -758,22 +751,27 @@ TColDocumentoOrigem TNfentrcDao::RetornaDoctoOrigemPorSerieLote(
         item->IdItem = idItem;
         item->Documento = numero;
         item->QtdeEntrada = registro->Quantidade;
-        item->Grade = grades.FRetorna(codgrade).value_or(TGrade());
+        const auto grade = gradesLidas.constFind(codgrade);
+        item->Grade = grade != gradesLidas.cend()
+                          ? *grade
+                          : *gradesLidas.insert(codgrade,
+                                                grades.FRetorna(codgrade).value_or(TGrade()));
         item->TipoEstoque = qry.FieldByName(u"TIPOESTOQUE"_s).AsString();
         item->CompDocto = serieNota;
         item->SerieLote = codEstoque;
         item->Quantidade =
-            TLotesDaoImpl::ProcessaLotesBaixados(lotesBaixados, quantidade,
-                                                 qry.FieldByName(u"QTDEBAIXADA"_s).AsFloat(),
-                                                 qtdLoteNF, codprod, codEstoque)
+            TLotesDaoImpl::ProcessaLotesBaixados(
+                quantidade, qry.FieldByName(u"QTDEBAIXADA"_s).AsFloat(), qtdLoteNF)
             - devolucoes.RetornaQuantidadeDevolvida(pCodEmpresa, QString(), QString(), numero,
                                                     codprod, codgrade, serieNota, codEstoque,
                                                     idItem, 0);
-        lotes.ProcessaDevolucaoLotes(
-            lotesDevolvidos, *item, data.date(), quantidade,
-            TCondicao(u" AND L.CODPROD = :LOTEPROD AND L.CODLOTE = :LOTECOD"_s)
-                .Valor(u"LOTEPROD"_s, codprod)
-                .Valor(u"LOTECOD"_s, codEstoque));
+        // only a lot comes back to stock through the lots of sales returns
+        if (item->TipoEstoque == u"L"_s)
+            lotes.ProcessaDevolucaoLotes(
+                lotesDevolvidos, *item, data.date(), quantidade,
+                TCondicao(u" AND L.CODPROD = :LOTEPROD AND L.CODLOTE = :LOTECOD"_s)
+                    .Valor(u"LOTEPROD"_s, codprod)
+                    .Valor(u"LOTECOD"_s, codEstoque));
         if (item->Quantidade <= 0)
             continue;
         preencheImpostos(item->Imposto, *registro);

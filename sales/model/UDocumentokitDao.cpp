@@ -92,7 +92,7 @@ bool TDocumentokitDao::FDeleta(const TCondicao &pCondicao) const
         qry.ExecSql();
         return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(mensagemDe(e) + u"\r"_s + funcoes::NomeClasseErro(e), e);
+        relancaComMotivo(QString(), e);
     }
 }
 

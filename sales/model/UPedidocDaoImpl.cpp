@@ -7,6 +7,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/StoredProcBdeDbExpress.h"
 #include "core/data/TFuncoesBD.h"
+#include "core/funcoes/funcoes.DatasDigitadas.h"
 #include "core/session/USessao.h"
 #include "core/util/UClassFuncoes.Texto.h"
 #include "parameters/company/UCdopercDao.h"
@@ -15,7 +16,6 @@
 #include "partners/records/UTransptDao.h"
 #include "partners/records/UVendedorDaoImpl.h"
 #include "platform/EBase.h"
-#include "platform/db/EBancoDados.h"
 #include "purchasing/model/UNfentrcDao.h"
 #include "sales/UVenda.h"
 #include "sales/model/UPedidoiDaoImpl.h"
@@ -27,7 +27,6 @@
 #include <QTime>
 
 #include <array>
-#include <typeinfo>
 #include <variant>
 
 using namespace Qt::StringLiterals;
@@ -35,7 +34,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString g_classePedidoc = u"TPedidocDaoImpl"_s;
-const QString g_cr = u"\r"_s;
 
 using TMembro =
     std::variant<QString TPedidoc::*, double TPedidoc::*, int TPedidoc::*,
@@ -217,28 +215,6 @@ const QHash<QString, qsizetype> &indicePorNome()
     return indice;
 }
 
-/// The name of the failure's class, as the older messages show it.
-QString classeDoErro(const std::exception &pErro)
-{
-    if (dynamic_cast<const EBancoDados *>(&pErro))
-        return u"EBancoDados"_s;
-    if (dynamic_cast<const EBase *>(&pErro))
-        return u"EBase"_s;
-    return QString::fromLatin1(typeid(pErro).name());
-}
-
-/// pTexto (may be empty) + CR + the reason + CR + the class, keeping the engine's codes.
-[[noreturn]] void relancaComClasse(const QString &pTexto, const std::exception &pErro)
-{
-    lancaMantendoCodigos(pTexto + g_cr + mensagemDe(pErro) + g_cr + classeDoErro(pErro), pErro);
-}
-
-/// The reason + CR + the class.
-[[noreturn]] void relancaSoClasse(const std::exception &pErro)
-{
-    lancaMantendoCodigos(mensagemDe(pErro) + g_cr + classeDoErro(pErro), pErro);
-}
-
 void ligaChave(TQueryBdeDbExpress &pQry, const QString &pCodempresa, const QString &pTipopedido,
                const QString &pCodpedido)
 {
@@ -400,25 +376,6 @@ qint64 executaPedidoc(TFbConexao &pConexao, const QString &pSql,
     pLiga(qry);
     qry.ExecSql();
     return qry.RowsAffected();
-}
-
-/// The values of a comma-separated list as parameters PREFIXO0, PREFIXO1...; "" for none.
-QString listaDeParametros(const QString &pLista, const QString &pPrefixo, TCondicao &pCondicao)
-{
-    QStringList marcas;
-    int n = 0;
-    for (QString valor : pLista.split(u',', Qt::SkipEmptyParts)) {
-        valor = valor.trimmed();
-        if (valor.size() >= 2 && (valor.startsWith(u'\'') || valor.startsWith(u'"'))
-            && valor.back() == valor.front())
-            valor = valor.mid(1, valor.size() - 2);
-        if (valor.isEmpty())
-            continue;
-        const QString nome = pPrefixo + QString::number(n++);
-        marcas << u':' + nome;
-        pCondicao.Valor(nome, valor);
-    }
-    return marcas.join(u", "_s);
 }
 
 } // namespace
@@ -603,7 +560,7 @@ std::unique_ptr<TQueryBdeDbExpress> TPedidocDaoImpl::FRetornaSQLQueryPedido(
             return nullptr;
         return qry;
     } catch (const std::exception &e) {
-        relancaComClasse(u"Houve um problema ao consultar o pedido ou gerar a query."_s, e);
+        relancaComMotivo(u"Houve um problema ao consultar o pedido ou gerar a query."_s, e);
     }
 }
 
@@ -966,7 +923,7 @@ std::optional<TColPedidoc> TPedidocDaoImpl::buscaFaturaveis(
             valores.Valor(u"CODCLIENTE"_s, pCodCliente);
         }
         if (!pRotas.trimmed().isEmpty()) {
-            const QString rotas = listaDeParametros(pRotas, u"ROTA"_s, valores);
+            const QString rotas = valores.ValoresDaLista(pRotas, u"ROTA"_s);
             if (!rotas.isEmpty())
                 sql << u"AND PEDIDOC.CODROTA IN (%1)"_s.arg(rotas);
         }
@@ -1014,23 +971,11 @@ std::optional<TColPedidoc> TPedidocDaoImpl::RetornaColecaoNFCe(
                            pDAV_DAVOrcamento);
 }
 
-namespace {
-
-QDate dataCurta(const QString &pTexto)
-{
-    const QDate data = QDate::fromString(pTexto.trimmed(), u"dd/MM/yyyy"_s);
-    if (!data.isValid())
-        throw EBase(u"'%1' não é uma data válida."_s.arg(pTexto));
-    return data;
-}
-
-} // namespace
-
 std::optional<TColPedidoc> TPedidocDaoImpl::RetornaColecaoPedido(const TFiltros &pFiltros,
                                                                  const TEventProgress &pProgresso)
 {
-    const QDateTime inicio(dataCurta(pFiltros.Dataini), QTime(0, 0, 0));
-    const QDateTime fim(dataCurta(pFiltros.Datafim), QTime(23, 59, 59));
+    const QDateTime inicio(funcoes::DataDoTexto(pFiltros.Dataini), QTime(0, 0, 0));
+    const QDateTime fim(funcoes::DataDoTexto(pFiltros.Datafim), QTime(23, 59, 59));
     const bool notaDeCupons = TFuncoesBD::ExisteTabela(vConexao, u"NFECUPOM"_s);
     // The service-order module is there when its closing table is.
     const bool comOS = TFuncoesBD::ExisteTabela(vConexao, u"OS_OSENCERRAMENTO"_s);
@@ -1074,7 +1019,7 @@ std::optional<TColPedidoc> TPedidocDaoImpl::RetornaColecaoPedido(const TFiltros 
         valores.Valor(u"CODCLIENTE"_s, pFiltros.Codcliente);
     }
     if (!pFiltros.Tipopedido.trimmed().isEmpty()) {
-        const QString tipos = listaDeParametros(pFiltros.Tipopedido, u"TIPO"_s, valores);
+        const QString tipos = valores.ValoresDaLista(pFiltros.Tipopedido, u"TIPO"_s);
         if (!tipos.isEmpty())
             sql << u"AND PEDIDOC.TIPOPEDIDO IN (%1)"_s.arg(tipos);
     }
@@ -1131,8 +1076,8 @@ TCondicao TPedidocDaoImpl::construirFiltro(const TFiltroPedido &pFiltro)
     auto semMascara = [](QString s) { return s.remove(u'/').trimmed(); };
     if (!semMascara(pFiltro.vDtIni).isEmpty() && !semMascara(pFiltro.vDtFim).isEmpty()) {
         linhas << u"AND (PEDIDOC.DATAPEDIDO BETWEEN :DATAINI AND :DATAFIM)"_s;
-        valores.append({u"DATAINI"_s, dataCurta(pFiltro.vDtIni)});
-        valores.append({u"DATAFIM"_s, dataCurta(pFiltro.vDtFim)});
+        valores.append({u"DATAINI"_s, funcoes::DataDoTexto(pFiltro.vDtIni)});
+        valores.append({u"DATAFIM"_s, funcoes::DataDoTexto(pFiltro.vDtFim)});
     }
     condicao = TCondicao(linhas.join(u'\n'));
     for (const auto &[nome, valor] : valores)
@@ -1215,7 +1160,7 @@ double TPedidocDaoImpl::retornaComprasCliente(const QString &pCodCliente, const 
         qry.Open();
         return qry.Eof() ? 0.0 : qry.Fields(0).AsFloat();
     } catch (const std::exception &e) {
-        relancaComClasse(u"Houve um erro ao verificar o histórico de compras do cliente."_s, e);
+        relancaComMotivo(u"Houve um erro ao verificar o histórico de compras do cliente."_s, e);
     }
 }
 
@@ -1288,7 +1233,7 @@ bool TPedidocDaoImpl::FAtualizaPedidoBloqueado(const QString &pCodPedido, const 
                        })
                > 0;
     } catch (const std::exception &e) {
-        relancaComClasse(u"Houve um problema ao atualizar o pedido bloqueado."_s, e);
+        relancaComMotivo(u"Houve um problema ao atualizar o pedido bloqueado."_s, e);
     }
 }
 
@@ -1309,7 +1254,7 @@ bool TPedidocDaoImpl::AtualizaStatusPedido(const QString &pCodEmpresa, const QSt
                        })
                > 0;
     } catch (const std::exception &e) {
-        relancaSoClasse(e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -1377,7 +1322,7 @@ bool TPedidocDaoImpl::VerificaPedidoEmUso(const QString &pCodEmpresa, const QStr
     try {
         return ocupante(vConexao, pCodEmpresa, pTipoPedido, pCodPedido, pUsuario).has_value();
     } catch (const std::exception &e) {
-        relancaComClasse(u"Houve um erro ao verificar se o pedido está em uso."_s, e);
+        relancaComMotivo(u"Houve um erro ao verificar se o pedido está em uso."_s, e);
     }
 }
 
@@ -1390,7 +1335,7 @@ QString TPedidocDaoImpl::RetornaUsuarioPedidoEmUso(const QString &pCodEmpresa,
         return ocupante(vConexao, pCodEmpresa, pTipoPedido, pCodPedido, pUsuario)
             .value_or(QString());
     } catch (const std::exception &e) {
-        relancaComClasse(u"Houve um erro ao verificar o usuário do pedido em uso."_s, e);
+        relancaComMotivo(u"Houve um erro ao verificar o usuário do pedido em uso."_s, e);
     }
 }
 
@@ -1411,7 +1356,7 @@ bool TPedidocDaoImpl::LimpaRegistroEmUso(const QString &pCodEmpresa, const QStri
                        })
                > 0;
     } catch (const std::exception &e) {
-        relancaComClasse(QString(), e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -1432,7 +1377,7 @@ bool TPedidocDaoImpl::LimpaRegistroEmUsoOS(const QString &pCodEmpresa, const QSt
                        })
                > 0;
     } catch (const std::exception &e) {
-        relancaComClasse(QString(), e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -1514,7 +1459,7 @@ double TPedidocDaoImpl::RetornaTotalPedido(const QString &pCodEmpresa, const QSt
             campoDaChave(qry, u"TOTALPEDIDO"_s, pCodEmpresa, pTipoPedido, pCodPedido);
         return campo ? campo->AsFloat() : 0.0;
     } catch (const std::exception &e) {
-        relancaSoClasse(e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -1532,7 +1477,7 @@ bool TPedidocDaoImpl::AtualizaTotalPedido(const QString &pCodEmpresa, const QStr
                        })
                > 0;
     } catch (const std::exception &e) {
-        relancaSoClasse(e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -1566,7 +1511,7 @@ TInformacaoPedido TPedidocDaoImpl::VerificaSePedidoFoiAlterado(const QString &pC
         }
         return info;
     } catch (const std::exception &e) {
-        relancaComClasse(u"Houve um problema ao retornar as informações do pedido."_s, e);
+        relancaComMotivo(u"Houve um problema ao retornar as informações do pedido."_s, e);
     }
 }
 
@@ -1591,7 +1536,7 @@ bool TPedidocDaoImpl::IsPedidoExcluidoOuCancelado(const QString &pCodEmpresa,
         const auto campo = campoDaChave(qry, u"FATURADO"_s, pCodEmpresa, pTipoPedido, pCodPedido);
         return !campo || campo->AsString() == u"X"_s;
     } catch (const std::exception &e) {
-        relancaComClasse(QString(), e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -1617,7 +1562,7 @@ bool TPedidocDaoImpl::AtualizaDataHoraPrioridadeEntrega(const TPedidoc *pCabec)
                        })
                > 0;
     } catch (const std::exception &e) {
-        relancaComClasse(
+        relancaComMotivo(
             u"Houve um erro ao atualizar os campos referentes a controle de entrega do pedido."_s,
             e);
     }
@@ -1673,7 +1618,7 @@ bool TPedidocDaoImpl::ExistemItensAEntregarPorPedido(const QString &pCodemp,
                     " AND PEDIDOC.CODPEDIDO = :CODPEDIDO AND PEDIDOC.TIPOPEDIDO = :TIPOPEDIDO"_s)
                > 0;
     } catch (const std::exception &e) {
-        relancaSoClasse(e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -1693,7 +1638,7 @@ bool TPedidocDaoImpl::verificaPedidoFornecedor(const QString &pCodEmpresa,
         qry.Open();
         return !qry.Eof() && qry.FieldByName(u"FATURADO"_s).AsString() == u"S"_s;
     } catch (const std::exception &e) {
-        relancaSoClasse(e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -1714,8 +1659,7 @@ bool TPedidocDaoImpl::VariosPedidosGeradaPorPedidoOS(const QString &pCodEmp,
         qry.Open();
         return !qry.Eof() && qry.Fields(0).AsInteger() > 0;
     } catch (const std::exception &e) {
-        relancaComClasse(u"Houve um erro ao verificar se o pedido é proveniente de uma O.S."_s,
-                         e);
+        relancaComMotivo(u"Houve um erro ao verificar se o pedido é proveniente de uma O.S."_s, e);
     }
 }
 
@@ -1730,7 +1674,7 @@ const QString g_importadosDe =
 /// pFalha + CR + reason + CR + class.
 [[noreturn]] void relancaImportado(const QString &pFalha, const std::exception &pErro)
 {
-    relancaComClasse(pFalha, pErro);
+    relancaComMotivo(pFalha, pErro);
 }
 
 } // namespace
@@ -1960,7 +1904,7 @@ QString TPedidocDaoImpl::RetornaDocumentoDestino(const QString &pCodpedido,
             return u"NF-e: "_s + numero + u'/' + serie;
         return u"Cupom: "_s + numero + u'/' + serie;
     } catch (const std::exception &e) {
-        relancaComClasse(u"Não foi possível localizar o documento de destino. Motivo: "_s, e);
+        relancaComMotivo(u"Não foi possível localizar o documento de destino. Motivo: "_s, e);
     }
 }
 
@@ -2547,7 +2491,7 @@ TColDocumentoOrigem TPedidocDaoImpl::RetornaDoctoOrigemPorSerieLote(const QStrin
 {
     TColDocumentoOrigem documentos;
     TCondicao valores;
-    const QString lista = listaDeParametros(pDocumentos, u"DOCTO"_s, valores);
+    const QString lista = valores.ValoresDaLista(pDocumentos, u"DOCTO"_s);
     if (lista.isEmpty())
         return documentos;
     valores.Valor(u"CODEMPRESA"_s, pCodEmpresa).Valor(u"CODCLIENTE"_s, pCodCliente);

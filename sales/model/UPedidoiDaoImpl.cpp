@@ -6,6 +6,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/StoredProcBdeDbExpress.h"
 #include "core/funcoes/funcoes.Catalogo.h"
+#include "core/funcoes/funcoes.DatasDigitadas.h"
 #include "parameters/company/UFiliaisDao.h"
 #include "parameters/company/UParametrosBO.h"
 #include "sales/model/UPedidoc.h"
@@ -400,14 +401,6 @@ void ligaChaves(TQueryBdeDbExpress &pQry, const QString &pCodempresa,
     pQry.ParamByName(u"ID_ITEM"_s).AsInteger(pId_item);
 }
 
-/// Message + CR + inner message + CR + the inner error's class, raised keeping database codes.
-[[noreturn]] void relancaComClassePedidoi(const QString &pMensagem, const std::exception &pErro)
-{
-    lancaMantendoCodigos(pMensagem + g_crPedidoi + mensagemDe(pErro) + g_crPedidoi
-                             + funcoes::NomeClasseErro(pErro),
-                         pErro);
-}
-
 } // namespace
 
 // Reading
@@ -539,8 +532,7 @@ TPedidoiDaoImpl::FRetornaColecaoComDevolucao(const TCondicao &pCondicao) const
             lista.append(leitor.le(qry, mapa, TLeitura::ComDevolucao));
         return lista;
     } catch (const std::exception &e) {
-        relancaComClassePedidoi(
-            u"Houve um erro ao preencher a lista de pedidos com as devoluções."_s, e);
+        relancaComMotivo(u"Houve um erro ao preencher a lista de pedidos com as devoluções."_s, e);
     }
 }
 
@@ -565,8 +557,7 @@ std::optional<TPedidoi> TPedidoiDaoImpl::FRetorna(const TPedidoi &pItem) const
                         pItem.Produto ? pItem.Produto->Codprod : QString(), pItem.Codgrade,
                         pItem.Sequencia, pItem.Id_item);
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(u"Erro ao retornar item de pedido."_s + g_crPedidoi + mensagemDe(e),
-                             e);
+        relancaComMotivo(u"Erro ao retornar item de pedido."_s, e, TClasseDoErro::Omite);
     }
 }
 
@@ -600,8 +591,7 @@ std::optional<TPedidoi> TPedidoiDaoImpl::RetornaItem(const TPedidoi &pItem) cons
                            pItem.Produto ? pItem.Produto->Codprod : QString(), pItem.Sequencia,
                            pItem.Id_item);
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(u"Erro ao retornar item de pedido."_s + g_crPedidoi + mensagemDe(e),
-                             e);
+        relancaComMotivo(u"Erro ao retornar item de pedido."_s, e, TClasseDoErro::Omite);
     }
 }
 
@@ -789,7 +779,7 @@ bool TPedidoiDaoImpl::AjustaSequencialPedidoi(const QString &pCodPed, const QStr
         }
         return alterou;
     } catch (const std::exception &e) {
-        relancaComClassePedidoi(u"Houve um problema ao ajustar a sequencia dos itens do DAV."_s, e);
+        relancaComMotivo(u"Houve um problema ao ajustar a sequencia dos itens do DAV."_s, e);
     }
 }
 
@@ -808,8 +798,7 @@ bool TPedidoiDaoImpl::AjustaIdDosKits(const QString &pCodEmp, const QString &pTi
         qry.ExecSql();
         return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        relancaComClassePedidoi(u"Houve um problema ao ajustar o id dos kits após a exclusão."_s,
-                                e);
+        relancaComMotivo(u"Houve um problema ao ajustar o id dos kits após a exclusão."_s, e);
     }
 }
 
@@ -833,7 +822,7 @@ bool TPedidoiDaoImpl::AjustaDiasValidadeTroca(const QString &pCodEmp, const QStr
         qry.ExecSql();
         return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        relancaComClassePedidoi(
+        relancaComMotivo(
             u"Houve um problema ao ajustar a validade de troca dos itens selecionados no pedido."_s,
             e);
     }
@@ -901,38 +890,9 @@ int TPedidoiDaoImpl::RetornaIdItemDoDAV(const QString &pCodEmpresa, const QStrin
         qry.Open();
         return qry.Eof() ? 0 : qry.FieldByName(u"ID_ITEM"_s).AsInteger();
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(mensagemDe(e) + g_crPedidoi + funcoes::NomeClasseErro(e), e);
+        relancaComMotivo(QString(), e);
     }
 }
-
-namespace {
-
-/// "'01','02'" as the values of an IN list: the codes, bound one by one as pPrefixo0, 1, ...
-QString listaIn(const QString &pLista, const QString &pPrefixo, TCondicao &pCondicao)
-{
-    QStringList marcas;
-    const QStringList partes = pLista.split(u',', Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i < partes.size(); ++i) {
-        QString codigo = partes[i].trimmed();
-        if (codigo.size() >= 2 && (codigo.startsWith(u'\'') || codigo.startsWith(u'"'))
-            && codigo.back() == codigo.front())
-            codigo = codigo.mid(1, codigo.size() - 2).replace(u"''"_s, u"'"_s);
-        const QString nome = pPrefixo + QString::number(i);
-        marcas.append(u':' + nome);
-        pCondicao.Valor(nome, codigo);
-    }
-    return marcas.join(u", "_s);
-}
-
-QDate dataDoTexto(const QString &pTexto)
-{
-    const QDate data = QDate::fromString(pTexto.trimmed(), u"dd/MM/yyyy"_s);
-    if (!data.isValid())
-        throw EBase(u"'%1' não é uma data válida."_s.arg(pTexto));
-    return data;
-}
-
-} // namespace
 
 TCondicao TPedidoiDaoImpl::MontaSqlItensNCM(const QString &pCodempresa,
                                             const QString &pTipopedido,
@@ -942,10 +902,10 @@ TCondicao TPedidoiDaoImpl::MontaSqlItensNCM(const QString &pCodempresa,
 {
     TCondicao condicao;
     // An empty branch list selects no branch rather than every one.
-    QString filiais = listaIn(pCodempresa, u"PFILIAL"_s, condicao);
+    QString filiais = condicao.ValoresDaLista(pCodempresa, u"PFILIAL"_s);
     if (filiais.isEmpty())
         filiais = u"NULL"_s;
-    const QString tipos = listaIn(pTipopedido, u"PTIPO"_s, condicao);
+    const QString tipos = condicao.ValoresDaLista(pTipopedido, u"PTIPO"_s);
     const bool comNcm = !pNcmInicial.isEmpty() && !pNcmFinal.isEmpty();
     if (comNcm)
         condicao.Valor(u"PNCMINI"_s, pNcmInicial).Valor(u"PNCMFIM"_s, pNcmFinal);
@@ -1017,8 +977,8 @@ std::optional<TColPedidoi> TPedidoiDaoImpl::RetornaColecaoNCM(
     const QString &pDataFim, const QString &pNcmInicial, const QString &pNcmFinal,
     bool pMonofasico, bool pTrocaSemDocOrigem) const
 {
-    const QDate dataIni = dataDoTexto(pDataIni);
-    const QDate dataFim = dataDoTexto(pDataFim);
+    const QDate dataIni = funcoes::DataDoTexto(pDataIni);
+    const QDate dataFim = funcoes::DataDoTexto(pDataFim);
     const TCondicao consulta = MontaSqlItensNCM(pCodempresa, pTipopedido, pNcmInicial, pNcmFinal,
                                                 pMonofasico, pTrocaSemDocOrigem);
     TQueryBdeDbExpress qry(vConexao);

@@ -214,6 +214,6 @@ double TTipovendaDao::RetornaDescontoAcrescimoPercentual(const QString &pCodTipo
             return 0.0;
         return qry.FieldByName(pDesconto ? u"DESCPERC"_s : u"ACRESCIMOPERC"_s).AsFloat();
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(mensagemDe(e) + u'\r' + funcoes::NomeClasseErro(e), e);
+        relancaComMotivo(QString(), e);
     }
 }

@@ -42,7 +42,7 @@ void liga(TQueryBdeDbExpress &q, const TValoresdescontoatacado &v)
 
 [[noreturn]] void relancaComClasse(const std::exception &e)
 {
-    lancaMantendoCodigos(mensagemDe(e) + u"\r"_s + funcoes::NomeClasseErro(e), e);
+    relancaComMotivo(QString(), e);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
-#include "core/funcoes/funcoes.Catalogo.h"
+#include "core/funcoes/funcoes.DatasDigitadas.h"
 #include "platform/EBase.h"
 
 #include <QDate>
@@ -12,28 +12,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_crVendaPerdida = u"\r"_s;
-
-[[noreturn]] void relanca(const QString &pPrefixo, const std::exception &pErro)
-{
-    lancaMantendoCodigos(
-        pPrefixo + mensagemDe(pErro) + g_crVendaPerdida + funcoes::NomeClasseErro(pErro), pErro);
-}
-
 void ligaChave(TQueryBdeDbExpress &pQry, const QString &pCodEmp, const QString &pCodPed,
                const QString &pCodCli)
 {
     pQry.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmp);
     pQry.ParamByName(u"CODPEDIDO"_s).AsString(pCodPed);
     pQry.ParamByName(u"CODCLIENTE"_s).AsString(pCodCli);
-}
-
-QDate dataVendaPerdida(const QString &pTexto)
-{
-    const QDate resultado = QDate::fromString(pTexto.trimmed(), u"dd/MM/yyyy"_s);
-    if (!resultado.isValid())
-        throw EBase(u"'%1' não é uma data válida."_s.arg(pTexto));
-    return resultado;
 }
 
 const QString g_chaveCompleta =
@@ -66,7 +50,7 @@ TVendaPerdida leLinha(const TVendaPerdidaDao &pDao, const TQueryBdeDbExpress &pQ
         registro.totalItem = registro.qtdePerdida * registro.valorUnitario;
         return registro;
     } catch (const std::exception &e) {
-        relanca(QString(), e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -99,8 +83,8 @@ TVendaPerdidaDao::obterDados(const TFiltroVendaPerdida *pFiltro) const
             const QString coluna =
                 f.tipoData == u"Faturamento"_s ? u"V.DATAFATURA"_s : u"V.DATAPEDIDO"_s;
             condicoes.append(coluna + u" BETWEEN :DATAINI AND :DATAFIM"_s);
-            valores.append({u"DATAINI"_s, dataVendaPerdida(f.dataIni)});
-            valores.append({u"DATAFIM"_s, dataVendaPerdida(f.dataFim)});
+            valores.append({u"DATAINI"_s, funcoes::DataDoTexto(f.dataIni)});
+            valores.append({u"DATAFIM"_s, funcoes::DataDoTexto(f.dataFim)});
         }
         if (!f.codCliente.isEmpty()) {
             condicoes.append(u"V.CODCLIENTE = :CODCLIENTE"_s);
@@ -172,7 +156,7 @@ bool TVendaPerdidaDao::salvar(const TVendaPerdida *pVendaPerdida) const
         qry.ExecSql();
         return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        relanca(u"Gravação de vendas perdidas falhou!\r"_s, e);
+        relancaComMotivo(u"Gravação de vendas perdidas falhou!"_s, e);
     }
 }
 
@@ -205,8 +189,8 @@ std::optional<TVendaPerdida> TVendaPerdidaDao::getVendaPerdida(const QString &pC
             return std::nullopt;
         return leLinha(*this, qry);
     } catch (const std::exception &e) {
-        relanca(u"Houve um problema ao verificar se existe uma venda perdida para esse produto.\r"_s,
-                e);
+        relancaComMotivo(
+            u"Houve um problema ao verificar se existe uma venda perdida para esse produto."_s, e);
     }
 }
 
@@ -222,7 +206,7 @@ bool TVendaPerdidaDao::verificaSePedidoTemVendaPerdida(const QString &pCodEmp,
         qry.Open();
         return !qry.Eof();
     } catch (const std::exception &e) {
-        relanca(QString(), e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -238,9 +222,10 @@ bool TVendaPerdidaDao::deletaPedidoComVendasPerdidas(const QString &pCodEmp,
         qry.ExecSql();
         return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        relanca(u"Houve um problema ao excluir os itens de venda perdida do pedido \"%1\"\r"_s.arg(
-                    pCodPed),
-                e);
+        relancaComMotivo(
+            u"Houve um problema ao excluir os itens de venda perdida do pedido \"%1\""_s.arg(
+                pCodPed),
+            e);
     }
 }
 
@@ -264,7 +249,7 @@ TVendaPerdidaDao::retornaListaDeVendasPerdidas(const QString &pCodEmp, const QSt
                 lista.append({registro->codProd + registro->codGrade, *registro});
         }
     } catch (const std::exception &e) {
-        relanca(QString(), e);
+        relancaComMotivo(QString(), e);
     }
     return lista;
 }

@@ -109,25 +109,16 @@ TDigitais TCadDigitais::FRetornaDigitais(const TDigitais &DigAntigas, const QStr
 
 void TCadDigitais::FCarregaOutrasDigitais()
 {
-    objColUsuarioBiometrico = std::make_unique<TColecaoUsuarioBiometrico>();
-    TQueryBdeDbExpress qry(TConexao::get().getConn());
-    const QString todas = u"COALESCE(DIGITAL1, '') <> '' AND COALESCE(DIGITAL2, '') <> '' AND "
-                          "COALESCE(DIGITAL3, '') <> ''"_s;
-    if (MFlagCliente == 1) {
-        qry.SQL(u"SELECT CODCLIENTE AS CHAVE, DIGITAL1, DIGITAL2, DIGITAL3 FROM CLIENTE WHERE "_s
-                + todas + u" ORDER BY CODCLIENTE"_s);
-    } else {
-        // the passwords are not needed: a match with another user's finger is all that counts
-        qry.SQL(u"SELECT USUARIO AS CHAVE, DIGITAL1, DIGITAL2, DIGITAL3 FROM CADUSUA WHERE "_s
-                + todas + u" AND USUARIO <> :USUARIO ORDER BY USUARIO"_s);
-        qry.ParamByName(u"USUARIO"_s).AsString(MUsuarioCadastro);
-    }
-    for (qry.Open(); !qry.Eof(); qry.Next())
-        objColUsuarioBiometrico->AdicionaUsuario(
-            {qry.FieldByName(u"CHAVE"_s).AsString().trimmed(),
-             QString(),
-             {qry.FieldByName(u"DIGITAL1"_s).AsString(), qry.FieldByName(u"DIGITAL2"_s).AsString(),
-              qry.FieldByName(u"DIGITAL3"_s).AsString()}});
+    // the passwords are not needed: a match with another one's finger is all that counts
+    objColUsuarioBiometrico = ClassSenhaBiometrica::CarregaComDigitais(
+        TConexao::get().getConn(),
+        MFlagCliente == 1
+            ? ClassSenhaBiometrica::TConsultaDigitais{u"CLIENTE"_s, u"CODCLIENTE"_s, QString(),
+                                                      TCondicao(), u"CODCLIENTE"_s}
+            : ClassSenhaBiometrica::TConsultaDigitais{
+                  u"CADUSUA"_s, u"USUARIO"_s, QString(),
+                  TCondicao(u"USUARIO <> :USUARIO"_s).Valor(u"USUARIO"_s, MUsuarioCadastro),
+                  u"USUARIO"_s});
 }
 
 void TCadDigitais::BtCadastrarClick()

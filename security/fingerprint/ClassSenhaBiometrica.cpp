@@ -212,6 +212,28 @@ TSenhaBiometrica *ClassSenhaBiometrica::PreparaLeitor(const QString &pModelo)
     return leitorDoPrograma().get();
 }
 
+bool ClassSenhaBiometrica::IniciaLeitorDeAprovacao(
+    const std::function<void(const QString &)> &pAviso, TAfterCapture pAposCaptura,
+    std::unique_ptr<TColecaoUsuarioBiometrico> &pUsuarios, bool pSoGerentes)
+{
+    if (ModeloConfigurado().isEmpty())
+        return false;
+    TSenhaBiometrica *leitor = Leitor();
+    if (!leitor)
+        return false;
+    try {
+        if (!IniciaIdentificacao(*leitor, pAviso, std::move(pAposCaptura)))
+            return false;
+        if (!pUsuarios)
+            pUsuarios = CarregaUsuariosBiometricos(pSoGerentes);
+        return true;
+    } catch (const std::exception &e) {
+        TMessageUtil::Alerta(u"Problemas ao iniciar leitor biométrico.\rMotivo: "_s
+                             + mensagemDe(e));
+        return false;
+    }
+}
+
 void ClassSenhaBiometrica::LiberaLeitor()
 {
     auto &leitor = leitorDoPrograma();
@@ -243,23 +265,36 @@ QString ClassSenhaBiometrica::ModeloConfigurado()
 }
 
 std::unique_ptr<TColecaoUsuarioBiometrico>
-ClassSenhaBiometrica::CarregaUsuariosBiometricos(bool pSoGerentes)
+ClassSenhaBiometrica::CarregaComDigitais(TFbConexao &pConexao, const TConsultaDigitais &pConsulta)
 {
     auto colecao = std::make_unique<TColecaoUsuarioBiometrico>();
-    TQueryBdeDbExpress qry(TConexao::get().getConn());
-    QString sql = u"SELECT USUARIO, DIGITAL1, DIGITAL2, DIGITAL3 FROM CADUSUA WHERE "
-                  "COALESCE(DIGITAL1, '') <> '' AND COALESCE(DIGITAL2, '') <> '' AND "
-                  "COALESCE(DIGITAL3, '') <> ''"_s;
-    if (pSoGerentes)
-        sql += u" AND UPPER(GERENTE) = 'S'"_s;
-    qry.SQL(sql + u" ORDER BY USUARIO"_s);
+    TQueryBdeDbExpress qry(pConexao);
+    const QString segundo =
+        pConsulta.Segundo.isEmpty() ? u"CAST(NULL AS VARCHAR(1))"_s : pConsulta.Segundo;
+    QString sql = u"SELECT %1 AS NOME_DIGITAIS, %2 AS SEGUNDO_DIGITAIS, DIGITAL1, DIGITAL2, "
+                  "DIGITAL3 FROM %3 WHERE COALESCE(DIGITAL1, '') <> '' AND "
+                  "COALESCE(DIGITAL2, '') <> '' AND COALESCE(DIGITAL3, '') <> ''"_s.arg(
+                      pConsulta.Nome, segundo, pConsulta.Tabela);
+    if (!pConsulta.Filtro.Vazia())
+        sql += u" AND "_s + pConsulta.Filtro.Fragmento();
+    qry.SQL(sql + u" ORDER BY "_s + pConsulta.Ordem);
+    pConsulta.Filtro.Aplica(qry);
     for (qry.Open(); !qry.Eof(); qry.Next())
-        colecao->AdicionaUsuario(
-            {qry.FieldByName(u"USUARIO"_s).AsString().trimmed(),
-             QString(),
-             {qry.FieldByName(u"DIGITAL1"_s).AsString(), qry.FieldByName(u"DIGITAL2"_s).AsString(),
-              qry.FieldByName(u"DIGITAL3"_s).AsString()}});
+        colecao->AdicionaUsuario({qry.FieldByName(u"NOME_DIGITAIS"_s).AsString().trimmed(),
+                                  qry.FieldByName(u"SEGUNDO_DIGITAIS"_s).AsString().trimmed(),
+                                  {qry.FieldByName(u"DIGITAL1"_s).AsString(),
+                                   qry.FieldByName(u"DIGITAL2"_s).AsString(),
+                                   qry.FieldByName(u"DIGITAL3"_s).AsString()}});
     return colecao;
+}
+
+std::unique_ptr<TColecaoUsuarioBiometrico>
+ClassSenhaBiometrica::CarregaUsuariosBiometricos(bool pSoGerentes)
+{
+    return CarregaComDigitais(
+        TConexao::get().getConn(),
+        {u"CADUSUA"_s, u"USUARIO"_s, QString(),
+         TCondicao(pSoGerentes ? u"UPPER(GERENTE) = 'S'"_s : QString()), u"USUARIO"_s});
 }
 
 bool ClassSenhaBiometrica::IniciaIdentificacao(TSenhaBiometrica &pLeitor,

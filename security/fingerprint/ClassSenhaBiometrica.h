@@ -3,6 +3,8 @@
 // user's templates, reading for identification. One reader object serves the whole program; the
 // drivers of the reader families derive from this class.
 
+#include "core/data/TCondicao.h"
+
 #include <QString>
 
 #include <functional>
@@ -10,6 +12,7 @@
 #include <vector>
 
 class TDispositivoBiometrico;
+class TFbConexao;
 
 enum TStatusLeitor { sNone, sCadastrando, sComparando, sVerificando };
 enum TResultadoLeitor { rNone, rAceito, rRejeitado, rErro };
@@ -133,6 +136,20 @@ void DefineLeitor(std::unique_ptr<TSenhaBiometrica> pLeitor);
 
 /// PARACAD.MODELOLEITORDIGITAL; empty when unset or unreadable.
 QString ModeloConfigurado();
+/// Who a fingerprint list holds: the rows of pTabela (CADUSUA or CLIENTE) with the three
+/// fingerprints enrolled, each named by the column pNome with the column pSegundo (none when
+/// empty) kept as its Senha, limited by pFiltro (conditions joined with AND, values bound) and
+/// ordered by pOrdem.
+struct TConsultaDigitais
+{
+    QString Tabela;
+    QString Nome;
+    QString Segundo;
+    TCondicao Filtro;
+    QString Ordem;
+};
+std::unique_ptr<TColecaoUsuarioBiometrico> CarregaComDigitais(TFbConexao &pConexao,
+                                                              const TConsultaDigitais &pConsulta);
 /// The users with three enrolled fingerprints (managers only when asked), without their
 /// passwords: for the approval and release dialogs the match itself is the credential.
 std::unique_ptr<TColecaoUsuarioBiometrico> CarregaUsuariosBiometricos(bool pSoGerentes);
@@ -141,5 +158,13 @@ std::unique_ptr<TColecaoUsuarioBiometrico> CarregaUsuariosBiometricos(bool pSoGe
 bool IniciaIdentificacao(TSenhaBiometrica &pLeitor,
                          const std::function<void(const QString &)> &pAviso,
                          TAfterCapture pAposCaptura);
+/// The reader start of the approval and release dialogs: with a reader configured, starts
+/// identification (steps told through pAviso, captures to pAposCaptura) and loads the users
+/// into pUsuarios once (managers only when asked). True when the dialog shows its fingerprint
+/// panel; a failure is shown as an alert.
+bool IniciaLeitorDeAprovacao(const std::function<void(const QString &)> &pAviso,
+                             TAfterCapture pAposCaptura,
+                             std::unique_ptr<TColecaoUsuarioBiometrico> &pUsuarios,
+                             bool pSoGerentes);
 
 } // namespace ClassSenhaBiometrica

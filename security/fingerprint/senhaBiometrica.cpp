@@ -95,20 +95,10 @@ void TFSenhaBiometrica::PVerificaLeitorBiometrico()
         vLeitor->OnAfterCapture = [this](TSenhaBiometrica *, const QString &) {
             protegido(this, [this] { PVerificaSenhaBiometrica(); });
         };
-        if (!ObjColUsuarioBiometrico) {
-            ObjColUsuarioBiometrico = std::make_unique<TColecaoUsuarioBiometrico>();
-            TQueryBdeDbExpress qry(TConexao::get().getConn());
-            qry.SQL(u"SELECT CODCLIENTE, NOME, DIGITAL1, DIGITAL2, DIGITAL3 FROM CLIENTE WHERE "
-                    "COALESCE(DIGITAL1, '') <> '' AND COALESCE(DIGITAL2, '') <> '' AND "
-                    "COALESCE(DIGITAL3, '') <> '' ORDER BY NOME"_s);
-            for (qry.Open(); !qry.Eof(); qry.Next())
-                ObjColUsuarioBiometrico->AdicionaUsuario(
-                    {qry.FieldByName(u"NOME"_s).AsString().trimmed(),
-                     qry.FieldByName(u"CODCLIENTE"_s).AsString().trimmed(),
-                     {qry.FieldByName(u"DIGITAL1"_s).AsString(),
-                      qry.FieldByName(u"DIGITAL2"_s).AsString(),
-                      qry.FieldByName(u"DIGITAL3"_s).AsString()}});
-        }
+        if (!ObjColUsuarioBiometrico)
+            ObjColUsuarioBiometrico = ClassSenhaBiometrica::CarregaComDigitais(
+                TConexao::get().getConn(),
+                {u"CLIENTE"_s, u"NOME"_s, u"CODCLIENTE"_s, TCondicao(), u"NOME"_s});
         vLeitor->IniciaCaptura(sVerificando);
     } catch (const std::exception &erro) {
         TMessageUtil::Alerta(u"Problemas ao iniciar leitor biométrico.\rMotivo: "_s

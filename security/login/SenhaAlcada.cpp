@@ -91,11 +91,6 @@ std::optional<double> prazoMedioOrc()
 
 double quatroCasas(double pValor) { return funcoes::ArredondaMascara(4, pValor); }
 
-bool senhaConfere(const QString &pArmazenada, const QString &pDigitada)
-{
-    return funcoes::DecodificaSenha(pArmazenada, 8).trimmed() == pDigitada.trimmed();
-}
-
 } // namespace
 
 bool TFSenhaAlcada::RegraDoExecutavel() { return gRegraDoExecutavel; }
@@ -201,33 +196,15 @@ void TFSenhaAlcada::showEvent(QShowEvent *pEvento)
 void TFSenhaAlcada::PIniciaLeitorAlcada()
 {
     PanelBiometria->hide();
-    if (ClassSenhaBiometrica::ModeloConfigurado().isEmpty())
-        return;
-    TSenhaBiometrica *leitor = ClassSenhaBiometrica::Leitor();
-    if (!leitor)
-        return;
-    try {
-        const auto aviso = [this](const QString &pTexto) {
-            lbMensagemSenhaBiometrica->setText(pTexto);
-        };
-        const bool iniciou = ClassSenhaBiometrica::IniciaIdentificacao(
-            *leitor, aviso, [this](TSenhaBiometrica *pLeitor, const QString &pMensagem) {
-                protegido(this, [&] { AlcadaAfterCapture(pLeitor, pMensagem); });
-            });
-        if (!iniciou)
-            return;
-        if (!objColUsuarioBiometrico)
-            FCarregaAprovadoresBiometricos();
+    const auto aviso = [this](const QString &pTexto) {
+        lbMensagemSenhaBiometrica->setText(pTexto);
+    };
+    const auto aposCaptura = [this](TSenhaBiometrica *pLeitor, const QString &pMensagem) {
+        protegido(this, [&] { AlcadaAfterCapture(pLeitor, pMensagem); });
+    };
+    if (ClassSenhaBiometrica::IniciaLeitorDeAprovacao(aviso, aposCaptura, objColUsuarioBiometrico,
+                                                      MGerente))
         PanelBiometria->show();
-    } catch (const std::exception &e) {
-        TMessageUtil::Alerta(u"Problemas ao iniciar leitor biométrico.\rMotivo: "_s
-                             + mensagemDe(e));
-    }
-}
-
-void TFSenhaAlcada::FCarregaAprovadoresBiometricos()
-{
-    objColUsuarioBiometrico = ClassSenhaBiometrica::CarregaUsuariosBiometricos(MGerente);
 }
 
 void TFSenhaAlcada::AlcadaAfterCapture(TSenhaBiometrica *ASender, const QString &AMensagem)
@@ -282,7 +259,7 @@ bool TFSenhaAlcada::validaAlcada(bool pPorDigital)
         TMessageUtil::Alerta(u"Usuário informado não está ativo."_s, EdUsuario);
         return false;
     }
-    if (!pPorDigital && !senhaConfere(aprovador->Senha, EdSenha->text())) {
+    if (!pPorDigital && !funcoes::SenhaConfere(aprovador->Senha, EdSenha->text())) {
         EdSenha->clear();
         TMessageUtil::Alerta(u"Senha inválida!"_s, EdSenha);
         return false;
@@ -387,7 +364,8 @@ bool TFSenhaAlcada::validaParametro(bool pPorDigital)
         TMessageUtil::Alerta(u"Usuário informado não está ativo."_s, EdUsuario);
         return false;
     }
-    if (!pPorDigital && !senhaConfere(qry.FieldByName(u"SENHA"_s).AsString(), EdSenha->text())) {
+    if (!pPorDigital
+        && !funcoes::SenhaConfere(qry.FieldByName(u"SENHA"_s).AsString(), EdSenha->text())) {
         EdSenha->clear();
         TMessageUtil::Informacao(u"Senha inválida!"_s, EdSenha);
         return false;

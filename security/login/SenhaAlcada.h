@@ -86,6 +86,5 @@ private:
     bool validaParametro(bool pPorDigital);
     void PLiberaOperacao();
     void PIniciaLeitorAlcada();
-    void FCarregaAprovadoresBiometricos();
     void limpaCampos();
 };

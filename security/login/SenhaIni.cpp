@@ -251,17 +251,8 @@ void TTelaSenha::PIniciaLeitorBiometrico()
 
 void TTelaSenha::FCarregaUsuariosBiometricos()
 {
-    ObjColUsuarioBiometrico = std::make_unique<TColecaoUsuarioBiometrico>();
-    TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(u"SELECT USUARIO, SENHA, DIGITAL1, DIGITAL2, DIGITAL3 FROM CADUSUA WHERE "
-            "COALESCE(DIGITAL1, '') <> '' AND COALESCE(DIGITAL2, '') <> '' AND "
-            "COALESCE(DIGITAL3, '') <> '' ORDER BY USUARIO"_s);
-    for (qry.Open(); !qry.Eof(); qry.Next())
-        ObjColUsuarioBiometrico->AdicionaUsuario(
-            {qry.FieldByName(u"USUARIO"_s).AsString().trimmed(),
-             qry.FieldByName(u"SENHA"_s).AsString(),
-             {qry.FieldByName(u"DIGITAL1"_s).AsString(), qry.FieldByName(u"DIGITAL2"_s).AsString(),
-              qry.FieldByName(u"DIGITAL3"_s).AsString()}});
+    ObjColUsuarioBiometrico = ClassSenhaBiometrica::CarregaComDigitais(
+        vConexao, {u"CADUSUA"_s, u"USUARIO"_s, u"SENHA"_s, TCondicao(), u"USUARIO"_s});
     MLoginSenhaBio = ObjColUsuarioBiometrico->Count() > 0;
 }
 
@@ -611,7 +602,7 @@ bool TTelaSenha::credenciaisValidas(const QString &pSenha, bool pContaTentativa)
             Senha->clear();
             TMessageUtil::Alerta(u"Usuário inválido!"_s, Usuario);
         });
-    if (funcoes::DecodificaSenha(vLinhaUsuario->Senha, 8).trimmed() != pSenha.trimmed())
+    if (!funcoes::SenhaConfere(vLinhaUsuario->Senha, pSenha))
         return falha([&] {
             Senha->clear();
             TMessageUtil::Alerta(u"Senha inválida!"_s, Senha);
@@ -826,7 +817,7 @@ void TTelaSenha::Image1Click()
         Usuario->setFocus();
         return;
     }
-    if (funcoes::DecodificaSenha(vLinhaUsuario->Senha, 8).trimmed() != Senha->text()) {
+    if (!funcoes::SenhaConfere(vLinhaUsuario->Senha, Senha->text())) {
         TMessageUtil::Alerta(u"Senha inválida!"_s, Senha);
         return;
     }

@@ -91,31 +91,15 @@ void TFSenhaLiberacao::showEvent(QShowEvent *pEvento)
 void TFSenhaLiberacao::PIniciaLeitorLiberacao()
 {
     PanelBiometria->hide();
-    TSenhaBiometrica *leitor = ClassSenhaBiometrica::Leitor();
-    if (ClassSenhaBiometrica::ModeloConfigurado().isEmpty() || !leitor)
-        return;
-    try {
-        const auto aviso = [this](const QString &pTexto) {
-            lbMensagemSenhaBiometrica->setText(pTexto);
-        };
-        const bool iniciou = ClassSenhaBiometrica::IniciaIdentificacao(
-            *leitor, aviso, [this](TSenhaBiometrica *pLeitor, const QString &pMensagem) {
-                protegido(this, [&] { LiberacaoAfterCapture(pLeitor, pMensagem); });
-            });
-        if (!iniciou)
-            return;
-        if (!objColUsuarioBiometrico)
-            FCarregaLiberadoresBiometricos();
+    const auto aviso = [this](const QString &pTexto) {
+        lbMensagemSenhaBiometrica->setText(pTexto);
+    };
+    const auto aposCaptura = [this](TSenhaBiometrica *pLeitor, const QString &pMensagem) {
+        protegido(this, [&] { LiberacaoAfterCapture(pLeitor, pMensagem); });
+    };
+    if (ClassSenhaBiometrica::IniciaLeitorDeAprovacao(aviso, aposCaptura, objColUsuarioBiometrico,
+                                                      MGerente))
         PanelBiometria->show();
-    } catch (const std::exception &e) {
-        TMessageUtil::Alerta(u"Problemas ao iniciar leitor biométrico.\rMotivo: "_s
-                             + mensagemDe(e));
-    }
-}
-
-void TFSenhaLiberacao::FCarregaLiberadoresBiometricos()
-{
-    objColUsuarioBiometrico = ClassSenhaBiometrica::CarregaUsuariosBiometricos(MGerente);
 }
 
 void TFSenhaLiberacao::LiberacaoAfterCapture(TSenhaBiometrica *ASender, const QString &AMensagem)
@@ -167,8 +151,7 @@ bool TFSenhaLiberacao::validaLiberacao(bool pPorDigital)
     if (qry.FieldByName(u"ATIVO"_s).AsString().trimmed().toUpper() != u"S"_s)
         return recusa(u"Usuário inativo!"_s);
     if (!pPorDigital
-        && funcoes::DecodificaSenha(qry.FieldByName(u"SENHA"_s).AsString(), 8).trimmed()
-               != EdSenha->text().trimmed()) {
+        && !funcoes::SenhaConfere(qry.FieldByName(u"SENHA"_s).AsString(), EdSenha->text())) {
         EdSenha->clear();
         return recusa(u"Senha inválida!"_s);
     }

@@ -51,5 +51,4 @@ private:
     bool validaLiberacao(bool pPorDigital);
     void PLiberaLiberacao();
     void PIniciaLeitorLiberacao();
-    void FCarregaLiberadoresBiometricos();
 };

@@ -129,7 +129,7 @@ bool TFSenhaLParam::FValidaSenhaGerente()
         TMessageUtil::Informacao(u"Usuário não cadastrado!"_s, EdUsuario);
         return false;
     }
-    if (funcoes::DecodificaSenha(senha, 8).trimmed() != EdSenha->text().trimmed()) {
+    if (!funcoes::SenhaConfere(senha, EdSenha->text())) {
         EdSenha->clear();
         TMessageUtil::Informacao(u"Senha inválida!"_s, EdSenha);
         return false;

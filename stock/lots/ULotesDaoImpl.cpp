@@ -123,25 +123,11 @@ QString chaveLote(const QString &pCodprod, const QString &pCodLote)
 
 } // namespace
 
-double TLotesDaoImpl::ProcessaLotesBaixados(TLotesBaixados &pLotesBaixados, double pQtdLote,
-                                            double pQtdBaixadaLote, double pQtdLoteNF,
-                                            const QString &pCodprod, const QString &pCodLote)
+double TLotesDaoImpl::ProcessaLotesBaixados(double pQtdLote, double pQtdBaixadaLote,
+                                            double pQtdLoteNF)
 {
-    if (qFuzzyCompare(1.0 + pQtdLote, 1.0 + pQtdLoteNF))
+    if (qFuzzyCompare(1.0 + pQtdLote, 1.0 + pQtdLoteNF) || pQtdBaixadaLote > pQtdLoteNF)
         return pQtdLote - pQtdBaixadaLote;
-    const QString chave = chaveLote(pCodprod, pCodLote);
-    const bool existe = pLotesBaixados.contains(chave);
-    TSaldoLoteBaixado &saldo = pLotesBaixados[chave];
-    if (!existe)
-        saldo.SaldoQtdBaixada = pQtdBaixadaLote;
-    saldo.QtdLote = pQtdLote;
-    saldo.QtdBaixada = pQtdBaixadaLote;
-    saldo.QtdLoteNF = pQtdLoteNF;
-    if (pQtdBaixadaLote > pQtdLoteNF) {
-        saldo.SaldoQtdBaixada = pQtdBaixadaLote - pQtdLoteNF;
-        return pQtdLote - pQtdBaixadaLote;
-    }
-    saldo.SaldoQtdBaixada = 0;
     return pQtdLoteNF - pQtdBaixadaLote;
 }
 

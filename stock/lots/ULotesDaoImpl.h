@@ -11,17 +11,6 @@
 
 class TDocumentoOrigemItem;
 
-/// What is left to return per product and lot while a purchase return walks the lots of its
-/// origin receipts, keyed "product;lot".
-struct TSaldoLoteBaixado
-{
-    double QtdLote = 0.0;
-    double QtdBaixada = 0.0;
-    double QtdLoteNF = 0.0;
-    double SaldoQtdBaixada = 0.0;
-};
-using TLotesBaixados = QHash<QString, TSaldoLoteBaixado>;
-
 /// What came back to stock through sales returns per product and lot, keyed "product;lot".
 struct TSaldoLoteDevolvido
 {
@@ -58,11 +47,10 @@ public:
                                               const QDate &pDt_Validade) const;
 
     /// The quantity of a lot still available from one invoice: the lot less what was written
-    /// off when the invoice brought all of it, else the invoice's share less the written-off
-    /// part, the excess written off kept per lot in pLotesBaixados.
-    static double ProcessaLotesBaixados(TLotesBaixados &pLotesBaixados, double pQtdLote,
-                                        double pQtdBaixadaLote, double pQtdLoteNF,
-                                        const QString &pCodprod, const QString &pCodLote);
+    /// off when the invoice brought all of it or less than was written off, else the invoice's
+    /// share less the written-off part.
+    static double ProcessaLotesBaixados(double pQtdLote, double pQtdBaixadaLote,
+                                        double pQtdLoteNF);
     /// Tops up the origin item from what came back of its lot through sales returns issued
     /// from pDt_emissao on (pCondicao: product and lot, beginning with AND), at most up to
     /// pQtdLotes, using up the lot's balance in pLotesDevolvidos.

@@ -7,6 +7,8 @@
 #include "tax/config/UCodigobeneficioDAO.h"
 #include "tax/config/UCodigobeneficio_configDAO.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -19,11 +21,7 @@ TFbConexao &conexao()
 /// Runs pAcao; a failure is raised again as pPrefixo, a line break and its message.
 template <class F> auto comPrefixo(const QString &pPrefixo, F pAcao)
 {
-    try {
-        return pAcao();
-    } catch (const std::exception &e) {
-        lancaMantendoCodigos(pPrefixo + u'\n' + mensagemDe(e), e);
-    }
+    return comPrefixoDeErro(pPrefixo + u'\n', std::move(pAcao));
 }
 
 /// The same for a write, in one transaction (the caller's when one is open).

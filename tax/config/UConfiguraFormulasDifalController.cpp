@@ -29,16 +29,6 @@ const QString g_formulaOrigem = u"DF_VALORBASE * ((DF_ALIQICMSUFDESTINO - DF_ALI
 const QString g_formulaBase =
     u"(DF_VALORBASE /(1-((DF_ALIQICMSUFDESTINO + DF_ALIQFCPUFDEST)/100)))"_s;
 
-/// Runs pAcao; a failure is raised again as pPrefixo followed by its message.
-template <class F> auto comPrefixoConfiguraFormulasDifalController(const QString &pPrefixo, F pAcao)
-{
-    try {
-        return pAcao();
-    } catch (const std::exception &e) {
-        lancaMantendoCodigos(pPrefixo + mensagemDe(e), e);
-    }
-}
-
 bool alemDoSulESudeste(const QString &pEstado)
 {
     const TRegioes regiao = TRegioesUtil::Regiao(pEstado);
@@ -183,20 +173,20 @@ bool TConfiguraFormulasDifalController::CalculaBASEDifal(
 
 std::optional<TFormulasdifal> TConfiguraFormulasDifalController::BuscaFormulaDifal(int pID) const
 {
-    return comPrefixoConfiguraFormulasDifalController(
-        g_falhaBusca, [&] { return TFormulasdifalDao(vConexao).FRetorna(pID); });
+    return comPrefixoDeErro(g_falhaBusca,
+                            [&] { return TFormulasdifalDao(vConexao).FRetorna(pID); });
 }
 
 std::optional<TColFormulasdifal> TConfiguraFormulasDifalController::RetornaFormulasDifal() const
 {
-    return comPrefixoConfiguraFormulasDifalController(
-        g_falhaRetornoConfiguraFormulasDifalController, [&] { return TFormulasdifalDao(vConexao).FRetornaColecao(); });
+    return comPrefixoDeErro(g_falhaRetornoConfiguraFormulasDifalController,
+                            [&] { return TFormulasdifalDao(vConexao).FRetornaColecao(); });
 }
 
 std::optional<TColFormulasdifalporestado>
 TConfiguraFormulasDifalController::RetornaFormulasDifalPorEstado(const QString &pUFOrigem) const
 {
-    return comPrefixoConfiguraFormulasDifalController(g_falhaRetornoConfiguraFormulasDifalController, [&] {
+    return comPrefixoDeErro(g_falhaRetornoConfiguraFormulasDifalController, [&] {
         return TFormulasdifalporestadoDao(vConexao).FRetornaColecao(pUFOrigem);
     });
 }
@@ -205,7 +195,7 @@ std::optional<TFormulasdifalporestado>
 TConfiguraFormulasDifalController::RetornaFormulasDifalPorEstado(const QString &pUFOrigem,
                                                                  const QString &pUFDestino) const
 {
-    return comPrefixoConfiguraFormulasDifalController(g_falhaRetornoConfiguraFormulasDifalController, [&] {
+    return comPrefixoDeErro(g_falhaRetornoConfiguraFormulasDifalController, [&] {
         return TFormulasdifalporestadoDao(vConexao).FRetorna(pUFOrigem, pUFDestino);
     });
 }
@@ -213,23 +203,22 @@ TConfiguraFormulasDifalController::RetornaFormulasDifalPorEstado(const QString &
 bool TConfiguraFormulasDifalController::GravaFormulasDifal(
     const TFormulasdifal &pFormulaDifal) const
 {
-    return comPrefixoConfiguraFormulasDifalController(
-        u"Falha ao gravar os dados da fórmula do DIFAL. "_s, [&] {
-            TEscopoTransacao transacao(vConexao);
-            const TFormulasdifalDao dao(vConexao);
-            if (pFormulaDifal.Id != 0)
-                dao.FUpdate(pFormulaDifal);
-            else
-                dao.FInsere(pFormulaDifal);
-            transacao.Confirma();
-            return true;
-        });
+    return comPrefixoDeErro(u"Falha ao gravar os dados da fórmula do DIFAL. "_s, [&] {
+        TEscopoTransacao transacao(vConexao);
+        const TFormulasdifalDao dao(vConexao);
+        if (pFormulaDifal.Id != 0)
+            dao.FUpdate(pFormulaDifal);
+        else
+            dao.FInsere(pFormulaDifal);
+        transacao.Confirma();
+        return true;
+    });
 }
 
 bool TConfiguraFormulasDifalController::GravaFormulasPorEstado(
     const TColFormulasdifalporestado &pFormulasPorUFLista) const
 {
-    return comPrefixoConfiguraFormulasDifalController(g_falhaPorEstado, [&] {
+    return comPrefixoDeErro(g_falhaPorEstado, [&] {
         TEscopoTransacao transacao(vConexao);
         TFormulasdifalporestadoDao(vConexao).FInsereColecao(pFormulasPorUFLista);
         transacao.Confirma();
@@ -241,29 +230,27 @@ bool TConfiguraFormulasDifalController::ExcluiFormulaDifal(const TFormulasdifal 
 {
     if (pFormula.Id == 0)
         return false;
-    return comPrefixoConfiguraFormulasDifalController(
-        u"Falha ao excluir os dados da fórmula do DIFAL. "_s, [&] {
-            TEscopoTransacao transacao(vConexao);
-            TFormulasdifalDao(vConexao).FDeleta(pFormula.Id);
-            transacao.Confirma();
-            return true;
-        });
+    return comPrefixoDeErro(u"Falha ao excluir os dados da fórmula do DIFAL. "_s, [&] {
+        TEscopoTransacao transacao(vConexao);
+        TFormulasdifalDao(vConexao).FDeleta(pFormula.Id);
+        transacao.Confirma();
+        return true;
+    });
 }
 
 bool TConfiguraFormulasDifalController::FormulaEmUso(const TFormulasdifal &pFormula) const
 {
-    return comPrefixoConfiguraFormulasDifalController(g_falhaPorEstado, [&] {
+    return comPrefixoDeErro(g_falhaPorEstado, [&] {
         return TFormulasdifalporestadoDao(vConexao).FormulaDifalEmUso(pFormula.Id);
     });
 }
 
 double TConfiguraFormulasDifalController::RetornaAliqICMSEstado(const QString &pEstado) const
 {
-    return comPrefixoConfiguraFormulasDifalController(
-        u"Falha ao buscar alíquota de ICMS do estado %1. "_s.arg(pEstado), [&] {
-            const std::optional<TEstados> estado = TEstadosDao(vConexao).FRetorna(pEstado);
-            return estado ? estado->Aliqicm : 0.0;
-        });
+    return comPrefixoDeErro(u"Falha ao buscar alíquota de ICMS do estado %1. "_s.arg(pEstado), [&] {
+        const std::optional<TEstados> estado = TEstadosDao(vConexao).FRetorna(pEstado);
+        return estado ? estado->Aliqicm : 0.0;
+    });
 }
 
 double TConfiguraFormulasDifalController::RetornaAliqOperacao(const QString &pEstadoOrigem,

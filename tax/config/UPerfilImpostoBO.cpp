@@ -10,6 +10,7 @@
 #include "tax/config/UCst_ipiDaoImpl.h"
 
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -29,11 +30,7 @@ TFbConexao &conexaoPerfilImposto()
 /// Runs pAcao; a failure is raised again as pPrefixo, CR and its message.
 template <class F> bool comPrefixo(const QString &pPrefixo, F pAcao)
 {
-    try {
-        return pAcao();
-    } catch (const std::exception &e) {
-        lancaMantendoCodigos(pPrefixo + u'\r' + mensagemDe(e), e);
-    }
+    return comPrefixoDeErro(pPrefixo + u'\r', std::move(pAcao));
 }
 
 } // namespace

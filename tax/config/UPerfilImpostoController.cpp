@@ -32,16 +32,6 @@ TFbConexao &conexaoPerfilImpostoController()
     return TConexao::getInstance().getConn();
 }
 
-/// Runs pAcao; a failure is raised again as pPrefixo followed by its message.
-template <class F> auto comPrefixoPerfilImpostoController(const QString &pPrefixo, F pAcao)
-{
-    try {
-        return pAcao();
-    } catch (const std::exception &e) {
-        lancaMantendoCodigos(pPrefixo + mensagemDe(e), e);
-    }
-}
-
 const QString g_falhaBusca = u"Falha buscar os dados do Perfil de Imposto. "_s;
 const QString g_falhaTributacao =
     u"Falha buscar os dados tributários gerais do Perfil de Imposto. "_s;
@@ -204,7 +194,7 @@ TPerfilImpostoController::buscaNF(const QString &pCodProd, const QString &pCodEm
                                   const QString &pCodOper, const QString &pCodClasFiscal,
                                   const QString &pCodSegmento, bool pSubstBA) const
 {
-    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados do Perfil de Imposto para NF. "_s, [&] {
+    return comPrefixoDeErro(u"Falha ao retornar dados do Perfil de Imposto para NF. "_s, [&] {
         const TPerfilimpostoDAO dao(conexaoPerfilImpostoController());
         // The BA form runs its own query at every step, so that no step brings a profile
         // without a CSOSN 201 or 202 row.
@@ -309,19 +299,21 @@ TCondicao TPerfilImpostoController::retornaCondicaoItem(const QString &pCodProd)
 
 std::optional<TPerfilimposto> TPerfilImpostoController::buscaPerfilImposto(int pID) const
 {
-    return comPrefixoPerfilImpostoController(g_falhaBusca, [&] { return TPerfilimpostoDAO(conexaoPerfilImpostoController()).Retorna(pID); });
+    return comPrefixoDeErro(g_falhaBusca, [&] {
+        return TPerfilimpostoDAO(conexaoPerfilImpostoController()).Retorna(pID);
+    });
 }
 
 std::optional<TPerfilimposto> TPerfilImpostoController::buscaPerfilImpostoCompleto(int pID) const
 {
-    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados do Perfil de Imposto para NF. "_s, [&] {
+    return comPrefixoDeErro(u"Falha ao retornar dados do Perfil de Imposto para NF. "_s, [&] {
         return TPerfilimpostoDAO(conexaoPerfilImpostoController()).RetornaPerfilImpostoCompleto(pID);
     });
 }
 
 std::optional<TColPerfilimposto> TPerfilImpostoController::buscaListaPerfilImposto() const
 {
-    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados da lista do Perfil de Imposto. "_s, [&] {
+    return comPrefixoDeErro(u"Falha ao retornar dados da lista do Perfil de Imposto. "_s, [&] {
         return TPerfilimpostoDAO(conexaoPerfilImpostoController()).RetornaColecao(TCondicao(u"WHERE ATIVO = 1"_s));
     });
 }
@@ -329,7 +321,7 @@ std::optional<TColPerfilimposto> TPerfilImpostoController::buscaListaPerfilImpos
 std::optional<TColPerfilimposto_filial>
 TPerfilImpostoController::buscaPerfilImpostoFilial(int pID_PerfilImposto) const
 {
-    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados da filial do Perfil de Imposto. "_s, [&] {
+    return comPrefixoDeErro(u"Falha ao retornar dados da filial do Perfil de Imposto. "_s, [&] {
         return TPerfilimposto_filialDAO(conexaoPerfilImpostoController()).RetornaColecao(
             retornaCondicao(pID_PerfilImposto, 0));
     });
@@ -338,16 +330,17 @@ TPerfilImpostoController::buscaPerfilImpostoFilial(int pID_PerfilImposto) const
 std::optional<TColPerfilimposto_operacao>
 TPerfilImpostoController::buscaPerfilImpostoOperacao(int pID_PerfilImposto) const
 {
-    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados do tipo de operação do Perfil de Imposto. "_s, [&] {
-        return TPerfilimposto_operacaoDAO(conexaoPerfilImpostoController()).RetornaColecao(
-            retornaCondicao(pID_PerfilImposto, 0));
-    });
+    return comPrefixoDeErro(u"Falha ao retornar dados do tipo de operação do Perfil de Imposto. "_s,
+                            [&] {
+                                return TPerfilimposto_operacaoDAO(conexaoPerfilImpostoController())
+                                    .RetornaColecao(retornaCondicao(pID_PerfilImposto, 0));
+                            });
 }
 
 std::optional<TColPerfilimposto_tributacao>
 TPerfilImpostoController::buscaColPerfilImpostoTributacao(int pID_PerfilImposto) const
 {
-    return comPrefixoPerfilImpostoController(g_falhaTributacao, [&] {
+    return comPrefixoDeErro(g_falhaTributacao, [&] {
         return TPerfilimposto_tributacaoDAO(conexaoPerfilImpostoController()).RetornaColecao(
             retornaCondicao(pID_PerfilImposto, 0), true);
     });
@@ -358,7 +351,7 @@ TPerfilImpostoController::buscaPerfilImpostoTributacao(int pID_PerfilImposto,
                                                        const QString &pTribEspecifica) const
 {
     Q_UNUSED(pTribEspecifica) // callers pass it; the default variant is asked all the same
-    return comPrefixoPerfilImpostoController(g_falhaTributacao, [&] {
+    return comPrefixoDeErro(g_falhaTributacao, [&] {
         return TPerfilimposto_tributacaoDAO(conexaoPerfilImpostoController()).Retorna(
             pID_PerfilImposto, retornaCondicaoDadosTrib(QString(), QString()));
     });
@@ -368,17 +361,17 @@ std::optional<TColPerfilimposto_tributacao_uf>
 TPerfilImpostoController::buscaPerfilImpostoTributacaoUF(int pID_PerfilImposto,
                                                          int pID_Tributacao) const
 {
-    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados da tributação por UF do Perfil de Imposto. "_s,
-                      [&] {
-                          return TPerfilimposto_tributacao_ufDAO(conexaoPerfilImpostoController()).RetornaColecao(
-                              retornaCondicao(pID_PerfilImposto, pID_Tributacao));
-                      });
+    return comPrefixoDeErro(
+        u"Falha ao retornar dados da tributação por UF do Perfil de Imposto. "_s, [&] {
+            return TPerfilimposto_tributacao_ufDAO(conexaoPerfilImpostoController())
+                .RetornaColecao(retornaCondicao(pID_PerfilImposto, pID_Tributacao));
+        });
 }
 
 std::optional<TColPerfilimposto_itens>
 TPerfilImpostoController::buscaListaItens(int pID_PerfilImposto) const
 {
-    return comPrefixoPerfilImpostoController(g_falhaItensVinculados, [&] {
+    return comPrefixoDeErro(g_falhaItensVinculados, [&] {
         return TPerfilimposto_itensDAO(conexaoPerfilImpostoController()).RetornaColecao(
             retornaCondicao(pID_PerfilImposto, 0), true);
     });
@@ -388,7 +381,7 @@ std::optional<TColPerfilimposto_itens>
 TPerfilImpostoController::buscaPerfilImpostoItens(const QString &pCodProd,
                                                   bool pCarregaProduto) const
 {
-    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados dos itens do Perfil de Imposto. "_s, [&] {
+    return comPrefixoDeErro(u"Falha ao retornar dados dos itens do Perfil de Imposto. "_s, [&] {
         return TPerfilimposto_itensDAO(conexaoPerfilImpostoController()).RetornaColecao(retornaCondicaoItem(pCodProd),
                                                                  pCarregaProduto);
     });
@@ -396,21 +389,23 @@ TPerfilImpostoController::buscaPerfilImpostoItens(const QString &pCodProd,
 
 QString TPerfilImpostoController::buscaPerfilImpostoAnterior(int pID) const
 {
-    return comPrefixoPerfilImpostoController(g_falhaBusca,
-                      [&] { return TPerfilimpostoDAO(conexaoPerfilImpostoController()).RetornaAnterior(pID); });
+    return comPrefixoDeErro(g_falhaBusca, [&] {
+        return TPerfilimpostoDAO(conexaoPerfilImpostoController()).RetornaAnterior(pID);
+    });
 }
 
 QString TPerfilImpostoController::buscaPerfilImpostoProximo(int pID) const
 {
-    return comPrefixoPerfilImpostoController(g_falhaBusca,
-                      [&] { return TPerfilimpostoDAO(conexaoPerfilImpostoController()).RetornaProximo(pID); });
+    return comPrefixoDeErro(g_falhaBusca, [&] {
+        return TPerfilimpostoDAO(conexaoPerfilImpostoController()).RetornaProximo(pID);
+    });
 }
 
 std::optional<TColPerfilimposto> TPerfilImpostoController::pesquisaPerfilImposto(
     const QString &pDescricao, const QString &pFilial, const QString &pCodOper,
     const QString &pProduto, const QString &pCodClasFiscal, const QString &pCodSegmento) const
 {
-    return comPrefixoPerfilImpostoController(g_falhaBusca, [&] {
+    return comPrefixoDeErro(g_falhaBusca, [&] {
         QStringList testes;
         TCondicao valores;
         const auto filtra = [&](const QString &pValor, const QString &pTeste,
@@ -444,66 +439,77 @@ std::optional<TColPerfilimposto> TPerfilImpostoController::pesquisaPerfilImposto
 std::optional<TColCdoperc>
 TPerfilImpostoController::buscaListaCDOperC(const TCondicao &pCondicao) const
 {
-    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados do Tipo de Operação do Perfil de Imposto. "_s, [&] {
-        const TCondicao condicao =
-            pCondicao.Vazia()
-                ? TCondicao(u"WHERE CDOPERC.TPOPERACAO IN ('2','3','4','9','A','B') AND "
-                            "CDOPERC.ATIVO = 'S' ORDER BY CDOPERC.TPOPERACAO, CDOPERC.CODOPER"_s)
-                : pCondicao;
-        return TCdopercDaoImpl(conexaoPerfilImpostoController()).FRetornaColecao(condicao);
-    });
+    return comPrefixoDeErro(
+        u"Falha ao retornar dados do Tipo de Operação do Perfil de Imposto. "_s, [&] {
+            const TCondicao condicao =
+                pCondicao.Vazia() ? TCondicao(
+                    u"WHERE CDOPERC.TPOPERACAO IN ('2','3','4','9','A','B') AND "
+                    "CDOPERC.ATIVO = 'S' ORDER BY CDOPERC.TPOPERACAO, CDOPERC.CODOPER"_s)
+                                  : pCondicao;
+            return TCdopercDaoImpl(conexaoPerfilImpostoController()).FRetornaColecao(condicao);
+        });
 }
 
 std::optional<TColClasfisc> TPerfilImpostoController::buscaListaClasFiscal() const
 {
-    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados de Classificação Fiscal do Perfil de Imposto. "_s,
-                      [&] { return TClasfiscDao(conexaoPerfilImpostoController()).FRetornaColecao(); });
+    return comPrefixoDeErro(
+        u"Falha ao retornar dados de Classificação Fiscal do Perfil de Imposto. "_s,
+        [&] { return TClasfiscDao(conexaoPerfilImpostoController()).FRetornaColecao(); });
 }
 
 std::optional<TColCst_ipi> TPerfilImpostoController::buscaListaCSTIPI() const
 {
-    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados de CST IPI do Perfil de Imposto. "_s,
-                      [&] { return TCst_ipiDaoImpl(conexaoPerfilImpostoController()).FRetornaColecao(); });
+    return comPrefixoDeErro(u"Falha ao retornar dados de CST IPI do Perfil de Imposto. "_s, [&] {
+        return TCst_ipiDaoImpl(conexaoPerfilImpostoController()).FRetornaColecao();
+    });
 }
 
 std::optional<TColCadsegm> TPerfilImpostoController::buscaListaSegmento() const
 {
-    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados de Segmento de Mercado do Perfil de Imposto. "_s,
-                      [&] { return TCadsegmDao(conexaoPerfilImpostoController()).FRetornaColecao(); });
+    return comPrefixoDeErro(
+        u"Falha ao retornar dados de Segmento de Mercado do Perfil de Imposto. "_s,
+        [&] { return TCadsegmDao(conexaoPerfilImpostoController()).FRetornaColecao(); });
 }
 
 QString TPerfilImpostoController::buscaGrupo(const QString &pCodGrupo) const
 {
-    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados de Grupo do produto do Perfil de Imposto. "_s, [&] {
-        const std::optional<TGruprod> grupo = TGruprodDao(conexaoPerfilImpostoController()).FRetorna(pCodGrupo);
-        return grupo ? grupo->Descricao : QString();
-    });
+    return comPrefixoDeErro(
+        u"Falha ao retornar dados de Grupo do produto do Perfil de Imposto. "_s, [&] {
+            const std::optional<TGruprod> grupo =
+                TGruprodDao(conexaoPerfilImpostoController()).FRetorna(pCodGrupo);
+            return grupo ? grupo->Descricao : QString();
+        });
 }
 
 QString TPerfilImpostoController::buscaTipoProduto(const QString &pCodTipoProduto) const
 {
-    return comPrefixoPerfilImpostoController(u"Falha ao retornar dados do Tipo de Produto do Perfil de Imposto. "_s, [&] {
-        const std::optional<TTipodeProduto> tipo =
-            TTipodeProdutoDao(conexaoPerfilImpostoController()).FRetorna(pCodTipoProduto);
-        return tipo ? tipo->Descricao : QString();
-    });
+    return comPrefixoDeErro(
+        u"Falha ao retornar dados do Tipo de Produto do Perfil de Imposto. "_s, [&] {
+            const std::optional<TTipodeProduto> tipo =
+                TTipodeProdutoDao(conexaoPerfilImpostoController()).FRetorna(pCodTipoProduto);
+            return tipo ? tipo->Descricao : QString();
+        });
 }
 
 std::optional<TColPerfilimposto> TPerfilImpostoController::buscaPerfilImpostoPorClasFiscal() const
 {
-    return comPrefixoPerfilImpostoController(u"Falha ao retornar Perfil de Imposto por classificação fiscal do \r"_s,
-                      [&] { return TPerfilimpostoDAO(conexaoPerfilImpostoController()).RetornaColPerfilPorClasFiscal(); });
+    return comPrefixoDeErro(u"Falha ao retornar Perfil de Imposto por classificação fiscal do \r"_s,
+                            [&] {
+                                return TPerfilimpostoDAO(conexaoPerfilImpostoController())
+                                    .RetornaColPerfilPorClasFiscal();
+                            });
 }
 
 std::optional<TColPerfilimposto> TPerfilImpostoController::buscaPerfilImpostoPorSegmento() const
 {
-    return comPrefixoPerfilImpostoController(u"Falha ao retornar Perfil de Imposto por segmento do \r"_s,
-                      [&] { return TPerfilimpostoDAO(conexaoPerfilImpostoController()).RetornaColPerfilPorSegmento(); });
+    return comPrefixoDeErro(u"Falha ao retornar Perfil de Imposto por segmento do \r"_s, [&] {
+        return TPerfilimpostoDAO(conexaoPerfilImpostoController()).RetornaColPerfilPorSegmento();
+    });
 }
 
 bool TPerfilImpostoController::existeProdutoPerfilImposto(int pId_PerfilImposto) const
 {
-    return comPrefixoPerfilImpostoController(
+    return comPrefixoDeErro(
         u"Falha ao retornar validação se existe produto vinculado ao Perfil de Imposto. "_s, [&] {
             return TPerfilimposto_itensDAO(conexaoPerfilImpostoController()).ExisteProdutoPerfilImpsoto(pId_PerfilImposto);
         });
@@ -511,16 +517,19 @@ bool TPerfilImpostoController::existeProdutoPerfilImposto(int pId_PerfilImposto)
 
 bool TPerfilImpostoController::produtoTemPerfilImposto(const QString &pCodProd) const
 {
-    return comPrefixoPerfilImpostoController(
+    return comPrefixoDeErro(
         u"Falha ao retornar validação se o produto tem vínculo com um Perfil de "
         "Imposto. "_s,
-        [&] { return TPerfilimposto_itensDAO(conexaoPerfilImpostoController()).ProdutoTemPerfilImposto(pCodProd); });
+        [&] {
+            return TPerfilimposto_itensDAO(conexaoPerfilImpostoController())
+                .ProdutoTemPerfilImposto(pCodProd);
+        });
 }
 
 bool TPerfilImpostoController::validaPerfilImpostoItemRepetido(int pId_PerfilImposto,
                                                                const QString &pCodProd) const
 {
-    return comPrefixoPerfilImpostoController(g_falhaItensVinculados + u'\r', [&] {
+    return comPrefixoDeErro(g_falhaItensVinculados + u'\r', [&] {
         return TPerfilimposto_itensDAO(conexaoPerfilImpostoController())
             .RetornaProduto(pId_PerfilImposto, pCodProd)
             .has_value();
@@ -530,7 +539,7 @@ bool TPerfilImpostoController::validaPerfilImpostoItemRepetido(int pId_PerfilImp
 int TPerfilImpostoController::validaPerfilImpostoOperacaoRepetida(const QString &pCodOper,
                                                                   const QString &pCodEmpresa) const
 {
-    return comPrefixoPerfilImpostoController(g_falhaItensVinculados, [&] {
+    return comPrefixoDeErro(g_falhaItensVinculados, [&] {
         return TPerfilimposto_operacaoDAO(conexaoPerfilImpostoController()).RetornaOperVinculada(pCodOper, pCodEmpresa);
     });
 }
@@ -539,7 +548,7 @@ std::optional<QStringList>
 TPerfilImpostoController::RetornaListaPerfilImpostoID(const QString &pCodOper,
                                                       const QString &pCodEmpresa) const
 {
-    return comPrefixoPerfilImpostoController(g_falhaItensVinculados, [&] {
+    return comPrefixoDeErro(g_falhaItensVinculados, [&] {
         return TPerfilimposto_operacaoDAO(conexaoPerfilImpostoController()).RetornaListaOperVinculada(pCodOper,
                                                                                pCodEmpresa);
     });
@@ -670,32 +679,33 @@ bool TPerfilImpostoController::validaOffline() const
 
 bool TPerfilImpostoController::validaCST(const QString &pCST) const
 {
-    return comPrefixoPerfilImpostoController(u"Falha ao validar CST. \r"_s,
-                      [&] { return !TPerfilImpostoBO::getInstancia().validaCST(pCST); });
+    return comPrefixoDeErro(u"Falha ao validar CST. \r"_s,
+                            [&] { return !TPerfilImpostoBO::getInstancia().validaCST(pCST); });
 }
 
 bool TPerfilImpostoController::validaCSOSN(const QString &pCSOSN) const
 {
-    return comPrefixoPerfilImpostoController(u"Falha ao validar CSOSN. \r"_s,
-                      [&] { return !TPerfilImpostoBO::getInstancia().validaCSOSN(pCSOSN); });
+    return comPrefixoDeErro(u"Falha ao validar CSOSN. \r"_s,
+                            [&] { return !TPerfilImpostoBO::getInstancia().validaCSOSN(pCSOSN); });
 }
 
 bool TPerfilImpostoController::validaCFOPItem(const QString &pCFOP) const
 {
-    return comPrefixoPerfilImpostoController(u"Falha ao validar CFOP. \r"_s,
-                      [&] { return !TPerfilImpostoBO::getInstancia().validaCFOPItem(pCFOP); });
+    return comPrefixoDeErro(u"Falha ao validar CFOP. \r"_s, [&] {
+        return !TPerfilImpostoBO::getInstancia().validaCFOPItem(pCFOP);
+    });
 }
 
 bool TPerfilImpostoController::validaCSTcomCFOP(const QString &pCST, const QString &pCFOPItem) const
 {
-    return comPrefixoPerfilImpostoController(u"Falha ao validar vinculo entre o CST e CFOP. \r"_s, [&] {
+    return comPrefixoDeErro(u"Falha ao validar vinculo entre o CST e CFOP. \r"_s, [&] {
         return !TPerfilImpostoBO::getInstancia().validaCSTcomCFOP(pCST, pCFOPItem);
     });
 }
 
 bool TPerfilImpostoController::validaCSTIPI(double pAliqCSTIPI, const QString &pCodCSTIPI) const
 {
-    return comPrefixoPerfilImpostoController(u"Falha ao validar CST IPI. \r"_s, [&] {
+    return comPrefixoDeErro(u"Falha ao validar CST IPI. \r"_s, [&] {
         return !TPerfilImpostoBO::getInstancia().validaCSTIPI(pAliqCSTIPI, pCodCSTIPI);
     });
 }

@@ -69,11 +69,6 @@ PesqProd::TEntradaPesquisa entrada(TFbConexao &pConexao)
     return e;
 }
 
-double segundosDesde(std::chrono::steady_clock::time_point pInicio)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - pInicio).count();
-}
-
 void BM_PesquisaProduto(benchmark::State &estado)
 {
     TFbConexao &c = conexao();
@@ -88,7 +83,7 @@ void BM_PesquisaProduto(benchmark::State &estado)
         consulta.Aplica(qry);
         qry.Open();
         CarregaDataSet(dados, qry);
-        total += segundosDesde(inicio);
+        total += Razao::segundosDesde(inicio);
         if (dados.RecordCount() != g_esperados)
             throw std::runtime_error("unexpected row count");
     }
@@ -156,7 +151,7 @@ void BM_PesquisaApiCrua(benchmark::State &estado)
         meta->release();
         cmd->free(&status);
         tr->commit(&status);
-        total += segundosDesde(inicio);
+        total += Razao::segundosDesde(inicio);
         if (linhas != g_esperados)
             throw std::runtime_error("unexpected row count");
     }

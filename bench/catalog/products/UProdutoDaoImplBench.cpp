@@ -65,11 +65,6 @@ TFbConexao &conexao()
     return conexao;
 }
 
-double segundosDesde(std::chrono::steady_clock::time_point pInicio)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - pInicio).count();
-}
-
 void BM_ProdutoDao(benchmark::State &estado)
 {
     TFbConexao &c = conexao();
@@ -81,54 +76,10 @@ void BM_ProdutoDao(benchmark::State &estado)
         const auto inicio = std::chrono::steady_clock::now();
         for (int i = 0; i < g_leituras; ++i)
             benchmark::DoNotOptimize(dao.FRetorna(g_codigoDeBarras));
-        total += segundosDesde(inicio);
+        total += Razao::segundosDesde(inicio);
     }
     estado.SetItemsProcessed(estado.iterations() * g_leituras);
     Razao::registra(u"produto_dao"_s, total / double(estado.iterations()));
-}
-
-/// Prepares pSql, binds its text parameters, and decodes every column of every row.
-int consultaCrua(Firebird::IAttachment *pAnexo, Firebird::ITransaction *pTr,
-                 Firebird::ThrowStatusWrapper &pStatus, const char *pSql,
-                 const std::vector<QString> &pValores)
-{
-    Firebird::IStatement *cmd =
-        pAnexo->prepare(&pStatus, pTr, 0, pSql, 1, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
-    Firebird::IMessageMetadata *original = cmd->getInputMetadata(&pStatus);
-    // Every parameter as a text of its own length, as the data layer binds them.
-    Firebird::IMetadataBuilder *construtor = original->getBuilder(&pStatus);
-    for (unsigned i = 0; i < pValores.size(); ++i) {
-        construtor->setType(&pStatus, i, SQL_VARYING + 1);
-        construtor->setLength(&pStatus, i, unsigned(std::max<qsizetype>(32, pValores[i].size() * 2)));
-        construtor->setCharSet(&pStatus, i, 53);
-    }
-    Firebird::IMessageMetadata *entrada = construtor->getMetadata(&pStatus);
-    construtor->release();
-    original->release();
-    std::vector<unsigned char> parametros(entrada->getMessageLength(&pStatus), 0);
-    for (unsigned i = 0; i < pValores.size(); ++i) {
-        const QByteArray bytes = CodePage1252::Codifica(pValores[i]);
-        const unsigned short tamanho = static_cast<unsigned short>(bytes.size());
-        unsigned char *destino = parametros.data() + entrada->getOffset(&pStatus, i);
-        std::memcpy(destino, &tamanho, sizeof tamanho);
-        std::memcpy(destino + 2, bytes.constData(), tamanho);
-    }
-    Firebird::IMessageMetadata *saida = cmd->getOutputMetadata(&pStatus);
-    const std::vector<LeituraCrua::TColuna> colunas = LeituraCrua::colunas(saida, pStatus);
-    std::vector<unsigned char> linha(saida->getMessageLength(&pStatus));
-    Firebird::IResultSet *cursor =
-        cmd->openCursor(&pStatus, pTr, entrada, parametros.data(), saida, 0);
-    int linhas = 0;
-    while (cursor->fetchNext(&pStatus, linha.data()) == Firebird::IStatus::RESULT_OK) {
-        ++linhas;
-        for (const LeituraCrua::TColuna &c : colunas)
-            LeituraCrua::decodifica(linha.data(), c);
-    }
-    cursor->close(&pStatus);
-    saida->release();
-    entrada->release();
-    cmd->free(&pStatus);
-    return linhas;
 }
 
 void BM_ProdutoApiCrua(benchmark::State &estado)
@@ -144,7 +95,8 @@ void BM_ProdutoApiCrua(benchmark::State &estado)
             Firebird::IAttachment *anexo = c.Anexo();
             const auto consulta = [&](const char *pSql, const std::vector<QString> &pValores) {
                 Firebird::ITransaction *tr = c.NovaTransacao();
-                const int linhas = consultaCrua(anexo, tr, status, pSql, pValores);
+                const int linhas =
+                    LeituraCrua::consultaComTextos(anexo, tr, status, pSql, pValores).linhas;
                 tr->commit(&status);
                 return linhas;
             };
@@ -178,7 +130,7 @@ void BM_ProdutoApiCrua(benchmark::State &estado)
                      "DATAINICIAL <= CAST(? AS DATE) AND DATAFINAL >= CAST(? AS DATE)",
                      {u"050000"_s, u"2024-03-15"_s, u"2024-03-15"_s});
         }
-        total += segundosDesde(inicio);
+        total += Razao::segundosDesde(inicio);
     }
     status.dispose();
     estado.SetItemsProcessed(estado.iterations() * g_leituras);

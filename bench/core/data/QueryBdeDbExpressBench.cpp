@@ -74,11 +74,6 @@ TBanco &banco()
     return b;
 }
 
-double segundosDesde(std::chrono::steady_clock::time_point pInicio)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - pInicio).count();
-}
-
 // --- fetch ---------------------------------------------------------------------------------------
 
 void BM_LeituraQuery(benchmark::State &estado)
@@ -102,7 +97,7 @@ void BM_LeituraQuery(benchmark::State &estado)
             benchmark::DoNotOptimize(qry.FieldByName(u"D2"_s).AsDateTime());
             benchmark::DoNotOptimize(qry.FieldByName(u"S1"_s).AsInteger());
         }
-        total += segundosDesde(inicio);
+        total += Razao::segundosDesde(inicio);
     }
     estado.SetItemsProcessed(estado.iterations() * g_linhasLeitura);
     Razao::registra(u"leitura_query"_s, total / double(estado.iterations()));
@@ -131,7 +126,7 @@ void BM_LeituraApiCrua(benchmark::State &estado)
         meta->release();
         cmd->free(&status);
         tr->commit(&status);
-        total += segundosDesde(inicio);
+        total += Razao::segundosDesde(inicio);
     }
     status.dispose();
     estado.SetItemsProcessed(estado.iterations() * g_linhasLeitura);
@@ -170,7 +165,7 @@ void BM_InsercaoQuery(benchmark::State &estado)
             qry.ExecSql();
         }
         b.conexao.ConfirmaTransacao();
-        total += segundosDesde(inicio);
+        total += Razao::segundosDesde(inicio);
     }
     estado.SetItemsProcessed(estado.iterations() * g_linhasInsercao);
     Razao::registra(u"insercao_query"_s, total / double(estado.iterations()));
@@ -234,7 +229,7 @@ void BM_InsercaoApiCrua(benchmark::State &estado)
         tr->commit(&status);
         meta->release();
         cmd->free(&status);
-        total += segundosDesde(inicio);
+        total += Razao::segundosDesde(inicio);
     }
     status.dispose();
     estado.SetItemsProcessed(estado.iterations() * g_linhasInsercao);

@@ -49,11 +49,6 @@ TFbConexao &conexao()
     return conexao;
 }
 
-double segundosDesde(std::chrono::steady_clock::time_point pInicio)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - pInicio).count();
-}
-
 const QDate g_emissao(2025, 1, 10);
 
 TCondicaoPagamento condicao(int n)
@@ -144,7 +139,7 @@ void BM_GeraReceber(benchmark::State &estado)
             TCondicaoPagamentoDAO(c).PGeraReceber(cond, 0, false);
         }
         c.ConfirmaTransacao();
-        total += segundosDesde(inicio);
+        total += Razao::segundosDesde(inicio);
     }
     estado.SetItemsProcessed(estado.iterations() * g_documentos * g_parcelas);
     Razao::registra(u"gera_receber"_s, total / double(estado.iterations()));
@@ -223,7 +218,7 @@ void BM_GeraReceberApiCrua(benchmark::State &estado)
         metaDoc->release();
         mov->free(&status);
         doc->free(&status);
-        total += segundosDesde(inicio);
+        total += Razao::segundosDesde(inicio);
     }
     status.dispose();
     estado.SetItemsProcessed(estado.iterations() * g_documentos * g_parcelas);

@@ -38,11 +38,6 @@ TFbConexao &conexao()
     return conexao;
 }
 
-double segundosDesde(std::chrono::steady_clock::time_point pInicio)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - pInicio).count();
-}
-
 /// The n-th movement: a payment of a receivable, every column filled.
 TMovirec movimento(int n)
 {
@@ -202,7 +197,7 @@ void BM_MovirecDao(benchmark::State &estado)
         for (const TMovirec &m : movimentos)
             dao.FInsere(m);
         c.ConfirmaTransacao();
-        total += segundosDesde(inicio);
+        total += Razao::segundosDesde(inicio);
     }
     estado.SetItemsProcessed(estado.iterations() * g_movimentos);
     Razao::registra(u"movirec_dao"_s, total / double(estado.iterations()));
@@ -241,7 +236,7 @@ void BM_MovirecApiCrua(benchmark::State &estado)
         tr->commit(&status);
         meta->release();
         cmd->free(&status);
-        total += segundosDesde(inicio);
+        total += Razao::segundosDesde(inicio);
     }
     status.dispose();
     estado.SetItemsProcessed(estado.iterations() * g_movimentos);

@@ -60,11 +60,6 @@ TFbConexao &conexao()
     return conexao;
 }
 
-double segundosDesde(std::chrono::steady_clock::time_point pInicio)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - pInicio).count();
-}
-
 void BM_ClienteDao(benchmark::State &estado)
 {
     TFbConexao &c = conexao();
@@ -75,7 +70,7 @@ void BM_ClienteDao(benchmark::State &estado)
             TClienteDao dao(c);
             benchmark::DoNotOptimize(dao.FRetorna(u"00000001"_s));
         }
-        total += segundosDesde(inicio);
+        total += Razao::segundosDesde(inicio);
     }
     estado.SetItemsProcessed(estado.iterations() * g_leituras);
     Razao::registra(u"cliente_dao"_s, total / double(estado.iterations()));
@@ -157,7 +152,7 @@ void BM_ClienteApiCrua(benchmark::State &estado)
             for (const QString &uf : {u"SP"_s, u"RJ"_s, u"SP"_s})
                 consulta("SELECT * FROM ESTADOS WHERE ESTADO = ?", uf);
         }
-        total += segundosDesde(inicio);
+        total += Razao::segundosDesde(inicio);
     }
     status.dispose();
     estado.SetItemsProcessed(estado.iterations() * g_leituras);

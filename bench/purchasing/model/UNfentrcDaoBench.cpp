@@ -79,11 +79,6 @@ TFbConexao &conexao()
     return conexao;
 }
 
-double segundosDesde(std::chrono::steady_clock::time_point pInicio)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - pInicio).count();
-}
-
 void BM_NfentrcDao(benchmark::State &estado)
 {
     TFbConexao &c = conexao();
@@ -94,7 +89,7 @@ void BM_NfentrcDao(benchmark::State &estado)
         if (!linhas || linhas->size() != g_linhas)
             estado.SkipWithError("the headers were not read");
         benchmark::DoNotOptimize(linhas);
-        total += segundosDesde(inicio);
+        total += Razao::segundosDesde(inicio);
     }
     estado.SetItemsProcessed(estado.iterations() * g_linhas);
     Razao::registra(u"nfentrc_dao"_s, total / double(estado.iterations()));
@@ -129,7 +124,7 @@ void BM_NfentrcApiCrua(benchmark::State &estado)
         tr->commit(&status);
         if (lidas != g_linhas)
             estado.SkipWithError("the headers were not fetched");
-        total += segundosDesde(inicio);
+        total += Razao::segundosDesde(inicio);
     }
     status.dispose();
     estado.SetItemsProcessed(estado.iterations() * g_linhas);

@@ -102,11 +102,6 @@ TFbConexao &conexao()
     return conexao;
 }
 
-double segundosDesde(std::chrono::steady_clock::time_point pInicio)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - pInicio).count();
-}
-
 void BM_PedidocDao(benchmark::State &estado)
 {
     TFbConexao &c = conexao();
@@ -118,7 +113,7 @@ void BM_PedidocDao(benchmark::State &estado)
         if (!pedidos || pedidos->size() != g_documentos)
             estado.SkipWithError("the documents were not found");
         benchmark::DoNotOptimize(pedidos);
-        total += segundosDesde(inicio);
+        total += Razao::segundosDesde(inicio);
     }
     estado.SetItemsProcessed(estado.iterations() * g_documentos);
     Razao::registra(u"pedidoc_dao"_s, total / double(estado.iterations()));
@@ -211,7 +206,7 @@ void BM_PedidocApiCrua(benchmark::State &estado)
                          " TIPOPEDIDO = ? AND CODPEDIDO = ? AND CODPROD = ? AND ID_ITEM = ?",
                          {empresa, tipo, pedido, produto, 1});
         }
-        total += segundosDesde(inicio);
+        total += Razao::segundosDesde(inicio);
     }
     status.dispose();
     estado.SetItemsProcessed(estado.iterations() * g_documentos);

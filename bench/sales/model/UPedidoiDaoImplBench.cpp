@@ -97,11 +97,6 @@ TFbConexao &conexao()
     return conexao;
 }
 
-double segundosDesde(std::chrono::steady_clock::time_point pInicio)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - pInicio).count();
-}
-
 void BM_PedidoiDao(benchmark::State &estado)
 {
     TFbConexao &c = conexao();
@@ -116,7 +111,7 @@ void BM_PedidoiDao(benchmark::State &estado)
                 estado.SkipWithError("the document's items were not read");
             benchmark::DoNotOptimize(itens);
         }
-        total += segundosDesde(inicio);
+        total += Razao::segundosDesde(inicio);
     }
     estado.SetItemsProcessed(estado.iterations() * g_leituras * g_itens);
     Razao::registra(u"pedidoi_dao"_s, total / double(estado.iterations()));
@@ -178,7 +173,7 @@ void BM_PedidoiApiCrua(benchmark::State &estado)
                              {empresa, tipo, pedido, produto, i});
             }
         }
-        total += segundosDesde(inicio);
+        total += Razao::segundosDesde(inicio);
     }
     status.dispose();
     estado.SetItemsProcessed(estado.iterations() * g_leituras * g_itens);

@@ -105,56 +105,6 @@ void BM_PerfilController(benchmark::State &estado)
 
 // --- the floor: the same statements, bare --------------------------------------------------
 
-/// Prepares pSql, binds its parameters as texts and decodes every column of every row. Gives the
-/// first column of the first row when it is an integer (an ID), 1 for another row, 0 for none.
-int consultaCrua(Firebird::IAttachment *pAnexo, Firebird::ITransaction *pTr,
-                 Firebird::ThrowStatusWrapper &pStatus, const QString &pSql,
-                 const std::vector<QString> &pValores)
-{
-    const QByteArray sql = CodePage1252::Codifica(pSql);
-    Firebird::IStatement *cmd = pAnexo->prepare(&pStatus, pTr, 0, sql.constData(), 1,
-                                                Firebird::IStatement::PREPARE_PREFETCH_METADATA);
-    Firebird::IMessageMetadata *original = cmd->getInputMetadata(&pStatus);
-    Firebird::IMetadataBuilder *construtor = original->getBuilder(&pStatus);
-    for (unsigned i = 0; i < pValores.size(); ++i) {
-        construtor->setType(&pStatus, i, SQL_VARYING + 1);
-        construtor->setLength(&pStatus, i,
-                              unsigned(std::max<qsizetype>(32, pValores[i].size() * 2)));
-        construtor->setCharSet(&pStatus, i, 53);
-    }
-    Firebird::IMessageMetadata *entrada = construtor->getMetadata(&pStatus);
-    construtor->release();
-    original->release();
-    std::vector<unsigned char> parametros(entrada->getMessageLength(&pStatus), 0);
-    for (unsigned i = 0; i < pValores.size(); ++i) {
-        const QByteArray bytes = CodePage1252::Codifica(pValores[i]);
-        const auto tamanho = static_cast<unsigned short>(bytes.size());
-        unsigned char *destino = parametros.data() + entrada->getOffset(&pStatus, i);
-        std::memcpy(destino, &tamanho, sizeof tamanho);
-        std::memcpy(destino + 2, bytes.constData(), tamanho);
-    }
-    Firebird::IMessageMetadata *saida = cmd->getOutputMetadata(&pStatus);
-    const std::vector<LeituraCrua::TColuna> colunas = LeituraCrua::colunas(saida, pStatus);
-    std::vector<unsigned char> linha(saida->getMessageLength(&pStatus));
-    Firebird::IResultSet *cursor =
-        cmd->openCursor(&pStatus, pTr, entrada, parametros.data(), saida, 0);
-    int primeiro = 0;
-    bool achou = false;
-    while (cursor->fetchNext(&pStatus, linha.data()) == Firebird::IStatus::RESULT_OK) {
-        if (!achou && colunas.front().tipo == SQL_LONG
-            && !LeituraCrua::nulo(linha.data(), colunas.front()))
-            std::memcpy(&primeiro, linha.data() + colunas.front().deslocamento, sizeof primeiro);
-        achou = true;
-        for (const LeituraCrua::TColuna &c : colunas)
-            LeituraCrua::decodifica(linha.data(), c);
-    }
-    cursor->close(&pStatus);
-    saida->release();
-    entrada->release();
-    cmd->free(&pStatus);
-    return achou ? std::max(primeiro, 1) : 0;
-}
-
 struct TCru
 {
     Firebird::IAttachment *anexo;
@@ -164,9 +114,11 @@ struct TCru
     int consulta(const QString &pSql, const std::vector<QString> &pValores)
     {
         Firebird::ITransaction *tr = conexao.NovaTransacao();
-        const int id = consultaCrua(anexo, tr, status, pSql, pValores);
+        const LeituraCrua::TLidas lidas = LeituraCrua::consultaComTextos(
+            anexo, tr, status, CodePage1252::Codifica(pSql).constData(), pValores);
         tr->commit(&status);
-        return id;
+        // the ID the statement found, or 1 for a row without one
+        return lidas.linhas == 0 ? 0 : std::max(lidas.primeiroInteiro, 1);
     }
 };
 

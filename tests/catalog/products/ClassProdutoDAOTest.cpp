@@ -2,6 +2,7 @@
 
 #include "core/data/QueryBdeDbExpress.h"
 #include "parameters/company/UParametrosBO.h"
+#include "platform/db/FbConexao.h"
 #include "platform/ui/TImage.h"
 #include "tests/catalog/products/ProdutoDeTeste.h"
 #include "tests/support/PrintTo.h"
@@ -47,6 +48,19 @@ protected:
         return dados;
     }
 };
+
+TEST_F(ClassProdutoDAOTest, TabelaDoEcommerceConsultadaUmaVezPorConexao)
+{
+    const bool antes = TClassProdutoDAO(conexao()).MExiste_ECom_Produto_Filho;
+    executa(antes ? u"DROP TABLE ECOM_PRODUTO_FILHO"_s
+                  : u"CREATE TABLE ECOM_PRODUTO_FILHO (ID INTEGER)"_s);
+    // the readers of the same attachment keep the answer of the first one
+    EXPECT_EQ(TClassProdutoDAO(conexao()).MExiste_ECom_Produto_Filho, antes);
+    const TFbParametros parametros = conexao().Parametros();
+    conexao().Fecha();
+    conexao().Abre(parametros);
+    EXPECT_EQ(TClassProdutoDAO(conexao()).MExiste_ECom_Produto_Filho, !antes);
+}
 
 TEST_F(ClassProdutoDAOTest, OQueFoiDigitadoEncontraOProdutoPelaChaveCerta)
 {

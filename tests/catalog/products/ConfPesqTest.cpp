@@ -81,14 +81,33 @@ TEST_F(ConfPesqTest, ColunasDaGradeSeguemAConfiguracao)
 
 TEST_F(ConfPesqTest, LocalizacaoSegueOControleDeEstoqueLocal)
 {
-    configuracao(u"COMBOPRODUTO"_s, u"CODPROD#LOCALIZACAO#CODLOCAL#"_s);
-    controleLocal(1);
-    TFConfPesq::PAcertaCampoLocalizacao(conexao(), u"COMBOPRODUTO"_s);
-    EXPECT_EQ(campos(u"COMBOPRODUTO"_s), u"CODPROD#LOCAL#CODLOCAL#"_s);
-
-    controleLocal(0);
-    TFConfPesq::PAcertaCampoLocalizacao(conexao(), u"COMBOPRODUTO"_s);
-    EXPECT_EQ(campos(u"COMBOPRODUTO"_s), u"CODPROD#LOCALIZACAO#CODLOCAL#"_s);
+    struct Caso
+    {
+        const char *campos;
+        int controle;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"CODPROD#LOCALIZACAO#CODLOCAL#", 1, "CODPROD#LOCAL#CODLOCAL#"},
+        {"CODPROD#LOCAL#CODLOCAL#", 0, "CODPROD#LOCALIZACAO#CODLOCAL#"},
+        // the first position follows the control too
+        {"LOCALIZACAO#CODPROD#", 1, "LOCAL#CODPROD#"},
+        {"LOCAL#CODPROD#", 0, "LOCALIZACAO#CODPROD#"},
+        // nothing to exchange
+        {"CODPROD#LOCAL#", 1, "CODPROD#LOCAL#"},
+        {"CODPROD#LOCAL#LOCALIZACAO#", 0, "CODPROD#LOCAL#LOCALIZACAO#"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.campos);
+        configuracao(u"COMBOPRODUTO"_s, QString::fromUtf8(caso.campos));
+        controleLocal(caso.controle);
+        TFConfPesq::PAcertaCampoLocalizacao(conexao(), u"COMBOPRODUTO"_s);
+        EXPECT_EQ(campos(u"COMBOPRODUTO"_s), QString::fromUtf8(caso.esperado));
+    }
+    // the search window gives the control it read itself
+    configuracao(u"COMBOPRODUTO"_s, u"CODPROD#LOCALIZACAO#"_s);
+    TFConfPesq::PAcertaCampoLocalizacao(conexao(), u"COMBOPRODUTO"_s, 1);
+    EXPECT_EQ(campos(u"COMBOPRODUTO"_s), u"CODPROD#LOCAL#"_s);
 }
 
 TEST_F(ConfPesqTest, JanelaMoveOrdenaEGrava)

@@ -3,6 +3,7 @@
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
 #include "platform/EBase.h"
+#include "platform/db/EBancoDados.h"
 #include "platform/ui/TClientDataSet.h"
 #include "tests/core/data/BancoCompartilhado.h"
 #include "tests/core/data/ClienteTeste.h"
@@ -239,6 +240,49 @@ TEST(ErroDaoTest, MensagensDasOperacoes)
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.esperado.toStdString());
         EXPECT_EQ(erroDao(caso.operacao, u"TEstadosDao"_s, interno).Message(), caso.esperado);
+    }
+}
+
+TEST(ErroDaoTest, RelancaComMotivoMantemCodigosEMostraAClasse)
+{
+    struct Caso
+    {
+        QString texto;
+        TClasseDoErro classe;
+        QString esperado;
+    };
+    const EBancoDados interno(u"deadlock"_s, {335544336L});
+    const Caso casos[] = {
+        {u"Falha ao gravar."_s, TClasseDoErro::Mostra,
+         u"Falha ao gravar.\rdeadlock\rEBancoDados"_s},
+        {QString(), TClasseDoErro::Mostra, u"deadlock\rEBancoDados"_s},
+        {u"Falha ao gravar."_s, TClasseDoErro::Omite, u"Falha ao gravar.\rdeadlock"_s},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.esperado.toStdString());
+        try {
+            relancaComMotivo(caso.texto, interno, caso.classe);
+        } catch (const EBancoDados &e) {
+            EXPECT_EQ(e.Message(), caso.esperado);
+            EXPECT_EQ(e.Codigos(), interno.Codigos());
+        }
+    }
+    // Any other failure comes back as an EBase with its own class name.
+    try {
+        relancaComMotivo(u"Texto"_s, std::runtime_error("falhou"));
+    } catch (const EBancoDados &) {
+        ADD_FAILURE() << "só um erro do banco mantém os códigos";
+    } catch (const EBase &e) {
+        EXPECT_EQ(e.Message(), u"Texto\rfalhou\rruntime_error"_s);
+    }
+    int chamadas = 0;
+    EXPECT_EQ(comPrefixoDeErro(u"Ignorado"_s, [&] { return ++chamadas; }), 1);
+    try {
+        comPrefixoDeErro(u"Prefixo: "_s, [&]() -> int { throw interno; });
+        ADD_FAILURE() << "a falha deveria subir";
+    } catch (const EBancoDados &e) {
+        EXPECT_EQ(e.Message(), u"Prefixo: deadlock"_s);
+        EXPECT_EQ(e.Codigos(), interno.Codigos());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/TClientDataSet.h"
 #include "tests/support/AnosDigitados.h"
 #include "tests/support/BancoDeTeste.h"
+#include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
 #include "tests/support/TRelogioFixo.h"
@@ -67,6 +68,16 @@ TEST_F(FuncoesDatasDigitadasTest, AnoComBuracoAvisaPeriodoInvalido)
 TEST_F(FuncoesDatasDigitadasTest, AnoComLetrasFalha)
 {
     EXPECT_THROW(funcoes::CompletaDataDigitada(u"05/03/ab  "_s, hoje), EBase);
+}
+
+TEST(FuncoesDataDoTextoTest, LeDiaMesAnoOuRecusa)
+{
+    EXPECT_EQ(funcoes::DataDoTexto(u" 29/02/2024 "_s), QDate(2024, 2, 29));
+    for (const QString &texto : {u"31/02/2024"_s, u"2024-02-01"_s, u""_s, u"1/2/2024"_s}) {
+        SCOPED_TRACE(texto.toStdString());
+        EXPECT_EQ(mensagemDe([&] { funcoes::DataDoTexto(texto); }),
+                  u"'%1' não é uma data válida."_s.arg(texto));
+    }
 }
 
 TEST_F(FuncoesDatasDigitadasTest, ValidaCampoData)

@@ -49,6 +49,17 @@ TEST(FuncoesSenhaTest, DecodificaSenha)
     EXPECT_THROW(funcoes::DecodificaSenha(u"03A"_s, 1), EBase);
 }
 
+TEST(FuncoesSenhaTest, SenhaConfereComOCodigoGuardado)
+{
+    const QString guardada = funcoes::CodificaSenha(u"ABC"_s, 8);
+    EXPECT_TRUE(funcoes::SenhaConfere(guardada, u"ABC"_s));
+    EXPECT_TRUE(funcoes::SenhaConfere(guardada, u" ABC  "_s));
+    EXPECT_FALSE(funcoes::SenhaConfere(guardada, u"abc"_s));
+    EXPECT_FALSE(funcoes::SenhaConfere(guardada, u"AB"_s));
+    EXPECT_FALSE(funcoes::SenhaConfere(guardada, QString()));
+    EXPECT_THROW(funcoes::SenhaConfere(u"não é código"_s, u"ABC"_s), EBase);
+}
+
 // Runs pAcao on the password dialog once it is shown.
 void noDialogo(std::function<void(QWidget &)> pAcao)
 {

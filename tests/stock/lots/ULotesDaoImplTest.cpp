@@ -119,20 +119,23 @@ TEST_F(TLotesDaoImplTest, TabelaSemAsColunasTardiasAindaLe)
     EXPECT_EQ(lidos->first().Precovenda4, 0);
 }
 
-TEST_F(TLotesDaoImplTest, SaldoDoLoteDaNota)
+TEST(TLotesDaoImplSaldoTest, SaldoDoLoteDaNota)
 {
-    TLotesBaixados baixados;
-    // the invoice brought the whole lot: the lot less what was written off
-    EXPECT_DOUBLE_EQ(TLotesDaoImpl::ProcessaLotesBaixados(baixados, 6, 1, 6, u"P1"_s, u"L1"_s), 5);
-    EXPECT_TRUE(baixados.isEmpty());
-    // only part of it: the invoice's share less the written-off part
-    EXPECT_DOUBLE_EQ(TLotesDaoImpl::ProcessaLotesBaixados(baixados, 10, 3, 4, u"P1"_s, u"L2"_s),
-                     1);
-    EXPECT_DOUBLE_EQ(baixados.value(u"P1;L2"_s).SaldoQtdBaixada, 0);
-    // more written off than the invoice brought: the excess is kept
-    EXPECT_DOUBLE_EQ(TLotesDaoImpl::ProcessaLotesBaixados(baixados, 10, 7, 4, u"P1"_s, u"L2"_s),
-                     3);
-    EXPECT_DOUBLE_EQ(baixados.value(u"P1;L2"_s).SaldoQtdBaixada, 3);
+    struct Caso
+    {
+        const char *quando;
+        double lote, baixada, daNota, esperado;
+    };
+    const Caso casos[] = {
+        {"a nota trouxe o lote todo: o lote menos o baixado", 6, 1, 6, 5},
+        {"só parte dele: a parte da nota menos o baixado", 10, 3, 4, 1},
+        {"baixado mais do que a nota trouxe: o lote menos o baixado", 10, 7, 4, 3},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.quando);
+        EXPECT_DOUBLE_EQ(TLotesDaoImpl::ProcessaLotesBaixados(caso.lote, caso.baixada, caso.daNota),
+                         caso.esperado);
+    }
 }
 
 } // namespace
