@@ -157,5 +157,8 @@ function(tk_tests name)
         add_test(NAME ${_teste} COMMAND ${name})
         set_tests_properties(${_teste} PROPERTIES TIMEOUT 600 ENVIRONMENT
             "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${_fragmentos};GTEST_SHARD_INDEX=${_indice}")
+        if(_apoio STREQUAL "test_support_banco")
+            set_tests_properties(${_teste} PROPERTIES FIXTURES_REQUIRED BancoModelo)
+        endif()
     endforeach()
 endfunction()
