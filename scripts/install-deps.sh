@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
     # tool chain
     g++ cmake ninja-build ccache pkg-config git
+    # a faster linker than GNU ld (the build falls back to ld without it)
+    mold
     # Qt 6 in place of the Delphi runtime and VCL
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
     # Firebird 3: embedded engine, client and headers

@@ -3,7 +3,14 @@
 #include "database/upgrade/UAtualizacaoBaseDados.h"
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 #include "platform/db/FbComando.h"
+#include "tests/support/BancoModelo.h"
 #include "tests/support/ConsultaDeTeste.h"
+#include "tests/support/ModeloDaExecucao.h"
+
+#include <QFile>
+
+#include <mutex>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -97,15 +104,54 @@ QStringList rodaPassoHistorico(TFbConexao &pConexao, const QString &pChave)
     return {u"sem passo | "_s + pChave};
 }
 
-void esperaSegundaAtualizacaoSemMudanca(TFbConexao &pConexao)
+namespace {
+QStringList scriptsDe(TFbConexao &pConexao)
 {
-    const auto scripts = [&pConexao] {
-        return linhasDe(pConexao, u"SELECT SCRIPT FROM SCRIPTS ORDER BY SCRIPT"_s);
-    };
-    const TRetratoCatalogo antes = TRetratoCatalogo::Tira(pConexao);
-    const QStringList scriptsAntes = scripts();
-    ASSERT_EQ(atualizaBancoCompleto(pConexao), QStringList());
-    const TRetratoCatalogo depois = TRetratoCatalogo::Tira(pConexao);
-    EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
-    EXPECT_EQ(scripts(), scriptsAntes);
+    return linhasDe(pConexao, u"SELECT SCRIPT FROM SCRIPTS ORDER BY SCRIPT"_s);
+}
+
+const TModeloDaExecucao &modeloSegundaAtualizacao()
+{
+    static TModeloDaExecucao m;
+    static std::once_flag feito;
+    std::call_once(feito, [] {
+        // Marked by the upgraded template: made again whenever the template is.
+        const QString modelo = TBancoModelo::CaminhoModelo();
+        m = modeloDaExecucao(
+            u"MODELO-SEGUNDA-ATUALIZACAO"_s, {modelo}, [&modelo](const QString &pCaminho) {
+                if (!QFile::copy(modelo, pCaminho))
+                    throw std::runtime_error("não foi possível copiar o banco modelo");
+                QFile::setPermissions(pCaminho, QFile::ReadOwner | QFile::WriteOwner);
+                TFbConexao conexao;
+                conexao.Abre(TBancoDeTeste::ParametrosDe(pCaminho));
+                const TRetratoCatalogo antes = TRetratoCatalogo::Tira(conexao);
+                const QStringList scriptsAntes = scriptsDe(conexao);
+                QStringList erros = atualizaBancoCompleto(conexao);
+                const TRetratoCatalogo depois = TRetratoCatalogo::Tira(conexao);
+                if (!(antes == depois))
+                    erros << u"catálogo mudou:\n"_s + depois.Diferencas(antes);
+                const QStringList scriptsDepois = scriptsDe(conexao);
+                if (scriptsDepois != scriptsAntes)
+                    erros << u"SCRIPTS mudou: antes "_s + scriptsAntes.join(u", "_s)
+                                 + u"; depois "_s + scriptsDepois.join(u", "_s);
+                conexao.Fecha();
+                return erros;
+            });
+    });
+    return m;
+}
+} // namespace
+
+TBancoSegundaAtualizacao::TBancoSegundaAtualizacao()
+    : TBancoDeTeste(modeloSegundaAtualizacao().Caminho)
+{}
+
+const QStringList &TBancoSegundaAtualizacao::Erros()
+{
+    return modeloSegundaAtualizacao().Erros;
+}
+
+void esperaSegundaAtualizacaoSemMudanca()
+{
+    EXPECT_EQ(TBancoSegundaAtualizacao::Erros(), QStringList());
 }

@@ -62,5 +62,17 @@ QStringList rodaPassoHistorico(TFbConexao &pConexao, const QString &pChave,
 /// The step of pChave in the driver's list run again, its key made pending first; the failures
 /// it reports, each as "context | text".
 QStringList rodaPassoHistorico(TFbConexao &pConexao, const QString &pChave);
-/// A second full upgrade of an upgraded database: no failure, the catalogue and SCRIPTS unchanged.
-void esperaSegundaAtualizacaoSemMudanca(TFbConexao &pConexao);
+/// The upgraded template upgraded once more, both upgraders as the upgrade screen runs them: a
+/// second upgrade of identical copies always ends the same, so it runs and is checked once per
+/// test run, and each test reads a copy of its own.
+class TBancoSegundaAtualizacao : public TBancoDeTeste
+{
+public:
+    TBancoSegundaAtualizacao();
+    /// What the second upgrade did that it must not: the failures it reported, then the changes
+    /// it made to the catalogue and to SCRIPTS.
+    static const QStringList &Erros();
+};
+
+/// A second full upgrade of the upgraded template: no failure, the catalogue and SCRIPTS unchanged.
+void esperaSegundaAtualizacaoSemMudanca();

@@ -73,20 +73,13 @@ TEST_F(TPassos23Test, BancoNovoAtualizadoComCadaPassoGravadoUmaVez)
 
 TEST_F(TPassos23Test, SegundaAtualizacaoNaoMudaNada)
 {
-    const TRetratoCatalogo antes = TRetratoCatalogo::Tira(s_banco->Conexao());
-    const QStringList scripts = consulta(u"SELECT SCRIPT FROM SCRIPTS ORDER BY SCRIPT"_s);
-    const QStringList contagens =
-        consulta(u"SELECT (SELECT COUNT(*) FROM WEBSERVICESMDFE) || '|' || (SELECT COUNT(*) FROM "
-                 u"MENSAGEMCODIGOHTTP) || '|' || (SELECT COUNT(*) FROM MOTIVO_DESONERACAO) FROM "
-                 u"RDB$DATABASE"_s);
-    ASSERT_EQ(atualizaBancoCompleto(s_banco->Conexao()), QStringList());
-    const TRetratoCatalogo depois = TRetratoCatalogo::Tira(s_banco->Conexao());
-    EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
-    EXPECT_EQ(consulta(u"SELECT SCRIPT FROM SCRIPTS ORDER BY SCRIPT"_s), scripts);
-    EXPECT_EQ(consulta(u"SELECT (SELECT COUNT(*) FROM WEBSERVICESMDFE) || '|' || (SELECT COUNT(*) "
-                       u"FROM MENSAGEMCODIGOHTTP) || '|' || (SELECT COUNT(*) FROM "
-                       u"MOTIVO_DESONERACAO) FROM RDB$DATABASE"_s),
-              contagens);
+    const QString contagens =
+        u"SELECT (SELECT COUNT(*) FROM WEBSERVICESMDFE) || '|' || (SELECT COUNT(*) FROM "
+        u"MENSAGEMCODIGOHTTP) || '|' || (SELECT COUNT(*) FROM MOTIVO_DESONERACAO) FROM "
+        u"RDB$DATABASE"_s;
+    esperaSegundaAtualizacaoSemMudanca();
+    TBancoSegundaAtualizacao depois;
+    EXPECT_EQ(linhasDe(depois.Conexao(), contagens), consulta(contagens));
 }
 
 TEST_F(TPassos23Test, LinhasSemeadasPelosPassos)

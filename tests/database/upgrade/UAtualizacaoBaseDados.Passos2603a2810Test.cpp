@@ -180,14 +180,9 @@ TEST_F(TPassos2603a2810Test, FatosQueOsPassosDeixam)
     }
 }
 
-TEST_F(TPassos2603a2810DadosTest, SegundaAtualizacaoNaoMudaNada)
+TEST_F(TPassos2603a2810Test, SegundaAtualizacaoNaoMudaNada)
 {
-    const TRetratoCatalogo antes = TRetratoCatalogo::Tira(banco.Conexao());
-    const QStringList scripts = consulta(u"SELECT SCRIPT FROM SCRIPTS ORDER BY SCRIPT"_s);
-    ASSERT_EQ(atualizaBancoCompleto(banco.Conexao()), QStringList());
-    const TRetratoCatalogo depois = TRetratoCatalogo::Tira(banco.Conexao());
-    EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
-    EXPECT_EQ(consulta(u"SELECT SCRIPT FROM SCRIPTS ORDER BY SCRIPT"_s), scripts);
+    esperaSegundaAtualizacaoSemMudanca();
 }
 
 TEST_F(TPassos2603a2810DadosTest, MensagensNFeRefazemAsDaSefazEGuardamAsDeEsquema)

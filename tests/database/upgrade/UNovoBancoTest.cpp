@@ -132,14 +132,11 @@ TEST(TNovoBancoTest, SenhaDoAdminDaCompilacao)
 
 TEST(TNovoBancoTest, SegundaAtualizacaoNaoMudaNada)
 {
-    TBancoModelo banco;
-    const TRetratoCatalogo antes = TRetratoCatalogo::Tira(banco.Conexao());
-    ASSERT_EQ(atualizaBancoCompleto(banco.Conexao()), QStringList());
-    const TRetratoCatalogo depois = TRetratoCatalogo::Tira(banco.Conexao());
-    EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
-    EXPECT_EQ(chavesDe(banco.Conexao()), chavesGravadas())
-        << diferencaDasChaves(chavesDe(banco.Conexao()), chavesGravadas());
-    EXPECT_EQ(linhasDe(banco.Conexao(),
+    esperaSegundaAtualizacaoSemMudanca();
+    TBancoSegundaAtualizacao depois;
+    EXPECT_EQ(chavesDe(depois.Conexao()), chavesGravadas())
+        << diferencaDasChaves(chavesDe(depois.Conexao()), chavesGravadas());
+    EXPECT_EQ(linhasDe(depois.Conexao(),
                        u"SELECT CAMPOINTEGER FROM PARADIV WHERE ID_DESCRICAO = 'ATUALIZANDO_BD'"_s),
               QStringList{u"0"_s});
 }

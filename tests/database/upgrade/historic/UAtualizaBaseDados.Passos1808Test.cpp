@@ -58,7 +58,7 @@ TEST_F(TPassos1808Test, NovoBancoGravaCadaPassoUmaVezSemDiferencaDeEstrutura)
     }
     EXPECT_EQ(TAtualizacaoBaseDados(banco.Conexao(), {}, {}, false).DiferencasEstrutura(),
               QStringList());
-    esperaSegundaAtualizacaoSemMudanca(banco.Conexao());
+    esperaSegundaAtualizacaoSemMudanca();
 }
 
 TEST_F(TPassos1808Test, ChavesEColunasQueOsPassosDeixam)

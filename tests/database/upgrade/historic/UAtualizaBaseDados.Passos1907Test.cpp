@@ -79,7 +79,7 @@ TEST_F(TPasso1907Test, NovoBancoGravaOPassoUmaVezSemDiferencaDeEstrutura)
                        u"('G_DECLARACAO', 'G_FICHATECNICA', 'G_ORDEMPRODUCAO', 'G_PRODUCOES', "
                        u"'G_REQUISICAO')"_s),
               QStringList{u"5"_s});
-    esperaSegundaAtualizacaoSemMudanca(banco.Conexao());
+    esperaSegundaAtualizacaoSemMudanca();
 }
 
 TEST_F(TPasso1907Test, TabelasDeCodigosSoGanhamOQueFalta)

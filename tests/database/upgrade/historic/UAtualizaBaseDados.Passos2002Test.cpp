@@ -103,7 +103,7 @@ TEST_F(TPassos2002Test, BancoNovoAtualizadoComCadaPassoGravadoUmaVez)
 
 TEST_F(TPassos2002Test, SegundaAtualizacaoNaoMudaNada)
 {
-    esperaSegundaAtualizacaoSemMudanca(s_banco->Conexao());
+    esperaSegundaAtualizacaoSemMudanca();
 }
 
 TEST_F(TPassos2002Test, ChavesEDadosQueOsPassosDeixam)

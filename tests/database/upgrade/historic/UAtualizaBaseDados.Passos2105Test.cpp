@@ -79,7 +79,7 @@ TEST_F(TPassos2105Test, BancoNovoAtualizadoComCadaPassoGravadoUmaVez)
 
 TEST_F(TPassos2105Test, SegundaAtualizacaoNaoMudaNada)
 {
-    esperaSegundaAtualizacaoSemMudanca(s_banco->Conexao());
+    esperaSegundaAtualizacaoSemMudanca();
 }
 
 TEST_F(TPassos2105Test, ChavesLinhasEObjetosQueOsPassosDeixam)

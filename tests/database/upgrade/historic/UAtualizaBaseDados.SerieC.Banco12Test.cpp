@@ -94,7 +94,7 @@ TEST_F(TPassosBanco12Test, BancoNovoGravaCadaPassoUmaVezESegundaExecucaoNaoMuda)
         SCOPED_TRACE(QString::fromUtf16(p.chave).toStdString());
         EXPECT_EQ(consulta(contaScriptsBanco12(QString::fromUtf16(p.chave))), QStringList{u"1"_s});
     }
-    esperaSegundaAtualizacaoSemMudanca(banco.Conexao());
+    esperaSegundaAtualizacaoSemMudanca();
     EXPECT_EQ(TAtualizacaoBaseDados(banco.Conexao(), {}, {}, false).DiferencasEstrutura(),
               QStringList());
 }

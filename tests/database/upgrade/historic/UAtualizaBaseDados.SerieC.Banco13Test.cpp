@@ -70,7 +70,7 @@ TEST_F(TPassosBanco13Test, BancoNovoGravaCadaPassoUmaVezESegundaExecucaoNaoMuda)
         SCOPED_TRACE(QString::fromUtf16(p.chave).toStdString());
         EXPECT_EQ(consulta(contaScriptsBanco13(QString::fromUtf16(p.chave))), QStringList{u"1"_s});
     }
-    esperaSegundaAtualizacaoSemMudanca(banco.Conexao());
+    esperaSegundaAtualizacaoSemMudanca();
     EXPECT_EQ(TAtualizacaoBaseDados(banco.Conexao(), {}, {}, false).DiferencasEstrutura(),
               QStringList());
 }

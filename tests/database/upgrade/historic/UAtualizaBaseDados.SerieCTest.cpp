@@ -1,6 +1,7 @@
 #include "database/upgrade/historic/UAtualizaBaseDados.h"
 
 #include "database/upgrade/UAtualizacaoBaseDados.h"
+#include "tests/database/upgrade/AtualizaBDTeste.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/PrintTo.h"
@@ -46,14 +47,9 @@ TEST_F(TPassosSerieCTest, BancoNovoGravaCadaPassoUmaVezESegundaExecucaoNaoMuda)
                            + QString::fromUtf16(chave) + u"'"_s),
                   QStringList{u"1"_s});
     }
-    const auto erro = [this](const QString &f, const QString &e) { erros << f + u" | "_s + e; };
-    const TRetratoCatalogo antes = TRetratoCatalogo::Tira(banco.Conexao());
-    AtualizaBaseDados(banco.Conexao(), false, {}, erro);
-    TAtualizacaoBaseDados::ProcessaAtualizacao(banco.Conexao(), {}, erro, false, QString());
-    EXPECT_EQ(erros, QStringList());
-    const TRetratoCatalogo depois = TRetratoCatalogo::Tira(banco.Conexao());
-    EXPECT_TRUE(antes == depois) << depois.Diferencas(antes).toStdString();
-    EXPECT_EQ(TAtualizacaoBaseDados(banco.Conexao(), {}, {}, false).DiferencasEstrutura(),
+    esperaSegundaAtualizacaoSemMudanca();
+    TBancoSegundaAtualizacao depois;
+    EXPECT_EQ(TAtualizacaoBaseDados(depois.Conexao(), {}, {}, false).DiferencasEstrutura(),
               QStringList());
 }
 

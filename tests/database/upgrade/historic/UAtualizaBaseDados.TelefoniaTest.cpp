@@ -123,7 +123,7 @@ TEST_F(TTelefoniaTest, NovoBancoGravaCadaPassoUmaVezSemDiferencaDeEstrutura)
     EXPECT_EQ(TAtualizacaoBaseDados(banco.Conexao(), {}, {}, false).DiferencasEstrutura(),
               QStringList());
 
-    esperaSegundaAtualizacaoSemMudanca(banco.Conexao());
+    esperaSegundaAtualizacaoSemMudanca();
 }
 
 TEST_F(TTelefoniaTest, TotalDoPedidoSemItensCanceladosEComAcrescimo)

@@ -1,0 +1,21 @@
+# A faster linker when the machine has one: mold, else lld; GNU ld otherwise. Linking the test
+# programs over the static libraries is a good share of a build, and it runs again for every
+# program whatever the compiler cache holds. -DTK_LINKER=ld keeps GNU ld.
+set(TK_LINKER "" CACHE STRING "Linker to use (mold, lld, gold, ld); empty picks the fastest found")
+include(CheckLinkerFlag)
+if(TK_LINKER)
+    set(_ligadores ${TK_LINKER})
+else()
+    set(_ligadores mold lld)
+endif()
+foreach(_ligador ${_ligadores})
+    if(_ligador STREQUAL "ld")
+        break()
+    endif()
+    check_linker_flag(CXX -fuse-ld=${_ligador} TK_LIGADOR_${_ligador})
+    if(TK_LIGADOR_${_ligador})
+        add_link_options(-fuse-ld=${_ligador})
+        message(STATUS "Linker: ${_ligador}")
+        break()
+    endif()
+endforeach()
