@@ -713,7 +713,7 @@ TColDocumentoOrigem TNfentrcDao::RetornaDoctoOrigemPorSerieLote(
 
     TLotesBaixados lotesBaixados;
     TLotesDevolvidos lotesDevolvidos;
-    const TNfentriDao itensNota(vConexao);
+    TNfentriDao itensNota(vConexao);
     const TLotesDaoImpl lotes(vConexao);
     const TPedidoidevolucaoDao devolucoes(vConexao);
     TGradeDaoImpl grades(vConexao);
