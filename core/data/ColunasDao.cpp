@@ -1,6 +1,7 @@
 #include "core/data/ColunasDao.h"
 
 #include "core/data/IdentificadorSql.h"
+#include "core/data/LeitorColunas.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
 #include "platform/SegredoGuardado.h"
@@ -30,39 +31,6 @@ QString parametros(const QStringList &pNomes)
     for (const QString &nome : pNomes)
         marcas << u':' + nome;
     return marcas.join(u", "_s);
-}
-
-QVariant leCampoColunas(const TFbCampo &pCampo, const TColunaDao &pColuna)
-{
-    switch (pColuna.Tipo) {
-    case TTipoColuna::Texto:
-    case TTipoColuna::Memo: {
-        const QString texto = pCampo.AsString();
-        return pColuna.Segredo == TSegredoColuna::Cifrado ? SegredoGuardado::Decifra(texto) : texto;
-    }
-    case TTipoColuna::Inteiro:
-        return pCampo.AsInteger();
-    case TTipoColuna::Real:
-        return pCampo.AsFloat();
-    case TTipoColuna::Logico:
-        return !pCampo.IsNull() && pCampo.AsFloat() == 1.0;
-    case TTipoColuna::IntTexto: {
-        bool ok = false;
-        const int valor = pCampo.AsString().trimmed().toInt(&ok);
-        return ok ? valor : 0;
-    }
-    case TTipoColuna::Binario:
-        return pCampo.AsBytes();
-    case TTipoColuna::Data: {
-        const QDate data = pCampo.IsNull() ? QDate() : pCampo.AsDate();
-        return data == g_dataZero ? QDate() : data;
-    }
-    case TTipoColuna::DataHora: {
-        const QDateTime momento = pCampo.IsNull() ? QDateTime() : pCampo.AsDateTime();
-        return momento == QDateTime(g_dataZero, QTime(0, 0)) ? QDateTime() : momento;
-    }
-    }
-    return {};
 }
 
 void ligaValor(TFbParametro pParametro, const QVariant &pValor, const TColunaDao &pColuna)
@@ -152,7 +120,7 @@ void Le(const TQueryBdeDbExpress &pQry, TObjeto pModelo, const TColunasDao &pCol
         const std::optional<TFbCampo> campo =
             c.Opcional ? pQry.FindField(c.Coluna) : pQry.FieldByName(c.Coluna);
         if (campo)
-            Propriedades::preenche(pModelo, c.nomePropriedade(), leCampoColunas(*campo, c));
+            Propriedades::preenche(pModelo, c.nomePropriedade(), LeitorColunas::valor(*campo, c));
     }
 }
 

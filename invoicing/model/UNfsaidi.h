@@ -129,6 +129,8 @@ class TNfsaidi
     Q_PROPERTY(double TotAcrescimo MEMBER TotAcrescimo)
 public:
     TNfsaidi();
+    /// Without branch and product records, for a reader that puts in those it finds.
+    explicit TNfsaidi(std::nullptr_t) {}
 
     std::shared_ptr<TFiliais> Filial;
     std::shared_ptr<TProduto> Produto;

@@ -2,6 +2,7 @@
 
 #include "catalog/products/UProdutoDaoImpl.h"
 #include "core/data/ColunasDao.h"
+#include "core/data/LeitorColunas.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/funcoes/funcoes.Catalogo.h"
 #include "core/util/UClassFuncoes.Fiscal.h"
@@ -216,18 +217,18 @@ std::optional<TColNfsaidi> TNfsaidiDao::le(const QString &pSql, const TCondicao 
 {
     TColNfsaidi lista;
     TRefsNfsaidi refs(vConexao, pProdDetalhe);
+    TLeitorColunas leitor(g_colunasNfsaidi, TRegistroPropriedades::tipo<TNfsaidi>());
     ColunasDao::percorre(
         vConexao, pSql, [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); },
         [&](const TQueryBdeDbExpress &q) {
-            TNfsaidi item = ColunasDao::LeModelo<TNfsaidi>(q, g_colunasNfsaidi);
+            TNfsaidi item(nullptr);
+            leitor.Le(q, &item);
             const QString empresa = q.FieldByName(u"CODEMPRESA"_s).AsString();
-            if (!empresa.isEmpty())
-                item.Filial = refs.filial(empresa);
+            item.Filial = empresa.isEmpty() ? std::make_shared<TFiliais>() : refs.filial(empresa);
             item.Serie = serieMostradaNfsaidi(item.Serie);
             const QString produto = q.FieldByName(u"CODPROD"_s).AsString();
-            if (!produto.isEmpty())
-                item.Produto = refs.produto(produto);
-            lista.append(item);
+            item.Produto = produto.isEmpty() ? std::make_shared<TProduto>() : refs.produto(produto);
+            lista.append(std::move(item));
         });
     if (lista.isEmpty())
         return std::nullopt;
