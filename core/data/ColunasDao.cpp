@@ -136,6 +136,7 @@ struct TPlanoColunasDao
         size_t coluna; // in the list
         TFbCampo campo;
         const TPropriedade *propriedade; // null: no property of that name (the value is still read)
+        bool dataEmMomento; // a date column into a date-time property: the start of that day
     };
     quint64 serie = 0;
     const TColunasDao *colunas = nullptr;
@@ -162,8 +163,12 @@ const TPlanoColunasDao &planoColunasDao(const TQueryBdeDbExpress &pQry, quint64 
         // A non-optional column the result lacks raises here, on the first row, as before.
         const std::optional<TFbCampo> campo =
             c.Opcional ? pQry.FindField(c.Coluna) : pQry.FieldByName(c.Coluna);
-        if (campo)
-            novo.itens.push_back({i, *campo, pTipo->propriedade(c.nomePropriedade())});
+        if (!campo)
+            continue;
+        const TPropriedade *propriedade = pTipo->propriedade(c.nomePropriedade());
+        novo.itens.push_back({i, *campo, propriedade,
+                              c.Tipo == TTipoColuna::Data && propriedade
+                                  && propriedade->Tipo == QMetaType::fromType<QDateTime>()});
     }
     TPlanoColunasDao &lugar = planos[proximo];
     proximo = (proximo + 1) % planos.size();
@@ -214,7 +219,10 @@ void Le(const TQueryBdeDbExpress &pQry, TObjeto pModelo, const TColunasDao &pCol
         const TPlanoColunasDao &plano =
             planoColunasDao(pQry, t_resultadoColunasDao.serie, pModelo.tipo(), pColunas);
         for (const TPlanoColunasDao::TItem &item : plano.itens) {
-            const QVariant valor = leCampoColunas(item.campo, pColunas[item.coluna]);
+            QVariant valor = leCampoColunas(item.campo, pColunas[item.coluna]);
+            // Converted here as the property would convert it, so that it is stored as it is.
+            if (item.dataEmMomento)
+                valor = QVariant(valor.toDate().startOfDay());
             if (item.propriedade)
                 pModelo.tipo()->grava(pModelo.dados(), *item.propriedade, valor);
         }
