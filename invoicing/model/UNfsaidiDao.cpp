@@ -2,7 +2,6 @@
 
 #include "catalog/products/UProdutoDaoImpl.h"
 #include "core/data/ColunasDao.h"
-#include "core/data/LeitorColunas.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/funcoes/funcoes.Catalogo.h"
 #include "core/util/UClassFuncoes.Fiscal.h"
@@ -217,12 +216,11 @@ std::optional<TColNfsaidi> TNfsaidiDao::le(const QString &pSql, const TCondicao 
 {
     TColNfsaidi lista;
     TRefsNfsaidi refs(vConexao, pProdDetalhe);
-    TLeitorColunas leitor(g_colunasNfsaidi, TRegistroPropriedades::tipo<TNfsaidi>());
     ColunasDao::percorre(
         vConexao, pSql, [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); },
         [&](const TQueryBdeDbExpress &q) {
             TNfsaidi item(nullptr);
-            leitor.Le(q, &item);
+            ColunasDao::Le(q, TObjeto(item), g_colunasNfsaidi);
             const QString empresa = q.FieldByName(u"CODEMPRESA"_s).AsString();
             item.Filial = empresa.isEmpty() ? std::make_shared<TFiliais>() : refs.filial(empresa);
             item.Serie = serieMostradaNfsaidi(item.Serie);
