@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -58,8 +60,13 @@ QVariant leCampoColunas(const TFbCampo &pCampo, const TColunaDao &pColuna)
         return data == g_dataZero ? QDate() : data;
     }
     case TTipoColuna::DataHora: {
-        const QDateTime momento = pCampo.IsNull() ? QDateTime() : pCampo.AsDateTime();
-        return momento == QDateTime(g_dataZero, QTime(0, 0)) ? QDateTime() : momento;
+        if (pCampo.IsNull())
+            return QDateTime();
+        const QDateTime momento = pCampo.AsDateTime();
+        // Compared by its parts: a local date-time compared whole is converted to an instant
+        // first, which costs a time-zone look-up per row.
+        return momento.date() == g_dataZero && momento.time() == QTime(0, 0) ? QDateTime()
+                                                                              : momento;
     }
     }
     return {};
@@ -109,6 +116,66 @@ void ligaValor(TFbParametro pParametro, const QVariant &pValor, const TColunaDao
     }
 }
 
+// The result `percorre` is going through on this thread: rows read from it share one plan of
+// their columns. Each run of `percorre` has a number of its own, so a plan never outlives the
+// statement it was made on; a run inside another's loop stacks on it.
+struct TResultadoColunasDao
+{
+    const TQueryBdeDbExpress *consulta = nullptr;
+    quint64 serie = 0;
+};
+thread_local TResultadoColunasDao t_resultadoColunasDao;
+thread_local quint64 t_ultimaSerieColunasDao = 0;
+
+// What a column list is in one result for one model type: each column's field and its property,
+// looked up by name once and kept for every row. Columns are kept by their position in the list.
+struct TPlanoColunasDao
+{
+    struct TItem
+    {
+        size_t coluna; // in the list
+        TFbCampo campo;
+        const TPropriedade *propriedade; // null: no property of that name (the value is still read)
+        bool dataEmMomento; // a date column into a date-time property: the start of that day
+    };
+    quint64 serie = 0;
+    const TColunasDao *colunas = nullptr;
+    size_t quantidade = 0;
+    const TTipoModelo *tipo = nullptr;
+    std::vector<TItem> itens;
+};
+
+const TPlanoColunasDao &planoColunasDao(const TQueryBdeDbExpress &pQry, quint64 pSerie,
+                                        const TTipoModelo *pTipo, const TColunasDao &pColunas)
+{
+    // A few per thread: a row reader may read another statement's rows inside its loop, or two
+    // lists from the same row.
+    thread_local std::array<TPlanoColunasDao, 4> planos;
+    thread_local size_t proximo = 0;
+    for (const TPlanoColunasDao &plano : planos)
+        if (plano.serie == pSerie && plano.colunas == &pColunas
+            && plano.quantidade == pColunas.size() && plano.tipo == pTipo)
+            return plano;
+    TPlanoColunasDao novo{pSerie, &pColunas, pColunas.size(), pTipo, {}};
+    novo.itens.reserve(pColunas.size());
+    for (size_t i = 0; i < pColunas.size(); ++i) {
+        const TColunaDao &c = pColunas[i];
+        // A non-optional column the result lacks raises here, on the first row, as before.
+        const std::optional<TFbCampo> campo =
+            c.Opcional ? pQry.FindField(c.Coluna) : pQry.FieldByName(c.Coluna);
+        if (!campo)
+            continue;
+        const TPropriedade *propriedade = pTipo->propriedade(c.nomePropriedade());
+        novo.itens.push_back({i, *campo, propriedade,
+                              c.Tipo == TTipoColuna::Data && propriedade
+                                  && propriedade->Tipo == QMetaType::fromType<QDateTime>()});
+    }
+    TPlanoColunasDao &lugar = planos[proximo];
+    proximo = (proximo + 1) % planos.size();
+    lugar = std::move(novo);
+    return lugar;
+}
+
 } // namespace
 
 namespace ColunasDao {
@@ -148,6 +215,19 @@ QString SqlAtualizaOuInsere(const QString &pTabela, const TColunasDao &pColunas,
 
 void Le(const TQueryBdeDbExpress &pQry, TObjeto pModelo, const TColunasDao &pColunas)
 {
+    if (!pModelo.ausente() && t_resultadoColunasDao.consulta == &pQry) {
+        const TPlanoColunasDao &plano =
+            planoColunasDao(pQry, t_resultadoColunasDao.serie, pModelo.tipo(), pColunas);
+        for (const TPlanoColunasDao::TItem &item : plano.itens) {
+            QVariant valor = leCampoColunas(item.campo, pColunas[item.coluna]);
+            // Converted here as the property would convert it, so that it is stored as it is.
+            if (item.dataEmMomento)
+                valor = QVariant(valor.toDate().startOfDay());
+            if (item.propriedade)
+                pModelo.tipo()->grava(pModelo.dados(), *item.propriedade, valor);
+        }
+        return;
+    }
     for (const TColunaDao &c : pColunas) {
         const std::optional<TFbCampo> campo =
             c.Opcional ? pQry.FindField(c.Coluna) : pQry.FieldByName(c.Coluna);
@@ -178,6 +258,13 @@ void percorre(TFbConexao &pConexao, const QString &pSql,
     if (pLiga)
         pLiga(qry);
     qry.Open();
+    // The rows read by Le from this result share the plan of their columns.
+    struct TRestaura
+    {
+        TResultadoColunasDao anterior = t_resultadoColunasDao;
+        ~TRestaura() { t_resultadoColunasDao = anterior; }
+    } restaura;
+    t_resultadoColunasDao = {&qry, ++t_ultimaSerieColunasDao};
     for (; !qry.Eof(); qry.Next())
         pLinha(qry);
 }

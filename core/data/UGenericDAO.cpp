@@ -26,7 +26,8 @@ const QString g_recuo = u"       "_s; // seven blanks
 [[noreturn]] void relancaGeneric(const QString &pPrefixo, const QString &pTabela,
                                  const std::exception &pErro)
 {
-    throw EBase(pPrefixo + pTabela + u". "_s + mensagemDe(pErro));
+    // The engine's codes stay, so that a caller can still tell a key violation or a deadlock.
+    lancaMantendoCodigos(pPrefixo + pTabela + u". "_s + mensagemDe(pErro), pErro);
 }
 
 bool ehDataVazia(const QVariant &pValor)

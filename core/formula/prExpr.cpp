@@ -872,8 +872,46 @@ std::unique_ptr<TExpression> TFormulaCompilada::Compila(std::unique_ptr<TExpress
     std::unique_ptr<TFormulaCompilada> compilada(new TFormulaCompilada(std::move(pRaiz)));
     if (compilada->m_profundidade > profundidadeMaxima)
         return std::move(compilada->m_raiz);
+    compilada->funde();
     compilada->m_passos.push_back({TCodigo::Fim, 0, nullptr});
     return compilada;
+}
+
+void TFormulaCompilada::funde()
+{
+    const auto codigo = [this](size_t pIndice) {
+        return pIndice < m_passos.size() ? m_passos[pIndice].Codigo : TCodigo::Fim;
+    };
+    const auto deslocado = [](TCodigo pBase, int pDistancia) {
+        return static_cast<TCodigo>(static_cast<int>(pBase) + pDistancia);
+    };
+    std::vector<TPasso> fundidos;
+    fundidos.reserve(m_passos.size());
+    for (size_t i = 0; i < m_passos.size(); ++i) {
+        TPasso passo = m_passos[i];
+        const TCodigo seguinte = codigo(i + 1);
+        if (passo.Codigo == TCodigo::Constante && seguinte >= TCodigo::SomaK
+            && seguinte <= TCodigo::DivideK) {
+            // The constant and the operation with the literal after it, in the same order.
+            passo.Codigo = deslocado(TCodigo::ConstanteSomaK,
+                                     static_cast<int>(seguinte) - static_cast<int>(TCodigo::SomaK));
+            passo.Valor2 = m_passos[++i].Valor;
+            if (passo.Codigo == TCodigo::ConstanteMultiplicaK
+                && codigo(i + 1) == TCodigo::DivideK) {
+                passo.Codigo = TCodigo::ConstanteMultiplicaDivideK;
+                passo.Valor3 = m_passos[++i].Valor;
+                if (codigo(i + 1) == TCodigo::Soma || codigo(i + 1) == TCodigo::Subtrai)
+                    passo.Codigo = m_passos[++i].Codigo == TCodigo::Soma
+                                       ? TCodigo::SomaConstanteMultiplicaDivideK
+                                       : TCodigo::SubtraiConstanteMultiplicaDivideK;
+            }
+        } else if (passo.Codigo == TCodigo::MultiplicaK && seguinte == TCodigo::DivideK) {
+            passo.Codigo = TCodigo::MultiplicaDivideK;
+            passo.Valor2 = m_passos[++i].Valor;
+        }
+        fundidos.push_back(passo);
+    }
+    m_passos = std::move(fundidos);
 }
 
 // Steps that leave pNo.AsFloat() on top of the stack, pProfundidade deep.
@@ -934,9 +972,28 @@ double TFormulaCompilada::AsFloat() const
     // Each step jumps straight to the next one's code (GCC's labels as values): one indirect
     // jump per step, and the top of the stack stays in a register; only the values under it go
     // to memory. The list ends in a Fim step.
-    static constexpr void *rotulos[] = {
-        &&constante, &&no,   &&somaPrExpr, &&subtrai, &&multiplica, &&divide,   &&potencia,
-        &&somaK,     &&subK, &&multK,      &&divideK, &&potenciaK,  &&negativo, &&fim};
+    static constexpr void *rotulos[] = {&&constante,
+                                        &&no,
+                                        &&somaPrExpr,
+                                        &&subtrai,
+                                        &&multiplica,
+                                        &&divide,
+                                        &&potencia,
+                                        &&somaK,
+                                        &&subK,
+                                        &&multK,
+                                        &&divideK,
+                                        &&potenciaK,
+                                        &&negativo,
+                                        &&constanteSomaK,
+                                        &&constanteSubK,
+                                        &&constanteMultK,
+                                        &&constanteDivideK,
+                                        &&multDivideK,
+                                        &&constanteMultDivideK,
+                                        &&somaConstanteMultDivideK,
+                                        &&subConstanteMultDivideK,
+                                        &&fim};
     static_assert(std::size(rotulos) == static_cast<size_t>(TCodigo::Fim) + 1);
     std::array<double, profundidadeMaxima + 1> pilha;
     double *abaixo = pilha.data(); // the value under the top; pilha[0] takes the first spill
@@ -986,6 +1043,35 @@ potenciaK:
     TK_PROXIMO;
 negativo:
     topo = -topo;
+    TK_PROXIMO;
+constanteSomaK:
+    *++abaixo = topo;
+    topo = passo->Valor + passo->Valor2;
+    TK_PROXIMO;
+constanteSubK:
+    *++abaixo = topo;
+    topo = passo->Valor - passo->Valor2;
+    TK_PROXIMO;
+constanteMultK:
+    *++abaixo = topo;
+    topo = passo->Valor * passo->Valor2;
+    TK_PROXIMO;
+constanteDivideK:
+    *++abaixo = topo;
+    topo = passo->Valor / passo->Valor2;
+    TK_PROXIMO;
+multDivideK:
+    topo = topo * passo->Valor / passo->Valor2;
+    TK_PROXIMO;
+constanteMultDivideK:
+    *++abaixo = topo;
+    topo = passo->Valor * passo->Valor2 / passo->Valor3;
+    TK_PROXIMO;
+somaConstanteMultDivideK:
+    topo = topo + passo->Valor * passo->Valor2 / passo->Valor3;
+    TK_PROXIMO;
+subConstanteMultDivideK:
+    topo = topo - passo->Valor * passo->Valor2 / passo->Valor3;
     TK_PROXIMO;
 #undef TK_PROXIMO
 fim:

@@ -327,6 +327,16 @@ private:
         DivideK,
         PotenciaK, // the top and Valor
         Negativo,
+        // Runs of steps that come together in the usual formulas, each run as one step: every
+        // operation still runs at each read, in the same order, with one dispatch.
+        ConstanteSomaK, // pushes Valor + Valor2
+        ConstanteSubtraiK,
+        ConstanteMultiplicaK,
+        ConstanteDivideK,
+        MultiplicaDivideK,          // the top times Valor, divided by Valor2
+        ConstanteMultiplicaDivideK, // pushes Valor * Valor2 / Valor3 (a share of a percentage)
+        SomaConstanteMultiplicaDivideK, // adds it to the top
+        SubtraiConstanteMultiplicaDivideK,
         Fim
     };
     struct TPasso
@@ -334,11 +344,14 @@ private:
         TCodigo Codigo;
         double Valor = 0;
         const TExpression *No = nullptr;
+        double Valor2 = 0;
+        double Valor3 = 0;
     };
     static constexpr int profundidadeMaxima = 64;
 
     explicit TFormulaCompilada(std::unique_ptr<TExpression> pRaiz);
     void emite(const TExpression &pNo, int pProfundidade);
+    void funde();
 
     std::unique_ptr<TExpression> m_raiz;
     std::vector<TPasso> m_passos;

@@ -1018,6 +1018,13 @@ QDateTime TFbCampo::AsDateTime() const
 
 QDate TFbCampo::AsDate() const
 {
+    // A stored date is read as it is: a local date-time made on the way costs a time-zone
+    // look-up per value.
+    if (!IsNull()) {
+        const TLeitura l = leitura(*m_comando->d, m_indice);
+        if (l.c.tipo == SQL_TIMESTAMP || l.c.tipo == SQL_TYPE_DATE)
+            return deIscData(le<ISC_DATE>(l.p));
+    }
     return AsDateTime().date();
 }
 

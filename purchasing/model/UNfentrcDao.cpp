@@ -705,7 +705,7 @@ TColDocumentoOrigem TNfentrcDao::RetornaDoctoOrigemPorSerieLote(
     qry.Open();
 
     TLotesDevolvidos lotesDevolvidos;
-    const TNfentriDao itensNota(vConexao);
+    TNfentriDao itensNota(vConexao);
     const TLotesDaoImpl lotes(vConexao);
     const TPedidoidevolucaoDao devolucoes(vConexao);
     TGradeDaoImpl grades(vConexao);

@@ -444,6 +444,12 @@ TEST(TExpressionTest, FormulaDePontoFlutuanteLidaComoAArvore)
         {"2 ^ 10 - 24.5", "999.5"},
         {"0.5 ^ -1 + 0 ^ 2 + 3 * 0.5 ^ 2", "2.75"},
         {"(125.4 - 3.1) * 18 / 100 + 8.75", "30.764"},
+        // Runs of steps read as one: a constant with the operation after it, shares of a
+        // percentage added or taken from what came before.
+        {"(125.4 - 3.1) * 18 / 100 + 40 * 12.5 / 100 - 2.5 * 12.5 / 100", "26.7015"},
+        {"2 + 4 * 3 - 8 / 2 + (7 - 2) * 1.5", "17.5"},
+        {"2 - 4 * 3 / 6 + 10 * 3 / 0", "INF"},
+        {"1 + 3 * 12.5 / 100 * 2 - (2 + 1) * 12.5 / 100", "1.375"},
         {"1 / 0 + 0.5", "INF"},
         {"2147483647 + 1 + 0.5", "Integer overflow"},
         {"1.5 + 'a'", "1.5a"},
