@@ -57,8 +57,7 @@ QList<IItemTributado *> TVendaTributada::ItensTributados() const
                 continue;
             std::unique_ptr<TItemTributado> &visao = m_itens[item.get()];
             if (!visao)
-                visao = std::make_unique<TItemTributado>(const_cast<TVendaTributada *>(this),
-                                                         item);
+                visao = std::make_unique<TItemTributado>(const_cast<TVendaTributada *>(this), item);
             presentes.insert(item.get());
             lista.append(visao.get());
         }
