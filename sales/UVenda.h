@@ -279,6 +279,8 @@ public:
            TProcCallback pAposGravarCabecalho);
     /// A sale over a header already read.
     explicit TVenda(std::shared_ptr<TPedidoc> pCabecalho);
+    /// The sale being invoiced derives from it.
+    virtual ~TVenda() = default;
     // The item list points back at its sale.
     TVenda(const TVenda &) = delete;
     TVenda &operator=(const TVenda &) = delete;

@@ -15,7 +15,7 @@ namespace {
 
 const QString g_classeComppedidoc = u"TComppedidocDaoImpl"_s;
 
-struct TLinha
+struct TLinhaComppedidoc
 {
     TComppedidoc registro;
     QString codempresa;
@@ -58,7 +58,7 @@ std::optional<TColComppedidoc>
 TComppedidocDaoImpl::le(const QString &pSql,
                         const QList<std::pair<QString, QString>> &pValores) const
 {
-    std::vector<TLinha> linhas;
+    std::vector<TLinhaComppedidoc> linhas;
     ColunasDao::percorre(
         vConexao, pSql,
         [&](TQueryBdeDbExpress &q) {
@@ -66,7 +66,7 @@ TComppedidocDaoImpl::le(const QString &pSql,
                 q.ParamByName(nome).AsString(valor);
         },
         [&](const TQueryBdeDbExpress &q) {
-            TLinha linha;
+            TLinhaComppedidoc linha;
             TComppedidoc &c = linha.registro;
             const TFbCampo validade = q.FieldByName(u"DATAVALIDADE"_s);
             c.Datavalidade = validade.IsNull() ? QDateTime() : validade.AsDateTime();
@@ -88,7 +88,7 @@ TComppedidocDaoImpl::le(const QString &pSql,
     TClienteDao clientes(vConexao);
     const TProfissionalDao profissionais(vConexao);
     TColComppedidoc lista;
-    for (TLinha &linha : linhas) {
+    for (TLinhaComppedidoc &linha : linhas) {
         TComppedidoc &c = linha.registro;
         if (!linha.codempresa.trimmed().isEmpty())
             c.Filial = compartilhado(filiais.FRetorna(linha.codempresa));

@@ -102,7 +102,7 @@ const TColunasDao g_colunasOrccabe = {
 const QStringList g_codigos = {u"CODEMPRESA"_s, u"CODVENDEDOR"_s, u"CODVENDEDOR2"_s,
                                u"CODCLIENTE"_s, u"CODCLIENTE2"_s};
 
-struct TLinha
+struct TLinhaOrccabe
 {
     TOrccabe cabecalho;
     QString codempresa;
@@ -151,7 +151,7 @@ bool deletaDe(TFbConexao &pConexao, const QString &pTabela, const QString &pCode
 std::optional<TColOrccabe> TOrccabeDaoImpl::le(const QString &pSql, const TCondicao &pCondicao,
                                                bool pBuscaItens) const
 {
-    std::vector<TLinha> linhas;
+    std::vector<TLinhaOrccabe> linhas;
     ColunasDao::percorre(
         vConexao, pSql, [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); },
         [&](const TQueryBdeDbExpress &q) {
@@ -169,7 +169,7 @@ std::optional<TColOrccabe> TOrccabeDaoImpl::le(const QString &pSql, const TCondi
     TClienteDao clientes(vConexao);
     const TOrcitemDaoImpl itens(vConexao);
     TColOrccabe lista;
-    for (TLinha &linha : linhas) {
+    for (TLinhaOrccabe &linha : linhas) {
         TOrccabe &o = linha.cabecalho;
         if (!linha.codempresa.isEmpty())
             o.Filial = filiais.FRetorna(linha.codempresa);

@@ -6,10 +6,12 @@
 #include "platform/db/FbConexao.h"
 #include "partners/records/UCliente.h"
 #include "platform/EBase.h"
+#include "sales/UVenda.h"
 #include "sales/model/UPedidoc.h"
 #include "tests/support/PrintTo.h"
 #include "tests/tax/engine/ItemTributadoDeTeste.h"
 #include "tests/tax/config/BancoTributario.h"
+#include "tax/engine/UVendaTributada.h"
 
 #include <gtest/gtest.h>
 
@@ -647,6 +649,32 @@ TEST_F(TImpostoBOTest, RegioesEEstados)
     EXPECT_TRUE(TImpostoBO::EstadoNaRegiao(estado(u"PA"_s), u"SP,PA,RS"_s));
     EXPECT_TRUE(TImpostoBO::EstadoNaRegiao(estado(u"SP"_s), u"SP"_s));
     EXPECT_FALSE(TImpostoBO::EstadoNaRegiao(estado(u""_s), u"SP"_s));
+}
+
+TEST_F(TImpostoBOTest, CarregaOsImpostosDeUmItemDaVenda)
+{
+    perfil({u"SP;020;;12"_s, u"RJ;000;;7"_s});
+    TVenda venda(this->venda.cabecalho);
+    auto item = std::make_shared<TItem>();
+    item->Produto = this->item.produto;
+    item->PrecoVenda = 10;
+    item->Quantidade = 2;
+    venda.Itens()->Adicionar(item);
+    TVendaTributada tributada(venda);
+    tributada.TipoNF = TTipoNF::nfeProduto;
+
+    motor().CarregaImpostosItem(*tributada.ItemTributado(item), false);
+    EXPECT_EQ(item->Impostos()->ICMS.Aliquota, 12.0);
+    EXPECT_EQ(item->Impostos()->ICMS.CST, u"020"_s);
+    EXPECT_TRUE(item->BloquearAlteracaoItemNF);
+    EXPECT_EQ(item->Id_PerfilImposto_Tributacao, 10);
+
+    // The customer moves to another state: the same item is taxed again from the header.
+    cliente(u"RJ"_s);
+    TImpostoBO::destruirInstancia();
+    motor().CarregaImpostosItem(*tributada.ItemTributado(item), false);
+    EXPECT_EQ(item->Impostos()->ICMS.Aliquota, 7.0);
+    EXPECT_EQ(item->Impostos()->ICMS.CST, u"000"_s);
 }
 
 } // namespace
