@@ -9,6 +9,8 @@
 #include "core/funcoes/funcoes.Auditoria.h"
 #include "core/net/uThreadDataAnalyticsRest.h"
 #include "core/session/USessao.h"
+#include "core/ui/ListagemTexto.h"
+#include "core/ui/MotorImpressaoTexto.h"
 #include "core/ui/Protegido.h"
 #include "core/ui/uMessageUtil.h"
 #include "parameters/company/UParametrosBO.h"
@@ -193,7 +195,6 @@ TCadCdPra::TCadCdPra(TFbConexao &pConexao, QWidget *pParent)
     btnVideoTrei = botao(u"btnVideoTrei"_s, u"Vídeo"_s);
     Status = new QLabel(this);
     Status->setObjectName(u"Status"_s);
-    BtLista->hide(); // no text report of the terms in this program
 
     auto *grade = new QGridLayout;
     const auto linha = [&](int pLinha, int pColuna, const QString &pRotulo, QWidget *pCampo) {
@@ -247,6 +248,7 @@ TCadCdPra::TCadCdPra(TFbConexao &pConexao, QWidget *pParent)
     liga(BtAlt, [this] { PExecutaOpcao(u"A"_s); });
     liga(BtExc, [this] { PExecutaOpcao(u"E"_s); });
     liga(BtCons, [this] { PExecutaOpcao(u"C"_s); });
+    liga(BtLista, [this] { BtListaClick(); });
     liga(BtPesq, [this] { BtPesqClick(); });
     liga(BtOk, [this] { BtOkClick(); });
     liga(BtCancelar, [this] { BtCancelarClick(); });
@@ -300,8 +302,9 @@ void TCadCdPra::showEvent(QShowEvent *pEvento)
 void TCadCdPra::FormShow()
 {
     TThreadDataAnalyticsRest::EnviaRotina(u"CadCdPag"_s, windowTitle());
-    const bool integracao =
-        TParametrosBO(vConexao).ParaCad().Habilitacamposintegcondpag == u"S"_s;
+    const TParacad paracad = TParametrosBO(vConexao).ParaCad();
+    const bool integracao = paracad.Habilitacamposintegcondpag == u"S"_s;
+    m_usaIntegracao = paracad.Usarinteg == u"S"_s;
     for (QWidget *w : std::initializer_list<QWidget *>{rgTipoIntegracao, DiasCompensacao,
                                                        ckGeraLancCH, CodBanco, CodAgen, Conta,
                                                        ContaCxa})
@@ -598,10 +601,14 @@ void TCadCdPra::PExclui(bool pNaSaida)
         BtCancelarClick();
         return;
     }
+    // The integration record is taken from the row before it goes, in the same transaction.
+    TEscopoTransacao transacao(vConexao);
+    gravaIntegracao(codigo, u"E"_s);
     TQueryBdeDbExpress apaga(vConexao);
     apaga.SQL(u"DELETE FROM CONDPAG WHERE CODPRAZO = :CODPRAZO"_s);
     apaga.ParamByName(u"CODPRAZO"_s).AsString(codigo);
     apaga.ExecSql();
+    transacao.Confirma();
     HabilitaOpcao();
 }
 
@@ -948,11 +955,68 @@ void TCadCdPra::BtOkClick()
                          MOpcao == u"I"_s ? u"I"_s : u"A"_s,
                          u"GerarCxaTotal = "_s + gravado.FieldByName(u"GERARCXATOTAL"_s).AsString());
     gravado.Close();
+    gravaIntegracao(CodPrazo->text(), MOpcao == u"I"_s ? u"I"_s : u"A"_s);
     transacao.Confirma();
     if (MOpcao == u"I"_s)
         PExecutaOpcao(u"I"_s);
     else
         HabilitaOpcao();
+}
+
+void TCadCdPra::gravaIntegracao(const QString &pCodigo, const QString &pAcao)
+{
+    if (!m_usaIntegracao)
+        return;
+    TQueryBdeDbExpress origem(vConexao);
+    origem.SQL(u"SELECT * FROM CONDPAG WHERE CODPRAZO = :CODPRAZO"_s);
+    origem.ParamByName(u"CODPRAZO"_s).AsString(pCodigo);
+    origem.Open();
+    // A term's row (36 numbers among its columns) does not fit the three pieces of the table
+    // writer, which would refuse every save; the query writer keeps the rest in CAMPO6.
+    TQueryBdeDbExpress destino(vConexao);
+    destino.SQL(u"INSERT INTO MVINTEG (DT_MOVIMENTO, CHAVE, ACAO, ALIAS, TABELA, CAMPO1, CAMPO2, "
+                "CAMPO3, CAMPO4, CAMPO5, CAMPO6) VALUES (:Data, :Chave, :Acao, :Alias, :Tabela, "
+                ":Campo1, :Campo2, :Campo3, :Campo4, :Campo5, :Campo6)"_s);
+    funcoes::GravaMvIntegQuery(u"CondPag"_s, pCodigo, pAcao, destino, origem);
+}
+
+void TCadCdPra::BtListaClick()
+{
+    TListagemTexto listagem;
+    listagem.NomeTela = objectName();
+    listagem.Titulo = u"Relatório Prazo de Pagamento"_s;
+    listagem.Colunas1 = u"Código,000;Descrição,005;Prazo1,025;%1,032;Prazo2,035;%2,042;"
+                        "Prazo3,045;%3,052;Prazo4,055;%4,062;Prazo5,065;%5,072;Prazo6,075;"
+                        "%6,082;Prazo7,085;%7,092;Prazo8,095;%8,102;Prazo9,105;%9,112;"
+                        "Prazo10,115;%10,122;Prazo11,125;%11,132;Prazo12,135;%12,142;"
+                        "Encargos,145"_s;
+    listagem.LarguraPagina = 160;
+    listagem.Direita2 = u"Usuário: "_s + funcoes::UsuarioAtual;
+    listagem.Corpo = [this](TMotorImpressaoTexto &pMotor) { imprimeListagem(pMotor); };
+    const bool impresso = ListagemTexto::Imprime(vConexao, this, listagem);
+    raise();
+    activateWindow();
+    if (!impresso)
+        BtLista->setFocus();
+}
+
+void TCadCdPra::imprimeListagem(TMotorImpressaoTexto &pMotor)
+{
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT * FROM CONDPAG ORDER BY CODPRAZO"_s);
+    for (qry.Open(); !qry.Eof(); qry.Next()) {
+        pMotor.ImprString({}, qry.FieldByName(u"CODPRAZO"_s).AsString().trimmed(), false, 0);
+        pMotor.ImprString({}, qry.FieldByName(u"DESCRICAO"_s).AsString().trimmed(), false, 5);
+        for (int k = 0; k < 12; ++k) {
+            const double prazo = qry.FieldByName(u"PRAZO%1"_s.arg(k + 1)).AsFloat();
+            const double percentual = qry.FieldByName(u"PERCENT%1"_s.arg(k + 1)).AsFloat();
+            pMotor.ImprString({}, QString::number(std::llround(prazo)), false, 25 + k * 10);
+            pMotor.ImprString({}, texto(percentual), false, 32 + k * 10);
+        }
+        pMotor.ImprString({}, br.toString(qry.FieldByName(u"AUMENTOPRECO1"_s).AsFloat(), 'f', 2),
+                          true, 145);
+    }
 }
 
 void TCadCdPra::BtCancelarClick()

@@ -12,6 +12,7 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class TFbConexao;
+class TMotorImpressaoTexto;
 
 class TCadCdPra : public QWidget
 {
@@ -90,6 +91,11 @@ private:
     bool validaDesativacao();
     void BtOkClick();
     void BtCancelarClick();
+    void BtListaClick();
+    /// One line per term: code, description, the twelve days and shares, the price increase.
+    void imprimeListagem(TMotorImpressaoTexto &pMotor);
+    /// The MVINTEG record of the term when the integration is on; inside the caller's transaction.
+    void gravaIntegracao(const QString &pCodigo, const QString &pAcao);
     void BtPesqClick();
     void escolhePesquisa();
     void navega(int pPasso);
@@ -100,6 +106,7 @@ private:
     QString MOpcao; // "", "I", "A", "E", "C", "P"
     bool m_localizada = false;
     bool m_emUso = false;
+    bool m_usaIntegracao = false; // PARACAD.USARINTEG: the register writes MVINTEG records
     int m_tipoVendaAnterior = -1;
     QString m_pesquisa;
 };
