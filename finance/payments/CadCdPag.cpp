@@ -35,6 +35,7 @@
 
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -166,6 +167,17 @@ TCadCdPra::TCadCdPra(TFbConexao &pConexao, QWidget *pParent)
     CodAgen = campo(u"CodAgen"_s, 5);
     Conta = campo(u"Conta"_s, 15);
     ContaCxa = campo(u"ContaCxa"_s, 7);
+    const auto lista = [this](const QString &pNome) {
+        auto *l = new QComboBox(this);
+        l->setObjectName(pNome);
+        l->setMinimumContentsLength(20);
+        return l;
+    };
+    MostraForma = lista(u"MostraForma"_s);
+    MostraBanco = lista(u"MostraBanco"_s);
+    MostraAgen = lista(u"MostraAgen"_s);
+    MostraConta = lista(u"MostraConta"_s);
+    MostraCx = lista(u"MostraCx"_s);
     GridPesquisa = new QTableWidget(0, 2, this);
     GridPesquisa->setObjectName(u"GridPesquisa"_s);
     GridPesquisa->setHorizontalHeaderLabels({u"Código"_s, u"Descrição"_s});
@@ -226,6 +238,11 @@ TCadCdPra::TCadCdPra(TFbConexao &pConexao, QWidget *pParent)
     linha(9, 4, u"Agência"_s, CodAgen);
     linha(10, 0, u"Conta"_s, Conta);
     linha(10, 2, u"C. Cxa"_s, ContaCxa);
+    grade->addWidget(MostraForma, 6, 6);
+    grade->addWidget(MostraBanco, 9, 6);
+    grade->addWidget(MostraAgen, 9, 7);
+    grade->addWidget(MostraConta, 10, 6);
+    grade->addWidget(MostraCx, 10, 7);
     int posicao = 0;
     for (QCheckBox *c : {chkPrazoDesativado, cbMudaPrazoMedio, cbUtilizaConvenio,
                          cbFormaPgtoApenasReceber, GerarCxaTotal, UtilizaLC, chkOutros,
@@ -278,6 +295,21 @@ TCadCdPra::TCadCdPra(TFbConexao &pConexao, QWidget *pParent)
             }
         }
     });
+    for (const auto &[codigo, listaCodigo] :
+         {std::pair{CodForma, MostraForma}, std::pair{CodBanco, MostraBanco},
+          std::pair{CodAgen, MostraAgen}, std::pair{Conta, MostraConta},
+          std::pair{ContaCxa, MostraCx}}) {
+        // Typing a code positions its list; choosing in the list fills the code.
+        connect(codigo, &QLineEdit::textChanged, this, [l = listaCodigo](const QString &pTexto) {
+            l->setCurrentIndex(l->findData(pTexto.trimmed()));
+        });
+        connect(listaCodigo, &QComboBox::activated, this, [c = codigo, l = listaCodigo](int pI) {
+            c->setText(l->itemData(pI).toString());
+        });
+    }
+    // An agency belongs to a bank and an account to both: their lists follow the codes above.
+    connect(CodBanco, &QLineEdit::textChanged, this, [this] { carregaAgencias(); });
+    connect(CodAgen, &QLineEdit::textChanged, this, [this] { carregaContas(); });
     connect(GridPesquisa, &QTableWidget::cellDoubleClicked, this,
             [this] { protegido(this, [this] { escolhePesquisa(); }); });
 }
@@ -307,8 +339,15 @@ void TCadCdPra::FormShow()
     m_usaIntegracao = paracad.Usarinteg == u"S"_s;
     for (QWidget *w : std::initializer_list<QWidget *>{rgTipoIntegracao, DiasCompensacao,
                                                        ckGeraLancCH, CodBanco, CodAgen, Conta,
-                                                       ContaCxa})
+                                                       ContaCxa, MostraBanco, MostraAgen,
+                                                       MostraConta, MostraCx})
         w->setVisible(integracao);
+    carregaLista(MostraForma, u"SELECT CODFORMA, DESCFORMA FROM FORPGTO ORDER BY DESCFORMA"_s, {});
+    carregaLista(MostraBanco, u"SELECT CODBANCO, NOMEBANCO FROM BANCOS ORDER BY NOMEBANCO"_s, {});
+    carregaLista(MostraCx,
+                 u"SELECT CONTACX, DESCRICAO FROM PCONTAS WHERE CHAR_LENGTH(TRIM(CONTACX)) = 7 "
+                 "ORDER BY DESCRICAO"_s,
+                 {});
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL(u"SELECT FIRST 1 1 FROM CONDPAG WHERE CODPRAZO = '000'"_s);
     qry.Open();
@@ -339,7 +378,8 @@ void TCadCdPra::habilitaCampos(bool pHabilita)
     for (QCheckBox *c : findChildren<QCheckBox *>())
         c->setEnabled(pHabilita);
     for (QWidget *w : std::initializer_list<QWidget *>{rbPrazos, rbParcelas, TipoVenda,
-                                                       rgTipoIntegracao})
+                                                       rgTipoIntegracao, MostraForma, MostraBanco,
+                                                       MostraAgen, MostraConta, MostraCx})
         w->setEnabled(pHabilita);
 }
 
@@ -980,6 +1020,56 @@ void TCadCdPra::gravaIntegracao(const QString &pCodigo, const QString &pAcao)
     funcoes::GravaMvIntegQuery(u"CondPag"_s, pCodigo, pAcao, destino, origem);
 }
 
+void TCadCdPra::carregaLista(QComboBox *pLista, const QString &pSql, const QStringList &pValores)
+{
+    pLista->clear();
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(pSql);
+    for (int i = 0; i < pValores.size(); ++i)
+        qry.ParamByName(u"P%1"_s.arg(i)).AsString(pValores.at(i));
+    for (qry.Open(); !qry.Eof(); qry.Next()) {
+        const QString codigo = qry.Fields(0).AsString().trimmed();
+        const QString nome = qry.Fields(1).AsString().trimmed();
+        pLista->addItem(nome == codigo ? codigo : codigo + u" - "_s + nome, codigo);
+    }
+    QLineEdit *codigo = nullptr;
+    for (QLineEdit *c : {CodForma, CodBanco, CodAgen, Conta, ContaCxa})
+        if (listaDe(c) == pLista)
+            codigo = c;
+    pLista->setCurrentIndex(codigo ? pLista->findData(codigo->text().trimmed()) : -1);
+}
+
+void TCadCdPra::carregaAgencias()
+{
+    carregaLista(MostraAgen,
+                 u"SELECT CODAGEN, NOMEAGEN FROM AGENCIA WHERE CODBANCO = :P0 ORDER BY NOMEAGEN"_s,
+                 {CodBanco->text().trimmed()});
+    carregaContas();
+}
+
+void TCadCdPra::carregaContas()
+{
+    carregaLista(MostraConta,
+                 u"SELECT CONTA, CONTA FROM CONTAS WHERE CODBANCO = :P0 AND CODAGEN = :P1 "
+                 "ORDER BY 1"_s,
+                 {CodBanco->text().trimmed(), CodAgen->text().trimmed()});
+}
+
+QComboBox *TCadCdPra::listaDe(QObject *pCampo) const
+{
+    if (pCampo == CodForma)
+        return MostraForma;
+    if (pCampo == CodBanco)
+        return MostraBanco;
+    if (pCampo == CodAgen)
+        return MostraAgen;
+    if (pCampo == Conta)
+        return MostraConta;
+    if (pCampo == ContaCxa)
+        return MostraCx;
+    return nullptr;
+}
+
 void TCadCdPra::BtListaClick()
 {
     TListagemTexto listagem;
@@ -1143,6 +1233,15 @@ bool TCadCdPra::eventFilter(QObject *pObjeto, QEvent *pEvento)
     }
     if ((pObjeto == NumParcelas || pObjeto == edtInterParcelas) && tecla->key() == Qt::Key_Minus)
         return true;
+    if (QComboBox *l = listaDe(pObjeto);
+        l && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)
+        && static_cast<QLineEdit *>(pObjeto)->text().trimmed().isEmpty() && l->isVisible()
+        && l->isEnabled()) {
+        // An empty code is chosen from its list.
+        l->setFocus();
+        l->showPopup();
+        return true;
+    }
     for (QLineEdit *c : {CodBanco, CodAgen, Conta, ContaCxa})
         if (pObjeto == c && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
             protegido(this, [this, c] {

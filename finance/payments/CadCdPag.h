@@ -51,6 +51,12 @@ public:
     QLineEdit *CodAgen;
     QLineEdit *Conta;
     QLineEdit *ContaCxa;
+    // Drop-down lists of the codes (item data: the code).
+    QComboBox *MostraForma;
+    QComboBox *MostraBanco;
+    QComboBox *MostraAgen;
+    QComboBox *MostraConta;
+    QComboBox *MostraCx;
     QTableWidget *GridPesquisa;
     QPushButton *BtInc;
     QPushButton *BtAlt;
@@ -92,6 +98,12 @@ private:
     void BtOkClick();
     void BtCancelarClick();
     void BtListaClick();
+    /// Fills a drop-down list with code and name pairs of pSql, whose parameters are pValores.
+    void carregaLista(QComboBox *pLista, const QString &pSql, const QStringList &pValores);
+    void carregaAgencias();
+    void carregaContas();
+    /// The drop-down list of the code field pCampo, if it has one.
+    QComboBox *listaDe(QObject *pCampo) const;
     /// One line per term: code, description, the twelve days and shares, the price increase.
     void imprimeListagem(TMotorImpressaoTexto &pMotor);
     /// The MVINTEG record of the term when the integration is on; inside the caller's transaction.

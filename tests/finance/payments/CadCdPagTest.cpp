@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -268,6 +270,58 @@ TEST_F(TCadCdPraTest, IntegracaoGravadaNaMesmaTransacaoDoPrazo)
     tela.BtOk->click();
     EXPECT_FALSE(mensagens.erros().isEmpty());
     EXPECT_EQ(prazos(), QStringList{u"000|À VISTA|0|0"_s});
+}
+
+TEST_F(TCadCdPraTest, ListasDosCodigosPosicionadasEEscolhidas)
+{
+    banco.Executa({u"DELETE FROM PARACAD"_s,
+                   u"INSERT INTO PARACAD (HABILITACAMPOSINTEGCONDPAG) VALUES ('S')"_s,
+                   u"INSERT INTO FORPGTO (CODFORMA, DESCFORMA) VALUES ('01', 'DINHEIRO')"_s,
+                   u"INSERT INTO FORPGTO (CODFORMA, DESCFORMA) VALUES ('02', 'BOLETO')"_s,
+                   u"INSERT INTO BANCOS (CODBANCO, NOMEBANCO) VALUES ('001', 'BANCO')"_s,
+                   u"INSERT INTO BANCOS (CODBANCO, NOMEBANCO) VALUES ('002', 'OUTRO')"_s,
+                   u"INSERT INTO AGENCIA (CODBANCO, CODAGEN, NOMEAGEN) VALUES ('001', '1234', 'A')"_s,
+                   u"INSERT INTO AGENCIA (CODBANCO, CODAGEN, NOMEAGEN) VALUES ('002', '9999', 'B')"_s,
+                   u"INSERT INTO CONTAS (CODBANCO, CODAGEN, CONTA, CODEMPRESA) "
+                   "VALUES ('001', '1234', '66', 'ZZ')"_s,
+                   u"INSERT INTO PCONTAS (CONTACX, DESCRICAO) VALUES ('1010001', 'CAIXA')"_s});
+    TCadCdPra tela(banco.Conexao());
+    tela.show();
+    tela.BtInc->click();
+
+    tela.CodForma->setText(u"02"_s);
+    EXPECT_EQ(tela.MostraForma->currentText(), u"02 - BOLETO"_s);
+    tela.CodBanco->setText(u"001"_s);
+    EXPECT_EQ(tela.MostraAgen->count(), 1); // the agencies of that bank only
+    tela.CodAgen->setText(u"1234"_s);
+    EXPECT_EQ(tela.MostraConta->count(), 1); // the accounts of that bank and agency
+    tela.Conta->setText(u"66"_s);
+    EXPECT_EQ(tela.MostraConta->currentData().toString(), u"66"_s);
+    tela.ContaCxa->setText(u"1010009"_s);
+    EXPECT_EQ(tela.MostraCx->currentIndex(), -1);
+
+    const struct
+    {
+        QComboBox *lista;
+        QLineEdit *campo;
+        QString codigo;
+    } escolhas[] = {{tela.MostraForma, tela.CodForma, u"01"_s},
+                    {tela.MostraBanco, tela.CodBanco, u"002"_s},
+                    {tela.MostraAgen, tela.CodAgen, u"9999"_s},
+                    {tela.MostraCx, tela.ContaCxa, u"1010001"_s}};
+    for (const auto &escolha : escolhas) {
+        const int indice = escolha.lista->findData(escolha.codigo);
+        ASSERT_GE(indice, 0) << escolha.codigo.toStdString();
+        escolha.lista->setCurrentIndex(indice);
+        emit escolha.lista->activated(indice);
+        EXPECT_EQ(escolha.campo->text(), escolha.codigo);
+    }
+
+    tela.CodForma->clear();
+    tela.CodForma->setFocus();
+    tecla(tela.CodForma, Qt::Key_Return);
+    EXPECT_TRUE(tela.MostraForma->view()->isVisible()); // an empty code opens its list
+    tela.MostraForma->hidePopup();
 }
 
 } // namespace
