@@ -9,6 +9,8 @@
 #include "core/funcoes/funcoes.Auditoria.h"
 #include "core/net/uThreadDataAnalyticsRest.h"
 #include "core/session/USessao.h"
+#include "core/ui/ListagemTexto.h"
+#include "core/ui/MotorImpressaoTexto.h"
 #include "core/ui/Protegido.h"
 #include "core/ui/uMessageUtil.h"
 #include "parameters/company/UParametrosBO.h"
@@ -33,6 +35,7 @@
 
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -164,6 +167,17 @@ TCadCdPra::TCadCdPra(TFbConexao &pConexao, QWidget *pParent)
     CodAgen = campo(u"CodAgen"_s, 5);
     Conta = campo(u"Conta"_s, 15);
     ContaCxa = campo(u"ContaCxa"_s, 7);
+    const auto lista = [this](const QString &pNome) {
+        auto *l = new QComboBox(this);
+        l->setObjectName(pNome);
+        l->setMinimumContentsLength(20);
+        return l;
+    };
+    MostraForma = lista(u"MostraForma"_s);
+    MostraBanco = lista(u"MostraBanco"_s);
+    MostraAgen = lista(u"MostraAgen"_s);
+    MostraConta = lista(u"MostraConta"_s);
+    MostraCx = lista(u"MostraCx"_s);
     GridPesquisa = new QTableWidget(0, 2, this);
     GridPesquisa->setObjectName(u"GridPesquisa"_s);
     GridPesquisa->setHorizontalHeaderLabels({u"Código"_s, u"Descrição"_s});
@@ -193,7 +207,6 @@ TCadCdPra::TCadCdPra(TFbConexao &pConexao, QWidget *pParent)
     btnVideoTrei = botao(u"btnVideoTrei"_s, u"Vídeo"_s);
     Status = new QLabel(this);
     Status->setObjectName(u"Status"_s);
-    BtLista->hide(); // no text report of the terms in this program
 
     auto *grade = new QGridLayout;
     const auto linha = [&](int pLinha, int pColuna, const QString &pRotulo, QWidget *pCampo) {
@@ -225,6 +238,11 @@ TCadCdPra::TCadCdPra(TFbConexao &pConexao, QWidget *pParent)
     linha(9, 4, u"Agência"_s, CodAgen);
     linha(10, 0, u"Conta"_s, Conta);
     linha(10, 2, u"C. Cxa"_s, ContaCxa);
+    grade->addWidget(MostraForma, 6, 6);
+    grade->addWidget(MostraBanco, 9, 6);
+    grade->addWidget(MostraAgen, 9, 7);
+    grade->addWidget(MostraConta, 10, 6);
+    grade->addWidget(MostraCx, 10, 7);
     int posicao = 0;
     for (QCheckBox *c : {chkPrazoDesativado, cbMudaPrazoMedio, cbUtilizaConvenio,
                          cbFormaPgtoApenasReceber, GerarCxaTotal, UtilizaLC, chkOutros,
@@ -247,6 +265,7 @@ TCadCdPra::TCadCdPra(TFbConexao &pConexao, QWidget *pParent)
     liga(BtAlt, [this] { PExecutaOpcao(u"A"_s); });
     liga(BtExc, [this] { PExecutaOpcao(u"E"_s); });
     liga(BtCons, [this] { PExecutaOpcao(u"C"_s); });
+    liga(BtLista, [this] { BtListaClick(); });
     liga(BtPesq, [this] { BtPesqClick(); });
     liga(BtOk, [this] { BtOkClick(); });
     liga(BtCancelar, [this] { BtCancelarClick(); });
@@ -276,6 +295,21 @@ TCadCdPra::TCadCdPra(TFbConexao &pConexao, QWidget *pParent)
             }
         }
     });
+    for (const auto &[codigo, listaCodigo] :
+         {std::pair{CodForma, MostraForma}, std::pair{CodBanco, MostraBanco},
+          std::pair{CodAgen, MostraAgen}, std::pair{Conta, MostraConta},
+          std::pair{ContaCxa, MostraCx}}) {
+        // Typing a code positions its list; choosing in the list fills the code.
+        connect(codigo, &QLineEdit::textChanged, this, [l = listaCodigo](const QString &pTexto) {
+            l->setCurrentIndex(l->findData(pTexto.trimmed()));
+        });
+        connect(listaCodigo, &QComboBox::activated, this, [c = codigo, l = listaCodigo](int pI) {
+            c->setText(l->itemData(pI).toString());
+        });
+    }
+    // An agency belongs to a bank and an account to both: their lists follow the codes above.
+    connect(CodBanco, &QLineEdit::textChanged, this, [this] { carregaAgencias(); });
+    connect(CodAgen, &QLineEdit::textChanged, this, [this] { carregaContas(); });
     connect(GridPesquisa, &QTableWidget::cellDoubleClicked, this,
             [this] { protegido(this, [this] { escolhePesquisa(); }); });
 }
@@ -300,12 +334,20 @@ void TCadCdPra::showEvent(QShowEvent *pEvento)
 void TCadCdPra::FormShow()
 {
     TThreadDataAnalyticsRest::EnviaRotina(u"CadCdPag"_s, windowTitle());
-    const bool integracao =
-        TParametrosBO(vConexao).ParaCad().Habilitacamposintegcondpag == u"S"_s;
+    const TParacad paracad = TParametrosBO(vConexao).ParaCad();
+    const bool integracao = paracad.Habilitacamposintegcondpag == u"S"_s;
+    m_usaIntegracao = paracad.Usarinteg == u"S"_s;
     for (QWidget *w : std::initializer_list<QWidget *>{rgTipoIntegracao, DiasCompensacao,
                                                        ckGeraLancCH, CodBanco, CodAgen, Conta,
-                                                       ContaCxa})
+                                                       ContaCxa, MostraBanco, MostraAgen,
+                                                       MostraConta, MostraCx})
         w->setVisible(integracao);
+    carregaLista(MostraForma, u"SELECT CODFORMA, DESCFORMA FROM FORPGTO ORDER BY DESCFORMA"_s, {});
+    carregaLista(MostraBanco, u"SELECT CODBANCO, NOMEBANCO FROM BANCOS ORDER BY NOMEBANCO"_s, {});
+    carregaLista(MostraCx,
+                 u"SELECT CONTACX, DESCRICAO FROM PCONTAS WHERE CHAR_LENGTH(TRIM(CONTACX)) = 7 "
+                 "ORDER BY DESCRICAO"_s,
+                 {});
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL(u"SELECT FIRST 1 1 FROM CONDPAG WHERE CODPRAZO = '000'"_s);
     qry.Open();
@@ -336,7 +378,8 @@ void TCadCdPra::habilitaCampos(bool pHabilita)
     for (QCheckBox *c : findChildren<QCheckBox *>())
         c->setEnabled(pHabilita);
     for (QWidget *w : std::initializer_list<QWidget *>{rbPrazos, rbParcelas, TipoVenda,
-                                                       rgTipoIntegracao})
+                                                       rgTipoIntegracao, MostraForma, MostraBanco,
+                                                       MostraAgen, MostraConta, MostraCx})
         w->setEnabled(pHabilita);
 }
 
@@ -598,10 +641,14 @@ void TCadCdPra::PExclui(bool pNaSaida)
         BtCancelarClick();
         return;
     }
+    // The integration record is taken from the row before it goes, in the same transaction.
+    TEscopoTransacao transacao(vConexao);
+    gravaIntegracao(codigo, u"E"_s);
     TQueryBdeDbExpress apaga(vConexao);
     apaga.SQL(u"DELETE FROM CONDPAG WHERE CODPRAZO = :CODPRAZO"_s);
     apaga.ParamByName(u"CODPRAZO"_s).AsString(codigo);
     apaga.ExecSql();
+    transacao.Confirma();
     HabilitaOpcao();
 }
 
@@ -948,11 +995,118 @@ void TCadCdPra::BtOkClick()
                          MOpcao == u"I"_s ? u"I"_s : u"A"_s,
                          u"GerarCxaTotal = "_s + gravado.FieldByName(u"GERARCXATOTAL"_s).AsString());
     gravado.Close();
+    gravaIntegracao(CodPrazo->text(), MOpcao == u"I"_s ? u"I"_s : u"A"_s);
     transacao.Confirma();
     if (MOpcao == u"I"_s)
         PExecutaOpcao(u"I"_s);
     else
         HabilitaOpcao();
+}
+
+void TCadCdPra::gravaIntegracao(const QString &pCodigo, const QString &pAcao)
+{
+    if (!m_usaIntegracao)
+        return;
+    TQueryBdeDbExpress origem(vConexao);
+    origem.SQL(u"SELECT * FROM CONDPAG WHERE CODPRAZO = :CODPRAZO"_s);
+    origem.ParamByName(u"CODPRAZO"_s).AsString(pCodigo);
+    origem.Open();
+    // A term's row (36 numbers among its columns) does not fit the three pieces of the table
+    // writer, which would refuse every save; the query writer keeps the rest in CAMPO6.
+    TQueryBdeDbExpress destino(vConexao);
+    destino.SQL(u"INSERT INTO MVINTEG (DT_MOVIMENTO, CHAVE, ACAO, ALIAS, TABELA, CAMPO1, CAMPO2, "
+                "CAMPO3, CAMPO4, CAMPO5, CAMPO6) VALUES (:Data, :Chave, :Acao, :Alias, :Tabela, "
+                ":Campo1, :Campo2, :Campo3, :Campo4, :Campo5, :Campo6)"_s);
+    funcoes::GravaMvIntegQuery(u"CondPag"_s, pCodigo, pAcao, destino, origem);
+}
+
+void TCadCdPra::carregaLista(QComboBox *pLista, const QString &pSql, const QStringList &pValores)
+{
+    pLista->clear();
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(pSql);
+    for (int i = 0; i < pValores.size(); ++i)
+        qry.ParamByName(u"P%1"_s.arg(i)).AsString(pValores.at(i));
+    for (qry.Open(); !qry.Eof(); qry.Next()) {
+        const QString codigo = qry.Fields(0).AsString().trimmed();
+        const QString nome = qry.Fields(1).AsString().trimmed();
+        pLista->addItem(nome == codigo ? codigo : codigo + u" - "_s + nome, codigo);
+    }
+    QLineEdit *codigo = nullptr;
+    for (QLineEdit *c : {CodForma, CodBanco, CodAgen, Conta, ContaCxa})
+        if (listaDe(c) == pLista)
+            codigo = c;
+    pLista->setCurrentIndex(codigo ? pLista->findData(codigo->text().trimmed()) : -1);
+}
+
+void TCadCdPra::carregaAgencias()
+{
+    carregaLista(MostraAgen,
+                 u"SELECT CODAGEN, NOMEAGEN FROM AGENCIA WHERE CODBANCO = :P0 ORDER BY NOMEAGEN"_s,
+                 {CodBanco->text().trimmed()});
+    carregaContas();
+}
+
+void TCadCdPra::carregaContas()
+{
+    carregaLista(MostraConta,
+                 u"SELECT CONTA, CONTA FROM CONTAS WHERE CODBANCO = :P0 AND CODAGEN = :P1 "
+                 "ORDER BY 1"_s,
+                 {CodBanco->text().trimmed(), CodAgen->text().trimmed()});
+}
+
+QComboBox *TCadCdPra::listaDe(QObject *pCampo) const
+{
+    if (pCampo == CodForma)
+        return MostraForma;
+    if (pCampo == CodBanco)
+        return MostraBanco;
+    if (pCampo == CodAgen)
+        return MostraAgen;
+    if (pCampo == Conta)
+        return MostraConta;
+    if (pCampo == ContaCxa)
+        return MostraCx;
+    return nullptr;
+}
+
+void TCadCdPra::BtListaClick()
+{
+    TListagemTexto listagem;
+    listagem.NomeTela = objectName();
+    listagem.Titulo = u"Relatório Prazo de Pagamento"_s;
+    listagem.Colunas1 = u"Código,000;Descrição,005;Prazo1,025;%1,032;Prazo2,035;%2,042;"
+                        "Prazo3,045;%3,052;Prazo4,055;%4,062;Prazo5,065;%5,072;Prazo6,075;"
+                        "%6,082;Prazo7,085;%7,092;Prazo8,095;%8,102;Prazo9,105;%9,112;"
+                        "Prazo10,115;%10,122;Prazo11,125;%11,132;Prazo12,135;%12,142;"
+                        "Encargos,145"_s;
+    listagem.LarguraPagina = 160;
+    listagem.Direita2 = u"Usuário: "_s + funcoes::UsuarioAtual;
+    listagem.Corpo = [this](TMotorImpressaoTexto &pMotor) { imprimeListagem(pMotor); };
+    const bool impresso = ListagemTexto::Imprime(vConexao, this, listagem);
+    raise();
+    activateWindow();
+    if (!impresso)
+        BtLista->setFocus();
+}
+
+void TCadCdPra::imprimeListagem(TMotorImpressaoTexto &pMotor)
+{
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT * FROM CONDPAG ORDER BY CODPRAZO"_s);
+    for (qry.Open(); !qry.Eof(); qry.Next()) {
+        pMotor.ImprString({}, qry.FieldByName(u"CODPRAZO"_s).AsString().trimmed(), false, 0);
+        pMotor.ImprString({}, qry.FieldByName(u"DESCRICAO"_s).AsString().trimmed(), false, 5);
+        for (int k = 0; k < 12; ++k) {
+            const double prazo = qry.FieldByName(u"PRAZO%1"_s.arg(k + 1)).AsFloat();
+            const double percentual = qry.FieldByName(u"PERCENT%1"_s.arg(k + 1)).AsFloat();
+            pMotor.ImprString({}, QString::number(std::llround(prazo)), false, 25 + k * 10);
+            pMotor.ImprString({}, texto(percentual), false, 32 + k * 10);
+        }
+        pMotor.ImprString({}, br.toString(qry.FieldByName(u"AUMENTOPRECO1"_s).AsFloat(), 'f', 2),
+                          true, 145);
+    }
 }
 
 void TCadCdPra::BtCancelarClick()
@@ -1079,6 +1233,15 @@ bool TCadCdPra::eventFilter(QObject *pObjeto, QEvent *pEvento)
     }
     if ((pObjeto == NumParcelas || pObjeto == edtInterParcelas) && tecla->key() == Qt::Key_Minus)
         return true;
+    if (QComboBox *l = listaDe(pObjeto);
+        l && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)
+        && static_cast<QLineEdit *>(pObjeto)->text().trimmed().isEmpty() && l->isVisible()
+        && l->isEnabled()) {
+        // An empty code is chosen from its list.
+        l->setFocus();
+        l->showPopup();
+        return true;
+    }
     for (QLineEdit *c : {CodBanco, CodAgen, Conta, ContaCxa})
         if (pObjeto == c && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
             protegido(this, [this, c] {

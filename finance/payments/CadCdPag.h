@@ -12,6 +12,7 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class TFbConexao;
+class TMotorImpressaoTexto;
 
 class TCadCdPra : public QWidget
 {
@@ -50,6 +51,12 @@ public:
     QLineEdit *CodAgen;
     QLineEdit *Conta;
     QLineEdit *ContaCxa;
+    // Drop-down lists of the codes (item data: the code).
+    QComboBox *MostraForma;
+    QComboBox *MostraBanco;
+    QComboBox *MostraAgen;
+    QComboBox *MostraConta;
+    QComboBox *MostraCx;
     QTableWidget *GridPesquisa;
     QPushButton *BtInc;
     QPushButton *BtAlt;
@@ -90,6 +97,17 @@ private:
     bool validaDesativacao();
     void BtOkClick();
     void BtCancelarClick();
+    void BtListaClick();
+    /// Fills a drop-down list with code and name pairs of pSql, whose parameters are pValores.
+    void carregaLista(QComboBox *pLista, const QString &pSql, const QStringList &pValores);
+    void carregaAgencias();
+    void carregaContas();
+    /// The drop-down list of the code field pCampo, if it has one.
+    QComboBox *listaDe(QObject *pCampo) const;
+    /// One line per term: code, description, the twelve days and shares, the price increase.
+    void imprimeListagem(TMotorImpressaoTexto &pMotor);
+    /// The MVINTEG record of the term when the integration is on; inside the caller's transaction.
+    void gravaIntegracao(const QString &pCodigo, const QString &pAcao);
     void BtPesqClick();
     void escolhePesquisa();
     void navega(int pPasso);
@@ -100,6 +118,7 @@ private:
     QString MOpcao; // "", "I", "A", "E", "C", "P"
     bool m_localizada = false;
     bool m_emUso = false;
+    bool m_usaIntegracao = false; // PARACAD.USARINTEG: the register writes MVINTEG records
     int m_tipoVendaAnterior = -1;
     QString m_pesquisa;
 };

@@ -2,14 +2,18 @@
 
 #include "core/funcoes/funcoes.Acessos.h"
 #include "core/funcoes/funcoes.Estado.h"
+#include "core/ui/ListagemTexto.h"
 #include "platform/ui/TClientDataSet.h"
 #include "tests/support/BancoModelo.h"
+#include "tests/support/MotorGravado.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -182,6 +186,142 @@ TEST_F(TCadCdPraTest, ContasDaIntegracaoConferidasNaSaida)
             EXPECT_TRUE(caso.campo->text().isEmpty()); // a refused code is cleared
         }
     }
+}
+
+TEST_F(TCadCdPraTest, ListaImprimeUmaLinhaPorPrazo)
+{
+    banco.Executa(u"INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, PRAZO1, PERCENT1, PRAZO2, PERCENT2, "
+                  "AUMENTOPRECO1) VALUES ('010', '30/60 DIAS', 30, 50, 60, 50, 2.5)"_s);
+    TMotorGravado motor;
+    bool cancela = true;
+    ListagemTexto::Define([&](TFbConexao &, QWidget *, const TListagemTexto &pListagem) {
+        EXPECT_EQ(pListagem.Titulo, u"Relatório Prazo de Pagamento"_s);
+        EXPECT_EQ(pListagem.LarguraPagina, 160);
+        EXPECT_EQ(pListagem.Direita2, u"Usuário: ADMIN"_s);
+        EXPECT_TRUE(pListagem.Colunas1.startsWith(u"Código,000;Descrição,005;Prazo1,025;%1,032;"_s));
+        EXPECT_TRUE(pListagem.Colunas1.endsWith(u";%12,142;Encargos,145"_s));
+        if (cancela)
+            return false;
+        pListagem.Corpo(motor);
+        return true;
+    });
+    TCadCdPra tela(banco.Conexao());
+    tela.show();
+    ASSERT_TRUE(tela.BtLista->isVisible());
+    ASSERT_TRUE(tela.BtLista->isEnabled());
+    tela.BtLista->click();
+    EXPECT_TRUE(motor.linhas.isEmpty()); // cancelled: nothing printed
+    cancela = false;
+    tela.BtLista->click();
+    ListagemTexto::Define({});
+
+    const QString zeros = u"0      0  "_s.repeated(12);
+    EXPECT_EQ(motor.linhas,
+              (QStringList{u"000  À VISTA             "_s + zeros + u"0,00"_s,
+                           u"010  30/60 DIAS          30     50 60     50 "_s
+                               + zeros.right(100) + u"2,50"_s}));
+}
+
+TEST_F(TCadCdPraTest, IntegracaoGravadaNaMesmaTransacaoDoPrazo)
+{
+    banco.Executa({u"DELETE FROM PARACAD"_s, u"INSERT INTO PARACAD (USARINTEG) VALUES ('S')"_s,
+                   u"CREATE TABLE MVINTEG (DT_MOVIMENTO TIMESTAMP, ACAO VARCHAR(1), "
+                   "TABELA VARCHAR(30), ALIAS VARCHAR(30), CHAVE VARCHAR(100), CAMPO1 VARCHAR(250), "
+                   "CAMPO2 VARCHAR(250), CAMPO3 VARCHAR(250), CAMPO4 VARCHAR(250), "
+                   "CAMPO5 VARCHAR(250), CAMPO6 BLOB SUB_TYPE 1)"_s});
+    const auto integracao = [&] {
+        return linhasDe(banco.Conexao(),
+                        u"SELECT ACAO, TABELA, CHAVE, CAMPO1 FROM MVINTEG ORDER BY DT_MOVIMENTO, ACAO"_s);
+    };
+    TCadCdPra tela(banco.Conexao());
+    tela.show();
+    tela.BtInc->click();
+    tela.Descricao->setText(u"TRINTA"_s);
+    tela.Prazo[0]->setText(u"30"_s);
+    tela.BtOk->click();
+    ASSERT_EQ(integracao().size(), 1);
+    EXPECT_TRUE(integracao().first().startsWith(uR"(I|CONDPAG|001|"001"#"TRINTA"#)"_s))
+        << integracao().first().toStdString();
+
+    tela.BtCancelar->click();
+    tela.BtAlt->click();
+    tela.CodPrazo->setText(u"001"_s);
+    tecla(tela.CodPrazo, Qt::Key_Return);
+    tela.Descricao->setText(u"TRINTA DIAS"_s);
+    tela.BtOk->click();
+    EXPECT_EQ(prazos(), (QStringList{u"000|À VISTA|0|0"_s, u"001|TRINTA DIAS|30|0"_s}));
+
+    mensagens.respondePerguntas({true});
+    tela.BtExc->click();
+    tela.CodPrazo->setText(u"001"_s);
+    tecla(tela.CodPrazo, Qt::Key_Return);
+    EXPECT_EQ(prazos(), QStringList{u"000|À VISTA|0|0"_s});
+    QStringList acoes;
+    for (const QString &linha : integracao())
+        acoes << linha.section(u'|', 0, 2);
+    acoes.sort();
+    EXPECT_EQ(acoes, (QStringList{u"A|CONDPAG|001"_s, u"E|CONDPAG|001"_s, u"I|CONDPAG|001"_s}));
+
+    // Without its integration record the term is not written either.
+    banco.Executa(u"DROP TABLE MVINTEG"_s);
+    tela.BtInc->click();
+    tela.Descricao->setText(u"SEM INTEGRACAO"_s);
+    tela.Prazo[0]->setText(u"10"_s);
+    tela.BtOk->click();
+    EXPECT_FALSE(mensagens.erros().isEmpty());
+    EXPECT_EQ(prazos(), QStringList{u"000|À VISTA|0|0"_s});
+}
+
+TEST_F(TCadCdPraTest, ListasDosCodigosPosicionadasEEscolhidas)
+{
+    banco.Executa({u"DELETE FROM PARACAD"_s,
+                   u"INSERT INTO PARACAD (HABILITACAMPOSINTEGCONDPAG) VALUES ('S')"_s,
+                   u"INSERT INTO FORPGTO (CODFORMA, DESCFORMA) VALUES ('01', 'DINHEIRO')"_s,
+                   u"INSERT INTO FORPGTO (CODFORMA, DESCFORMA) VALUES ('02', 'BOLETO')"_s,
+                   u"INSERT INTO BANCOS (CODBANCO, NOMEBANCO) VALUES ('001', 'BANCO')"_s,
+                   u"INSERT INTO BANCOS (CODBANCO, NOMEBANCO) VALUES ('002', 'OUTRO')"_s,
+                   u"INSERT INTO AGENCIA (CODBANCO, CODAGEN, NOMEAGEN) VALUES ('001', '1234', 'A')"_s,
+                   u"INSERT INTO AGENCIA (CODBANCO, CODAGEN, NOMEAGEN) VALUES ('002', '9999', 'B')"_s,
+                   u"INSERT INTO CONTAS (CODBANCO, CODAGEN, CONTA, CODEMPRESA) "
+                   "VALUES ('001', '1234', '66', 'ZZ')"_s,
+                   u"INSERT INTO PCONTAS (CONTACX, DESCRICAO) VALUES ('1010001', 'CAIXA')"_s});
+    TCadCdPra tela(banco.Conexao());
+    tela.show();
+    tela.BtInc->click();
+
+    tela.CodForma->setText(u"02"_s);
+    EXPECT_EQ(tela.MostraForma->currentText(), u"02 - BOLETO"_s);
+    tela.CodBanco->setText(u"001"_s);
+    EXPECT_EQ(tela.MostraAgen->count(), 1); // the agencies of that bank only
+    tela.CodAgen->setText(u"1234"_s);
+    EXPECT_EQ(tela.MostraConta->count(), 1); // the accounts of that bank and agency
+    tela.Conta->setText(u"66"_s);
+    EXPECT_EQ(tela.MostraConta->currentData().toString(), u"66"_s);
+    tela.ContaCxa->setText(u"1010009"_s);
+    EXPECT_EQ(tela.MostraCx->currentIndex(), -1);
+
+    const struct
+    {
+        QComboBox *lista;
+        QLineEdit *campo;
+        QString codigo;
+    } escolhas[] = {{tela.MostraForma, tela.CodForma, u"01"_s},
+                    {tela.MostraBanco, tela.CodBanco, u"002"_s},
+                    {tela.MostraAgen, tela.CodAgen, u"9999"_s},
+                    {tela.MostraCx, tela.ContaCxa, u"1010001"_s}};
+    for (const auto &escolha : escolhas) {
+        const int indice = escolha.lista->findData(escolha.codigo);
+        ASSERT_GE(indice, 0) << escolha.codigo.toStdString();
+        escolha.lista->setCurrentIndex(indice);
+        emit escolha.lista->activated(indice);
+        EXPECT_EQ(escolha.campo->text(), escolha.codigo);
+    }
+
+    tela.CodForma->clear();
+    tela.CodForma->setFocus();
+    tecla(tela.CodForma, Qt::Key_Return);
+    EXPECT_TRUE(tela.MostraForma->view()->isVisible()); // an empty code opens its list
+    tela.MostraForma->hidePopup();
 }
 
 } // namespace
