@@ -29,8 +29,7 @@ template <class TAcao> auto comFalhaPrecoBO(const QString &pTexto, TAcao pAcao)
     try {
         return pAcao();
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(
-            pTexto + u"\r"_s + mensagemDe(e) + u"\r"_s + funcoes::NomeClasseErro(e), e);
+        relancaComMotivo(pTexto, e);
     }
 }
 

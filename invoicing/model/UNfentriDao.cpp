@@ -274,9 +274,6 @@ bool TNfentriDao::RealizaExclusaoDeValoresDePISCOFINS(const TNfentriExclusaoPISC
         qry.ExecSql();
         return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(
-            u"Houve um erro ao atualizar os valores de PIS/COFINS na tabela NFENTRI.\r"_s
-                + mensagemDe(e) + u'\r' + funcoes::NomeClasseErro(e),
-            e);
+        relancaComMotivo(u"Houve um erro ao atualizar os valores de PIS/COFINS na tabela NFENTRI."_s, e);
     }
 }

@@ -1,6 +1,7 @@
 #include "invoicing/model/UNfsaidcDao.h"
 
 #include "core/data/ColunasDao.h"
+#include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/funcoes/funcoes.Catalogo.h"
 #include "core/util/UClassFuncoes.Fiscal.h"
@@ -401,10 +402,7 @@ bool TNfsaidcDao::AtualizaFlagExclusaoPISCOFINS(const QString &pCodEmp, const QS
         qry.ExecSql();
         return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(
-            u"Houve um erro ao atualizar o flag de PIS/COFINS na tabela NFSAIDC.\r"_s
-                + mensagemDe(e) + u'\r' + funcoes::NomeClasseErro(e),
-            e);
+        relancaComMotivo(u"Houve um erro ao atualizar o flag de PIS/COFINS na tabela NFSAIDC."_s, e);
     }
 }
 

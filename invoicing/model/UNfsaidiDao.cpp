@@ -2,6 +2,7 @@
 
 #include "catalog/products/UProdutoDaoImpl.h"
 #include "core/data/ColunasDao.h"
+#include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/funcoes/funcoes.Catalogo.h"
 #include "core/util/UClassFuncoes.Fiscal.h"
@@ -205,8 +206,7 @@ private:
 /// pPrefixo, a line break, the failure's message, a line break and its class name.
 [[noreturn]] void relancaNfsaidi(const QString &pPrefixo, const std::exception &pErro)
 {
-    lancaMantendoCodigos(
-        pPrefixo + u'\r' + mensagemDe(pErro) + u'\r' + funcoes::NomeClasseErro(pErro), pErro);
+    relancaComMotivo(pPrefixo, pErro);
 }
 
 } // namespace

@@ -130,8 +130,6 @@ bool TDocumentokitDao::AjustaIdDosKits(const QString &pCodEmp, const QString &pT
         qry.ExecSql();
         return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(u"Houve um problema ao ajustar o id dos kits após a exclusão.\r"_s
-                                 + mensagemDe(e) + u"\r"_s + funcoes::NomeClasseErro(e),
-                             e);
+        relancaComMotivo(u"Houve um problema ao ajustar o id dos kits após a exclusão."_s, e);
     }
 }

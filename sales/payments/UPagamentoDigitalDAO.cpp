@@ -1,6 +1,7 @@
 #include "sales/payments/UPagamentoDigitalDAO.h"
 
 #include "core/data/ColunasDao.h"
+#include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/funcoes/funcoes.Catalogo.h"
 #include "platform/EBase.h"
@@ -125,7 +126,6 @@ bool TPagamentoDigitalDAO::CancelaPagamentoDigitalDoDoPedido(const QString &pCod
         qry.ExecSql();
         return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        throw EBase(u"Houve um problema ao cancelar o pagamento digital do pedido.\r"_s
-                    + mensagemDe(e) + u'\r' + funcoes::NomeClasseErro(e));
+        relancaComMotivo(u"Houve um problema ao cancelar o pagamento digital do pedido."_s, e);
     }
 }

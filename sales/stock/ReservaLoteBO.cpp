@@ -68,9 +68,7 @@ std::optional<TColLotemovbaixa> TReservaLoteBO::getReservas(const TCondicao &pCo
     try {
         return TLotemovbaixaDaoImpl(MConexao).FRetornaColecao(pCondicao);
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(u"Houve um problema ao consultar as reservas do lote.\r"_s
-                                 + mensagemDe(e) + u"\r"_s + funcoes::NomeClasseErro(e),
-                             e);
+        relancaComMotivo(u"Houve um problema ao consultar as reservas do lote."_s, e);
     }
 }
 
@@ -133,8 +131,6 @@ void TReservaLoteBO::AtualizaCompProdLote(const QString &pCodProd, const QString
         compprod->Quantbloqueada = reservado;
         compprods.FUpdate(*compprod);
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(u"Houve um problema ao ajustar a tabela compprod.\r"_s + mensagemDe(e)
-                                 + u"\r"_s + funcoes::NomeClasseErro(e),
-                             e);
+        relancaComMotivo(u"Houve um problema ao ajustar a tabela compprod."_s, e);
     }
 }

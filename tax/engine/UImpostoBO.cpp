@@ -304,7 +304,7 @@ bool TImpostoBO::retornaPerfilImposto(const QString &pCodProd, const QString &pC
         vPerfilImpostoNF = achado.value();
         return vPerfilImpostoNF.has_value();
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(mensagemDe(e) + u"\r"_s + funcoes::NomeClasseErro(e), e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -373,7 +373,7 @@ QString TImpostoBO::RetornaCSOSN(IItemTributado &pItem)
             return QString();
         return RetornaCSOSN(cabecalho->Cliente->Codcliente, produto->Codprod);
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(mensagemDe(e) + u"\r"_s + funcoes::NomeClasseErro(e), e);
+        relancaComMotivo(QString(), e);
     }
 }
 
@@ -413,7 +413,7 @@ QString TImpostoBO::RetornaCSOSN(const QString &pCodCli, const QString &pCodPrd)
         const std::optional<TProdutodetalhe> detalhe = TProdutodetalheDao(vConexao).FRetorna(pCodPrd);
         return detalhe ? detalhe->Codcsosn : QString();
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(mensagemDe(e) + u"\r"_s + funcoes::NomeClasseErro(e), e);
+        relancaComMotivo(QString(), e);
     }
 }
 

@@ -88,11 +88,6 @@ TFbConexao &conexao()
     return conexao;
 }
 
-double segundosDesde(std::chrono::steady_clock::time_point pInicio)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - pInicio).count();
-}
-
 void BM_NfsaidcDao(benchmark::State &estado)
 {
     TFbConexao &c = conexao();
@@ -105,7 +100,7 @@ void BM_NfsaidcDao(benchmark::State &estado)
                 estado.SkipWithError("the invoice's items were not read");
             benchmark::DoNotOptimize(nota);
         }
-        total += segundosDesde(inicio);
+        total += Razao::segundosDesde(inicio);
     }
     estado.SetItemsProcessed(estado.iterations() * g_leituras * g_itens);
     Razao::registra(u"nfsaidc_dao"_s, total / double(estado.iterations()));
@@ -128,7 +123,7 @@ void BM_NfsaidiApiCrua(benchmark::State &estado)
             if (linhas != g_itens)
                 estado.SkipWithError("the invoice's items were not read");
         }
-        total += segundosDesde(inicio);
+        total += Razao::segundosDesde(inicio);
     }
     status.dispose();
     estado.SetItemsProcessed(estado.iterations() * g_leituras * g_itens);

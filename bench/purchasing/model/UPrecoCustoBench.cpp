@@ -60,11 +60,6 @@ TFbConexao &conexao()
     return conexao;
 }
 
-double segundosDesde(std::chrono::steady_clock::time_point pInicio)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - pInicio).count();
-}
-
 std::unique_ptr<TQueryBdeDbExpress> abre(TFbConexao &pConexao, const QString &pSql)
 {
     auto qry = std::make_unique<TQueryBdeDbExpress>(pConexao);
@@ -87,7 +82,7 @@ void BM_PrecoCusto(benchmark::State &estado)
         double soma = 0;
         for (; !itens->Eof(); itens->Next())
             soma += custo.FPrecoCusto(*nota, *itens, *produto);
-        total += segundosDesde(inicio);
+        total += Razao::segundosDesde(inicio);
         if (soma <= 0)
             estado.SkipWithError("no cost was computed");
         benchmark::DoNotOptimize(soma);
@@ -115,7 +110,7 @@ void BM_LeituraDoItem(benchmark::State &estado)
             qry.Open();
             soma += qry.FieldByName(u"PRECOUNIDSAIDA"_s).AsFloat();
         }
-        total += segundosDesde(inicio);
+        total += Razao::segundosDesde(inicio);
         benchmark::DoNotOptimize(soma);
     }
     estado.SetItemsProcessed(estado.iterations() * g_itens);
