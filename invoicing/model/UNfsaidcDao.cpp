@@ -460,3 +460,56 @@ int TNfsaidcDao::RetornaUltimoNumNFEmitido(const QString &pCodEmpresa, const QSt
     const int numero = qry.FieldByName(u"NUMNF"_s).AsString().trimmed().toInt(&ok);
     return ok ? numero : 0;
 }
+
+bool TNfsaidcDao::existeNota(const QString &pCodEmpresa, const QString &pCodPedido,
+                             const QString &pTipoPedido, QString &pNotaSerie) const
+{
+    try {
+        TQueryBdeDbExpress qry(vConexao);
+        qry.SQL(u"SELECT NUMNF, SERIE FROM NFSAIDC WHERE CODPEDIDO = :CODPEDIDO"
+                " AND TIPOPEDIDO = :TIPOPEDIDO AND CODEMPRESA = :CODEMPRESA"
+                " AND COALESCE(CANCELADO, 'N') <> 'S'"_s);
+        qry.ParamByName(u"CODPEDIDO"_s).AsString(pCodPedido);
+        qry.ParamByName(u"TIPOPEDIDO"_s).AsString(pTipoPedido);
+        qry.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa);
+        qry.Open();
+        if (qry.Eof())
+            return false;
+        pNotaSerie = qry.FieldByName(u"NUMNF"_s).AsString() + u", Série: "_s
+                     + qry.FieldByName(u"SERIE"_s).AsString();
+        return true;
+    } catch (const std::exception &e) {
+        lancaMantendoCodigos(u"Não foi possível verificar se existe uma Nota Fiscal autorizada "
+                             "vinculada a esse pedido.\rMotivo: "_s
+                                 + mensagemDe(e),
+                             e);
+    }
+}
+
+bool TNfsaidcDao::RetornaNumeroSerieDaNota(const QString &pCodEmpresa, const QString &pTipoPedido,
+                                           const QString &pCodPedido, QString &pNumNF,
+                                           QString &pSerie) const
+{
+    if (pCodEmpresa.trimmed().isEmpty() || pTipoPedido.trimmed().isEmpty()
+        || pCodPedido.trimmed().isEmpty())
+        return false;
+    try {
+        TQueryBdeDbExpress qry(vConexao);
+        qry.SQL(u"SELECT NFSAIDC.NUMNF, NFSAIDC.SERIE FROM NFSAIDC WHERE"
+                " NFSAIDC.CODEMPRESA = :CODEMPRESA AND NFSAIDC.TIPOPEDIDO = :TIPOPEDIDO"
+                " AND NFSAIDC.CODPEDIDO = :CODPEDIDO"_s);
+        qry.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa.trimmed());
+        qry.ParamByName(u"TIPOPEDIDO"_s).AsString(pTipoPedido.trimmed());
+        qry.ParamByName(u"CODPEDIDO"_s).AsString(pCodPedido.trimmed());
+        qry.Open();
+        if (qry.Eof())
+            return false;
+        pNumNF = qry.FieldByName(u"NUMNF"_s).AsString();
+        pSerie = qry.FieldByName(u"SERIE"_s).AsString();
+        return true;
+    } catch (const std::exception &e) {
+        lancaMantendoCodigos(u"Houve um erro ao retornar o número da nota.\r"_s + mensagemDe(e)
+                                 + u'\r' + funcoes::NomeClasseErro(e),
+                             e);
+    }
+}

@@ -54,6 +54,16 @@ public:
     /// The highest number of the branch and series, cancelled invoices included; 0 for none.
     int RetornaUltimoNumNFEmitido(const QString &pCodEmpresa, const QString &pSerie) const;
 
+    /// Whether the sales document has an invoice that is not cancelled; on true `pNotaSerie`
+    /// becomes "number, Série: series" of the first one, else it is left as it was.
+    bool existeNota(const QString &pCodEmpresa, const QString &pCodPedido,
+                    const QString &pTipoPedido, QString &pNotaSerie) const;
+    /// Number and series of the document's invoice, cancelled ones included; false, with the
+    /// texts untouched, when a key part is blank or there is none.
+    bool RetornaNumeroSerieDaNota(const QString &pCodEmpresa, const QString &pTipoPedido,
+                                  const QString &pCodPedido, QString &pNumNF,
+                                  QString &pSerie) const;
+
 private:
     std::optional<TColNfsaidc> le(const QString &pSql, const TCondicao &pCondicao, bool pBuscaItens,
                                   bool pSerieMostrada) const;

@@ -380,3 +380,36 @@ TEST_F(TNfsaidcDaoTest, TotaisDosItensECorrecaoDePisCofins)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TNfsaidcDaoTest, NotaDeUmDocumentoDeVenda)
+{
+    const TNfsaidcDao dao(conexao());
+    QString notaSerie = u"antes"_s;
+    QString numero = u"n"_s;
+    QString serie = u"s"_s;
+    EXPECT_FALSE(dao.existeNota(u"01"_s, u"00000077"_s, u"51"_s, notaSerie));
+    EXPECT_FALSE(dao.RetornaNumeroSerieDaNota(u"01"_s, u"51"_s, u"00000077"_s, numero, serie));
+    EXPECT_EQ(notaSerie + numero + serie, u"antesns"_s);
+
+    TNfsaidc cancelada = cabecalho(u"00000005"_s, u"01"_s);
+    cancelada.Codpedido = u"00000077"_s;
+    cancelada.Cancelado = u"S"_s;
+    ASSERT_TRUE(dao.FInsere(cancelada));
+    // A cancelled invoice is no invoice of the document, but its number is still found.
+    EXPECT_FALSE(dao.existeNota(u"01"_s, u"00000077"_s, u"51"_s, notaSerie));
+    EXPECT_TRUE(dao.RetornaNumeroSerieDaNota(u" 01"_s, u"51 "_s, u"00000077"_s, numero, serie));
+    EXPECT_EQ(numero, u"00000005"_s);
+    EXPECT_FALSE(serie.isEmpty());
+    EXPECT_FALSE(dao.RetornaNumeroSerieDaNota(u"01"_s, u" "_s, u"00000077"_s, numero, serie));
+
+    TNfsaidc valida = cabecalho(u"00000006"_s, u"01"_s);
+    valida.Codpedido = u"00000077"_s;
+    ASSERT_TRUE(dao.FInsere(valida));
+    EXPECT_TRUE(dao.existeNota(u"01"_s, u"00000077"_s, u"51"_s, notaSerie));
+    EXPECT_EQ(notaSerie, u"00000006, Série: "_s + serie);
+    EXPECT_FALSE(dao.existeNota(u"02"_s, u"00000077"_s, u"51"_s, notaSerie));
+}
+
+} // namespace
