@@ -513,3 +513,33 @@ bool TNfsaidcDao::RetornaNumeroSerieDaNota(const QString &pCodEmpresa, const QSt
                              e);
     }
 }
+
+bool TNfsaidcDao::NotaRemessaDisponivel(const QString &pCodEmpresa, const QString &pCodCliente,
+                                        const QString &pNumNf, const QString &pSerie) const
+{
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT NUMNF FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA"
+            " AND CODCLIENTE = :CODCLIENTE AND NUMNOTAREMESSAPRODUTO = :NUMNF"
+            " AND SERIENFREMESSAPRODUTO = :SERIE"_s);
+    qry.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa);
+    qry.ParamByName(u"CODCLIENTE"_s).AsString(pCodCliente);
+    qry.ParamByName(u"NUMNF"_s).AsString(pNumNf);
+    qry.ParamByName(u"SERIE"_s).AsString(serieGravadaNfsaidc(pSerie));
+    qry.Open();
+    return qry.Eof();
+}
+
+bool TNfsaidcDao::RetornaNumNotaSaldoCredor(const QString &pCodempresa, const QString &pNumnf,
+                                            const QString &pCodCliente,
+                                            const QString &pSerie) const
+{
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT NUMNF FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF"
+            " AND CODCLIENTE = :CODCLIENTE AND SERIE = :SERIE AND TIPOSALDOCREDOR = 1"_s);
+    qry.ParamByName(u"CODEMPRESA"_s).AsString(pCodempresa);
+    qry.ParamByName(u"NUMNF"_s).AsString(pNumnf);
+    qry.ParamByName(u"CODCLIENTE"_s).AsString(pCodCliente);
+    qry.ParamByName(u"SERIE"_s).AsString(pSerie);
+    qry.Open();
+    return !qry.Eof();
+}

@@ -54,6 +54,14 @@ public:
     /// The highest number of the branch and series, cancelled invoices included; 0 for none.
     int RetornaUltimoNumNFEmitido(const QString &pCodEmpresa, const QString &pSerie) const;
 
+    /// Free while no invoice of the branch and customer, even a cancelled one, refers to the
+    /// remittance invoice (series in stored form).
+    bool NotaRemessaDisponivel(const QString &pCodEmpresa, const QString &pCodCliente,
+                               const QString &pNumNf, const QString &pSerie) const;
+    /// Whether the invoice is the credit-reversal invoice issued with the credit balance
+    /// (series as given).
+    bool RetornaNumNotaSaldoCredor(const QString &pCodempresa, const QString &pNumnf,
+                                   const QString &pCodCliente, const QString &pSerie) const;
     /// Whether the sales document has an invoice that is not cancelled; on true `pNotaSerie`
     /// becomes "number, Série: series" of the first one, else it is left as it was.
     bool existeNota(const QString &pCodEmpresa, const QString &pCodPedido,

@@ -413,3 +413,34 @@ TEST_F(TNfsaidcDaoTest, NotaDeUmDocumentoDeVenda)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TNfsaidcDaoTest, RemessaLivreENotaDeSaldoCredor)
+{
+    const TNfsaidcDao dao(conexao());
+    EXPECT_TRUE(dao.NotaRemessaDisponivel(u"01"_s, u"00000001"_s, u"00000010"_s, u"1"_s));
+    EXPECT_FALSE(dao.RetornaNumNotaSaldoCredor(u"01"_s, u"00000020"_s, u"00000001"_s, u"01"_s));
+
+    // Even cancelled, an invoice that refers to the remittance keeps it taken.
+    TNfsaidc entrega = cabecalho(u"00000011"_s, u"01"_s);
+    entrega.NumNotaRemessaProduto = u"00000010"_s;
+    entrega.Cancelado = u"S"_s;
+    ASSERT_TRUE(dao.FInsere(entrega));
+    // The remittance's series is kept in the stored form of the invoice series.
+    banco.Executa(u"UPDATE NFSAIDC SET SERIENFREMESSAPRODUTO = SERIE"_s);
+    const QString serieGravada = consulta(u"SELECT SERIENFREMESSAPRODUTO FROM NFSAIDC"_s).value(0);
+    EXPECT_FALSE(dao.NotaRemessaDisponivel(u"01"_s, u"00000001"_s, u"00000010"_s, u"1"_s));
+    EXPECT_TRUE(dao.NotaRemessaDisponivel(u"01"_s, u"00000002"_s, u"00000010"_s, u"1"_s));
+
+    TNfsaidc saldo = cabecalho(u"00000020"_s, u"01"_s);
+    saldo.TipoSaldoCredor = 1;
+    ASSERT_TRUE(dao.FInsere(saldo));
+    const QString serie = consulta(u"SELECT SERIE FROM NFSAIDC WHERE NUMNF = '00000020'"_s).value(0);
+    EXPECT_TRUE(dao.RetornaNumNotaSaldoCredor(u"01"_s, u"00000020"_s, u"00000001"_s, serie));
+    EXPECT_FALSE(dao.RetornaNumNotaSaldoCredor(u"01"_s, u"00000011"_s, u"00000001"_s, serie));
+    EXPECT_FALSE(dao.RetornaNumNotaSaldoCredor(u"01"_s, u"00000020"_s, u"00000009"_s, serie));
+    EXPECT_FALSE(serieGravada.isEmpty());
+}
+
+} // namespace
