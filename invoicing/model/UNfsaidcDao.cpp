@@ -543,3 +543,34 @@ bool TNfsaidcDao::RetornaNumNotaSaldoCredor(const QString &pCodempresa, const QS
     qry.Open();
     return !qry.Eof();
 }
+
+bool TNfsaidcDao::origemDevolucao(const QString &pColuna, const QString &pCodCliente,
+                                  const QString &pCodEmpresa, const QString &pDocumento,
+                                  const QString &pSerie) const
+{
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT NFSAIDC.NUMNF FROM NFSAIDC INNER JOIN CDOPERC ON CDOPERC.CODOPER ="
+            " NFSAIDC.CODOPER WHERE NFSAIDC.CANCELADO <> 'S' AND CDOPERC.%1 = 'S'"
+            " AND NFSAIDC.CODEMPRESA = :CODEMPRESA AND NFSAIDC.NUMNF = :NUMNF"
+            " AND NFSAIDC.SERIE = :SERIE AND NFSAIDC.CODCLIENTE = :CODCLIENTE"_s.arg(pColuna));
+    qry.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa);
+    qry.ParamByName(u"NUMNF"_s).AsString(pDocumento.right(8));
+    qry.ParamByName(u"SERIE"_s).AsString(serieGravadaNfsaidc(pSerie));
+    qry.ParamByName(u"CODCLIENTE"_s).AsString(pCodCliente);
+    qry.Open();
+    return !qry.Eof();
+}
+
+bool TNfsaidcDao::DocumentoOrigemDevolucao(const QString &pCodCliente, const QString &pCodEmpresa,
+                                           const QString &pDocumento, const QString &pSerie) const
+{
+    return origemDevolucao(u"DEVVENDA"_s, pCodCliente, pCodEmpresa, pDocumento, pSerie);
+}
+
+bool TNfsaidcDao::DocumentoOrigemDevolucaoCompra(const QString &pCodCliente,
+                                                 const QString &pCodEmpresa,
+                                                 const QString &pDocumento,
+                                                 const QString &pSerie) const
+{
+    return origemDevolucao(u"DEVCMP"_s, pCodCliente, pCodEmpresa, pDocumento, pSerie);
+}

@@ -54,6 +54,12 @@ public:
     /// The highest number of the branch and series, cancelled invoices included; 0 for none.
     int RetornaUltimoNumNFEmitido(const QString &pCodEmpresa, const QString &pSerie) const;
 
+    /// Whether the invoice (the last 8 characters of pDocumento), not cancelled, is itself a
+    /// sales return; the purchase variant asks for a purchase return.
+    bool DocumentoOrigemDevolucao(const QString &pCodCliente, const QString &pCodEmpresa,
+                                  const QString &pDocumento, const QString &pSerie) const;
+    bool DocumentoOrigemDevolucaoCompra(const QString &pCodCliente, const QString &pCodEmpresa,
+                                        const QString &pDocumento, const QString &pSerie) const;
     /// Free while no invoice of the branch and customer, even a cancelled one, refers to the
     /// remittance invoice (series in stored form).
     bool NotaRemessaDisponivel(const QString &pCodEmpresa, const QString &pCodCliente,
@@ -76,6 +82,9 @@ private:
     std::optional<TColNfsaidc> le(const QString &pSql, const TCondicao &pCondicao, bool pBuscaItens,
                                   bool pSerieMostrada) const;
     bool grava(const QString &pSql, const TNfsaidc &pNfsaidc, TOperacaoDao pOperacao) const;
+    bool origemDevolucao(const QString &pColuna, const QString &pCodCliente,
+                         const QString &pCodEmpresa, const QString &pDocumento,
+                         const QString &pSerie) const;
 
     TFbConexao &vConexao; // not owned
 };

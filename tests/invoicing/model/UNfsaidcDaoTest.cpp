@@ -444,3 +444,34 @@ TEST_F(TNfsaidcDaoTest, RemessaLivreENotaDeSaldoCredor)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TNfsaidcDaoTest, OrigemQueJaEDevolucao)
+{
+    banco.Executa({u"INSERT INTO CDOPERC (CODOPER, DESCRICAO, DEVVENDA, DEVCMP)"
+                   " VALUES ('100', 'DEVOLUCAO DE VENDA', 'S', 'N')"_s,
+                   u"INSERT INTO CDOPERC (CODOPER, DESCRICAO, DEVVENDA, DEVCMP)"
+                   " VALUES ('200', 'DEVOLUCAO DE COMPRA', 'N', 'S')"_s});
+    const TNfsaidcDao dao(conexao());
+    TNfsaidc venda = cabecalho(u"00000030"_s, u"01"_s);
+    venda.Codoper = u"100"_s;
+    venda.Cancelado = u"N"_s;
+    ASSERT_TRUE(dao.FInsere(venda));
+    TNfsaidc compra = cabecalho(u"00000031"_s, u"01"_s);
+    compra.Codoper = u"200"_s;
+    ASSERT_TRUE(dao.FInsere(compra));
+
+    // Ten characters: only the last eight are the number.
+    EXPECT_TRUE(dao.DocumentoOrigemDevolucao(u"00000001"_s, u"01"_s, u"NF00000030"_s, u"01"_s));
+    EXPECT_FALSE(dao.DocumentoOrigemDevolucaoCompra(u"00000001"_s, u"01"_s, u"00000030"_s, u"01"_s));
+    EXPECT_FALSE(dao.DocumentoOrigemDevolucao(u"00000002"_s, u"01"_s, u"00000030"_s, u"01"_s));
+    // No cancellation flag at all is not "not cancelled".
+    banco.Executa(u"UPDATE NFSAIDC SET CANCELADO = NULL WHERE NUMNF = '00000031'"_s);
+    EXPECT_FALSE(dao.DocumentoOrigemDevolucaoCompra(u"00000001"_s, u"01"_s, u"00000031"_s, u"01"_s));
+    banco.Executa(u"UPDATE NFSAIDC SET CANCELADO = 'N' WHERE NUMNF = '00000031'"_s);
+    EXPECT_TRUE(dao.DocumentoOrigemDevolucaoCompra(u"00000001"_s, u"01"_s, u"00000031"_s, u"01"_s));
+    EXPECT_FALSE(dao.DocumentoOrigemDevolucao(u"00000001"_s, u"01"_s, u"00000031"_s, u"01"_s));
+}
+
+} // namespace
