@@ -458,3 +458,117 @@ int TNfsaidcDao::RetornaUltimoNumNFEmitido(const QString &pCodEmpresa, const QSt
     const int numero = qry.FieldByName(u"NUMNF"_s).AsString().trimmed().toInt(&ok);
     return ok ? numero : 0;
 }
+
+bool TNfsaidcDao::existeNota(const QString &pCodEmpresa, const QString &pCodPedido,
+                             const QString &pTipoPedido, QString &pNotaSerie) const
+{
+    try {
+        TQueryBdeDbExpress qry(vConexao);
+        qry.SQL(u"SELECT NUMNF, SERIE FROM NFSAIDC WHERE CODPEDIDO = :CODPEDIDO"
+                " AND TIPOPEDIDO = :TIPOPEDIDO AND CODEMPRESA = :CODEMPRESA"
+                " AND COALESCE(CANCELADO, 'N') <> 'S'"_s);
+        qry.ParamByName(u"CODPEDIDO"_s).AsString(pCodPedido);
+        qry.ParamByName(u"TIPOPEDIDO"_s).AsString(pTipoPedido);
+        qry.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa);
+        qry.Open();
+        if (qry.Eof())
+            return false;
+        pNotaSerie = qry.FieldByName(u"NUMNF"_s).AsString() + u", Série: "_s
+                     + qry.FieldByName(u"SERIE"_s).AsString();
+        return true;
+    } catch (const std::exception &e) {
+        lancaMantendoCodigos(u"Não foi possível verificar se existe uma Nota Fiscal autorizada "
+                             "vinculada a esse pedido.\rMotivo: "_s
+                                 + mensagemDe(e),
+                             e);
+    }
+}
+
+bool TNfsaidcDao::RetornaNumeroSerieDaNota(const QString &pCodEmpresa, const QString &pTipoPedido,
+                                           const QString &pCodPedido, QString &pNumNF,
+                                           QString &pSerie) const
+{
+    if (pCodEmpresa.trimmed().isEmpty() || pTipoPedido.trimmed().isEmpty()
+        || pCodPedido.trimmed().isEmpty())
+        return false;
+    try {
+        TQueryBdeDbExpress qry(vConexao);
+        qry.SQL(u"SELECT NFSAIDC.NUMNF, NFSAIDC.SERIE FROM NFSAIDC WHERE"
+                " NFSAIDC.CODEMPRESA = :CODEMPRESA AND NFSAIDC.TIPOPEDIDO = :TIPOPEDIDO"
+                " AND NFSAIDC.CODPEDIDO = :CODPEDIDO"_s);
+        qry.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa.trimmed());
+        qry.ParamByName(u"TIPOPEDIDO"_s).AsString(pTipoPedido.trimmed());
+        qry.ParamByName(u"CODPEDIDO"_s).AsString(pCodPedido.trimmed());
+        qry.Open();
+        if (qry.Eof())
+            return false;
+        pNumNF = qry.FieldByName(u"NUMNF"_s).AsString();
+        pSerie = qry.FieldByName(u"SERIE"_s).AsString();
+        return true;
+    } catch (const std::exception &e) {
+        lancaMantendoCodigos(u"Houve um erro ao retornar o número da nota.\r"_s + mensagemDe(e)
+                                 + u'\r' + funcoes::NomeClasseErro(e),
+                             e);
+    }
+}
+
+bool TNfsaidcDao::NotaRemessaDisponivel(const QString &pCodEmpresa, const QString &pCodCliente,
+                                        const QString &pNumNf, const QString &pSerie) const
+{
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT NUMNF FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA"
+            " AND CODCLIENTE = :CODCLIENTE AND NUMNOTAREMESSAPRODUTO = :NUMNF"
+            " AND SERIENFREMESSAPRODUTO = :SERIE"_s);
+    qry.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa);
+    qry.ParamByName(u"CODCLIENTE"_s).AsString(pCodCliente);
+    qry.ParamByName(u"NUMNF"_s).AsString(pNumNf);
+    qry.ParamByName(u"SERIE"_s).AsString(serieGravadaNfsaidc(pSerie));
+    qry.Open();
+    return qry.Eof();
+}
+
+bool TNfsaidcDao::RetornaNumNotaSaldoCredor(const QString &pCodempresa, const QString &pNumnf,
+                                            const QString &pCodCliente,
+                                            const QString &pSerie) const
+{
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT NUMNF FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF"
+            " AND CODCLIENTE = :CODCLIENTE AND SERIE = :SERIE AND TIPOSALDOCREDOR = 1"_s);
+    qry.ParamByName(u"CODEMPRESA"_s).AsString(pCodempresa);
+    qry.ParamByName(u"NUMNF"_s).AsString(pNumnf);
+    qry.ParamByName(u"CODCLIENTE"_s).AsString(pCodCliente);
+    qry.ParamByName(u"SERIE"_s).AsString(pSerie);
+    qry.Open();
+    return !qry.Eof();
+}
+
+bool TNfsaidcDao::origemDevolucao(const QString &pColuna, const QString &pCodCliente,
+                                  const QString &pCodEmpresa, const QString &pDocumento,
+                                  const QString &pSerie) const
+{
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT NFSAIDC.NUMNF FROM NFSAIDC INNER JOIN CDOPERC ON CDOPERC.CODOPER ="
+            " NFSAIDC.CODOPER WHERE NFSAIDC.CANCELADO <> 'S' AND CDOPERC.%1 = 'S'"
+            " AND NFSAIDC.CODEMPRESA = :CODEMPRESA AND NFSAIDC.NUMNF = :NUMNF"
+            " AND NFSAIDC.SERIE = :SERIE AND NFSAIDC.CODCLIENTE = :CODCLIENTE"_s.arg(pColuna));
+    qry.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa);
+    qry.ParamByName(u"NUMNF"_s).AsString(pDocumento.right(8));
+    qry.ParamByName(u"SERIE"_s).AsString(serieGravadaNfsaidc(pSerie));
+    qry.ParamByName(u"CODCLIENTE"_s).AsString(pCodCliente);
+    qry.Open();
+    return !qry.Eof();
+}
+
+bool TNfsaidcDao::DocumentoOrigemDevolucao(const QString &pCodCliente, const QString &pCodEmpresa,
+                                           const QString &pDocumento, const QString &pSerie) const
+{
+    return origemDevolucao(u"DEVVENDA"_s, pCodCliente, pCodEmpresa, pDocumento, pSerie);
+}
+
+bool TNfsaidcDao::DocumentoOrigemDevolucaoCompra(const QString &pCodCliente,
+                                                 const QString &pCodEmpresa,
+                                                 const QString &pDocumento,
+                                                 const QString &pSerie) const
+{
+    return origemDevolucao(u"DEVCMP"_s, pCodCliente, pCodEmpresa, pDocumento, pSerie);
+}

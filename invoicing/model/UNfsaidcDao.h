@@ -54,10 +54,37 @@ public:
     /// The highest number of the branch and series, cancelled invoices included; 0 for none.
     int RetornaUltimoNumNFEmitido(const QString &pCodEmpresa, const QString &pSerie) const;
 
+    /// Whether the invoice (the last 8 characters of pDocumento), not cancelled, is itself a
+    /// sales return; the purchase variant asks for a purchase return.
+    bool DocumentoOrigemDevolucao(const QString &pCodCliente, const QString &pCodEmpresa,
+                                  const QString &pDocumento, const QString &pSerie) const;
+    bool DocumentoOrigemDevolucaoCompra(const QString &pCodCliente, const QString &pCodEmpresa,
+                                        const QString &pDocumento, const QString &pSerie) const;
+    /// Free while no invoice of the branch and customer, even a cancelled one, refers to the
+    /// remittance invoice (series in stored form).
+    bool NotaRemessaDisponivel(const QString &pCodEmpresa, const QString &pCodCliente,
+                               const QString &pNumNf, const QString &pSerie) const;
+    /// Whether the invoice is the credit-reversal invoice issued with the credit balance
+    /// (series as given).
+    bool RetornaNumNotaSaldoCredor(const QString &pCodempresa, const QString &pNumnf,
+                                   const QString &pCodCliente, const QString &pSerie) const;
+    /// Whether the sales document has an invoice that is not cancelled; on true `pNotaSerie`
+    /// becomes "number, Série: series" of the first one, else it is left as it was.
+    bool existeNota(const QString &pCodEmpresa, const QString &pCodPedido,
+                    const QString &pTipoPedido, QString &pNotaSerie) const;
+    /// Number and series of the document's invoice, cancelled ones included; false, with the
+    /// texts untouched, when a key part is blank or there is none.
+    bool RetornaNumeroSerieDaNota(const QString &pCodEmpresa, const QString &pTipoPedido,
+                                  const QString &pCodPedido, QString &pNumNF,
+                                  QString &pSerie) const;
+
 private:
     std::optional<TColNfsaidc> le(const QString &pSql, const TCondicao &pCondicao, bool pBuscaItens,
                                   bool pSerieMostrada) const;
     bool grava(const QString &pSql, const TNfsaidc &pNfsaidc, TOperacaoDao pOperacao) const;
+    bool origemDevolucao(const QString &pColuna, const QString &pCodCliente,
+                         const QString &pCodEmpresa, const QString &pDocumento,
+                         const QString &pSerie) const;
 
     TFbConexao &vConexao; // not owned
 };

@@ -380,3 +380,98 @@ TEST_F(TNfsaidcDaoTest, TotaisDosItensECorrecaoDePisCofins)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TNfsaidcDaoTest, NotaDeUmDocumentoDeVenda)
+{
+    const TNfsaidcDao dao(conexao());
+    QString notaSerie = u"antes"_s;
+    QString numero = u"n"_s;
+    QString serie = u"s"_s;
+    EXPECT_FALSE(dao.existeNota(u"01"_s, u"00000077"_s, u"51"_s, notaSerie));
+    EXPECT_FALSE(dao.RetornaNumeroSerieDaNota(u"01"_s, u"51"_s, u"00000077"_s, numero, serie));
+    EXPECT_EQ(notaSerie + numero + serie, u"antesns"_s);
+
+    TNfsaidc cancelada = cabecalho(u"00000005"_s, u"01"_s);
+    cancelada.Codpedido = u"00000077"_s;
+    cancelada.Cancelado = u"S"_s;
+    ASSERT_TRUE(dao.FInsere(cancelada));
+    // A cancelled invoice is no invoice of the document, but its number is still found.
+    EXPECT_FALSE(dao.existeNota(u"01"_s, u"00000077"_s, u"51"_s, notaSerie));
+    EXPECT_TRUE(dao.RetornaNumeroSerieDaNota(u" 01"_s, u"51 "_s, u"00000077"_s, numero, serie));
+    EXPECT_EQ(numero, u"00000005"_s);
+    EXPECT_FALSE(serie.isEmpty());
+    EXPECT_FALSE(dao.RetornaNumeroSerieDaNota(u"01"_s, u" "_s, u"00000077"_s, numero, serie));
+
+    TNfsaidc valida = cabecalho(u"00000006"_s, u"01"_s);
+    valida.Codpedido = u"00000077"_s;
+    ASSERT_TRUE(dao.FInsere(valida));
+    EXPECT_TRUE(dao.existeNota(u"01"_s, u"00000077"_s, u"51"_s, notaSerie));
+    EXPECT_EQ(notaSerie, u"00000006, Série: "_s + serie);
+    EXPECT_FALSE(dao.existeNota(u"02"_s, u"00000077"_s, u"51"_s, notaSerie));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TNfsaidcDaoTest, RemessaLivreENotaDeSaldoCredor)
+{
+    const TNfsaidcDao dao(conexao());
+    EXPECT_TRUE(dao.NotaRemessaDisponivel(u"01"_s, u"00000001"_s, u"00000010"_s, u"1"_s));
+    EXPECT_FALSE(dao.RetornaNumNotaSaldoCredor(u"01"_s, u"00000020"_s, u"00000001"_s, u"01"_s));
+
+    // Even cancelled, an invoice that refers to the remittance keeps it taken.
+    TNfsaidc entrega = cabecalho(u"00000011"_s, u"01"_s);
+    entrega.NumNotaRemessaProduto = u"00000010"_s;
+    entrega.Cancelado = u"S"_s;
+    ASSERT_TRUE(dao.FInsere(entrega));
+    // The remittance's series is kept in the stored form of the invoice series.
+    banco.Executa(u"UPDATE NFSAIDC SET SERIENFREMESSAPRODUTO = SERIE"_s);
+    const QString serieGravada = consulta(u"SELECT SERIENFREMESSAPRODUTO FROM NFSAIDC"_s).value(0);
+    EXPECT_FALSE(dao.NotaRemessaDisponivel(u"01"_s, u"00000001"_s, u"00000010"_s, u"1"_s));
+    EXPECT_TRUE(dao.NotaRemessaDisponivel(u"01"_s, u"00000002"_s, u"00000010"_s, u"1"_s));
+
+    TNfsaidc saldo = cabecalho(u"00000020"_s, u"01"_s);
+    saldo.TipoSaldoCredor = 1;
+    ASSERT_TRUE(dao.FInsere(saldo));
+    const QString serie = consulta(u"SELECT SERIE FROM NFSAIDC WHERE NUMNF = '00000020'"_s).value(0);
+    EXPECT_TRUE(dao.RetornaNumNotaSaldoCredor(u"01"_s, u"00000020"_s, u"00000001"_s, serie));
+    EXPECT_FALSE(dao.RetornaNumNotaSaldoCredor(u"01"_s, u"00000011"_s, u"00000001"_s, serie));
+    EXPECT_FALSE(dao.RetornaNumNotaSaldoCredor(u"01"_s, u"00000020"_s, u"00000009"_s, serie));
+    EXPECT_FALSE(serieGravada.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TNfsaidcDaoTest, OrigemQueJaEDevolucao)
+{
+    banco.Executa({u"INSERT INTO CDOPERC (CODOPER, DESCRICAO, DEVVENDA, DEVCMP)"
+                   " VALUES ('100', 'DEVOLUCAO DE VENDA', 'S', 'N')"_s,
+                   u"INSERT INTO CDOPERC (CODOPER, DESCRICAO, DEVVENDA, DEVCMP)"
+                   " VALUES ('200', 'DEVOLUCAO DE COMPRA', 'N', 'S')"_s});
+    const TNfsaidcDao dao(conexao());
+    TNfsaidc venda = cabecalho(u"00000030"_s, u"01"_s);
+    venda.Codoper = u"100"_s;
+    venda.Cancelado = u"N"_s;
+    ASSERT_TRUE(dao.FInsere(venda));
+    TNfsaidc compra = cabecalho(u"00000031"_s, u"01"_s);
+    compra.Codoper = u"200"_s;
+    ASSERT_TRUE(dao.FInsere(compra));
+
+    // Ten characters: only the last eight are the number.
+    EXPECT_TRUE(dao.DocumentoOrigemDevolucao(u"00000001"_s, u"01"_s, u"NF00000030"_s, u"01"_s));
+    EXPECT_FALSE(dao.DocumentoOrigemDevolucaoCompra(u"00000001"_s, u"01"_s, u"00000030"_s, u"01"_s));
+    EXPECT_FALSE(dao.DocumentoOrigemDevolucao(u"00000002"_s, u"01"_s, u"00000030"_s, u"01"_s));
+    // No cancellation flag at all is not "not cancelled".
+    banco.Executa(u"UPDATE NFSAIDC SET CANCELADO = NULL WHERE NUMNF = '00000031'"_s);
+    EXPECT_FALSE(dao.DocumentoOrigemDevolucaoCompra(u"00000001"_s, u"01"_s, u"00000031"_s, u"01"_s));
+    banco.Executa(u"UPDATE NFSAIDC SET CANCELADO = 'N' WHERE NUMNF = '00000031'"_s);
+    EXPECT_TRUE(dao.DocumentoOrigemDevolucaoCompra(u"00000001"_s, u"01"_s, u"00000031"_s, u"01"_s));
+    EXPECT_FALSE(dao.DocumentoOrigemDevolucao(u"00000001"_s, u"01"_s, u"00000031"_s, u"01"_s));
+}
+
+} // namespace

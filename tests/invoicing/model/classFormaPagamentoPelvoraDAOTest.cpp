@@ -1,6 +1,8 @@
 #include "invoicing/model/classFormaPagamentoPelvoraDAO.h"
+#include "invoicing/model/UCoeficienteUtil.h"
 
 #include "core/session/USessao.h"
+#include "platform/EBase.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/PrintTo.h"
 
@@ -204,6 +206,30 @@ TEST_F(TFormaPagamentoPelvoraDAOTest, LimpezaGuardaTrocoCreditosEPlano)
     EXPECT_EQ(fp.Financiamento.Tac + fp.Financiamento.TacLoja, 0.0);
     EXPECT_EQ(fp.Financiamento.CodPlano, u"P1"_s);
     EXPECT_FALSE(fp.HouveAprovCredito);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TCoeficienteUtilTest, NomesEPosicoes)
+{
+    const QStringList nomes = TCoeficienteUtil::getCoeficientes();
+    ASSERT_EQ(nomes.size(), 34);
+    EXPECT_EQ(nomes.mid(0, 5), (QStringList{u"MENOS15"_s, u"MENOS10"_s, u"MENOS05"_s, u"00"_s,
+                                            u"MAIS05"_s}));
+    EXPECT_EQ(TCoeficienteUtil::getCoeficienteNome(33), u"MAIS150"_s);
+    EXPECT_EQ(TCoeficienteUtil::getCoeficienteIndice(u"00"_s), 3);
+    EXPECT_EQ(TCoeficienteUtil::getCoeficienteIndice(u"MAIS100"_s), 23);
+    EXPECT_EQ(TCoeficienteUtil::getCoeficienteIndice(u"MAIS5"_s), -1);
+    for (int fora : {-1, 34}) {
+        try {
+            TCoeficienteUtil::getCoeficienteNome(fora);
+            ADD_FAILURE() << fora;
+        } catch (const EBase &e) {
+            EXPECT_EQ(e.Message(), u"Índice da lista fora dos limites (%1)."_s.arg(fora));
+        }
+    }
 }
 
 } // namespace
