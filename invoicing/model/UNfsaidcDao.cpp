@@ -506,9 +506,7 @@ bool TNfsaidcDao::RetornaNumeroSerieDaNota(const QString &pCodEmpresa, const QSt
         pSerie = qry.FieldByName(u"SERIE"_s).AsString();
         return true;
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(u"Houve um erro ao retornar o número da nota.\r"_s + mensagemDe(e)
-                                 + u'\r' + funcoes::NomeClasseErro(e),
-                             e);
+        relancaComMotivo(u"Houve um erro ao retornar o número da nota."_s, e);
     }
 }
 
