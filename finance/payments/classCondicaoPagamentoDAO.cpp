@@ -917,14 +917,17 @@ void TCondicaoPagamentoDAO::PGravaLog(const QString &Tabela, const QString &Chav
 bool TCondicaoPagamentoDAO::FExisteParcPedC(const QString &CodEmpresa, const QString &TipoPedido,
                                             const QString &CodPedido)
 {
-    TQueryBdeDbExpress qry(MConexao);
-    qry.SQL(u"SELECT FIRST 1 1 FROM PARCPEDC WHERE CODEMPRESA = :CODEMPRESA AND "
-            "TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO"_s);
+    TQueryBdeDbExpress &qry =
+        preparada("parcpedcexiste", u"SELECT FIRST 1 1 FROM PARCPEDC WHERE CODEMPRESA = "
+                                    ":CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND "
+                                    "CODPEDIDO = :CODPEDIDO"_s);
     qry.ParamByName(u"CODEMPRESA"_s).AsString(CodEmpresa);
     qry.ParamByName(u"TIPOPEDIDO"_s).AsString(TipoPedido);
     qry.ParamByName(u"CODPEDIDO"_s).AsString(CodPedido);
     qry.Open();
-    return !qry.Eof();
+    const bool existe = !qry.Eof();
+    qry.Close();
+    return existe;
 }
 
 void TCondicaoPagamentoDAO::PGravaParcPedC(const QString &CodEmpresa, const QString &TipoPedido,
@@ -942,9 +945,11 @@ void TCondicaoPagamentoDAO::PGravaParcPedC(const QString &CodEmpresa, const QStr
     QStringList marcadores;
     for (const QString &c : std::as_const(colunas))
         marcadores << u':' + c;
-    TQueryBdeDbExpress qry(MConexao);
-    qry.SQL(u"INSERT INTO PARCPEDC (%1) VALUES (%2)"_s.arg(colunas.join(u", "_s),
-                                                           marcadores.join(u", "_s)));
+    // One statement per number of instalments, kept for the transaction's next orders.
+    TQueryBdeDbExpress &qry =
+        preparada("parcpedc" + QByteArray::number(total),
+                  u"INSERT INTO PARCPEDC (%1) VALUES (%2)"_s.arg(colunas.join(u", "_s),
+                                                                 marcadores.join(u", "_s)));
     qry.ParamByName(u"CODEMPRESA"_s).AsString(CodEmpresa);
     qry.ParamByName(u"TIPOPEDIDO"_s).AsString(TipoPedido);
     qry.ParamByName(u"CODPEDIDO"_s).AsString(CodPedido);
