@@ -7,6 +7,7 @@
 #include "core/util/UClassFuncoes.Texto.h"
 #include "parameters/company/UParametrosBO.h"
 #include "sales/UVenda.h"
+#include "sales/UVendaNF.h"
 
 #include <cmath>
 
@@ -201,6 +202,33 @@ TDescontoGrupoBO::VerificaDesconto(const TColProdutoSimplificado &pProdutos) con
         return std::nullopt;
     TColProdutoSimplificado acima;
     for (const TProdutoSimplificado &produto : pProdutos) {
+        const double permitido = descontoPermitido(produto);
+        if (permitido != 0 && permitido < produto.Desconto)
+            acima.PAdiciona(produto);
+    }
+    if (acima.isEmpty())
+        return std::nullopt;
+    return acima;
+}
+
+std::optional<TColProdutoSimplificado>
+TDescontoGrupoBO::VerificaDesconto(const TColVendaNF &pVendas) const
+{
+    TColProdutoSimplificado produtos;
+    for (qsizetype i = 0; i < pVendas.Count(); ++i) {
+        const std::shared_ptr<TColItens> &itens = pVendas.Retorna(i)->Itens();
+        if (!itens)
+            continue;
+        for (const std::shared_ptr<TItem> &item : itens->Lista())
+            produtos.PAdiciona(TProdutoSimplificado(*item));
+    }
+    const double descontoCabecalho =
+        produtos.retornaTotalVenda() - pVendas.TotalGeral(TTipoNF::nfeConjugada);
+    if (descontoCabecalho <= 0)
+        return std::nullopt;
+    RateiaDescontoCabecalho(produtos, descontoCabecalho);
+    TColProdutoSimplificado acima;
+    for (const TProdutoSimplificado &produto : produtos) {
         const double permitido = descontoPermitido(produto);
         if (permitido != 0 && permitido < produto.Desconto)
             acima.PAdiciona(produto);

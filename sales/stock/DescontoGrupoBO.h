@@ -10,6 +10,7 @@
 #include <optional>
 
 class TColItens;
+class TColVendaNF;
 class TFbConexao;
 
 class TGrupoProdutoBO
@@ -57,6 +58,9 @@ public:
                                                                double pDescontoCabecalho) const;
     std::optional<TColProdutoSimplificado>
     VerificaDesconto(const TColProdutoSimplificado &pProdutos) const;
+    /// The items of every invoice over the limit, once what the invoices' total falls short of
+    /// the items' sale value is spread over them as a header discount; none when it does not.
+    std::optional<TColProdutoSimplificado> VerificaDesconto(const TColVendaNF &pVendas) const;
 
     /// Spreads the header discount by the products' share of the sale, the percentage cut to
     /// two places; what is left goes to the product of the largest discount (the first on

@@ -6,6 +6,7 @@
 #include "platform/PastaAplicacao.h"
 #include "platform/db/FbConexao.h"
 #include "sales/UVenda.h"
+#include "sales/UVendaNF.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/PrintTo.h"
 
@@ -125,6 +126,45 @@ TEST_F(TDescontoGrupoBODoBancoTest, ItensAcimaDoMaximoDoGrupo)
     defineParametro(0);
     EXPECT_FALSE(bo.VerificaDesconto(*venda.Itens(), 1));
     EXPECT_FALSE(bo.VerificaDesconto(produtos));
+}
+
+TEST_F(TDescontoGrupoBODoBancoTest, NotasDoFaturamento)
+{
+    // Two invoices of 100 in items each; the second is a service one, counted by its own total.
+    const TDescontoGrupoBO bo(TConexao::get().getConn());
+    TVendaNF produto, servico;
+    servico.TipoNF = TTipoNF::nfeServico;
+    produto.Itens()->Adicionar(item(u"000001"_s, 50, 2, 0)); // allows 10
+    servico.Itens()->Adicionar(item(u"000002"_s, 50, 2, 0)); // no maximum
+    TColVendaNF notas;
+    notas.Adiciona(&produto);
+    notas.Adiciona(&servico);
+
+    struct Caso
+    {
+        double totalNFe, totalNFSe;
+        bool acima;
+    };
+    // What the totals fall short of 200 is spread half and half.
+    for (const Caso &caso : {Caso{100, 100, false}, // no discount
+                             Caso{110, 100, false}, // a surcharge
+                             Caso{90, 90, false},   // 10 of 10 allowed
+                             Caso{85, 90, true}}) { // 12.5
+        SCOPED_TRACE(caso.totalNFe);
+        produto.TotalNFe = caso.totalNFe;
+        servico.TotalNFSe = caso.totalNFSe;
+        const auto acima = bo.VerificaDesconto(notas);
+        ASSERT_EQ(acima.has_value(), caso.acima);
+        if (acima) {
+            ASSERT_EQ(acima->size(), 1);
+            EXPECT_EQ(acima->at(0).CodProd, u"000001"_s);
+            EXPECT_NEAR(acima->at(0).Desconto, 12.5, 1e-9);
+        }
+    }
+
+    defineParametro(0);
+    EXPECT_FALSE(bo.VerificaDesconto(notas));
+    EXPECT_FALSE(bo.VerificaDesconto(TColVendaNF()));
 }
 
 } // namespace
