@@ -6,6 +6,7 @@
 #include "core/data/TFuncoesBD.h"
 #include "core/data/Util.Conexao.h"
 #include "core/funcoes/funcoes.Catalogo.h"
+#include "core/funcoes/funcoes.Texto.h"
 #include "core/log/ULogBO.h"
 #include "core/session/USessao.h"
 #include "core/util/Util.FormatoNumero.h"
@@ -33,14 +34,6 @@ template <class F> auto comMensagemCredito(const QString &pMensagem, F pTrabalho
     } catch (const std::exception &e) {
         relancaCreditoController(pMensagem, e);
     }
-}
-
-bool algumBrancoCredito(std::initializer_list<QString> pTextos)
-{
-    for (const QString &t : pTextos)
-        if (t.trimmed().isEmpty())
-            return true;
-    return false;
 }
 
 TFbConexao &conexaoCredito()
@@ -127,7 +120,7 @@ bool TCreditoFornecedorController::geraCreditoComNotaFiscal(const QString &pNumN
                                                             const QString &pFormulario,
                                                             double pValor)
 {
-    if (algumBrancoCredito({pNumNf, pSerie, pCliente}) || pValor == 0.0)
+    if (funcoes::AlgumVazio({pNumNf, pSerie, pCliente}) || pValor == 0.0)
         return false;
     return comMensagemCredito(u"Houve um erro ao gerar o crédito a partir da nota fiscal."_s, [&] {
         TSessao &sessao = TSessao::get();
@@ -312,7 +305,7 @@ std::optional<TCreditoFornecedor> TCreditoFornecedorController::verificaCreditoE
     const QString &pCodemp, const QString &pCodForn, const QString &pDocto,
     const QString &pTipDoc, const QString &pTipoReg)
 {
-    if (algumBrancoCredito({pCodemp, pCodForn, pDocto, pTipDoc, pTipoReg}))
+    if (funcoes::AlgumVazio({pCodemp, pCodForn, pDocto, pTipDoc, pTipoReg}))
         return std::nullopt;
     return comMensagemCredito(QString(), [&] {
         return TCreditoFornecedorDao(conexaoCredito())
@@ -332,7 +325,7 @@ bool TCreditoFornecedorController::verificaPedidoExistente(const QString &pCodEm
                                                            const QString &pCodPedido,
                                                            const QString &pCodFornece)
 {
-    if (algumBrancoCredito({pCodEmpresa, pTipoPedido, pCodPedido, pCodFornece}))
+    if (funcoes::AlgumVazio({pCodEmpresa, pTipoPedido, pCodPedido, pCodFornece}))
         return false;
     return comMensagemCredito(QString(), [&] {
         return TPedidocDaoImpl(conexaoCredito())
@@ -345,7 +338,7 @@ int TCreditoFornecedorController::notaAproveitouCredito(const QString &pCodEmpre
                                                         const QString &pCodPedido,
                                                         const QString &pCodCliente)
 {
-    if (algumBrancoCredito({pCodEmpresa, pTipoPedido, pCodPedido, pCodCliente}))
+    if (funcoes::AlgumVazio({pCodEmpresa, pTipoPedido, pCodPedido, pCodCliente}))
         return 0;
     return comMensagemCredito(
         u"Houve um erro ao verificar se a nota fiscal aproveitou crédito."_s, [&] {
@@ -361,7 +354,7 @@ bool TCreditoFornecedorController::excluiCreditoDaNota(TFbConexao &pConexao,
                                                        const QString &pCodPedido,
                                                        const QString &pCodCliente)
 {
-    if (algumBrancoCredito({pCodEmpresa, pTipoPedido, pCodPedido}))
+    if (funcoes::AlgumVazio({pCodEmpresa, pTipoPedido, pCodPedido}))
         return false;
     return comMensagemCredito(u"Houve um erro ao excluir o crédito da nota fiscal."_s, [&] {
         QString texto =

@@ -46,16 +46,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// Runs pAcao; a failure raises pTexto, CR and its reason, keeping the database's codes.
-template <class TAcao> auto comFalhaProdutoBO(const QString &pTexto, TAcao pAcao)
-{
-    try {
-        return pAcao();
-    } catch (const std::exception &e) {
-        lancaMantendoCodigos(pTexto + u'\r' + mensagemDe(e), e);
-    }
-}
-
 /// The same, with the reason and the failure's class.
 template <class TAcao> auto comClasseProdutoBO(TAcao pAcao)
 {
@@ -101,7 +91,7 @@ std::optional<TProduto> TProdutoBO::RetornaProduto(const QString &pCodProd,
 {
     if (pCodProd.trimmed().isEmpty())
         return std::nullopt;
-    return comFalhaProdutoBO(u"Falha ao buscar produto."_s, [&]() -> std::optional<TProduto> {
+    return comPrefixoDeErro(u"Falha ao buscar produto.\r"_s, [&]() -> std::optional<TProduto> {
         TParametrosBO parametros(conexao());
         const TParapesq pesquisa = parametros.ParaPesq();
         const QString regra = parametros.ParaCad().Codempresaprod;
@@ -144,7 +134,7 @@ std::optional<TProduto> TProdutoBO::BuscaProduto(const QString &pCodigo, bool pB
 {
     if (pCodigo.trimmed().isEmpty())
         return std::nullopt;
-    return comFalhaProdutoBO(u"Falha ao buscar produto."_s, [&]() -> std::optional<TProduto> {
+    return comPrefixoDeErro(u"Falha ao buscar produto.\r"_s, [&]() -> std::optional<TProduto> {
         if (pBuscaPorCodProd) {
             std::optional<TProduto> produto = TProdutoDaoImpl(conexao()).FRetorna(
                 pCodigo, TSessao::get().Filial().Codempresa, pBuscaDetalhe, true);
@@ -180,13 +170,13 @@ std::optional<TProduto> TProdutoBO::BuscaProdutoShotColor(const QString &pCodSho
 
 std::optional<TProdgrade> TProdutoBO::BuscaGradeReferencia(const QString &pRefPesquisa) const
 {
-    return comFalhaProdutoBO(u"Falha ao buscar grade pela referência."_s,
-                             [&] { return TProdgradeDaoImpl(conexao()).FRetorna(pRefPesquisa); });
+    return comPrefixoDeErro(u"Falha ao buscar grade pela referência.\r"_s,
+                            [&] { return TProdgradeDaoImpl(conexao()).FRetorna(pRefPesquisa); });
 }
 
 QString TProdutoBO::RetornaReferenciaAtual(const QString &pReferencia) const
 {
-    return comFalhaProdutoBO(u"Falha ao buscar referência atual do produto."_s, [&] {
+    return comPrefixoDeErro(u"Falha ao buscar referência atual do produto.\r"_s, [&] {
         TRelacionarefantDao dao(conexao());
         const std::optional<TRelacionarefant> relacao = dao.FRetorna(pReferencia);
         return relacao ? relacao->Referenciaatual.trimmed() : QString();
@@ -243,7 +233,7 @@ QString TProdutoBO::RetornaProxCodProdLivre() const
 
 bool TProdutoBO::ProdutoFracionado(const QString &pCodProd, double pQtdInformada) const
 {
-    return comFalhaProdutoBO(u"Falha ao verificar produto fracioando."_s, [&] {
+    return comPrefixoDeErro(u"Falha ao verificar produto fracioando.\r"_s, [&] {
         const std::optional<TProduto> produto = BuscaProduto(pCodProd, true, false);
         if (!produto)
             throw EBase(u"Produto %1 não encontrado."_s.arg(pCodProd));
@@ -261,7 +251,7 @@ bool TProdutoBO::ProdutoFracionado(const QString &pCodProd, double pQtdInformada
 
 bool TProdutoBO::ProdutoFracionado(const QString &pCodProd) const
 {
-    return comFalhaProdutoBO(u"Falha ao verificar produto fracioando."_s, [&] {
+    return comPrefixoDeErro(u"Falha ao verificar produto fracioando.\r"_s, [&] {
         const std::optional<TProduto> produto = BuscaProduto(pCodProd, true, false);
         if (!produto)
             throw EBase(u"Produto %1 não encontrado."_s.arg(pCodProd));
@@ -281,7 +271,7 @@ bool TProdutoBO::ValidaMultiplasUnidades(const TProduto &pProduto, double pQtdPr
 
 bool TProdutoBO::GradeAtiva(const QString &pCodProd, const QString &pCodGrade) const
 {
-    return comFalhaProdutoBO(u"Falha ao verificar se grade está ativa."_s, [&] {
+    return comPrefixoDeErro(u"Falha ao verificar se grade está ativa.\r"_s, [&] {
         const std::optional<TProdgrade> grade =
             TProdgradeDaoImpl(conexao()).FRetorna(pCodProd, pCodGrade);
         return grade && grade->Ativa == u"S"_s;
@@ -305,8 +295,8 @@ TipoEstoque TProdutoBO::RetornaTipoEstoque(const QString &pCodProd) const
 
 bool TProdutoBO::ProdutoKit(const QString &pCodprod) const
 {
-    return comFalhaProdutoBO(u"Falha ao verificar se produto é Kit."_s,
-                             [&] { return TKitcabDao(conexao()).FRetorna(pCodprod).has_value(); });
+    return comPrefixoDeErro(u"Falha ao verificar se produto é Kit.\r"_s,
+                            [&] { return TKitcabDao(conexao()).FRetorna(pCodprod).has_value(); });
 }
 
 bool TProdutoBO::VerificaSeProduto_e_ProdutoBaixarFilhoOuPai(const QString &pCodProd,
@@ -426,7 +416,7 @@ bool TProdutoBO::GravaProdgrade(const TProdgrade &pProdgrade) const
 
 bool TProdutoBO::ApagaEstoque(const QString &pCodProd) const
 {
-    return comFalhaProdutoBO(u"Falha ao apagar o estoque do produto."_s, [&] {
+    return comPrefixoDeErro(u"Falha ao apagar o estoque do produto.\r"_s, [&] {
         return emTransacao(conexao(), [&] {
             return TProdgradeDaoImpl(conexao()).DeletaGeral(pCodProd) &&
                    TCompprodDaoImpl(conexao()).DeletaGeral(pCodProd);
@@ -476,19 +466,19 @@ std::optional<TColCadSubDivProd> TProdutoBO::RetornaClonagemCadSubDiv(const QStr
 
 bool TProdutoBO::GravaProduto(const TProduto &pProduto) const
 {
-    return comFalhaProdutoBO(u"Falha ao gravar dados do produto."_s,
-                             [&] { return TProdutoDaoImpl(conexao()).FInsere(pProduto); });
+    return comPrefixoDeErro(u"Falha ao gravar dados do produto.\r"_s,
+                            [&] { return TProdutoDaoImpl(conexao()).FInsere(pProduto); });
 }
 
 bool TProdutoBO::AtualizaProduto(const TProduto &pProduto) const
 {
-    return comFalhaProdutoBO(u"Falha ao atualizar dados do produto."_s,
-                             [&] { return TProdutoDaoImpl(conexao()).FUpdate(pProduto); });
+    return comPrefixoDeErro(u"Falha ao atualizar dados do produto.\r"_s,
+                            [&] { return TProdutoDaoImpl(conexao()).FUpdate(pProduto); });
 }
 
 bool TProdutoBO::AtualizaEstatisticaProduto(const TProduto &pProduto) const
 {
-    return comFalhaProdutoBO(u"Falha ao atualizar estatistica do produto."_s, [&] {
+    return comPrefixoDeErro(u"Falha ao atualizar estatistica do produto.\r"_s, [&] {
         return TProdutoDaoImpl(conexao()).UpdateEstatisticaProduto(pProduto);
     });
 }
@@ -497,7 +487,7 @@ bool TProdutoBO::AtualizaFornecedorPrincipal(const TProduto &pProduto,
                                              const QString &pCodFornec) const
 {
     // The product and its supplier references change together or not at all.
-    return comFalhaProdutoBO(u"Falha ao atualizar dados do produto."_s, [&] {
+    return comPrefixoDeErro(u"Falha ao atualizar dados do produto.\r"_s, [&] {
         return emTransacao(conexao(), [&] {
             return TProdutoDaoImpl(conexao()).FUpdateFornecedorPrincipal(pProduto, pCodFornec);
         });
@@ -506,35 +496,33 @@ bool TProdutoBO::AtualizaFornecedorPrincipal(const TProduto &pProduto,
 
 bool TProdutoBO::AtualizaPrecosVendaLucro(const TProduto &pProduto) const
 {
-    return comFalhaProdutoBO(u"Falha ao atualizar dados do produto."_s, [&] {
+    return comPrefixoDeErro(u"Falha ao atualizar dados do produto.\r"_s, [&] {
         return TProdutoDaoImpl(conexao()).UpdatePrecoVendaLucro(pProduto);
     });
 }
 
 bool TProdutoBO::GravaProdutoDetalhe(const TProdutodetalhe &pProdutoDetalhe) const
 {
-    return comFalhaProdutoBO(u"Falha ao gravar detalhes do produto."_s, [&] {
-        return TProdutodetalheDao(conexao()).FInsere(pProdutoDetalhe);
-    });
+    return comPrefixoDeErro(u"Falha ao gravar detalhes do produto.\r"_s,
+                            [&] { return TProdutodetalheDao(conexao()).FInsere(pProdutoDetalhe); });
 }
 
 bool TProdutoBO::AtualizaProdutoDetalhe(const TProdutodetalhe &pProdutoDetalhe) const
 {
-    return comFalhaProdutoBO(u"Falha ao atualizar detalhes do produto."_s, [&] {
-        return TProdutodetalheDao(conexao()).FUpdate(pProdutoDetalhe);
-    });
+    return comPrefixoDeErro(u"Falha ao atualizar detalhes do produto.\r"_s,
+                            [&] { return TProdutodetalheDao(conexao()).FUpdate(pProdutoDetalhe); });
 }
 
 bool TProdutoBO::GravaPrecoFilial(const TPrecofilial &pPrecoFilial) const
 {
-    return comFalhaProdutoBO(u"Falha ao gravar preço por filial."_s,
-                             [&] { return TPrecofilialDaoImpl(conexao()).FInsere(pPrecoFilial); });
+    return comPrefixoDeErro(u"Falha ao gravar preço por filial.\r"_s,
+                            [&] { return TPrecofilialDaoImpl(conexao()).FInsere(pPrecoFilial); });
 }
 
 bool TProdutoBO::AtualizaPrecoFilial(const TPrecofilial &pPrecoFilial) const
 {
-    return comFalhaProdutoBO(u"Falha ao atualizar detalhes do produto."_s,
-                             [&] { return TPrecofilialDaoImpl(conexao()).FUpdate(pPrecoFilial); });
+    return comPrefixoDeErro(u"Falha ao atualizar detalhes do produto.\r"_s,
+                            [&] { return TPrecofilialDaoImpl(conexao()).FUpdate(pPrecoFilial); });
 }
 
 bool TProdutoBO::GravaCSOSN_PROD(const QString &pCodProd, const QString &pCodCsosn) const

@@ -5,6 +5,7 @@
 #include "core/funcoes/funcoes.Estado.h"
 #include "core/funcoes/funcoes.Interno.h"
 #include "core/funcoes/funcoes.Texto.h"
+#include "core/ui/CampoData.h"
 #include "platform/EBase.h"
 
 #include <QLocale>
@@ -14,8 +15,6 @@ using namespace Qt::StringLiterals;
 namespace funcoes {
 
 namespace {
-
-const QString g_dataVaziaCaixa = u"  /  /    "_s;
 
 struct TMovimentoCaixa
 {
@@ -111,7 +110,8 @@ void LancaMovimentoCaixaTurno(const QString &CodEmpresa, const QString &DataMovi
                               const QString &CodEmpresaDespesa, const QString &Simulado,
                               const QString &CentroCusto, const QString &CodTurno)
 {
-    const QString data = DataMovimento == g_dataVaziaCaixa ? DataMovimentoAtual : DataMovimento;
+    const QString data =
+        DataMovimento == QString::fromUtf16(DataVazia) ? DataMovimentoAtual : DataMovimento;
     exigeSaldo(Saldos, CodEmpresa,
                u"Saldo desta empresa não foi inicializado!\rO movimento de caixa não será realizado!"_s);
     // Not DataPosteriorSaldoInicial: it reads the current branch's SALDOINICIAL row, not CodEmpresa's.

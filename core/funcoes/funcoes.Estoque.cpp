@@ -8,6 +8,7 @@
 #include "core/funcoes/funcoes.EstadoSalvo.h"
 #include "core/funcoes/funcoes.Interno.h"
 #include "core/log/Util.LogArquivo.h"
+#include "core/ui/CampoData.h"
 #include "core/ui/uMessageUtil.h"
 #include "platform/CodePage1252.h"
 #include "platform/EBase.h"
@@ -31,7 +32,6 @@ std::function<void(int)> EsperaDeadlock = [](int pMilissegundos) {
 
 namespace {
 
-const QString g_dataVaziaEstoque = u"  /  /    "_s;
 const QString g_tracos = QString(44, u'-');
 
 void debug(const QString &pTexto)
@@ -169,7 +169,7 @@ bool ReprocessaMvGeral(TStoredProcBdeDbExpress &Proc, const QString &CodEmpresa,
                        const QString &TipoMov, const QString &Documento, int Sequencia,
                        const QString &Operacao)
 {
-    const bool comData = !DtMovimento.isEmpty() && DtMovimento != g_dataVaziaEstoque;
+    const bool comData = !DtMovimento.isEmpty() && DtMovimento != QString::fromUtf16(DataVazia);
     const QDate data = QDate::fromString(DtMovimento.trimmed(), FormatoDataCurta);
     if (comData && !data.isValid()) {
         TMessageUtil::Alerta(

@@ -243,4 +243,12 @@ QString InverteDiaMes(const QString &Texto)
     return Texto.mid(3, 2) + u'/' + Texto.left(2) + u'/' + Texto.mid(6, 4) + Texto.mid(10);
 }
 
+bool AlgumVazio(std::initializer_list<QString> Textos)
+{
+    for (const QString &t : Textos)
+        if (t.trimmed().isEmpty())
+            return true;
+    return false;
+}
+
 } // namespace funcoes

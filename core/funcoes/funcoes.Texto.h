@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
+
 namespace funcoes {
 
 /// Trimmed, cut to its last `Tamanho` characters (whole for 0 or less), zeros in front.
@@ -26,6 +28,8 @@ QString CopiaDireita2(const QString &Texto, int Quantidade);
 bool ContemTexto(const QString &Procurado, const QString &Texto);
 /// Converts to a 32-bit integer by the platform's integer syntax.
 bool EhInteiro(const QString &Texto);
+/// Whether any of the texts is empty or only blanks (a key with a part missing).
+bool AlgumVazio(std::initializer_list<QString> Textos);
 /// Replaces every occurrence, the last one first and only that one in the same-width form
 /// (a shorter `Novo` filled with blanks, a longer one overwriting what follows). An empty
 /// `Velho` changes nothing; a `Novo` containing `Velho` (which could never end) raises.

@@ -5,6 +5,7 @@
 #include "core/data/Util.Conexao.h"
 #include "core/session/USessao.h"
 #include "core/util/UClassFuncoes.Arredondamento.h"
+#include "core/util/UClassFuncoes.Texto.h"
 #include "finance/payments/classFormaPagamentoPelvora.h"
 #include "parameters/company/UParametrosBO.h"
 #include "platform/EBase.h"
@@ -573,17 +574,7 @@ void TCondicaoPagamentoDAO::PNumeraDocumentoParcela(const TCondicaoPagamento &ob
 
 QString TCondicaoPagamentoDAO::FLetraParcela(int Numero)
 {
-    if (Numero < 1)
-        return {};
-    QString letras(QChar(u'A' + (Numero - 1) % 26));
-    int q = (Numero - 1) / 26;
-    while (q != 0) {
-        // Past "Z" the next place counts from "A" again; a remainder of 0 stands for "Z".
-        const int resto = q % 26 == 0 ? 26 : q % 26;
-        letras.prepend(QChar(u'A' - 1 + resto));
-        q = (q - resto) / 26;
-    }
-    return letras;
+    return UClassFuncoes::TFuncoes::Base26(Numero);
 }
 
 double TCondicaoPagamentoDAO::FArredonda(int Casas, double Valor)

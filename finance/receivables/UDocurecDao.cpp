@@ -594,14 +594,18 @@ QString numeroCurto(double pValor)
 
 } // namespace
 
-QString TDocurecDao::ConsultaDoctoOrigem(const QString &pCodDocOrigem) const
+namespace {
+
+/// The origin invoice of a sale (type, series and number) with receivables on its day; the
+/// customer must match too unless the exchange is being deleted.
+QString notaDeOrigemDocurec(TFbConexao &pConexao, const QString &pCodPedido, bool pMesmoCliente)
 {
-    TQueryBdeDbExpress qry(vConexao);
+    TQueryBdeDbExpress qry(pConexao);
     qry.SQL(u"SELECT FIRST 1 N.TIPOPEDIDO, N.SERIE, N.NUMNF FROM NFSAIDC N WHERE "
             "N.CODPEDIDO = :CODPEDIDO AND EXISTS (SELECT 1 FROM DOCUREC D WHERE "
-            "D.CODEMPRESA = N.CODEMPRESA AND D.DT_EMISSAO = N.DT_EMISSAO AND "
-            "D.CODCLIENTE = N.CODCLIENTE)"_s);
-    qry.ParamByName(u"CODPEDIDO"_s).AsString(pCodDocOrigem);
+            "D.CODEMPRESA = N.CODEMPRESA AND D.DT_EMISSAO = N.DT_EMISSAO"_s
+            + (pMesmoCliente ? u" AND D.CODCLIENTE = N.CODCLIENTE)"_s : u")"_s));
+    qry.ParamByName(u"CODPEDIDO"_s).AsString(pCodPedido);
     qry.Open();
     if (qry.Eof())
         return {};
@@ -609,23 +613,18 @@ QString TDocurecDao::ConsultaDoctoOrigem(const QString &pCodDocOrigem) const
            + qry.FieldByName(u"NUMNF"_s).AsString();
 }
 
+} // namespace
+
+QString TDocurecDao::ConsultaDoctoOrigem(const QString &pCodDocOrigem) const
+{
+    return notaDeOrigemDocurec(vConexao, pCodDocOrigem, true);
+}
+
 QString TDocurecDao::numeroOrigem(const TTroca_item &pItem, const QString &pCodEmpresaTroca,
                                   bool pExclusao) const
 {
-    if (pItem.Tipodoctoorigem == u"56"_s) {
-        if (!pExclusao)
-            return ConsultaDoctoOrigem(pItem.Coddoctoorigem);
-        TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u"SELECT FIRST 1 N.TIPOPEDIDO, N.SERIE, N.NUMNF FROM NFSAIDC N WHERE "
-                "N.CODPEDIDO = :CODPEDIDO AND EXISTS (SELECT 1 FROM DOCUREC D WHERE "
-                "D.CODEMPRESA = N.CODEMPRESA AND D.DT_EMISSAO = N.DT_EMISSAO)"_s);
-        qry.ParamByName(u"CODPEDIDO"_s).AsString(pItem.Coddoctoorigem);
-        qry.Open();
-        if (qry.Eof())
-            return {};
-        return qry.FieldByName(u"TIPOPEDIDO"_s).AsString() + qry.FieldByName(u"SERIE"_s).AsString()
-               + qry.FieldByName(u"NUMNF"_s).AsString();
-    }
+    if (pItem.Tipodoctoorigem == u"56"_s)
+        return notaDeOrigemDocurec(vConexao, pItem.Coddoctoorigem, !pExclusao);
     if (pItem.Tipodoctoorigem == u"65"_s)
         return u"OS"_s + pItem.Coddoctoorigem;
     QString id;

@@ -1,6 +1,7 @@
 #include "invoicing/model/UNfsaidiressarcimentostDao.h"
 
 #include "core/data/QueryBdeDbExpress.h"
+#include "core/data/TConstraintDao.h"
 #include "platform/db/EBancoDados.h"
 
 using namespace Qt::StringLiterals;
@@ -33,15 +34,6 @@ TCondicao notaNfsaidiressarcimentost(const QString &pCodempresa, const QString &
         .Valor(u"CODEMPRESA"_s, pCodempresa)
         .Valor(u"NUMNF"_s, pNumnf)
         .Valor(u"SERIE"_s, pSerie);
-}
-
-bool temGatilhoNfsaidiressarcimentost(TFbConexao &pConexao)
-{
-    TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(u"SELECT COUNT(*) FROM RDB$TRIGGERS WHERE "
-            "RDB$TRIGGER_NAME = 'NFSAIDIRESSARCIMENTOST_BI0'"_s);
-    qry.Open();
-    return qry.Fields(0).AsInteger() > 0;
 }
 
 } // namespace
@@ -86,7 +78,9 @@ bool TNfsaidiressarcimentostDao::Insere(TNfsaidiressarcimentost &pItem) const
         + u" RETURNING ID"_s;
     // Where the table has no numbering trigger (a database made from the data dictionary), an
     // item without a number takes the highest plus one, and the next when another took it.
-    const bool numera = pItem.Id == 0 && !temGatilhoNfsaidiressarcimentost(vConexao);
+    const bool numera = pItem.Id == 0
+                        && !TConstraintDao(vConexao).ExisteTrigger(u"NFSAIDIRESSARCIMENTOST_BI0"_s,
+                                                                   u"NFSAIDIRESSARCIMENTOST"_s);
     for (int tentativa = 1;; ++tentativa) {
         try {
             TQueryBdeDbExpress qry(vConexao);

@@ -5,20 +5,13 @@
 #include "core/data/TCondicao.h"
 #include "core/funcoes/funcoes.Catalogo.h"
 #include "core/funcoes/funcoes.Numeros.h"
+#include "core/funcoes/funcoes.Texto.h"
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool algumVazio(std::initializer_list<QString> pTextos)
-{
-    for (const QString &t : pTextos)
-        if (t.trimmed().isEmpty())
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -134,7 +127,7 @@ int TCreditoFornecedorDao::documentoAproveitouCredito(const QString &pCodEmpresa
                                                       const QString &pCodPedido,
                                                       const QString &pCodFornec) const
 {
-    if (algumVazio({pCodEmpresa, pTipoPedido, pCodPedido, pCodFornec}))
+    if (funcoes::AlgumVazio({pCodEmpresa, pTipoPedido, pCodPedido, pCodFornec}))
         return 0;
     try {
         TQueryBdeDbExpress qry(vConexao);

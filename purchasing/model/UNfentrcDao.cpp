@@ -1,9 +1,10 @@
 #include "purchasing/model/UNfentrcDao.h"
 
+#include "catalog/products/UGradeDaoImpl.h"
 #include "core/data/ColecaoDao.h"
 #include "core/data/QueryBdeDbExpress.h"
-#include "catalog/products/UGradeDaoImpl.h"
 #include "core/funcoes/funcoes.Catalogo.h"
+#include "core/funcoes/funcoes.Texto.h"
 #include "invoicing/model/UNfentriDao.h"
 #include "sales/model/UPedidoidevolucaoDao.h"
 #include "stock/lots/ULotesDaoImpl.h"
@@ -177,14 +178,6 @@ TCondicao porChave(const QString &pCodempresa, const QString &pCodfornec,
         .Valor(u"NUMERONF"_s, pNumeronf);
 }
 
-bool algumVazioNfentrcDao(std::initializer_list<QString> pTextos)
-{
-    for (const QString &t : pTextos)
-        if (t.trimmed().isEmpty())
-            return true;
-    return false;
-}
-
 /// Runs a write of the pre-entry marks: whether it changed a row.
 bool executaMarca(TFbConexao &pConexao, const QString &pSql, const TCondicao &pCondicao)
 {
@@ -342,7 +335,7 @@ bool TNfentrcDao::AtualizaFlagExclusaoPISCOFINS(const QString &pCodEmpresa,
                                                 const QString &pCodFornec,
                                                 const QString &pNumeroNf, int pFlag) const
 {
-    if (algumVazioNfentrcDao({pCodEmpresa, pCodFornec, pNumeroNf}))
+    if (funcoes::AlgumVazio({pCodEmpresa, pCodFornec, pNumeroNf}))
         return false;
     try {
         TQueryBdeDbExpress qry(vConexao);
@@ -361,7 +354,7 @@ bool TNfentrcDao::AtualizaFlagExclusaoPISCOFINS(const QString &pCodEmpresa,
 int TNfentrcDao::VerificaNotaComPreEntrada(const QString &pCodEmpresa,
                                            const QString &pChaveAcesso) const
 {
-    if (algumVazioNfentrcDao({pCodEmpresa, pChaveAcesso}))
+    if (funcoes::AlgumVazio({pCodEmpresa, pChaveAcesso}))
         return 0;
     try {
         TQueryBdeDbExpress qry(vConexao);
@@ -379,7 +372,7 @@ int TNfentrcDao::VerificaNotaComPreEntrada(const QString &pCodEmpresa,
 bool TNfentrcDao::VerificaNotaJaImportada(const QString &pCodEmpresa,
                                           const QString &pChaveAcesso) const
 {
-    if (algumVazioNfentrcDao({pCodEmpresa, pChaveAcesso}))
+    if (funcoes::AlgumVazio({pCodEmpresa, pChaveAcesso}))
         return false;
     try {
         TQueryBdeDbExpress qry(vConexao);
@@ -397,7 +390,7 @@ bool TNfentrcDao::VerificaNotaJaImportada(const QString &pCodEmpresa,
 bool TNfentrcDao::VerificaSeJaBaixouPreEntrada(const QString &pCodEmpresa,
                                                const QString &pChaveAcesso) const
 {
-    if (algumVazioNfentrcDao({pCodEmpresa, pChaveAcesso}))
+    if (funcoes::AlgumVazio({pCodEmpresa, pChaveAcesso}))
         return false;
     try {
         TQueryBdeDbExpress qry(vConexao);
@@ -420,7 +413,7 @@ bool TNfentrcDao::VerificaSeJaBaixouPreEntrada(const QString &pCodEmpresa,
 bool TNfentrcDao::AtualizaNotaPreEntrada(const QString &pCodEmpresa, const QString &pCodFornec,
                                          const QString &pNumeroNF, int pOpcao) const
 {
-    if (algumVazioNfentrcDao({pCodEmpresa, pCodFornec, pNumeroNF}))
+    if (funcoes::AlgumVazio({pCodEmpresa, pCodFornec, pNumeroNF}))
         return false;
     return executaMarca(vConexao,
                         u"UPDATE NFENTRC SET PRE_ENTRADA = :OPCAO WHERE CODEMPRESA = :CODEMPRESA "
@@ -432,7 +425,7 @@ bool TNfentrcDao::AtualizaDataEntradaNotaPre(const QString &pCodEmpresa,
                                              const QString &pCodFornec, const QString &pNumeroNf,
                                              const QDateTime &pDataEntrada) const
 {
-    if (algumVazioNfentrcDao({pCodEmpresa, pCodFornec, pNumeroNf}))
+    if (funcoes::AlgumVazio({pCodEmpresa, pCodFornec, pNumeroNf}))
         return false;
     return executaMarca(
         vConexao,

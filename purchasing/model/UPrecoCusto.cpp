@@ -317,9 +317,15 @@ void TPrecoCusto::PAtualizaVariaveisCusto(const TQueryBdeDbExpress &pNFEntrC,
             busca(txtPrecoCusto(pNFEntrI, u"CODPROD"_s), MCodEmpresa, vParafat.CodOperPadrao);
         if (perfil && perfil->Tributacao.Padrao) {
             // the state of the branch that received the invoice
-            const QString estado = primeiroTextoPrecoCusto(
-                MConexao, u"SELECT ESTADO FROM FILIAIS WHERE CODEMPRESA = :CODEMPRESA"_s,
-                {{u"CODEMPRESA"_s, txtPrecoCusto(pNFEntrC, u"CODEMPRESA"_s)}});
+            const QString codEmpresa = txtPrecoCusto(pNFEntrC, u"CODEMPRESA"_s);
+            auto achado = vEstadoFilial.constFind(codEmpresa);
+            if (achado == vEstadoFilial.cend())
+                achado = vEstadoFilial.insert(
+                    codEmpresa,
+                    primeiroTextoPrecoCusto(
+                        MConexao, u"SELECT ESTADO FROM FILIAIS WHERE CODEMPRESA = :CODEMPRESA"_s,
+                        {{u"CODEMPRESA"_s, codEmpresa}}));
+            const QString &estado = achado.value();
             for (const TPerfilimposto_tributacao_uf &uf : perfil->TributacaoUF)
                 if (uf.Uf.trimmed() == estado.trimmed()) {
                     MF_AliqICMProd = uf.Aliqicms;

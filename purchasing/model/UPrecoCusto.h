@@ -133,6 +133,7 @@ private:
     bool vNfentrcTemFreteIncideICMS = false;
     bool vConferenciaOC = false;
     QMap<QString, QString> vEstadoFornecedor; ///< FORNECE.ESTADO by supplier, read once
+    QMap<QString, QString> vEstadoFilial;     ///< FILIAIS.ESTADO by branch, read once
 
     std::unique_ptr<TExpression> FRetornaIdentificador(const QString &pIdentificador,
                                                        std::unique_ptr<TParameterList> pParametros);

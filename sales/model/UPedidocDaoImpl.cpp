@@ -8,6 +8,7 @@
 #include "core/data/StoredProcBdeDbExpress.h"
 #include "core/data/TFuncoesBD.h"
 #include "core/funcoes/funcoes.DatasDigitadas.h"
+#include "core/funcoes/funcoes.Texto.h"
 #include "core/session/USessao.h"
 #include "core/util/UClassFuncoes.Texto.h"
 #include "parameters/company/UCdopercDao.h"
@@ -221,14 +222,6 @@ void ligaChave(TQueryBdeDbExpress &pQry, const QString &pCodempresa, const QStri
     pQry.ParamByName(u"CODEMPRESA"_s).AsString(pCodempresa);
     pQry.ParamByName(u"TIPOPEDIDO"_s).AsString(pTipopedido);
     pQry.ParamByName(u"CODPEDIDO"_s).AsString(pCodpedido);
-}
-
-bool algumVazio(std::initializer_list<QString> pValores)
-{
-    for (const QString &v : pValores)
-        if (v.trimmed().isEmpty())
-            return true;
-    return false;
 }
 
 QString codigoDaFilial(const TPedidoc &pPedido)
@@ -1240,7 +1233,7 @@ bool TPedidocDaoImpl::FAtualizaPedidoBloqueado(const QString &pCodPedido, const 
 bool TPedidocDaoImpl::AtualizaStatusPedido(const QString &pCodEmpresa, const QString &pNumPedido,
                                            int pStatus1, int pStatus2)
 {
-    if (algumVazio({pCodEmpresa, pNumPedido}))
+    if (funcoes::AlgumVazio({pCodEmpresa, pNumPedido}))
         return false;
     try {
         return executaPedidoc(vConexao,
@@ -1342,7 +1335,7 @@ QString TPedidocDaoImpl::RetornaUsuarioPedidoEmUso(const QString &pCodEmpresa,
 bool TPedidocDaoImpl::LimpaRegistroEmUso(const QString &pCodEmpresa, const QString &pTipoPedido,
                                          const QString &pCodPedido, const QString &pUsuario)
 {
-    if (algumVazio({pCodEmpresa, pTipoPedido, pCodPedido, pUsuario}))
+    if (funcoes::AlgumVazio({pCodEmpresa, pTipoPedido, pCodPedido, pUsuario}))
         return false;
     try {
         return executaPedidoc(vConexao,
@@ -1363,7 +1356,7 @@ bool TPedidocDaoImpl::LimpaRegistroEmUso(const QString &pCodEmpresa, const QStri
 bool TPedidocDaoImpl::LimpaRegistroEmUsoOS(const QString &pCodEmpresa, const QString &pUsuario,
                                            int pIdOSCabec)
 {
-    if (algumVazio({pCodEmpresa, pUsuario}) || pIdOSCabec <= 0)
+    if (funcoes::AlgumVazio({pCodEmpresa, pUsuario}) || pIdOSCabec <= 0)
         return false;
     try {
         return executaPedidoc(vConexao,
@@ -1451,7 +1444,7 @@ int TPedidocDaoImpl::ConsultaImpressoes(const QString &pCodempresa, const QStrin
 double TPedidocDaoImpl::RetornaTotalPedido(const QString &pCodEmpresa, const QString &pTipoPedido,
                                            const QString &pCodPedido)
 {
-    if (algumVazio({pCodEmpresa, pTipoPedido, pCodPedido}))
+    if (funcoes::AlgumVazio({pCodEmpresa, pTipoPedido, pCodPedido}))
         return 0.0;
     try {
         TQueryBdeDbExpress qry(vConexao);
@@ -1466,7 +1459,7 @@ double TPedidocDaoImpl::RetornaTotalPedido(const QString &pCodEmpresa, const QSt
 bool TPedidocDaoImpl::AtualizaTotalPedido(const QString &pCodEmpresa, const QString &pTipoPedido,
                                           const QString &pCodPedido, double pTotalPedido)
 {
-    if (algumVazio({pCodEmpresa, pTipoPedido, pCodPedido}))
+    if (funcoes::AlgumVazio({pCodEmpresa, pTipoPedido, pCodPedido}))
         return false;
     try {
         return executaPedidoc(vConexao,
@@ -1487,7 +1480,7 @@ TInformacaoPedido TPedidocDaoImpl::VerificaSePedidoFoiAlterado(const QString &pC
                                                                bool pPreVenda)
 {
     TInformacaoPedido info;
-    if (algumVazio({pCodEmpresa, pTipoPedido, pCodPedido}))
+    if (funcoes::AlgumVazio({pCodEmpresa, pTipoPedido, pCodPedido}))
         return info;
     try {
         TQueryBdeDbExpress qry(vConexao);
@@ -1529,7 +1522,7 @@ bool TPedidocDaoImpl::IsPedidoExcluidoOuCancelado(const QString &pCodEmpresa,
                                                   const QString &pTipoPedido,
                                                   const QString &pCodPedido)
 {
-    if (algumVazio({pCodEmpresa, pTipoPedido, pCodPedido}))
+    if (funcoes::AlgumVazio({pCodEmpresa, pTipoPedido, pCodPedido}))
         return false;
     try {
         TQueryBdeDbExpress qry(vConexao);
@@ -1646,7 +1639,7 @@ bool TPedidocDaoImpl::VariosPedidosGeradaPorPedidoOS(const QString &pCodEmp,
                                                      const QString &pNumNf,
                                                      const QString &pSerie)
 {
-    if (algumVazio({pCodEmp, pNumNf, pSerie}))
+    if (funcoes::AlgumVazio({pCodEmp, pNumNf, pSerie}))
         return false;
     try {
         TQueryBdeDbExpress qry(vConexao);
@@ -1765,7 +1758,7 @@ std::shared_ptr<TPedidoc> TPedidocDaoImpl::RetornaPedidoImportadoOrc(const QStri
                                                                      const QString &pCodpedido,
                                                                      const QString &pTipopedido)
 {
-    if (algumVazio({pCodempresa, pCodpedido, pTipopedido}))
+    if (funcoes::AlgumVazio({pCodempresa, pCodpedido, pTipopedido}))
         return nullptr;
     try {
         TQueryBdeDbExpress qry(vConexao);

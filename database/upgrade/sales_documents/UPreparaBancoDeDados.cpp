@@ -267,11 +267,7 @@ const char16_t *const g_tabelasPagamento[] = {
 /// codes when it came from the engine.
 void comContexto(const QString &pMensagem, const std::function<void()> &pPasso)
 {
-    try {
-        pPasso();
-    } catch (const std::exception &e) {
-        lancaMantendoCodigos(pMensagem + u"\r"_s + mensagemDe(e), e);
-    }
+    comPrefixoDeErro(pMensagem + u'\r', pPasso);
 }
 
 void criaCampoSeFalta(TFbConexao &pConexao, const QString &pTabela, const TCampoDav &pCampo)

@@ -54,28 +54,27 @@ int inteiroEstrito(const QString &pTexto)
 double decimalOu(const QString &pTexto, double pPadrao)
 {
     const QStringView texto = QStringView(pTexto).trimmed();
-    char numeroIniReader[64];
-    if (texto.isEmpty() || texto.size() >= qsizetype(sizeof numeroIniReader))
+    char digitos[64];
+    if (texto.isEmpty() || texto.size() >= qsizetype(sizeof digitos))
         return pPadrao;
     qsizetype ultimo = -1;
     for (qsizetype i = 0; i < texto.size(); ++i) {
         const char16_t c = texto[i].unicode();
         if (c > 127)
             return pPadrao;
-        numeroIniReader[i] = c == u',' ? '.' : char(c);
-        if (numeroIniReader[i] == '.')
+        digitos[i] = c == u',' ? '.' : char(c);
+        if (digitos[i] == '.')
             ultimo = i;
     }
     qsizetype tamanho = 0;
     for (qsizetype i = 0; i < texto.size(); ++i)
-        if (numeroIniReader[i] != '.' || i == ultimo)
-            numeroIniReader[tamanho++] = numeroIniReader[i];
-    const char *inicio = numeroIniReader[0] == '+' ? numeroIniReader + 1 : numeroIniReader;
+        if (digitos[i] != '.' || i == ultimo)
+            digitos[tamanho++] = digitos[i];
+    const char *inicio = digitos[0] == '+' ? digitos + 1 : digitos;
     double valor = 0;
-    const auto [fim, erro] = std::from_chars(inicio, numeroIniReader + tamanho, valor);
-    return erro == std::errc() && fim == numeroIniReader + tamanho && std::isfinite(valor)
-               ? valor
-               : pPadrao;
+    const auto [fim, erro] = std::from_chars(inicio, digitos + tamanho, valor);
+    return erro == std::errc() && fim == digitos + tamanho && std::isfinite(valor) ? valor
+                                                                                   : pPadrao;
 }
 
 // Day, month and year with any of "/", "-" and "." between them, optionally a blank and the time;
