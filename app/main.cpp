@@ -17,6 +17,7 @@
 #include "shell/startup/UMenuPrin.h"
 #include "tax/ServicosTributarios.h"
 #include "tax/config/UPerfilImpostoController.h"
+#include "tax/entry/ImpostoEntradaBO.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -36,6 +37,7 @@ int main(int argc, char **argv)
     TParametrosBO::RegistraServicosFuncoes();
     RegistraServicosProduto();
     RegistraServicosTributarios();
+    TImpostoEntradaBO::RegistraCalculoTotalNF();
     TPrecoCusto::DefineBuscaPerfilImposto(
         [](const QString &pCodProd, const QString &pCodEmpresa, const QString &pCodOper) {
             return TPerfilImpostoController::getInstancia().buscaPerfilImpostoNF(
