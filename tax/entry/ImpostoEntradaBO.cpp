@@ -448,7 +448,7 @@ double TImpostoEntradaBO::SimulaCalculoICMS(const TItemEntrada &pItem)
         const QString ufFilial = n.Filial ? n.Filial->Estado : QString();
         const std::optional<TEstados> ufDaFilial = estados.FRetorna(ufFilial);
         const double base = n.DescIncideICMSItens ? pItem.TotalLiquido() : pItem.TotalBruto();
-        const TProduto &produto = *pItem.Produto;
+        const TProduto produto = pItem.Produto ? *pItem.Produto : TProduto(); // none: no rates
         double aliquota = 0;
         if (m_paraCad.Icmsporregiao != u"N"_s) {
             const QString estado = ufDaFilial ? ufDaFilial->Estado : QString();
@@ -952,8 +952,9 @@ void TImpostoEntradaBO::AliquotaIcmsST(TItemEntrada &pItem, bool pSTForaNF)
         if (!estado)
             throw EBase(u"Estado da filial não cadastrado. Acesse a rotina \"Cadastros - "
                         "Cidades/Estados/CEP - Estados\" e cadastre o Estado da filial."_s);
-        const double aliquota =
-            estado->Aliqicm > 0 ? estado->Aliqicm : pItem.Produto->Aliqicmsreg00;
+        const double aliquota = estado->Aliqicm > 0 ? estado->Aliqicm
+                                : pItem.Produto     ? pItem.Produto->Aliqicmsreg00
+                                                    : 0.0;
         double &destino =
             pSTForaNF ? pItem.Impostos.ICMS.AliquotaICMSSTFora : pItem.Impostos.ICMS.AliquotaICMSST;
         if (destino == 0)
