@@ -645,4 +645,33 @@ TEST_F(TImpostoEntradaBOTest, CargaDoItemPeloPerfil)
     EXPECT_EQ(simples.Impostos.COFINS.CST, u"73"_s);
 }
 
+TEST_F(TImpostoEntradaBOTest, AliquotaSTDoEstadoDaFilialECreditoDoCST)
+{
+    banco.Executa({u"DELETE FROM ESTADOS WHERE ESTADO IN ('SP', 'AC')"_s,
+                   u"INSERT INTO ESTADOS (ESTADO, ALIQICM, ALIQICMSST) VALUES ('SP', 18, 0)"_s,
+                   u"DELETE FROM CST"_s,
+                   u"INSERT INTO CST (CODTRIBUT, NAOGERACREDITOICMS) VALUES ('060', 'S')"_s,
+                   u"INSERT INTO CST (CODTRIBUT, NAOGERACREDITOICMS) VALUES ('000', 'N')"_s});
+    logaFilial(u"N"_s, u"SP"_s, u"3"_s);
+    TItemEntrada item = itemEntrada(10);
+    item.Impostos.ICMS.AliquotaICMSSTFora = 12; // a rate already filled stays
+    motor().AliquotaIcmsST(item, false);
+    motor().AliquotaIcmsST(item, true);
+    EXPECT_EQ(item.Impostos.ICMS.AliquotaICMSST, 18.0);
+    EXPECT_EQ(item.Impostos.ICMS.AliquotaICMSSTFora, 12.0);
+    logaFilial(u"N"_s, u"AC"_s, u"3"_s);
+    EXPECT_EQ(mensagemDe([&] { motor().AliquotaIcmsST(item, false); }),
+              u"Ocorreu um erro ao retornar a alíquota de ICMS ST:\rMotivo: Estado da filial não "
+              "cadastrado. Acesse a rotina \"Cadastros - Cidades/Estados/CEP - Estados\" e "
+              "cadastre o Estado da filial."_s);
+
+    item.Impostos.ICMS.CST = u"60"_s;
+    EXPECT_TRUE(motor().CSTNaoGeraCreditoICMS(item));
+    EXPECT_EQ(item.Impostos.ICMS.CST, u"060"_s);
+    item.Impostos.ICMS.CST = u"0"_s;
+    EXPECT_FALSE(motor().CSTNaoGeraCreditoICMS(item));
+    item.Impostos.ICMS.CST = u"090"_s; // not registered
+    EXPECT_FALSE(motor().CSTNaoGeraCreditoICMS(item));
+}
+
 } // namespace
