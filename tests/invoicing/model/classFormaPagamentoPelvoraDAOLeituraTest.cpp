@@ -277,6 +277,41 @@ TEST_F(TFormaPagamentoPelvoraDAOLeituraTest, NotaDeVariosPedidosPeloNumeroESerie
     EXPECT_TRUE(vazio.Receber.CodPrazo.isEmpty());
 }
 
+TEST_F(TFormaPagamentoPelvoraDAOLeituraTest, PrazoAVistaDePedidoDoPdvETrocoDoDav)
+{
+    banco.Executa({u"INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VLRDINHEIRO, "
+                   "VLRTROCO, VLRRECEBER, CODPRAZO) VALUES ('01', '55', '00000001', 50, 5, 200, "
+                   "'000')"_s,
+                   u"INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VLRDINHEIRO, "
+                   "VLRTROCO, VLRRECEBER, CODPRAZO) VALUES ('01', '51', '00000001', 50, 5, 200, "
+                   "'000')"_s});
+    TFormaPagamentoPelvoraDAO dao(banco.Conexao(), sessao);
+    // Cash on the cash term: a non-fiscal PDV order has nothing to receive, a typed one keeps it.
+    TFormaPagamentoPelvora pdv = resumo({pedidoLeituraFormaPagamento(u"55"_s, u"00000001"_s)});
+    dao.PAtribuirObjetoFormaPagamento(pdv, false);
+    EXPECT_DOUBLE_EQ(pdv.Dinheiro, 45.0);
+    EXPECT_DOUBLE_EQ(pdv.Receber.ValorTotal, 0.0);
+    EXPECT_TRUE(pdv.Receber.CodPrazo.isEmpty());
+    TFormaPagamentoPelvora digitado = resumo({pedidoLeituraFormaPagamento(u"51"_s, u"00000001"_s)});
+    dao.PAtribuirObjetoFormaPagamento(digitado, false);
+    EXPECT_DOUBLE_EQ(digitado.Receber.ValorTotal, 200.0);
+    EXPECT_EQ(digitado.Receber.CodPrazo, u"000"_s);
+
+    // The DAV's closing: credit 10 and change 5 come off the cash when it is above them.
+    banco.Executa({u"INSERT INTO DAV_ENCERRAMENTO (ID_DAV, CODEMPRESA, TROCOGERADO, "
+                   "CREDITOGERADO) VALUES ('D1', '01', 5, 10)"_s,
+                   u"INSERT INTO DAVPV_DINHEIRO (CODEMPRESA, ID_DAVPV, VALOR) VALUES ('01', 'D1', "
+                   "100)"_s});
+    TFormaPagamentoPelvora dav = resumo({pedidoLeituraFormaPagamento(u"51"_s, u"1"_s, u"D1"_s)});
+    dao.PAtribuirObjetoFormaPagamento(dav, false);
+    EXPECT_DOUBLE_EQ(dav.Dinheiro, 85.0);
+    EXPECT_DOUBLE_EQ(dav.Troco, 0.0);
+    banco.Executa(u"UPDATE DAVPV_DINHEIRO SET VALOR = 15"_s);
+    dao.PAtribuirObjetoFormaPagamento(dav, false);
+    EXPECT_DOUBLE_EQ(dav.Dinheiro, 15.0);
+    EXPECT_DOUBLE_EQ(dav.Troco, 15.0);
+}
+
 TEST_F(TFormaPagamentoPelvoraDAOLeituraTest, PrazoDaOrdemDeServicoNaoPassaParaOutroDocumento)
 {
     banco.Executa(
