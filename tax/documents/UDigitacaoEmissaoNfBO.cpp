@@ -80,7 +80,7 @@ void TDigitacaoEmissaoNfBO::AplicaBasePisCofinsDI()
     for (int i = 0; i <= ColPisCofins().PContador(); ++i) {
         const TPisCofins &entrada = *ColPisCofins().Item(i);
         TItemDocumento *item = Item(TIdentificacaoProduto{entrada.CodProd, entrada.CodGrade});
-        const std::optional<TProdutoAdicao> adicao = importacao->ProdutoAdicao(entrada.CodProd);
+        const std::shared_ptr<TProdutoAdicao> adicao = importacao->ProdutoAdicao(entrada.CodProd);
         if (item && adicao)
             item->BasePisCofins = adicao->VlrBasePisCoFins;
     }

@@ -182,7 +182,11 @@ TEST(TDigitacaoEmissaoNfBOTest, IncidenciasNaBaseDePisCofins)
 
     // With the declaration's base, each item's base is that of its product's addition.
     TInfoImportacaoNFE importacao;
-    importacao.Adicoes = {TProdutoAdicao{u"A"_s, 80, 5}};
+    auto adicao = std::make_shared<TProdutoAdicao>();
+    adicao->CodProd = u"A"_s;
+    adicao->VlrBasePisCoFins = 80;
+    adicao->VlrImposto = 5;
+    importacao.Add(adicao);
     documento.SetaColecaoImpostoImportacao(&importacao);
     documento.SetBasePisCofinsIgualDI(true);
     item.AliqPis = 1.65;
