@@ -16,10 +16,13 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +47,43 @@ QLineEdit *totalAjustaIcmsSt(const QString &pNome, QWidget *pPai)
     campo->setReadOnly(true);
     return campo;
 }
+
+/// The new ST value is typed with digits, comma and point only, and no more once the text
+/// has passed 15 characters; Enter commits it and goes on to the next row.
+class TEdicaoNovoVlrStAjustaIcmsSt : public QStyledItemDelegate
+{
+public:
+    TEdicaoNovoVlrStAjustaIcmsSt(QObject *pPai, std::function<void()> pAoEnter)
+        : QStyledItemDelegate(pPai)
+        , vAoEnter(std::move(pAoEnter))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *pEditor, QEvent *pEvento) override
+    {
+        auto *edit = qobject_cast<QLineEdit *>(pEditor);
+        if (!edit || pEvento->type() != QEvent::KeyPress)
+            return QStyledItemDelegate::eventFilter(pEditor, pEvento);
+        const auto *tecla = static_cast<QKeyEvent *>(pEvento);
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+            emit commitData(edit);
+            emit closeEditor(edit, QAbstractItemDelegate::NoHint);
+            vAoEnter();
+            return true;
+        }
+        // backspace always passes, so that a full field can still be corrected
+        if (tecla->key() == Qt::Key_Backspace || tecla->text().isEmpty()
+            || !tecla->text().at(0).isPrint())
+            return QStyledItemDelegate::eventFilter(pEditor, pEvento);
+        const QChar c = tecla->text().at(0);
+        const bool aceito = (c.isDigit() || c == u',' || c == u'.') && edit->text().size() <= 15;
+        return aceito ? QStyledItemDelegate::eventFilter(pEditor, pEvento) : true;
+    }
+
+private:
+    std::function<void()> vAoEnter;
+};
 
 } // namespace
 
@@ -145,6 +185,9 @@ TFAltVlrsIcmsST::TFAltVlrsIcmsST(QWidget *AOwner, TFbConexao &Conexao, const TDa
         botoes->addWidget(b);
     }
     layout->addLayout(botoes);
+    grdItens->setItemDelegateForColumn(
+        colNovoVlrSt, new TEdicaoNovoVlrStAjustaIcmsSt(grdItens, [this] { proximaLinha(); }));
+    grdItens->installEventFilter(this);
     connect(grdItens, &QTableWidget::cellChanged, this, &TFAltVlrsIcmsST::aoEditar);
     connect(btnConfirmar, &QPushButton::clicked, this,
             [this] { protegido(this, [this] { btnConfirmarClick(); }); });
@@ -381,6 +424,27 @@ void TFAltVlrsIcmsST::btnConfirmarClick()
         return;
     PGravaAjustes();
     accept(); // closes whether or not the save went through
+}
+
+void TFAltVlrsIcmsST::proximaLinha()
+{
+    const int linha = grdItens->currentRow();
+    if (linha + 1 < grdItens->rowCount())
+        grdItens->setCurrentCell(linha + 1, std::max(grdItens->currentColumn(), 0));
+    else
+        btnConfirmar->setFocus();
+}
+
+bool TFAltVlrsIcmsST::eventFilter(QObject *pObjeto, QEvent *pEvento)
+{
+    if (pObjeto == grdItens && pEvento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(pEvento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            proximaLinha();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(pObjeto, pEvento);
 }
 
 void TFAltVlrsIcmsST::keyPressEvent(QKeyEvent *pEvento)

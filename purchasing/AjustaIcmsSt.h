@@ -70,6 +70,7 @@ public:
 protected:
     void showEvent(QShowEvent *pEvento) override;
     void keyPressEvent(QKeyEvent *pEvento) override;
+    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
 
 private:
     struct TLinha
@@ -82,6 +83,8 @@ private:
     void mostraLinha(int pLinha);
     void atualizaTotais();
     void aoEditar(int pLinha, int pColuna);
+    /// Enter in the grid: the next row, and from the last one the confirmation.
+    void proximaLinha();
     bool FValidaAjustes();
     bool PGravaAjustes();
     void btnConfirmarClick();

@@ -130,6 +130,7 @@ TFCompDadosNF::campoCodigo(QWidget *pPagina, const QString &pNome, const QString
     static_cast<QFormLayout *>(pPagina->layout())->addRow(pRotulo, linha);
     TCampoCodigo *c = campo.get();
     campo->Edit->installEventFilter(this);
+    campo->Lookup->installEventFilter(this);
     connect(c->Edit, &QLineEdit::textEdited, this, [this, c](const QString &pTexto) {
         if (pTexto.isEmpty()) {
             vDados.*(c->Destino) = u"0"_s;
@@ -279,6 +280,15 @@ bool TFCompDadosNF::eventFilter(QObject *pObjeto, QEvent *pEvento)
     for (const auto &campo : vCampos)
         if (pObjeto == campo->Edit) {
             if (validaCodigo(*campo))
+                focusNextChild();
+            return true;
+        }
+    for (const auto &campo : vCampos)
+        if (pObjeto == campo->Lookup) {
+            // with no code typed, Enter opens the list to choose from
+            if (campo->Edit->text().trimmed().isEmpty())
+                campo->Lookup->showPopup();
+            else
                 focusNextChild();
             return true;
         }

@@ -55,6 +55,17 @@ TPrecoBO &TPrecoBO::getInstancia(const QString &pCodEmp, TTipoDePedido pTipoDoc)
     return *bo;
 }
 
+const QString &TPrecoBO::precoPorFilial() const
+{
+    if (!m_precoPorFilial) {
+        QString valor;
+        funcoes::RetornaValorCampo(u"PARAFAT"_s, u"PRECOPORFILIAL"_s, MConexao, TCondicao(),
+                                   valor);
+        m_precoPorFilial = valor;
+    }
+    return *m_precoPorFilial;
+}
+
 std::optional<TPreco> TPrecoBO::RetornaPrecosDoProduto(const QString &pCodProd,
                                                        const QString &pCodGrade,
                                                        bool pForcaBuscaCod) const
@@ -89,10 +100,7 @@ std::optional<TPreco> TPrecoBO::RetornaPrecosDoProduto(const QString &pCodProd,
                 }
             }
 
-            QString precoPorFilial;
-            funcoes::RetornaValorCampo(u"PARAFAT"_s, u"PRECOPORFILIAL"_s, MConexao, TCondicao(),
-                                       precoPorFilial);
-            if (precoPorFilial.trimmed() != u"S"_s) {
+            if (precoPorFilial().trimmed() != u"S"_s) {
                 preco.PrecoProduto = {produto->Preco, produto->Preco2, produto->Preco3,
                                       produto->Preco4};
                 preco.PrecoPromocional = {produto->Precopromo, produto->Datainipromo,

@@ -87,7 +87,11 @@ public:
     TTipoDePedido TipoDoc() const { return MTipoDoc; }
 
 private:
+    /// PARAFAT.PRECOPORFILIAL, read on the first price asked of this object.
+    const QString &precoPorFilial() const;
+
     TFbConexao &MConexao; // not owned
     QString MCodEmp;
     TTipoDePedido MTipoDoc;
+    mutable std::optional<QString> m_precoPorFilial;
 };

@@ -682,6 +682,7 @@ void TCondicaoPagamentoDAO::PGeraReceber(TCondicaoPagamento &objCondicao, int vf
     // Codes and at-sight marks first, so that one query finds the codes already stored.
     QList<bool> aVistas;
     QStringList codigos;
+    QSet<QString> tipos;
     for (qsizetype i = 0; i < quantidade; ++i) {
         TParcelas &parcela = objCondicao.ColecaoParcelas[i];
         const int k = int(i) + 1;
@@ -703,18 +704,28 @@ void TCondicaoPagamentoDAO::PGeraReceber(TCondicaoPagamento &objCondicao, int vf
         }
         aVistas << aVista;
         codigos << parcela.CodDocto.trimmed();
+        tipos.insert((parcela.TipoDocto.trimmed().isEmpty() ? objCondicao.TipoDoc
+                                                            : parcela.TipoDocto)
+                         .trimmed());
     }
     m_preparadas->Existentes.clear();
     if (!codigos.isEmpty()) {
         QStringList marcadores;
         for (qsizetype i = 0; i < codigos.size(); ++i)
             marcadores << u":D%1"_s.arg(i);
+        // With one document type (the usual) the whole key reaches the index: by branch and
+        // customer alone every receivable of the customer would be read, once per document.
+        const bool umTipo = tipos.size() == 1;
         TQueryBdeDbExpress &existentes = preparada(
-            "existentes" + QByteArray::number(codigos.size()),
+            (umTipo ? "existentesdotipo" : "existentes") + QByteArray::number(codigos.size()),
             u"SELECT TIPODOCTO, CODDOCTO FROM DOCUREC WHERE CODEMPRESA = :CODEMPRESA "
-            "AND CODCLIENTE = :CODCLIENTE AND CODDOCTO IN (%1)"_s.arg(marcadores.join(u", "_s)));
+            "AND CODCLIENTE = :CODCLIENTE%1 AND CODDOCTO IN (%2)"_s.arg(
+                umTipo ? u" AND TIPODOCTO = :TIPODOCTO"_s : QString(),
+                marcadores.join(u", "_s)));
         existentes.ParamByName(u"CODEMPRESA"_s).AsString(objCondicao.CodEmpresa);
         existentes.ParamByName(u"CODCLIENTE"_s).AsString(objCondicao.CodAgente);
+        if (umTipo)
+            existentes.ParamByName(u"TIPODOCTO"_s).AsString(*tipos.cbegin());
         for (qsizetype i = 0; i < codigos.size(); ++i)
             existentes.ParamByName(u"D%1"_s.arg(i)).AsString(codigos.at(i));
         for (existentes.Open(); !existentes.Eof(); existentes.Next())

@@ -391,8 +391,10 @@ void TPrecoCusto::PAtualizaVariaveisCustoNF(const TQueryBdeDbExpress &pNFEntrC,
                                                              vParafat.TipoControleSubst,
                                                              MConexao)
                 * MF_QtdUnidSaida;
+        if (!vStForaNota)
+            vStForaNota = std::make_unique<TQueryBdeDbExpress>(MConexao);
         MF_ICMSTForaNF = UFuncoesEntrega::RetornaValorSTForaNota(codEmpresa, numeroNf,
-                                                                 codFornec, codProd, MConexao)
+                                                                 codFornec, codProd, *vStForaNota)
             * MF_QtdUnidSaida;
         MF_Vlr_FCP_ST = numPrecoCusto(i, u"VALORFCPST"_s);
         MF_Vlr_FCP_ST_Fora = numPrecoCusto(i, u"VALORFCPFORA"_s);

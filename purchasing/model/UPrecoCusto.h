@@ -134,6 +134,8 @@ private:
     bool vConferenciaOC = false;
     QMap<QString, QString> vEstadoFornecedor; ///< FORNECE.ESTADO by supplier, read once
     QMap<QString, QString> vEstadoFilial;     ///< FILIAIS.ESTADO by branch, read once
+    /// The ST paid outside the invoice, prepared once for every item.
+    std::unique_ptr<TQueryBdeDbExpress> vStForaNota;
 
     std::unique_ptr<TExpression> FRetornaIdentificador(const QString &pIdentificador,
                                                        std::unique_ptr<TParameterList> pParametros);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -77,22 +78,34 @@ double RetornaValorSTForaNota(const QString &pCodEmpresa, const QString &pNumero
                               TFbConexao &pConexao)
 {
     TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(u"SELECT AVG(S.VALORSTFORANF) AS VALOR, SUM(I.QTDUNIDSAIDA) AS QTDE "
-            "FROM NFENTRIICMSST S INNER JOIN NFENTRI I ON I.CODEMPRESA = S.CODEMPRESA "
-            "AND I.CODFORNEC = S.CODFORNEC AND I.CODPROD = S.CODPROD "
-            "AND I.NUMERONF = S.NUMERONF "
-            "WHERE S.CODEMPRESA = :CODEMPRESA AND S.CODPROD = :CODPROD "
-            "AND S.CODFORNEC = :CODFORNEC AND S.NUMERONF = :NUMERONF"_s);
+    return RetornaValorSTForaNota(pCodEmpresa, pNumeroNf, pCodFornec, pCodProd, qry);
+}
+
+double RetornaValorSTForaNota(const QString &pCodEmpresa, const QString &pNumeroNf,
+                              const QString &pCodFornec, const QString &pCodProd,
+                              TQueryBdeDbExpress &pConsulta)
+{
+    TQueryBdeDbExpress &qry = pConsulta;
+    if (std::as_const(qry).SQL().isEmpty())
+        qry.SQL(u"SELECT AVG(S.VALORSTFORANF) AS VALOR, SUM(I.QTDUNIDSAIDA) AS QTDE "
+                "FROM NFENTRIICMSST S INNER JOIN NFENTRI I ON I.CODEMPRESA = S.CODEMPRESA "
+                "AND I.CODFORNEC = S.CODFORNEC AND I.CODPROD = S.CODPROD "
+                "AND I.NUMERONF = S.NUMERONF "
+                "WHERE S.CODEMPRESA = :CODEMPRESA AND S.CODPROD = :CODPROD "
+                "AND S.CODFORNEC = :CODFORNEC AND S.NUMERONF = :NUMERONF"_s);
     qry.ParamByName(u"CODEMPRESA"_s).AsString(funcoes::StrZero(pCodEmpresa, 2));
     qry.ParamByName(u"CODPROD"_s).AsString(funcoes::StrZero(pCodProd, 6));
     qry.ParamByName(u"CODFORNEC"_s).AsString(funcoes::StrZero(pCodFornec, 6));
     qry.ParamByName(u"NUMERONF"_s).AsString(pNumeroNf);
     qry.Open();
-    if (qry.Eof() || qry.FieldByName(u"VALOR"_s).IsNull())
-        return 0.0;
-    const double qtde = qry.FieldByName(u"QTDE"_s).AsFloat();
-    // a division by no quantity gives no value rather than a failure
-    return qtde > 0 ? qry.FieldByName(u"VALOR"_s).AsFloat() / qtde : 0.0;
+    double valor = 0.0;
+    if (!qry.Eof() && !qry.FieldByName(u"VALOR"_s).IsNull()) {
+        const double qtde = qry.FieldByName(u"QTDE"_s).AsFloat();
+        // a division by no quantity gives no value rather than a failure
+        valor = qtde > 0 ? qry.FieldByName(u"VALOR"_s).AsFloat() / qtde : 0.0;
+    }
+    qry.Close();
+    return valor;
 }
 
 } // namespace UFuncoesEntrega

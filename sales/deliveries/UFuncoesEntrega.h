@@ -4,6 +4,7 @@
 #include <QString>
 
 class TFbConexao;
+class TQueryBdeDbExpress;
 
 namespace UFuncoesEntrega {
 
@@ -19,5 +20,10 @@ double RetornaValorSubstTribUnitario(const QString &pCodEmpresa, const QString &
 double RetornaValorSTForaNota(const QString &pCodEmpresa, const QString &pNumeroNf,
                               const QString &pCodFornec, const QString &pCodProd,
                               TFbConexao &pConexao);
+/// The same through a query the caller keeps for its items: prepared on the first call and run
+/// again on the next ones.
+double RetornaValorSTForaNota(const QString &pCodEmpresa, const QString &pNumeroNf,
+                              const QString &pCodFornec, const QString &pCodProd,
+                              TQueryBdeDbExpress &pConsulta);
 
 } // namespace UFuncoesEntrega

@@ -5,6 +5,8 @@
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -45,6 +47,21 @@ protected:
     TMensagensGravadas mensagens;
 };
 
+/// Types each character of pTexto into pAlvo as key presses.
+void digitaTeclasAjustaIcmsSt(QWidget *pAlvo, const QString &pTexto)
+{
+    for (const QChar c : pTexto) {
+        QKeyEvent tecla(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(pAlvo, &tecla);
+    }
+}
+
+void teclaAjustaIcmsSt(QWidget *pAlvo, int pTecla)
+{
+    QKeyEvent tecla(QEvent::KeyPress, pTecla, Qt::NoModifier);
+    QApplication::sendEvent(pAlvo, &tecla);
+}
+
 } // namespace
 
 TEST_F(TFAltVlrsIcmsSTTest, ItensIguaisFormamUmaLinhaEGravamJuntos)
@@ -82,4 +99,45 @@ TEST_F(TFAltVlrsIcmsSTTest, LucroNegativoBloqueia)
     EXPECT_EQ(mensagens.alertas(),
               QStringList{u"O produto de código 000001 não pode ter lucro negativo."_s});
     EXPECT_EQ(TFAltVlrsIcmsST::FCalculaNovoLucro(100, 40, 0, 0, 5), 0.0);
+}
+
+TEST_F(TFAltVlrsIcmsSTTest, TeclasDaGrade)
+{
+    banco.Executa(u"INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, CODGRADE, "
+                  "ID_ITEM, SUBSTRIB, BASEST, LUCROSUBSTRIB, VALORSUBSTRIB, PRECONF, QUANTIDADE, "
+                  "ALIQICM) VALUES ('01', '000001', '0000000001', '000002', '0000', 3, 'S', 100, "
+                  "40, 1, 50, 1, 0)"_s);
+    auto tela = abre();
+    QTableWidget *grade = tela->grdItens;
+    ASSERT_EQ(grade->rowCount(), 2);
+    grade->setCurrentCell(0, TFAltVlrsIcmsST::colNovoVlrSt);
+    grade->editItem(grade->currentItem());
+    auto *editor = grade->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+
+    struct TCaso
+    {
+        QString Inicial, Digitado, Esperado;
+    };
+    const TCaso casos[] = {
+        {u""_s, u"1a2,5 x.3-"_s, u"12,5.3"_s},       // digits, comma and point only
+        {u"123456789012345"_s, u"67"_s, u"1234567890123456"_s}, // nothing past 15 characters
+    };
+    for (const TCaso &caso : casos) {
+        editor->setText(caso.Inicial);
+        digitaTeclasAjustaIcmsSt(editor, caso.Digitado);
+        EXPECT_EQ(editor->text(), caso.Esperado) << caso.Digitado.toStdString();
+    }
+    teclaAjustaIcmsSt(editor, Qt::Key_Backspace); // a full field can still be corrected
+    EXPECT_EQ(editor->text(), u"123456789012345"_s);
+
+    // Enter keeps the value and goes down; from the last row to the confirmation
+    editor->setText(u"9"_s);
+    teclaAjustaIcmsSt(editor, Qt::Key_Return);
+    EXPECT_EQ(grade->item(0, TFAltVlrsIcmsST::colNovoVlrSt)->text(), u"9"_s);
+    EXPECT_EQ(tela->edtIcmsStAjustado->text(), u"10,00"_s);
+    EXPECT_EQ(grade->currentRow(), 1);
+    teclaAjustaIcmsSt(grade, Qt::Key_Return);
+    EXPECT_EQ(grade->currentRow(), 1);
+    EXPECT_EQ(tela->focusWidget(), tela->btnConfirmar);
 }

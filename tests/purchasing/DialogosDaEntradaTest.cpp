@@ -14,7 +14,9 @@
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -153,6 +155,32 @@ TEST_F(TDialogosDaEntradaTest, DadosDeNotaDeEnergia)
     TCompDadosNF nada;
     dao.PPreencheObj(nada, {u"01"_s, u"000001"_s, u"0000000001"_s, u"P"_s});
     EXPECT_TRUE(nada.CODEMPRESA.isEmpty());
+}
+
+TEST_F(TDialogosDaEntradaTest, EnterNaListaDeCodigos)
+{
+    executa(u"INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, MODELO) VALUES ('01', "
+            "'000001', '0000000001', '06')"_s);
+    TFCompDadosNF tela(conexao());
+    aoAbrirModal([&](QDialog &d) {
+        auto *codigo = d.findChild<QLineEdit *>(u"edClasseEnergia"_s);
+        auto *lista = d.findChild<QComboBox *>(u"lkpClasseEnergia"_s);
+        ASSERT_NE(lista, nullptr);
+        // no code typed: Enter opens the list
+        lista->setFocus();
+        teclaEm(lista, Qt::Key_Return);
+        EXPECT_TRUE(lista->view()->isVisible());
+        lista->hidePopup();
+        // a code typed: Enter goes on to the next field
+        codigo->setText(u"01"_s);
+        lista->setFocus();
+        teclaEm(lista, Qt::Key_Return);
+        EXPECT_FALSE(lista->view()->isVisible());
+        EXPECT_NE(d.focusWidget(), lista);
+        d.findChild<QPushButton *>(u"btnCancelar"_s)->click();
+    });
+    EXPECT_FALSE(tela.FBuscaDados(u"06"_s, {u"0000000001"_s, u"01"_s, u"000001"_s},
+                                  TTipoTela::tpEntradaoProdutos));
 }
 
 TEST_F(TDialogosDaEntradaTest, PesquisaDeEntradas)
