@@ -193,7 +193,7 @@ bool TMvlotesDao::FInsere(const TMvlotes &pMvlotes) const
 
 bool TMvlotesDao::FUpdate(const TMvlotes &pMvlotes) const
 {
-    ColunasDao::Executa(
+    return ColunasDao::Executa(
         vConexao,
         ColunasDao::SqlUpdate(u"MVLOTES"_s, g_colunasMvlotes, g_chaveMvlotes)
             + condicaoChaveMvlotes(),
@@ -201,7 +201,6 @@ bool TMvlotesDao::FUpdate(const TMvlotes &pMvlotes) const
             ColunasDao::Liga(q, TObjetoConst(pMvlotes), g_colunasMvlotes);
         },
         TOperacaoDao::Atualizacao, g_classeMvlotes);
-    return true;
 }
 
 bool TMvlotesDao::FInsereColecao(const TColMvlotes &pMvlotes) const

@@ -41,8 +41,9 @@ public:
                                                      const QString &pDoctoOrigem,
                                                      int pId_Item) const;
 
-    /// True, or raises; the update also when no row matched.
+    /// True, or raises.
     bool FInsere(const TMvlotes &pMvlotes) const;
+    /// Whether the row of the key was there to change.
     bool FUpdate(const TMvlotes &pMvlotes) const;
     bool FInsereColecao(const TColMvlotes &pMvlotes) const;
     bool FUpdateColecao(const TColMvlotes &pMvlotes) const;

@@ -84,7 +84,7 @@ TEST_F(TMvlotesDaoTest, GravaLeEApaga)
     mudado.Quantidade = 9;
     EXPECT_TRUE(dao.FUpdate(mudado));
     mudado.Codlote = u"X"_s;
-    EXPECT_TRUE(dao.FUpdate(mudado)); // no such row: still true
+    EXPECT_FALSE(dao.FUpdate(mudado)); // no such row
     EXPECT_EQ(dao.Retorna(u"01"_s, u"06"_s, u"PED1"_s, u"000001"_s, u"A"_s)->Quantidade, 9);
 
     EXPECT_TRUE(dao.FDeleta(b));
