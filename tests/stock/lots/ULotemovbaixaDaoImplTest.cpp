@@ -130,13 +130,14 @@ TEST_F(TLotemovbaixaFifoTest, BaixaPelaEntradaMaisAntigaEDevolvePelaMaisNova)
     EXPECT_EQ(baixadas(), (QStringList{u"NF1|10|0"_s, u"NF2|5|0"_s}));
     EXPECT_EQ(dao.RetornaTotalBaixa(u"000001"_s, u"L1"_s, u"01"_s), 15);
 
-    // Part of it back first: the newest entry gets it.
     EXPECT_TRUE(dao.AlteraQuantidadeBaixada(TCondicao(u"DOCUMENTO = 'PED1'"_s), 15));
     TLotemovbaixa outro = movimento(3);
     outro.Id_item = 2;
     outro.Tipomov = u"99"_s; // left out of the total
     EXPECT_TRUE(dao.FInsere(outro));
+    EXPECT_EQ(baixadas(), (QStringList{u"NF1|10|0"_s, u"NF2|8|0"_s}));
     EXPECT_EQ(dao.RetornaTotalBaixa(u"000001"_s, u"L1"_s, u"01"_s), 15);
+    // Given back to the newest entry first.
     EXPECT_TRUE(dao.FDeleta(u" 01 "_s, u"99"_s, u"PED1"_s, u"000001"_s, u"L1 "_s, 2));
     EXPECT_EQ(baixadas(), (QStringList{u"NF1|10|0"_s, u"NF2|5|0"_s}));
 
