@@ -14,7 +14,10 @@
 #include "tax/config/UPerfilimposto.h"
 #include "tax/engine/UItemTributado.h"
 
+#include <QDateTime>
+#include <QList>
 #include <QMap>
+#include <QStringList>
 #include <QString>
 
 #include <functional>
@@ -110,6 +113,61 @@ public:
     /// The total of the service invoice: what the customer pays after the retentions.
     double CalculaTotalNFServico(IVendaTributada &pVenda);
 
+    // The computation of a sale. Each per-tax routine raises its own text + CR + "Motivo: ".
+    /// Every tax of every item of the sale; raises "Ocorreu um erro ao calcular os impostos de
+    /// produtos." CR CR + the reason. Items computed before a failing one keep their values.
+    void CalculaImpostos(IVendaTributada &pVenda, bool pPreVenda, bool pNotaVariosPedidos);
+    void CalculaIPI(IItemTributado &pItem, bool pPreVenda);
+    void CalculaICMS(IItemTributado &pItem, bool pPreVenda);
+    void CalculaICMSST(IItemTributado &pItem);
+    void CalculaPIS(IItemTributado &pItem);
+    void CalculaCOFINS(IItemTributado &pItem);
+    void CalculaReducaoICMS(IItemTributado &pItem);
+    void CalculaAproveitamentoCreditoICMS(IItemTributado &pItem);
+    void CalculaFreteAutonomo(IItemTributado &pItem);
+    void CalculaISS(IItemTributado &pItem);
+    void CalculaCreditoISS(IItemTributado &pItem);
+    void CalculaIRRF(IItemTributado &pItem);
+    void CalculaCSLL(IItemTributado &pItem);
+    void CalculaINSS(IItemTributado &pItem);
+    void CalculaPISServico(IItemTributado &pItem);
+    void CalculaCOFINSServico(IItemTributado &pItem);
+
+    // Interstate rates, DIFAL and FCP of the destination state.
+    static double RetornaAliqIcmsInter(const QString &pUFOrig, const QString &pUFDest);
+    double RetornaAliqIcmsInter(IItemTributado &pItem);
+    /// The destination state's share of the DIFAL by the date (an invalid one is today).
+    static double RetornaAliqIcmsOpInterestadual(const QDateTime &pDataEmissao);
+    double AliquotaFCPGenerica(const QString &pUF);
+    QString BuscaEstadoNF(const QString &pCodCliente);
+    bool VerificaSeGeraDifal(IItemTributado &pItem);
+    bool VerificaICMSIncideSobreDifal(IItemTributado &pItem);
+    void CarregaAliquotasDifal(IItemTributado &pItem);
+    double RetornaBaseDifal(IItemTributado &pItem, bool pCalculoICMS, bool pCalculoDifal);
+    void CalculaDifal(IItemTributado &pItem);
+    double RetornaMaiorAliquotaICMS(IItemTributado &pItem);
+
+    // Relieved ICMS and monophasic fuel ICMS.
+    double CalculaICMSDesonerado(IItemTributado &pItem);
+    static bool CSTPermiteDesoneracao(const QString &pCST);
+    bool VerificaZonaFranca(IItemTributado &pItem);
+    bool CalculaICMSMonofasico(IItemTributado &pItem);
+
+    // Approximate taxes, simulation and retained values.
+    void CalculaTributosAproximados(IItemTributado &pItem);
+    double SimulaICMSProduto(const QString &pCodprod, const QString &pEstado,
+                             const QString &pEstadoFCP, double pTotalliquido, double pTotalbruto,
+                             const QString &pCodOper, const QString &pCodsegmento);
+    double SimulaICMSProduto(const QString &pCodprod, const QString &pEstado,
+                             double pTotalliquido, double pTotalbruto, const QString &pCodOper,
+                             const QString &pCodsegmento);
+    void RetornaValoresRetidosAnteriormente(double &pBCAnterior, double &pValorAnterior,
+                                            double &pValorIcmsProprio, double &pAliqFCPAnterior,
+                                            const QString &pCodprod, const QString &pCodgrade,
+                                            const QDateTime &pDataentrada, bool pFCP);
+    static QString RetornaListaProdSemPerfilImposto(const QStringList &pArray);
+    static QString RetornaListaProdSemPerfilImpostoSubst(const QStringList &pArray);
+
     // What the engine holds, for the screens that show it.
     const std::optional<TCdoperc> &Cdoperc() const { return vCdoperc; }
     bool TemPerfilImposto() const { return vTemPerfilImposto; }
@@ -134,6 +192,12 @@ private:
     void icmsStNaoContribuinte(IItemTributado &pItem);
     bool icmsComPerfil(IItemTributado &pItem);
     void icmsSemPerfil(IItemTributado &pItem, double pAliqFcp, double pAliqFcpSt);
+    bool baseLiquidaIcms() const;
+    double aliquotaFcpProduto(const QString &pCodProd, const QString &pUF);
+    double simulaICMS(const QString &pCodprod, const QString &pEstado, const QString *pEstadoFCP,
+                      double pTotalliquido, double pTotalbruto, const QString &pCodOper,
+                      const QString &pCodsegmento);
+    void calculaPisCofins(IItemTributado &pItem, bool pCofins);
 
     TFbConexao &vConexao;
     TParacad vParaCad;
@@ -156,6 +220,11 @@ private:
     int vPrefeitura = 0;
     bool vPreVenda = false;
     TParatlm vParaTlm;
+    /// Operation types of the documents a sale return gives back; none outside one.
+    QList<TCdoperc> vColCdopercDoctoOrigemDevVenda;
+    /// The firm name (upper case) whose services keep the COFINS retention of a Simples
+    /// Nacional customer: PARADIV "RAZAOSOCIAL_RETENCAOCOFINSSIMPLES", empty by default.
+    QString vEmpresaRetencaoCofinsSimples;
 
     QString m_codEmpresa; // company whose parameters are loaded
     // Read once per sale: the key of the sale whose context is loaded, its profiles by look-up
@@ -163,4 +232,7 @@ private:
     QString m_chaveVenda;
     QMap<QString, std::optional<TPerfilimposto>> m_perfis;
     QMap<QString, int> m_paraDivEmp;
+    QMap<QString, double> m_aliqFcp; // FCP rate by product and state
+    QMap<QString, bool> m_cfopSemDifal; // CFOPs marked not to generate DIFAL
+    QMap<QString, QString> m_estadoNF; // the customers' invoice states
 };
