@@ -521,6 +521,34 @@ TEST_F(TCalculoImpostoBOTest, ICMSMonofasicoDoCombustivel)
     EXPECT_DOUBLE_EQ(icms().ICMSMonoRet, 1257.10); // R$ per litre, not a percentage
 }
 
+TEST_F(TCalculoImpostoBOTest, TributosAproximadosPelaOrigemDaMercadoria)
+{
+    banco.Executa({u"UPDATE PARANF SET CALCTRIBUTOAPROX = 'S', FONTETRIBUTOAPROX = 'IBPT'"_s,
+                   u"DELETE FROM CLASFISC WHERE CODCLASFIS = '01'"_s,
+                   u"INSERT INTO CLASFISC (CODCLASFIS, CODIGONCM) VALUES ('01', '73181500')"_s,
+                   u"INSERT INTO CARGATRIB (CODEMPRESA, CODIGO, EX, TABELA, ALIQNAC, ALIQIMP, "
+                   "ESTADUAL, MUNICIPAL, CHAVE) VALUES ('01', 73181500, 0, '0', 10, 20, 18, 0, "
+                   "'K1')"_s});
+    item.produto->Codclasfis = u"01"_s;
+    item.liquido = 110.00;
+    item.rateio.DescontoRateado = 10.00;
+    const TTribAproximados &aprox = item.impostos.TributosAproximados;
+    const std::pair<const char16_t *, double> casos[] = {{u"000", 10.0}, {u"100", 20.0}};
+    for (const auto &[cst, federal] : casos) {
+        icms().CST = QString::fromUtf16(cst);
+        motor().CalculaTributosAproximados(item);
+        EXPECT_DOUBLE_EQ(aprox.TributoFederal, federal) << icms().CST.toStdString();
+    }
+    EXPECT_DOUBLE_EQ(aprox.TributoEstadual, 18.0);
+    EXPECT_EQ(aprox.ChaveIBPT, u"K1"_s);
+    EXPECT_EQ(aprox.Fonte, u"IBPT"_s);
+
+    item.produto->Codclasfis = u"99"_s; // no fiscal class: the figures stay
+    item.liquido = 1000.00;
+    motor().CalculaTributosAproximados(item);
+    EXPECT_DOUBLE_EQ(aprox.TributoEstadual, 18.0);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Services
 
