@@ -266,6 +266,7 @@ void TImpostoBO::CarregaDadosOperacao(IVendaTributada &pVenda, bool pPreVenda)
     m_aliqFcp.clear();
     m_cfopSemDifal.clear();
     m_estadoNF.clear();
+    m_cargaTributaria.clear();
 
     vCdoperc.reset();
     vPreVenda = false;
@@ -1555,16 +1556,26 @@ double TImpostoBO::RetornaPercentualRateio(IItemTributado &pItem, bool pTodosIte
 {
     try {
         IVendaTributada *venda = pItem.VendaItem();
+        const int chave = (pTodosItens ? 1 : 0) | (pPreVenda ? 2 : 0)
+                          | (pItem.TruncaValorItem() ? 4 : 0);
         double base = 0.0;
-        for (IItemTributado *item : venda ? venda->ItensTributados() : QList<IItemTributado *>()) {
-            if (canceladoImpostoBO(item) || (!pTodosItens && servicoImpostoBO(item)))
-                continue;
-            const double valor =
-                pPreVenda ? (item->PrecoVendaItem() + item->AcrescimoItem() - item->DescontoItem())
-                                * item->QuantidadeItem()
-                          : (item->PrecoVendaItem() - item->DescontoItem()) * item->QuantidadeItem()
-                                + item->AcrescimoItem();
-            base += pTodosItens ? valor : r2ImpostoBO(pItem.TruncaValorItem(), valor);
+        if (m_basesRateio && m_basesRateio->contains(chave)) {
+            base = m_basesRateio->value(chave);
+        } else {
+            for (IItemTributado *item :
+                 venda ? venda->ItensTributados() : QList<IItemTributado *>()) {
+                if (canceladoImpostoBO(item) || (!pTodosItens && servicoImpostoBO(item)))
+                    continue;
+                const double valor = pPreVenda ? (item->PrecoVendaItem() + item->AcrescimoItem()
+                                                  - item->DescontoItem())
+                                                     * item->QuantidadeItem()
+                                               : (item->PrecoVendaItem() - item->DescontoItem())
+                                                         * item->QuantidadeItem()
+                                                     + item->AcrescimoItem();
+                base += pTodosItens ? valor : r2ImpostoBO(pItem.TruncaValorItem(), valor);
+            }
+            if (m_basesRateio)
+                m_basesRateio->insert(chave, base);
         }
         return base > 0 ? pItem.TotalLiquidoItem() / base * 100 : 0.0;
     } catch (const std::exception &e) {
@@ -1572,9 +1583,35 @@ double TImpostoBO::RetornaPercentualRateio(IItemTributado &pItem, bool pTodosIte
     }
 }
 
+/// Keeps the bases of the shares for as long as it lives, when no outer apportionment keeps
+/// them already.
+class TMemoBasesRateioImpostoBO
+{
+public:
+    explicit TMemoBasesRateioImpostoBO(TImpostoBO &pMotor)
+        : m_motor(pMotor)
+        , m_dono(!pMotor.m_basesRateio)
+    {
+        if (m_dono)
+            m_motor.m_basesRateio.emplace();
+    }
+    ~TMemoBasesRateioImpostoBO()
+    {
+        if (m_dono)
+            m_motor.m_basesRateio.reset();
+    }
+    TMemoBasesRateioImpostoBO(const TMemoBasesRateioImpostoBO &) = delete;
+    TMemoBasesRateioImpostoBO &operator=(const TMemoBasesRateioImpostoBO &) = delete;
+
+private:
+    TImpostoBO &m_motor;
+    bool m_dono;
+};
+
 void TImpostoBO::RateiaValoresCabecalho(IVendaTributada &pVenda, bool pPreVenda,
                                         bool pNotaVariosPedidos)
 {
+    const TMemoBasesRateioImpostoBO memo(*this);
     RateiaDesconto(pVenda, pPreVenda);
     RateiaFrete(pVenda, pPreVenda);
     RateiaOutrasDespesas(pVenda, pPreVenda, pNotaVariosPedidos);
@@ -1586,6 +1623,7 @@ void TImpostoBO::RateiaValoresCabecalho(IVendaTributada &pVenda, bool pPreVenda,
 
 void TImpostoBO::RateiaDesconto(IVendaTributada &pVenda, bool pPreVenda)
 {
+    const TMemoBasesRateioImpostoBO memo(*this);
     try {
         const std::shared_ptr<TPedidoc> cabecalho = pVenda.CabecalhoVenda();
         if (!cabecalho)
@@ -1660,6 +1698,7 @@ void TImpostoBO::RateiaDesconto(IVendaTributada &pVenda, bool pPreVenda)
 
 void TImpostoBO::RateiaFrete(IVendaTributada &pVenda, bool pPreVenda)
 {
+    const TMemoBasesRateioImpostoBO memo(*this);
     try {
         const std::shared_ptr<TPedidoc> cabecalho = pVenda.CabecalhoVenda();
         if (!cabecalho)
@@ -1694,6 +1733,7 @@ void TImpostoBO::RateiaFrete(IVendaTributada &pVenda, bool pPreVenda)
 void TImpostoBO::RateiaOutrasDespesas(IVendaTributada &pVenda, bool pPreVenda,
                                       bool pNotaVariosPedidos)
 {
+    const TMemoBasesRateioImpostoBO memo(*this);
     try {
         const std::shared_ptr<TPedidoc> cabecalho = pVenda.CabecalhoVenda();
         if (!cabecalho)
@@ -1771,6 +1811,7 @@ void TImpostoBO::rateiaPorMercadoria(IVendaTributada &pVenda, bool pPreVenda, do
                                      const std::function<double(IItemTributado &)> &pLe,
                                      const std::function<void(IItemTributado &, double)> &pGrava)
 {
+    const TMemoBasesRateioImpostoBO memo(*this);
     double exato = 0.0, dado = 0.0;
     IItemTributado *ultimo = nullptr;
     for (IItemTributado *item : pVenda.ItensTributados()) {
@@ -3406,20 +3447,29 @@ void TImpostoBO::CalculaTributosAproximados(IItemTributado &pItem)
     const TContextoItemImpostoBO item = contextoImpostoBO(pItem);
     const TProduto &produto = *item.produto;
     const QString codEmpresa = item.filial().Codempresa;
-    TCargatribDao cargas(vConexao);
-    std::optional<TRegistroCargatrib> carga;
-    if (!item.servico()) {
-        const std::optional<TClasfisc> classe = TClasfiscDao(vConexao).FRetorna(produto.Codclasfis);
-        if (classe) {
+    // Items of one sale share their fiscal classes: each row is read once per sale.
+    const QString chave = codEmpresa + (item.servico() ? u"|S|"_s + produto.ProdutoDetalhe.Codigonbs
+                                                       : u"|P|"_s + produto.Codclasfis);
+    auto achado = m_cargaTributaria.constFind(chave);
+    if (achado == m_cargaTributaria.constEnd() || m_chaveVenda.isEmpty()) {
+        TCargatribDao cargas(vConexao);
+        std::optional<TRegistroCargatrib> lida;
+        if (!item.servico()) {
+            const std::optional<TClasfisc> classe =
+                TClasfiscDao(vConexao).FRetorna(produto.Codclasfis);
+            if (classe) {
+                bool numero = false;
+                const int ncm = classe->Codigoncm.trimmed().toInt(&numero);
+                lida = cargas.FRetornaRegistro(codEmpresa, u"P"_s, numero ? ncm : 0);
+            }
+        } else {
             bool numero = false;
-            const int ncm = classe->Codigoncm.trimmed().toInt(&numero);
-            carga = cargas.FRetornaRegistro(codEmpresa, u"P"_s, numero ? ncm : 0);
+            const int nbs = produto.ProdutoDetalhe.Codigonbs.trimmed().toInt(&numero);
+            lida = cargas.FRetornaRegistro(codEmpresa, u"S"_s, numero ? nbs : 0);
         }
-    } else {
-        bool numero = false;
-        const int nbs = produto.ProdutoDetalhe.Codigonbs.trimmed().toInt(&numero);
-        carga = cargas.FRetornaRegistro(codEmpresa, u"S"_s, numero ? nbs : 0);
+        achado = m_cargaTributaria.insert(chave, lida);
     }
+    const std::optional<TRegistroCargatrib> &carga = achado.value();
     if (!carga)
         return;
     TImposto &impostos = pItem.ImpostosItem();

@@ -11,6 +11,7 @@
 #include "parameters/documents/UParanf.h"
 #include "parameters/documents/UParanfe.h"
 #include "parameters/documents/UParanfse.h"
+#include "tax/config/UCargatrib.h"
 #include "tax/config/UPerfilimposto.h"
 #include "tax/engine/UItemTributado.h"
 
@@ -233,6 +234,12 @@ private:
     QMap<QString, std::optional<TPerfilimposto>> m_perfis;
     QMap<QString, int> m_paraDivEmp;
     QMap<QString, double> m_aliqFcp; // FCP rate by product and state
+    /// While the header is spread the items' values stay: the base of the shares, by kind, is
+    /// summed once per apportionment instead of once per item.
+    std::optional<QMap<int, double>> m_basesRateio;
+    friend class TMemoBasesRateioImpostoBO;
     QMap<QString, bool> m_cfopSemDifal; // CFOPs marked not to generate DIFAL
     QMap<QString, QString> m_estadoNF; // the customers' invoice states
+    // The approximate-burden row by branch, kind and fiscal class or service code.
+    QMap<QString, std::optional<TRegistroCargatrib>> m_cargaTributaria;
 };
