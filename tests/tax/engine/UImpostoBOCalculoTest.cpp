@@ -222,6 +222,34 @@ TEST_F(TCalculoImpostoBOTest, FcpDaOperacaoPropria)
     EXPECT_DOUBLE_EQ(icms().FCP.Valor, 20.00);
 }
 
+TEST_F(TCalculoImpostoBOTest, VendaInteiraNaOrdemDosImpostos)
+{
+    venda.cabecalho->Filial->Usaripi = u"S"_s;
+    operacao().Ipisemprebaseicm = u"S"_s;
+    operacao().PisCofinsIncideICMS = 0;
+    item.liquido = 1000.00;
+    TImposto &i = item.impostos;
+    i.IPI.Aliquota = 10;
+    i.PIS.Aliquota = 1.65;
+    motor().CalculaImpostos(venda, false, false);
+    EXPECT_DOUBLE_EQ(i.IPI.Valor, 100.00);
+    EXPECT_DOUBLE_EQ(icms().Base, 1100.00); // the IPI in the ICMS base
+    EXPECT_DOUBLE_EQ(icms().Valor, 198.00);
+    EXPECT_DOUBLE_EQ(i.PIS.Valor, 13.23); // 1.65 % of 1000.00 less the ICMS
+    EXPECT_EQ(item.idTributacao, 0); // no tax profile
+    EXPECT_FALSE(item.bloqueado);
+
+    i.PIS.Valor = -1; // a pre-sale leaves the goods' PIS as it was
+    motor().CalculaImpostos(venda, true, false);
+    EXPECT_EQ(i.PIS.Valor, -1.0);
+
+    item.produto->ProdutoDetalhe.Codprod.clear();
+    EXPECT_EQ(mensagemDe([&] { motor().CalculaImpostos(venda, false, false); }),
+              u"Ocorreu um erro ao calcular os impostos de produtos.\r\r"
+              "O cadastro do produto 000001 - PARAFUSO encontra-se desatualizado. Acesse o "
+              "cadastro deste produto, atualize suas informações e salve."_s);
+}
+
 // ---------------------------------------------------------------------------------------------
 // ICMS-ST and FCP-ST
 
