@@ -577,6 +577,27 @@ TEST_F(TCalculoImpostoBOTest, TributosAproximadosPelaOrigemDaMercadoria)
     EXPECT_DOUBLE_EQ(aprox.TributoEstadual, 18.0);
 }
 
+TEST_F(TCalculoImpostoBOTest, SimulacaoDoICMSDeUmProduto)
+{
+    banco.Executa({u"UPDATE PARACAD SET ICMSPORREGIAO = 'S'"_s,
+                   u"UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('PR', 18)"_s,
+                   u"UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('SC', 17)"_s,
+                   u"UPDATE OR INSERT INTO PRODUTO (CODPROD, DESCRICAO, ALIQICMSREG00) VALUES "
+                   "('000001', 'PARAFUSO', 12)"_s,
+                   u"INSERT INTO ALIQFCPPORUF (CODPROD, UF, ALIQUOTA) VALUES ('000002', 'SC', 2)"_s});
+    TImpostoBO &m = motor();
+    // Paraná is region 00 of the product; Santa Catarina is in no region: the state's own rate;
+    // the gross value, PARANF not deducting the discount.
+    EXPECT_DOUBLE_EQ(m.SimulaICMSProduto(u"000001"_s, u"PR"_s, 100, 200, u"001"_s, QString()),
+                     24.0);
+    EXPECT_DOUBLE_EQ(m.SimulaICMSProduto(u"000001"_s, u"SC"_s, 100, 200, u"001"_s, QString()),
+                     34.0);
+    EXPECT_DOUBLE_EQ(m.SimulaICMSProduto(u"000001"_s, u"SC"_s, u" "_s, 100, 200, u"001"_s,
+                                         QString()),
+                     38.0); // with the FCP of the state
+    EXPECT_EQ(m.SimulaICMSProduto(u" "_s, u"SC"_s, 100, 200, u"001"_s, QString()), 0.0);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Services
 
