@@ -1551,13 +1551,12 @@ bool servicoImpostoBO(const IItemTributado *pItem)
 
 } // namespace
 
-double TImpostoBO::RetornaPercentualRateio(IItemTributado &pItem, bool pTodosItens,
-                                           bool pPreVenda)
+double TImpostoBO::RetornaPercentualRateio(IItemTributado &pItem, bool pTodosItens, bool pPreVenda)
 {
     try {
         IVendaTributada *venda = pItem.VendaItem();
-        const int chave = (pTodosItens ? 1 : 0) | (pPreVenda ? 2 : 0)
-                          | (pItem.TruncaValorItem() ? 4 : 0);
+        const int chave =
+            (pTodosItens ? 1 : 0) | (pPreVenda ? 2 : 0) | (pItem.TruncaValorItem() ? 4 : 0);
         double base = 0.0;
         if (m_basesRateio && m_basesRateio->contains(chave)) {
             base = m_basesRateio->value(chave);
@@ -1566,12 +1565,12 @@ double TImpostoBO::RetornaPercentualRateio(IItemTributado &pItem, bool pTodosIte
                  venda ? venda->ItensTributados() : QList<IItemTributado *>()) {
                 if (canceladoImpostoBO(item) || (!pTodosItens && servicoImpostoBO(item)))
                     continue;
-                const double valor = pPreVenda ? (item->PrecoVendaItem() + item->AcrescimoItem()
-                                                  - item->DescontoItem())
-                                                     * item->QuantidadeItem()
-                                               : (item->PrecoVendaItem() - item->DescontoItem())
-                                                         * item->QuantidadeItem()
-                                                     + item->AcrescimoItem();
+                const double valor =
+                    pPreVenda
+                        ? (item->PrecoVendaItem() + item->AcrescimoItem() - item->DescontoItem())
+                              * item->QuantidadeItem()
+                        : (item->PrecoVendaItem() - item->DescontoItem()) * item->QuantidadeItem()
+                              + item->AcrescimoItem();
                 base += pTodosItens ? valor : r2ImpostoBO(pItem.TruncaValorItem(), valor);
             }
             if (m_basesRateio)
@@ -2106,7 +2105,8 @@ const QString g_combustiveisDifalCalculoImpostoBO =
 
 bool TImpostoBO::baseLiquidaIcms() const
 {
-    return (vParaNf && vParaNf->Descabateicms == u"S"_s) || (vUFdestino && vUFdestino->DescAbateICMS);
+    return (vParaNf && vParaNf->Descabateicms == u"S"_s)
+           || (vUFdestino && vUFdestino->DescAbateICMS);
 }
 
 double TImpostoBO::aliquotaFcpProduto(const QString &pCodProd, const QString &pUF)
@@ -2131,11 +2131,11 @@ void TImpostoBO::CalculaImpostos(IVendaTributada &pVenda, bool pPreVenda, bool p
             const TPedidoc &cabecalho = *contexto.cabecalho;
             const TProduto &produto = *contexto.produto;
             vPreVenda = pPreVenda;
-            const QString codOper = pPreVenda ? cabecalho.CodoperImpostosPrevenda
-                                              : cabecalho.Codoper;
-            vTemPerfilImposto = retornaPerfilImposto(produto.Codprod, contexto.filial().Codempresa,
-                                                     codOper, produto.Codclasfis,
-                                                     contexto.cliente().Codsegmento);
+            const QString codOper =
+                pPreVenda ? cabecalho.CodoperImpostosPrevenda : cabecalho.Codoper;
+            vTemPerfilImposto =
+                retornaPerfilImposto(produto.Codprod, contexto.filial().Codempresa, codOper,
+                                     produto.Codclasfis, contexto.cliente().Codsegmento);
             if (vTemPerfilImposto)
                 item->DefinePerfilImpostoItem(
                     vPerfilImpostoNF->Tributacao.BloquearAlteracaoEmissaoNF,
@@ -2157,10 +2157,10 @@ void TImpostoBO::CalculaImpostos(IVendaTributada &pVenda, bool pPreVenda, bool p
                     CalculaCOFINS(*item);
                 }
                 CalculaReducaoICMS(*item);
-                const TCdoperc &op = cabecalho.Operacao
-                                             && !cabecalho.Operacao->Codoper.trimmed().isEmpty()
-                                         ? *cabecalho.Operacao
-                                         : operacao();
+                const TCdoperc &op =
+                    cabecalho.Operacao && !cabecalho.Operacao->Codoper.trimmed().isEmpty()
+                        ? *cabecalho.Operacao
+                        : operacao();
                 const TICMS &icms = item->ImpostosItem().ICMS;
                 if (TMotivoDesoneracaoController::get().temICMSDesonerado(
                         icms.CST, op.Geraicmsdesonerado, &contexto.cliente(), icms.Aliquota,
@@ -2182,9 +2182,8 @@ void TImpostoBO::CalculaImpostos(IVendaTributada &pVenda, bool pPreVenda, bool p
         }
         VerificaMinimoRetencaoPisCofins(pVenda);
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(u"Ocorreu um erro ao calcular os impostos de produtos.\r\r"_s
-                                 + mensagemDe(e),
-                             e);
+        lancaMantendoCodigos(
+            u"Ocorreu um erro ao calcular os impostos de produtos.\r\r"_s + mensagemDe(e), e);
     }
 }
 
@@ -2206,10 +2205,10 @@ void TImpostoBO::CalculaIPI(IItemTributado &pItem, bool pPreVenda)
             // The import document of the invoice makes the IPI due whatever the branch pays.
             importacaoComDocumento = funcoes::TextoParaValor(documento) > 0.001;
         }
-        const bool calcula = ipi.Aliquota > 0
-                             && (item.filial().Usaripi == u"S"_s
-                                 || op.Gerarcreditodebitodeipi == u"S"_s || op.Devcmp == u"S"_s
-                                 || importacaoComDocumento);
+        const bool calcula =
+            ipi.Aliquota > 0
+            && (item.filial().Usaripi == u"S"_s || op.Gerarcreditodebitodeipi == u"S"_s
+                || op.Devcmp == u"S"_s || importacaoComDocumento);
         if (!calcula) {
             ipi.Base = 0.0;
             ipi.Valor = 0.0;
@@ -2219,8 +2218,8 @@ void TImpostoBO::CalculaIPI(IItemTributado &pItem, bool pPreVenda)
         if (op.Ipi != u"S"_s)
             return;
         ipi.NaoDestacaIPI = op.Ipinfnaodestaca == u"S"_s;
-        if (umDeImpostoBO(ipi.CST, {u"01", u"02", u"03", u"04", u"05", u"51", u"52", u"53", u"54",
-                                    u"55"}))
+        if (umDeImpostoBO(ipi.CST,
+                          {u"01", u"02", u"03", u"04", u"05", u"51", u"52", u"53", u"54", u"55"}))
             ipi.Aliquota = 0.0;
 
         const bool importacao = VerificaOperacaoImportacao(*item.venda);
@@ -2235,8 +2234,9 @@ void TImpostoBO::CalculaIPI(IItemTributado &pItem, bool pPreVenda)
             ipi.Base += rateio.OutrasDespRateado;
         if (abateDesconto || (importacao && formula == 1))
             ipi.Base -= rateio.DescontoRateado;
-        if (importacao && (formula == 1 || formula == 3 || formula == 4 || formula == 6
-                           || formula == 8 || formula == 11)) {
+        if (importacao
+            && (formula == 1 || formula == 3 || formula == 4 || formula == 6 || formula == 8
+                || formula == 11)) {
             ipi.Base += rateio.SeguroRateado;
             ipi.Base += impostos.II.Valor;
         }
@@ -2284,11 +2284,9 @@ void TImpostoBO::calculaPisCofins(IItemTributado &pItem, bool pCofins)
     if (descontos)
         base -= rateio.DescontoRateado;
     if (op.PisCofinsIncideICMS == 0) {
-        const bool origemEntregaFutura = op.Devvenda == u"S"_s
-                                         && !vColCdopercDoctoOrigemDevVenda.isEmpty()
-                                         && vColCdopercDoctoOrigemDevVenda.first()
-                                                    .FaturamentoEntregaFutura
-                                                == 2;
+        const bool origemEntregaFutura =
+            op.Devvenda == u"S"_s && !vColCdopercDoctoOrigemDevVenda.isEmpty()
+            && vColCdopercDoctoOrigemDevVenda.first().FaturamentoEntregaFutura == 2;
         if ((origemEntregaFutura || op.FaturamentoEntregaFutura > 0)
             && vValorExclusaoIcmsBasePisCofins > 0.001)
             base -= vValorExclusaoIcmsBasePisCofins;
@@ -2312,8 +2310,7 @@ void TImpostoBO::CalculaCOFINS(IItemTributado &pItem)
     try {
         calculaPisCofins(pItem, true);
     } catch (const std::exception &e) {
-        relancaComMotivoImpostoBO(u"Ocorreu um erro ao realizar o cálculo de COFINS produto:"_s,
-                                  e);
+        relancaComMotivoImpostoBO(u"Ocorreu um erro ao realizar o cálculo de COFINS produto:"_s, e);
     }
 }
 
@@ -2340,11 +2337,11 @@ void TImpostoBO::CalculaICMS(IItemTributado &pItem, bool pPreVenda)
             icms.AliqIcmsUfDest = vUFdestino ? vUFdestino->Aliqicm : 0.0;
         const bool reducaoMaquinaEmUso = vUForigem && vUFdestino && vUForigem->UsaCnvIcms5291 == 1
                                          && vUFdestino->UsaCnvIcms5291 == 1;
-        const double reducaoMaquina =
-            reducaoMaquinaEmUso ? TEquipReducaoBaseDifalDao(vConexao)
-                                      .obter(produto.TipoEqpReducaoBaseDifal)
-                                      .percentual
-                                : 0.0;
+        const double reducaoMaquina = reducaoMaquinaEmUso
+                                          ? TEquipReducaoBaseDifalDao(vConexao)
+                                                .obter(produto.TipoEqpReducaoBaseDifal)
+                                                .percentual
+                                          : 0.0;
         const bool importacao = VerificaOperacaoImportacao(*item.venda);
 
         // 2. A Simples Nacional issuer charges no ICMS of its own.
@@ -2384,8 +2381,8 @@ void TImpostoBO::CalculaICMS(IItemTributado &pItem, bool pPreVenda)
         if (CalculaICMSMonofasico(pItem))
             return;
         // 5. A sale registered on a fiscal printer already.
-        if (cabecalho.Tipopedido == u"51"_s && cabecalho.Tipopedidoimportado == u"56"_s
-            && vCdoperc && op.Icms != u"S"_s
+        if (cabecalho.Tipopedido == u"51"_s && cabecalho.Tipopedidoimportado == u"56"_s && vCdoperc
+            && op.Icms != u"S"_s
             && (op.Nop.contains(u"5929"_s) || op.Nop2.contains(u"5929"_s)
                 || op.Nop.contains(u"6929"_s) || op.Nop2.contains(u"6929"_s))) {
             icms.Base = 0.0;
@@ -2398,8 +2395,8 @@ void TImpostoBO::CalculaICMS(IItemTributado &pItem, bool pPreVenda)
         const bool liquida = baseLiquidaIcms();
         const std::optional<double> pauta = valorPautaCalculoImpostoBO(pItem, produto);
         const int formula = vParaNf ? vParaNf->Calcbaseicmsimportacao : 0;
-        const bool devolucaoDeVenda51 = icms.BaseDest > 0 && op.Devvenda == u"S"_s
-                                        && cabecalho.Tipopedidodevolucao == u"51"_s;
+        const bool devolucaoDeVenda51 =
+            icms.BaseDest > 0 && op.Devvenda == u"S"_s && cabecalho.Tipopedidodevolucao == u"51"_s;
 
         if (pauta) {
             // The list value stands for the running base of every step.
@@ -2466,14 +2463,14 @@ void TImpostoBO::CalculaICMS(IItemTributado &pItem, bool pPreVenda)
         if (!devolucaoDeVenda51) {
             icms.BaseDest = arredondaCalculoImpostoBO(baseCheia);
             if (icms.AliqIcmsUfDest > 0 && reducaoMaquina > 0)
-                icms.BaseDest = pauta ? arredondaCalculoImpostoBO(reducaoMaquina
-                                                                  / icms.AliqIcmsUfDest * *pauta)
-                                      : arredondaCalculoImpostoBO(icms.Base * reducaoMaquina
-                                                                  / icms.AliqIcmsUfDest);
+                icms.BaseDest =
+                    pauta ? arredondaCalculoImpostoBO(reducaoMaquina / icms.AliqIcmsUfDest * *pauta)
+                          : arredondaCalculoImpostoBO(icms.Base * reducaoMaquina
+                                                      / icms.AliqIcmsUfDest);
         }
         // 18 and 19. The freight at the highest rate of the sale or at the state's.
-        const bool freteMaiorAliquota = vParaTlm.Icmsfretemaioraliquota == u"S"_s
-                                        && op.Freteincideicms == u"S"_s;
+        const bool freteMaiorAliquota =
+            vParaTlm.Icmsfretemaioraliquota == u"S"_s && op.Freteincideicms == u"S"_s;
         const bool freteEstado = vParaTlm.Icmsfreteestado == u"S"_s && op.Freteincideicms == u"S"_s;
         for (const bool maiorAliquota : {true, false}) {
             if (maiorAliquota ? !freteMaiorAliquota : !freteEstado)
@@ -2485,13 +2482,14 @@ void TImpostoBO::CalculaICMS(IItemTributado &pItem, bool pPreVenda)
                              ? arredondaCalculoImpostoBO(icms.BasePerc * rateio.FreteRateado / 100
                                                          * RetornaMaiorAliquotaICMS(pItem) / 100)
                              : arredondaCalculoImpostoBO(
-                                   (vUFdestino ? vUFdestino->Aliqicm : 0.0)
-                                   * (icms.BasePerc * rateio.FreteRateado / 100) / 100);
+                                 (vUFdestino ? vUFdestino->Aliqicm : 0.0)
+                                 * (icms.BasePerc * rateio.FreteRateado / 100) / 100);
             icms.Valor = arredondaCalculoImpostoBO(icms.Frete + icms.Valor);
         }
         // 20. Deferral.
         if (icms.Valor > 0.001 && icms.PercDiferimento > 0.0001) {
-            icms.VlrICMSDiferido = arredondaCalculoImpostoBO(icms.Valor * icms.PercDiferimento / 100);
+            icms.VlrICMSDiferido =
+                arredondaCalculoImpostoBO(icms.Valor * icms.PercDiferimento / 100);
             icms.Valor -= icms.VlrICMSDiferido;
         } else {
             icms.VlrICMSDiferido = 0.0;
@@ -2584,9 +2582,8 @@ void TImpostoBO::CalculaICMSST(IItemTributado &pItem)
         if (TSessao::get().ESistema() != TSistema::ECF && !produto.Codprodanp.trimmed().isEmpty()
             && g_combustiveisStCalculoImpostoBO.contains(produto.Codprodanp)) {
             const QString grade = produto.TipoEstoque == 4 ? u"0000"_s : pItem.CodGradeItem();
-            const std::optional<TCompprod> estoque =
-                TCompprodDaoImpl(vConexao).FRetorna(produto.Codprod,
-                                                    item.filial().Codempresa, grade);
+            const std::optional<TCompprod> estoque = TCompprodDaoImpl(vConexao).FRetorna(
+                produto.Codprod, item.filial().Codempresa, grade);
             if (!estoque)
                 throw EBase(u"Ocorreu um erro ao buscar os dados do produto:\rMotivo: Produto "_s
                             + produto.Codprod + u" não possui dados de estoque para a filial."_s
@@ -2594,13 +2591,13 @@ void TImpostoBO::CalculaICMSST(IItemTributado &pItem)
                             + u" (Tabela \"Compprod\" não encontrada)."_s);
             if (estoque->QuantidadeEntrada > 0) {
                 if (estoque->ValorBCSTEntrada > 0)
-                    icms.ValorBCSTRetido = pItem.QuantidadeItem()
-                                           * (estoque->ValorBCSTEntrada
-                                              / estoque->QuantidadeEntrada);
+                    icms.ValorBCSTRetido =
+                        pItem.QuantidadeItem()
+                        * (estoque->ValorBCSTEntrada / estoque->QuantidadeEntrada);
                 if (estoque->ValorICMSSTEntrada > 0)
-                    icms.ValorICMSSTRetido = pItem.QuantidadeItem()
-                                             * (estoque->ValorICMSSTEntrada
-                                                / estoque->QuantidadeEntrada);
+                    icms.ValorICMSSTRetido =
+                        pItem.QuantidadeItem()
+                        * (estoque->ValorICMSSTEntrada / estoque->QuantidadeEntrada);
             }
         }
         // 4. ST due to the destination state.
@@ -2643,13 +2640,13 @@ void TImpostoBO::CalculaICMSST(IItemTributado &pItem)
         if (item.cabecalho->Tipofrete != u"3"_s && op.Freteincideicmsst == u"S"_s)
             s += rateio.FreteRateado;
         const double pautaR2 = pauta ? arredondaCalculoImpostoBO(*pauta) : 0.0;
-        icms.BaseICMSST = pauta ? pautaR2
-                                : arredondaCalculoImpostoBO(icms.BasePercICMSST / 100 * s);
+        icms.BaseICMSST =
+            pauta ? pautaR2 : arredondaCalculoImpostoBO(icms.BasePercICMSST / 100 * s);
         const bool stPorUF = vParaNf && vParaNf->UsaSTnaSaidaPorUF == u"S"_s;
         if (usaStDifal || (!stPorUF && !vTemPerfilImposto)) {
             if (vParaFat.Usarmvacadprodreducaobase != u"S"_s || vParaFat.UsarSTPorUF == u"S"_s)
-                icms.ValorICMSST = arredondaCalculoImpostoBO(icms.AliquotaICMSST * icms.BaseICMSST
-                                                             / 100);
+                icms.ValorICMSST =
+                    arredondaCalculoImpostoBO(icms.AliquotaICMSST * icms.BaseICMSST / 100);
             else
                 // With a list price the own-operation share is taken on the list value too.
                 icms.ValorICMSST = arredondaCalculoImpostoBO(
@@ -2658,16 +2655,13 @@ void TImpostoBO::CalculaICMSST(IItemTributado &pItem)
                           * ((1 - icms.PercReducaoBase / 100) * (pauta ? *pauta : s)));
         } else if (pauta) {
             icms.BaseICMSST = pautaR2;
-            icms.ValorICMSST = arredondaCalculoImpostoBO(icms.AliquotaICMSST / 100
-                                                             * icms.BaseICMSST
-                                                         - icms.Valor);
+            icms.ValorICMSST =
+                arredondaCalculoImpostoBO(icms.AliquotaICMSST / 100 * icms.BaseICMSST - icms.Valor);
         } else {
-            icms.BaseICMSST = arredondaCalculoImpostoBO(icms.BaseICMSST
-                                                        + icms.BaseICMSST * icms.PercMVAICMSST
-                                                              / 100);
-            icms.ValorICMSST = arredondaCalculoImpostoBO(icms.BaseICMSST * icms.AliquotaICMSST
-                                                             / 100
-                                                         - icms.Valor);
+            icms.BaseICMSST = arredondaCalculoImpostoBO(
+                icms.BaseICMSST + icms.BaseICMSST * icms.PercMVAICMSST / 100);
+            icms.ValorICMSST =
+                arredondaCalculoImpostoBO(icms.BaseICMSST * icms.AliquotaICMSST / 100 - icms.Valor);
         }
         // 8. A transfer between branches carries the ST alone.
         if (op.Transfentrefiliais == 1 && icms.ValorICMSST > 0) {
@@ -2679,10 +2673,10 @@ void TImpostoBO::CalculaICMSST(IItemTributado &pItem)
         // 9. No own rate, or a list price.
         const double sOuPauta = pauta ? *pauta : s;
         if ((vUForigem && icms.Aliquota == 0 && icms.BasePerc == 0) || pauta) {
-            const double r = origem.Estado == cliente.Estado ? origem.Aliqicm
-                                                             : RetornaAliqIcmsInter(pItem);
-            const double p = arredondaCalculoImpostoBO(icms.BasePercICMSST * sOuPauta / 100 * r
-                                                       / 100);
+            const double r =
+                origem.Estado == cliente.Estado ? origem.Aliqicm : RetornaAliqIcmsInter(pItem);
+            const double p =
+                arredondaCalculoImpostoBO(icms.BasePercICMSST * sOuPauta / 100 * r / 100);
             const double g = arredondaCalculoImpostoBO(
                 icms.AliquotaICMSST
                 * ((icms.PercMVAICMSST / 100 + 1) * (icms.BasePercICMSST * sOuPauta / 100)) / 100);
@@ -2692,8 +2686,8 @@ void TImpostoBO::CalculaICMSST(IItemTributado &pItem)
         if (naoContribuinte) {
             if (std::abs(icms.BasePercICMSST) <= 0.001)
                 icms.BasePercICMSST = 100;
-            icms.BaseICMSST = arredondaCalculoImpostoBO((produto.PercMvaNaoContribuinte / 100 + 1)
-                                                        * s);
+            icms.BaseICMSST =
+                arredondaCalculoImpostoBO((produto.PercMvaNaoContribuinte / 100 + 1) * s);
             double p = 0.0;
             if (std::abs(icms.Aliquota) <= 0.001 && std::abs(icms.BasePerc) <= 0.001) {
                 p = arredondaCalculoImpostoBO(origem.Aliqicm / 100 * s);
@@ -2703,8 +2697,8 @@ void TImpostoBO::CalculaICMSST(IItemTributado &pItem)
                 if (!(icms.AliquotaICMSST > 0.001))
                     icms.AliquotaICMSST = icms.Aliquota;
             }
-            icms.ValorICMSST = arredondaCalculoImpostoBO(icms.AliquotaICMSST * icms.BaseICMSST / 100
-                                                         - p);
+            icms.ValorICMSST =
+                arredondaCalculoImpostoBO(icms.AliquotaICMSST * icms.BaseICMSST / 100 - p);
         }
         // 11. ST with DIFAL.
         if (usaStDifal) {
@@ -2739,9 +2733,10 @@ void TImpostoBO::CalculaICMSST(IItemTributado &pItem)
         // 13. The maximum price is the base.
         if (detalhe.Precomaxvenda > 0) {
             if (pItem.PrecoVendaItem() <= detalhe.Precomaxvenda) {
-                icms.BaseICMSST = pauta ? pautaR2
-                                        : arredondaCalculoImpostoBO(pItem.QuantidadeItem()
-                                                                    * detalhe.Precomaxvenda);
+                icms.BaseICMSST =
+                    pauta
+                        ? pautaR2
+                        : arredondaCalculoImpostoBO(pItem.QuantidadeItem() * detalhe.Precomaxvenda);
                 icms.ValorICMSST = arredondaCalculoImpostoBO(
                     icms.AliquotaICMSST / 100 * icms.BaseICMSST
                     - icms.AliquotaICMSST / 100 * pItem.TotalLiquidoItem());
@@ -2767,9 +2762,8 @@ void TImpostoBO::CalculaICMSST(IItemTributado &pItem)
         if (icms.FCPST.Aliquota > 0) {
             icms.FCPST.Base = pauta ? pautaR2 : icms.BaseICMSST;
             icms.FCPST.Valor = truncaCalculoImpostoBO(icms.FCPST.Base * icms.FCPST.Aliquota / 100);
-            if ((umDeImpostoBO(cst, {u"10", u"30", u"70", u"90"}) || csosnSt)
-                && icms.FCP.Base > 0 && icms.FCP.Aliquota > 0 && icms.FCP.Valor > 0
-                && icms.FCPST.Valor > icms.FCP.Valor)
+            if ((umDeImpostoBO(cst, {u"10", u"30", u"70", u"90"}) || csosnSt) && icms.FCP.Base > 0
+                && icms.FCP.Aliquota > 0 && icms.FCP.Valor > 0 && icms.FCPST.Valor > icms.FCP.Valor)
                 icms.FCPST.Valor = icms.FCPST.Valor - icms.FCP.Valor;
         }
     } catch (const std::exception &e) {
@@ -2804,8 +2798,8 @@ void TImpostoBO::CalculaReducaoICMS(IItemTributado &pItem)
         if (op.Seguroincideicms == u"S"_s)
             base += rateio.SeguroRateado;
         icms.BaseICMSReducao = icms.PercReducaoBase * base / 100;
-        icms.ValorICMSReducao = valorCalculoImpostoBO(op, icms.Aliquota * icms.BaseICMSReducao
-                                                              / 100);
+        icms.ValorICMSReducao =
+            valorCalculoImpostoBO(op, icms.Aliquota * icms.BaseICMSReducao / 100);
     } catch (const std::exception &e) {
         relancaComMotivoImpostoBO(u"Ocorreu um erro ao realizar o cálculo de redução do ICMS:"_s,
                                   e);
@@ -2828,8 +2822,8 @@ void TImpostoBO::CalculaAproveitamentoCreditoICMS(IItemTributado &pItem)
             const TRateioItem rateio = pItem.RateioItem();
             icms.BaseAprovCreditoICMS = pItem.TotalLiquidoItem() + rateio.FreteRateado
                                         + rateio.OutrasDespRateado - rateio.DescontoRateado;
-            icms.VlrAprovCreditoICMS = icms.AliquotaAprovCreditoICMS * icms.BaseAprovCreditoICMS
-                                       / 100;
+            icms.VlrAprovCreditoICMS =
+                icms.AliquotaAprovCreditoICMS * icms.BaseAprovCreditoICMS / 100;
         }
     } catch (const std::exception &e) {
         relancaComMotivoImpostoBO(
@@ -2850,9 +2844,8 @@ void TImpostoBO::CalculaFreteAutonomo(IItemTributado &pItem)
         const double aliquota = vUFdestino ? vUFdestino->Aliqicm : 0.0;
         if (item.cliente().Estado != item.filial().Estado && aliquota > 0) {
             const double frete = pItem.RateioItem().FreteRateado;
-            icms.BaseFreteAutonomo = item.produto->ProdutoDetalhe.Reduzbcicmsfrete == u"S"_s
-                                         ? frete * 80 / 100
-                                         : frete;
+            icms.BaseFreteAutonomo =
+                item.produto->ProdutoDetalhe.Reduzbcicmsfrete == u"S"_s ? frete * 80 / 100 : frete;
             icms.FreteAutonomo = aliquota * icms.BaseFreteAutonomo / 100;
         }
     } catch (const std::exception &e) {
@@ -2869,10 +2862,9 @@ namespace {
 /// The service's value: net of its discounts and its share of the header's.
 double valorServicoCalculoImpostoBO(const IItemTributado &pItem)
 {
-    return TImpostoBO::CalculaValorLiquidoItem(false, pItem.QuantidadeItem(),
-                                               pItem.PrecoVendaItem(), pItem.DescontoItem(),
-                                               pItem.AcrescimoItem(),
-                                               pItem.RateioItem().DescontoRateado);
+    return TImpostoBO::CalculaValorLiquidoItem(
+        false, pItem.QuantidadeItem(), pItem.PrecoVendaItem(), pItem.DescontoItem(),
+        pItem.AcrescimoItem(), pItem.RateioItem().DescontoRateado);
 }
 
 bool simplesCalculoImpostoBO(const TCliente &pCliente)
@@ -2921,8 +2913,7 @@ void TImpostoBO::CalculaCreditoISS(IItemTributado &pItem)
         const double sobre = simplesCalculoImpostoBO(item.cliente()) ? iss.Base : iss.Valor;
         iss.ValorCredito = valorCalculoImpostoBO(operacao(), iss.AliqCredito / 100 * sobre);
     } catch (const std::exception &e) {
-        relancaComMotivoImpostoBO(u"Ocorreu um erro ao realizar o cálculo do crédito de ISS:"_s,
-                                  e);
+        relancaComMotivoImpostoBO(u"Ocorreu um erro ao realizar o cálculo do crédito de ISS:"_s, e);
     }
 }
 
@@ -3036,8 +3027,7 @@ void TImpostoBO::CalculaPISServico(IItemTributado &pItem)
             pis.Valor = valorRetencaoCalculoImpostoBO(operacao(), abnt, pis.Aliquota, pis.Base);
         }
     } catch (const std::exception &e) {
-        relancaComMotivoImpostoBO(u"Ocorreu um erro ao realizar o cálculo de PIS de serviço:"_s,
-                                  e);
+        relancaComMotivoImpostoBO(u"Ocorreu um erro ao realizar o cálculo de PIS de serviço:"_s, e);
     }
 }
 
@@ -3058,8 +3048,8 @@ void TImpostoBO::CalculaCOFINSServico(IItemTributado &pItem)
             const bool abnt = vParaNfse && vParaNfse->UsaArredondamentoABNT
                               && item.venda->TipoNFVenda() == TTipoNF::nfeServico;
             cofins.Base = valorServicoCalculoImpostoBO(pItem);
-            cofins.Valor = valorRetencaoCalculoImpostoBO(operacao(), abnt, cofins.Aliquota,
-                                                         cofins.Base);
+            cofins.Valor =
+                valorRetencaoCalculoImpostoBO(operacao(), abnt, cofins.Aliquota, cofins.Base);
         } else if (!vEmpresaRetencaoCofinsSimples.isEmpty()
                    && TSessao::get().Empresa().trimmed().toUpper()
                           == vEmpresaRetencaoCofinsSimples) {
@@ -3068,8 +3058,8 @@ void TImpostoBO::CalculaCOFINSServico(IItemTributado &pItem)
             cofins.Valor = valorCalculoImpostoBO(operacao(), cofins.Aliquota * cofins.Base / 100);
         }
     } catch (const std::exception &e) {
-        relancaComMotivoImpostoBO(
-            u"Ocorreu um erro ao realizar o cálculo de COFINS de serviço:"_s, e);
+        relancaComMotivoImpostoBO(u"Ocorreu um erro ao realizar o cálculo de COFINS de serviço:"_s,
+                                  e);
     }
 }
 
@@ -3144,8 +3134,8 @@ bool TImpostoBO::VerificaSeGeraDifal(IItemTributado &pItem)
     const TCliente &cliente = item.cliente();
     const TImposto &impostos = pItem.ImpostosItem();
     const QString &cfop = impostos.CFOP;
-    const bool simples = item.filial().Regimetributario == u"S"_s
-                         && vParaNfe.Codregtribut != u"2"_s;
+    const bool simples =
+        item.filial().Regimetributario == u"S"_s && vParaNfe.Codregtribut != u"2"_s;
     if (simples && ocorreImpostoBO(TSessao::get().Filial().Estado, vUFGerarDifalSimplesNacional)) {
         if (cfop.startsWith(u'6') && umDeImpostoBO(cliente.Tipocliente, {u"0", u"5"})
             && cliente.ContribuinteICMS == 1)
@@ -3212,15 +3202,14 @@ void TImpostoBO::CarregaAliquotasDifal(IItemTributado &pItem)
                 }
             } else {
                 icms.AliqFCPUFDest = aliquotaFcpProduto(item.produto->Codprod, cliente.Estado);
-                icms.AliqFCPUFOrig = aliquotaFcpProduto(item.produto->Codprod,
-                                                        item.filial().Estado);
+                icms.AliqFCPUFOrig =
+                    aliquotaFcpProduto(item.produto->Codprod, item.filial().Estado);
             }
         }
         icms.AliqIcmsOpInterestadual = RetornaAliqIcmsOpInterestadual(QDateTime());
         icms.AliqIcmsInter = RetornaAliqIcmsInter(pItem);
     } catch (const std::exception &e) {
-        lancaMantendoCodigos(u"Houve um erro ao Carregar Aliqutas do DIFAL\r"_s + mensagemDe(e),
-                             e);
+        lancaMantendoCodigos(u"Houve um erro ao Carregar Aliqutas do DIFAL\r"_s + mensagemDe(e), e);
     }
 }
 
@@ -3371,8 +3360,8 @@ double TImpostoBO::CalculaICMSDesonerado(IItemTributado &pItem)
             double aliquota = 0.0;
             if (vParaCad.Icmsporregiao != u"N"_s) {
                 const TEstados destino = vUFdestino ? *vUFdestino : TEstados();
-                const QString regioes[] = {vParaFat.Regiao00, vParaFat.Regiao01,
-                                           vParaFat.Regiao02, vParaFat.Regiao03};
+                const QString regioes[] = {vParaFat.Regiao00, vParaFat.Regiao01, vParaFat.Regiao02,
+                                           vParaFat.Regiao03};
                 for (int k = 0; k < 4; ++k)
                     if (EstadoNaRegiao(destino, regioes[k])) {
                         aliquota = conjuntoImpostoBO(produto, k).aliquota;
@@ -3448,8 +3437,9 @@ void TImpostoBO::CalculaTributosAproximados(IItemTributado &pItem)
     const TProduto &produto = *item.produto;
     const QString codEmpresa = item.filial().Codempresa;
     // Items of one sale share their fiscal classes: each row is read once per sale.
-    const QString chave = codEmpresa + (item.servico() ? u"|S|"_s + produto.ProdutoDetalhe.Codigonbs
-                                                       : u"|P|"_s + produto.Codclasfis);
+    const QString chave = codEmpresa
+                          + (item.servico() ? u"|S|"_s + produto.ProdutoDetalhe.Codigonbs
+                                            : u"|P|"_s + produto.Codclasfis);
     auto achado = m_cargaTributaria.constFind(chave);
     if (achado == m_cargaTributaria.constEnd() || m_chaveVenda.isEmpty()) {
         TCargatribDao cargas(vConexao);
@@ -3516,7 +3506,8 @@ double TImpostoBO::simulaICMS(const QString &pCodprod, const QString &pEstado,
             if (pEstado.trimmed().isEmpty())
                 return 0.0;
             if (vParaCad.Icmsporregiao != u"N"_s) {
-                if (const std::optional<TEstados> estado = TEstadosDao(vConexao).FRetorna(pEstado)) {
+                if (const std::optional<TEstados> estado =
+                        TEstadosDao(vConexao).FRetorna(pEstado)) {
                     const QString regioes[] = {vParaFat.Regiao00, vParaFat.Regiao01,
                                                vParaFat.Regiao02, vParaFat.Regiao03};
                     for (int k = 0; k < 4; ++k)
@@ -3531,8 +3522,7 @@ double TImpostoBO::simulaICMS(const QString &pCodprod, const QString &pEstado,
                 aliquota = produto->Aliqicmsreg00;
             }
             if (pEstadoFCP)
-                fcp = AliquotaFCPGenerica(pEstadoFCP->trimmed().isEmpty() ? pEstado
-                                                                          : *pEstadoFCP);
+                fcp = AliquotaFCPGenerica(pEstadoFCP->trimmed().isEmpty() ? pEstado : *pEstadoFCP);
         }
         if (aliquota > 0)
             return (aliquota + fcp) / 100 * base;

@@ -18,8 +18,8 @@
 #include <QDateTime>
 #include <QList>
 #include <QMap>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -159,8 +159,8 @@ public:
     double SimulaICMSProduto(const QString &pCodprod, const QString &pEstado,
                              const QString &pEstadoFCP, double pTotalliquido, double pTotalbruto,
                              const QString &pCodOper, const QString &pCodsegmento);
-    double SimulaICMSProduto(const QString &pCodprod, const QString &pEstado,
-                             double pTotalliquido, double pTotalbruto, const QString &pCodOper,
+    double SimulaICMSProduto(const QString &pCodprod, const QString &pEstado, double pTotalliquido,
+                             double pTotalbruto, const QString &pCodOper,
                              const QString &pCodsegmento);
     void RetornaValoresRetidosAnteriormente(double &pBCAnterior, double &pValorAnterior,
                                             double &pValorIcmsProprio, double &pAliqFCPAnterior,
@@ -239,7 +239,7 @@ private:
     std::optional<QMap<int, double>> m_basesRateio;
     friend class TMemoBasesRateioImpostoBO;
     QMap<QString, bool> m_cfopSemDifal; // CFOPs marked not to generate DIFAL
-    QMap<QString, QString> m_estadoNF; // the customers' invoice states
+    QMap<QString, QString> m_estadoNF;  // the customers' invoice states
     // The approximate-burden row by branch, kind and fiscal class or service code.
     QMap<QString, std::optional<TRegistroCargatrib>> m_cargaTributaria;
 };

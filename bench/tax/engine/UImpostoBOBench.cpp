@@ -63,9 +63,8 @@ TVenda &vendaImpostoBOBench()
                 BancoNovo::executa(criacao, sql);
             criacao.Fecha();
         }
-        TConexao::get().DefineParametrosConexaoTemp(pastaImpostoBOBench().filePath(
-                                                        u"ESTOQUE.FDB"_s),
-                                                    u"SYSDBA"_s, u"masterkey"_s);
+        TConexao::get().DefineParametrosConexaoTemp(
+            pastaImpostoBOBench().filePath(u"ESTOQUE.FDB"_s), u"SYSDBA"_s, u"masterkey"_s);
         TParametrosBO::DestroyInstancia();
         TSessao::DefineFonteFiliais({[](const QString &pCodigo) -> std::optional<TFiliais> {
                                          TFiliais filial;

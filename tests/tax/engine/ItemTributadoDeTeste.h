@@ -83,4 +83,3 @@ public:
     bool UsaICMSSTDifalItem() const override { return usaStDifal; }
     bool TemICMSDesoneradoItem() const override { return temDesonerado; }
 };
-

@@ -236,7 +236,7 @@ TEST_F(TCalculoImpostoBOTest, VendaInteiraNaOrdemDosImpostos)
     EXPECT_DOUBLE_EQ(icms().Base, 1100.00); // the IPI in the ICMS base
     EXPECT_DOUBLE_EQ(icms().Valor, 198.00);
     EXPECT_DOUBLE_EQ(i.PIS.Valor, 13.23); // 1.65 % of 1000.00 less the ICMS
-    EXPECT_EQ(item.idTributacao, 0); // no tax profile
+    EXPECT_EQ(item.idTributacao, 0);      // no tax profile
     EXPECT_FALSE(item.bloqueado);
 
     i.PIS.Valor = -1; // a pre-sale leaves the goods' PIS as it was
@@ -405,9 +405,9 @@ TEST_F(TCalculoImpostoBOTest, AliquotaInterestadual)
 
     const std::pair<int, double> partilha[] = {{2016, 40}, {2017, 60}, {2018, 80}, {2019, 100}};
     for (const auto &[ano, percentual] : partilha)
-        EXPECT_EQ(TImpostoBO::RetornaAliqIcmsOpInterestadual(QDateTime(QDate(ano, 6, 1),
-                                                                       QTime(12, 0))),
-                  percentual)
+        EXPECT_EQ(
+            TImpostoBO::RetornaAliqIcmsOpInterestadual(QDateTime(QDate(ano, 6, 1), QTime(12, 0))),
+            percentual)
             << ano;
 }
 
@@ -579,12 +579,13 @@ TEST_F(TCalculoImpostoBOTest, TributosAproximadosPelaOrigemDaMercadoria)
 
 TEST_F(TCalculoImpostoBOTest, SimulacaoDoICMSDeUmProduto)
 {
-    banco.Executa({u"UPDATE PARACAD SET ICMSPORREGIAO = 'S'"_s,
-                   u"UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('PR', 18)"_s,
-                   u"UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('SC', 17)"_s,
-                   u"UPDATE OR INSERT INTO PRODUTO (CODPROD, DESCRICAO, ALIQICMSREG00) VALUES "
-                   "('000001', 'PARAFUSO', 12)"_s,
-                   u"INSERT INTO ALIQFCPPORUF (CODPROD, UF, ALIQUOTA) VALUES ('000002', 'SC', 2)"_s});
+    banco.Executa(
+        {u"UPDATE PARACAD SET ICMSPORREGIAO = 'S'"_s,
+         u"UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('PR', 18)"_s,
+         u"UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('SC', 17)"_s,
+         u"UPDATE OR INSERT INTO PRODUTO (CODPROD, DESCRICAO, ALIQICMSREG00) VALUES "
+         "('000001', 'PARAFUSO', 12)"_s,
+         u"INSERT INTO ALIQFCPPORUF (CODPROD, UF, ALIQUOTA) VALUES ('000002', 'SC', 2)"_s});
     TImpostoBO &m = motor();
     // Paraná is region 00 of the product; Santa Catarina is in no region: the state's own rate;
     // the gross value, PARANF not deducting the discount.
@@ -592,9 +593,9 @@ TEST_F(TCalculoImpostoBOTest, SimulacaoDoICMSDeUmProduto)
                      24.0);
     EXPECT_DOUBLE_EQ(m.SimulaICMSProduto(u"000001"_s, u"SC"_s, 100, 200, u"001"_s, QString()),
                      34.0);
-    EXPECT_DOUBLE_EQ(m.SimulaICMSProduto(u"000001"_s, u"SC"_s, u" "_s, 100, 200, u"001"_s,
-                                         QString()),
-                     38.0); // with the FCP of the state
+    EXPECT_DOUBLE_EQ(
+        m.SimulaICMSProduto(u"000001"_s, u"SC"_s, u" "_s, 100, 200, u"001"_s, QString()),
+        38.0); // with the FCP of the state
     EXPECT_EQ(m.SimulaICMSProduto(u" "_s, u"SC"_s, 100, 200, u"001"_s, QString()), 0.0);
 }
 
