@@ -1,6 +1,9 @@
 #include "tax/engine/UImpostoBO.h"
 
 #include "catalog/products/UProduto.h"
+#include "catalog/products/UClasfiscDao.h"
+#include "catalog/products/UCompprodDaoImpl.h"
+#include "catalog/products/UProdutoanpDAO.h"
 #include "catalog/products/UProdutodetalheDao.h"
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
@@ -10,8 +13,11 @@
 #include "core/funcoes/funcoes.Numeros.h"
 #include "core/session/USessao.h"
 #include "core/util/UClassFuncoes.Arredondamento.h"
+#include "core/util/URegioes.h"
+#include "invoicing/model/UNfentriDao.h"
 #include "parameters/company/UCdopercDao.h"
 #include "parameters/company/UCidadesDao.h"
+#include "parameters/company/UEstadosDao.h"
 #include "parameters/company/UFiliaisDao.h"
 #include "parameters/company/UPaisesDao.h"
 #include "parameters/company/UParametrosBO.h"
@@ -19,8 +25,14 @@
 #include "partners/records/UCliente.h"
 #include "partners/records/UClienteDao.h"
 #include "platform/EBase.h"
+#include "platform/Relogio.h"
+#include "sales/ItemBO.h"
 #include "sales/model/UPedidoc.h"
 #include "tax/config/UAliquotaFCPDao.h"
+#include "tax/config/UCargatribDao.h"
+#include "tax/config/UCfopDao.h"
+#include "tax/config/UConfiguraFormulasDifalController.h"
+#include "tax/config/UEquipReducaoBaseDifalDao.h"
 #include "tax/config/UCSOSNPorProdutoDAO.h"
 #include "tax/config/UCodigoBeneficioController.h"
 #include "tax/config/UCst_cfopDao.h"
@@ -214,6 +226,8 @@ void TImpostoBO::CarregaParametros(const QString &pCodEmpresa)
         const TParaDiv difal = parametros.getParaDiv(u"UF_GERARDIFALSIMPLESNACIONAL"_s);
         const std::optional<TParaDivEmp> ipiOutras = parametros.getParaDivEmp(
             pCodEmpresa, u"INFORMAIPIOUTRASDESPEDASDECRETO7212_2010"_s);
+        const TParaDiv retencaoCofins =
+            parametros.getParaDiv(u"RAZAOSOCIAL_RETENCAOCOFINSSIMPLES"_s);
 
         vParaCad = std::move(paraCad);
         vParaTlm = std::move(paraTlm);
@@ -224,6 +238,7 @@ void TImpostoBO::CarregaParametros(const QString &pCodEmpresa)
         vFiliais = std::move(filiais);
         vUFGerarDifalSimplesNacional = difal.CampoString;
         vInformaIPIOutrasDespesas = ipiOutras && ipiOutras->CampoInteger == 1;
+        vEmpresaRetencaoCofinsSimples = retencaoCofins.CampoString.trimmed().toUpper();
         m_codEmpresa = pCodEmpresa;
         m_chaveVenda.clear();
     } catch (const std::exception &e) {
@@ -254,6 +269,10 @@ void TImpostoBO::CarregaDadosOperacao(IVendaTributada &pVenda, bool pPreVenda)
     m_chaveVenda.clear();
     m_perfis.clear();
     m_paraDivEmp.clear();
+    m_aliqFcp.clear();
+    m_cfopSemDifal.clear();
+    m_estadoNF.clear();
+    m_cargaTributaria.clear();
 
     vCdoperc.reset();
     vPreVenda = false;
@@ -1538,21 +1557,30 @@ bool servicoImpostoBO(const IItemTributado *pItem)
 
 } // namespace
 
-double TImpostoBO::RetornaPercentualRateio(IItemTributado &pItem, bool pTodosItens,
-                                           bool pPreVenda)
+double TImpostoBO::RetornaPercentualRateio(IItemTributado &pItem, bool pTodosItens, bool pPreVenda)
 {
     try {
         IVendaTributada *venda = pItem.VendaItem();
+        const int chave =
+            (pTodosItens ? 1 : 0) | (pPreVenda ? 2 : 0) | (pItem.TruncaValorItem() ? 4 : 0);
         double base = 0.0;
-        for (IItemTributado *item : venda ? venda->ItensTributados() : QList<IItemTributado *>()) {
-            if (canceladoImpostoBO(item) || (!pTodosItens && servicoImpostoBO(item)))
-                continue;
-            const double valor =
-                pPreVenda ? (item->PrecoVendaItem() + item->AcrescimoItem() - item->DescontoItem())
-                                * item->QuantidadeItem()
-                          : (item->PrecoVendaItem() - item->DescontoItem()) * item->QuantidadeItem()
-                                + item->AcrescimoItem();
-            base += pTodosItens ? valor : r2ImpostoBO(pItem.TruncaValorItem(), valor);
+        if (m_basesRateio && m_basesRateio->contains(chave)) {
+            base = m_basesRateio->value(chave);
+        } else {
+            for (IItemTributado *item :
+                 venda ? venda->ItensTributados() : QList<IItemTributado *>()) {
+                if (canceladoImpostoBO(item) || (!pTodosItens && servicoImpostoBO(item)))
+                    continue;
+                const double valor =
+                    pPreVenda
+                        ? (item->PrecoVendaItem() + item->AcrescimoItem() - item->DescontoItem())
+                              * item->QuantidadeItem()
+                        : (item->PrecoVendaItem() - item->DescontoItem()) * item->QuantidadeItem()
+                              + item->AcrescimoItem();
+                base += pTodosItens ? valor : r2ImpostoBO(pItem.TruncaValorItem(), valor);
+            }
+            if (m_basesRateio)
+                m_basesRateio->insert(chave, base);
         }
         return base > 0 ? pItem.TotalLiquidoItem() / base * 100 : 0.0;
     } catch (const std::exception &e) {
@@ -1560,9 +1588,35 @@ double TImpostoBO::RetornaPercentualRateio(IItemTributado &pItem, bool pTodosIte
     }
 }
 
+/// Keeps the bases of the shares for as long as it lives, when no outer apportionment keeps
+/// them already.
+class TMemoBasesRateioImpostoBO
+{
+public:
+    explicit TMemoBasesRateioImpostoBO(TImpostoBO &pMotor)
+        : m_motor(pMotor)
+        , m_dono(!pMotor.m_basesRateio)
+    {
+        if (m_dono)
+            m_motor.m_basesRateio.emplace();
+    }
+    ~TMemoBasesRateioImpostoBO()
+    {
+        if (m_dono)
+            m_motor.m_basesRateio.reset();
+    }
+    TMemoBasesRateioImpostoBO(const TMemoBasesRateioImpostoBO &) = delete;
+    TMemoBasesRateioImpostoBO &operator=(const TMemoBasesRateioImpostoBO &) = delete;
+
+private:
+    TImpostoBO &m_motor;
+    bool m_dono;
+};
+
 void TImpostoBO::RateiaValoresCabecalho(IVendaTributada &pVenda, bool pPreVenda,
                                         bool pNotaVariosPedidos)
 {
+    const TMemoBasesRateioImpostoBO memo(*this);
     RateiaDesconto(pVenda, pPreVenda);
     RateiaFrete(pVenda, pPreVenda);
     RateiaOutrasDespesas(pVenda, pPreVenda, pNotaVariosPedidos);
@@ -1574,6 +1628,7 @@ void TImpostoBO::RateiaValoresCabecalho(IVendaTributada &pVenda, bool pPreVenda,
 
 void TImpostoBO::RateiaDesconto(IVendaTributada &pVenda, bool pPreVenda)
 {
+    const TMemoBasesRateioImpostoBO memo(*this);
     try {
         const std::shared_ptr<TPedidoc> cabecalho = pVenda.CabecalhoVenda();
         if (!cabecalho)
@@ -1648,6 +1703,7 @@ void TImpostoBO::RateiaDesconto(IVendaTributada &pVenda, bool pPreVenda)
 
 void TImpostoBO::RateiaFrete(IVendaTributada &pVenda, bool pPreVenda)
 {
+    const TMemoBasesRateioImpostoBO memo(*this);
     try {
         const std::shared_ptr<TPedidoc> cabecalho = pVenda.CabecalhoVenda();
         if (!cabecalho)
@@ -1682,6 +1738,7 @@ void TImpostoBO::RateiaFrete(IVendaTributada &pVenda, bool pPreVenda)
 void TImpostoBO::RateiaOutrasDespesas(IVendaTributada &pVenda, bool pPreVenda,
                                       bool pNotaVariosPedidos)
 {
+    const TMemoBasesRateioImpostoBO memo(*this);
     try {
         const std::shared_ptr<TPedidoc> cabecalho = pVenda.CabecalhoVenda();
         if (!cabecalho)
@@ -1759,6 +1816,7 @@ void TImpostoBO::rateiaPorMercadoria(IVendaTributada &pVenda, bool pPreVenda, do
                                      const std::function<double(IItemTributado &)> &pLe,
                                      const std::function<void(IItemTributado &, double)> &pGrava)
 {
+    const TMemoBasesRateioImpostoBO memo(*this);
     double exato = 0.0, dado = 0.0;
     IItemTributado *ultimo = nullptr;
     for (IItemTributado *item : pVenda.ItensTributados()) {
@@ -1964,4 +2022,1565 @@ double TImpostoBO::CalculaTotalNFServico(IVendaTributada &pVenda)
     } catch (const std::exception &e) {
         relancaComMotivoImpostoBO(u"Ocorreu um erro ao calcular o total da NF de Serviço:"_s, e);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Computation of a sale
+
+namespace {
+
+double arredondaCalculoImpostoBO(double pValor)
+{
+    return funcoes::ArredondaDecimais(2, pValor);
+}
+
+double truncaCalculoImpostoBO(double pValor)
+{
+    return funcoes::TruncaDecimais(2, pValor);
+}
+
+/// A purchase return whose values are cut, not rounded.
+bool truncaDevCompraCalculoImpostoBO(const TCdoperc &pOperacao)
+{
+    return pOperacao.Devcmp == u"S"_s && pOperacao.TruncaValoresDevCompra == 1;
+}
+
+/// R2, or T2 on a purchase return that cuts its values.
+double valorCalculoImpostoBO(const TCdoperc &pOperacao, double pValor)
+{
+    return truncaDevCompraCalculoImpostoBO(pOperacao) ? truncaCalculoImpostoBO(pValor)
+                                                      : arredondaCalculoImpostoBO(pValor);
+}
+
+/// The number the digits of a unit text form (CX12 gives 12); 1 when it has none.
+double fatorUnidadeCalculoImpostoBO(const QString &pUnidade)
+{
+    QString digitos;
+    for (const QChar c : pUnidade)
+        if (c.isDigit())
+            digitos += c;
+    if (digitos.isEmpty())
+        return 1.0;
+    bool ok = false;
+    const double fator = digitos.toDouble(&ok);
+    if (!ok)
+        throw EBase(u"A unidade \"%1\" não forma um número."_s.arg(pUnidade));
+    return fator;
+}
+
+/// The fiscal list value of the item (list price × list quantity), when its product has one.
+std::optional<double> valorPautaCalculoImpostoBO(const IItemTributado &pItem,
+                                                 const TProduto &pProduto)
+{
+    if (semDetalheImpostoBO(pProduto) || !(pProduto.ProdutoDetalhe.VlrPautaFiscal > 0.001))
+        return std::nullopt;
+    return pProduto.ProdutoDetalhe.VlrPautaFiscal * pItem.QuantidadeItem()
+           * fatorUnidadeCalculoImpostoBO(pItem.UnidadeItem());
+}
+
+/// Characters 2 and 3 of a CST (the origin digit first).
+QString cstCalculoImpostoBO(const QString &pCST)
+{
+    return pCST.mid(1, 2);
+}
+
+bool naListaCalculoImpostoBO(const QString &pValor, const QString &pLista)
+{
+    return !pValor.isEmpty() && pLista.split(u',').contains(pValor);
+}
+
+const QString g_csosnStCalculoImpostoBO = u"0201,0202,0203,0900"_s;
+
+/// ANP codes of the fuels whose earlier ST is carried to the sale.
+const QString g_combustiveisStCalculoImpostoBO =
+    u"210203001,320101001,320101002,320102002,320102001,320102003,320102005,320201001,"
+    "320103001,220102001,320301001,320103002,820101032,820101026,820101027,820101004,"
+    "820101005,820101022,820101031,820101030,820101014,820101006,820101016,820101015,"
+    "820101025,820101017,820101018,820101019,820101020,820101021,420105001,420101005,"
+    "420101004,420102005,420102004,420104001,820101033,820101034,420106001,820101011,"
+    "820101003,820101013,820101012,420106002,830101001,420301004,420202001,420301001,"
+    "420301002,410103001,410101001,410102001,430101004,510101001,510101002,510102001,"
+    "510102002,510201001,510201003,510301003,510103001,510301001"_s;
+
+/// ANP codes of the fuels that may still generate DIFAL.
+const QString g_combustiveisDifalCalculoImpostoBO =
+    u"820101001,820101010,810102001,810102004,810102002,810102003,810101002,810101001,"
+    "810101003,220101003,220101004,220101002,220101001,220101005,220101006 "_s;
+
+} // namespace
+
+bool TImpostoBO::baseLiquidaIcms() const
+{
+    return (vParaNf && vParaNf->Descabateicms == u"S"_s)
+           || (vUFdestino && vUFdestino->DescAbateICMS);
+}
+
+double TImpostoBO::aliquotaFcpProduto(const QString &pCodProd, const QString &pUF)
+{
+    const QString chave = pCodProd + u'|' + pUF;
+    auto achado = m_aliqFcp.constFind(chave);
+    if (achado != m_aliqFcp.constEnd() && !m_chaveVenda.isEmpty())
+        return achado.value();
+    const double aliquota = TAliquotaFCPDao(vConexao).retornaAliquota(pCodProd, pUF);
+    m_aliqFcp.insert(chave, aliquota);
+    return aliquota;
+}
+
+void TImpostoBO::CalculaImpostos(IVendaTributada &pVenda, bool pPreVenda, bool pNotaVariosPedidos)
+{
+    try {
+        CarregaDadosOperacao(pVenda, pPreVenda);
+        RateiaValoresCabecalho(pVenda, pPreVenda, pNotaVariosPedidos);
+        const QList<IItemTributado *> itens = pVenda.ItensTributados();
+        for (IItemTributado *item : itens) {
+            const TContextoItemImpostoBO contexto = contextoImpostoBO(*item);
+            const TPedidoc &cabecalho = *contexto.cabecalho;
+            const TProduto &produto = *contexto.produto;
+            vPreVenda = pPreVenda;
+            const QString codOper =
+                pPreVenda ? cabecalho.CodoperImpostosPrevenda : cabecalho.Codoper;
+            vTemPerfilImposto =
+                retornaPerfilImposto(produto.Codprod, contexto.filial().Codempresa, codOper,
+                                     produto.Codclasfis, contexto.cliente().Codsegmento);
+            if (vTemPerfilImposto)
+                item->DefinePerfilImpostoItem(
+                    vPerfilImpostoNF->Tributacao.BloquearAlteracaoEmissaoNF,
+                    vPerfilImpostoNF->Tributacao.Id);
+            else
+                item->DefinePerfilImpostoItem(false, 0);
+            if (semDetalheImpostoBO(produto))
+                produtoDesatualizadoImpostoBO(produto);
+
+            if (!contexto.servico()) {
+                CalculaIPI(*item, pPreVenda);
+                CalculaICMS(*item, pPreVenda);
+                CalculaDifal(*item);
+                CalculaICMSST(*item);
+                CalculaAproveitamentoCreditoICMS(*item);
+                CalculaFreteAutonomo(*item);
+                if (!pPreVenda) {
+                    CalculaPIS(*item);
+                    CalculaCOFINS(*item);
+                }
+                CalculaReducaoICMS(*item);
+                const TCdoperc &op =
+                    cabecalho.Operacao && !cabecalho.Operacao->Codoper.trimmed().isEmpty()
+                        ? *cabecalho.Operacao
+                        : operacao();
+                const TICMS &icms = item->ImpostosItem().ICMS;
+                if (TMotivoDesoneracaoController::get().temICMSDesonerado(
+                        icms.CST, op.Geraicmsdesonerado, &contexto.cliente(), icms.Aliquota,
+                        icms.BasePerc, icms.BasePercICMSST, false)) {
+                    if (item->MotivoDesoneracaoItem() < 1)
+                        item->DefineMotivoDesoneracaoItem(RetornaMotivoDesoneracao(*item));
+                    CalculaICMSDesonerado(*item);
+                }
+            } else {
+                CalculaISS(*item);
+                CalculaCreditoISS(*item);
+                CalculaIRRF(*item);
+                CalculaCSLL(*item);
+                CalculaINSS(*item);
+                CalculaPISServico(*item);
+                CalculaCOFINSServico(*item);
+            }
+            CalculaTributosAproximados(*item);
+        }
+        VerificaMinimoRetencaoPisCofins(pVenda);
+    } catch (const std::exception &e) {
+        lancaMantendoCodigos(
+            u"Ocorreu um erro ao calcular os impostos de produtos.\r\r"_s + mensagemDe(e), e);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// IPI, PIS and COFINS of goods
+
+void TImpostoBO::CalculaIPI(IItemTributado &pItem, bool pPreVenda)
+{
+    try {
+        const TContextoItemImpostoBO item = contextoImpostoBO(pItem);
+        const TCdoperc &op = operacao();
+        TImposto &impostos = pItem.ImpostosItem();
+        TIPI &ipi = impostos.IPI;
+        ipi.IPIDevolucao = 0.0;
+
+        bool importacaoComDocumento = false;
+        const QString documento = item.venda->NumDocumentoImportacaoVenda().trimmed();
+        if (!pPreVenda && !documento.isEmpty()) {
+            // The import document of the invoice makes the IPI due whatever the branch pays.
+            importacaoComDocumento = funcoes::TextoParaValor(documento) > 0.001;
+        }
+        const bool calcula =
+            ipi.Aliquota > 0
+            && (item.filial().Usaripi == u"S"_s || op.Gerarcreditodebitodeipi == u"S"_s
+                || op.Devcmp == u"S"_s || importacaoComDocumento);
+        if (!calcula) {
+            ipi.Base = 0.0;
+            ipi.Valor = 0.0;
+            ipi.IPIDevolucao = 0.0;
+            return;
+        }
+        if (op.Ipi != u"S"_s)
+            return;
+        ipi.NaoDestacaIPI = op.Ipinfnaodestaca == u"S"_s;
+        if (umDeImpostoBO(ipi.CST,
+                          {u"01", u"02", u"03", u"04", u"05", u"51", u"52", u"53", u"54", u"55"}))
+            ipi.Aliquota = 0.0;
+
+        const bool importacao = VerificaOperacaoImportacao(*item.venda);
+        const int formula = vParaNf ? vParaNf->Calcbaseicmsimportacao : 0;
+        const bool abateDesconto = vParaNf && vParaNf->Descabateipi == u"S"_s;
+        const TRateioItem rateio = pItem.RateioItem();
+        ipi.Base = abateDesconto || (formula != 1 && importacao) ? pItem.TotalLiquidoItem()
+                                                                 : pItem.TotalBrutoItem();
+        if (op.Ipiincidefrete == u"S"_s)
+            ipi.Base += rateio.FreteRateado;
+        if (op.Outrasdespesastributadas == u"S"_s && !importacao)
+            ipi.Base += rateio.OutrasDespRateado;
+        if (abateDesconto || (importacao && formula == 1))
+            ipi.Base -= rateio.DescontoRateado;
+        if (importacao
+            && (formula == 1 || formula == 3 || formula == 4 || formula == 6 || formula == 8
+                || formula == 11)) {
+            ipi.Base += rateio.SeguroRateado;
+            ipi.Base += impostos.II.Valor;
+        }
+        if (importacao && formula == 7)
+            impostos.ICMS.Base += ipi.Base;
+        ipi.Valor = valorCalculoImpostoBO(op, ipi.Aliquota / 100 * ipi.Base);
+        if (op.Devcmp == u"S"_s && item.filial().Usaripi == u"S"_s && vInformaIPIOutrasDespesas) {
+            ipi.IPIDevolucao = ipi.Valor;
+            ipi.Base = 0.0;
+            ipi.Valor = 0.0;
+        }
+    } catch (const std::exception &e) {
+        relancaComMotivoImpostoBO(u"Ocorreu um erro ao realizar o cálculo de IPI:"_s, e);
+    }
+}
+
+void TImpostoBO::calculaPisCofins(IItemTributado &pItem, bool pCofins)
+{
+    const TContextoItemImpostoBO item = contextoImpostoBO(pItem);
+    const TCdoperc &op = operacao();
+    TImposto &impostos = pItem.ImpostosItem();
+    double &aliquota = pCofins ? impostos.COFINS.Aliquota : impostos.PIS.Aliquota;
+    double &base = pCofins ? impostos.COFINS.Base : impostos.PIS.Base;
+    double &valor = pCofins ? impostos.COFINS.Valor : impostos.PIS.Valor;
+    if (!(aliquota > 0)) {
+        base = 0.0;
+        valor = 0.0;
+        return;
+    }
+    const TRateioItem rateio = pItem.RateioItem();
+    const bool descontos = op.Piscofinsincidedescontos == u"S"_s;
+    base = descontos ? pItem.TotalLiquidoItem() : pItem.TotalBrutoItem();
+    if (op.Piscofinsincidefrete == u"S"_s)
+        base += rateio.FreteRateado;
+    if (op.Piscofinsincideseguro == u"S"_s)
+        base += rateio.SeguroRateado;
+    if (op.Piscofinsincideoutrasdespesas == u"S"_s)
+        base += rateio.OutrasDespRateado;
+    if (op.Piscofinsincideipi == u"S"_s)
+        base += impostos.IPI.Valor;
+    if (op.Piscofinsincideicmsst == u"S"_s)
+        base += impostos.ICMS.ValorICMSST;
+    if (op.Piscofinsincideimpimportacao == u"S"_s)
+        base += impostos.II.Valor;
+    if (descontos)
+        base -= rateio.DescontoRateado;
+    if (op.PisCofinsIncideICMS == 0) {
+        const bool origemEntregaFutura =
+            op.Devvenda == u"S"_s && !vColCdopercDoctoOrigemDevVenda.isEmpty()
+            && vColCdopercDoctoOrigemDevVenda.first().FaturamentoEntregaFutura == 2;
+        if ((origemEntregaFutura || op.FaturamentoEntregaFutura > 0)
+            && vValorExclusaoIcmsBasePisCofins > 0.001)
+            base -= vValorExclusaoIcmsBasePisCofins;
+        else
+            base -= impostos.ICMS.Valor;
+    }
+    valor = valorCalculoImpostoBO(op, aliquota * base / 100);
+}
+
+void TImpostoBO::CalculaPIS(IItemTributado &pItem)
+{
+    try {
+        calculaPisCofins(pItem, false);
+    } catch (const std::exception &e) {
+        relancaComMotivoImpostoBO(u"Ocorreu um erro ao realizar o cálculo de PIS produto:"_s, e);
+    }
+}
+
+void TImpostoBO::CalculaCOFINS(IItemTributado &pItem)
+{
+    try {
+        calculaPisCofins(pItem, true);
+    } catch (const std::exception &e) {
+        relancaComMotivoImpostoBO(u"Ocorreu um erro ao realizar o cálculo de COFINS produto:"_s, e);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// ICMS of goods
+
+void TImpostoBO::CalculaICMS(IItemTributado &pItem, bool pPreVenda)
+{
+    try {
+        const TContextoItemImpostoBO item = contextoImpostoBO(pItem);
+        const TProduto &produto = *item.produto;
+        const TPedidoc &cabecalho = *item.cabecalho;
+        const TCliente &cliente = item.cliente();
+        const TCdoperc &op = operacao();
+        TImposto &impostos = pItem.ImpostosItem();
+        TICMS &icms = impostos.ICMS;
+        const TRateioItem rateio = pItem.RateioItem();
+
+        // 1. The destination state's rate and the machine reduction.
+        if (vTemPerfilImposto && vPerfilImpostoNF
+            && vPerfilImpostoNF->Tributacao.AlteraValorTagICMSUFDest)
+            icms.AliqIcmsUfDest = icms.Aliquota;
+        else
+            icms.AliqIcmsUfDest = vUFdestino ? vUFdestino->Aliqicm : 0.0;
+        const bool reducaoMaquinaEmUso = vUForigem && vUFdestino && vUForigem->UsaCnvIcms5291 == 1
+                                         && vUFdestino->UsaCnvIcms5291 == 1;
+        const double reducaoMaquina = reducaoMaquinaEmUso
+                                          ? TEquipReducaoBaseDifalDao(vConexao)
+                                                .obter(produto.TipoEqpReducaoBaseDifal)
+                                                .percentual
+                                          : 0.0;
+        const bool importacao = VerificaOperacaoImportacao(*item.venda);
+
+        // 2. A Simples Nacional issuer charges no ICMS of its own.
+        if (item.filial().Regimetributario == u"S"_s && vParaNfe.Codregtribut != u"2"_s
+            && !importacao && op.Nfeajuste != u"1"_s && op.Devcmp != u"S"_s
+            && !VerificaRetornoConsertoDemonstracao(op) && !icms.CST.isEmpty()
+            && !umDeImpostoBO(cstCalculoImpostoBO(icms.CST), {u"30", u"60", u"61"})
+            && icms.CSOSN.mid(1, 3) != u"900"_s) {
+            icms.Aliquota = 0.0;
+            icms.BasePerc = 0.0;
+            icms.CST = u"041"_s;
+            icms.Base = 0.0;
+            icms.Valor = 0.0;
+            icms.MensagemTrib.clear();
+            icms.FCP.Aliquota = 0.0;
+            icms.FCP.Valor = 0.0;
+            icms.FCPST.Base = 0.0;
+            icms.FCPST.Aliquota = 0.0;
+            icms.FCPST.Valor = 0.0;
+            return;
+        }
+        // 3. ICMS charged before by substitution.
+        if (!icms.CST.isEmpty() && umDeImpostoBO(cstCalculoImpostoBO(icms.CST), {u"30", u"60"})) {
+            icms.Aliquota = 0.0;
+            icms.BasePerc = 0.0;
+            icms.Base = 0.0;
+            icms.Valor = 0.0;
+            icms.MensagemTrib.clear();
+            if (op.Devcmp != u"S"_s) {
+                icms.FCP.Base = 0.0;
+                icms.FCP.Valor = 0.0;
+                icms.FCP.Aliquota = 0.0;
+            }
+            return;
+        }
+        // 4. Monophasic fuel.
+        if (CalculaICMSMonofasico(pItem))
+            return;
+        // 5. A sale registered on a fiscal printer already.
+        if (cabecalho.Tipopedido == u"51"_s && cabecalho.Tipopedidoimportado == u"56"_s && vCdoperc
+            && op.Icms != u"S"_s
+            && (op.Nop.contains(u"5929"_s) || op.Nop2.contains(u"5929"_s)
+                || op.Nop.contains(u"6929"_s) || op.Nop2.contains(u"6929"_s))) {
+            icms.Base = 0.0;
+            icms.Valor = 0.0;
+        }
+        // 6.
+        if (op.Icms != u"S"_s)
+            return;
+
+        const bool liquida = baseLiquidaIcms();
+        const std::optional<double> pauta = valorPautaCalculoImpostoBO(pItem, produto);
+        const int formula = vParaNf ? vParaNf->Calcbaseicmsimportacao : 0;
+        const bool devolucaoDeVenda51 =
+            icms.BaseDest > 0 && op.Devvenda == u"S"_s && cabecalho.Tipopedidodevolucao == u"51"_s;
+
+        if (pauta) {
+            // The list value stands for the running base of every step.
+            icms.Base = arredondaCalculoImpostoBO(*pauta);
+            icms.Base = arredondaCalculoImpostoBO(icms.BasePerc / 100 * *pauta);
+            icms.Valor = valorCalculoImpostoBO(op, icms.Aliquota / 100 * *pauta);
+        } else {
+            // 7 to 14: the base and what adds to it.
+            icms.Base = liquida ? pItem.TotalLiquidoItem() : pItem.TotalBrutoItem();
+            if (op.Tpoperacao == u"D"_s && op.NotaComplementoImportacao == 1) {
+                icms.Base = (icms.BasePerc / 100) / ((100 - icms.Aliquota) / 100)
+                            * (impostos.IPI.Valor + icms.Base);
+                icms.Valor = icms.Base * icms.Aliquota / 100;
+            }
+            if (op.Ipisemprebaseicm == u"S"_s || importacao)
+                icms.Base += impostos.IPI.Valor;
+            if (cabecalho.Tipofrete != u"3"_s
+                && (op.Freteincideicms == u"S"_s || (importacao && formula == 1))) {
+                icms.Base += rateio.FreteRateado;
+                icms.Base += impostos.II.AFRMM;
+            }
+            if (op.Outrasdespesastributadas == u"S"_s
+                || (importacao && (formula == 1 || formula == 10)))
+                icms.Base += rateio.OutrasDespRateado;
+            if (!(op.Icmsbasereduzida == u"S"_s && icms.BasePerc < 100) && liquida)
+                icms.Base -= rateio.DescontoRateado;
+            if (op.Seguroincideicms == u"S"_s)
+                icms.Base += rateio.SeguroRateado;
+            if (importacao) {
+                const double divisor = 1 - icms.Aliquota / 100;
+                if (formula == 3 || formula == 4 || formula == 6)
+                    icms.Base += impostos.PIS.Valor + impostos.COFINS.Valor;
+                if (formula == 5)
+                    icms.Base += impostos.II.Valor;
+                if (formula == 6 || formula == 12) {
+                    icms.Base += impostos.II.Valor;
+                    icms.Base += impostos.II.DespAdu;
+                    icms.Base = icms.Base / divisor;
+                }
+                if (formula == 10)
+                    icms.Base += impostos.II.Valor;
+                if (formula == 7)
+                    icms.Base = pItem.TotalLiquidoItem();
+                if (formula == 8 || formula == 9 || formula == 11)
+                    icms.Base += rateio.OutrasDespRateado;
+                if (formula == 1 || formula == 3 || formula == 4 || formula == 8 || formula == 9
+                    || formula == 11) {
+                    if (formula != 9)
+                        icms.Base += impostos.II.Valor;
+                    if (op.Seguroincideicms != u"S"_s)
+                        icms.Base = (icms.Base + rateio.SeguroRateado) / divisor;
+                    else
+                        icms.Base = icms.Base / divisor;
+                }
+            }
+            // 15 and 16.
+            icms.Base = arredondaCalculoImpostoBO(icms.Base);
+            icms.Base = arredondaCalculoImpostoBO(icms.Base * icms.BasePerc / 100);
+            icms.Valor = valorCalculoImpostoBO(op, icms.Base * icms.Aliquota / 100);
+        }
+        const double baseCheia = pauta ? *pauta : icms.Base;
+
+        // 17. The base in the destination state.
+        if (!devolucaoDeVenda51) {
+            icms.BaseDest = arredondaCalculoImpostoBO(baseCheia);
+            if (icms.AliqIcmsUfDest > 0 && reducaoMaquina > 0)
+                icms.BaseDest =
+                    pauta ? arredondaCalculoImpostoBO(reducaoMaquina / icms.AliqIcmsUfDest * *pauta)
+                          : arredondaCalculoImpostoBO(icms.Base * reducaoMaquina
+                                                      / icms.AliqIcmsUfDest);
+        }
+        // 18 and 19. The freight at the highest rate of the sale or at the state's.
+        const bool freteMaiorAliquota =
+            vParaTlm.Icmsfretemaioraliquota == u"S"_s && op.Freteincideicms == u"S"_s;
+        const bool freteEstado = vParaTlm.Icmsfreteestado == u"S"_s && op.Freteincideicms == u"S"_s;
+        for (const bool maiorAliquota : {true, false}) {
+            if (maiorAliquota ? !freteMaiorAliquota : !freteEstado)
+                continue;
+            const double bruto = pItem.TotalBrutoItem();
+            icms.Base = pauta ? *pauta : (bruto + rateio.FreteRateado) * icms.BasePerc / 100;
+            icms.Valor = icms.Aliquota * (icms.BasePerc * bruto / 100) / 100;
+            icms.Frete = maiorAliquota
+                             ? arredondaCalculoImpostoBO(icms.BasePerc * rateio.FreteRateado / 100
+                                                         * RetornaMaiorAliquotaICMS(pItem) / 100)
+                             : arredondaCalculoImpostoBO(
+                                 (vUFdestino ? vUFdestino->Aliqicm : 0.0)
+                                 * (icms.BasePerc * rateio.FreteRateado / 100) / 100);
+            icms.Valor = arredondaCalculoImpostoBO(icms.Frete + icms.Valor);
+        }
+        // 20. Deferral.
+        if (icms.Valor > 0.001 && icms.PercDiferimento > 0.0001) {
+            icms.VlrICMSDiferido =
+                arredondaCalculoImpostoBO(icms.Valor * icms.PercDiferimento / 100);
+            icms.Valor -= icms.VlrICMSDiferido;
+        } else {
+            icms.VlrICMSDiferido = 0.0;
+        }
+        // 21. The DIFAL base is the floor of the base.
+        if (VerificaSeGeraDifal(pItem)) {
+            const double baseDifal = RetornaBaseDifal(pItem, true, false);
+            if (baseDifal > 0.001 && baseDifal > icms.Base + 0.001) {
+                icms.Base = pauta ? *pauta : baseDifal;
+                icms.Valor = arredondaCalculoImpostoBO(icms.Base * icms.Aliquota / 100);
+                icms.BaseDest = icms.Base;
+            }
+        }
+        // 22.
+        if (!devolucaoDeVenda51 && !reducaoMaquinaEmUso)
+            icms.BaseDest = pauta ? *pauta : icms.Base;
+        // 23 and 24. The FCP of the own operation.
+        if (icms.Aliquota > 0 && icms.FCP.Aliquota == 0) {
+            if (vTemPerfilImposto && vPerfilImpostoNF) {
+                for (const auto &linha : vPerfilImpostoNF->TributacaoUF)
+                    if (linha.Uf == cliente.Estado)
+                        icms.FCP.Aliquota = linha.Aliqfcp;
+            } else {
+                icms.FCP.Aliquota = aliquotaFcpProduto(produto.Codprod, cliente.Estado);
+            }
+        }
+        if (icms.FCP.Aliquota > 0) {
+            if (TSessao::get().Filial().Estado != cliente.Estado && cliente.Tipocliente == u"0"_s
+                && cliente.ContribuinteICMS == 0) {
+                icms.FCP.Base = 0.0;
+                icms.FCP.Valor = 0.0;
+                icms.FCP.Aliquota = 0.0;
+            } else {
+                icms.FCP.Base = pauta ? *pauta : icms.Base;
+                icms.FCP.Valor = arredondaCalculoImpostoBO(icms.FCP.Base * icms.FCP.Aliquota / 100);
+            }
+        }
+        if ((item.filial().Regimetributario == u"S"_s
+             || naListaCalculoImpostoBO(icms.CSOSN, g_csosnStCalculoImpostoBO))
+            && (icms.FCP.Aliquota > 0 || icms.FCP.Valor > 0)) {
+            icms.FCP.Base = 0.0;
+            icms.FCP.Aliquota = 0.0;
+            icms.FCP.Valor = 0.0;
+        }
+        // 25. A pre-sale without ICMS value shows the item's own figures.
+        if (pPreVenda && !(icms.Valor > 0)) {
+            if (liquida) {
+                icms.Base = pauta ? *pauta : pItem.TotalLiquidoItem();
+            } else {
+                icms.Base = pauta ? *pauta : pItem.TotalBrutoItem();
+                icms.Valor = icms.Base * icms.Aliquota / 100;
+            }
+        }
+    } catch (const std::exception &e) {
+        relancaComMotivoImpostoBO(u"Ocorreu um erro ao realizar o cálculo de ICMS:"_s, e);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// ICMS-ST of goods
+
+void TImpostoBO::CalculaICMSST(IItemTributado &pItem)
+{
+    try {
+        const TContextoItemImpostoBO item = contextoImpostoBO(pItem);
+        const TProduto &produto = *item.produto;
+        const TProdutodetalhe &detalhe = produto.ProdutoDetalhe;
+        const TCliente &cliente = item.cliente();
+        const TCdoperc &op = operacao();
+        TImposto &impostos = pItem.ImpostosItem();
+        TICMS &icms = impostos.ICMS;
+        const TRateioItem rateio = pItem.RateioItem();
+        const std::optional<double> pauta = valorPautaCalculoImpostoBO(pItem, produto);
+        const TEstados origem = vUForigem ? *vUForigem : TEstados();
+        const TEstados &destino = estadoEntrega();
+
+        // 1. The starting value.
+        double s = 0.0;
+        if (pauta)
+            s = produto.ProdutoDetalhe.VlrPautaFiscal * pItem.QuantidadeItem();
+        else if ((vParaNf && vParaNf->Descbaseicmsst == u"S"_s)
+                 || (vUFdestino && vUFdestino->DescBaseICMSST))
+            s = pItem.TotalLiquidoItem() - rateio.DescontoRateado;
+        else
+            s = pItem.TotalBrutoItem();
+        // 2.
+        if (!pItem.TributacaoAtualizadaItem())
+            CarregaICMSSTItem(pItem);
+        // 3. ST retained before on the fuel's entries.
+        if (TSessao::get().ESistema() != TSistema::ECF && !produto.Codprodanp.trimmed().isEmpty()
+            && g_combustiveisStCalculoImpostoBO.contains(produto.Codprodanp)) {
+            const QString grade = produto.TipoEstoque == 4 ? u"0000"_s : pItem.CodGradeItem();
+            const std::optional<TCompprod> estoque = TCompprodDaoImpl(vConexao).FRetorna(
+                produto.Codprod, item.filial().Codempresa, grade);
+            if (!estoque)
+                throw EBase(u"Ocorreu um erro ao buscar os dados do produto:\rMotivo: Produto "_s
+                            + produto.Codprod + u" não possui dados de estoque para a filial."_s
+                            + u"\r"_s + u"Em caso de dúvidas entre em contato com o suporte."_s
+                            + u" (Tabela \"Compprod\" não encontrada)."_s);
+            if (estoque->QuantidadeEntrada > 0) {
+                if (estoque->ValorBCSTEntrada > 0)
+                    icms.ValorBCSTRetido =
+                        pItem.QuantidadeItem()
+                        * (estoque->ValorBCSTEntrada / estoque->QuantidadeEntrada);
+                if (estoque->ValorICMSSTEntrada > 0)
+                    icms.ValorICMSSTRetido =
+                        pItem.QuantidadeItem()
+                        * (estoque->ValorICMSSTEntrada / estoque->QuantidadeEntrada);
+            }
+        }
+        // 4. ST due to the destination state.
+        if (destino.Estado != origem.Estado) {
+            icms.ValorBCSTDestino = (produto.Lucrosubstrib / 100 + 1)
+                                    * (pItem.QuantidadeItem() * pItem.PrecoVendaItem());
+            icms.ValorICMSSTDestino = icms.ValorBCSTDestino * origem.Aliqicm / 100;
+        } else {
+            icms.ValorBCSTDestino = 0.0;
+            icms.ValorICMSSTDestino = 0.0;
+        }
+        // 5. Preconditions.
+        const bool naoContribuinte = VerificaSeGeraIcmsStNaoContribuinte(pItem);
+        if (vParaCad.Substribsaida != u"S"_s || op.Substribmanual == u"S"_s)
+            return;
+        if (!naoContribuinte && cliente.Tipocliente == u"0"_s)
+            return;
+        if (!vTemPerfilImposto && !produto.Codsegmentosubtribsaida.trimmed().isEmpty()
+            && produto.Codsegmentosubtribsaida != cliente.Codsegmento)
+            return;
+        if (op.Devcmp == u"S"_s)
+            return;
+        // 6. The maximum price decides the taxed share.
+        if (detalhe.Precomaxvenda > 0)
+            icms.BasePercICMSST = pItem.PrecoVendaItem() <= detalhe.Precomaxvenda ? 100.0 : 0.0;
+        // 7.
+        const bool usaStDifal = pItem.UsaICMSSTDifalItem();
+        if (!(naoContribuinte || (icms.BasePercICMSST > 0 && icms.AliquotaICMSST > 0)
+              || usaStDifal)) {
+            icms.BasePercICMSST = 0.0;
+            icms.AliquotaICMSST = 0.0;
+            return;
+        }
+        if (op.Ipibasest == u"S"_s)
+            s += impostos.IPI.Valor;
+        if (op.Outrasdespesasincideicmsst == u"S"_s)
+            s += rateio.OutrasDespRateado;
+        if (op.Seguroincideicmsst == u"S"_s)
+            s += rateio.SeguroRateado;
+        if (item.cabecalho->Tipofrete != u"3"_s && op.Freteincideicmsst == u"S"_s)
+            s += rateio.FreteRateado;
+        const double pautaR2 = pauta ? arredondaCalculoImpostoBO(*pauta) : 0.0;
+        icms.BaseICMSST =
+            pauta ? pautaR2 : arredondaCalculoImpostoBO(icms.BasePercICMSST / 100 * s);
+        const bool stPorUF = vParaNf && vParaNf->UsaSTnaSaidaPorUF == u"S"_s;
+        if (usaStDifal || (!stPorUF && !vTemPerfilImposto)) {
+            if (vParaFat.Usarmvacadprodreducaobase != u"S"_s || vParaFat.UsarSTPorUF == u"S"_s)
+                icms.ValorICMSST =
+                    arredondaCalculoImpostoBO(icms.AliquotaICMSST * icms.BaseICMSST / 100);
+            else
+                // With a list price the own-operation share is taken on the list value too.
+                icms.ValorICMSST = arredondaCalculoImpostoBO(
+                    icms.AliquotaICMSST / 100 * icms.BaseICMSST
+                    - icms.AliquotaICMSSTOrigem / 100
+                          * ((1 - icms.PercReducaoBase / 100) * (pauta ? *pauta : s)));
+        } else if (pauta) {
+            icms.BaseICMSST = pautaR2;
+            icms.ValorICMSST =
+                arredondaCalculoImpostoBO(icms.AliquotaICMSST / 100 * icms.BaseICMSST - icms.Valor);
+        } else {
+            icms.BaseICMSST = arredondaCalculoImpostoBO(
+                icms.BaseICMSST + icms.BaseICMSST * icms.PercMVAICMSST / 100);
+            icms.ValorICMSST =
+                arredondaCalculoImpostoBO(icms.BaseICMSST * icms.AliquotaICMSST / 100 - icms.Valor);
+        }
+        // 8. A transfer between branches carries the ST alone.
+        if (op.Transfentrefiliais == 1 && icms.ValorICMSST > 0) {
+            icms.Aliquota = 0.0;
+            icms.Base = 0.0;
+            icms.Valor = 0.0;
+            icms.BasePerc = 0.0;
+        }
+        // 9. No own rate, or a list price.
+        const double sOuPauta = pauta ? *pauta : s;
+        if ((vUForigem && icms.Aliquota == 0 && icms.BasePerc == 0) || pauta) {
+            const double r =
+                origem.Estado == cliente.Estado ? origem.Aliqicm : RetornaAliqIcmsInter(pItem);
+            const double p =
+                arredondaCalculoImpostoBO(icms.BasePercICMSST * sOuPauta / 100 * r / 100);
+            const double g = arredondaCalculoImpostoBO(
+                icms.AliquotaICMSST
+                * ((icms.PercMVAICMSST / 100 + 1) * (icms.BasePercICMSST * sOuPauta / 100)) / 100);
+            icms.ValorICMSST = vTemPerfilImposto || stPorUF ? g - p : g;
+        }
+        // 10. A sale to a non-taxpayer.
+        if (naoContribuinte) {
+            if (std::abs(icms.BasePercICMSST) <= 0.001)
+                icms.BasePercICMSST = 100;
+            icms.BaseICMSST =
+                arredondaCalculoImpostoBO((produto.PercMvaNaoContribuinte / 100 + 1) * s);
+            double p = 0.0;
+            if (std::abs(icms.Aliquota) <= 0.001 && std::abs(icms.BasePerc) <= 0.001) {
+                p = arredondaCalculoImpostoBO(origem.Aliqicm / 100 * s);
+                icms.AliquotaICMSST = origem.Aliqicm;
+            } else {
+                p = icms.Valor;
+                if (!(icms.AliquotaICMSST > 0.001))
+                    icms.AliquotaICMSST = icms.Aliquota;
+            }
+            icms.ValorICMSST =
+                arredondaCalculoImpostoBO(icms.AliquotaICMSST * icms.BaseICMSST / 100 - p);
+        }
+        // 11. ST with DIFAL.
+        if (usaStDifal) {
+            const bool porDentro = paraDivEmpLogada(u"BASESTDIFALPORDENTRO"_s) == 1;
+            const double i = RetornaAliqIcmsInter(pItem);
+            const double d = destino.Aliqicm / 100;
+            double base = pauta ? pautaR2 : icms.BaseICMSST;
+            if (cliente.Optantesimples != u"S"_s
+                && !(vUForigem && icms.Aliquota == 0 && icms.BasePerc == 0)) {
+                icms.ValorICMSST = d * ((base - i / 100 * base) / (1 - d)) - i / 100 * base;
+                if (porDentro)
+                    base = (base - i / 100 * base) / (1 - d);
+            } else {
+                double p = 0.0;
+                if (base == 0) {
+                    base = pauta ? pautaR2 : s;
+                    p = arredondaCalculoImpostoBO(base * origem.Aliqicm / 100);
+                }
+                icms.ValorICMSST = d * ((base - p) / (1 - d)) - i / 100 * base;
+                if (porDentro)
+                    base = (base - p) / (1 - d);
+            }
+            icms.BaseICMSST = pauta ? pautaR2 : arredondaCalculoImpostoBO(base);
+            icms.ValorICMSST = arredondaCalculoImpostoBO(icms.ValorICMSST);
+        }
+        // 12.
+        if (!(icms.ValorICMSST > 0)) {
+            icms.AliquotaICMSST = 0.0;
+            icms.BaseICMSST = 0.0;
+            icms.ValorICMSST = 0.0;
+        }
+        // 13. The maximum price is the base.
+        if (detalhe.Precomaxvenda > 0) {
+            if (pItem.PrecoVendaItem() <= detalhe.Precomaxvenda) {
+                icms.BaseICMSST =
+                    pauta
+                        ? pautaR2
+                        : arredondaCalculoImpostoBO(pItem.QuantidadeItem() * detalhe.Precomaxvenda);
+                icms.ValorICMSST = arredondaCalculoImpostoBO(
+                    icms.AliquotaICMSST / 100 * icms.BaseICMSST
+                    - icms.AliquotaICMSST / 100 * pItem.TotalLiquidoItem());
+            } else {
+                icms.AliquotaICMSST = 0.0;
+                icms.BaseICMSST = 0.0;
+                icms.ValorICMSST = 0.0;
+            }
+        }
+        // 14 and 15. FCP-ST, less the FCP of the own operation.
+        const QString cst = cstCalculoImpostoBO(icms.CST);
+        const bool csosnSt = naListaCalculoImpostoBO(icms.CSOSN, g_csosnStCalculoImpostoBO);
+        if ((umDeImpostoBO(cst, {u"10", u"70", u"90"}) || csosnSt) && icms.FCPST.Aliquota == 0) {
+            if (vTemPerfilImposto && vPerfilImpostoNF) {
+                for (const auto &linha : vPerfilImpostoNF->TributacaoUF)
+                    if (linha.Uf == cliente.Estado)
+                        icms.FCPST.Aliquota = linha.Aliqfcpst;
+            } else {
+                icms.FCPST.Aliquota =
+                    TSTPorUFDao(vConexao).RetornaAliqFCP(produto.Codprod, cliente.Estado);
+            }
+        }
+        if (icms.FCPST.Aliquota > 0) {
+            icms.FCPST.Base = pauta ? pautaR2 : icms.BaseICMSST;
+            icms.FCPST.Valor = truncaCalculoImpostoBO(icms.FCPST.Base * icms.FCPST.Aliquota / 100);
+            if ((umDeImpostoBO(cst, {u"10", u"30", u"70", u"90"}) || csosnSt) && icms.FCP.Base > 0
+                && icms.FCP.Aliquota > 0 && icms.FCP.Valor > 0 && icms.FCPST.Valor > icms.FCP.Valor)
+                icms.FCPST.Valor = icms.FCPST.Valor - icms.FCP.Valor;
+        }
+    } catch (const std::exception &e) {
+        relancaComMotivoImpostoBO(u"Ocorreu um erro ao calcular o ICMS ST:"_s, e);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// ICMS complements of goods
+
+void TImpostoBO::CalculaReducaoICMS(IItemTributado &pItem)
+{
+    try {
+        const TContextoItemImpostoBO item = contextoImpostoBO(pItem);
+        const TCdoperc &op = operacao();
+        TImposto &impostos = pItem.ImpostosItem();
+        TICMS &icms = impostos.ICMS;
+        if (!(op.Icmsbasereduzida == u"S"_s && icms.BasePerc < 100)) {
+            icms.BaseICMSReducao = 0.0;
+            icms.ValorICMSReducao = 0.0;
+            return;
+        }
+        const TRateioItem rateio = pItem.RateioItem();
+        icms.PercReducaoBase = 100 - icms.BasePerc;
+        double base = baseLiquidaIcms() ? pItem.TotalLiquidoItem() : pItem.TotalBrutoItem();
+        if (op.Ipisemprebaseicm == u"S"_s)
+            base += impostos.IPI.Valor;
+        if (item.cabecalho->Tipofrete != u"3"_s && op.Freteincideicms == u"S"_s)
+            base += rateio.FreteRateado;
+        if (op.Outrasdespesastributadas == u"S"_s)
+            base += rateio.OutrasDespRateado;
+        if (op.Seguroincideicms == u"S"_s)
+            base += rateio.SeguroRateado;
+        icms.BaseICMSReducao = icms.PercReducaoBase * base / 100;
+        icms.ValorICMSReducao =
+            valorCalculoImpostoBO(op, icms.Aliquota * icms.BaseICMSReducao / 100);
+    } catch (const std::exception &e) {
+        relancaComMotivoImpostoBO(u"Ocorreu um erro ao realizar o cálculo de redução do ICMS:"_s,
+                                  e);
+    }
+}
+
+void TImpostoBO::CalculaAproveitamentoCreditoICMS(IItemTributado &pItem)
+{
+    try {
+        const TContextoItemImpostoBO item = contextoImpostoBO(pItem);
+        TICMS &icms = pItem.ImpostosItem().ICMS;
+        if (item.servico() || umDeImpostoBO(icms.CSOSN, {u"0102", u"0202", u"0500"})) {
+            icms.AliquotaAprovCreditoICMS = 0.0;
+            icms.BaseAprovCreditoICMS = 0.0;
+            icms.VlrAprovCreditoICMS = 0.0;
+            return;
+        }
+        if (vParaNfe.Codregtribut == u"1"_s && vFiliais && vFiliais->Regimetributario == u"S"_s
+            && vParaNfe.Permcredito == u"S"_s) {
+            const TRateioItem rateio = pItem.RateioItem();
+            icms.BaseAprovCreditoICMS = pItem.TotalLiquidoItem() + rateio.FreteRateado
+                                        + rateio.OutrasDespRateado - rateio.DescontoRateado;
+            icms.VlrAprovCreditoICMS =
+                icms.AliquotaAprovCreditoICMS * icms.BaseAprovCreditoICMS / 100;
+        }
+    } catch (const std::exception &e) {
+        relancaComMotivoImpostoBO(
+            u"Ocorreu um erro ao realizar o cálculo de aproveitamento de crédito ICMS:"_s, e);
+    }
+}
+
+void TImpostoBO::CalculaFreteAutonomo(IItemTributado &pItem)
+{
+    try {
+        const TContextoItemImpostoBO item = contextoImpostoBO(pItem);
+        TICMS &icms = pItem.ImpostosItem().ICMS;
+        if (item.cabecalho->Tipofrete != u"3"_s || vParaTlm.Icmsfretemaioraliquota == u"S"_s) {
+            icms.FreteAutonomo = 0.0;
+            icms.BaseFreteAutonomo = 0.0;
+            return;
+        }
+        const double aliquota = vUFdestino ? vUFdestino->Aliqicm : 0.0;
+        if (item.cliente().Estado != item.filial().Estado && aliquota > 0) {
+            const double frete = pItem.RateioItem().FreteRateado;
+            icms.BaseFreteAutonomo =
+                item.produto->ProdutoDetalhe.Reduzbcicmsfrete == u"S"_s ? frete * 80 / 100 : frete;
+            icms.FreteAutonomo = aliquota * icms.BaseFreteAutonomo / 100;
+        }
+    } catch (const std::exception &e) {
+        relancaComMotivoImpostoBO(
+            u"Ocorreu um erro ao realizar o cálculo de frete para autônomo:"_s, e);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Taxes of a service
+
+namespace {
+
+/// The service's value: net of its discounts and its share of the header's.
+double valorServicoCalculoImpostoBO(const IItemTributado &pItem)
+{
+    return TImpostoBO::CalculaValorLiquidoItem(
+        false, pItem.QuantidadeItem(), pItem.PrecoVendaItem(), pItem.DescontoItem(),
+        pItem.AcrescimoItem(), pItem.RateioItem().DescontoRateado);
+}
+
+bool simplesCalculoImpostoBO(const TCliente &pCliente)
+{
+    return pCliente.Optantesimples == u"S"_s;
+}
+
+} // namespace
+
+void TImpostoBO::CalculaISS(IItemTributado &pItem)
+{
+    try {
+        const TContextoItemImpostoBO item = contextoImpostoBO(pItem);
+        TISS &iss = pItem.ImpostosItem().ISS;
+        if (!(iss.Aliquota > 0)) {
+            iss.Base = 0.0;
+            iss.Valor = 0.0;
+            return;
+        }
+        iss.Base = valorServicoCalculoImpostoBO(pItem) - iss.VlrDeducaoBase;
+        BuscaPrefeitura();
+        if (vPrefeitura == 7) {
+            iss.Valor = 0.0;
+            return;
+        }
+        const TCdoperc &op = operacao();
+        double valor = iss.Aliquota * iss.Base / 100;
+        if (truncaDevCompraCalculoImpostoBO(op))
+            valor = truncaCalculoImpostoBO(valor);
+        if (vParaNfse && vParaNfse->UsaArredondamentoABNT
+            && item.venda->TipoNFVenda() == TTipoNF::nfeServico)
+            valor = UClassFuncoes::TFuncoes::FRoundABNT(valor, 2, 0.00001);
+        iss.Valor = arredondaCalculoImpostoBO(valor);
+    } catch (const std::exception &e) {
+        relancaComMotivoImpostoBO(u"Ocorreu um erro ao realizar o cálculo de ISS:"_s, e);
+    }
+}
+
+void TImpostoBO::CalculaCreditoISS(IItemTributado &pItem)
+{
+    try {
+        const TContextoItemImpostoBO item = contextoImpostoBO(pItem);
+        TISS &iss = pItem.ImpostosItem().ISS;
+        if (!(iss.AliqCredito > 0))
+            return;
+        const double sobre = simplesCalculoImpostoBO(item.cliente()) ? iss.Base : iss.Valor;
+        iss.ValorCredito = valorCalculoImpostoBO(operacao(), iss.AliqCredito / 100 * sobre);
+    } catch (const std::exception &e) {
+        relancaComMotivoImpostoBO(u"Ocorreu um erro ao realizar o cálculo do crédito de ISS:"_s, e);
+    }
+}
+
+namespace {
+
+/// The rounded value of a rate on a base: cut on a purchase return that cuts, ABNT rounding for
+/// a service invoice of a city hall that asks for it, else rounded.
+double valorRetencaoCalculoImpostoBO(const TCdoperc &pOperacao, bool pAbnt, double pAliquota,
+                                     double pBase)
+{
+    const double valor = pAliquota * pBase / 100;
+    if (truncaDevCompraCalculoImpostoBO(pOperacao))
+        return truncaCalculoImpostoBO(valor);
+    if (pAbnt)
+        return UClassFuncoes::TFuncoes::FRoundABNT(valor, 2, 0.00001);
+    return arredondaCalculoImpostoBO(valor);
+}
+
+bool operacaoRetencaoCalculoImpostoBO(const TCdoperc &pOperacao)
+{
+    return pOperacao.Naogerapiscofins != 1
+           && umDeImpostoBO(pOperacao.Tpoperacao.left(1), {u"1", u"3", u"4"});
+}
+
+} // namespace
+
+void TImpostoBO::CalculaIRRF(IItemTributado &pItem)
+{
+    try {
+        const TContextoItemImpostoBO item = contextoImpostoBO(pItem);
+        TIRRF &irrf = pItem.ImpostosItem().IRRF;
+        if (!(irrf.Aliquota > 0)) {
+            irrf.Base = 0.0;
+            irrf.Valor = 0.0;
+            return;
+        }
+        const TCliente &cliente = item.cliente();
+        if (simplesCalculoImpostoBO(cliente) || cliente.Pessoa_fj != u"J"_s)
+            return;
+        const bool abnt = vParaNfse && vParaNfse->UsaArredondamentoABNT
+                          && item.venda->TipoNFVenda() == TTipoNF::nfeServico;
+        irrf.Base = valorServicoCalculoImpostoBO(pItem);
+        irrf.Valor = valorRetencaoCalculoImpostoBO(operacao(), abnt, irrf.Aliquota, irrf.Base);
+        if (irrf.Valor < vParaTlm.Vlrminimoirrf) {
+            irrf.Aliquota = 0.0;
+            irrf.Base = 0.0;
+            irrf.Valor = 0.0;
+        }
+    } catch (const std::exception &e) {
+        relancaComMotivoImpostoBO(u"Ocorreu um erro ao realizar o cálculo de IRRF:"_s, e);
+    }
+}
+
+void TImpostoBO::CalculaCSLL(IItemTributado &pItem)
+{
+    try {
+        const TContextoItemImpostoBO item = contextoImpostoBO(pItem);
+        TCSLL &csll = pItem.ImpostosItem().CSLL;
+        if (!(csll.Aliquota > 0)) {
+            csll.Base = 0.0;
+            csll.Valor = 0.0;
+            return;
+        }
+        const TCliente &cliente = item.cliente();
+        if (operacaoRetencaoCalculoImpostoBO(operacao()) && !simplesCalculoImpostoBO(cliente)
+            && cliente.Retempisconfis == u"S"_s && item.servico()) {
+            const bool abnt = vParaNfse && vParaNfse->UsaArredondamentoABNT
+                              && item.venda->TipoNFVenda() == TTipoNF::nfeServico;
+            csll.Base = valorServicoCalculoImpostoBO(pItem);
+            csll.Valor = valorRetencaoCalculoImpostoBO(operacao(), abnt, csll.Aliquota, csll.Base);
+        }
+    } catch (const std::exception &e) {
+        relancaComMotivoImpostoBO(u"Ocorreu um erro ao realizar o cálculo de CSLL:"_s, e);
+    }
+}
+
+void TImpostoBO::CalculaINSS(IItemTributado &pItem)
+{
+    try {
+        const TContextoItemImpostoBO item = contextoImpostoBO(pItem);
+        TINSS &inss = pItem.ImpostosItem().INSS;
+        if (!(inss.Aliquota > 0)) {
+            inss.Base = 0.0;
+            inss.Valor = 0.0;
+            return;
+        }
+        const bool abnt = vParaNfse && vParaNfse->UsaArredondamentoABNT
+                          && item.venda->TipoNFVenda() == TTipoNF::nfeServico;
+        inss.Base = valorServicoCalculoImpostoBO(pItem);
+        inss.Valor = valorRetencaoCalculoImpostoBO(operacao(), abnt, inss.Aliquota, inss.Base);
+    } catch (const std::exception &e) {
+        relancaComMotivoImpostoBO(u"Ocorreu um erro ao realizar o cálculo de INSS:"_s, e);
+    }
+}
+
+void TImpostoBO::CalculaPISServico(IItemTributado &pItem)
+{
+    try {
+        const TContextoItemImpostoBO item = contextoImpostoBO(pItem);
+        TPIS &pis = pItem.ImpostosItem().PIS;
+        if (!(pis.Aliquota > 0)) {
+            pis.Base = 0.0;
+            pis.Valor = 0.0;
+            pis.CST = u"49"_s;
+            return;
+        }
+        if (operacaoRetencaoCalculoImpostoBO(operacao()) && item.servico()) {
+            const bool abnt = vParaNfse && vParaNfse->UsaArredondamentoABNT
+                              && item.venda->TipoNFVenda() == TTipoNF::nfeServico;
+            pis.Base = valorServicoCalculoImpostoBO(pItem);
+            pis.Valor = valorRetencaoCalculoImpostoBO(operacao(), abnt, pis.Aliquota, pis.Base);
+        }
+    } catch (const std::exception &e) {
+        relancaComMotivoImpostoBO(u"Ocorreu um erro ao realizar o cálculo de PIS de serviço:"_s, e);
+    }
+}
+
+void TImpostoBO::CalculaCOFINSServico(IItemTributado &pItem)
+{
+    try {
+        const TContextoItemImpostoBO item = contextoImpostoBO(pItem);
+        TCOFINS &cofins = pItem.ImpostosItem().COFINS;
+        if (!(cofins.Aliquota > 0)) {
+            cofins.Base = 0.0;
+            cofins.Valor = 0.0;
+            cofins.CST = u"49"_s;
+            return;
+        }
+        if (!operacaoRetencaoCalculoImpostoBO(operacao()) || !item.servico())
+            return;
+        if (!simplesCalculoImpostoBO(item.cliente())) {
+            const bool abnt = vParaNfse && vParaNfse->UsaArredondamentoABNT
+                              && item.venda->TipoNFVenda() == TTipoNF::nfeServico;
+            cofins.Base = valorServicoCalculoImpostoBO(pItem);
+            cofins.Valor =
+                valorRetencaoCalculoImpostoBO(operacao(), abnt, cofins.Aliquota, cofins.Base);
+        } else if (!vEmpresaRetencaoCofinsSimples.isEmpty()
+                   && TSessao::get().Empresa().trimmed().toUpper()
+                          == vEmpresaRetencaoCofinsSimples) {
+            // The installation named in the settings retains it from Simples Nacional customers.
+            cofins.Base = valorServicoCalculoImpostoBO(pItem);
+            cofins.Valor = valorCalculoImpostoBO(operacao(), cofins.Aliquota * cofins.Base / 100);
+        }
+    } catch (const std::exception &e) {
+        relancaComMotivoImpostoBO(u"Ocorreu um erro ao realizar o cálculo de COFINS de serviço:"_s,
+                                  e);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Interstate rates, DIFAL and FCP of the destination state
+
+double TImpostoBO::RetornaAliqIcmsInter(const QString &pUFOrig, const QString &pUFDest)
+{
+    const TRegioes origem = TRegioesUtil::Regiao(pUFOrig);
+    const TRegioes destino = TRegioesUtil::Regiao(pUFDest);
+    const bool origemSulSudeste = (origem == tpSul || origem == tpSudeste) && pUFOrig != u"ES"_s;
+    const bool destinoNorteNordesteCentro = destino == tpNorte || destino == tpNordeste
+                                            || destino == tpCentroOeste || pUFDest == u"ES"_s;
+    return origemSulSudeste && destinoNorteNordesteCentro ? 7.0 : 12.0;
+}
+
+double TImpostoBO::RetornaAliqIcmsInter(IItemTributado &pItem)
+{
+    IVendaTributada *venda = pItem.VendaItem();
+    const std::shared_ptr<TProduto> produto = pItem.ProdutoItem();
+    const std::shared_ptr<TPedidoc> cabecalho = venda ? venda->CabecalhoVenda() : nullptr;
+    if (!produto || !cabecalho)
+        return 0.0;
+    if (produto->Tipoprod == u"I"_s)
+        return 4.0;
+    return RetornaAliqIcmsInter(cabecalho->Filial ? cabecalho->Filial->Estado : QString(),
+                                cabecalho->Cliente ? cabecalho->Cliente->Estado : QString());
+}
+
+double TImpostoBO::RetornaAliqIcmsOpInterestadual(const QDateTime &pDataEmissao)
+{
+    const QDate data = pDataEmissao.isValid() ? pDataEmissao.date() : Relogio::hoje();
+    if (data < QDate(2017, 1, 1))
+        return 40;
+    if (data < QDate(2018, 1, 1))
+        return 60;
+    if (data < QDate(2019, 1, 1))
+        return 80;
+    return 100;
+}
+
+double TImpostoBO::AliquotaFCPGenerica(const QString &pUF)
+{
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT FIRST 1 ALIQUOTA FROM ALIQFCPPORUF WHERE UF = :UF"_s);
+    qry.ParamByName(u"UF"_s).AsString(pUF);
+    qry.Open();
+    return qry.Eof() ? 0.0 : qry.Fields(0).AsFloat();
+}
+
+QString TImpostoBO::BuscaEstadoNF(const QString &pCodCliente)
+{
+    try {
+        auto achado = m_estadoNF.constFind(pCodCliente);
+        if (achado != m_estadoNF.constEnd() && !m_chaveVenda.isEmpty())
+            return achado.value();
+        TQueryBdeDbExpress qry(vConexao);
+        qry.SQL(u"Select CpC.EstadoNFE from compclie CpC where CpC.codcliente = :pCodCliente  "_s);
+        qry.ParamByName(u"pCodCliente"_s).AsString(pCodCliente);
+        qry.Open();
+        const QString estado = qry.Eof() ? QString() : qry.Fields(0).AsString();
+        m_estadoNF.insert(pCodCliente, estado);
+        return estado;
+    } catch (const std::exception &e) {
+        lancaMantendoCodigos(u"Erro ao buscar Estado da NF-e do cliente."_s, e);
+    }
+}
+
+bool TImpostoBO::VerificaSeGeraDifal(IItemTributado &pItem)
+{
+    const TContextoItemImpostoBO item = contextoImpostoBO(pItem);
+    const TCliente &cliente = item.cliente();
+    const TImposto &impostos = pItem.ImpostosItem();
+    const QString &cfop = impostos.CFOP;
+    const bool simples =
+        item.filial().Regimetributario == u"S"_s && vParaNfe.Codregtribut != u"2"_s;
+    if (simples && ocorreImpostoBO(TSessao::get().Filial().Estado, vUFGerarDifalSimplesNacional)) {
+        if (cfop.startsWith(u'6') && umDeImpostoBO(cliente.Tipocliente, {u"0", u"5"})
+            && cliente.ContribuinteICMS == 1)
+            return false;
+        if (umDeImpostoBO(impostos.ICMS.CSOSN.right(3), {u"103", u"300", u"400"}))
+            return false;
+    } else if (VerificaICMSIncideSobreDifal(pItem)) {
+        return true;
+    } else if (cliente.Tipocliente == u"0"_s && cfop.startsWith(u'6')) {
+        if (simples || umDeImpostoBO(impostos.ICMS.CST.right(2), {u"40", u"41"}))
+            return false;
+    } else {
+        return false;
+    }
+    auto achado = m_cfopSemDifal.constFind(cfop);
+    if (achado == m_cfopSemDifal.constEnd() || m_chaveVenda.isEmpty()) {
+        const std::optional<TCfop> registro = TCfopDao(vConexao).FRetorna(cfop);
+        achado = m_cfopSemDifal.insert(cfop, !registro || registro->NaoGeraDIFAL == 1);
+    }
+    if (achado.value())
+        return false;
+    const QString anp = item.produto->Codprodanp.trimmed();
+    return anp.isEmpty() || g_combustiveisDifalCalculoImpostoBO.contains(anp);
+}
+
+bool TImpostoBO::VerificaICMSIncideSobreDifal(IItemTributado &pItem)
+{
+    IVendaTributada *venda = pItem.VendaItem();
+    const std::shared_ptr<TPedidoc> cabecalho = venda ? venda->CabecalhoVenda() : nullptr;
+    if (!pItem.ProdutoItem() || !cabecalho || !cabecalho->Filial || !cabecalho->Cliente)
+        return false;
+    const TImposto &impostos = pItem.ImpostosItem();
+    const TCliente &cliente = *cabecalho->Cliente;
+    return cabecalho->Filial->ICMSIncideSobreDIFAL != 0
+           && cabecalho->Filial->Estado != cliente.Estado && impostos.ICMS.CST.endsWith(u"60"_s)
+           && impostos.CFOP.startsWith(u'6') && cliente.ContribuinteICMS == 0
+           && cliente.Tipocliente == u"0"_s;
+}
+
+void TImpostoBO::CarregaAliquotasDifal(IItemTributado &pItem)
+{
+    try {
+        const TContextoItemImpostoBO item = contextoImpostoBO(pItem);
+        const TCdoperc &op = operacao();
+        if (op.Devcmp == u"S"_s || op.Devvenda == u"S"_s)
+            return;
+        TICMS &icms = pItem.ImpostosItem().ICMS;
+        if (!VerificaSeGeraDifal(pItem)) {
+            icms.AliqIcmsOpInterestadual = 0.0;
+            icms.AliqIcmsInter = 0.0;
+            icms.AliqIcmsUfDest = 0.0;
+            icms.AliqFCPUFDest = 0.0;
+            icms.AliqFCPUFOrig = 0.0;
+            return;
+        }
+        const TCliente &cliente = item.cliente();
+        if (cliente.Tipocliente == u"0"_s && item.cabecalho->Tipopedidoimportado != u"56"_s) {
+            if (vTemPerfilImposto && vPerfilImpostoNF) {
+                for (const auto &linha : vPerfilImpostoNF->TributacaoUF) {
+                    if (linha.Uf == cliente.Estado)
+                        icms.AliqFCPUFDest = linha.Aliqfcp;
+                    if (linha.Uf == item.filial().Estado)
+                        icms.AliqFCPUFOrig = linha.Aliqfcp;
+                }
+            } else {
+                icms.AliqFCPUFDest = aliquotaFcpProduto(item.produto->Codprod, cliente.Estado);
+                icms.AliqFCPUFOrig =
+                    aliquotaFcpProduto(item.produto->Codprod, item.filial().Estado);
+            }
+        }
+        icms.AliqIcmsOpInterestadual = RetornaAliqIcmsOpInterestadual(QDateTime());
+        icms.AliqIcmsInter = RetornaAliqIcmsInter(pItem);
+    } catch (const std::exception &e) {
+        lancaMantendoCodigos(u"Houve um erro ao Carregar Aliqutas do DIFAL\r"_s + mensagemDe(e), e);
+    }
+}
+
+double TImpostoBO::RetornaBaseDifal(IItemTributado &pItem, bool pCalculoICMS, bool pCalculoDifal)
+{
+    const TContextoItemImpostoBO item = contextoImpostoBO(pItem);
+    const TCdoperc &op = operacao();
+    if (op.Devcmp == u"S"_s || op.Devvenda == u"S"_s)
+        return 0.0;
+    TICMS &icms = pItem.ImpostosItem().ICMS;
+    double b = 0.0;
+    if (icms.Valor > 0) {
+        const TProdutodetalhe &detalhe = item.produto->ProdutoDetalhe;
+        if (!semDetalheImpostoBO(*item.produto) && detalhe.VlrPautaFiscal > 0.001) {
+            b = detalhe.VlrPautaFiscal * pItem.QuantidadeItem()
+                * fatorUnidadeCalculoImpostoBO(pItem.UnidadeItem());
+            icms.Base = b;
+        } else {
+            b = icms.Base;
+        }
+    } else {
+        b = pItem.TotalLiquidoItem() - pItem.RateioItem().DescontoRateado;
+        icms.BaseDest = b;
+    }
+    if (!pCalculoICMS && !pCalculoDifal)
+        return b;
+    double d = b;
+    if (VerificaSeGeraDifal(pItem)) {
+        CarregaAliquotasDifal(pItem);
+        const double aliqOrigem = vUForigem ? vUForigem->Aliqicm : 0.0;
+        TConfiguraFormulasDifalController formulas(vConexao);
+        formulas.DefineValoresSimulacao(b, icms.AliqIcmsInter, icms.AliqIcmsOpInterestadual,
+                                        icms.AliqIcmsUfDest, icms.AliqFCPUFDest, aliqOrigem,
+                                        icms.BaseDest, icms.BaseDest);
+        if (formulas.CalculaBASEDifal(d, vUForigem ? vUForigem->Estado : QString(),
+                                      BuscaEstadoNF(item.cliente().Codcliente),
+                                      item.cliente().ContribuinteICMS == 1, pCalculoICMS,
+                                      pCalculoDifal))
+            icms.BaseDest = d;
+    }
+    return funcoes::ArredondaDecimais(2, d);
+}
+
+void TImpostoBO::CalculaDifal(IItemTributado &pItem)
+{
+    const TContextoItemImpostoBO item = contextoImpostoBO(pItem);
+    const TCdoperc &op = operacao();
+    if (op.Devcmp == u"S"_s || op.Devvenda == u"S"_s)
+        return;
+    TICMS &icms = pItem.ImpostosItem().ICMS;
+    const TProdutodetalhe &detalhe = item.produto->ProdutoDetalhe;
+    double baseUf = 0.0, base = 0.0;
+    if (!semDetalheImpostoBO(*item.produto) && detalhe.VlrPautaFiscal > 0.001) {
+        base = baseUf = detalhe.VlrPautaFiscal * pItem.QuantidadeItem()
+                        * fatorUnidadeCalculoImpostoBO(pItem.UnidadeItem());
+    } else {
+        baseUf = RetornaBaseDifal(pItem, false, true);
+        base = RetornaBaseDifal(pItem, false, false);
+    }
+    if (!VerificaSeGeraDifal(pItem)) {
+        icms.AliqIcmsOpInterestadual = 0.0;
+        icms.AliqIcmsInter = 0.0;
+        icms.AliqIcmsUfDest = 0.0;
+        icms.VlrIcmsUfDest = 0.0;
+        icms.VlrIcmsUfOrig = 0.0;
+        icms.AliqFCPUFDest = 0.0;
+        icms.VlrFCPUFDest = 0.0;
+        icms.AliqFCPUFOrig = 0.0;
+        icms.VlrFCPUFOrig = 0.0;
+        return;
+    }
+    const TCliente &cliente = item.cliente();
+    if (cliente.Tipocliente == u"0"_s && item.cabecalho->Tipopedidoimportado != u"56"_s) {
+        if (vTemPerfilImposto && vPerfilImpostoNF) {
+            for (const auto &linha : vPerfilImpostoNF->TributacaoUF) {
+                if (linha.Uf == cliente.Estado)
+                    icms.AliqFCPUFDest = linha.Aliqfcp;
+                if (linha.Uf == item.filial().Estado)
+                    icms.AliqFCPUFOrig = linha.Aliqfcp;
+            }
+            icms.VlrFCPUFDest = funcoes::TruncaDecimais(2, icms.AliqFCPUFDest * baseUf / 100);
+        } else {
+            icms.AliqFCPUFDest = aliquotaFcpProduto(item.produto->Codprod, cliente.Estado);
+            icms.AliqFCPUFOrig = aliquotaFcpProduto(item.produto->Codprod, item.filial().Estado);
+            icms.VlrFCPUFDest = funcoes::ArredondaDecimais(2, icms.AliqFCPUFDest * baseUf / 100);
+        }
+        icms.VlrFCPUFOrig = funcoes::TruncaDecimais(2, icms.AliqFCPUFOrig * baseUf / 100);
+    }
+    icms.AliqIcmsOpInterestadual = RetornaAliqIcmsOpInterestadual(QDateTime());
+    icms.AliqIcmsInter = RetornaAliqIcmsInter(pItem);
+    const double aliqOrigem = vUForigem ? vUForigem->Aliqicm : 0.0;
+    TConfiguraFormulasDifalController formulas(vConexao);
+    formulas.DefineValoresSimulacao(base, icms.AliqIcmsInter, icms.AliqIcmsOpInterestadual,
+                                    icms.AliqIcmsUfDest, icms.AliqFCPUFDest, aliqOrigem,
+                                    icms.BaseDest, baseUf);
+    double origem = 0.0, destino = 0.0;
+    formulas.CalculaDifal(origem, destino, vUForigem ? vUForigem->Estado : QString(),
+                          BuscaEstadoNF(cliente.Codcliente), cliente.ContribuinteICMS == 1);
+    icms.VlrIcmsUfDest = funcoes::ArredondaDecimais(2, destino);
+    icms.VlrIcmsUfOrig = funcoes::ArredondaDecimais(2, origem);
+}
+
+double TImpostoBO::RetornaMaiorAliquotaICMS(IItemTributado &pItem)
+{
+    try {
+        double maior = 0.0;
+        if (IVendaTributada *venda = pItem.VendaItem())
+            for (IItemTributado *item : venda->ItensTributados())
+                maior = std::max(maior, item->ImpostosItem().ICMS.Aliquota);
+        return maior;
+    } catch (const std::exception &e) {
+        relancaComMotivoImpostoBO(u"Ocorreu um erro ao retornar a maior alíquota de ICMS:"_s, e);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Relieved ICMS and monophasic fuel ICMS
+
+bool TImpostoBO::CSTPermiteDesoneracao(const QString &pCST)
+{
+    return umDeImpostoBO(cstCalculoImpostoBO(pCST), {u"30", u"40", u"41", u"50", u"90"});
+}
+
+bool TImpostoBO::VerificaZonaFranca(IItemTributado &pItem)
+{
+    if (pItem.MotivoDesoneracaoItem() != 7 || estadoFaltaImpostoBO(vUFdestino))
+        return false;
+    const TImposto &impostos = pItem.ImpostosItem();
+    return impostos.CFOP == u"6109"_s && cstCalculoImpostoBO(impostos.ICMS.CST) == u"40"_s
+           && impostos.PIS.CST == u"06"_s && impostos.COFINS.CST == u"06"_s
+           && umDeImpostoBO(vUFdestino->Estado, {u"AC", u"AM", u"AP", u"RO", u"RR"});
+}
+
+double TImpostoBO::CalculaICMSDesonerado(IItemTributado &pItem)
+{
+    try {
+        const TContextoItemImpostoBO item = contextoImpostoBO(pItem);
+        const TProduto &produto = *item.produto;
+        const TCdoperc &op = operacao();
+        TICMS &icms = pItem.ImpostosItem().ICMS;
+        if (!pItem.TemICMSDesoneradoItem()) {
+            icms.ValorICMSDesonerado = 0.0;
+            return 0.0;
+        }
+        const double q = baseLiquidaIcms() ? pItem.TotalLiquidoItem() : pItem.TotalBrutoItem();
+        double valor = 0.0;
+        if (CSTPermiteDesoneracao(icms.CST) && icms.BasePerc == 0 && icms.Aliquota == 0) {
+            double aliquota = 0.0;
+            if (vParaCad.Icmsporregiao != u"N"_s) {
+                const TEstados destino = vUFdestino ? *vUFdestino : TEstados();
+                const QString regioes[] = {vParaFat.Regiao00, vParaFat.Regiao01, vParaFat.Regiao02,
+                                           vParaFat.Regiao03};
+                for (int k = 0; k < 4; ++k)
+                    if (EstadoNaRegiao(destino, regioes[k])) {
+                        aliquota = conjuntoImpostoBO(produto, k).aliquota;
+                        break;
+                    }
+            } else {
+                aliquota = produto.Aliqicmsreg00;
+                if (!(aliquota > 0.001) && VerificaZonaFranca(pItem))
+                    aliquota = vUFdestino ? vUFdestino->Aliqicm : 0.0;
+            }
+            const double origem = vUForigem ? vUForigem->Aliqicm : 0.0;
+            if (aliquota > 0)
+                valor = aliquota / 100 * q;
+            else if (origem > 0)
+                valor = origem / 100 * q;
+            else if (vParaCad.Icmspadrao > 0)
+                valor = vParaCad.Icmspadrao / 100 * q;
+        } else {
+            const double a = icms.Aliquota / 100;
+            const double p = icms.BasePerc;
+            if (op.Geraicmsdesonerado == 1)
+                valor = a * q - a * (p / 100 * q);
+            else
+                valor = q * (1 - a * (1 - (100 - p) / 100)) / (1 - a) - q;
+        }
+        icms.ValorICMSDesonerado = valorCalculoImpostoBO(op, valor);
+        return icms.ValorICMSDesonerado;
+    } catch (const std::exception &e) {
+        relancaComMotivoImpostoBO(u"Ocorreu um erro ao realizar o cálculo de ICMS desonerado:"_s,
+                                  e);
+    }
+}
+
+bool TImpostoBO::CalculaICMSMonofasico(IItemTributado &pItem)
+{
+    const std::shared_ptr<TProduto> produto = pItem.ProdutoItem();
+    if (!produto)
+        return false;
+    TICMS &icms = pItem.ImpostosItem().ICMS;
+    const QString cst = icms.CST.trimmed();
+    if (cst.isEmpty() || cstCalculoImpostoBO(cst) != u"61"_s)
+        return false;
+    const std::optional<TCodProdANP> anp = TProdutoanpDAO(vConexao).Retorna(produto->Codprodanp);
+    if (!anp)
+        return true;
+    icms.Aliquota = 0.0;
+    icms.BasePerc = 0.0;
+    icms.Base = 0.0;
+    icms.Valor = 0.0;
+    icms.MensagemTrib.clear();
+    icms.FCP.Aliquota = 0.0;
+    icms.FCP.Valor = 0.0;
+    icms.FCPST.Base = 0.0;
+    icms.FCPST.Aliquota = 0.0;
+    icms.FCPST.Valor = 0.0;
+    const double peso = pItem.PesoItem();
+    icms.BCMonoRet = funcoes::ArredondaDecimais(2, peso > 0.001 ? pItem.QuantidadeItem() * peso
+                                                                : pItem.QuantidadeItem());
+    icms.AdRemICMSRet = funcoes::ArredondaDecimais(4, anp->Adremicms);
+    // The ad rem rate is in reais per unit of the base, as the NF-e carries it: no percentage.
+    icms.ICMSMonoRet = funcoes::ArredondaDecimais(2, icms.BCMonoRet * icms.AdRemICMSRet);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Approximate taxes, simulation and retained values
+
+void TImpostoBO::CalculaTributosAproximados(IItemTributado &pItem)
+{
+    if (!vParaNf || vParaNf->Calctributoaprox != u"S"_s)
+        return;
+    const TContextoItemImpostoBO item = contextoImpostoBO(pItem);
+    const TProduto &produto = *item.produto;
+    const QString codEmpresa = item.filial().Codempresa;
+    // Items of one sale share their fiscal classes: each row is read once per sale.
+    const QString chave = codEmpresa
+                          + (item.servico() ? u"|S|"_s + produto.ProdutoDetalhe.Codigonbs
+                                            : u"|P|"_s + produto.Codclasfis);
+    auto achado = m_cargaTributaria.constFind(chave);
+    if (achado == m_cargaTributaria.constEnd() || m_chaveVenda.isEmpty()) {
+        TCargatribDao cargas(vConexao);
+        std::optional<TRegistroCargatrib> lida;
+        if (!item.servico()) {
+            const std::optional<TClasfisc> classe =
+                TClasfiscDao(vConexao).FRetorna(produto.Codclasfis);
+            if (classe) {
+                bool numero = false;
+                const int ncm = classe->Codigoncm.trimmed().toInt(&numero);
+                lida = cargas.FRetornaRegistro(codEmpresa, u"P"_s, numero ? ncm : 0);
+            }
+        } else {
+            bool numero = false;
+            const int nbs = produto.ProdutoDetalhe.Codigonbs.trimmed().toInt(&numero);
+            lida = cargas.FRetornaRegistro(codEmpresa, u"S"_s, numero ? nbs : 0);
+        }
+        achado = m_cargaTributaria.insert(chave, lida);
+    }
+    const std::optional<TRegistroCargatrib> &carga = achado.value();
+    if (!carga)
+        return;
+    TImposto &impostos = pItem.ImpostosItem();
+    TTribAproximados &aprox = impostos.TributosAproximados;
+    const double v = pItem.TotalLiquidoItem() - pItem.RateioItem().DescontoRateado;
+    const QString &cst = impostos.ICMS.CST;
+    const bool nacional = !cst.isEmpty() && umDeImpostoBO(cst.left(1), {u"0", u"3", u"4", u"5"});
+    aprox.TributoFederal = v * (nacional ? carga->Aliqnac : carga->Aliqimp) / 100;
+    aprox.TributoEstadual = v * carga->AliqEst / 100;
+    aprox.TributoMunicipal = v * carga->AliqMun / 100;
+    aprox.ChaveIBPT = carga->Chave;
+    aprox.Fonte = vParaNf->Fontetributoaprox;
+    aprox.VigenciaInicio = carga->DataIni.date();
+    aprox.VigenciaFim = carga->DataFim.date();
+}
+
+double TImpostoBO::simulaICMS(const QString &pCodprod, const QString &pEstado,
+                              const QString *pEstadoFCP, double pTotalliquido, double pTotalbruto,
+                              const QString &pCodOper, const QString &pCodsegmento)
+{
+    try {
+        if (pCodprod.trimmed().isEmpty())
+            return 0.0;
+        const double base = (vParaNf && vParaNf->Descabateicms == u"S"_s)
+                                    || (vUFdestino && vUFdestino->DescAbateICMS)
+                                ? pTotalliquido
+                                : pTotalbruto;
+        const QString filial = TSessao::get().Filial().Codempresa;
+        const std::optional<TProduto> produto =
+            TItemBO(vConexao, filial).getProduto(pCodprod, filial, false, true);
+        if (!produto)
+            return 0.0;
+        double aliquota = 0.0, fcp = 0.0;
+        const std::optional<TPerfilimposto> perfil = vPerfilImpostoController.buscaPerfilImpostoNF(
+            pCodprod, filial, pCodOper, produto->Codclasfis, pCodsegmento);
+        if (temLinhasImpostoBO(perfil)) {
+            for (const auto &linha : perfil->TributacaoUF)
+                if (linha.Uf == pEstado) {
+                    aliquota = linha.Aliqicms;
+                    if (pEstadoFCP)
+                        fcp = linha.Aliqfcp;
+                }
+        } else {
+            if (pEstado.trimmed().isEmpty())
+                return 0.0;
+            if (vParaCad.Icmsporregiao != u"N"_s) {
+                if (const std::optional<TEstados> estado =
+                        TEstadosDao(vConexao).FRetorna(pEstado)) {
+                    const QString regioes[] = {vParaFat.Regiao00, vParaFat.Regiao01,
+                                               vParaFat.Regiao02, vParaFat.Regiao03};
+                    for (int k = 0; k < 4; ++k)
+                        if (EstadoNaRegiao(*estado, regioes[k])) {
+                            aliquota = conjuntoImpostoBO(*produto, k).aliquota;
+                            break;
+                        }
+                    if (aliquota == 0)
+                        aliquota = estado->Aliqicm;
+                }
+            } else {
+                aliquota = produto->Aliqicmsreg00;
+            }
+            if (pEstadoFCP)
+                fcp = AliquotaFCPGenerica(pEstadoFCP->trimmed().isEmpty() ? pEstado : *pEstadoFCP);
+        }
+        if (aliquota > 0)
+            return (aliquota + fcp) / 100 * base;
+        if (vParaCad.Icmspadrao > 0)
+            return (vParaCad.Icmspadrao + fcp) / 100 * base;
+        return 0.0;
+    } catch (const std::exception &e) {
+        lancaMantendoCodigos(u"Houve um erro ao simular o ICMS do produto.\r"_s + mensagemDe(e), e);
+    }
+}
+
+double TImpostoBO::SimulaICMSProduto(const QString &pCodprod, const QString &pEstado,
+                                     const QString &pEstadoFCP, double pTotalliquido,
+                                     double pTotalbruto, const QString &pCodOper,
+                                     const QString &pCodsegmento)
+{
+    return simulaICMS(pCodprod, pEstado, &pEstadoFCP, pTotalliquido, pTotalbruto, pCodOper,
+                      pCodsegmento);
+}
+
+double TImpostoBO::SimulaICMSProduto(const QString &pCodprod, const QString &pEstado,
+                                     double pTotalliquido, double pTotalbruto,
+                                     const QString &pCodOper, const QString &pCodsegmento)
+{
+    return simulaICMS(pCodprod, pEstado, nullptr, pTotalliquido, pTotalbruto, pCodOper,
+                      pCodsegmento);
+}
+
+void TImpostoBO::RetornaValoresRetidosAnteriormente(double &pBCAnterior, double &pValorAnterior,
+                                                    double &pValorIcmsProprio,
+                                                    double &pAliqFCPAnterior,
+                                                    const QString &pCodprod,
+                                                    const QString &pCodgrade,
+                                                    const QDateTime &pDataentrada, bool pFCP)
+{
+    const TValoresRetidos valores = TNfentriDao(vConexao).RetornaValoresRetidosAnteriormente(
+        TSessao::get().Filial().Codempresa, pCodprod, pCodgrade, pDataentrada, pFCP);
+    pBCAnterior = valores.BaseAnterior;
+    pValorAnterior = valores.ValorAnterior;
+    pValorIcmsProprio = valores.ValorIcmsProprio;
+    pAliqFCPAnterior = valores.AliqFCPAnterior;
+}
+
+QString TImpostoBO::RetornaListaProdSemPerfilImposto(const QStringList &pArray)
+{
+    return RetornaListaProdSemPerfilImpostoSubst(pArray);
+}
+
+QString TImpostoBO::RetornaListaProdSemPerfilImpostoSubst(const QStringList &pArray)
+{
+    QString texto;
+    for (qsizetype i = 0; i < pArray.size(); ++i)
+        texto += pArray[i] + (i + 1 < pArray.size() ? u", "_s : u"."_s);
+    return texto;
 }

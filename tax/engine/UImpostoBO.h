@@ -11,11 +11,15 @@
 #include "parameters/documents/UParanf.h"
 #include "parameters/documents/UParanfe.h"
 #include "parameters/documents/UParanfse.h"
+#include "tax/config/UCargatrib.h"
 #include "tax/config/UPerfilimposto.h"
 #include "tax/engine/UItemTributado.h"
 
+#include <QDateTime>
+#include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -112,6 +116,61 @@ public:
     /// The total of the service invoice: what the customer pays after the retentions.
     double CalculaTotalNFServico(IVendaTributada &pVenda);
 
+    // The computation of a sale. Each per-tax routine raises its own text + CR + "Motivo: ".
+    /// Every tax of every item of the sale; raises "Ocorreu um erro ao calcular os impostos de
+    /// produtos." CR CR + the reason. Items computed before a failing one keep their values.
+    void CalculaImpostos(IVendaTributada &pVenda, bool pPreVenda, bool pNotaVariosPedidos);
+    void CalculaIPI(IItemTributado &pItem, bool pPreVenda);
+    void CalculaICMS(IItemTributado &pItem, bool pPreVenda);
+    void CalculaICMSST(IItemTributado &pItem);
+    void CalculaPIS(IItemTributado &pItem);
+    void CalculaCOFINS(IItemTributado &pItem);
+    void CalculaReducaoICMS(IItemTributado &pItem);
+    void CalculaAproveitamentoCreditoICMS(IItemTributado &pItem);
+    void CalculaFreteAutonomo(IItemTributado &pItem);
+    void CalculaISS(IItemTributado &pItem);
+    void CalculaCreditoISS(IItemTributado &pItem);
+    void CalculaIRRF(IItemTributado &pItem);
+    void CalculaCSLL(IItemTributado &pItem);
+    void CalculaINSS(IItemTributado &pItem);
+    void CalculaPISServico(IItemTributado &pItem);
+    void CalculaCOFINSServico(IItemTributado &pItem);
+
+    // Interstate rates, DIFAL and FCP of the destination state.
+    static double RetornaAliqIcmsInter(const QString &pUFOrig, const QString &pUFDest);
+    double RetornaAliqIcmsInter(IItemTributado &pItem);
+    /// The destination state's share of the DIFAL by the date (an invalid one is today).
+    static double RetornaAliqIcmsOpInterestadual(const QDateTime &pDataEmissao);
+    double AliquotaFCPGenerica(const QString &pUF);
+    QString BuscaEstadoNF(const QString &pCodCliente);
+    bool VerificaSeGeraDifal(IItemTributado &pItem);
+    bool VerificaICMSIncideSobreDifal(IItemTributado &pItem);
+    void CarregaAliquotasDifal(IItemTributado &pItem);
+    double RetornaBaseDifal(IItemTributado &pItem, bool pCalculoICMS, bool pCalculoDifal);
+    void CalculaDifal(IItemTributado &pItem);
+    double RetornaMaiorAliquotaICMS(IItemTributado &pItem);
+
+    // Relieved ICMS and monophasic fuel ICMS.
+    double CalculaICMSDesonerado(IItemTributado &pItem);
+    static bool CSTPermiteDesoneracao(const QString &pCST);
+    bool VerificaZonaFranca(IItemTributado &pItem);
+    bool CalculaICMSMonofasico(IItemTributado &pItem);
+
+    // Approximate taxes, simulation and retained values.
+    void CalculaTributosAproximados(IItemTributado &pItem);
+    double SimulaICMSProduto(const QString &pCodprod, const QString &pEstado,
+                             const QString &pEstadoFCP, double pTotalliquido, double pTotalbruto,
+                             const QString &pCodOper, const QString &pCodsegmento);
+    double SimulaICMSProduto(const QString &pCodprod, const QString &pEstado, double pTotalliquido,
+                             double pTotalbruto, const QString &pCodOper,
+                             const QString &pCodsegmento);
+    void RetornaValoresRetidosAnteriormente(double &pBCAnterior, double &pValorAnterior,
+                                            double &pValorIcmsProprio, double &pAliqFCPAnterior,
+                                            const QString &pCodprod, const QString &pCodgrade,
+                                            const QDateTime &pDataentrada, bool pFCP);
+    static QString RetornaListaProdSemPerfilImposto(const QStringList &pArray);
+    static QString RetornaListaProdSemPerfilImpostoSubst(const QStringList &pArray);
+
     // What the engine holds, for the screens that show it.
     const std::optional<TCdoperc> &Cdoperc() const { return vCdoperc; }
     bool TemPerfilImposto() const { return vTemPerfilImposto; }
@@ -136,6 +195,12 @@ private:
     void icmsStNaoContribuinte(IItemTributado &pItem);
     bool icmsComPerfil(IItemTributado &pItem);
     void icmsSemPerfil(IItemTributado &pItem, double pAliqFcp, double pAliqFcpSt);
+    bool baseLiquidaIcms() const;
+    double aliquotaFcpProduto(const QString &pCodProd, const QString &pUF);
+    double simulaICMS(const QString &pCodprod, const QString &pEstado, const QString *pEstadoFCP,
+                      double pTotalliquido, double pTotalbruto, const QString &pCodOper,
+                      const QString &pCodsegmento);
+    void calculaPisCofins(IItemTributado &pItem, bool pCofins);
 
     std::reference_wrapper<TFbConexao> vConexao; // the one of the last getInstancia
     TParacad vParaCad;
@@ -158,6 +223,11 @@ private:
     int vPrefeitura = 0;
     bool vPreVenda = false;
     TParatlm vParaTlm;
+    /// Operation types of the documents a sale return gives back; none outside one.
+    QList<TCdoperc> vColCdopercDoctoOrigemDevVenda;
+    /// The firm name (upper case) whose services keep the COFINS retention of a Simples
+    /// Nacional customer: PARADIV "RAZAOSOCIAL_RETENCAOCOFINSSIMPLES", empty by default.
+    QString vEmpresaRetencaoCofinsSimples;
 
     QString m_codEmpresa; // company whose parameters are loaded
     // Read once per sale: the key of the sale whose context is loaded, its profiles by look-up
@@ -165,4 +235,13 @@ private:
     QString m_chaveVenda;
     QMap<QString, std::optional<TPerfilimposto>> m_perfis;
     QMap<QString, int> m_paraDivEmp;
+    QMap<QString, double> m_aliqFcp; // FCP rate by product and state
+    /// While the header is spread the items' values stay: the base of the shares, by kind, is
+    /// summed once per apportionment instead of once per item.
+    std::optional<QMap<int, double>> m_basesRateio;
+    friend class TMemoBasesRateioImpostoBO;
+    QMap<QString, bool> m_cfopSemDifal; // CFOPs marked not to generate DIFAL
+    QMap<QString, QString> m_estadoNF;  // the customers' invoice states
+    // The approximate-burden row by branch, kind and fiscal class or service code.
+    QMap<QString, std::optional<TRegistroCargatrib>> m_cargaTributaria;
 };

@@ -48,6 +48,8 @@ public:
     /// The AFRMM of an import; 0 for a sale that is none.
     virtual double ValorAFRMMVenda() const = 0;
     virtual double VlrDeducaoBaseIssVenda() const = 0;
+    /// The import document number of the invoice's import data; empty without one.
+    virtual QString NumDocumentoImportacaoVenda() const = 0;
 };
 
 class IItemTributado
@@ -79,4 +81,14 @@ public:
     virtual double OutrasDespesasItem() const = 0;
     virtual TRateioItem RateioItem() const = 0;
     virtual void DefineRateioItem(const TRateioItem &pRateio) = 0;
+
+    // What the computation of the taxes reads besides.
+    virtual double TotalBrutoItem() const = 0; // price × quantity
+    virtual QString UnidadeItem() const = 0;
+    virtual QString CodGradeItem() const = 0;
+    virtual double PesoItem() const = 0;
+    /// The item's ST parameters were loaded already.
+    virtual bool TributacaoAtualizadaItem() const = 0;
+    virtual bool UsaICMSSTDifalItem() const = 0;
+    virtual bool TemICMSDesoneradoItem() const = 0;
 };

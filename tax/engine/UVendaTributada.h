@@ -36,6 +36,13 @@ public:
     double OutrasDespesasItem() const override { return m_item->OutrasDespesasItem; }
     TRateioItem RateioItem() const override;
     void DefineRateioItem(const TRateioItem &pRateio) override;
+    double TotalBrutoItem() const override { return m_item->TotalBruto(); }
+    QString UnidadeItem() const override { return m_item->Unidade; }
+    QString CodGradeItem() const override { return m_item->CodGrade; }
+    double PesoItem() const override { return m_item->Peso(); }
+    bool TributacaoAtualizadaItem() const override { return m_item->TributacaoAtualizada; }
+    bool UsaICMSSTDifalItem() const override { return m_item->UsaICMSSTDifal; }
+    bool TemICMSDesoneradoItem() const override { return m_item->TemICMSDesonerado; }
 
 private:
     TVendaTributada *m_venda; // not owned
@@ -58,6 +65,7 @@ public:
     TTipoNF TipoNF = TTipoNF::nfIndefinido;
     double ValorAFRMM = 0.0;
     double VlrDeducaoBaseIss = 0.0;
+    QString NumDocumentoImportacao;
 
     std::shared_ptr<TPedidoc> CabecalhoVenda() const override { return m_venda.Cabecalho(); }
     TTipoNF TipoNFVenda() const override { return TipoNF; }
@@ -65,6 +73,7 @@ public:
     QList<IItemTributado *> ItensTributados() const override;
     double ValorAFRMMVenda() const override { return ValorAFRMM; }
     double VlrDeducaoBaseIssVenda() const override { return VlrDeducaoBaseIss; }
+    QString NumDocumentoImportacaoVenda() const override { return NumDocumentoImportacao; }
 
     /// The view of an item of the sale; null for an item not in its list.
     TItemTributado *ItemTributado(const std::shared_ptr<TItem> &pItem) const;

@@ -1,11 +1,12 @@
 #pragma once
 // A sale and an item the tax engine reads through its interface: plain fields, an item of
-// quantity 1 whose net total is its price.
+// quantity 1 whose net total is its price (quantity and gross total may be given).
 #include "catalog/products/UProduto.h"
 #include "sales/model/UPedidoc.h"
 #include "tax/engine/UItemTributado.h"
 
 #include <memory>
+#include <optional>
 
 class TVendaDeTeste : public IVendaTributada
 {
@@ -21,6 +22,8 @@ public:
     double ValorAFRMMVenda() const override { return 0.0; }
     double deducaoIss = 0.0;
     double VlrDeducaoBaseIssVenda() const override { return deducaoIss; }
+    QString documentoImportacao;
+    QString NumDocumentoImportacaoVenda() const override { return documentoImportacao; }
 };
 
 class TItemDeTeste : public IItemTributado
@@ -53,14 +56,30 @@ public:
     double liquido = 0.0;
     bool cancelado = false;
     TRateioItem rateio;
-    double PrecoVendaItem() const override { return liquido; }
+    std::optional<double> preco; // the net total when not given
+    double PrecoVendaItem() const override { return preco.value_or(liquido); }
     double DescontoItem() const override { return 0.0; }
     double AcrescimoItem() const override { return 0.0; }
-    double QuantidadeItem() const override { return 1.0; }
+    double quantidade = 1.0;
+    double QuantidadeItem() const override { return quantidade; }
     double TotalLiquidoItem() const override { return liquido; }
     bool TruncaValorItem() const override { return false; }
     double OutrasDespesasItem() const override { return 0.0; }
     TRateioItem RateioItem() const override { return rateio; }
     void DefineRateioItem(const TRateioItem &pRateio) override { rateio = pRateio; }
-};
 
+    std::optional<double> bruto; // the net total when not given
+    QString unidade = QStringLiteral("UN");
+    QString grade = QStringLiteral("0000");
+    double peso = 0.0;
+    bool tributacaoAtualizada = true;
+    bool usaStDifal = false;
+    bool temDesonerado = false;
+    double TotalBrutoItem() const override { return bruto.value_or(liquido); }
+    QString UnidadeItem() const override { return unidade; }
+    QString CodGradeItem() const override { return grade; }
+    double PesoItem() const override { return peso; }
+    bool TributacaoAtualizadaItem() const override { return tributacaoAtualizada; }
+    bool UsaICMSSTDifalItem() const override { return usaStDifal; }
+    bool TemICMSDesoneradoItem() const override { return temDesonerado; }
+};
