@@ -165,7 +165,7 @@ bool TDavValidaEstoqueBO::PossuiEstoqueSuficiente(const TItem &pItem)
             const TReservaLoteBO lotes(conexao);
             for (const TLotemovbaixa &uso : *usos) {
                 std::optional<TLotes> lido;
-                const TLotes *lote = uso.Lote;
+                const TLotes *lote = uso.Lote.get();
                 if (!lote) {
                     lido = lotes.getLote(uso.CodEmpresa, QString(), QString(), QString(),
                                          uso.CodProd, uso.Codlote, QString(), QDate(), QDate());

@@ -156,16 +156,15 @@ TEST_F(TDavValidaEstoqueBOTest, EstoqueSuficienteDoItem)
     // A lot of 10 with 3 written off and 2 reserved has 5 for its movement.
     item.Produto->Controlelote = u"S"_s;
     EXPECT_FALSE(TDavValidaEstoqueBO::PossuiEstoqueSuficiente(item)); // no lot list
-    TLotes lote;
-    lote.Quantidade = 10;
-    lote.Qtdebaixada = 3;
-    lote.QtdeReservada = 2;
-    TLotes vazio;
+    auto lote = std::make_shared<TLotes>();
+    lote->Quantidade = 10;
+    lote->Qtdebaixada = 3;
+    lote->QtdeReservada = 2;
     TLotemovbaixa uso;
-    uso.Lote = &lote;
+    uso.Lote = lote;
     uso.Quantidade = 5;
     TLotemovbaixa semEstoque = uso;
-    semEstoque.Lote = &vazio;
+    semEstoque.Lote = std::make_shared<TLotes>();
     item.EstoqueVariacao = TColLotemovbaixa{{uso}};
     EXPECT_TRUE(TDavValidaEstoqueBO::PossuiEstoqueSuficiente(item));
     item.Lotes()->first().Quantidade = 6;
