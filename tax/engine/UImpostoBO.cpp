@@ -26,7 +26,7 @@
 #include "partners/records/UClienteDao.h"
 #include "platform/EBase.h"
 #include "platform/Relogio.h"
-#include "sales/ItemBO.h"
+#include "sales/model/ItemBO.h"
 #include "sales/model/UPedidoc.h"
 #include "tax/config/UAliquotaFCPDao.h"
 #include "tax/config/UCargatribDao.h"
