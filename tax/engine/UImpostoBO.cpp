@@ -26,7 +26,7 @@
 #include "partners/records/UClienteDao.h"
 #include "platform/EBase.h"
 #include "platform/Relogio.h"
-#include "sales/ItemBO.h"
+#include "sales/model/ItemBO.h"
 #include "sales/model/UPedidoc.h"
 #include "tax/config/UAliquotaFCPDao.h"
 #include "tax/config/UCargatribDao.h"
@@ -2270,6 +2270,19 @@ void TImpostoBO::calculaPisCofins(IItemTributado &pItem, bool pCofins)
     if (!(aliquota > 0)) {
         base = 0.0;
         valor = 0.0;
+        return;
+    }
+    if (item.venda->BasePisCofinsIgualDIVenda()) {
+        const QString codprod = item.produto->Codprod;
+        const std::optional<double> baseDI = item.venda->VlrBasePisCofinsDIVenda(codprod);
+        // A product the declaration does not list has no base to take: computing on 0 would
+        // leave its tax out of the invoice unnoticed.
+        if (!baseDI)
+            throw EBase(u"O produto "_s + codprod
+                        + u" não tem adição na declaração de importação da nota, da qual sai a "
+                          "base de PIS/COFINS."_s);
+        base = *baseDI;
+        valor = valorCalculoImpostoBO(op, aliquota * base / 100);
         return;
     }
     const TRateioItem rateio = pItem.RateioItem();
