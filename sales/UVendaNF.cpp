@@ -89,6 +89,9 @@ TVendaTributada &TVendaNF::Tributada()
     m_tributada->TipoNF = TipoNF;
     m_tributada->VlrDeducaoBaseIss = VlrDeducaoBaseIss;
     m_tributada->ValorAFRMM = InfoImportacao()->ValorAFRMM;
+    m_tributada->NumDocumentoImportacao = InfoImportacao()->NumDocumentoImportacao;
+    m_tributada->BasePisCofinsIgualDI = BasePisCofinsIgualDI;
+    m_tributada->InfoImportacao = InfoImportacao();
     return *m_tributada;
 }
 

@@ -79,6 +79,8 @@ public:
     bool EnviarEmail = true;
     int TipoSaldoCredor = 0;
     TRetencoesimpostosprodutos RetencoesImpostosProduto;
+    /// Chosen while the invoice is typed (no column keeps it): the goods' PIS/COFINS base is
+    /// the one the import declaration gives each product.
     bool BasePisCofinsIgualDI = false;
     QString NumeroNFSubstituida;
     QString SerieNFSubstituida;
@@ -130,8 +132,8 @@ public:
     /// Keeps the first 60 characters, trimmed.
     void ObsTexto(const QString &pValor) { m_obsTexto = pValor.left(60).trimmed(); }
 
-    /// The sale as the tax engine reads it, with this invoice's kind, ISS deduction and the AFRMM
-    /// of its import data.
+    /// The sale as the tax engine reads it, with this invoice's kind, ISS deduction, and the
+    /// AFRMM, document number and per-product PIS/COFINS base of its import data.
     TVendaTributada &Tributada();
 
     // Totals that keep the last sum: without items they give what was kept or assigned.

@@ -12,6 +12,7 @@
 #include "core/funcoes/funcoes.DocumentosEletronicos.h"
 #include "core/funcoes/funcoes.Numeros.h"
 #include "core/session/USessao.h"
+#include "core/ui/uListaMensagensUtil.h"
 #include "core/util/UClassFuncoes.Arredondamento.h"
 #include "core/util/URegioes.h"
 #include "invoicing/model/UNfentriDao.h"
@@ -26,6 +27,7 @@
 #include "partners/records/UClienteDao.h"
 #include "platform/EBase.h"
 #include "platform/Relogio.h"
+#include "sales/UVendaNF.h"
 #include "sales/model/ItemBO.h"
 #include "sales/model/UPedidoc.h"
 #include "tax/config/UAliquotaFCPDao.h"
@@ -2272,6 +2274,19 @@ void TImpostoBO::calculaPisCofins(IItemTributado &pItem, bool pCofins)
         valor = 0.0;
         return;
     }
+    if (item.venda->BasePisCofinsIgualDIVenda()) {
+        const QString codprod = item.produto->Codprod;
+        const std::optional<double> baseDI = item.venda->VlrBasePisCofinsDIVenda(codprod);
+        // A product the declaration does not list has no base to take: computing on 0 would
+        // leave its tax out of the invoice unnoticed.
+        if (!baseDI)
+            throw EBase(u"O produto "_s + codprod
+                        + u" não tem adição na declaração de importação da nota, da qual sai a "
+                          "base de PIS/COFINS."_s);
+        base = *baseDI;
+        valor = valorCalculoImpostoBO(op, aliquota * base / 100);
+        return;
+    }
     const TRateioItem rateio = pItem.RateioItem();
     const bool descontos = op.Piscofinsincidedescontos == u"S"_s;
     base = descontos ? pItem.TotalLiquidoItem() : pItem.TotalBrutoItem();
@@ -3570,6 +3585,75 @@ void TImpostoBO::RetornaValoresRetidosAnteriormente(double &pBCAnterior, double 
     pValorAnterior = valores.ValorAnterior;
     pValorIcmsProprio = valores.ValorIcmsProprio;
     pAliqFCPAnterior = valores.AliqFCPAnterior;
+}
+
+bool TImpostoBO::VerificaSeExistePerfilImpItens(const TPedidoc &pPedido, TVendaNF &pVenda)
+{
+    TListaMensagens &lista = TListaMensagensUtil::Lista();
+    // The list is shared: left filled, its lines would show with the next caller's.
+    struct TLimpaListaImpostoBO
+    {
+        TListaMensagens &lista;
+        ~TLimpaListaImpostoBO() { lista.LimpaLista(); }
+    } limpa{lista};
+
+    QList<std::pair<QString, QString>> semPerfil, semPerfilSubst;
+    const std::shared_ptr<TPedidoc> cabecalho = pVenda.Cabecalho();
+    if (!cabecalho)
+        throw EBase(u"A venda não tem cabeçalho."_s);
+    const QString codOper = codOperItem(*cabecalho);
+    const QString estadoFilial = cabecalho->Filial ? cabecalho->Filial->Estado : QString();
+    const TItemBO itemBO(vConexao, TSessao::get().Filial().Codempresa);
+    const TColPedidoi semItens;
+    for (const TPedidoi &pedidoi : pPedido.Itens ? *pPedido.Itens : semItens) {
+        const QString codprod = pedidoi.Produto ? pedidoi.Produto->Codprod : QString();
+        const std::optional<TProduto> produto =
+            itemBO.getProduto(codprod, pedidoi.CodEmpresa, true, true, false, false, false);
+        if (!produto)
+            throw EBase(u"O produto "_s + codprod
+                        + u" do pedido não foi encontrado no cadastro."_s);
+        auto item = std::make_shared<TItem>();
+        item->Produto = std::make_shared<TProduto>(*produto);
+        pVenda.Itens()->Adicionar(item);
+        TItemTributado *tributado = pVenda.Tributada().ItemTributado(item);
+        if (!tributado || !VerificaSeSegueRegraParaSimplesNacionalBahia(*tributado)
+            || cabecalho->Tipopedidoimportado == u"56"_s)
+            continue;
+        const std::optional<TPerfilimposto> perfil = vPerfilImpostoController.buscaPerfilImpostoNF(
+            codprod, pedidoi.CodEmpresa, codOper, QString(), QString());
+        const std::pair<QString, QString> produtoLista{codprod, produto->Descricao};
+        if (!temLinhasImpostoBO(perfil)) {
+            semPerfil.append(produtoLista);
+            continue;
+        }
+        const TPerfilimposto_tributacao_uf &r0 = perfil->TributacaoUF.first();
+        if (r0.Uf != estadoFilial || !umDeImpostoBO(r0.CSOSN, {u"0101", u"0102"}))
+            continue;
+        if (!perfilBahia(*tributado, true))
+            semPerfilSubst.append(produtoLista);
+    }
+    if (semPerfil.isEmpty() && semPerfilSubst.isEmpty())
+        return true;
+
+    const QString cr = u"\r"_s;
+    const QString altere =
+        u"Altere o cadastro do produto e realize o vínculo para calcular a tributação correta."_s;
+    for (const auto &[codigo, descricao] : semPerfil)
+        lista.InsereMensagem(codigo, descricao, u"Perfil de imposto não vinculado."_s,
+                             u"Não existe para esse tipo de operação um perfil de imposto "
+                             "vinculado no cadastro do produto: "_s
+                                 + codigo + u"."_s + cr + altere,
+                             1);
+    for (const auto &[codigo, descricao] : semPerfilSubst)
+        lista.InsereMensagem(codigo, descricao,
+                             u"Perfil de imposto para substituição tributária não vinculado."_s,
+                             u"O perfil de imposto para a operação de substituição tributária não "
+                             "está vinculado no cadastro do produto: "_s
+                                 + codigo + u"."_s + cr + altere,
+                             1);
+    if (lista.QuantidadeDeMensagens() > 0)
+        lista.ExibeListaMensagens();
+    return false;
 }
 
 QString TImpostoBO::RetornaListaProdSemPerfilImposto(const QStringList &pArray)

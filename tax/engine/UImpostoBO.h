@@ -26,7 +26,9 @@
 #include <optional>
 
 class TFbConexao;
+class TPedidoc;
 class TPerfilImpostoController;
+class TVendaNF;
 
 class TImpostoBO
 {
@@ -168,6 +170,11 @@ public:
                                             double &pValorIcmsProprio, double &pAliqFCPAnterior,
                                             const QString &pCodprod, const QString &pCodgrade,
                                             const QDateTime &pDataentrada, bool pFCP);
+    /// Before an order is invoiced: each of its items joins pVenda with its product, and a
+    /// Simples Nacional firm of Bahia selling to a consumer needs a tax profile for each (and a
+    /// substitution profile where the profile's own state gives CSOSN 0101/0102). What is missing
+    /// is shown in the message list, and the answer is false; the list is cleared at the end.
+    bool VerificaSeExistePerfilImpItens(const TPedidoc &pPedido, TVendaNF &pVenda);
     static QString RetornaListaProdSemPerfilImposto(const QStringList &pArray);
     static QString RetornaListaProdSemPerfilImpostoSubst(const QStringList &pArray);
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class TPedidoc;
 class TProduto;
@@ -50,6 +51,11 @@ public:
     virtual double VlrDeducaoBaseIssVenda() const = 0;
     /// The import document number of the invoice's import data; empty without one.
     virtual QString NumDocumentoImportacaoVenda() const = 0;
+    /// The goods' PIS/COFINS base is the one the import declaration gives each product.
+    virtual bool BasePisCofinsIgualDIVenda() const = 0;
+    /// The PIS/COFINS base of the declaration's addition of that product; none when the
+    /// declaration has no addition of it.
+    virtual std::optional<double> VlrBasePisCofinsDIVenda(const QString &pCodProd) const = 0;
 };
 
 class IItemTributado

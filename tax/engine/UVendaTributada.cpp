@@ -1,6 +1,7 @@
 #include "tax/engine/UVendaTributada.h"
 
 #include "fiscal/nfse/UMunicipionfse.h"
+#include "invoicing/model/UInfoImportacaoNFE.h"
 #include "tax/engine/UImposto.h"
 
 #include <set>
@@ -74,4 +75,14 @@ TItemTributado *TVendaTributada::ItemTributado(const std::shared_ptr<TItem> &pIt
             return visao;
     }
     return nullptr;
+}
+
+std::optional<double> TVendaTributada::VlrBasePisCofinsDIVenda(const QString &pCodProd) const
+{
+    if (!InfoImportacao)
+        return std::nullopt;
+    const std::shared_ptr<TProdutoAdicao> adicao = InfoImportacao->ProdutoAdicao(pCodProd);
+    if (!adicao)
+        return std::nullopt;
+    return adicao->VlrBasePisCoFins;
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+class TInfoImportacaoNFE;
 class TVendaTributada;
 
 /// One TItem of a sale as the engine reads it; made by its TVendaTributada.
@@ -66,6 +67,9 @@ public:
     double ValorAFRMM = 0.0;
     double VlrDeducaoBaseIss = 0.0;
     QString NumDocumentoImportacao;
+    bool BasePisCofinsIgualDI = false;
+    /// The invoice's import data, whose additions give the PIS/COFINS base per product.
+    std::shared_ptr<const TInfoImportacaoNFE> InfoImportacao;
 
     std::shared_ptr<TPedidoc> CabecalhoVenda() const override { return m_venda.Cabecalho(); }
     TTipoNF TipoNFVenda() const override { return TipoNF; }
@@ -74,6 +78,8 @@ public:
     double ValorAFRMMVenda() const override { return ValorAFRMM; }
     double VlrDeducaoBaseIssVenda() const override { return VlrDeducaoBaseIss; }
     QString NumDocumentoImportacaoVenda() const override { return NumDocumentoImportacao; }
+    bool BasePisCofinsIgualDIVenda() const override { return BasePisCofinsIgualDI; }
+    std::optional<double> VlrBasePisCofinsDIVenda(const QString &pCodProd) const override;
 
     /// The view of an item of the sale; null for an item not in its list.
     TItemTributado *ItemTributado(const std::shared_ptr<TItem> &pItem) const;

@@ -280,6 +280,27 @@ TEST(TVendaNFVendaTest, RegistrosDaNotaGuardados)
     EXPECT_EQ(nota.ColRestituicaoicmsstdev->size(), 1);
 }
 
+TEST(TVendaNFTest, ImportacaoChegaAoMotorDeImpostos)
+{
+    TVendaNF nota(tpPedido, nullptr);
+    EXPECT_FALSE(nota.Tributada().BasePisCofinsIgualDIVenda());
+    EXPECT_EQ(nota.Tributada().VlrBasePisCofinsDIVenda(u"P1"_s), std::nullopt);
+
+    nota.BasePisCofinsIgualDI = true;
+    nota.InfoImportacao()->NumDocumentoImportacao = u"2312345678"_s;
+    auto adicao = std::make_shared<TProdutoAdicao>();
+    adicao->CodProd = u"P1"_s;
+    adicao->VlrBasePisCoFins = 1234.56;
+    nota.InfoImportacao()->Add(adicao);
+    const IVendaTributada &tributada = nota.Tributada();
+    EXPECT_TRUE(tributada.BasePisCofinsIgualDIVenda());
+    EXPECT_EQ(tributada.NumDocumentoImportacaoVenda(), u"2312345678"_s);
+    EXPECT_EQ(tributada.VlrBasePisCofinsDIVenda(u"P1"_s), 1234.56);
+    EXPECT_EQ(tributada.VlrBasePisCofinsDIVenda(u"P2"_s), std::nullopt);
+    adicao->VlrBasePisCoFins = 100; // the engine reads the additions as they are now
+    EXPECT_EQ(tributada.VlrBasePisCofinsDIVenda(u"P1"_s), 100.0);
+}
+
 /// The tax engine over the template database, for what reaches it from the invoice's records.
 class TVendaNFImpostosTest : public TBancoTributarioTest
 {

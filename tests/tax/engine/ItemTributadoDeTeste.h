@@ -5,6 +5,7 @@
 #include "sales/model/UPedidoc.h"
 #include "tax/engine/UItemTributado.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,14 @@ public:
     double VlrDeducaoBaseIssVenda() const override { return deducaoIss; }
     QString documentoImportacao;
     QString NumDocumentoImportacaoVenda() const override { return documentoImportacao; }
+    bool basePisCofinsDI = false;
+    bool BasePisCofinsIgualDIVenda() const override { return basePisCofinsDI; }
+    std::map<QString, double> basesPisCofinsDI;
+    std::optional<double> VlrBasePisCofinsDIVenda(const QString &pCodProd) const override
+    {
+        const auto achada = basesPisCofinsDI.find(pCodProd);
+        return achada == basesPisCofinsDI.end() ? std::nullopt : std::optional(achada->second);
+    }
 };
 
 class TItemDeTeste : public IItemTributado

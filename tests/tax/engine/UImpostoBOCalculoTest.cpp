@@ -391,6 +391,56 @@ TEST_F(TCalculoImpostoBOTest, PISECOFINSComESemOICMSNaBase)
     }
 }
 
+TEST_F(TCalculoImpostoBOTest, PISECOFINSSobreABaseDaDeclaracaoDeImportacao)
+{
+    item.liquido = 1000.00;
+    item.rateio.FreteRateado = 40.00;
+    icms().Valor = 180.00;
+    operacao().Piscofinsincidefrete = u"S"_s;
+    operacao().PisCofinsIncideICMS = 0;
+    struct Caso
+    {
+        const char *nome;
+        bool baseDI;
+        std::map<QString, double> adicoes;
+        double base, pis, cofins;
+    } casos[] = {
+        // The declaration's base stands alone: no freight added, no ICMS taken out.
+        {"base da DI", true, {{u"000001"_s, 1234.56}}, 1234.56, 20.37, 93.83},
+        {"chave desligada", false, {{u"000001"_s, 1234.56}}, 860.00, 14.19, 65.36},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        venda.basePisCofinsDI = caso.baseDI;
+        venda.basesPisCofinsDI = caso.adicoes;
+        item.impostos.PIS.Aliquota = 1.65;
+        item.impostos.COFINS.Aliquota = 7.6;
+        motor().CalculaPIS(item);
+        motor().CalculaCOFINS(item);
+        EXPECT_DOUBLE_EQ(item.impostos.PIS.Base, caso.base);
+        EXPECT_DOUBLE_EQ(item.impostos.COFINS.Base, caso.base);
+        EXPECT_DOUBLE_EQ(item.impostos.PIS.Valor, caso.pis);
+        EXPECT_DOUBLE_EQ(item.impostos.COFINS.Valor, caso.cofins);
+    }
+}
+
+TEST_F(TCalculoImpostoBOTest, PISDeProdutoForaDaDeclaracaoDeImportacao)
+{
+    item.liquido = 1000.00;
+    venda.basePisCofinsDI = true;
+    venda.basesPisCofinsDI = {{u"000002"_s, 500.00}};
+    item.impostos.PIS.Aliquota = 1.65;
+    EXPECT_EQ(mensagemDe([&] { motor().CalculaPIS(item); }),
+              u"Ocorreu um erro ao realizar o cálculo de PIS produto:\rMotivo: O produto "
+              "000001 não tem adição na declaração de importação da nota, da qual sai a base "
+              "de PIS/COFINS."_s);
+    // Without a rate there is nothing to take from the declaration.
+    item.impostos.PIS.Aliquota = 0;
+    item.impostos.PIS.Base = 1;
+    motor().CalculaPIS(item);
+    EXPECT_EQ(item.impostos.PIS.Base, 0.0);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Interstate rates and DIFAL
 

@@ -2,11 +2,13 @@
 
 #include "catalog/products/UProduto.h"
 #include "core/session/USessao.h"
+#include "core/ui/uListaMensagensUtil.h"
 #include "parameters/company/UParametrosBO.h"
 #include "platform/db/FbConexao.h"
 #include "partners/records/UCliente.h"
 #include "platform/EBase.h"
 #include "sales/UVenda.h"
+#include "sales/UVendaNF.h"
 #include "sales/model/UPedidoc.h"
 #include "tests/support/PrintTo.h"
 #include "tests/tax/engine/ItemTributadoDeTeste.h"
@@ -703,3 +705,88 @@ TEST_F(TImpostoBOTest, CarregaOsImpostosDeUmItemDaVenda)
 }
 
 } // namespace
+
+/// The message list as the engine fills it: the lines, what was on it when shown, and whether it
+/// was cleared.
+class TListaMensagensDeTeste : public TListaMensagens
+{
+public:
+    QStringList linhas, exibidas;
+    bool limpa = false;
+    void InsereMensagem(const QString &pCodigo, const QString &pDescricao,
+                        const QString &pMensagem, const QString &pMensagemDetalhe,
+                        qint32 pTipoMensagem) override
+    {
+        linhas << QStringList{pCodigo, pDescricao, pMensagem, pMensagemDetalhe,
+                              QString::number(pTipoMensagem)}
+                      .join(u'|');
+        limpa = false;
+    }
+    int QuantidadeDeMensagens() override { return int(linhas.size()); }
+    void ExibeListaMensagens() override { exibidas = linhas; }
+    void LimpaLista() override
+    {
+        linhas.clear();
+        limpa = true;
+    }
+};
+
+TEST_F(TImpostoBOTest, PerfilDosItensDoPedidoAntesDeFaturar)
+{
+    banco.Executa(u"UPDATE OR INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES "
+                  "('000001', 'PARAFUSO')"_s);
+    const QString detalhe = u"\rAltere o cadastro do produto e realize o vínculo para calcular a "
+                            "tributação correta.|1"_s;
+    struct Caso
+    {
+        const char *nome;
+        bool bahia;
+        QStringList perfil;
+        bool resultado;
+        QStringList exibidas;
+    } casos[] = {
+        {"fora da Bahia passa sem perfil", false, {}, true, {}},
+        {"sem perfil", true, {}, false,
+         {u"000001|PARAFUSO|Perfil de imposto não vinculado.|Não existe para esse tipo de "
+          "operação um perfil de imposto vinculado no cadastro do produto: 000001."_s
+          + detalhe}},
+        {"CSOSN 0102 sem perfil de substituicao", true, {u"BA;;0102;18"_s}, false,
+         {u"000001|PARAFUSO|Perfil de imposto para substituição tributária não vinculado.|O "
+          "perfil de imposto para a operação de substituição tributária não está vinculado no "
+          "cadastro do produto: 000001."_s
+          + detalhe}},
+        {"CSOSN 0300 passa", true, {u"BA;;0300;18"_s}, true, {}},
+        {"linha de outro estado passa", true, {u"SE;;0102;18"_s}, true, {}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        reinicia();
+        if (caso.bahia) {
+            logaFilial(u"S"_s, u"BA"_s, u"1"_s);
+            TParametrosBO::AlteraOuInsereParaDivEmp(
+                u"01"_s, u"PRIORIZARPERFILDEIMPOSTOSIMPLESNACIONAL"_s, u"I"_s, 1, QString(), 0);
+            venda.cabecalho->Filial->Estado = u"BA"_s;
+            cliente(u"BA"_s);
+            venda.cabecalho->Cliente->Tipocliente = u"0"_s;
+            venda.cabecalho->Cliente->Pessoa_fj = u"F"_s;
+        }
+        if (!caso.perfil.isEmpty())
+            perfil(caso.perfil);
+        TPedidoc pedido;
+        TPedidoi pedidoi;
+        pedidoi.CodEmpresa = u"01"_s;
+        pedidoi.Produto->Codprod = u"000001"_s;
+        pedido.Itens->append(pedidoi);
+        TVendaNF nota(tpPedido, nullptr);
+        nota.Cabecalho(venda.cabecalho);
+        auto *lista = new TListaMensagensDeTeste;
+        TListaMensagensUtil::instalaLista(std::unique_ptr<TListaMensagens>(lista));
+
+        EXPECT_EQ(motor().VerificaSeExistePerfilImpItens(pedido, nota), caso.resultado);
+        EXPECT_EQ(lista->exibidas, caso.exibidas);
+        EXPECT_TRUE(lista->limpa);
+        ASSERT_EQ(nota.Itens()->QtdDeItens(), 1);
+        EXPECT_EQ(nota.Itens()->getItem(0)->Produto->Descricao, u"PARAFUSO"_s);
+        TListaMensagensUtil::instalaLista(nullptr);
+    }
+}
