@@ -19,9 +19,11 @@ std::shared_ptr<ITipoVenda> TFactoryDAV::Get(TFbConexao &pConexao, TTipoDePedido
         const bool online = pConfiguracoes.Efetuarreserva == 1;
         switch (pTipo) {
         case tpDavFaturado:
+            // The billed-DAV processors are not part of this program yet: such a sale is read,
+            // not saved.
             if (!pCodEmpresa.isEmpty()
                 && Utilizapafecf(TParametrosBO::get().ParamEcf()) != u"S"_s)
-                throw EBase(u"O processador do DAV faturado não está disponível."_s);
+                return nullptr;
             [[fallthrough]];
         case tpDAV:
             if (online)

@@ -30,10 +30,13 @@
 #include "platform/EBase.h"
 #include "sales/EstoqueBO.h"
 #include "sales/dav/UDavBO.h"
+#include "sales/dav/UFactoryDAVBO.h"
 #include "sales/dav/UItemBOVenda.h"
 #include "sales/model/UComppedidoc.h"
 #include "sales/model/UComppedidocDaoImpl.h"
 #include "sales/model/UDav_encerramentoDaoImpl.h"
+#include "sales/model/UDocumentokit.h"
+#include "sales/model/UDocumentokitDao.h"
 #include "sales/model/UDocumentoambiente.h"
 #include "sales/model/UDocumentoambienteDao.h"
 #include "sales/model/UEspelhopedidoc.h"
@@ -64,6 +67,7 @@
 #include "sales/payments/UDavpv_ticket.h"
 #include "sales/payments/UDavpv_ticketDaoImpl.h"
 #include "sales/payments/UFinanciamentoDaoImpl.h"
+#include "sales/payments/UCondpagDaoImpl.h"
 #include "sales/payments/UPagamentoColecao.h"
 #include "sales/payments/UPagamentoDigitalDAO.h"
 
@@ -1407,5 +1411,209 @@ bool TVendaBO::validaEstoque(TVenda &pVenda, const QString &pCodTipoOperacao, bo
         TMessageUtil::Alerta(u"Não foi possível realizar as validações de estoque.\rMotivo: "_s
                              + mensagemDe(e));
         return false;
+    }
+}
+
+// ---------------------------------------------------------------- reading back
+
+std::shared_ptr<TReservasc> TVendaBO::fRetornaReservaC(const TPedidoc &pedido,
+                                                       TFbConexao &pConexao)
+{
+    return comFraseVendaBO(u"Erro ao buscar cabeçalho de reserva."_s, [&] {
+        const auto reserva = TReservascDaoImpl(pConexao).FRetorna(
+            pedido.Filial ? pedido.Filial->Codempresa : pedido.Codempresa, pedido.Codpedido,
+            pedido.Tipopedido, true);
+        return reserva ? std::make_shared<TReservasc>(*reserva) : nullptr;
+    });
+}
+
+std::shared_ptr<TVenda> TVendaBO::FConsultaVenda(std::shared_ptr<TPedidoc> VfCabecalho,
+                                                 TProcCallback pAposGravarCabecalho,
+                                                 TTipoDePedido pTipoPedido,
+                                                 bool pDesconsiderarItensExcluidos)
+{
+    return comFraseVendaBO(u"Houve um erro ao fazer a consulta do DAV."_s, [&] {
+        if (!VfCabecalho)
+            throw EBase(u"Não há cabeçalho para consultar."_s);
+        TPedidoc &cabecalho = *VfCabecalho;
+        const QString filialSessao = TSessao::get().Filial().Codempresa;
+        const auto parametros = TParamdavDao(Conexao()).FRetorna(filialSessao);
+        if (cabecalho.Tipodav.trimmed().isEmpty())
+            cabecalho.Tipodav = u"F"_s;
+        const TTipoDePedido tipo = pTipoPedido == tpNenhum
+            ? TTipoDePedidoUtil::getTipo(cabecalho.Tipodav.toUpper(), true)
+            : pTipoPedido;
+        auto processador
+            = TFactoryDAV::Get(Conexao(), tipo, parametros ? *parametros : TParamdav(), filialSessao);
+        auto venda = std::make_shared<TVenda>(tipo, std::move(processador),
+                                              std::move(pAposGravarCabecalho));
+        if (cabecalho.OrcAntigo.trimmed().isEmpty())
+            venda->Gravada = true;
+        venda->Cabecalho(VfCabecalho);
+        const double total = cabecalho.Totalpedido;
+        if (cabecalho.Itens && !cabecalho.Itens->isEmpty())
+            if (auto itens = itemBO().getItensDoPedido(*venda, false, pDesconsiderarItensExcluidos))
+                venda->Itens(std::move(itens));
+        cabecalho.Totalpedido = total;
+        const QString filial = cabecalho.Filial ? cabecalho.Filial->Codempresa
+                                                : cabecalho.Codempresa;
+        venda->ReservaC(fRetornaReservaC(cabecalho, Conexao()));
+        if (const auto complemento = TComppedidocDaoImpl(Conexao()).FRetorna(
+                filial, cabecalho.Tipopedido, cabecalho.Codpedido, codClienteDaVendaBO(cabecalho)))
+            venda->CabecalhoComplemento(std::make_shared<TComppedidoc>(*complemento));
+        auto frete = std::make_shared<TFrete>();
+        if (const auto fretes = TPedidocfretesDaoImpl(Conexao()).FRetornaColecao(
+                filial, cabecalho.Tipopedido, cabecalho.Codpedido))
+            frete->Fretes = std::make_shared<TColPedidocfretes>(*fretes);
+        frete->Valor = cabecalho.Frete;
+        frete->Tipo = cabecalho.Tipofrete == u"2"_s || cabecalho.Tipofrete == u"5"_s ? tpFob
+                                                                                     : tpCif;
+        venda->Frete(frete);
+        const bool doPDV = parametros && parametros->VisualizaPDVOrcamentoPreVenda == 1
+            && cabecalho.Id_davpv.trimmed().isEmpty() && cabecalho.Tipopedido == u"55"_s
+            && cabecalho.OrcAntigo.trimmed().isEmpty();
+        if (doPDV)
+            // The closing record of a point-of-sale document is not read here yet: its
+            // payments stay empty.
+            venda->Pagamentos(std::make_shared<TColPagamentos>(&Conexao()));
+        else if (tipo != tpPedido)
+            venda->Pagamentos(FConsultaPagamentos(Conexao(), filial, cabecalho.Id_davpv,
+                                                  cabecalho.Datapedido, cabecalho.Dataentrega,
+                                                  cabecalho.Datafatura));
+        if (parametros)
+            venda->Parametros(std::make_shared<TParamdav>(*parametros));
+        venda->Alterado = false;
+        if (const auto kits = TDocumentokitDao(Conexao()).FRetornaColecao(
+                TCondicao(u"CODEMPRESA = :CODEMPRESA AND TIPODOCTO = :TIPODOCTO "
+                          "AND CODDOCTO = :CODDOCTO"_s)
+                    .Valor(u"CODEMPRESA"_s, filial)
+                    .Valor(u"TIPODOCTO"_s, cabecalho.Tipopedido)
+                    .Valor(u"CODDOCTO"_s, cabecalho.Codpedido)))
+            venda->DocumentosKit(std::make_shared<TColDocumentokit>(*kits));
+        return venda;
+    });
+}
+
+std::shared_ptr<TColPagamentos> TVendaBO::FConsultaPagamentos(TFbConexao &VfConexao,
+                                                              const QString &pCodEmpresa,
+                                                              const QString &VfCoddav,
+                                                              const QDateTime &pDataEmissao,
+                                                              const QDateTime &pDataEntrega,
+                                                              const QDateTime &pDataFaturamento)
+{
+    try {
+        auto pag = std::make_shared<TColPagamentos>(&VfConexao);
+        const TCondicao doDav = TCondicao(u"CODEMPRESA = :CODEMPRESA AND ID_DAVPV = :ID_DAVPV"_s)
+                                    .Valor(u"CODEMPRESA"_s, pCodEmpresa)
+                                    .Valor(u"ID_DAVPV"_s, VfCoddav);
+        if (const auto d = TDavpv_dinheiroDaoImpl(VfConexao).FRetorna(pCodEmpresa, VfCoddav))
+            pag->Dinheiro = d->Valor;
+        if (const auto r = TDavpv_receberDaoImpl(VfConexao).FRetorna(pCodEmpresa, VfCoddav)) {
+            TReceber &receber = pag->Receber;
+            receber.ValorSemJuros = r->Valor;
+            if (const auto prazo = TCondpagDaoImpl(VfConexao).FRetorna(r->Codprazo))
+                receber.Prazo = *prazo;
+            receber.DtEmissao = pDataEmissao;
+            receber.DtEmissaoReal = pDataEmissao;
+            receber.DataEntrega = pDataEntrega;
+            receber.DataFaturamento = pDataFaturamento.isValid()
+                ? pDataFaturamento
+                : QDateTime(TSessao::get().DataMov(), QTime());
+            receber.pGeraParcelasAutomaticas();
+            receber.InformouManualmente = false;
+            receber.TipoDocto = r->TipoDoc;
+            receber.ValorEncargoPrazo = r->EncargoPrazo;
+            receber.ValorEncargoAnterior = 0;
+            receber.AtualizouEncargo = false;
+        }
+        if (const auto cab
+            = TDavpv_recebermanualcabDaoImpl(VfConexao).FRetorna(pCodEmpresa, VfCoddav)) {
+            TReceber &receber = pag->Receber;
+            receber.ValorSemJuros = cab->Valorreceber;
+            receber.TipoDocto = cab->TipoDoc;
+            if (cab->Parcelas)
+                for (const auto &p : *cab->Parcelas) {
+                    TParcela parcela;
+                    parcela.NumeroParcela = p.Numeroparcela;
+                    parcela.DtVencimento = p.Vencimento;
+                    parcela.ValorSemJuros = p.Valor;
+                    receber.Parcelas.append(parcela);
+                }
+            receber.InformouManualmente = true;
+        }
+        if (const auto t = TDavpv_ticketDaoImpl(VfConexao).FRetorna(pCodEmpresa, VfCoddav)) {
+            pag->Ticket.Quantidade = t->Quantidade;
+            pag->Ticket.ValorUnitario = t->Valorunitario;
+            pag->Ticket.DescontoValor = t->Descontovalor;
+            pag->Ticket.DescontoPercentual = t->Descontoperc;
+        }
+        if (const auto d = TDavpv_depositoDaoImpl(VfConexao).FRetorna(pCodEmpresa, VfCoddav))
+            pag->Deposito = *d;
+        if (const auto f = TDavpv_financiamentoDaoImpl(VfConexao).FRetorna(pCodEmpresa, VfCoddav))
+            pag->Financiamento = *f;
+        if (const auto linhas = TDavpv_convenioDaoImpl(VfConexao).FRetornaColecao(doDav))
+            for (const TDavpv_convenio &l : *linhas) {
+                TPagamentoEmConvenio c;
+                c.Valor = l.Valor;
+                c.Convenio = l.Convenio;
+                c.Matricula = l.Matricula;
+                c.Protocolo = l.Protocolo;
+                c.Conveniado = l.Conveniado;
+                c.DocAutorizacao = l.DocAutorizacao;
+                c.DoctoAutorizacao = l.DocAutorizacao;
+                c.TDavpv_convenio::CodAutorizacao = l.CodAutorizacao;
+                c.TPagamentoEmConvenio::CodAutorizacao = l.CodAutorizacao;
+                pag->CartoesPOS.Adiciona(c);
+            }
+        if (const auto linhas = TDavpv_cartaoDaoImpl(VfConexao).FRetornaColecao(doDav))
+            for (const TDavpv_cartao &l : *linhas) {
+                TPagamentoEmCartaoTef c;
+                c.CodEmpresa = l.CodEmpresa;
+                c.Administradora = l.Administradora;
+                c.Vlrcartao = l.Vlrcartao;
+                c.Vlracrescimo = l.Vlracrescimo;
+                pag->CartoesTEF.Adiciona(c);
+            }
+        if (const auto linhas = TDavpv_chequeDaoImpl(VfConexao).FRetornaColecao(doDav))
+            for (const TDavpv_cheque &l : *linhas) {
+                TCheque c;
+                c.CodBanco = l.codigoBanco();
+                c.Agencia = l.codigoAgencia();
+                c.Conta = l.Conta;
+                c.NumeroCheque = l.Numcheque;
+                c.setDtEmissao(dataCurtaVendaBO(l.Dt_emissao));
+                c.setDtEntrada(dataCurtaVendaBO(l.Dt_entrada));
+                c.Valor = l.Vlrcheque;
+                c.Historico = l.Historico;
+                c.Sacado = l.codigoCliente();
+                c.NomeSacado = l.Sacado;
+                c.Lancado = l.Lancado;
+                c.CodigoAdmCartao = l.Codadmcartao;
+                c.DigConta = l.Digconta;
+                c.DigAgen = l.Digagen;
+                c.NomeBanco = l.Nomebanco;
+                c.DigCheque = l.Digcheque;
+                c.PessoaFJ = l.PessoaFJ;
+                c.setCNPJCPF(l.CNPJCPF);
+                c.Telefone = l.Telefone;
+                pag->Cheques.Adiciona(c);
+            }
+        if (const auto linhas = TDavpv_creditoDaoImpl(VfConexao).FRetornaColecao(doDav))
+            for (const TDavpv_credito &l : *linhas)
+                pag->Creditos.PAdiciona(l);
+        if (const auto e = TDav_encerramentoDaoImpl(VfConexao).FRetorna(VfCoddav, pCodEmpresa))
+            pag->Dav_encerramento = *e;
+        if (const auto digitais = TPagamentoDigitalDAO(VfConexao).RetornaLista(
+                TCondicao(u"CODEMPRESA = :CODEMPRESA AND ID_DAVPV = :ID_DAVPV AND NOT "
+                          "(COALESCE(PIXOFFLINE, 0) = 1 AND COALESCE(STATUS, 0) = 4)"_s)
+                    .Valor(u"CODEMPRESA"_s, pCodEmpresa)
+                    .Valor(u"ID_DAVPV"_s, VfCoddav)))
+            pag->CartDigitais = *digitais;
+        return pag;
+    } catch (const std::exception &e) {
+        lancaMantendoCodigos(u"Houve um erro ao consultar as formas de pagamento desse "
+                             "DAV/Pré-venda.\r"_s
+                                 + mensagemDe(e) + u"\r"_s + funcoes::NomeClasseErro(e),
+                             e);
     }
 }

@@ -113,6 +113,23 @@ public:
                                      const QString &pCodOper);
     bool validaEstoque(TVenda &pVenda, const QString &pCodTipoOperacao, bool pAvisa);
 
+    // Reading a DAV back
+    /// The sale of a stored header (kept, not copied): its kind (tpNenhum: from the header's
+    /// Tipodav, "F" when blank) and processor, items, reservation, complement, freights,
+    /// payments, parameters and kit documents.
+    std::shared_ptr<TVenda> FConsultaVenda(std::shared_ptr<TPedidoc> VfCabecalho,
+                                           TProcCallback pAposGravarCabecalho,
+                                           TTipoDePedido pTipoPedido,
+                                           bool pDesconsiderarItensExcluidos);
+    /// The stored payment parts of a DAV; an offline PIX already refused (status 4) is left out.
+    std::shared_ptr<TColPagamentos> FConsultaPagamentos(TFbConexao &VfConexao,
+                                                        const QString &pCodEmpresa,
+                                                        const QString &VfCoddav,
+                                                        const QDateTime &pDataEmissao,
+                                                        const QDateTime &pDataEntrega,
+                                                        const QDateTime &pDataFaturamento);
+    std::shared_ptr<TReservasc> fRetornaReservaC(const TPedidoc &pedido, TFbConexao &pConexao);
+
 private:
     IItemBOVenda &itemBO() const;
     void pPreparaDocumentosAmbiente(TItem &pItem);

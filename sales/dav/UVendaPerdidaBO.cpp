@@ -126,7 +126,7 @@ bool TVendaPerdidaBO::ConfirmaQtdePerdida(TVenda &pVenda)
 bool TVendaPerdidaBO::SalvaQtdePerdida(const TVenda &pVenda)
 {
     const TPedidoc &c = *pVenda.Cabecalho();
-    if (!c.VendaPerdida)
+    if (!c.VendaPerdida || c.VendaPerdida->isEmpty())
         return true;
     try {
         return TVendaPerdidaDao(m_conexao).salvar(*c.VendaPerdida);

@@ -13,6 +13,7 @@
 #include "sales/dav/UItemBOVenda.h"
 #include "sales/model/UComppedidoc.h"
 #include "sales/model/UPedidocDaoImpl.h"
+#include "sales/model/UPedidocfretes.h"
 #include "sales/model/UPedidoi.h"
 #include "sales/payments/UPagamentoColecao.h"
 #include "tests/catalog/products/ProdutoDeTeste.h"
@@ -335,4 +336,31 @@ TEST_F(TVendaBOTest, RegistroD2UmPorDav)
         EXPECT_EQ(consulta(u"SELECT TITULODAV, VALORDAV FROM ECF_REGISTROD2"_s),
                   QStringList{titulo + u"|100"_s});
     }
+}
+
+TEST_F(TVendaBOTest, LeituraDoDavComFretePagamentosEPixRecusado)
+{
+    gravaCabecalho(u"00000100"_s);
+    executa(u"UPDATE PEDIDOC SET ID_DAVPV = '2025000000001', TIPOFRETE = '5', TIPODAV = NULL, "
+            "FRETE = 7"_s);
+    executa(u"INSERT INTO DAVPV_DINHEIRO (CODEMPRESA, ID_DAVPV, VALOR) "
+            "VALUES ('01', '2025000000001', 30)"_s);
+    for (const auto &[status, valor] : {std::pair{3, 10}, std::pair{4, 20}})
+        executa(u"INSERT INTO PAGAMENTODIGITAL (CODEMPRESA, ID_DAVPV, CODPEDIDO, TIPOPEDIDO, "
+                "VALOR, STATUS, PIXOFFLINE) VALUES ('01', '2025000000001', '00000100', '55', "
+                "%1, %2, 1)"_s.arg(valor)
+                    .arg(status));
+    auto cabecalho = TPedidocDaoImpl(conexao()).FRetorna(u"01"_s, u"55"_s, u"00000100"_s, false);
+    ASSERT_TRUE(cabecalho);
+    cabecalho->Itens = nullptr;
+    const auto venda = TVendaBO(conexao()).FConsultaVenda(cabecalho, {}, tpNenhum, false);
+    EXPECT_EQ(cabecalho->Tipodav, u"F"_s);
+    EXPECT_EQ(venda->TipoDAV(), tpDavFaturado);
+    EXPECT_TRUE(venda->Gravada);
+    EXPECT_EQ(venda->Cabecalho(), cabecalho);
+    EXPECT_EQ(venda->Frete()->Tipo, tpFob);
+    EXPECT_DOUBLE_EQ(venda->Frete()->Valor, 7);
+    EXPECT_DOUBLE_EQ(venda->Pagamentos()->Dinheiro, 30);
+    ASSERT_EQ(venda->Pagamentos()->CartDigitais.size(), 1);
+    EXPECT_DOUBLE_EQ(venda->Pagamentos()->CartDigitais.at(0).Valor, 10);
 }
