@@ -32,6 +32,7 @@
 #include "sales/dav/UDavBO.h"
 #include "sales/dav/UFactoryDAVBO.h"
 #include "sales/dav/UItemBOVenda.h"
+#include "sales/model/ItemBO.h"
 #include "sales/model/UComppedidoc.h"
 #include "sales/model/UComppedidocDaoImpl.h"
 #include "sales/model/UDav_encerramentoDaoImpl.h"
@@ -162,11 +163,49 @@ TVendaBO &TVendaBO::getInstancia()
 }
 
 namespace {
+
 TVendaBO::TFabricaItemBO &fabricaItemBOVendaBO()
 {
     static TVendaBO::TFabricaItemBO fabrica;
     return fabrica;
 }
+
+/// The program's item business object on the sale business object's connection.
+class TItemBOPadraoVendaBO : public IItemBOVenda
+{
+public:
+    explicit TItemBOPadraoVendaBO(TFbConexao &pConexao)
+        : m_bo(pConexao, QString())
+    {}
+    std::shared_ptr<TPedidoi> getItem(TItem &pItem, bool pEstoqueBaixado) override
+    {
+        return std::make_shared<TPedidoi>(m_bo.getItem(pItem, pEstoqueBaixado));
+    }
+    std::shared_ptr<TItem> getItem(const TPedidoi &pItem, bool pEstoqueBaixado) override
+    {
+        return m_bo.getItem(pItem, pEstoqueBaixado);
+    }
+    void InsereItem(TPedidoi &pItem) override { m_bo.InsereItem(pItem); }
+    void AtualizaItem(TPedidoi &pItem) override { m_bo.AtualizaItem(pItem); }
+    void DeletaItem(TPedidoi &pItem) override { m_bo.DeletaItem(pItem); }
+    bool GravaProdutoNaoCadastrado(TPedidoc &pCabec, TItem &pItem) override
+    {
+        return m_bo.GravaProdutoNaoCadastrado(&pCabec, &pItem);
+    }
+    QString SituacaoTributariaDoProduto(const TProduto &pProduto) override
+    {
+        return m_bo.SituacaoTributariaDoProduto(pProduto);
+    }
+    std::shared_ptr<TColItens> getItensDoPedido(TVenda &pVenda, bool pEstoqueBaixado,
+                                                bool pDesconsiderarItensExcluidos) override
+    {
+        return m_bo.getItensDoPedido(pVenda, pEstoqueBaixado, pDesconsiderarItensExcluidos);
+    }
+
+private:
+    TItemBO m_bo;
+};
+
 } // namespace
 
 void TVendaBO::DefineFabricaItemBO(TFabricaItemBO pFabrica)
@@ -178,8 +217,9 @@ TVendaBO::TVendaBO(TFbConexao &pConexao, std::shared_ptr<IItemBOVenda> pItemBO)
     : m_conexao(&pConexao)
     , m_itemBO(std::move(pItemBO))
 {
-    if (!m_itemBO && fabricaItemBOVendaBO())
-        m_itemBO = fabricaItemBOVendaBO()(pConexao);
+    if (!m_itemBO)
+        m_itemBO = fabricaItemBOVendaBO() ? fabricaItemBOVendaBO()(pConexao)
+                                          : std::make_shared<TItemBOPadraoVendaBO>(pConexao);
 }
 
 void TVendaBO::pLimpaTudo()

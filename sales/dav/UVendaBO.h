@@ -31,14 +31,14 @@ public:
     static TVendaBO &getInstancia();
     static TVendaBO &get() { return getInstancia(); }
 
-    /// Without an item business object it takes the one the program installed.
+    /// Without an item business object it takes the one installed, else the program's own.
     explicit TVendaBO(TFbConexao &pConexao, std::shared_ptr<IItemBOVenda> pItemBO = nullptr);
 
     /// Makes the item business object of each new sale business object on its connection.
     using TFabricaItemBO = std::function<std::shared_ptr<IItemBOVenda>(TFbConexao &)>;
     static void DefineFabricaItemBO(TFabricaItemBO pFabrica);
 
-    /// The item business object; a step that needs it raises while none is set.
+    /// The item business object; a step that needs it raises after pLimpaTudo.
     const std::shared_ptr<IItemBOVenda> &ItemBO() const { return m_itemBO; }
     void ItemBO(std::shared_ptr<IItemBOVenda> p) { m_itemBO = std::move(p); }
     TFbConexao &Conexao() const { return *m_conexao; }

@@ -16,7 +16,8 @@ const QString g_classeCadAmbientes = u"TCadAmbientesDao"_s;
 } // namespace
 
 TCadAmbientesDao::TCadAmbientesDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"AMBIENTE"_s, g_colunasCadAmbientes, {u"CODAMBIENTE"_s}, g_classeCadAmbientes)
+    : TDaoPorChave(pConexao, u"AMBIENTE"_s, g_colunasCadAmbientes, {u"CODAMBIENTE"_s},
+                   g_classeCadAmbientes)
 {}
 
 std::optional<TCadAmbientes> TCadAmbientesDao::FRetorna(const QString &pCodAmbiente) const

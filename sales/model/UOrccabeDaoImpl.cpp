@@ -236,7 +236,8 @@ bool TOrccabeDaoImpl::FUpdate(const TOrccabe &pOrccabe) const
         vConexao,
         u"UPDATE ORCCABE SET %1 WHERE CODEMPRESA = :CODEMPRESA AND CODORC = :CODORC"_s.arg(
             atribuicoes.join(u", "_s)),
-        [&](TQueryBdeDbExpress &q) { liga(q, pOrccabe); }, TOperacaoDao::Atualizacao, g_classeOrccabe);
+        [&](TQueryBdeDbExpress &q) { liga(q, pOrccabe); }, TOperacaoDao::Atualizacao,
+        g_classeOrccabe);
 }
 
 bool TOrccabeDaoImpl::FInsereColecao(const TColOrccabe &pOrccabe) const

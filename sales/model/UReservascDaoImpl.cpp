@@ -153,16 +153,18 @@ bool TReservascDaoImpl::FInsere(const TReservasc &pReservasc) const
 {
     return ColunasDao::Executa(
         vConexao, u"INSERT INTO RESERVASC (%1) VALUES (%2)"_s.arg(g_colunasReservasc, g_valores),
-        [&](TQueryBdeDbExpress &q) { liga(q, pReservasc); }, TOperacaoDao::Insercao, g_classeReservasc);
+        [&](TQueryBdeDbExpress &q) { liga(q, pReservasc); }, TOperacaoDao::Insercao,
+        g_classeReservasc);
 }
 
 bool TReservascDaoImpl::FInsertUpdate(const TReservasc &pReservasC) const
 {
     return ColunasDao::Executa(
         vConexao,
-        u"UPDATE OR INSERT INTO RESERVASC (%1) VALUES (%2) MATCHING (CODRESERVA)"_s.arg(g_colunasReservasc,
-                                                                                        g_valores),
-        [&](TQueryBdeDbExpress &q) { liga(q, pReservasC); }, TOperacaoDao::Insercao, g_classeReservasc);
+        u"UPDATE OR INSERT INTO RESERVASC (%1) VALUES (%2) MATCHING (CODRESERVA)"_s.arg(
+            g_colunasReservasc, g_valores),
+        [&](TQueryBdeDbExpress &q) { liga(q, pReservasC); }, TOperacaoDao::Insercao,
+        g_classeReservasc);
 }
 
 bool TReservascDaoImpl::FUpdate(const TReservasc &pReservasc) const
@@ -173,7 +175,8 @@ bool TReservascDaoImpl::FUpdate(const TReservasc &pReservasc) const
         "CODVENDEDOR = :CODVENDEDOR, CODCLIENTE = :CODCLIENTE, USUARIO = :USUARIO, "
         "CODPEDIDO = :CODPEDIDO, CODORC = :CODORC, TIPOPEDIDO = :TIPOPEDIDO "
         "WHERE CODRESERVA = :CODRESERVA"_s,
-        [&](TQueryBdeDbExpress &q) { liga(q, pReservasc); }, TOperacaoDao::Atualizacao, g_classeReservasc);
+        [&](TQueryBdeDbExpress &q) { liga(q, pReservasc); }, TOperacaoDao::Atualizacao,
+        g_classeReservasc);
 }
 
 bool TReservascDaoImpl::FDeleta(int pCodreserva) const

@@ -48,7 +48,8 @@ const QString g_sqlPerfilNF =
 } // namespace
 
 TPerfilimpostoDAO::TPerfilimpostoDAO(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"PERFILIMPOSTO"_s, g_colunasPerfilimposto, {u"ID"_s}, g_classePerfilimposto)
+    : TDaoPorChave(pConexao, u"PERFILIMPOSTO"_s, g_colunasPerfilimposto, {u"ID"_s},
+                   g_classePerfilimposto)
 {}
 
 std::optional<TPerfilimposto> TPerfilimpostoDAO::Retorna(int pId) const
