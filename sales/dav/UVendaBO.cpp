@@ -33,6 +33,7 @@
 #include "sales/dav/UFactoryDAVBO.h"
 #include "sales/dav/UItemBOVenda.h"
 #include "sales/model/ItemBO.h"
+#include "sales/model/UComissaoEscalonadaController.h"
 #include "sales/model/UComppedidoc.h"
 #include "sales/model/UComppedidocDaoImpl.h"
 #include "sales/model/UDav_encerramentoDaoImpl.h"
@@ -1452,6 +1453,29 @@ bool TVendaBO::validaEstoque(TVenda &pVenda, const QString &pCodTipoOperacao, bo
                              + mensagemDe(e));
         return false;
     }
+}
+
+bool TVendaBO::atualizaPercentualComissaoEscalonada(const QString &pCodempresa,
+                                                    const QString &pTipopedido,
+                                                    const QString &pCodpedido)
+{
+    if (pCodempresa.trimmed().isEmpty() || pTipopedido.trimmed().isEmpty()
+        || pCodpedido.trimmed().isEmpty())
+        return false;
+    const auto cabecalho
+        = TPedidocDaoImpl(Conexao()).FRetorna(pCodempresa, pTipopedido, pCodpedido, true);
+    if (!cabecalho || cabecalho->Id_davpv.isEmpty() || !cabecalho->Operacao
+        || cabecalho->Operacao->Comissao != u"S"_s)
+        return true;
+    TVendaBO leitura(Conexao(), m_itemBO);
+    const auto venda = leitura.FConsultaVenda(cabecalho, {}, tpNenhum, false);
+    for (const auto &item : venda->Itens()->Lista()) {
+        const auto linha = itemBO().getItem(*item, false);
+        linha->Comissaoperc
+            = TComissaoEscalonadaController::get().atualizaComissaoComDescontoDocumento(*item);
+        itemBO().AtualizaItem(*linha);
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------- reading back

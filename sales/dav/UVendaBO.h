@@ -112,6 +112,11 @@ public:
     bool validaOperacaoPerfilImposto(const QString &pCodEmpresa, const QString &pCodProd,
                                      const QString &pCodOper);
     bool validaEstoque(TVenda &pVenda, const QString &pCodTipoOperacao, bool pAvisa);
+    /// Rewrites the staggered commission of each stored item of a DAV whose operation pays
+    /// commission; false only for a blank key.
+    bool atualizaPercentualComissaoEscalonada(const QString &pCodempresa,
+                                              const QString &pTipopedido,
+                                              const QString &pCodpedido);
 
     // Reading a DAV back
     /// The sale of a stored header (kept, not copied): its kind (tpNenhum: from the header's

@@ -364,3 +364,14 @@ TEST_F(TVendaBOTest, LeituraDoDavComFretePagamentosEPixRecusado)
     ASSERT_EQ(venda->Pagamentos()->CartDigitais.size(), 1);
     EXPECT_DOUBLE_EQ(venda->Pagamentos()->CartDigitais.at(0).Valor, 10);
 }
+
+TEST_F(TVendaBOTest, ComissaoEscalonadaSoComChaveEOperacaoQuePaga)
+{
+    gravaCabecalho(u"00000100"_s);
+    executa(u"UPDATE PEDIDOC SET ID_DAVPV = '2025000000001', CODOPER = '901'"_s);
+    executa(u"INSERT INTO CDOPERC (CODOPER, DESCRICAO, COMISSAO) VALUES ('901', 'VENDA', 'N')"_s);
+    TVendaBO bo(conexao(), itemBO());
+    EXPECT_FALSE(bo.atualizaPercentualComissaoEscalonada(u"01"_s, u"55"_s, u" "_s));
+    EXPECT_TRUE(bo.atualizaPercentualComissaoEscalonada(u"01"_s, u"55"_s, u"00000100"_s));
+    EXPECT_TRUE(bo.atualizaPercentualComissaoEscalonada(u"01"_s, u"55"_s, u"00000999"_s));
+}
