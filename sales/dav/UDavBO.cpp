@@ -194,7 +194,8 @@ void TDav::ProcessarVenda(TVenda &pVenda)
         },
         [&](const QString &) {
             Registra(u"PEDIDOC"_s, chave, TTipoAcaoLog::tpInclusao,
-                     u"Exceção na gravação/atualização do pedido "_s + codPedido);
+                     u"Exceção na gravação/atualização do pedido "_s
+                         + pVenda.Cabecalho()->Codpedido);
             pVenda.Autentica();
         });
     pVenda.Gravada = true;

@@ -46,7 +46,6 @@ void TDavOrcamento::ProcessarVenda(TVenda &pVenda)
 {
     using namespace UDavComumBO;
     QString chave = ChaveLog(pVenda);
-    const QString codPedido = pVenda.Cabecalho()->Codpedido;
     const bool pafEcf = Utilizapafecf(TParametrosBO::get().ParamEcf()) == u"S"_s;
     EmTransacao(
         m_conexao,
@@ -140,7 +139,8 @@ void TDavOrcamento::ProcessarVenda(TVenda &pVenda)
         },
         [&](const QString &) {
             Registra(u"PEDIDOC"_s, chave, TTipoAcaoLog::tpInclusao,
-                     u"Exceção na gravação/atualização do orçamento "_s + codPedido);
+                     u"Exceção na gravação/atualização do orçamento "_s
+                         + pVenda.Cabecalho()->Codpedido);
             pVenda.Autentica();
         });
     pVenda.Gravada = true;

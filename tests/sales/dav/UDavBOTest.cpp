@@ -142,7 +142,7 @@ TEST_F(TDavTest, FalhaNoPagamentoDesfazTudoENaoDeixaNumero)
     EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM PEDIDOC"_s), QStringList{u"0"_s});
     EXPECT_EQ(consulta(u"SELECT COUNT(*) FROM PEDIDOI"_s), QStringList{u"0"_s});
     EXPECT_EQ(consulta(u"SELECT OBSERVACAO FROM MOVLOG WHERE OBSERVACAO LIKE 'Exceção%'"_s),
-              QStringList{u"Exceção na gravação/atualização do pedido"_s});
+              QStringList{u"Exceção na gravação/atualização do pedido 00000100"_s});
 }
 
 TEST_F(TDavTest, DavOnLineComPrimeiroItemFalhoVoltaSemNumero)
