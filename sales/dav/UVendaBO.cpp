@@ -1372,6 +1372,26 @@ double TVendaBO::CalculaPesoTransporte(const TVenda &pVenda)
     return total;
 }
 
+std::optional<TNfsaidc> TVendaBO::BuscaNotaRemessa(const QString &pCodEmpresa,
+                                                   const QString &pCodCliente,
+                                                   const QString &pNumNf, const QString &pSerie)
+{
+    return TNfsaidcDao(Conexao()).FRetorna(
+        TCondicao(u"CODEMPRESA = :CODEMPRESA AND CODCLIENTE = :CODCLIENTE AND NUMNF = :NUMNF "
+                  "AND SERIE = :SERIE"_s)
+            .Valor(u"CODEMPRESA"_s, pCodEmpresa)
+            .Valor(u"CODCLIENTE"_s, pCodCliente)
+            .Valor(u"NUMNF"_s, pNumNf)
+            .Valor(u"SERIE"_s, pSerie),
+        false);
+}
+
+bool TVendaBO::NotaRemessaDisponivel(const QString &pCodEmpresa, const QString &pCodCliente,
+                                     const QString &pNumNf, const QString &pSerie)
+{
+    return TNfsaidcDao(Conexao()).NotaRemessaDisponivel(pCodEmpresa, pCodCliente, pNumNf, pSerie);
+}
+
 void TVendaBO::pPreparaDocumentosAmbiente(TItem &pItem)
 {
     int proximo = TDocumentoambienteDao(TConexao::get().getConn()).RetornaProximoCodAmbiente();

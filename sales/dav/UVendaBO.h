@@ -5,6 +5,7 @@
 // stored DAV (in use, invoiced, cancelled, deleted) and answers the checks the invoicing asks.
 // No operation starts, confirms or cancels a transaction: the processors do, around them.
 #include "sales/UVenda.h"
+#include "invoicing/model/UNfsaidc.h"
 #include "sales/model/UGravaLog.h"
 
 #include <QDateTime>
@@ -20,7 +21,6 @@ class TColDavpv_credito;
 class TColPedidocfretes;
 class TColVendaNF;
 class TFbConexao;
-class TNfsaidc;
 class TPedidoi;
 class TVendaNF;
 
@@ -108,6 +108,12 @@ public:
     // Checks
     double CalculaQuantidadeVolumeTransporte(const TVenda &pVenda);
     double CalculaPesoTransporte(const TVenda &pVenda);
+    /// The outgoing invoice, without items, a delivery note refers to; none when absent.
+    std::optional<TNfsaidc> BuscaNotaRemessa(const QString &pCodEmpresa,
+                                             const QString &pCodCliente, const QString &pNumNf,
+                                             const QString &pSerie);
+    bool NotaRemessaDisponivel(const QString &pCodEmpresa, const QString &pCodCliente,
+                               const QString &pNumNf, const QString &pSerie);
     bool GravaDocumentosAmbiente(TItem *pItem, TOperacao pOperacao);
     bool validaOperacaoPerfilImposto(const QString &pCodEmpresa, const QString &pCodProd,
                                      const QString &pCodOper);

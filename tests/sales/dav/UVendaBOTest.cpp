@@ -375,3 +375,10 @@ TEST_F(TVendaBOTest, ComissaoEscalonadaSoComChaveEOperacaoQuePaga)
     EXPECT_TRUE(bo.atualizaPercentualComissaoEscalonada(u"01"_s, u"55"_s, u"00000100"_s));
     EXPECT_TRUE(bo.atualizaPercentualComissaoEscalonada(u"01"_s, u"55"_s, u"00000999"_s));
 }
+
+TEST_F(TVendaBOTest, NotaDeRemessaAusente)
+{
+    TVendaBO bo(conexao());
+    EXPECT_FALSE(bo.BuscaNotaRemessa(u"01"_s, u"00000001"_s, u"000123"_s, u"1"_s));
+    EXPECT_TRUE(bo.NotaRemessaDisponivel(u"01"_s, u"00000001"_s, u"000123"_s, u"1"_s));
+}
