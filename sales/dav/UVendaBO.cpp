@@ -14,6 +14,7 @@
 #include "core/funcoes/funcoes.Estado.h"
 #include "core/log/ULogBO.h"
 #include "core/session/USessao.h"
+#include "core/ui/UListaGenericaView.h"
 #include "core/ui/uMessageUtil.h"
 #include "core/util/UCasasDecimaisUtil.h"
 #include "core/util/Util.Criptografia.h"
@@ -72,8 +73,12 @@
 #include "sales/payments/UCondpagDaoImpl.h"
 #include "sales/payments/UPagamentoColecao.h"
 #include "sales/payments/UPagamentoDigitalDAO.h"
+#include "sales/UVendaNF.h"
+#include "tax/config/UCodigoBeneficioController.h"
+#include "tax/engine/UImposto.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QTime>
 
 #include <cstdio>
@@ -1419,6 +1424,112 @@ bool TVendaBO::GravaDocumentosAmbiente(TItem *pItem, TOperacao pOperacao)
             return dao.InsereColecao(*pItem->DocumentosAmbiente);
         return apagou;
     });
+}
+
+namespace {
+
+/// The items of the sales being invoiced: each sale of the list that has items, else the one sale.
+QList<std::shared_ptr<TItem>> itensFaturadosVendaBO(const TColVendaNF *pColVendas,
+                                                    TVendaNF *pVenda)
+{
+    QList<std::shared_ptr<TItem>> itens;
+    const auto junta = [&itens](const TVenda *pUma) {
+        if (!pUma || !pUma->Itens())
+            return;
+        for (const auto &item : pUma->Itens()->Lista())
+            if (item && item->Produto)
+                itens.append(item);
+    };
+    if (pColVendas)
+        for (qsizetype i = 0; i < pColVendas->Count(); ++i)
+            junta(pColVendas->Retorna(i));
+    else
+        junta(pVenda);
+    return itens;
+}
+
+/// The ICMS tax situation without its origin digit: from the second character, up to three.
+QString cstSemOrigemVendaBO(const QString &pCST)
+{
+    return pCST.mid(1, 3);
+}
+
+/// Whether the state is one of the codes of the parameter's text, as a whole code (a list
+/// "MSPR" or "MS,PR" does not hold "SP").
+bool estadoNaListaVendaBO(const QString &pTexto, const QString &pUF)
+{
+    if (pUF.isEmpty())
+        return false;
+    static const QRegularExpression separadores(u"[^A-Za-z]+"_s);
+    const QStringList codigos = pTexto.toUpper().split(separadores, Qt::SkipEmptyParts);
+    return codigos.contains(pUF.toUpper());
+}
+
+} // namespace
+
+bool TVendaBO::VerficaCodigoBeneficioProduto(const TColVendaNF *pColVendas, TVendaNF *pVenda)
+{
+    const QString uf = TSessao::get().Filial().UF.Estado.trimmed();
+    const bool ufSemCBenef = estadoNaListaVendaBO(
+        TParametrosBO::getInstancia().getParaDiv(u"UF_INFO_SEM_CBENEF"_s).CampoString.trimmed(),
+        uf);
+    const QString obrigatorio = pColVendas
+                                    ? u" é obrigatório informar o código de benefício fiscal para o CST informado "_s
+                                    : u" é obrigatório informar o código de benefício fiscal para o CST "_s;
+    bool resultado = true;
+    for (const auto &item : itensFaturadosVendaBO(pColVendas, pVenda)) {
+        const QString cstItem = item->Impostos()->ICMS.CST.trimmed();
+        if (cstItem.isEmpty()) {
+            // Without its tax situation the item cannot be checked: it is reported, not passed.
+            TfrmListaGenerica::insereMensagem(
+                item->Produto->Codprod, item->Produto->Descricao,
+                u"CST de ICMS não informado: não foi possível verificar o código de benefício."_s,
+                u"Informe a situação tributária de ICMS do item para que o código de benefício "
+                "fiscal possa ser verificado."_s,
+                2);
+            resultado = false;
+            continue;
+        }
+        const QString cst = cstSemOrigemVendaBO(cstItem);
+        if (ufSemCBenef && cst == u"90"_s)
+            continue;
+        const auto config = TCodigoBeneficioController::RetornaConfigCodigoBeneficio(uf, cst);
+        if (!config || !config->Obrigatorio)
+            continue;
+        const auto codigo =
+            TCodigoBeneficioController::RetornaObjCodigoBeneficio(uf, item->Produto->Codprod, cst);
+        if (codigo && !codigo->Codigobeneficio.isEmpty())
+            continue;
+        const QString detalhe =
+            u"De acordo com a Nota Técnica 2019.001, para emissão do documento fiscal para o estado "_s
+            + uf + u"\r"_s + obrigatorio + u"("_s + cstItem + u")."_s + u"\r\r"_s
+            + u"O conjunto de códigos de benefícios de cada produto poderá ser informado/alterado "_s
+            + u"manualmente "_s + u"\r"_s + u"no cadastro de produtos -> aba dados tributários -> "_s
+            + u"dados principais -> códigos de benefícios."_s;
+        TfrmListaGenerica::insereMensagem(
+            item->Produto->Codprod, item->Produto->Descricao,
+            u"CST: "_s + cstItem + u" não foi informado código de benefício."_s, detalhe, 2);
+        resultado = false;
+    }
+    return resultado;
+}
+
+void TVendaBO::ListaProdutosComCodigoBeneficio(const TColVendaNF *pColVendas, TVendaNF *pVenda)
+{
+    const QString uf = TSessao::get().Filial().UF.Estado.trimmed();
+    for (const auto &item : itensFaturadosVendaBO(pColVendas, pVenda)) {
+        const QString cstItem = item->Impostos()->ICMS.CST.trimmed();
+        if (cstItem.isEmpty())
+            continue;
+        const auto codigo = TCodigoBeneficioController::RetornaObjCodigoBeneficio(
+            uf, item->Produto->Codprod, cstSemOrigemVendaBO(cstItem));
+        if (!codigo || codigo->Codigobeneficio.isEmpty())
+            continue;
+        TfrmListaGenerica::insereMensagem(
+            item->Produto->Codprod, item->Produto->Descricao,
+            u"CST: "_s + cstItem + u" - "_s + u"Código de benefício: "_s + codigo->Codigobeneficio,
+            u"Não há detalhes para exibir."_s, 0);
+    }
 }
 
 bool TVendaBO::validaOperacaoPerfilImposto(const QString &pCodEmpresa, const QString &pCodProd,

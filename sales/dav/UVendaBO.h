@@ -115,6 +115,12 @@ public:
     bool NotaRemessaDisponivel(const QString &pCodEmpresa, const QString &pCodCliente,
                                const QString &pNumNf, const QString &pSerie);
     bool GravaDocumentosAmbiente(TItem *pItem, TOperacao pOperacao);
+    /// Whether every item of the sales being invoiced (the list when given, else pVenda) that
+    /// needs a benefit code in the branch's state has one; each item missing one, and each item
+    /// without an ICMS tax situation, goes to the message list.
+    static bool VerficaCodigoBeneficioProduto(const TColVendaNF *pColVendas, TVendaNF *pVenda);
+    /// Lists, as information, each item whose product has a benefit code in the branch's state.
+    static void ListaProdutosComCodigoBeneficio(const TColVendaNF *pColVendas, TVendaNF *pVenda);
     bool validaOperacaoPerfilImposto(const QString &pCodEmpresa, const QString &pCodProd,
                                      const QString &pCodOper);
     bool validaEstoque(TVenda &pVenda, const QString &pCodTipoOperacao, bool pAvisa);

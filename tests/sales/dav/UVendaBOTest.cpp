@@ -4,6 +4,7 @@
 #include "core/data/Util.Conexao.h"
 #include "core/session/UCadusuaDao.h"
 #include "core/session/USessao.h"
+#include "core/ui/UListaGenericaView.h"
 #include "core/util/Util.Criptografia.h"
 #include "parameters/company/UParametrosBO.h"
 #include "parameters/documents/UParamdav.h"
@@ -16,6 +17,8 @@
 #include "sales/model/UPedidocfretes.h"
 #include "sales/model/UPedidoi.h"
 #include "sales/payments/UPagamentoColecao.h"
+#include "sales/UVendaNF.h"
+#include "tax/engine/UImposto.h"
 #include "tests/catalog/products/ProdutoDeTeste.h"
 #include "tests/sales/dav/VendaDeTeste.h"
 #include "tests/support/PrintTo.h"
@@ -381,4 +384,109 @@ TEST_F(TVendaBOTest, NotaDeRemessaAusente)
     TVendaBO bo(conexao());
     EXPECT_FALSE(bo.BuscaNotaRemessa(u"01"_s, u"00000001"_s, u"000123"_s, u"1"_s));
     EXPECT_TRUE(bo.NotaRemessaDisponivel(u"01"_s, u"00000001"_s, u"000123"_s, u"1"_s));
+}
+
+namespace {
+
+/// Benefit codes checked in a branch of PR: CST 20 needs a code (000001 has one, 000002 not),
+/// CST 90 needs one too unless PR is in UF_INFO_SEM_CBENEF.
+class TVendaBOBeneficioTest : public TVendaBOTest
+{
+protected:
+    void SetUp() override
+    {
+        TVendaBOTest::SetUp();
+        executa(u"DELETE FROM CODIGOBENEFICIO"_s);
+        executa(u"DELETE FROM CODIGOBENEFICIO_CONFIG"_s);
+        for (const char *cst : {"20", "90"})
+            executa(u"INSERT INTO CODIGOBENEFICIO_CONFIG (UF, CODIGOTRIBUTARIO, "
+                    "TIPOCODTRIBUTARIO, HABILITADO, OBRIGATORIO) VALUES ('PR', '%1', 0, 1, 1)"_s
+                        .arg(QString::fromLatin1(cst)));
+        executa(u"INSERT INTO CODIGOBENEFICIO (UF, CODPROD, CODIGOTRIBUTARIO, TIPOCODTRIBUTARIO, "
+                "CODIGOBENEFICIO) VALUES ('PR', '000001', '20', 0, 'PR800001')"_s);
+        TFiliais filial;
+        filial.Codempresa = u"01"_s;
+        filial.Estado = u"PR"_s;
+        filial.UF.Estado = u"PR"_s;
+        TSessao::DefineFonteFiliais(
+            {[filial](const QString &) { return std::optional<TFiliais>(filial); }, {}});
+        TSessao::get().DefineFilialLogada(u"01"_s);
+    }
+    void TearDown() override
+    {
+        TfrmListaGenerica::destroiTela();
+        TVendaBOTest::TearDown();
+    }
+    void semCBenef(const QString &pEstados)
+    {
+        TParametrosBO::AlteraOuInsereParaDiv(u"UF_INFO_SEM_CBENEF"_s, u"S"_s, pEstados);
+        TParametrosBO::DestroyInstancia();
+    }
+    static void cst(TItem &pItem, const QString &pCST) { pItem.Impostos()->ICMS.CST = pCST; }
+    static QStringList mensagens()
+    {
+        QStringList r;
+        for (const TLinhaListaGenerica &l : TfrmListaGenerica::Tela().Linhas())
+            r << l.Codigo + u" "_s + QString::number(l.TipoMensagem) + u" "_s + l.Mensagem;
+        return r;
+    }
+};
+
+} // namespace
+
+TEST_F(TVendaBOBeneficioTest, CodigoDeBeneficioPorCstEEstado)
+{
+    struct Caso
+    {
+        const char *nome, *estados, *produto, *cst;
+        bool resultado;
+    };
+    const Caso casos[] = {
+        {"produto com codigo", "", "000001", "020", true},
+        {"produto sem codigo", "", "000002", "020", false},
+        {"cst sem obrigacao", "", "000002", "000", true},
+        {"90 sem codigo fora da lista", "SC", "000002", "090", false},
+        {"90 de estado da lista", "SC,PR", "000002", "090", true},
+        {"lista so casa codigos inteiros", "SPRJ", "000002", "090", false},
+        {"000 de estado da lista", "PR", "000002", "000", true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TfrmListaGenerica::limpaGrid();
+        semCBenef(QString::fromLatin1(c.estados));
+        TVendaNF venda(*novaVenda());
+        cst(*novoItem(venda, QString::fromLatin1(c.produto), 1, 10), QString::fromLatin1(c.cst));
+        EXPECT_EQ(TVendaBO::VerficaCodigoBeneficioProduto(nullptr, &venda), c.resultado);
+        EXPECT_EQ(TfrmListaGenerica::QuantidadeDeMensagens(), c.resultado ? 0 : 1);
+    }
+}
+
+TEST_F(TVendaBOBeneficioTest, ListaDeNotasMensagensEItemSemIcms)
+{
+    semCBenef(QString());
+    TVendaNF primeira(*novaVenda());
+    cst(*novoItem(primeira, u"000002"_s, 1, 10), u"020"_s);
+    TVendaNF segunda(*novaVenda());
+    novoItem(segunda, u"000003"_s, 1, 10); // no ICMS situation: reported, not passed
+    cst(*novoItem(segunda, u"000001"_s, 1, 10), u"020"_s);
+    TColVendaNF notas;
+    notas.Adiciona(&primeira);
+    notas.Adiciona(&segunda);
+
+    EXPECT_FALSE(TVendaBO::VerficaCodigoBeneficioProduto(&notas, nullptr));
+    const QStringList vistas = mensagens();
+    ASSERT_EQ(vistas.size(), 2) << vistas.join(u" | "_s).toStdString();
+    EXPECT_EQ(vistas[0], u"000002 2 CST: 020 não foi informado código de benefício."_s);
+    EXPECT_TRUE(vistas[1].startsWith(u"000003 2 CST de ICMS não informado"_s));
+    const QString detalhe = TfrmListaGenerica::Tela().Linhas().value(0).MensagemDetalhe;
+    EXPECT_TRUE(detalhe.contains(u"para o estado PR\r é obrigatório informar o código de "
+                                 "benefício fiscal para o CST informado (020).\r\r"_s))
+        << detalhe.toStdString();
+
+    TfrmListaGenerica::limpaGrid();
+    TVendaBO::ListaProdutosComCodigoBeneficio(&notas, nullptr);
+    EXPECT_EQ(mensagens(),
+              QStringList{u"000001 0 CST: 020 - Código de benefício: PR800001"_s});
+    EXPECT_EQ(TfrmListaGenerica::Tela().Linhas().value(0).MensagemDetalhe,
+              u"Não há detalhes para exibir."_s);
 }
