@@ -1,17 +1,33 @@
 #include "sales/dav/UDavOrcamentoBO.h"
 
+#include "catalog/products/IEstoque.h"
+#include "catalog/products/ProdutoBO.h"
+#include "catalog/products/UProdunid.h"
 #include "core/data/ErroDao.h"
+#include "core/ui/uMessageUtil.h"
 #include "parameters/company/UParametrosBO.h"
 #include "parameters/documents/UParamecf.h"
 #include "platform/EBase.h"
 #include "sales/dav/UDavComumBO.h"
 #include "sales/dav/UItemBOVenda.h"
 #include "sales/dav/UVendaBO.h"
+#include "sales/model/ItemBO.h"
+#include "sales/model/UDavValidaEstoqueBO.h"
 #include "sales/model/UPedidoi.h"
 
 #include <QDate>
+#include <QStringList>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+double livreDaGradeDavOrcamento(const TCompprod &pGrade)
+{
+    return pGrade.Estoque - pGrade.Quantbloqueada;
+}
+
+} // namespace
 
 TDavOrcamento::TDavOrcamento(TFbConexao &pConexao)
     : m_conexao(pConexao)
@@ -50,7 +66,15 @@ void TDavOrcamento::ProcessarVenda(TVenda &pVenda)
     EmTransacao(
         m_conexao,
         [&] {
-            ParametrosDaFilial(m_conexao, pVenda);
+            if (const auto paramDav = ParametrosDaFilial(m_conexao, pVenda)) {
+                TDavValidaEstoqueBO::getInstancia(*paramDav);
+                if ((!pafEcf && TDavValidaEstoqueBO::ValidaEstoqueInclusaoItem()
+                     && TDavValidaEstoqueBO::ReservaEstoqueNoFinal())
+                    || (pVenda.DAVFaturado
+                        && (TDavValidaEstoqueBO::ValidaEstoqueFaturar()
+                            || TDavValidaEstoqueBO::ValidaEstoqueInclusaoItem())))
+                    VerificaEstoque(pVenda);
+            }
             if (pVenda.Gravada) {
                 m_vendaBO->AtualizaPedidoC(pVenda);
                 Registra(u"PEDIDOC"_s, chave, TTipoAcaoLog::tpAlteracao,
@@ -145,4 +169,46 @@ void TDavOrcamento::ProcessarVenda(TVenda &pVenda)
         });
     pVenda.Gravada = true;
     pVenda.Itens()->NormalizaItens();
+}
+
+void TDavOrcamento::VerificaEstoque(TVenda &pVenda)
+{
+    const auto &c = *pVenda.Cabecalho();
+    const QString filial = c.Filial ? c.Filial->Codempresa : c.Codempresa;
+    QStringList semEstoque;
+    for (const auto &item : pVenda.Itens()->Lista()) {
+        if (!item || !item->Produto || item->Status == TStatusItem::tsCancelado)
+            continue;
+        const TProduto &produto = *item->Produto;
+        double pedida = item->Quantidade;
+        double livre = 0;
+        switch (produto.TipoEstoque) {
+        case tpLote:
+        case tpSerie:
+            livre = livreDaGradeDavOrcamento(TProdutoBO::get().RetornaComplementoProduto(
+                produto.Codprod, filial, u"0000"_s, tpGradePadrao));
+            break;
+        case tpGradeComum:
+        case tpGradeComposta:
+            if (const TCompprod *grade = item->Grade())
+                livre = livreDaGradeDavOrcamento(*grade);
+            break;
+        case tpGradePadrao:
+        case tpGradeEspecial:
+            if (produto.ColProdutoUnidade)
+                if (const auto unidade =
+                        produto.ColProdutoUnidade->RetornaUnidade(produto.Codprod, item->Unidade))
+                    pedida *= unidade->Fatorconversao == 0 ? 1 : unidade->Fatorconversao;
+            if (const auto lido = TItemBO::getInstancia(m_conexao, filial)
+                                      .getProduto(produto.Codprod, filial, true, false);
+                lido && lido->Estoque && lido->Estoque->RetornaTotalItens() > 0)
+                livre = lido->Estoque->RetornaQuantidadeDisponivel(0);
+            break;
+        }
+        if (livre < pedida)
+            semEstoque << produto.Codprod + u" - "_s + produto.Descricao;
+    }
+    if (!semEstoque.isEmpty())
+        TMessageUtil::Informacao(u"Os itens relacionados abaixo não possuem estoque suficiente:\r\r"_s
+                                 + semEstoque.join(u"\r"_s));
 }

@@ -24,6 +24,9 @@ public:
     TVendaBO &VendaBO() const { return *m_vendaBO; }
 
 private:
+    /// Tells the user which items lack free stock; the save goes on.
+    void VerificaEstoque(TVenda &pVenda);
+
     TFbConexao &m_conexao; // not owned
     std::unique_ptr<TVendaBO> m_vendaBO;
 };

@@ -1,5 +1,7 @@
 #include "sales/dav/UDavBO.h"
 
+#include "catalog/products/UProdunid.h"
+#include "parameters/company/UParametrosBO.h"
 #include "parameters/documents/UParamdav.h"
 #include "platform/EBase.h"
 #include "sales/dav/UDavOrcamentoBO.h"
@@ -8,6 +10,7 @@
 #include "sales/dav/UVendaBO.h"
 #include "tests/sales/dav/VendaDeTeste.h"
 #include "tests/support/PrintTo.h"
+#include "tests/support/TMensagensGravadas.h"
 
 #include <gtest/gtest.h>
 
@@ -208,5 +211,49 @@ TEST_F(TDavTest, ValidadeDoDavConvertido)
         TVendaBO(conexao()).GeraInformacoesDAV(*venda, u"PEDIDOC"_s, u"0155"_s);
         EXPECT_EQ(venda->Cabecalho()->Dtvalidadedocto.date(), validade) << dias;
         EXPECT_EQ(venda->CodigoDAV().size(), 13);
+    }
+}
+
+TEST_F(TDavTest, OrcamentoAvisaItensSemEstoqueEGravaMesmoAssim)
+{
+    executa(u"INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER)"
+            " VALUES ('01', 'UTILIZADAV', 'I', 1)"_s);
+    const QString aviso = u"Os itens relacionados abaixo não possuem estoque suficiente:\r\r"
+                          "000002 - PRODUTO 000002\r000003 - PRODUTO 000003"_s;
+    struct Caso
+    {
+        int validarEstoque, efetuarReserva;
+        QStringList avisos;
+    };
+    const Caso casos[] = {
+        {0, 0, {aviso}},  // validated at each item, reserved at the end: warned
+        {1, 0, {}},       // stock not validated
+        {0, 2, {}},       // stock never reserved
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.validarEstoque * 10 + c.efetuarReserva);
+        executa(u"DELETE FROM PARAMDAV"_s);
+        executa(u"INSERT INTO PARAMDAV (CODEMPRESA, VALIDARESTOQUE, EFETUARRESERVA) "
+                "VALUES ('01', %1, %2)"_s.arg(c.validarEstoque).arg(c.efetuarReserva));
+        TParametrosBO::DestroyInstancia();
+        auto venda = vendaCom(tpDavOrcamento);
+        novoItem(*venda, u"000001"_s, 100, 10); // exactly the free stock
+        novoItem(*venda, u"000002"_s, 101, 5);
+        auto caixa = novoItem(*venda, u"000003"_s, 2, 5); // 2 boxes of 60 = 120 units
+        caixa->Unidade = u"CX"_s;
+        TProdunid unidade;
+        unidade.Codprod = u"000003"_s;
+        unidade.Unidade = u"CX"_s;
+        unidade.Fatorconversao = 60;
+        caixa->Produto->ColProdutoUnidade = TColProdunid();
+        caixa->Produto->ColProdutoUnidade->append(unidade);
+        auto cancelado = novoItem(*venda, u"000002"_s, 500, 5);
+        cancelado->Status = TStatusItem::tsCancelado;
+        cancelado->Gravado = true;
+
+        TMensagensGravadas mensagens;
+        ASSERT_TRUE(venda->Finalizar());
+        EXPECT_EQ(mensagens.informacoes(), c.avisos);
+        EXPECT_TRUE(venda->Gravada);
     }
 }
