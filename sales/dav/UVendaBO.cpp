@@ -1167,6 +1167,62 @@ bool TVendaBO::ExclusaoLogicaDePrevenda(const QString &pCodEmp, const QString &p
          {u"CODPEDIDO"_s, pCodPed}});
 }
 
+void TVendaBO::RefazReservaDAV(const QString &pCodEmpresa, const QString &pCodPedido,
+                               const QString &pCodEmpNF, const QString &pCodPedNF,
+                               bool pEstoqueBaixado)
+{
+    Q_UNUSED(pEstoqueBaixado)
+    try {
+        TPedidocDaoImpl pedidos(Conexao());
+        auto pedidoNF = pedidos.FRetorna(pCodEmpNF, u"51"_s, pCodPedNF, true);
+        auto cabecalhoDav = pedidos.FRetorna(pCodEmpresa, u"55"_s, pCodPedido, true);
+        if (!cabecalhoDav)
+            throw EBase(u"Não foi possível localizar o DAV informado."_s);
+        const auto parametros = TParamdavDao(Conexao()).FRetorna(pCodEmpresa);
+        const TTipoDePedido tipo =
+            TTipoDePedidoUtil::getTipo(cabecalhoDav->Tipodav.toUpper(), true);
+        auto processador =
+            TFactoryDAV::Get(Conexao(), tipo, parametros ? *parametros : TParamdav(), QString());
+
+        TVenda vendaNF;
+        if (pedidoNF) {
+            vendaNF.Cabecalho(pedidoNF);
+            if (auto itens = itemBO().getItensDoPedido(vendaNF, true, false))
+                vendaNF.Itens(std::move(itens));
+            vendaNF.ReservaC(fRetornaReservaC(*pedidoNF, Conexao()));
+        }
+        TVenda dav(tipo, std::move(processador), TProcCallback());
+        dav.Gravada = true;
+        dav.Cabecalho(cabecalhoDav);
+        if (auto itens = itemBO().getItensDoPedido(dav, true, false))
+            dav.Itens(std::move(itens));
+        dav.ReservaC(fRetornaReservaC(*cabecalhoDav, Conexao()));
+        if (!dav.Itens() || !vendaNF.Itens())
+            return;
+
+        const TEstoqueBO estoque(Conexao());
+        for (const auto &item : dav.Itens()->Lista()) {
+            if (!item || !item->Produto)
+                continue;
+            const auto itemNF = vendaNF.Itens()->getItemByIDItem(item->Sequencial);
+            if (!itemNF)
+                continue;
+            if (tipo != tpDAV) {
+                item->EstoqueVariacao = itemNF->EstoqueVariacao;
+            } else if (cabecalhoDav->Itens) {
+                if (const TPedidoi *gravado = cabecalhoDav->Itens->FRetorna(
+                        item->Produto->Codprod, u"0000"_s, item->IdItem()))
+                    item->EstoqueVariacao = estoque.getEstoqueVariacaoDoItem(*gravado, false);
+            }
+            estoque.DeletaReserva(*itemNF, false, false, false);
+            // The product itself is reserved again: without it the DAV item would hold no stock.
+            estoque.ReservaItem(*item, false, false, true);
+        }
+    } catch (const std::exception &e) {
+        throw EBase(u"Erro ao refazer a reserva do DAV.\r"_s + mensagemDe(e));
+    }
+}
+
 bool TVendaBO::MontaLogPedidoEntrega(TVenda *pVenda, const QString &pUsuario)
 {
     if (!pVenda || !pVenda->Cabecalho() || !pVenda->Parametros()

@@ -89,6 +89,11 @@ public:
                              const QString &pCodPedido, const QString &pCodCliente,
                              const QString &pCodigoDAV, TRegistroEmUso &pRegistroEmUso);
     QString VerificaUsoDoDAV(TVenda &pVenda, TRegistroEmUso &pRegistroEmUso);
+    /// After the invoicing order of type "51" made from the DAV is cancelled: each DAV item with
+    /// a counterpart in that order takes its stock holder, the order item's reservation is
+    /// removed and the DAV item is reserved again. Runs in the caller's transaction.
+    void RefazReservaDAV(const QString &pCodEmpresa, const QString &pCodPedido,
+                         const QString &pCodEmpNF, const QString &pCodPedNF, bool pEstoqueBaixado);
     bool MontaLogPedidoEntrega(TVenda *pVenda, const QString &pUsuario);
     bool VerificaSeTodosItensEstaoCancelados(const TColItens *pItens);
     bool AtualizaCampoFaturadoNoDAV(const QString &pOpcao, const QString &pCodEmp,

@@ -1,5 +1,6 @@
 #include "sales/dav/UVendaBO.h"
 
+#include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
 #include "core/session/UCadusuaDao.h"
@@ -25,6 +26,10 @@
 #include "tests/support/TMensagensGravadas.h"
 
 #include <gtest/gtest.h>
+
+#include <QHash>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -489,4 +494,72 @@ TEST_F(TVendaBOBeneficioTest, ListaDeNotasMensagensEItemSemIcms)
               QStringList{u"000001 0 CST: 020 - Código de benefício: PR800001"_s});
     EXPECT_EQ(TfrmListaGenerica::Tela().Linhas().value(0).MensagemDetalhe,
               u"Não há detalhes para exibir."_s);
+}
+
+namespace {
+
+/// Item lists read back by document type, as the test lays them out.
+class TItemBOReservaVendaBO : public TItemBOVendaDeTeste
+{
+public:
+    using TItemBOVendaDeTeste::TItemBOVendaDeTeste;
+    std::shared_ptr<TColItens> getItensDoPedido(TVenda &pVenda, bool, bool) override
+    {
+        auto itens = std::make_shared<TColItens>(&pVenda);
+        for (const auto &[produto, id, sequencial, quantidade] :
+             linhas.value(pVenda.Cabecalho()->Tipopedido)) {
+            auto item = std::make_shared<TItem>();
+            item->Venda = &pVenda;
+            item->Produto = std::make_shared<TProduto>();
+            item->Produto->Codprod = produto;
+            item->Produto->Unidadesaida = u"UN"_s;
+            item->Unidade = u"UN"_s;
+            item->CodGrade = u"0000"_s;
+            item->Quantidade = quantidade;
+            item->PrecoVenda = 10;
+            item->IdItem(id);
+            itens->Adicionar(item);
+            item->Sequencial = sequencial;
+        }
+        return itens;
+    }
+    QHash<QString, QList<std::tuple<QString, int, int, double>>> linhas;
+};
+
+} // namespace
+
+TEST_F(TVendaBOTest, ReservaRefeitaNoDavAposCancelarFaturamento)
+{
+    auto itemBO = std::make_shared<TItemBOReservaVendaBO>(conexao());
+    // DAV item 1 has its counterpart (order item of id 1); DAV item 2 has none.
+    itemBO->linhas[u"55"_s] = {{u"000001"_s, 11, 1, 3}, {u"000002"_s, 12, 2, 2}};
+    itemBO->linhas[u"51"_s] = {{u"000001"_s, 1, 1, 3}, {u"000003"_s, 5, 2, 1}};
+    TVendaBO::DefineFabricaItemBO([itemBO](TFbConexao &) { return itemBO; });
+    gravaCabecalho(u"00000100"_s);
+    executa(u"UPDATE PEDIDOC SET TIPODAV = 'P' WHERE CODPEDIDO = '00000100'"_s);
+    executa(u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, DATAPEDIDO, "
+            "FATURADO, TOTALPEDIDO) VALUES ('01', '51', '00000200', '00000001', '2024-03-11', "
+            "'S', 40)"_s);
+    executa(u"INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA, CODPEDIDO, TIPOPEDIDO) "
+            "VALUES (901, '01', '00000200', '51')"_s);
+    executa(u"INSERT INTO RESERVASI (CODRESERVA, CODPROD, QUANTIDADE, CODGRADE, SEQUENCIA) "
+            "VALUES (901, '000001', 3, '0000', 1)"_s);
+    executa(u"INSERT INTO RESERVASI (CODRESERVA, CODPROD, QUANTIDADE, CODGRADE, SEQUENCIA) "
+            "VALUES (901, '000003', 1, '0000', 2)"_s);
+
+    TVendaBO bo(conexao());
+    bo.RefazReservaDAV(u"01"_s, u"00000100"_s, u"01"_s, u"00000200"_s, false);
+    EXPECT_EQ(consulta(u"SELECT C.TIPOPEDIDO, C.CODPEDIDO, I.CODPROD, CAST(I.QUANTIDADE AS "
+                       "INTEGER) FROM RESERVASI I JOIN RESERVASC C ON C.CODRESERVA = "
+                       "I.CODRESERVA ORDER BY 1, 3"_s),
+              (QStringList{u"51|00000200|000003|1"_s, u"55|00000100|000001|3"_s}));
+
+    try {
+        bo.RefazReservaDAV(u"01"_s, u"00000999"_s, u"01"_s, u"00000200"_s, false);
+        ADD_FAILURE() << "a missing DAV was accepted";
+    } catch (const std::exception &e) {
+        EXPECT_EQ(mensagemDe(e), u"Erro ao refazer a reserva do DAV.\rNão foi possível localizar "
+                                 "o DAV informado."_s);
+    }
+    TVendaBO::DefineFabricaItemBO({});
 }
