@@ -7,6 +7,7 @@
 #include "catalog/products/UProdunidDao.h"
 #include "catalog/products/UProdutodetalheDao.h"
 #include "core/data/ColunasDao.h"
+#include "core/data/ConsultasPreparadas.h"
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/funcoes/funcoes.Catalogo.h"
@@ -218,8 +219,8 @@ std::optional<TProduto>
 TProdutoDaoImpl::consulta(const QString &pSql, const QList<std::pair<QString, QString>> &pValores,
                           const TLeitura &pLeitura) const
 {
-    TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(pSql);
+    const ColunasDao::TConsulta consulta(vConexao, pSql);
+    TQueryBdeDbExpress &qry = *consulta;
     for (const auto &[nome, valor] : pValores)
         qry.ParamByName(nome).AsString(valor);
     if (pSql.contains(u":PREFIXOFILIAL"_s)) {
@@ -318,6 +319,9 @@ std::optional<TProduto> TProdutoDaoImpl::FRetorna(const QString &pCodprod,
                                                   bool pRetornaProdAvulsoInexistente) const
 {
     using UClassFuncoes::TFuncoes::StrZero;
+    if (!m_preparadas)
+        m_preparadas = std::make_unique<ColunasDao::TPreparadas>(vConexao);
+    const ColunasDao::TUsaPreparadas usaPreparadas(*m_preparadas);
     TLeitura leitura;
     leitura.basica = pRetornaProdutoBasico;
     leitura.filial = pCodEmpresaPrecoFilial;

@@ -16,6 +16,9 @@
 
 class TFbConexao;
 class TParametrosBO;
+namespace ColunasDao {
+class TPreparadas;
+}
 
 class TProdutoDaoImpl
 {
@@ -131,4 +134,6 @@ private:
     TFbConexao &vConexao; // not owned
     mutable std::unique_ptr<TParametrosBO> m_parametros;
     mutable std::optional<QStringList> m_colunasCatalogo;
+    /// The reads of a product keep their statements prepared for the next product.
+    mutable std::unique_ptr<ColunasDao::TPreparadas> m_preparadas;
 };

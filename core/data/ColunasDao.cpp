@@ -1,5 +1,6 @@
 #include "core/data/ColunasDao.h"
 
+#include "core/data/ConsultasPreparadas.h"
 #include "core/data/IdentificadorSql.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
@@ -253,8 +254,8 @@ void percorre(TFbConexao &pConexao, const QString &pSql,
               const std::function<void(TQueryBdeDbExpress &)> &pLiga,
               const std::function<void(const TQueryBdeDbExpress &)> &pLinha)
 {
-    TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(pSql);
+    const TConsulta consulta(pConexao, pSql);
+    TQueryBdeDbExpress &qry = *consulta;
     if (pLiga)
         pLiga(qry);
     qry.Open();

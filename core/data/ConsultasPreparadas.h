@@ -1,0 +1,69 @@
+#pragma once
+// Statements kept prepared across reads: an object that reads many rows of the same kind (a
+// product with its units and special prices, one after another) prepares each text once.
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class TFbConexao;
+class TQueryBdeDbExpress;
+
+namespace ColunasDao {
+
+/// Statements of one connection kept prepared by their text. While a TUsaPreparadas of it is
+/// alive on this thread, `percorre` on that connection runs each text through the statement kept
+/// for it (its values cleared before each run) instead of preparing it again; a text already
+/// running (a read inside its own loop) gets a statement of its own. Meant for one object's
+/// reads: a change of the tables' columns is not seen by a statement already prepared.
+class TPreparadas
+{
+public:
+    explicit TPreparadas(TFbConexao &pConexao);
+    ~TPreparadas();
+    TPreparadas(const TPreparadas &) = delete;
+    TPreparadas &operator=(const TPreparadas &) = delete;
+
+    TFbConexao &Conexao() const { return m_conexao; }
+
+private:
+    friend class TConsulta;
+    struct TKept;
+    TFbConexao &m_conexao;
+    std::vector<std::unique_ptr<TKept>> m_kept;
+};
+
+/// Makes pPreparadas the statements `percorre` uses on their connection on this thread until it
+/// ends; the one in force before comes back then.
+class TUsaPreparadas
+{
+public:
+    explicit TUsaPreparadas(TPreparadas &pPreparadas);
+    ~TUsaPreparadas();
+    TUsaPreparadas(const TUsaPreparadas &) = delete;
+    TUsaPreparadas &operator=(const TUsaPreparadas &) = delete;
+
+private:
+    TPreparadas *m_anterior;
+};
+
+/// A query of pSql on pConexao: the statement kept for that text by the TPreparadas in force for
+/// the connection (free, its values cleared), else one of its own.
+class TConsulta
+{
+public:
+    TConsulta(TFbConexao &pConexao, const QString &pSql);
+    ~TConsulta();
+    TConsulta(const TConsulta &) = delete;
+    TConsulta &operator=(const TConsulta &) = delete;
+
+    TQueryBdeDbExpress &operator*() const { return *m_qry; }
+    TQueryBdeDbExpress *operator->() const { return m_qry; }
+
+private:
+    TPreparadas::TKept *m_kept = nullptr;
+    std::unique_ptr<TQueryBdeDbExpress> m_propria;
+    TQueryBdeDbExpress *m_qry = nullptr;
+};
+
+} // namespace ColunasDao

@@ -1,0 +1,91 @@
+#include "core/data/ColunasDao.h"
+#include "core/data/ConsultasPreparadas.h"
+#include "core/data/QueryBdeDbExpress.h"
+#include "tests/support/BancoDeTeste.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+class ColunasDaoPreparadasTest : public ::testing::Test
+{
+protected:
+    TBancoDeTeste banco;
+
+    void SetUp() override
+    {
+        banco.Executa({u"CREATE TABLE ITEMPREP (COD INTEGER, NOME VARCHAR(10))"_s,
+                       u"INSERT INTO ITEMPREP VALUES (1, 'UM')"_s,
+                       u"INSERT INTO ITEMPREP VALUES (2, 'DOIS')"_s,
+                       u"INSERT INTO ITEMPREP VALUES (3, NULL)"_s});
+    }
+
+    /// The names of the rows whose code is :COD or, when :COD is NULL, whose name is :NOME.
+    QStringList nomes(const QVariant &pCod, const QVariant &pNome = QVariant())
+    {
+        QStringList r;
+        ColunasDao::percorre(
+            banco.Conexao(), g_sql,
+            [&](TQueryBdeDbExpress &q) {
+                if (pCod.isValid())
+                    q.ParamByName(u"COD"_s).Value(pCod);
+                if (pNome.isValid())
+                    q.ParamByName(u"NOME"_s).Value(pNome);
+            },
+            [&](const TQueryBdeDbExpress &q) { r << q.FieldByName(u"NOME"_s).AsString(); });
+        return r;
+    }
+
+    /// Statements of this text prepared on the test's attachment.
+    int preparadasNoBanco()
+    {
+        TQueryBdeDbExpress q(banco.Conexao());
+        q.SQL(u"SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION"
+              " AND MON$SQL_TEXT CONTAINING 'ITEMPREP ' || 'WHERE'"_s);
+        q.Open();
+        return q.Fields(0).AsInteger();
+    }
+
+    const QString g_sql = u"SELECT NOME FROM ITEMPREP WHERE COD = :COD OR "
+                          "(CAST(:COD AS INTEGER) IS NULL AND NOME = :NOME) ORDER BY COD"_s;
+};
+} // namespace
+
+TEST_F(ColunasDaoPreparadasTest, KeptStatementGivesTheSameRowsAsAFreshOne)
+{
+    const QStringList semManter = nomes(2);
+    ColunasDao::TPreparadas preparadas(banco.Conexao());
+    {
+        const ColunasDao::TUsaPreparadas usa(preparadas);
+        EXPECT_EQ(nomes(2), semManter);
+        EXPECT_EQ(nomes(1), QStringList{u"UM"_s});
+        // A value bound by the run before does not carry over: :COD is NULL here.
+        EXPECT_EQ(nomes(QVariant(), u"DOIS"_s), QStringList{u"DOIS"_s});
+        EXPECT_EQ(nomes(QVariant()), QStringList());
+        // The same text read inside its own loop gets a statement of its own.
+        QStringList dentro;
+        ColunasDao::percorre(
+            banco.Conexao(), g_sql,
+            [](TQueryBdeDbExpress &q) { q.ParamByName(u"COD"_s).AsInteger(1); },
+            [&](const TQueryBdeDbExpress &q) {
+                dentro << q.FieldByName(u"NOME"_s).AsString() + u':' + nomes(2).join(u',');
+            });
+        EXPECT_EQ(dentro, QStringList{u"UM:DOIS"_s});
+        // A failed run leaves the kept statement usable.
+        EXPECT_ANY_THROW(nomes(u"X"_s));
+        EXPECT_EQ(nomes(3), QStringList{QString()});
+        EXPECT_EQ(preparadasNoBanco(), 1);
+    }
+    // Out of the scope every read prepares its own statement again.
+    EXPECT_EQ(nomes(1), QStringList{u"UM"_s});
+}
+
+TEST_F(ColunasDaoPreparadasTest, OnlyTheConnectionOfTheKeptStatementsUsesThem)
+{
+    TBancoDeTeste outro;
+    ColunasDao::TPreparadas preparadas(outro.Conexao());
+    const ColunasDao::TUsaPreparadas usa(preparadas);
+    EXPECT_EQ(nomes(2), QStringList{u"DOIS"_s});
+    EXPECT_EQ(preparadasNoBanco(), 0);
+}
