@@ -6,7 +6,11 @@
 #include <QDate>
 #include <QString>
 
+#include <memory>
+
 class TFbConexao;
+class TQueryBdeDbExpress;
+class TCustoSemImpostoPrecoCustoBO;
 
 class TPrecoCustoBO
 {
@@ -14,9 +18,10 @@ public:
     /// The one instance of the run, on the shared connection.
     static TPrecoCustoBO &getInstancia();
     static TPrecoCustoBO &get() { return getInstancia(); }
-    explicit TPrecoCustoBO(TFbConexao &pConexao)
-        : vConexao(pConexao)
-    {}
+    explicit TPrecoCustoBO(TFbConexao &pConexao);
+    ~TPrecoCustoBO();
+    TPrecoCustoBO(const TPrecoCustoBO &) = delete;
+    TPrecoCustoBO &operator=(const TPrecoCustoBO &) = delete;
 
     /// 0 without a stock row of the product, grade and branch.
     double RetornaPrecoCustoAtual(const QString &pCodprod, const QString &pCodGrade,
@@ -34,6 +39,27 @@ public:
                                    TProduto &pProduto, const QString &pCodGrade,
                                    QString &pProdNaoRetornouCusto) const;
 
+    /// The cost without the taxes the firm recovers, by the formula of the session branch's
+    /// tax regime ("R" real, "P" presumed profit; any other: 0), averaged over the product's
+    /// entries up to pDataRef with the stock that was there before each of them. The unit cost
+    /// when pRetornaVlrUnit, else pQuantidade times it.
+    double CalculaPrecoCustoSemImpostoRecuperavel(const QString &pCodprod,
+                                                  const QString &pCodGrade,
+                                                  const QString &pCodEmpresa, double pQuantidade,
+                                                  const QDate &pDataRef, bool pRetornaVlrUnit);
+    /// The formula cost of the history row pQuery stands on.
+    double CalculaPrecoCustoSemImpostoRecuperavel(const TQueryBdeDbExpress &pQuery);
+    /// Unit cost of a product of an import invoice the firm issued: its price plus the import
+    /// duty and customs expenses of the sales document per unit; 0 without them.
+    double CalculaPrecoCustoSemImpostoRecuperavelNotaImportacao(
+        const QString &pCodemp, const QString &pCodped, const QString &pTipPed,
+        const QString &pCodcli, const QString &pCodprod, const QString &pCodGrade,
+        double pPrecoprod, double pQtdeprod) const;
+
 private:
     TFbConexao &vConexao; // not owned
+    /// Formula variables of the cost without recoverable taxes; they keep their values from
+    /// one row to the next.
+    std::unique_ptr<TCustoSemImpostoPrecoCustoBO> vCustoSemImposto;
+    QString FormulaCustoSemImposto() const;
 };

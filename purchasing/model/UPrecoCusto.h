@@ -109,7 +109,7 @@ protected:
            MF_AliqICMFreteNF = 0, MF_FreteConhec = 0, MF_AliqICMConhec = 0, MF_TotalICM = 0,
            MF_ICMSubstit = 0, MF_DescVlrNF = 0, MF_DescBoleta = 0, MF_PercRateio = 0,
            MF_Frete_CTE = 0, MF_ValorST_CTE = 0, MF_AliqICMS_CTE = 0,
-           MF_Frete_ICMSSTFNF_CTE = 0;
+           MF_Frete_ICMSSTFNF_CTE = 0, MF_ValorPIS = 0, MF_ValorCOFINS = 0;
     int MF_CifFob_CTE = 0;
     QString MF_TipoFisc, MF_ProdutoSTEntrada, MF_GeraCreditoICMS, MF_CST, MF_CSOSN,
         MF_UFFornecedor, MF_TipoFreteConhec, MF_FreteIncideICMS, MF_CodFilial,
@@ -123,6 +123,10 @@ protected:
     bool MFormulaContemCustoCTE = false;
     bool MSelecionadaCTe = false;
     QString MNumeroCTe;
+
+    /// Compiles the formula on first use and evaluates it on the current variables; a text
+    /// that is not a number gives 0.
+    double avaliaFormula();
 
 private:
     struct TParafatCusto
@@ -147,7 +151,6 @@ private:
                                    const TQueryBdeDbExpress &pNFEntrI,
                                    const TQueryBdeDbExpress &pProduto);
     double FPrecoCustoRegraFixa();
-    double avaliaFormula();
     /// The five CT-e variables of the current item's invoice.
     void PCalculaValoresCTe(const TQueryBdeDbExpress &pNFEntrC);
 

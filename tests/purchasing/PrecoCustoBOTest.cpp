@@ -1,0 +1,174 @@
+#include "purchasing/PrecoCustoBO.h"
+
+#include "core/data/Util.Conexao.h"
+#include "core/data/uProceduresBD.h"
+#include "core/session/USessao.h"
+#include "parameters/company/UParametrosBO.h"
+#include "platform/PastaAplicacao.h"
+#include "platform/db/FbConexao.h"
+#include "tests/support/BancoModelo.h"
+#include "tests/support/PrintTo.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Product 000001 entered twice in branch 01: 10 units on 1 March at 5.00 and 10 more on
+/// 5 March at 7.00, when the first 10 were in stock; the template copy is the program's
+/// shared connection.
+class TPrecoCustoBOTest : public ::testing::Test
+{
+protected:
+    TPrecoCustoBOTest()
+    {
+        PastaAplicacao::DefineCaminho(banco.Pasta().Caminho());
+        TConexao::get().DefineParametrosConexaoTemp(banco.Caminho(), u"SYSDBA"_s, u"x"_s);
+        TParametrosBO::DestroyInstancia();
+        regime(u"R"_s);
+        banco.Executa(
+            {u"INSERT INTO FORNECE (CODFORNEC, NOME, ESTADO) VALUES ('000001', 'FORN', 'SP')"_s,
+             u"INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000001', 'SACO')"_s,
+             u"INSERT INTO PARAFAT (PRECOCUSTOLUCROREAL, PRECOCUSTOLUCROPRESUMIDO) VALUES "
+             "('mf_preconf', 'MF_PRECONF * 2')"_s});
+        entrada(u"NF1"_s, 1, 5);
+        entrada(u"NF2"_s, 5, 7);
+    }
+    ~TPrecoCustoBOTest() override
+    {
+        TSessao::DefineFonteFiliais(
+            {[](const QString &) { return std::optional<TFiliais>(); }, {}});
+        TSessao::get().DefineFilialLogada(QString());
+        TSessao::DefineFonteFiliais({});
+        TParametrosBO::DestroyInstancia();
+        TConexao::get().getConn().Fecha();
+        PastaAplicacao::DefineCaminho(QString());
+    }
+    static void regime(const QString &pRegime)
+    {
+        TFiliais filial;
+        filial.Codempresa = u"01"_s;
+        filial.Regimetributario = pRegime;
+        TSessao::DefineFonteFiliais(
+            {[filial](const QString &) { return std::optional(filial); }, {}});
+        TSessao::get().DefineFilialLogada(u"01"_s);
+    }
+    void entrada(const QString &pNota, int pDia, double pPreco)
+    {
+        banco.Executa(
+            {u"INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, DT_ENTRADA, TOTALNF) VALUES "
+             "('01', '000001', '%1', '2024-03-%2', %3)"_s.arg(pNota)
+                 .arg(pDia, 2, 10, QChar(u'0'))
+                 .arg(pPreco * 10),
+             u"INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, CODGRADE, ID_ITEM, "
+             "PRECOUNIDSAIDA, QTDUNIDSAIDA, QUANTIDADE) VALUES ('01', '000001', '%1', '000001', "
+             "'0000', 1, %2, 10, 10)"_s.arg(pNota)
+                 .arg(pPreco)});
+        move(pNota, QDate(2024, 3, pDia), 10, pPreco);
+    }
+    void move(const QString &pDocumento, const QDate &pData, double pQuantidade, double pCusto)
+    {
+        TProceduresBD::get().Grava_MvGeral_Com_Id(u"01"_s, u"000001"_s, u"0000"_s, u"F"_s,
+                                                  u"000001"_s, u"01"_s, pDocumento, pData, 1,
+                                                  pQuantidade, pCusto, 0, pCusto, QString(),
+                                                  QString(), u"N"_s, u"N"_s, u"I"_s, &conexao());
+    }
+    TFbConexao &conexao() { return TConexao::get().getConn(); }
+    double custo(const QDate &pData, bool pUnitario = true, double pQuantidade = 0)
+    {
+        TPrecoCustoBO bo(conexao());
+        return bo.CalculaPrecoCustoSemImpostoRecuperavel(u"000001"_s, u"0000"_s, u"01"_s,
+                                                         pQuantidade, pData, pUnitario);
+    }
+
+    TBancoModelo banco;
+};
+
+} // namespace
+
+TEST_F(TPrecoCustoBOTest, CustoSemImpostoMediaPonderadaDasEntradas)
+{
+    struct Caso
+    {
+        QString regime;
+        QDate data;
+        double custo;
+    };
+    const Caso casos[] = {
+        {u"R"_s, QDate(2024, 2, 28), 0}, // no entry yet
+        {u"R"_s, QDate(2024, 3, 1), 5},
+        {u"R"_s, QDate(2024, 3, 5), 6},  // (10 x 7 + 10 x 5) / 20
+        {u"P"_s, QDate(2024, 3, 31), 12},
+        {u"S"_s, QDate(2024, 3, 31), 0}, // no formula for that regime
+        {QString(), QDate(2024, 3, 31), 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE((c.regime + u' ' + c.data.toString(Qt::ISODate)).toStdString());
+        regime(c.regime);
+        EXPECT_DOUBLE_EQ(custo(c.data), c.custo);
+    }
+    regime(u"R"_s);
+    EXPECT_DOUBLE_EQ(custo(QDate(2024, 3, 31), false, 3), 18); // the value of 3 units
+}
+
+TEST_F(TPrecoCustoBOTest, PrimeiraEntradaIgnoraEstoqueAnterior)
+{
+    // 5 units were in stock before the first invoice: the average starts from it alone
+    move(u"AJUSTE"_s, QDate(2024, 2, 20), 5, 1);
+    EXPECT_DOUBLE_EQ(custo(QDate(2024, 3, 1)), 5);
+}
+
+TEST_F(TPrecoCustoBOTest, CustoSemImpostoComFormulaInvalida)
+{
+    banco.Executa(u"UPDATE PARAFAT SET PRECOCUSTOLUCROREAL = 'MF_TOTALNF(1)'"_s);
+    try {
+        custo(QDate(2024, 3, 31));
+        FAIL() << "sem falha";
+    } catch (const std::exception &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(
+            u"Erro durante o cálculo do Preço de Custo sem impostos recuperáveis:\r"_s))
+            << e.what();
+    }
+}
+
+TEST_F(TPrecoCustoBOTest, CustoDeNotaDeImportacao)
+{
+    banco.Executa(u"INSERT INTO PEDIDOICOMPL (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
+                  "CODPROD, CODGRADE, CHAVENFEORIGEM, VLRII, VLRDESPADU) VALUES ('01', 'PD', "
+                  "'000123', '000009', '000001', '0000', '', 150, 50)"_s);
+    const TPrecoCustoBO bo(conexao());
+    EXPECT_DOUBLE_EQ(bo.CalculaPrecoCustoSemImpostoRecuperavelNotaImportacao(
+                         u"01"_s, u"000123"_s, u"PD"_s, u"000009"_s, u"000001"_s, u"0000"_s, 100,
+                         10),
+                     120);
+    EXPECT_DOUBLE_EQ(bo.CalculaPrecoCustoSemImpostoRecuperavelNotaImportacao(
+                         u"01"_s, u"000124"_s, u"PD"_s, u"000009"_s, u"000001"_s, u"0000"_s, 100,
+                         10),
+                     0);
+    EXPECT_DOUBLE_EQ(bo.CalculaPrecoCustoSemImpostoRecuperavelNotaImportacao(
+                         u"01"_s, u"000123"_s, u"PD"_s, u"000009"_s, u"000001"_s, u"0000"_s, 100,
+                         0),
+                     0);
+}
+
+TEST_F(TPrecoCustoBOTest, NotaDeImportacaoEntraNaMedia)
+{
+    // 10 units imported on 10 March at 100.00 plus 200.00 of duty and customs: 120.00 a unit,
+    // over the 20 units in stock at 6.00
+    banco.Executa(
+        {u"INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO) VALUES ('301', 'IMPORT', 'A')"_s,
+         u"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODPEDIDO, TIPOPEDIDO, DT_EMISSAO, "
+         "CODCLIENTE, CODOPER, TOTALNF, CANCELADO) VALUES ('01', '000050', '1', '000123', 'PD', "
+         "'2024-03-10', '000009', '301', 1000, 'N')"_s,
+         u"INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, ID_ITEM, QUANTIDADE, "
+         "PRECOUNIT) VALUES ('01', '000050', '1', '000001', '0000', 1, 10, 100)"_s,
+         u"INSERT INTO PEDIDOICOMPL (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+         "CODGRADE, CHAVENFEORIGEM, VLRII, VLRDESPADU) VALUES ('01', 'PD', '000123', '000009', "
+         "'000001', '0000', '', 150, 50)"_s});
+    move(u"000123"_s, QDate(2024, 3, 10), 10, 120);
+    EXPECT_DOUBLE_EQ(custo(QDate(2024, 3, 10)), (10 * 120 + 20 * 6) / 30.0);
+    // a cancelled one counts no more
+    banco.Executa(u"UPDATE NFSAIDC SET CANCELADO = 'S'"_s);
+    EXPECT_DOUBLE_EQ(custo(QDate(2024, 3, 10)), 6);
+}
