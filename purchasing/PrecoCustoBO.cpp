@@ -6,10 +6,15 @@
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
-#include "core/log/ULogBO.h"
 #include "core/formula/prExpr.h"
+#include "core/log/ULogBO.h"
 #include "core/session/USessao.h"
+#include "core/util/Util.FormatoNumero.h"
+#include "parameters/company/UCdoperc.h"
 #include "parameters/company/UParametrosBO.h"
+#include "platform/EBase.h"
+#include "purchasing/model/UItemEntrada.h"
+#include "purchasing/model/UNotaEntrada.h"
 #include "purchasing/model/UPrecoCusto.h"
 
 #include <QLocale>
@@ -130,15 +135,14 @@ private:
             seExiste(MF_Vlr_FCP_Dest, u"VLRFCPUFDEST"_s);
             seExiste(MF_Aliq_FCP_Dest, u"ALIQFCPUFDEST"_s);
             seExiste(MF_VlrCreditoICMS_SN, u"VALORICMSSN"_s);
-            MF_FreteIncideICMS = num(u"FRETEINCIDEICMS"_s) > 0 && MF_FreteNF > 0 ? u"S"_s
-                                                                                  : u"N"_s;
+            MF_FreteIncideICMS = num(u"FRETEINCIDEICMS"_s) > 0 && MF_FreteNF > 0 ? u"S"_s : u"N"_s;
             const QString formula = MFormulaPC.toUpper();
             if (formula.contains(u"MF_PERCRATEIO"_s)) {
-                const double liquido = ((1 - MF_DescPerc / 100) * (MF_PrecoNF - MF_DescVlr)
-                                        - MF_DescVlr)
-                                       * MF_QtdUnidSaida;
-                const double valor = MF_AliqIPI > 0 ? liquido * (1 + MF_AliqIPI / 100)
-                                                    : liquido + MF_ValorIPI;
+                const double liquido =
+                    ((1 - MF_DescPerc / 100) * (MF_PrecoNF - MF_DescVlr) - MF_DescVlr)
+                    * MF_QtdUnidSaida;
+                const double valor =
+                    MF_AliqIPI > 0 ? liquido * (1 + MF_AliqIPI / 100) : liquido + MF_ValorIPI;
                 const double divisor = MF_TotalNF - MF_Encargos - MF_EncNaoTribut - MF_FreteNF
                                        - MF_ICMSubstit + MF_DescVlrNF;
                 // an invoice with nothing to share out takes the whole cost on the item
@@ -148,14 +152,143 @@ private:
             MF_Frete_CTE = 0;
             MF_Frete_ICMSSTFNF_CTE = 0;
             const QString naoGera = txt(u"NAOGERACREDITOICMS"_s);
-            MF_GeraCreditoICMS = naoGera == u"S"_s ? u"N"_s
-                                 : naoGera == u"N"_s ? u"S"_s
-                                                     : naoGera;
+            MF_GeraCreditoICMS = naoGera == u"S"_s ? u"N"_s : naoGera == u"N"_s ? u"S"_s : naoGera;
         } catch (const std::exception &e) {
             lancaMantendoCodigos(u"Erro no metodo AtualizaVariaveisCustoSemImpostoRecuperavel:\r"_s
                                      + mensagemDe(e),
                                  e);
         }
+    }
+};
+
+bool empresaConfiguradaPrecoCustoBO(const char *pVariavel)
+{
+    const QString empresa = TSessao::getInstancia().Empresa().trimmed();
+    if (empresa.isEmpty())
+        return false;
+    for (const QString &nome : qEnvironmentVariable(pVariavel).split(u';', Qt::SkipEmptyParts))
+        if (nome.trimmed() == empresa)
+            return true;
+    return false;
+}
+
+/// The cost formula's variables filled from the invoice and item being received; a new one for
+/// each item, so nothing of the previous item carries over.
+class TCustoEntradaPrecoCustoBO final : public TPrecoCusto
+{
+public:
+    using TPrecoCusto::TPrecoCusto;
+
+    double Calcula(const QString &pFormula, const TNotaEntrada &pNota, const TItemEntrada &pItem)
+    {
+        MFormulaPC = pFormula;
+        MRetFormulaPC.reset();
+        try {
+            atualizaVariaveis(pNota, pItem);
+        } catch (const std::exception &e) {
+            lancaMantendoCodigos(
+                u"Erro na atualização das variáveis do Preço Custo:\r"_s + mensagemDe(e), e);
+        }
+        if (empresaConfiguradaPrecoCustoBO(VariavelEmpresaRegraFixa))
+            return FPrecoCustoRegraFixa();
+        try {
+            const double custo = avaliaFormula();
+            const QString texto = MRetFormulaPC ? MRetFormulaPC->AsString().trimmed() : QString();
+            double numero = 0;
+            // a formula that gives no number would write a cost of 0 over the real one
+            if (!TFormatoNumero::TryStrToFloat(texto, numero) || std::isnan(numero))
+                throw EBase(u"A fórmula não resultou em um número (\"%1\")."_s.arg(texto));
+            return custo;
+        } catch (const std::exception &e) {
+            lancaMantendoCodigos(u"Erro durante o cálculo do Preço Custo:\r"_s + mensagemDe(e)
+                                     + u"\rAcesse os parâmetros locais e avalie a composição das "
+                                       "variáveis com os operadores."_s,
+                                 e);
+        }
+    }
+
+private:
+    void atualizaVariaveis(const TNotaEntrada &pNota, const TItemEntrada &pItem)
+    {
+        const TProduto &produto = *pItem.Produto;
+        MF_AliqICMProd = produto.Aliqicmsreg00;
+        MF_BaseICMProd = produto.Baseicmsreg00;
+        MF_DVV = produto.Dvv;
+        const TICMS &icms = pItem.Impostos.ICMS;
+        MF_FreteProduto = pItem.FreteRateado;
+        MF_PrecoNF = pItem.PrecoConversao;
+        MF_AliqIPI = pItem.Impostos.IPI.Aliquota;
+        MF_AliqICM = icms.Aliquota;
+        MF_BaseICM = icms.BasePerc;
+        MF_DescVlr = pItem.DescConversao;
+        MF_TipoFisc = pItem.TipoFiscal;
+        MF_QtdUnidSaida = pItem.QtdConversao;
+        MF_TotalNF = pNota.TotalNf;
+        MF_DescPerc = pNota.DescontoPer;
+        MF_TotalIPI = pNota.TotalIPI;
+        MF_Encargos = pNota.Encargos;
+        MF_EncNaoTribut = pNota.EncargosNaoTrib;
+        MF_IPIEncargos = pNota.EncargoIPI;
+        MF_FreteNF = pNota.Frete;
+        MF_AliqICMFreteNF = 0;
+        MF_FreteConhec = 0;
+        MF_TipoFreteConhec = u"C"_s;
+        MF_AliqICMConhec = 0;
+        if (!pNota.ColConhecimentosFrete.isEmpty()) {
+            const TConhecimentoFrete &conhecimento = pNota.ColConhecimentosFrete.first();
+            MF_FreteConhec = conhecimento.Valor;
+            // the bill may carry several invoices: this one takes its share of the value
+            if (conhecimento.TotalNotas > 0)
+                MF_FreteConhec *=
+                    std::round(pNota.TotalNf / conhecimento.TotalNotas * 100.0) / 100.0;
+            MF_TipoFreteConhec = conhecimento.TipoFrete == tfFOB ? u"F"_s : u"C"_s;
+            MF_AliqICMConhec = conhecimento.ICMS.Aliquota;
+        }
+        MF_TotalICM = pNota.TotalICMS;
+        MF_ICMSubstit = pNota.TotalICMSST;
+        MF_DescVlrNF = pNota.DescontoVlr;
+        MF_DescBoleta = pNota.DescForaNF;
+        MF_EncForaNF = pNota.EncargosForaNF;
+        MF_ICMSubstItem = icms.ValorICMSST;
+        MF_ProdutoSTEntrada = pItem.SubsTributaria ? u"S"_s : u"N"_s;
+        MF_UFFornecedor = pNota.Fornecedor.Estado;
+        MF_ICMSTForaNF = icms.ValorICMSSTFora;
+        MF_AcrescimoCusto = pItem.AcrescimoCusto;
+        MF_AliqPIS = pItem.Impostos.PIS.Aliquota;
+        MF_AliqCOFINS = pItem.Impostos.COFINS.Aliquota;
+        MF_FreteIncideICMS = pNota.FreteIncideICMS >= 1 && pNota.Frete > 0 ? u"S"_s : u"N"_s;
+        MF_ValorIPI = pItem.Impostos.IPI.Valor;
+        MF_Vlr_ICMS_Dest = icms.VlrIcmsUfDest;
+        MF_Vlr_ICMS_Orig = icms.VlrIcmsUfOrig;
+        MF_ValorPIS = pItem.Impostos.PIS.Valor;
+        MF_ValorCOFINS = pItem.Impostos.COFINS.Valor;
+        MF_Vlr_FCP_ST = icms.FCPST.Valor;
+        MF_Vlr_FCP_ST_Fora = icms.FCPSTFora.Valor;
+        MF_Vlr_FCP_Dest = icms.VlrFCPUFDest;
+        MF_Aliq_FCP_Dest = icms.AliqFCPUFDest;
+        MF_GeraCreditoICMS = icms.NaoGeraCreditoICMS ? u"N"_s : u"S"_s;
+        MF_VlrCreditoICMS_SN = icms.VlrAprovCreditoICMS;
+        const bool diferido = icms.CST.mid(1, 2) == u"51"_s;
+        MF_CST = diferido ? u"51"_s : QString();
+        MF_CSOSN = diferido ? icms.CSOSN : QString();
+        MF_ValorICMSOp =
+            diferido ? std::round(icms.Base * icms.Aliquota / 100.0 * 100.0) / 100.0 : 0.0;
+        MF_PercentualDif = diferido ? icms.PercDiferimento : 0.0;
+        MF_ValorICMSDif = diferido ? icms.VlrICMSDiferido : 0.0;
+        MF_DescPercItem = pItem.DescPerc;
+        if (TSessao::get().VerificaFilialLogada()) {
+            const TFiliais filial = TSessao::get().Filial();
+            MF_RegimeTributario = filial.Regimetributario;
+            MF_CodFilial = filial.Codempresa;
+        }
+        double divisor =
+            MF_TotalNF - MF_Encargos - MF_EncNaoTribut - MF_FreteNF - MF_ICMSubstit + MF_DescVlrNF;
+        if (!empresaConfiguradaPrecoCustoBO(VariavelEmpresaRateioComIPI))
+            divisor -= MF_TotalIPI;
+        MF_PercRateio = divisor != 0 ? (MF_PrecoNF - MF_DescVlr) * MF_QtdUnidSaida / divisor : 0.0;
+        // The CT-e freight is not brought into this cost yet.
+        MF_Frete_CTE = MF_AliqICMS_CTE = MF_ValorST_CTE = MF_Frete_ICMSSTFNF_CTE = 0;
+        MF_CifFob_CTE = 0;
     }
 };
 
@@ -431,15 +564,14 @@ double TPrecoCustoBO::CalculaPrecoCustoSemImpostoRecuperavel(
         const double estoqueAnterior = primeira ? 0.0 : num(u"ESTOQUEANTERIOR"_s);
         primeira = false;
         const double quantidade = num(u"QTDUNIDSAIDA"_s);
-        const double unitario =
-            qry.FieldByName(u"NOTAIMPORTACAO"_s).AsString().trimmed() == u"S"_s
-                ? CalculaPrecoCustoSemImpostoRecuperavelNotaImportacao(
-                      qry.FieldByName(u"EMPRESA"_s).AsString().trimmed(),
-                      qry.FieldByName(u"CODPEDIDO"_s).AsString().trimmed(),
-                      qry.FieldByName(u"TIPOPEDIDO"_s).AsString().trimmed(),
-                      qry.FieldByName(u"CODCLIENTE"_s).AsString().trimmed(), pCodprod, pCodGrade,
-                      num(u"PRECOUNIDSAIDA"_s), quantidade)
-                : CalculaPrecoCustoSemImpostoRecuperavel(qry);
+        const double unitario = qry.FieldByName(u"NOTAIMPORTACAO"_s).AsString().trimmed() == u"S"_s
+                                    ? CalculaPrecoCustoSemImpostoRecuperavelNotaImportacao(
+                                        qry.FieldByName(u"EMPRESA"_s).AsString().trimmed(),
+                                        qry.FieldByName(u"CODPEDIDO"_s).AsString().trimmed(),
+                                        qry.FieldByName(u"TIPOPEDIDO"_s).AsString().trimmed(),
+                                        qry.FieldByName(u"CODCLIENTE"_s).AsString().trimmed(),
+                                        pCodprod, pCodGrade, num(u"PRECOUNIDSAIDA"_s), quantidade)
+                                    : CalculaPrecoCustoSemImpostoRecuperavel(qry);
         const double divisor = arred4(quantidade) + arred4(estoqueAnterior);
         media = divisor != 0 ? (quantidade * unitario + estoqueAnterior * media) / divisor : 0.0;
     }
@@ -468,4 +600,33 @@ double TPrecoCustoBO::CalculaPrecoCustoSemImpostoRecuperavelNotaImportacao(
                 return 0.0;
             return (qry.Fields(0).AsFloat() + pQtdeprod * pPrecoprod) / pQtdeprod;
         });
+}
+
+double TPrecoCustoBO::CalculaPrecoCusto(const TNotaEntrada &pNota, const TItemEntrada &pItem)
+{
+    const QString formula = TParametrosBO::get().ParaFat().Formulapc;
+    if (formula.isEmpty())
+        return 0.0;
+    const QString empresa = pNota.Filial ? pNota.Filial->Codempresa : QString();
+    TCustoEntradaPrecoCustoBO custo(vConexao, empresa);
+    return custo.Calcula(formula, pNota, pItem);
+}
+
+double TPrecoCustoBO::CalculaPrecoCusto(double pVlrUnitario, double pQuantidade, double pVlrFrete,
+                                        double pVlrDespesas, double pVlrSeguro,
+                                        double pVlrTotalItensNota, double pVlrIpi)
+{
+    if (pQuantidade == 0 || pVlrTotalItensNota == 0)
+        return pVlrUnitario;
+    return pVlrUnitario
+           + (pVlrUnitario * pQuantidade / pVlrTotalItensNota)
+                 * (pVlrFrete + pVlrDespesas + pVlrSeguro + pVlrIpi) / pQuantidade;
+}
+
+bool TPrecoCustoBO::VerificaTipoOPAtualizaCusto(const TCdoperc *pTipoOperacao)
+{
+    if (!pTipoOperacao || pTipoOperacao->Atualest != u"S"_s)
+        return false;
+    const TParafat &parafat = TParametrosBO::get().ParaFat();
+    return !parafat.Gravacusto.contains(pTipoOperacao->Codoper) && parafat.Atualizarpc == u"S"_s;
 }

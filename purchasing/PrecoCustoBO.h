@@ -11,6 +11,9 @@
 class TFbConexao;
 class TQueryBdeDbExpress;
 class TCustoSemImpostoPrecoCustoBO;
+class TCdoperc;
+class TItemEntrada;
+class TNotaEntrada;
 
 class TPrecoCustoBO
 {
@@ -22,6 +25,17 @@ public:
     ~TPrecoCustoBO();
     TPrecoCustoBO(const TPrecoCustoBO &) = delete;
     TPrecoCustoBO &operator=(const TPrecoCustoBO &) = delete;
+
+    /// The unit cost of an item of the invoice being received by the cost formula (PARAFAT),
+    /// not rounded; 0 for an empty formula. A formula that gives no number raises: the item
+    /// keeps the cost it had.
+    double CalculaPrecoCusto(const TNotaEntrada &pNota, const TItemEntrada &pItem);
+    /// The unit price plus the item's share, by value, of freight, expenses, insurance and IPI.
+    static double CalculaPrecoCusto(double pVlrUnitario, double pQuantidade, double pVlrFrete,
+                                    double pVlrDespesas, double pVlrSeguro,
+                                    double pVlrTotalItensNota, double pVlrIpi);
+    /// The operation moves stock, PARAFAT.Gravacusto does not list it and ATUALIZARPC is "S".
+    static bool VerificaTipoOPAtualizaCusto(const TCdoperc *pTipoOperacao);
 
     /// 0 without a stock row of the product, grade and branch.
     double RetornaPrecoCustoAtual(const QString &pCodprod, const QString &pCodGrade,
@@ -43,8 +57,7 @@ public:
     /// tax regime ("R" real, "P" presumed profit; any other: 0), averaged over the product's
     /// entries up to pDataRef with the stock that was there before each of them. The unit cost
     /// when pRetornaVlrUnit, else pQuantidade times it.
-    double CalculaPrecoCustoSemImpostoRecuperavel(const QString &pCodprod,
-                                                  const QString &pCodGrade,
+    double CalculaPrecoCustoSemImpostoRecuperavel(const QString &pCodprod, const QString &pCodGrade,
                                                   const QString &pCodEmpresa, double pQuantidade,
                                                   const QDate &pDataRef, bool pRetornaVlrUnit);
     /// The formula cost of the history row pQuery stands on.

@@ -6,6 +6,8 @@
 #include "parameters/company/UParametrosBO.h"
 #include "platform/PastaAplicacao.h"
 #include "platform/db/FbConexao.h"
+#include "purchasing/model/UItemEntrada.h"
+#include "purchasing/model/UNotaEntrada.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/PrintTo.h"
 
@@ -82,6 +84,24 @@ protected:
                                                          pQuantidade, pData, pUnitario);
     }
 
+    void formulaPC(const QString &pFormula)
+    {
+        banco.Executa(u"UPDATE PARAFAT SET FORMULAPC = '%1'"_s.arg(
+            QString(pFormula).replace(u"'"_s, u"''"_s)));
+        TParametrosBO::DestroyInstancia();
+    }
+    /// An item worth 100.00 (10 x 12.00 less 2.00 a unit) of an invoice of 1,100.00 with
+    /// 100.00 of IPI.
+    static void notaDeEntrada(TNotaEntrada &pNota, TItemEntrada &pItem)
+    {
+        pNota.TotalNf = 1100;
+        pNota.TotalIPI = 100;
+        pNota.Fornecedor.Estado = u"SP"_s;
+        pItem.PrecoConversao = 12;
+        pItem.DescConversao = 2;
+        pItem.QtdConversao = 10;
+    }
+
     TBancoModelo banco;
 };
 
@@ -98,7 +118,7 @@ TEST_F(TPrecoCustoBOTest, CustoSemImpostoMediaPonderadaDasEntradas)
     const Caso casos[] = {
         {u"R"_s, QDate(2024, 2, 28), 0}, // no entry yet
         {u"R"_s, QDate(2024, 3, 1), 5},
-        {u"R"_s, QDate(2024, 3, 5), 6},  // (10 x 7 + 10 x 5) / 20
+        {u"R"_s, QDate(2024, 3, 5), 6}, // (10 x 7 + 10 x 5) / 20
         {u"P"_s, QDate(2024, 3, 31), 12},
         {u"S"_s, QDate(2024, 3, 31), 0}, // no formula for that regime
         {QString(), QDate(2024, 3, 31), 0},
@@ -138,18 +158,18 @@ TEST_F(TPrecoCustoBOTest, CustoDeNotaDeImportacao)
                   "CODPROD, CODGRADE, CHAVENFEORIGEM, VLRII, VLRDESPADU) VALUES ('01', 'PD', "
                   "'000123', '000009', '000001', '0000', '', 150, 50)"_s);
     const TPrecoCustoBO bo(conexao());
-    EXPECT_DOUBLE_EQ(bo.CalculaPrecoCustoSemImpostoRecuperavelNotaImportacao(
-                         u"01"_s, u"000123"_s, u"PD"_s, u"000009"_s, u"000001"_s, u"0000"_s, 100,
-                         10),
-                     120);
-    EXPECT_DOUBLE_EQ(bo.CalculaPrecoCustoSemImpostoRecuperavelNotaImportacao(
-                         u"01"_s, u"000124"_s, u"PD"_s, u"000009"_s, u"000001"_s, u"0000"_s, 100,
-                         10),
-                     0);
-    EXPECT_DOUBLE_EQ(bo.CalculaPrecoCustoSemImpostoRecuperavelNotaImportacao(
-                         u"01"_s, u"000123"_s, u"PD"_s, u"000009"_s, u"000001"_s, u"0000"_s, 100,
-                         0),
-                     0);
+    EXPECT_DOUBLE_EQ(
+        bo.CalculaPrecoCustoSemImpostoRecuperavelNotaImportacao(
+            u"01"_s, u"000123"_s, u"PD"_s, u"000009"_s, u"000001"_s, u"0000"_s, 100, 10),
+        120);
+    EXPECT_DOUBLE_EQ(
+        bo.CalculaPrecoCustoSemImpostoRecuperavelNotaImportacao(
+            u"01"_s, u"000124"_s, u"PD"_s, u"000009"_s, u"000001"_s, u"0000"_s, 100, 10),
+        0);
+    EXPECT_DOUBLE_EQ(
+        bo.CalculaPrecoCustoSemImpostoRecuperavelNotaImportacao(
+            u"01"_s, u"000123"_s, u"PD"_s, u"000009"_s, u"000001"_s, u"0000"_s, 100, 0),
+        0);
 }
 
 TEST_F(TPrecoCustoBOTest, NotaDeImportacaoEntraNaMedia)
@@ -171,4 +191,97 @@ TEST_F(TPrecoCustoBOTest, NotaDeImportacaoEntraNaMedia)
     // a cancelled one counts no more
     banco.Executa(u"UPDATE NFSAIDC SET CANCELADO = 'S'"_s);
     EXPECT_DOUBLE_EQ(custo(QDate(2024, 3, 10)), 6);
+}
+
+TEST_F(TPrecoCustoBOTest, CustoDaEntradaPelaFormula)
+{
+    TNotaEntrada nota;
+    TItemEntrada item;
+    notaDeEntrada(nota, item);
+    struct Caso
+    {
+        QString formula;
+        double custo;
+    };
+    const Caso casos[] = {
+        {QString(), 0},
+        {u"MF_PERCRATEIO"_s, 0.1},
+        {u"mf_preconf - Mf_DescVlr"_s, 10}, // any case
+        {u"if(MF_UFFORNECEDOR = 'SP', MF_PRECONF, 0)"_s, 12},
+        {u"MF_FRETECONHEC"_s, 0}, // no freight bill
+    };
+    TPrecoCustoBO bo(conexao());
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.formula.toStdString());
+        formulaPC(c.formula);
+        EXPECT_DOUBLE_EQ(bo.CalculaPrecoCusto(nota, item), c.custo);
+    }
+
+    // a bill of 300.00 for invoices of 900.00 in all, with this one of 300.00: 300 x 0.33
+    formulaPC(u"MF_FRETECONHEC"_s);
+    TConhecimentoFrete conhecimento;
+    conhecimento.Valor = 300;
+    conhecimento.TotalNotas = 900;
+    nota.ColConhecimentosFrete.append(conhecimento);
+    nota.TotalNf = 300;
+    EXPECT_DOUBLE_EQ(bo.CalculaPrecoCusto(nota, item), 99);
+
+    // nothing in the divisor: no share
+    formulaPC(u"MF_PERCRATEIO"_s);
+    nota.TotalNf = 0;
+    nota.TotalIPI = 0;
+    EXPECT_DOUBLE_EQ(bo.CalculaPrecoCusto(nota, item), 0);
+}
+
+TEST_F(TPrecoCustoBOTest, CustoDaEntradaComFormulaSemNumeroFalha)
+{
+    TNotaEntrada nota;
+    TItemEntrada item;
+    notaDeEntrada(nota, item);
+    TPrecoCustoBO bo(conexao());
+    for (const QString &formula :
+         {u"MF_UFFORNECEDOR"_s, u"MF_TOTALNF(1)"_s, u"MF_DESCONHECIDO + 1"_s}) {
+        SCOPED_TRACE(formula.toStdString());
+        formulaPC(formula);
+        try {
+            bo.CalculaPrecoCusto(nota, item);
+            ADD_FAILURE() << "sem falha";
+        } catch (const std::exception &e) {
+            const QString mensagem = QString::fromUtf8(e.what());
+            EXPECT_TRUE(mensagem.startsWith(u"Erro durante o cálculo do Preço Custo:\r"_s))
+                << e.what();
+            EXPECT_TRUE(mensagem.endsWith(u"\rAcesse os parâmetros locais e avalie a composição "
+                                          "das variáveis com os operadores."_s))
+                << e.what();
+        }
+    }
+}
+
+TEST_F(TPrecoCustoBOTest, CustoRateadoDaNotaPropria)
+{
+    // 10 + (50 / 100 x 20) / 5
+    EXPECT_DOUBLE_EQ(TPrecoCustoBO::CalculaPrecoCusto(10, 5, 20, 0, 0, 100, 0), 12);
+    EXPECT_DOUBLE_EQ(TPrecoCustoBO::CalculaPrecoCusto(10, 5, 30, 5, 3, 100, 2), 14);
+    // an invoice without items' value keeps the unit price
+    EXPECT_DOUBLE_EQ(TPrecoCustoBO::CalculaPrecoCusto(10, 5, 20, 0, 0, 0, 0), 10);
+}
+
+TEST_F(TPrecoCustoBOTest, OperacaoQueAtualizaCusto)
+{
+    banco.Executa(u"UPDATE PARAFAT SET GRAVACUSTO = '105;106', ATUALIZARPC = 'S'"_s);
+    TParametrosBO::DestroyInstancia();
+    TCdoperc operacao;
+    operacao.Codoper = u"101"_s;
+    operacao.Atualest = u"S"_s;
+    EXPECT_TRUE(TPrecoCustoBO::VerificaTipoOPAtualizaCusto(&operacao));
+    EXPECT_FALSE(TPrecoCustoBO::VerificaTipoOPAtualizaCusto(nullptr));
+    operacao.Codoper = u"105"_s; // cost typed by hand
+    EXPECT_FALSE(TPrecoCustoBO::VerificaTipoOPAtualizaCusto(&operacao));
+    operacao.Codoper = u"101"_s;
+    operacao.Atualest = u"N"_s;
+    EXPECT_FALSE(TPrecoCustoBO::VerificaTipoOPAtualizaCusto(&operacao));
+    operacao.Atualest = u"S"_s;
+    banco.Executa(u"UPDATE PARAFAT SET ATUALIZARPC = 'N'"_s);
+    TParametrosBO::DestroyInstancia();
+    EXPECT_FALSE(TPrecoCustoBO::VerificaTipoOPAtualizaCusto(&operacao));
 }
