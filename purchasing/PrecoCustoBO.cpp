@@ -6,6 +6,7 @@
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
+#include "core/data/uProceduresBD.h"
 #include "core/formula/prExpr.h"
 #include "core/log/ULogBO.h"
 #include "core/session/USessao.h"
@@ -629,4 +630,33 @@ bool TPrecoCustoBO::VerificaTipoOPAtualizaCusto(const TCdoperc *pTipoOperacao)
         return false;
     const TParafat &parafat = TParametrosBO::get().ParaFat();
     return !parafat.Gravacusto.contains(pTipoOperacao->Codoper) && parafat.Atualizarpc == u"S"_s;
+}
+
+bool TPrecoCustoBO::GravaPrecoCusto(const TNotaEntrada &pNota, const TItemEntrada &pItem) const
+{
+    return falhaPrecoCustoBO(u"Falha ao recalcular preco de custo dos itens."_s, [&] {
+        const QString empresa = pNota.Filial ? pNota.Filial->Codempresa : QString();
+        const QString &produto = pItem.Produto->Codprod;
+        const QString &grade = pItem.Grade.Codgrade;
+        const TCompprodDaoImpl estoques(vConexao);
+        if (estoques.FRetorna(produto, empresa, grade)) {
+            estoques.UpdatePrecoCusto(produto, grade, empresa, pItem.PrecoCusto);
+            if (usaLogPrecoCustoBO())
+                TLogBO::get().RegistraLog(u"COMPPROD"_s,
+                                          empresa + produto + u"|"_s
+                                              + QLocale().toString(pItem.PrecoCusto),
+                                          TTipoAcaoLog::tpAlteracao, u"Grava Preco Custo Nota"_s);
+        }
+        const std::optional<TMvgeral> movimento = TMvgeralDao(vConexao).FRetorna(
+            empresa, u"F"_s, pNota.Fornecedor.Codfornec, pNota.Documento, produto, grade,
+            pNota.Data_Entrada.date(), u"01"_s, pItem.Id_Item);
+        if (movimento)
+            TProceduresBD::get().Grava_MvGeral_Com_Id(
+                movimento->Codempresa, movimento->Codprod, movimento->Codgrade,
+                movimento->Tipoagente, movimento->Codigoagente, movimento->Tipomov,
+                movimento->Documento, movimento->Dt_movimento, movimento->Id_Item,
+                movimento->Quantidade, pItem.PrecoCusto, 0, movimento->Precoentrada,
+                movimento->Turno, QString(), u"N"_s, u"N"_s, u"A"_s, &vConexao);
+        return true;
+    });
 }

@@ -30,6 +30,9 @@ public:
     /// not rounded; 0 for an empty formula. A formula that gives no number raises: the item
     /// keeps the cost it had.
     double CalculaPrecoCusto(const TNotaEntrada &pNota, const TItemEntrada &pItem);
+    /// Writes the item's PrecoCusto into the product's stock row in the invoice's branch and
+    /// into the item's entry movement, inside the caller's transaction; true.
+    bool GravaPrecoCusto(const TNotaEntrada &pNota, const TItemEntrada &pItem) const;
     /// The unit price plus the item's share, by value, of freight, expenses, insurance and IPI.
     static double CalculaPrecoCusto(double pVlrUnitario, double pQuantidade, double pVlrFrete,
                                     double pVlrDespesas, double pVlrSeguro,

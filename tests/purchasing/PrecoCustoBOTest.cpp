@@ -1,5 +1,6 @@
 #include "purchasing/PrecoCustoBO.h"
 
+#include "core/data/QueryBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
 #include "core/data/uProceduresBD.h"
 #include "core/session/USessao.h"
@@ -284,4 +285,42 @@ TEST_F(TPrecoCustoBOTest, OperacaoQueAtualizaCusto)
     banco.Executa(u"UPDATE PARAFAT SET ATUALIZARPC = 'N'"_s);
     TParametrosBO::DestroyInstancia();
     EXPECT_FALSE(TPrecoCustoBO::VerificaTipoOPAtualizaCusto(&operacao));
+}
+
+TEST_F(TPrecoCustoBOTest, GravaCustoDaEntrada)
+{
+    banco.Executa(u"UPDATE COMPPROD SET PRECOCUSTO = 5"_s);
+    TNotaEntrada nota;
+    TFiliais filial;
+    filial.Codempresa = u"01"_s;
+    nota.Filial = filial;
+    nota.Fornecedor.Codfornec = u"000001"_s;
+    nota.Documento = u"NF2"_s;
+    nota.Data_Entrada = QDateTime(QDate(2024, 3, 5), QTime(0, 0));
+    TItemEntrada item;
+    item.Produto->Codprod = u"000001"_s;
+    item.Grade.Codgrade = u"0000"_s;
+    item.Id_Item = 1;
+    item.PrecoCusto = 7.25;
+    TPrecoCustoBO bo(conexao());
+    conexao().IniciaTransacao();
+    EXPECT_TRUE(bo.GravaPrecoCusto(nota, item));
+    conexao().ConfirmaTransacao();
+    EXPECT_DOUBLE_EQ(bo.RetornaPrecoCustoAtual(u"000001"_s, u"0000"_s, u"01"_s), 7.25);
+    TQueryBdeDbExpress qry(conexao());
+    qry.SQL(u"SELECT PRECOCUSTO, QUANTIDADE FROM MVGERAL WHERE DOCUMENTO = 'NF2'"_s);
+    qry.Open();
+    ASSERT_FALSE(qry.Eof());
+    EXPECT_DOUBLE_EQ(qry.Fields(0).AsFloat(), 7.25);
+    EXPECT_DOUBLE_EQ(qry.Fields(1).AsFloat(), 10);
+
+    // without a stock row the movement still takes the cost
+    banco.Executa(u"DELETE FROM COMPPROD"_s);
+    item.PrecoCusto = 8;
+    conexao().IniciaTransacao();
+    EXPECT_TRUE(bo.GravaPrecoCusto(nota, item));
+    conexao().ConfirmaTransacao();
+    qry.Close();
+    qry.Open();
+    EXPECT_DOUBLE_EQ(qry.Fields(0).AsFloat(), 8);
 }
