@@ -17,6 +17,8 @@
 #include "purchasing/model/UItemEntrada.h"
 #include "purchasing/model/UNotaEntrada.h"
 #include "purchasing/model/UPrecoCusto.h"
+#include "tax/config/UCfopDao.h"
+#include "tax/engine/UImposto.h"
 
 #include <QLocale>
 
@@ -659,4 +661,20 @@ bool TPrecoCustoBO::GravaPrecoCusto(const TNotaEntrada &pNota, const TItemEntrad
                 movimento->Turno, QString(), u"N"_s, u"N"_s, u"A"_s, &vConexao);
         return true;
     });
+}
+
+bool TPrecoCustoBO::VerificaProdutoCalculaCusto(const TProduto &pProduto,
+                                                const TImposto &pImpostos) const
+{
+    return falhaPrecoCustoBO(
+        u"Falha ao verificar se irá calcular custo preço de custo do item.\r"_s, [&] {
+            if (pProduto.Codprod.startsWith(u'P'))
+                return false;
+            if (pProduto.Tipoprod == u"S"_s && pProduto.Controleserie != u"S"_s)
+                return false;
+            if (!pImpostos.CFOP.isEmpty())
+                if (const std::optional<TCfop> cfop = TCfopDao(vConexao).FRetorna(pImpostos.CFOP))
+                    return cfop->NaoCalcPrecoCustoEnt != 1;
+            return true;
+        });
 }

@@ -12,6 +12,7 @@ class TFbConexao;
 class TQueryBdeDbExpress;
 class TCustoSemImpostoPrecoCustoBO;
 class TCdoperc;
+class TImposto;
 class TItemEntrada;
 class TNotaEntrada;
 
@@ -37,6 +38,9 @@ public:
     static double CalculaPrecoCusto(double pVlrUnitario, double pQuantidade, double pVlrFrete,
                                     double pVlrDespesas, double pVlrSeguro,
                                     double pVlrTotalItensNota, double pVlrIpi);
+    /// False for a product whose code begins with "P", a service without serial control, and
+    /// an item whose CFOP is marked not to cost entries.
+    bool VerificaProdutoCalculaCusto(const TProduto &pProduto, const TImposto &pImpostos) const;
     /// The operation moves stock, PARAFAT.Gravacusto does not list it and ATUALIZARPC is "S".
     static bool VerificaTipoOPAtualizaCusto(const TCdoperc *pTipoOperacao);
 

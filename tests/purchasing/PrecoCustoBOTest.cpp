@@ -9,6 +9,7 @@
 #include "platform/db/FbConexao.h"
 #include "purchasing/model/UItemEntrada.h"
 #include "purchasing/model/UNotaEntrada.h"
+#include "tax/engine/UImposto.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/PrintTo.h"
 
@@ -323,4 +324,35 @@ TEST_F(TPrecoCustoBOTest, GravaCustoDaEntrada)
     qry.Close();
     qry.Open();
     EXPECT_DOUBLE_EQ(qry.Fields(0).AsFloat(), 8);
+}
+
+TEST_F(TPrecoCustoBOTest, ProdutoQueTemCustoCalculado)
+{
+    banco.Executa({u"DELETE FROM CFOP"_s,
+                   u"INSERT INTO CFOP (CFOP, NAOCALCPRECOCUSTOENTRADA) VALUES ('1102', 0)"_s,
+                   u"INSERT INTO CFOP (CFOP, NAOCALCPRECOCUSTOENTRADA) VALUES ('1910', 1)"_s});
+    struct Caso
+    {
+        QString codigo, tipo, serie, cfop;
+        bool calcula;
+    };
+    const Caso casos[] = {
+        {u"000001"_s, u"P"_s, u"N"_s, u"1102"_s, true},
+        {u"P00001"_s, u"P"_s, u"N"_s, u"1102"_s, false},
+        {u"000001"_s, u"S"_s, u"N"_s, QString(), false}, // a service
+        {u"000001"_s, u"S"_s, u"S"_s, QString(), true},  // under serial control
+        {u"000001"_s, u"P"_s, u"N"_s, u"1910"_s, false}, // CFOP marked
+        {u"000001"_s, u"P"_s, u"N"_s, u"5999"_s, true},  // CFOP not registered
+    };
+    const TPrecoCustoBO bo(conexao());
+    for (const Caso &c : casos) {
+        SCOPED_TRACE((c.codigo + u' ' + c.tipo + c.serie + u' ' + c.cfop).toStdString());
+        TProduto produto;
+        produto.Codprod = c.codigo;
+        produto.Tipoprod = c.tipo;
+        produto.Controleserie = c.serie;
+        TImposto impostos;
+        impostos.CFOP = c.cfop;
+        EXPECT_EQ(bo.VerificaProdutoCalculaCusto(produto, impostos), c.calcula);
+    }
 }
