@@ -4,11 +4,25 @@
 #include "catalog/products/UMvgeralDao.h"
 #include "catalog/products/UProdutoDaoImpl.h"
 #include "core/data/ErroDao.h"
+#include "core/data/QueryBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
+#include "core/data/uProceduresBD.h"
+#include "core/formula/prExpr.h"
 #include "core/log/ULogBO.h"
+#include "core/session/USessao.h"
+#include "core/util/Util.FormatoNumero.h"
+#include "parameters/company/UCdoperc.h"
 #include "parameters/company/UParametrosBO.h"
+#include "platform/EBase.h"
+#include "purchasing/model/UItemEntrada.h"
+#include "purchasing/model/UNotaEntrada.h"
+#include "purchasing/model/UPrecoCusto.h"
+#include "tax/config/UCfopDao.h"
+#include "tax/engine/UImposto.h"
 
 #include <QLocale>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +43,263 @@ bool usaLogPrecoCustoBO()
 }
 
 } // namespace
+
+/// The cost formula's variables filled from a row of the entry history instead of an invoice
+/// being received.
+class TCustoSemImpostoPrecoCustoBO final : public TPrecoCusto
+{
+public:
+    using TPrecoCusto::TPrecoCusto;
+
+    double Calcula(const QString &pFormula, const TQueryBdeDbExpress &pQuery)
+    {
+        if (pFormula != MFormulaPC) {
+            MFormulaPC = pFormula;
+            MRetFormulaPC.reset();
+        }
+        try {
+            atualizaVariaveis(pQuery);
+        } catch (const std::exception &e) {
+            lancaMantendoCodigos(u"Erro na atualização das variáveis do Preço de custo sem "
+                                 "impostos recuperáveis:\r"_s
+                                     + mensagemDe(e),
+                                 e);
+        }
+        try {
+            return avaliaFormula();
+        } catch (const std::exception &e) {
+            lancaMantendoCodigos(u"Erro durante o cálculo do Preço de Custo sem impostos "
+                                 "recuperáveis:\r"_s
+                                     + mensagemDe(e)
+                                     + u"\rAcesse os parâmetros locais e avalie a composição das "
+                                       "variáveis com os operadores."_s,
+                                 e);
+        }
+    }
+
+private:
+    void atualizaVariaveis(const TQueryBdeDbExpress &pQuery)
+    {
+        if (pQuery.Eof())
+            return;
+        try {
+            const auto num = [&](const QString &pCampo) {
+                const TFbCampo campo = pQuery.FieldByName(pCampo);
+                return campo.IsNull() ? 0.0 : campo.AsFloat();
+            };
+            const auto txt = [&](const QString &pCampo) {
+                const TFbCampo campo = pQuery.FieldByName(pCampo);
+                return campo.IsNull() ? QString() : campo.AsString().trimmed();
+            };
+            const auto seExiste = [&](double &pVariavel, const QString &pCampo) {
+                if (const std::optional<TFbCampo> campo = pQuery.FindField(pCampo))
+                    pVariavel = campo->IsNull() ? 0.0 : campo->AsFloat();
+            };
+            MF_TotalNF = num(u"TOTALNF"_s);
+            MF_DescPerc = num(u"DESCPERC_C"_s);
+            MF_TotalIPI = num(u"TOTALIPI"_s);
+            MF_Encargos = num(u"ENCARGOS"_s);
+            MF_EncNaoTribut = num(u"ENCNAOTRIBUT"_s);
+            MF_IPIEncargos = num(u"IPIENCARGOS"_s);
+            MF_FreteNF = num(u"FRETENF"_s);
+            MF_TipoFreteConhec = txt(u"CIFFOB"_s);
+            MF_FreteConhec = num(u"FRETECONHEC"_s);
+            MF_AliqICMConhec = num(u"ALIQICMFRETENF"_s);
+            MF_TotalICM = num(u"TOTALICM"_s);
+            MF_ICMSubstit = num(u"ICMSUBSTIT"_s);
+            MF_DescVlrNF = num(u"DESCVLRNF"_s);
+            MF_DescBoleta = num(u"DESCBOLETA"_s);
+            MF_EncForaNF = num(u"ENCFORANF"_s);
+            MF_UFFornecedor = txt(u"ESTADO"_s);
+            MF_PrecoNF = num(u"PRECOUNIDSAIDA"_s);
+            MF_AliqIPI = num(u"ALIQIPI"_s);
+            MF_ValorIPI = num(u"VLRIPI"_s);
+            MF_DescVlr = num(u"DESCVLRUNIDSAIDA"_s);
+            MF_DescPercItem = num(u"DESCPERC_I"_s);
+            MF_TipoFisc = txt(u"TIPOFISC"_s);
+            MF_QtdUnidSaida = num(u"QTDUNIDSAIDA"_s);
+            MF_ProdutoSTEntrada = txt(u"SUBSTRIB"_s);
+            MF_ICMSubstItem = num(u"VALORSUBSTRIB"_s);
+            MF_ICMSTForaNF = num(u"VALORSTFORANF"_s);
+            MF_AliqICM = num(u"ALIQICM"_s);
+            MF_BaseICM = num(u"BASEICM"_s);
+            MF_Vlr_ICMS_Dest = num(u"VLRICMSUFDEST"_s);
+            MF_Vlr_ICMS_Orig = num(u"VLRICMSUFORIG"_s);
+            MF_AliqPIS = num(u"ALIQPIS"_s);
+            MF_ValorPIS = num(u"VLRPIS"_s);
+            MF_AliqCOFINS = num(u"ALIQCOFINS"_s);
+            MF_ValorCOFINS = num(u"VLRCOFINS"_s);
+            MF_AcrescimoCusto = num(u"ACRESCIMOCUSTO"_s);
+            MF_AliqICMProd = num(u"ALIQICMSREG00"_s);
+            MF_BaseICMProd = num(u"BASEICMSREG00"_s);
+            MF_DVV = num(u"DVV"_s);
+            seExiste(MF_Vlr_FCP_ST, u"VALORFCPST"_s);
+            seExiste(MF_Vlr_FCP_ST_Fora, u"VALORFCPFORA"_s);
+            seExiste(MF_Vlr_FCP_Dest, u"VLRFCPUFDEST"_s);
+            seExiste(MF_Aliq_FCP_Dest, u"ALIQFCPUFDEST"_s);
+            seExiste(MF_VlrCreditoICMS_SN, u"VALORICMSSN"_s);
+            MF_FreteIncideICMS = num(u"FRETEINCIDEICMS"_s) > 0 && MF_FreteNF > 0 ? u"S"_s : u"N"_s;
+            const QString formula = MFormulaPC.toUpper();
+            if (formula.contains(u"MF_PERCRATEIO"_s)) {
+                const double liquido =
+                    ((1 - MF_DescPerc / 100) * (MF_PrecoNF - MF_DescVlr) - MF_DescVlr)
+                    * MF_QtdUnidSaida;
+                const double valor =
+                    MF_AliqIPI > 0 ? liquido * (1 + MF_AliqIPI / 100) : liquido + MF_ValorIPI;
+                const double divisor = MF_TotalNF - MF_Encargos - MF_EncNaoTribut - MF_FreteNF
+                                       - MF_ICMSubstit + MF_DescVlrNF;
+                // an invoice with nothing to share out takes the whole cost on the item
+                MF_PercRateio = divisor != 0 ? valor / divisor : 1.0;
+            }
+            // The CT-e freight of past entries is not brought into this cost.
+            MF_Frete_CTE = 0;
+            MF_Frete_ICMSSTFNF_CTE = 0;
+            const QString naoGera = txt(u"NAOGERACREDITOICMS"_s);
+            MF_GeraCreditoICMS = naoGera == u"S"_s ? u"N"_s : naoGera == u"N"_s ? u"S"_s : naoGera;
+        } catch (const std::exception &e) {
+            lancaMantendoCodigos(u"Erro no metodo AtualizaVariaveisCustoSemImpostoRecuperavel:\r"_s
+                                     + mensagemDe(e),
+                                 e);
+        }
+    }
+};
+
+bool empresaConfiguradaPrecoCustoBO(const char *pVariavel)
+{
+    const QString empresa = TSessao::getInstancia().Empresa().trimmed();
+    if (empresa.isEmpty())
+        return false;
+    for (const QString &nome : qEnvironmentVariable(pVariavel).split(u';', Qt::SkipEmptyParts))
+        if (nome.trimmed() == empresa)
+            return true;
+    return false;
+}
+
+/// The cost formula's variables filled from the invoice and item being received; a new one for
+/// each item, so nothing of the previous item carries over.
+class TCustoEntradaPrecoCustoBO final : public TPrecoCusto
+{
+public:
+    using TPrecoCusto::TPrecoCusto;
+
+    double Calcula(const QString &pFormula, const TNotaEntrada &pNota, const TItemEntrada &pItem)
+    {
+        MFormulaPC = pFormula;
+        MRetFormulaPC.reset();
+        try {
+            atualizaVariaveis(pNota, pItem);
+        } catch (const std::exception &e) {
+            lancaMantendoCodigos(
+                u"Erro na atualização das variáveis do Preço Custo:\r"_s + mensagemDe(e), e);
+        }
+        if (empresaConfiguradaPrecoCustoBO(VariavelEmpresaRegraFixa))
+            return FPrecoCustoRegraFixa();
+        try {
+            const double custo = avaliaFormula();
+            const QString texto = MRetFormulaPC ? MRetFormulaPC->AsString().trimmed() : QString();
+            double numero = 0;
+            // a formula that gives no number would write a cost of 0 over the real one
+            if (!TFormatoNumero::TryStrToFloat(texto, numero) || std::isnan(numero))
+                throw EBase(u"A fórmula não resultou em um número (\"%1\")."_s.arg(texto));
+            return custo;
+        } catch (const std::exception &e) {
+            lancaMantendoCodigos(u"Erro durante o cálculo do Preço Custo:\r"_s + mensagemDe(e)
+                                     + u"\rAcesse os parâmetros locais e avalie a composição das "
+                                       "variáveis com os operadores."_s,
+                                 e);
+        }
+    }
+
+private:
+    void atualizaVariaveis(const TNotaEntrada &pNota, const TItemEntrada &pItem)
+    {
+        const TProduto &produto = *pItem.Produto;
+        MF_AliqICMProd = produto.Aliqicmsreg00;
+        MF_BaseICMProd = produto.Baseicmsreg00;
+        MF_DVV = produto.Dvv;
+        const TICMS &icms = pItem.Impostos.ICMS;
+        MF_FreteProduto = pItem.FreteRateado;
+        MF_PrecoNF = pItem.PrecoConversao;
+        MF_AliqIPI = pItem.Impostos.IPI.Aliquota;
+        MF_AliqICM = icms.Aliquota;
+        MF_BaseICM = icms.BasePerc;
+        MF_DescVlr = pItem.DescConversao;
+        MF_TipoFisc = pItem.TipoFiscal;
+        MF_QtdUnidSaida = pItem.QtdConversao;
+        MF_TotalNF = pNota.TotalNf;
+        MF_DescPerc = pNota.DescontoPer;
+        MF_TotalIPI = pNota.TotalIPI;
+        MF_Encargos = pNota.Encargos;
+        MF_EncNaoTribut = pNota.EncargosNaoTrib;
+        MF_IPIEncargos = pNota.EncargoIPI;
+        MF_FreteNF = pNota.Frete;
+        MF_AliqICMFreteNF = 0;
+        MF_FreteConhec = 0;
+        MF_TipoFreteConhec = u"C"_s;
+        MF_AliqICMConhec = 0;
+        if (!pNota.ColConhecimentosFrete.isEmpty()) {
+            const TConhecimentoFrete &conhecimento = pNota.ColConhecimentosFrete.first();
+            MF_FreteConhec = conhecimento.Valor;
+            // the bill may carry several invoices: this one takes its share of the value
+            if (conhecimento.TotalNotas > 0)
+                MF_FreteConhec *=
+                    std::round(pNota.TotalNf / conhecimento.TotalNotas * 100.0) / 100.0;
+            MF_TipoFreteConhec = conhecimento.TipoFrete == tfFOB ? u"F"_s : u"C"_s;
+            MF_AliqICMConhec = conhecimento.ICMS.Aliquota;
+        }
+        MF_TotalICM = pNota.TotalICMS;
+        MF_ICMSubstit = pNota.TotalICMSST;
+        MF_DescVlrNF = pNota.DescontoVlr;
+        MF_DescBoleta = pNota.DescForaNF;
+        MF_EncForaNF = pNota.EncargosForaNF;
+        MF_ICMSubstItem = icms.ValorICMSST;
+        MF_ProdutoSTEntrada = pItem.SubsTributaria ? u"S"_s : u"N"_s;
+        MF_UFFornecedor = pNota.Fornecedor.Estado;
+        MF_ICMSTForaNF = icms.ValorICMSSTFora;
+        MF_AcrescimoCusto = pItem.AcrescimoCusto;
+        MF_AliqPIS = pItem.Impostos.PIS.Aliquota;
+        MF_AliqCOFINS = pItem.Impostos.COFINS.Aliquota;
+        MF_FreteIncideICMS = pNota.FreteIncideICMS >= 1 && pNota.Frete > 0 ? u"S"_s : u"N"_s;
+        MF_ValorIPI = pItem.Impostos.IPI.Valor;
+        MF_Vlr_ICMS_Dest = icms.VlrIcmsUfDest;
+        MF_Vlr_ICMS_Orig = icms.VlrIcmsUfOrig;
+        MF_ValorPIS = pItem.Impostos.PIS.Valor;
+        MF_ValorCOFINS = pItem.Impostos.COFINS.Valor;
+        MF_Vlr_FCP_ST = icms.FCPST.Valor;
+        MF_Vlr_FCP_ST_Fora = icms.FCPSTFora.Valor;
+        MF_Vlr_FCP_Dest = icms.VlrFCPUFDest;
+        MF_Aliq_FCP_Dest = icms.AliqFCPUFDest;
+        MF_GeraCreditoICMS = icms.NaoGeraCreditoICMS ? u"N"_s : u"S"_s;
+        MF_VlrCreditoICMS_SN = icms.VlrAprovCreditoICMS;
+        const bool diferido = icms.CST.mid(1, 2) == u"51"_s;
+        MF_CST = diferido ? u"51"_s : QString();
+        MF_CSOSN = diferido ? icms.CSOSN : QString();
+        MF_ValorICMSOp =
+            diferido ? std::round(icms.Base * icms.Aliquota / 100.0 * 100.0) / 100.0 : 0.0;
+        MF_PercentualDif = diferido ? icms.PercDiferimento : 0.0;
+        MF_ValorICMSDif = diferido ? icms.VlrICMSDiferido : 0.0;
+        MF_DescPercItem = pItem.DescPerc;
+        if (TSessao::get().VerificaFilialLogada()) {
+            const TFiliais filial = TSessao::get().Filial();
+            MF_RegimeTributario = filial.Regimetributario;
+            MF_CodFilial = filial.Codempresa;
+        }
+        double divisor =
+            MF_TotalNF - MF_Encargos - MF_EncNaoTribut - MF_FreteNF - MF_ICMSubstit + MF_DescVlrNF;
+        if (!empresaConfiguradaPrecoCustoBO(VariavelEmpresaRateioComIPI))
+            divisor -= MF_TotalIPI;
+        MF_PercRateio = divisor != 0 ? (MF_PrecoNF - MF_DescVlr) * MF_QtdUnidSaida / divisor : 0.0;
+        // The CT-e freight is not brought into this cost yet.
+        MF_Frete_CTE = MF_AliqICMS_CTE = MF_ValorST_CTE = MF_Frete_ICMSSTFNF_CTE = 0;
+        MF_CifFob_CTE = 0;
+    }
+};
+
+TPrecoCustoBO::TPrecoCustoBO(TFbConexao &pConexao)
+    : vConexao(pConexao)
+{}
+
+TPrecoCustoBO::~TPrecoCustoBO() = default;
 
 TPrecoCustoBO &TPrecoCustoBO::getInstancia()
 {
@@ -121,4 +392,289 @@ bool TPrecoCustoBO::RetornaPrecoCustoAnterior(const QString &pCodEmpresa, const 
         }
         return true;
     });
+}
+
+QString TPrecoCustoBO::FormulaCustoSemImposto() const
+{
+    const QString regime = TSessao::get().Filial().Regimetributario.trimmed();
+    if (regime == u"R"_s)
+        return TParametrosBO::get().ParaFat().PrecoCustoLucroReal;
+    if (regime == u"P"_s)
+        return TParametrosBO::get().ParaFat().PrecoCustoLucroPresumido;
+    return QString();
+}
+
+double TPrecoCustoBO::CalculaPrecoCustoSemImpostoRecuperavel(const TQueryBdeDbExpress &pQuery)
+{
+    const QString formula = FormulaCustoSemImposto();
+    if (formula.trimmed().isEmpty())
+        return 0.0;
+    if (!vCustoSemImposto)
+        vCustoSemImposto = std::make_unique<TCustoSemImpostoPrecoCustoBO>(
+            vConexao, TSessao::get().Filial().Codempresa);
+    return vCustoSemImposto->Calcula(formula, pQuery);
+}
+
+namespace {
+
+/// One row per entry invoice (NFENTRC) and per import invoice the branch issued (NFSAIDC) of
+/// the product and grade up to the date, the lines of the product summed.
+const QString g_historicoPrecoCustoBO = uR"(
+SELECT CAST(C.DT_ENTRADA AS DATE) AS DT_ENTRADA,
+  I.PRECOUNIDSAIDA, I.ALIQIPI, I.VLRIPI, I.BASEICM, I.DESCVLRUNIDSAIDA, I.QTDUNIDSAIDA,
+  I.ALIQPIS, I.ALIQCOFINS, I.VALORSUBSTRIB, I.ACRESCIMOCUSTO, I.VLRICMSUFORIG, I.VLRPIS,
+  I.VLRCOFINS, I.ALIQICM, I.VALORFCPST, I.DESCPERC_I,
+  CAST(P.SUBSTRIB AS VARCHAR(1)) AS SUBSTRIB, CAST(P.DVV AS DOUBLE PRECISION) AS DVV,
+  CAST(P.ALIQICMSREG00 AS DOUBLE PRECISION) AS ALIQICMSREG00,
+  CAST(P.BASEICMSREG00 AS DOUBLE PRECISION) AS BASEICMSREG00,
+  CAST(F.ESTADO AS VARCHAR(2)) AS ESTADO, I.VALORSTFORANF, I.VALORFCPFORA,
+  CAST(I.TIPOFISC AS VARCHAR(1)) AS TIPOFISC,
+  CAST(C.TOTALNF AS DOUBLE PRECISION) AS TOTALNF,
+  CAST(C.DESCPERC AS DOUBLE PRECISION) AS DESCPERC_C,
+  CAST(C.ENCARGOS AS DOUBLE PRECISION) AS ENCARGOS,
+  CAST(C.ENCNAOTRIBUT AS DOUBLE PRECISION) AS ENCNAOTRIBUT,
+  CAST(C.IPIENCARGOS AS DOUBLE PRECISION) AS IPIENCARGOS,
+  CAST(C.FRETENF AS DOUBLE PRECISION) AS FRETENF,
+  CAST(C.TOTALICM AS DOUBLE PRECISION) AS TOTALICM,
+  CAST(C.ICMSUBSTIT AS DOUBLE PRECISION) AS ICMSUBSTIT,
+  CAST(C.DESCVLRNF AS DOUBLE PRECISION) AS DESCVLRNF,
+  CAST(C.DESCBOLETA AS DOUBLE PRECISION) AS DESCBOLETA,
+  CAST(C.ENCFORANF AS DOUBLE PRECISION) AS ENCFORANF,
+  CAST(C.FRETEINCIDEICMS AS DOUBLE PRECISION) AS FRETEINCIDEICMS,
+  CAST(C.ALIQICMFRETENF AS DOUBLE PRECISION) AS ALIQICMFRETENF,
+  CAST(C.FRETECONHEC AS DOUBLE PRECISION) AS FRETECONHEC,
+  CAST(C.TOTALIPI AS DOUBLE PRECISION) AS TOTALIPI, CAST(C.CIFFOB AS VARCHAR(1)) AS CIFFOB,
+  I.VLRICMSUFDEST, I.VLRFCPUFDEST, I.ALIQFCPUFDEST,
+  CAST(I.NAOGERACREDITOICMS AS VARCHAR(1)) AS NAOGERACREDITOICMS, I.VALORICMSSN,
+  CAST(C.CODEMPRESA AS VARCHAR(2)) AS EMPRESA, CAST(C.CODFORNEC AS VARCHAR(6)) AS CODFORNEC,
+  CAST(C.NUMERONF AS VARCHAR(20)) AS NUMERONF, CAST('' AS VARCHAR(6)) AS CODCLIENTE,
+  CAST('' AS VARCHAR(2)) AS TIPOPEDIDO, CAST(C.NUMERONF AS VARCHAR(20)) AS CODPEDIDO,
+  CAST('N' AS VARCHAR(1)) AS NOTAIMPORTACAO, CAST(C.CHAVENFE AS VARCHAR(44)) AS CHAVENFE,
+  (SELECT CAST(COALESCE(SUM(M.ESTOQANT), 0) AS DOUBLE PRECISION) FROM MVGERAL M
+    WHERE M.CODEMPRESA = C.CODEMPRESA AND M.CODPROD = :PRODM1 AND M.CODGRADE = :GRADEM1
+      AND M.DOCUMENTO = C.NUMERONF AND M.TIPOMOV <= '50') AS ESTOQUEANTERIOR
+FROM NFENTRC C
+JOIN (SELECT N.CODEMPRESA, N.CODFORNEC, N.NUMERONF,
+        CAST(SUM(N.PRECOUNIDSAIDA) AS DOUBLE PRECISION) AS PRECOUNIDSAIDA,
+        CAST(SUM(N.ALIQIPI) AS DOUBLE PRECISION) AS ALIQIPI,
+        CAST(SUM(N.VLRIPI) AS DOUBLE PRECISION) AS VLRIPI,
+        CAST(SUM(N.BASEICM) AS DOUBLE PRECISION) AS BASEICM,
+        CAST(SUM(N.DESCVLRUNIDSAIDA) AS DOUBLE PRECISION) AS DESCVLRUNIDSAIDA,
+        CAST(SUM(N.QTDUNIDSAIDA) AS DOUBLE PRECISION) AS QTDUNIDSAIDA,
+        CAST(SUM(N.ALIQPIS) AS DOUBLE PRECISION) AS ALIQPIS,
+        CAST(SUM(N.ALIQCOFINS) AS DOUBLE PRECISION) AS ALIQCOFINS,
+        CAST(SUM(N.VALORSUBSTRIB) AS DOUBLE PRECISION) AS VALORSUBSTRIB,
+        CAST(SUM(N.ACRESCIMOCUSTO) AS DOUBLE PRECISION) AS ACRESCIMOCUSTO,
+        CAST(SUM(N.VLRICMSUFORIG) AS DOUBLE PRECISION) AS VLRICMSUFORIG,
+        CAST(SUM(N.VLRPIS) AS DOUBLE PRECISION) AS VLRPIS,
+        CAST(SUM(N.VLRCOFINS) AS DOUBLE PRECISION) AS VLRCOFINS,
+        CAST(SUM(N.ALIQICM) AS DOUBLE PRECISION) AS ALIQICM,
+        CAST(SUM(N.VALORFCPST) AS DOUBLE PRECISION) AS VALORFCPST,
+        CAST(COALESCE(SUM(N.DESCPERC), 0) AS DOUBLE PRECISION) AS DESCPERC_I,
+        CAST(SUM(S.VALORSTFORANF) AS DOUBLE PRECISION) AS VALORSTFORANF,
+        CAST(SUM(S.VALORFCPFORA) AS DOUBLE PRECISION) AS VALORFCPFORA,
+        MAX(N.TIPOFISC) AS TIPOFISC,
+        CAST(SUM(N.VLRICMSUFDEST) AS DOUBLE PRECISION) AS VLRICMSUFDEST,
+        CAST(SUM(N.VLRFCPUFDEST) AS DOUBLE PRECISION) AS VLRFCPUFDEST,
+        CAST(SUM(N.ALIQFCPUFDEST) AS DOUBLE PRECISION) AS ALIQFCPUFDEST,
+        MAX(N.NAOGERACREDITOICMS) AS NAOGERACREDITOICMS,
+        CAST(SUM(N.VALORICMSSN) AS DOUBLE PRECISION) AS VALORICMSSN
+      FROM NFENTRI N
+      LEFT JOIN NFENTRIICMSST S ON S.CODEMPRESA = N.CODEMPRESA AND S.CODFORNEC = N.CODFORNEC
+        AND S.NUMERONF = N.NUMERONF AND S.CODPROD = N.CODPROD AND S.CODGRADE = N.CODGRADE
+        AND S.ID_ITEM = N.ID_ITEM
+      WHERE N.CODEMPRESA = :EMP1 AND N.CODPROD = :PROD1 AND N.CODGRADE = :GRADE1
+      GROUP BY N.CODEMPRESA, N.CODFORNEC, N.NUMERONF) I
+  ON I.CODEMPRESA = C.CODEMPRESA AND I.CODFORNEC = C.CODFORNEC AND I.NUMERONF = C.NUMERONF
+LEFT JOIN PRODUTO P ON P.CODPROD = :PRODP1
+LEFT JOIN FORNECE F ON F.CODFORNEC = C.CODFORNEC
+WHERE C.CODEMPRESA = :EMPC1 AND CAST(C.DT_ENTRADA AS DATE) <= :DATA1
+UNION ALL
+SELECT CAST(C.DT_EMISSAO AS DATE),
+  I.PRECOUNIT, I.ALIQIPI, I.VALORIPI, I.BASEICM, I.DESCONTOVLR, I.QUANTIDADE, I.ALIQPIS,
+  I.ALIQCOFINS, I.VLRICMSST, 0, I.VLRICMSUFORIG, I.VLRPIS, I.VLRCOFINS, I.ALIQICM,
+  I.VALORFCPST, 0,
+  P.SUBSTRIB, P.DVV, P.ALIQICMSREG00, P.BASEICMSREG00, CL.ESTADO, 0, 0,
+  CASE WHEN O.IPIBASEST = 'S' THEN '3' WHEN COALESCE(O.IPISEMPREBASEICM, '') <> 'S' THEN '2'
+    ELSE '1' END,
+  C.TOTALNF, C.DESCONTOPERC, 0, 0, 0, C.FRETE, C.TOTALICM, C.TOTALICMSSUBSTRIB, C.DESCONTOVLR,
+  0, C.ENCFORANF, CASE WHEN O.FRETEINCIDEICMS = 'S' THEN 1 ELSE 0 END, 0, 0, C.TOTALIPI,
+  CASE WHEN TRIM(CAST(C.TIPOFRETE AS VARCHAR(10))) IN ('1', '4') THEN 'C' ELSE 'F' END,
+  I.VLRICMSUFDEST, I.VLRFCPUFDEST, I.ALIQFCPUFDEST, '', 0,
+  C.CODEMPRESA, C.CODCLIENTE, C.NUMNF, C.CODCLIENTE, C.TIPOPEDIDO, C.CODPEDIDO, 'S', '',
+  (SELECT CAST(COALESCE(SUM(M.ESTOQANT), 0) AS DOUBLE PRECISION) FROM MVGERAL M
+    WHERE M.CODEMPRESA = C.CODEMPRESA AND M.CODPROD = :PRODM2 AND M.CODGRADE = :GRADEM2
+      AND M.DOCUMENTO = C.CODPEDIDO AND M.TIPOMOV <= '50')
+FROM NFSAIDC C
+JOIN (SELECT N.CODEMPRESA, N.NUMNF, N.SERIE,
+        CAST(SUM(N.PRECOUNIT) AS DOUBLE PRECISION) AS PRECOUNIT,
+        CAST(SUM(N.ALIQIPI) AS DOUBLE PRECISION) AS ALIQIPI,
+        CAST(SUM(N.VALORIPI) AS DOUBLE PRECISION) AS VALORIPI,
+        CAST(SUM(N.BASEICM) AS DOUBLE PRECISION) AS BASEICM,
+        CAST(SUM(N.DESCONTOVLR) AS DOUBLE PRECISION) AS DESCONTOVLR,
+        CAST(SUM(N.QUANTIDADE) AS DOUBLE PRECISION) AS QUANTIDADE,
+        CAST(SUM(N.ALIQPIS) AS DOUBLE PRECISION) AS ALIQPIS,
+        CAST(SUM(N.ALIQCOFINS) AS DOUBLE PRECISION) AS ALIQCOFINS,
+        CAST(SUM(N.VLRICMSST) AS DOUBLE PRECISION) AS VLRICMSST,
+        CAST(SUM(N.VLRICMSUFORIG) AS DOUBLE PRECISION) AS VLRICMSUFORIG,
+        CAST(SUM(N.VLRPIS) AS DOUBLE PRECISION) AS VLRPIS,
+        CAST(SUM(N.VLRCOFINS) AS DOUBLE PRECISION) AS VLRCOFINS,
+        CAST(SUM(N.ALIQICM) AS DOUBLE PRECISION) AS ALIQICM,
+        CAST(SUM(N.VALORFCPST) AS DOUBLE PRECISION) AS VALORFCPST,
+        CAST(SUM(N.VLRICMSUFDEST) AS DOUBLE PRECISION) AS VLRICMSUFDEST,
+        CAST(SUM(N.VLRFCPUFDEST) AS DOUBLE PRECISION) AS VLRFCPUFDEST,
+        CAST(SUM(N.ALIQFCPUFDEST) AS DOUBLE PRECISION) AS ALIQFCPUFDEST
+      FROM NFSAIDI N
+      WHERE N.CODEMPRESA = :EMP2 AND N.CODPROD = :PROD2 AND N.CODGRADE = :GRADE2
+      GROUP BY N.CODEMPRESA, N.NUMNF, N.SERIE) I
+  ON I.CODEMPRESA = C.CODEMPRESA AND I.NUMNF = C.NUMNF AND I.SERIE = C.SERIE
+JOIN CDOPERC O ON O.CODOPER = C.CODOPER AND O.TPOPERACAO = 'A'
+LEFT JOIN PRODUTO P ON P.CODPROD = :PRODP2
+LEFT JOIN CLIENTE CL ON CL.CODCLIENTE = C.CODCLIENTE
+WHERE C.CODEMPRESA = :EMPC2 AND CAST(C.DT_EMISSAO AS DATE) <= :DATA2
+  AND COALESCE(C.CANCELADO, '') <> 'S'
+ORDER BY 1)"_s;
+
+} // namespace
+
+double TPrecoCustoBO::CalculaPrecoCustoSemImpostoRecuperavel(
+    const QString &pCodprod, const QString &pCodGrade, const QString &pCodEmpresa,
+    double pQuantidade, const QDate &pDataRef, bool pRetornaVlrUnit)
+{
+    if (FormulaCustoSemImposto().trimmed().isEmpty())
+        return 0.0;
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(g_historicoPrecoCustoBO);
+    for (const QString &n : {u"1"_s, u"2"_s}) {
+        qry.ParamByName(u"PRODM"_s + n).AsString(pCodprod);
+        qry.ParamByName(u"GRADEM"_s + n).AsString(pCodGrade);
+        qry.ParamByName(u"EMP"_s + n).AsString(pCodEmpresa);
+        qry.ParamByName(u"PROD"_s + n).AsString(pCodprod);
+        qry.ParamByName(u"GRADE"_s + n).AsString(pCodGrade);
+        qry.ParamByName(u"PRODP"_s + n).AsString(pCodprod);
+        qry.ParamByName(u"EMPC"_s + n).AsString(pCodEmpresa);
+        qry.ParamByName(u"DATA"_s + n).AsDate(pDataRef);
+    }
+    qry.Open();
+    const auto num = [&qry](const QString &pCampo) {
+        const TFbCampo campo = qry.FieldByName(pCampo);
+        return campo.IsNull() ? 0.0 : campo.AsFloat();
+    };
+    const auto arred4 = [](double pValor) { return std::round(pValor * 10000.0) / 10000.0; };
+    double media = 0.0;
+    bool primeira = true;
+    for (; !qry.Eof(); qry.Next()) {
+        const double estoqueAnterior = primeira ? 0.0 : num(u"ESTOQUEANTERIOR"_s);
+        primeira = false;
+        const double quantidade = num(u"QTDUNIDSAIDA"_s);
+        const double unitario = qry.FieldByName(u"NOTAIMPORTACAO"_s).AsString().trimmed() == u"S"_s
+                                    ? CalculaPrecoCustoSemImpostoRecuperavelNotaImportacao(
+                                        qry.FieldByName(u"EMPRESA"_s).AsString().trimmed(),
+                                        qry.FieldByName(u"CODPEDIDO"_s).AsString().trimmed(),
+                                        qry.FieldByName(u"TIPOPEDIDO"_s).AsString().trimmed(),
+                                        qry.FieldByName(u"CODCLIENTE"_s).AsString().trimmed(),
+                                        pCodprod, pCodGrade, num(u"PRECOUNIDSAIDA"_s), quantidade)
+                                    : CalculaPrecoCustoSemImpostoRecuperavel(qry);
+        const double divisor = arred4(quantidade) + arred4(estoqueAnterior);
+        media = divisor != 0 ? (quantidade * unitario + estoqueAnterior * media) / divisor : 0.0;
+    }
+    return pRetornaVlrUnit ? media : pQuantidade * media;
+}
+
+double TPrecoCustoBO::CalculaPrecoCustoSemImpostoRecuperavelNotaImportacao(
+    const QString &pCodemp, const QString &pCodped, const QString &pTipPed, const QString &pCodcli,
+    const QString &pCodprod, const QString &pCodGrade, double pPrecoprod, double pQtdeprod) const
+{
+    return falhaPrecoCustoBO(
+        u"Houve um problema ao buscar o preço custo da nota de importação.\r"_s, [&] {
+            TQueryBdeDbExpress qry(vConexao);
+            qry.SQL(u"SELECT FIRST 1 CAST(COALESCE(VLRII, 0) + COALESCE(VLRDESPADU, 0) AS "
+                    "DOUBLE PRECISION) FROM PEDIDOICOMPL WHERE CODEMPRESA = :EMP AND CODPEDIDO = "
+                    ":PED AND TIPOPEDIDO = :TIPO AND CODCLIENTE = :CLI AND CODPROD = :PROD AND "
+                    "CODGRADE = :GRADE"_s);
+            qry.ParamByName(u"EMP"_s).AsString(pCodemp);
+            qry.ParamByName(u"PED"_s).AsString(pCodped);
+            qry.ParamByName(u"TIPO"_s).AsString(pTipPed);
+            qry.ParamByName(u"CLI"_s).AsString(pCodcli);
+            qry.ParamByName(u"PROD"_s).AsString(pCodprod);
+            qry.ParamByName(u"GRADE"_s).AsString(pCodGrade);
+            qry.Open();
+            if (qry.Eof() || pQtdeprod == 0)
+                return 0.0;
+            return (qry.Fields(0).AsFloat() + pQtdeprod * pPrecoprod) / pQtdeprod;
+        });
+}
+
+double TPrecoCustoBO::CalculaPrecoCusto(const TNotaEntrada &pNota, const TItemEntrada &pItem)
+{
+    const QString formula = TParametrosBO::get().ParaFat().Formulapc;
+    if (formula.isEmpty())
+        return 0.0;
+    const QString empresa = pNota.Filial ? pNota.Filial->Codempresa : QString();
+    TCustoEntradaPrecoCustoBO custo(vConexao, empresa);
+    return custo.Calcula(formula, pNota, pItem);
+}
+
+double TPrecoCustoBO::CalculaPrecoCusto(double pVlrUnitario, double pQuantidade, double pVlrFrete,
+                                        double pVlrDespesas, double pVlrSeguro,
+                                        double pVlrTotalItensNota, double pVlrIpi)
+{
+    if (pQuantidade == 0 || pVlrTotalItensNota == 0)
+        return pVlrUnitario;
+    return pVlrUnitario
+           + (pVlrUnitario * pQuantidade / pVlrTotalItensNota)
+                 * (pVlrFrete + pVlrDespesas + pVlrSeguro + pVlrIpi) / pQuantidade;
+}
+
+bool TPrecoCustoBO::VerificaTipoOPAtualizaCusto(const TCdoperc *pTipoOperacao)
+{
+    if (!pTipoOperacao || pTipoOperacao->Atualest != u"S"_s)
+        return false;
+    const TParafat &parafat = TParametrosBO::get().ParaFat();
+    return !parafat.Gravacusto.contains(pTipoOperacao->Codoper) && parafat.Atualizarpc == u"S"_s;
+}
+
+bool TPrecoCustoBO::GravaPrecoCusto(const TNotaEntrada &pNota, const TItemEntrada &pItem) const
+{
+    return falhaPrecoCustoBO(u"Falha ao recalcular preco de custo dos itens."_s, [&] {
+        const QString empresa = pNota.Filial ? pNota.Filial->Codempresa : QString();
+        const QString &produto = pItem.Produto->Codprod;
+        const QString &grade = pItem.Grade.Codgrade;
+        const TCompprodDaoImpl estoques(vConexao);
+        if (estoques.FRetorna(produto, empresa, grade)) {
+            estoques.UpdatePrecoCusto(produto, grade, empresa, pItem.PrecoCusto);
+            if (usaLogPrecoCustoBO())
+                TLogBO::get().RegistraLog(u"COMPPROD"_s,
+                                          empresa + produto + u"|"_s
+                                              + QLocale().toString(pItem.PrecoCusto),
+                                          TTipoAcaoLog::tpAlteracao, u"Grava Preco Custo Nota"_s);
+        }
+        const std::optional<TMvgeral> movimento = TMvgeralDao(vConexao).FRetorna(
+            empresa, u"F"_s, pNota.Fornecedor.Codfornec, pNota.Documento, produto, grade,
+            pNota.Data_Entrada.date(), u"01"_s, pItem.Id_Item);
+        if (movimento)
+            TProceduresBD::get().Grava_MvGeral_Com_Id(
+                movimento->Codempresa, movimento->Codprod, movimento->Codgrade,
+                movimento->Tipoagente, movimento->Codigoagente, movimento->Tipomov,
+                movimento->Documento, movimento->Dt_movimento, movimento->Id_Item,
+                movimento->Quantidade, pItem.PrecoCusto, 0, movimento->Precoentrada,
+                movimento->Turno, QString(), u"N"_s, u"N"_s, u"A"_s, &vConexao);
+        return true;
+    });
+}
+
+bool TPrecoCustoBO::VerificaProdutoCalculaCusto(const TProduto &pProduto,
+                                                const TImposto &pImpostos) const
+{
+    return falhaPrecoCustoBO(
+        u"Falha ao verificar se irá calcular custo preço de custo do item.\r"_s, [&] {
+            if (pProduto.Codprod.startsWith(u'P'))
+                return false;
+            if (pProduto.Tipoprod == u"S"_s && pProduto.Controleserie != u"S"_s)
+                return false;
+            if (!pImpostos.CFOP.isEmpty())
+                if (const std::optional<TCfop> cfop = TCfopDao(vConexao).FRetorna(pImpostos.CFOP))
+                    return cfop->NaoCalcPrecoCustoEnt != 1;
+            return true;
+        });
 }

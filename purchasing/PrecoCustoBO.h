@@ -6,7 +6,15 @@
 #include <QDate>
 #include <QString>
 
+#include <memory>
+
 class TFbConexao;
+class TQueryBdeDbExpress;
+class TCustoSemImpostoPrecoCustoBO;
+class TCdoperc;
+class TImposto;
+class TItemEntrada;
+class TNotaEntrada;
 
 class TPrecoCustoBO
 {
@@ -14,9 +22,27 @@ public:
     /// The one instance of the run, on the shared connection.
     static TPrecoCustoBO &getInstancia();
     static TPrecoCustoBO &get() { return getInstancia(); }
-    explicit TPrecoCustoBO(TFbConexao &pConexao)
-        : vConexao(pConexao)
-    {}
+    explicit TPrecoCustoBO(TFbConexao &pConexao);
+    ~TPrecoCustoBO();
+    TPrecoCustoBO(const TPrecoCustoBO &) = delete;
+    TPrecoCustoBO &operator=(const TPrecoCustoBO &) = delete;
+
+    /// The unit cost of an item of the invoice being received by the cost formula (PARAFAT),
+    /// not rounded; 0 for an empty formula. A formula that gives no number raises: the item
+    /// keeps the cost it had.
+    double CalculaPrecoCusto(const TNotaEntrada &pNota, const TItemEntrada &pItem);
+    /// Writes the item's PrecoCusto into the product's stock row in the invoice's branch and
+    /// into the item's entry movement, inside the caller's transaction; true.
+    bool GravaPrecoCusto(const TNotaEntrada &pNota, const TItemEntrada &pItem) const;
+    /// The unit price plus the item's share, by value, of freight, expenses, insurance and IPI.
+    static double CalculaPrecoCusto(double pVlrUnitario, double pQuantidade, double pVlrFrete,
+                                    double pVlrDespesas, double pVlrSeguro,
+                                    double pVlrTotalItensNota, double pVlrIpi);
+    /// False for a product whose code begins with "P", a service without serial control, and
+    /// an item whose CFOP is marked not to cost entries.
+    bool VerificaProdutoCalculaCusto(const TProduto &pProduto, const TImposto &pImpostos) const;
+    /// The operation moves stock, PARAFAT.Gravacusto does not list it and ATUALIZARPC is "S".
+    static bool VerificaTipoOPAtualizaCusto(const TCdoperc *pTipoOperacao);
 
     /// 0 without a stock row of the product, grade and branch.
     double RetornaPrecoCustoAtual(const QString &pCodprod, const QString &pCodGrade,
@@ -34,6 +60,26 @@ public:
                                    TProduto &pProduto, const QString &pCodGrade,
                                    QString &pProdNaoRetornouCusto) const;
 
+    /// The cost without the taxes the firm recovers, by the formula of the session branch's
+    /// tax regime ("R" real, "P" presumed profit; any other: 0), averaged over the product's
+    /// entries up to pDataRef with the stock that was there before each of them. The unit cost
+    /// when pRetornaVlrUnit, else pQuantidade times it.
+    double CalculaPrecoCustoSemImpostoRecuperavel(const QString &pCodprod, const QString &pCodGrade,
+                                                  const QString &pCodEmpresa, double pQuantidade,
+                                                  const QDate &pDataRef, bool pRetornaVlrUnit);
+    /// The formula cost of the history row pQuery stands on.
+    double CalculaPrecoCustoSemImpostoRecuperavel(const TQueryBdeDbExpress &pQuery);
+    /// Unit cost of a product of an import invoice the firm issued: its price plus the import
+    /// duty and customs expenses of the sales document per unit; 0 without them.
+    double CalculaPrecoCustoSemImpostoRecuperavelNotaImportacao(
+        const QString &pCodemp, const QString &pCodped, const QString &pTipPed,
+        const QString &pCodcli, const QString &pCodprod, const QString &pCodGrade,
+        double pPrecoprod, double pQtdeprod) const;
+
 private:
     TFbConexao &vConexao; // not owned
+    /// Formula variables of the cost without recoverable taxes; they keep their values from
+    /// one row to the next.
+    std::unique_ptr<TCustoSemImpostoPrecoCustoBO> vCustoSemImposto;
+    QString FormulaCustoSemImposto() const;
 };

@@ -235,6 +235,8 @@ TPrecoCusto::FRetornaIdentificador(const QString &pIdentificador,
         {u"MF_VLR_FCP_ST_FORA", &TPrecoCusto::MF_Vlr_FCP_ST_Fora},
         {u"MF_ALIQPIS", &TPrecoCusto::MF_AliqPIS},
         {u"MF_ALIQCOFINS", &TPrecoCusto::MF_AliqCOFINS},
+        {u"MF_VALORPIS", &TPrecoCusto::MF_ValorPIS},
+        {u"MF_VALORCOFINS", &TPrecoCusto::MF_ValorCOFINS},
         {u"MF_VLR_ICMS_DEST", &TPrecoCusto::MF_Vlr_ICMS_Dest},
         {u"MF_VLR_ICMS_ORIG", &TPrecoCusto::MF_Vlr_ICMS_Orig},
         {u"MF_VLR_FCP_DEST", &TPrecoCusto::MF_Vlr_FCP_Dest},
@@ -400,6 +402,8 @@ void TPrecoCusto::PAtualizaVariaveisCustoNF(const TQueryBdeDbExpress &pNFEntrC,
         MF_Vlr_FCP_ST_Fora = numPrecoCusto(i, u"VALORFCPFORA"_s);
         MF_AliqPIS = numPrecoCusto(i, u"ALIQPIS"_s);
         MF_AliqCOFINS = numPrecoCusto(i, u"ALIQCOFINS"_s);
+        MF_ValorPIS = numPrecoCusto(i, u"VLRPIS"_s);
+        MF_ValorCOFINS = numPrecoCusto(i, u"VLRCOFINS"_s);
         MF_Vlr_ICMS_Dest = numPrecoCusto(i, u"VLRICMSUFDEST"_s);
         MF_Vlr_ICMS_Orig = numPrecoCusto(i, u"VLRICMSUFORIG"_s);
         MF_Vlr_FCP_Dest = numPrecoCusto(i, u"VLRFCPUFDEST"_s);

@@ -102,18 +102,16 @@ protected:
            MF_AliqICM = 0, MF_BaseICM = 0, MF_AliqICMProd = 0, MF_BaseICMProd = 0,
            MF_ICMSubstItem = 0, MF_ICMSTForaNF = 0, MF_Vlr_FCP_ST = 0, MF_Vlr_FCP_ST_Fora = 0,
            MF_AliqPIS = 0, MF_AliqCOFINS = 0, MF_Vlr_ICMS_Dest = 0, MF_Vlr_ICMS_Orig = 0,
-           MF_Vlr_FCP_Dest = 0, MF_Aliq_FCP_Dest = 0, MF_VlrCreditoICMS_SN = 0,
-           MF_ValorICMSOp = 0, MF_PercentualDif = 0, MF_ValorICMSDif = 0, MF_DVV = 0,
-           MF_TotalNF = 0, MF_DescPerc = 0, MF_TotalIPI = 0, MF_Encargos = 0,
-           MF_EncNaoTribut = 0, MF_IPIEncargos = 0, MF_EncForaNF = 0, MF_FreteNF = 0,
-           MF_AliqICMFreteNF = 0, MF_FreteConhec = 0, MF_AliqICMConhec = 0, MF_TotalICM = 0,
-           MF_ICMSubstit = 0, MF_DescVlrNF = 0, MF_DescBoleta = 0, MF_PercRateio = 0,
-           MF_Frete_CTE = 0, MF_ValorST_CTE = 0, MF_AliqICMS_CTE = 0,
-           MF_Frete_ICMSSTFNF_CTE = 0;
+           MF_Vlr_FCP_Dest = 0, MF_Aliq_FCP_Dest = 0, MF_VlrCreditoICMS_SN = 0, MF_ValorICMSOp = 0,
+           MF_PercentualDif = 0, MF_ValorICMSDif = 0, MF_DVV = 0, MF_TotalNF = 0, MF_DescPerc = 0,
+           MF_TotalIPI = 0, MF_Encargos = 0, MF_EncNaoTribut = 0, MF_IPIEncargos = 0,
+           MF_EncForaNF = 0, MF_FreteNF = 0, MF_AliqICMFreteNF = 0, MF_FreteConhec = 0,
+           MF_AliqICMConhec = 0, MF_TotalICM = 0, MF_ICMSubstit = 0, MF_DescVlrNF = 0,
+           MF_DescBoleta = 0, MF_PercRateio = 0, MF_Frete_CTE = 0, MF_ValorST_CTE = 0,
+           MF_AliqICMS_CTE = 0, MF_Frete_ICMSSTFNF_CTE = 0, MF_ValorPIS = 0, MF_ValorCOFINS = 0;
     int MF_CifFob_CTE = 0;
-    QString MF_TipoFisc, MF_ProdutoSTEntrada, MF_GeraCreditoICMS, MF_CST, MF_CSOSN,
-        MF_UFFornecedor, MF_TipoFreteConhec, MF_FreteIncideICMS, MF_CodFilial,
-        MF_RegimeTributario;
+    QString MF_TipoFisc, MF_ProdutoSTEntrada, MF_GeraCreditoICMS, MF_CST, MF_CSOSN, MF_UFFornecedor,
+        MF_TipoFreteConhec, MF_FreteIncideICMS, MF_CodFilial, MF_RegimeTributario;
 
     TFbConexao &MConexao;
     QString MCodEmpresa;
@@ -124,11 +122,17 @@ protected:
     bool MSelecionadaCTe = false;
     QString MNumeroCTe;
 
+    /// Compiles the formula on first use and evaluates it on the current variables; a text
+    /// that is not a number gives 0.
+    double avaliaFormula();
+    /// The fixed rule of the firms configured for it, on the current variables.
+    double FPrecoCustoRegraFixa();
+
 private:
     struct TParafatCusto
     {
-        QString CustoPelaOC, TipoControleSubst, ValidaEmpresaImportaOC, CodOperPadrao,
-            GravaCusto, AtualizarPC;
+        QString CustoPelaOC, TipoControleSubst, ValidaEmpresaImportaOC, CodOperPadrao, GravaCusto,
+            AtualizarPC;
     } vParafat;
     bool vNfentrcTemFreteIncideICMS = false;
     bool vConferenciaOC = false;
@@ -148,8 +152,6 @@ private:
     bool PAtualizaVariaveisCustoOC(const TQueryBdeDbExpress &pNFEntrC,
                                    const TQueryBdeDbExpress &pNFEntrI,
                                    const TQueryBdeDbExpress &pProduto);
-    double FPrecoCustoRegraFixa();
-    double avaliaFormula();
     /// The five CT-e variables of the current item's invoice.
     void PCalculaValoresCTe(const TQueryBdeDbExpress &pNFEntrC);
 

@@ -1,0 +1,358 @@
+#include "purchasing/PrecoCustoBO.h"
+
+#include "core/data/QueryBdeDbExpress.h"
+#include "core/data/Util.Conexao.h"
+#include "core/data/uProceduresBD.h"
+#include "core/session/USessao.h"
+#include "parameters/company/UParametrosBO.h"
+#include "platform/PastaAplicacao.h"
+#include "platform/db/FbConexao.h"
+#include "purchasing/model/UItemEntrada.h"
+#include "purchasing/model/UNotaEntrada.h"
+#include "tax/engine/UImposto.h"
+#include "tests/support/BancoModelo.h"
+#include "tests/support/PrintTo.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Product 000001 entered twice in branch 01: 10 units on 1 March at 5.00 and 10 more on
+/// 5 March at 7.00, when the first 10 were in stock; the template copy is the program's
+/// shared connection.
+class TPrecoCustoBOTest : public ::testing::Test
+{
+protected:
+    TPrecoCustoBOTest()
+    {
+        PastaAplicacao::DefineCaminho(banco.Pasta().Caminho());
+        TConexao::get().DefineParametrosConexaoTemp(banco.Caminho(), u"SYSDBA"_s, u"x"_s);
+        TParametrosBO::DestroyInstancia();
+        regime(u"R"_s);
+        banco.Executa(
+            {u"INSERT INTO FORNECE (CODFORNEC, NOME, ESTADO) VALUES ('000001', 'FORN', 'SP')"_s,
+             u"INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000001', 'SACO')"_s,
+             u"INSERT INTO PARAFAT (PRECOCUSTOLUCROREAL, PRECOCUSTOLUCROPRESUMIDO) VALUES "
+             "('mf_preconf', 'MF_PRECONF * 2')"_s});
+        entrada(u"NF1"_s, 1, 5);
+        entrada(u"NF2"_s, 5, 7);
+    }
+    ~TPrecoCustoBOTest() override
+    {
+        TSessao::DefineFonteFiliais(
+            {[](const QString &) { return std::optional<TFiliais>(); }, {}});
+        TSessao::get().DefineFilialLogada(QString());
+        TSessao::DefineFonteFiliais({});
+        TParametrosBO::DestroyInstancia();
+        TConexao::get().getConn().Fecha();
+        PastaAplicacao::DefineCaminho(QString());
+    }
+    static void regime(const QString &pRegime)
+    {
+        TFiliais filial;
+        filial.Codempresa = u"01"_s;
+        filial.Regimetributario = pRegime;
+        TSessao::DefineFonteFiliais(
+            {[filial](const QString &) { return std::optional(filial); }, {}});
+        TSessao::get().DefineFilialLogada(u"01"_s);
+    }
+    void entrada(const QString &pNota, int pDia, double pPreco)
+    {
+        banco.Executa(
+            {u"INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, DT_ENTRADA, TOTALNF) VALUES "
+             "('01', '000001', '%1', '2024-03-%2', %3)"_s.arg(pNota)
+                 .arg(pDia, 2, 10, QChar(u'0'))
+                 .arg(pPreco * 10),
+             u"INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, CODGRADE, ID_ITEM, "
+             "PRECOUNIDSAIDA, QTDUNIDSAIDA, QUANTIDADE) VALUES ('01', '000001', '%1', '000001', "
+             "'0000', 1, %2, 10, 10)"_s.arg(pNota)
+                 .arg(pPreco)});
+        move(pNota, QDate(2024, 3, pDia), 10, pPreco);
+    }
+    void move(const QString &pDocumento, const QDate &pData, double pQuantidade, double pCusto)
+    {
+        TProceduresBD::get().Grava_MvGeral_Com_Id(u"01"_s, u"000001"_s, u"0000"_s, u"F"_s,
+                                                  u"000001"_s, u"01"_s, pDocumento, pData, 1,
+                                                  pQuantidade, pCusto, 0, pCusto, QString(),
+                                                  QString(), u"N"_s, u"N"_s, u"I"_s, &conexao());
+    }
+    TFbConexao &conexao() { return TConexao::get().getConn(); }
+    double custo(const QDate &pData, bool pUnitario = true, double pQuantidade = 0)
+    {
+        TPrecoCustoBO bo(conexao());
+        return bo.CalculaPrecoCustoSemImpostoRecuperavel(u"000001"_s, u"0000"_s, u"01"_s,
+                                                         pQuantidade, pData, pUnitario);
+    }
+
+    void formulaPC(const QString &pFormula)
+    {
+        banco.Executa(u"UPDATE PARAFAT SET FORMULAPC = '%1'"_s.arg(
+            QString(pFormula).replace(u"'"_s, u"''"_s)));
+        TParametrosBO::DestroyInstancia();
+    }
+    /// An item worth 100.00 (10 x 12.00 less 2.00 a unit) of an invoice of 1,100.00 with
+    /// 100.00 of IPI.
+    static void notaDeEntrada(TNotaEntrada &pNota, TItemEntrada &pItem)
+    {
+        pNota.TotalNf = 1100;
+        pNota.TotalIPI = 100;
+        pNota.Fornecedor.Estado = u"SP"_s;
+        pItem.PrecoConversao = 12;
+        pItem.DescConversao = 2;
+        pItem.QtdConversao = 10;
+    }
+
+    TBancoModelo banco;
+};
+
+} // namespace
+
+TEST_F(TPrecoCustoBOTest, CustoSemImpostoMediaPonderadaDasEntradas)
+{
+    struct Caso
+    {
+        QString regime;
+        QDate data;
+        double custo;
+    };
+    const Caso casos[] = {
+        {u"R"_s, QDate(2024, 2, 28), 0}, // no entry yet
+        {u"R"_s, QDate(2024, 3, 1), 5},
+        {u"R"_s, QDate(2024, 3, 5), 6}, // (10 x 7 + 10 x 5) / 20
+        {u"P"_s, QDate(2024, 3, 31), 12},
+        {u"S"_s, QDate(2024, 3, 31), 0}, // no formula for that regime
+        {QString(), QDate(2024, 3, 31), 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE((c.regime + u' ' + c.data.toString(Qt::ISODate)).toStdString());
+        regime(c.regime);
+        EXPECT_DOUBLE_EQ(custo(c.data), c.custo);
+    }
+    regime(u"R"_s);
+    EXPECT_DOUBLE_EQ(custo(QDate(2024, 3, 31), false, 3), 18); // the value of 3 units
+}
+
+TEST_F(TPrecoCustoBOTest, PrimeiraEntradaIgnoraEstoqueAnterior)
+{
+    // 5 units were in stock before the first invoice: the average starts from it alone
+    move(u"AJUSTE"_s, QDate(2024, 2, 20), 5, 1);
+    EXPECT_DOUBLE_EQ(custo(QDate(2024, 3, 1)), 5);
+}
+
+TEST_F(TPrecoCustoBOTest, CustoSemImpostoComFormulaInvalida)
+{
+    banco.Executa(u"UPDATE PARAFAT SET PRECOCUSTOLUCROREAL = 'MF_TOTALNF(1)'"_s);
+    try {
+        custo(QDate(2024, 3, 31));
+        FAIL() << "sem falha";
+    } catch (const std::exception &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(
+            u"Erro durante o cálculo do Preço de Custo sem impostos recuperáveis:\r"_s))
+            << e.what();
+    }
+}
+
+TEST_F(TPrecoCustoBOTest, CustoDeNotaDeImportacao)
+{
+    banco.Executa(u"INSERT INTO PEDIDOICOMPL (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
+                  "CODPROD, CODGRADE, CHAVENFEORIGEM, VLRII, VLRDESPADU) VALUES ('01', 'PD', "
+                  "'000123', '000009', '000001', '0000', '', 150, 50)"_s);
+    const TPrecoCustoBO bo(conexao());
+    EXPECT_DOUBLE_EQ(
+        bo.CalculaPrecoCustoSemImpostoRecuperavelNotaImportacao(
+            u"01"_s, u"000123"_s, u"PD"_s, u"000009"_s, u"000001"_s, u"0000"_s, 100, 10),
+        120);
+    EXPECT_DOUBLE_EQ(
+        bo.CalculaPrecoCustoSemImpostoRecuperavelNotaImportacao(
+            u"01"_s, u"000124"_s, u"PD"_s, u"000009"_s, u"000001"_s, u"0000"_s, 100, 10),
+        0);
+    EXPECT_DOUBLE_EQ(
+        bo.CalculaPrecoCustoSemImpostoRecuperavelNotaImportacao(
+            u"01"_s, u"000123"_s, u"PD"_s, u"000009"_s, u"000001"_s, u"0000"_s, 100, 0),
+        0);
+}
+
+TEST_F(TPrecoCustoBOTest, NotaDeImportacaoEntraNaMedia)
+{
+    // 10 units imported on 10 March at 100.00 plus 200.00 of duty and customs: 120.00 a unit,
+    // over the 20 units in stock at 6.00
+    banco.Executa(
+        {u"INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO) VALUES ('301', 'IMPORT', 'A')"_s,
+         u"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODPEDIDO, TIPOPEDIDO, DT_EMISSAO, "
+         "CODCLIENTE, CODOPER, TOTALNF, CANCELADO) VALUES ('01', '000050', '1', '000123', 'PD', "
+         "'2024-03-10', '000009', '301', 1000, 'N')"_s,
+         u"INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, ID_ITEM, QUANTIDADE, "
+         "PRECOUNIT) VALUES ('01', '000050', '1', '000001', '0000', 1, 10, 100)"_s,
+         u"INSERT INTO PEDIDOICOMPL (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+         "CODGRADE, CHAVENFEORIGEM, VLRII, VLRDESPADU) VALUES ('01', 'PD', '000123', '000009', "
+         "'000001', '0000', '', 150, 50)"_s});
+    move(u"000123"_s, QDate(2024, 3, 10), 10, 120);
+    EXPECT_DOUBLE_EQ(custo(QDate(2024, 3, 10)), (10 * 120 + 20 * 6) / 30.0);
+    // a cancelled one counts no more
+    banco.Executa(u"UPDATE NFSAIDC SET CANCELADO = 'S'"_s);
+    EXPECT_DOUBLE_EQ(custo(QDate(2024, 3, 10)), 6);
+}
+
+TEST_F(TPrecoCustoBOTest, CustoDaEntradaPelaFormula)
+{
+    TNotaEntrada nota;
+    TItemEntrada item;
+    notaDeEntrada(nota, item);
+    struct Caso
+    {
+        QString formula;
+        double custo;
+    };
+    const Caso casos[] = {
+        {QString(), 0},
+        {u"MF_PERCRATEIO"_s, 0.1},
+        {u"mf_preconf - Mf_DescVlr"_s, 10}, // any case
+        {u"if(MF_UFFORNECEDOR = 'SP', MF_PRECONF, 0)"_s, 12},
+        {u"MF_FRETECONHEC"_s, 0}, // no freight bill
+    };
+    TPrecoCustoBO bo(conexao());
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.formula.toStdString());
+        formulaPC(c.formula);
+        EXPECT_DOUBLE_EQ(bo.CalculaPrecoCusto(nota, item), c.custo);
+    }
+
+    // a bill of 300.00 for invoices of 900.00 in all, with this one of 300.00: 300 x 0.33
+    formulaPC(u"MF_FRETECONHEC"_s);
+    TConhecimentoFrete conhecimento;
+    conhecimento.Valor = 300;
+    conhecimento.TotalNotas = 900;
+    nota.ColConhecimentosFrete.append(conhecimento);
+    nota.TotalNf = 300;
+    EXPECT_DOUBLE_EQ(bo.CalculaPrecoCusto(nota, item), 99);
+
+    // nothing in the divisor: no share
+    formulaPC(u"MF_PERCRATEIO"_s);
+    nota.TotalNf = 0;
+    nota.TotalIPI = 0;
+    EXPECT_DOUBLE_EQ(bo.CalculaPrecoCusto(nota, item), 0);
+}
+
+TEST_F(TPrecoCustoBOTest, CustoDaEntradaComFormulaSemNumeroFalha)
+{
+    TNotaEntrada nota;
+    TItemEntrada item;
+    notaDeEntrada(nota, item);
+    TPrecoCustoBO bo(conexao());
+    for (const QString &formula :
+         {u"MF_UFFORNECEDOR"_s, u"MF_TOTALNF(1)"_s, u"MF_DESCONHECIDO + 1"_s}) {
+        SCOPED_TRACE(formula.toStdString());
+        formulaPC(formula);
+        try {
+            bo.CalculaPrecoCusto(nota, item);
+            ADD_FAILURE() << "sem falha";
+        } catch (const std::exception &e) {
+            const QString mensagem = QString::fromUtf8(e.what());
+            EXPECT_TRUE(mensagem.startsWith(u"Erro durante o cálculo do Preço Custo:\r"_s))
+                << e.what();
+            EXPECT_TRUE(mensagem.endsWith(u"\rAcesse os parâmetros locais e avalie a composição "
+                                          "das variáveis com os operadores."_s))
+                << e.what();
+        }
+    }
+}
+
+TEST_F(TPrecoCustoBOTest, CustoRateadoDaNotaPropria)
+{
+    // 10 + (50 / 100 x 20) / 5
+    EXPECT_DOUBLE_EQ(TPrecoCustoBO::CalculaPrecoCusto(10, 5, 20, 0, 0, 100, 0), 12);
+    EXPECT_DOUBLE_EQ(TPrecoCustoBO::CalculaPrecoCusto(10, 5, 30, 5, 3, 100, 2), 14);
+    // an invoice without items' value keeps the unit price
+    EXPECT_DOUBLE_EQ(TPrecoCustoBO::CalculaPrecoCusto(10, 5, 20, 0, 0, 0, 0), 10);
+}
+
+TEST_F(TPrecoCustoBOTest, OperacaoQueAtualizaCusto)
+{
+    banco.Executa(u"UPDATE PARAFAT SET GRAVACUSTO = '105;106', ATUALIZARPC = 'S'"_s);
+    TParametrosBO::DestroyInstancia();
+    TCdoperc operacao;
+    operacao.Codoper = u"101"_s;
+    operacao.Atualest = u"S"_s;
+    EXPECT_TRUE(TPrecoCustoBO::VerificaTipoOPAtualizaCusto(&operacao));
+    EXPECT_FALSE(TPrecoCustoBO::VerificaTipoOPAtualizaCusto(nullptr));
+    operacao.Codoper = u"105"_s; // cost typed by hand
+    EXPECT_FALSE(TPrecoCustoBO::VerificaTipoOPAtualizaCusto(&operacao));
+    operacao.Codoper = u"101"_s;
+    operacao.Atualest = u"N"_s;
+    EXPECT_FALSE(TPrecoCustoBO::VerificaTipoOPAtualizaCusto(&operacao));
+    operacao.Atualest = u"S"_s;
+    banco.Executa(u"UPDATE PARAFAT SET ATUALIZARPC = 'N'"_s);
+    TParametrosBO::DestroyInstancia();
+    EXPECT_FALSE(TPrecoCustoBO::VerificaTipoOPAtualizaCusto(&operacao));
+}
+
+TEST_F(TPrecoCustoBOTest, GravaCustoDaEntrada)
+{
+    banco.Executa(u"UPDATE COMPPROD SET PRECOCUSTO = 5"_s);
+    TNotaEntrada nota;
+    TFiliais filial;
+    filial.Codempresa = u"01"_s;
+    nota.Filial = filial;
+    nota.Fornecedor.Codfornec = u"000001"_s;
+    nota.Documento = u"NF2"_s;
+    nota.Data_Entrada = QDateTime(QDate(2024, 3, 5), QTime(0, 0));
+    TItemEntrada item;
+    item.Produto->Codprod = u"000001"_s;
+    item.Grade.Codgrade = u"0000"_s;
+    item.Id_Item = 1;
+    item.PrecoCusto = 7.25;
+    TPrecoCustoBO bo(conexao());
+    conexao().IniciaTransacao();
+    EXPECT_TRUE(bo.GravaPrecoCusto(nota, item));
+    conexao().ConfirmaTransacao();
+    EXPECT_DOUBLE_EQ(bo.RetornaPrecoCustoAtual(u"000001"_s, u"0000"_s, u"01"_s), 7.25);
+    TQueryBdeDbExpress qry(conexao());
+    qry.SQL(u"SELECT PRECOCUSTO, QUANTIDADE FROM MVGERAL WHERE DOCUMENTO = 'NF2'"_s);
+    qry.Open();
+    ASSERT_FALSE(qry.Eof());
+    EXPECT_DOUBLE_EQ(qry.Fields(0).AsFloat(), 7.25);
+    EXPECT_DOUBLE_EQ(qry.Fields(1).AsFloat(), 10);
+
+    // without a stock row the movement still takes the cost
+    banco.Executa(u"DELETE FROM COMPPROD"_s);
+    item.PrecoCusto = 8;
+    conexao().IniciaTransacao();
+    EXPECT_TRUE(bo.GravaPrecoCusto(nota, item));
+    conexao().ConfirmaTransacao();
+    qry.Close();
+    qry.Open();
+    EXPECT_DOUBLE_EQ(qry.Fields(0).AsFloat(), 8);
+}
+
+TEST_F(TPrecoCustoBOTest, ProdutoQueTemCustoCalculado)
+{
+    banco.Executa({u"DELETE FROM CFOP"_s,
+                   u"INSERT INTO CFOP (CFOP, NAOCALCPRECOCUSTOENTRADA) VALUES ('1102', 0)"_s,
+                   u"INSERT INTO CFOP (CFOP, NAOCALCPRECOCUSTOENTRADA) VALUES ('1910', 1)"_s});
+    struct Caso
+    {
+        QString codigo, tipo, serie, cfop;
+        bool calcula;
+    };
+    const Caso casos[] = {
+        {u"000001"_s, u"P"_s, u"N"_s, u"1102"_s, true},
+        {u"P00001"_s, u"P"_s, u"N"_s, u"1102"_s, false},
+        {u"000001"_s, u"S"_s, u"N"_s, QString(), false}, // a service
+        {u"000001"_s, u"S"_s, u"S"_s, QString(), true},  // under serial control
+        {u"000001"_s, u"P"_s, u"N"_s, u"1910"_s, false}, // CFOP marked
+        {u"000001"_s, u"P"_s, u"N"_s, u"5999"_s, true},  // CFOP not registered
+    };
+    const TPrecoCustoBO bo(conexao());
+    for (const Caso &c : casos) {
+        SCOPED_TRACE((c.codigo + u' ' + c.tipo + c.serie + u' ' + c.cfop).toStdString());
+        TProduto produto;
+        produto.Codprod = c.codigo;
+        produto.Tipoprod = c.tipo;
+        produto.Controleserie = c.serie;
+        TImposto impostos;
+        impostos.CFOP = c.cfop;
+        EXPECT_EQ(bo.VerificaProdutoCalculaCusto(produto, impostos), c.calcula);
+    }
+}
