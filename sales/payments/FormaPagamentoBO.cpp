@@ -1,0 +1,595 @@
+#include "sales/payments/FormaPagamentoBO.h"
+
+#include "core/data/ErroDao.h"
+#include "core/data/QueryBdeDbExpress.h"
+#include "core/data/TCondicao.h"
+#include "core/data/Util.Conexao.h"
+#include "core/data/uProceduresBD.h"
+#include "core/funcoes/funcoes.Texto.h"
+#include "core/log/ULogBO.h"
+#include "core/session/USessao.h"
+#include "core/util/UClassFuncoes.Arredondamento.h"
+#include "finance/accounting/ULancctbDao.h"
+#include "finance/bank/UMovibanDao.h"
+#include "finance/cash/UMovimenDao.h"
+#include "finance/cash/UPericxaDao.h"
+#include "finance/payables/UMovipagDao.h"
+#include "finance/payables/UPcontasDao.h"
+#include "finance/payments/classFormaPagamentoPelvora.h"
+#include "finance/receivables/UDocurecDao.h"
+#include "finance/receivables/UMovirecDao.h"
+#include "integrations/wallets/UConfigcarteiradigitalDAO.h"
+#include "invoicing/model/UNfsaidc.h"
+#include "parameters/company/UParametrosBO.h"
+#include "parameters/company/UParatlmDao.h"
+#include "parameters/documents/UParanf.h"
+#include "partners/records/UContasDao.h"
+#include "platform/EBase.h"
+#include "purchasing/model/UDocupagDao.h"
+#include "purchasing/model/UNotaEntrada.h"
+#include "purchasing/model/UProjetocDao.h"
+#include "sales/UVendaNF.h"
+#include "sales/payments/UCreditosDaoImpl.h"
+#include "sales/payments/UPagamentoDigitalDAO.h"
+#include "sales/payments/classFormaBancoDAO.h"
+
+#include <QStringList>
+#include <QTime>
+
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+double round2FormaPagamentoBO(double pValor)
+{
+    return UClassFuncoes::TFuncoes::FRoundCientifico(2, pValor);
+}
+
+QString clienteDoReceber(const TDocurec &pReceber)
+{
+    return pReceber.TemCliente() ? pReceber.Cliente().Codcliente : pReceber.CodCliente();
+}
+
+/// Integer value of a text, or none when it is not one.
+std::optional<qlonglong> inteiroFormaPagamentoBO(const QString &pTexto)
+{
+    bool ok = false;
+    const qlonglong valor = pTexto.trimmed().toLongLong(&ok);
+    return ok ? std::optional(valor) : std::nullopt;
+}
+
+} // namespace
+
+QString numeroOrigemNotaSaida(const TNfsaidc &pNota)
+{
+    if (!pNota.Tipopedido.trimmed().isEmpty() && !pNota.Codpedido.trimmed().isEmpty())
+        return pNota.Tipopedido + pNota.Codpedido;
+    const std::optional<qlonglong> serie = inteiroFormaPagamentoBO(pNota.Serie);
+    if (!serie)
+        return u"VP"_s + pNota.Numnf;
+    return u"VP"_s + pNota.Numnf + funcoes::StrZero(QString::number(*serie), 2);
+}
+
+TFormaPagamentoBO &TFormaPagamentoBO::getInstancia(TFbConexao &pConexao,
+                                                   const QString & /*pCodEmpresa*/)
+{
+    static TFormaPagamentoBO instancia(pConexao, TSessao::getInstancia());
+    return instancia;
+}
+
+TFormaPagamentoBO::TFormaPagamentoBO(TFbConexao &pConexao, TSessao &pSessao)
+    : vConexao(pConexao)
+    , vSessao(pSessao)
+    , vParaTlm(TParatlmDao(pConexao).FRetorna().value_or(TParatlm()))
+    , m_espera([](std::chrono::milliseconds pTempo) { std::this_thread::sleep_for(pTempo); })
+{}
+
+QString TFormaPagamentoBO::nomeUsuario() const
+{
+    return vSessao.Usuario().Usuario;
+}
+
+QString TFormaPagamentoBO::RetornaNumDocNFe(const QString &pNumeroNF, const QString &pSerie) const
+{
+    if (pNumeroNF.isEmpty() || pSerie.isEmpty())
+        return QString();
+    const QChar inicio = pSerie.at(0);
+    const QString serie = inicio >= u'A' && inicio <= u'Z' ? u"0"_s : pSerie;
+    const std::optional<qlonglong> numeroSerie = inteiroFormaPagamentoBO(serie);
+    const std::optional<qlonglong> numero = inteiroFormaPagamentoBO(pNumeroNF);
+    if (!numeroSerie || !numero)
+        throw EBase(u"Falha ao retornar número do documento a receber para nota fiscal."_s);
+    return QString::number(*numeroSerie) + QString::number(*numero).rightJustified(7, u'0');
+}
+
+void TFormaPagamentoBO::GeraCaixa(const QString &pCodEmp, const QString &pContaCxa,
+                                  const QString &pHistorico, const QString &pNumOrd,
+                                  const QString &pDC, const QString &pNumDocOrig,
+                                  const QString &pLancAvulso, const QString &pCodEmpDesp,
+                                  const QString &pSimulado, const QDateTime &pDataMov,
+                                  double pValorMov) const
+{
+    comPrefixoDeErro(u"Ocorreu um erro ao gerar o caixa:\rMotivo: "_s, [&] {
+        TMovimen caixa;
+        caixa.Numord = pNumOrd;
+        caixa.Codempresa = pCodEmp;
+        caixa.Contacx = pContaCxa;
+        caixa.Dt_movimento = pDataMov;
+        caixa.Historico = pHistorico;
+        caixa.Valormov = pValorMov;
+        caixa.Dc = pDC;
+        caixa.Numdocorig = pNumDocOrig;
+        caixa.Lancavulso = pLancAvulso;
+        caixa.Codempresadespesa = pCodEmpDesp;
+        caixa.Simulado = pSimulado;
+        if (caixa.Contacx.isEmpty() || caixa.Numord.isEmpty())
+            return;
+        TMovimenDao(vConexao).FInsere(caixa, 0);
+    });
+}
+
+void TFormaPagamentoBO::ExcluiContabilidade(const TNotaEntrada &pNota) const
+{
+    try {
+        const QString filial = pNota.Filial ? pNota.Filial->Codempresa : QString();
+        TLancctbDao(vConexao).FDeleta(filial, pNota.Documento, pNota.NumOrd);
+        const QString chave = filial + u"$%$"_s + pNota.Fornecedor.Codfornec + u"$%$"_s
+                              + pNota.Documento + u"$%$"_s;
+        TContabilizacaofuturaDao(vConexao).FDeleta(filial, u"01"_s, chave, pNota.NumOrd);
+    } catch (const std::exception &e) {
+        lancaMantendoCodigos(u"Falha ao excluir lançamento contábil.\r"_s + mensagemDe(e), e);
+    }
+}
+
+std::optional<TColDocurec> TFormaPagamentoBO::receberesDaOrigem(const QString &pCodEmpresa,
+                                                                const QString &pNumDocOrig,
+                                                                bool pSomenteAbertos) const
+{
+    // Oldest due first, so that the last one takes what is left of the return.
+    return TDocurecDao(vConexao).FRetornaColecao(
+        TCondicao(u"CODEMPRESA = :CODEMPRESA AND NUMDOCORIG = :NUMDOCORIG"_s
+                  + (pSomenteAbertos ? u" AND SITUACAO IN ('1', '6')"_s : QString())
+                  + u" ORDER BY DT_VENCIMENTO, TIPODOCTO, CODDOCTO"_s)
+            .Valor(u"CODEMPRESA"_s, pCodEmpresa)
+            .Valor(u"NUMDOCORIG"_s, pNumDocOrig),
+        false);
+}
+
+void TFormaPagamentoBO::GeraDevolucaoReceber(const TNotaEntrada &pNota,
+                                             const TNfsaidc *pNotaOrigem) const
+{
+    if (!pNotaOrigem)
+        return;
+    try {
+        const QString filial = pNota.Filial ? pNota.Filial->Codempresa : QString();
+        const QString origem = numeroOrigemNotaSaida(*pNotaOrigem);
+        double total = 0;
+        for (const TDocurec &r : receberesDaOrigem(filial, origem, false).value_or(TColDocurec()))
+            total += r.Valordocto();
+        TColDocurec abertos = receberesDaOrigem(filial, origem, true).value_or(TColDocurec());
+        if (abertos.isEmpty())
+            return;
+
+        // A return above what is still open would leave a negative balance.
+        double saldoAberto = 0;
+        for (const TDocurec &r : abertos)
+            saldoAberto += r.Valordocto() - r.Valordesc() - r.Valordevol();
+        if (round2FormaPagamentoBO(pNota.TotalNf) > round2FormaPagamentoBO(saldoAberto))
+            throw EBase(u"O valor da devolução (%1) é maior que o saldo em aberto do contas a "
+                        "receber da nota de origem (%2)."_s
+                            .arg(pNota.TotalNf, 0, 'f', 2)
+                            .arg(saldoAberto, 0, 'f', 2));
+
+        const TDocurecDao docurec(vConexao);
+        const TMovirecDao movirec(vConexao);
+        const QString dataHora = vSessao.DataMov().toString(u"ddMMyy"_s)
+                                 + QTime::currentTime().toString(u"hhmmss"_s);
+        double acumulado = 0;
+        for (qsizetype k = 0; k < abertos.size(); ++k) {
+            TDocurec &r = abertos[k];
+            const double saldo = r.Valordocto() - r.Valordesc() - r.Valordevol();
+            const double parte = total != 0 ? r.Valordocto() / total : 0;
+            double valor = std::min(round2FormaPagamentoBO(saldo),
+                                    round2FormaPagamentoBO(pNota.TotalNf * parte));
+            if (k == abertos.size() - 1)
+                valor = std::min(round2FormaPagamentoBO(pNota.TotalNf - acumulado),
+                                 round2FormaPagamentoBO(saldo));
+            if (valor <= 0)
+                continue;
+            acumulado += valor;
+            r.setValordevol(r.Valordevol() + valor);
+            if (round2FormaPagamentoBO(saldo) - round2FormaPagamentoBO(valor) <= 0)
+                r.setSituacao(u"6"_s);
+            docurec.FUpdate(r);
+
+            TMovirec m;
+            m.Codempresa = r.Codempresa();
+            m.Tipodocto = r.Tipodocto();
+            m.Coddocto = r.Coddocto();
+            m.Codcliente = clienteDoReceber(r);
+            m.Tipomov = u"09"_s;
+            m.Numord = pNota.NumOrd;
+            m.Valormov = valor;
+            m.Dt_movimento = pNota.Data_Entrada;
+            m.Dt_vencimento = pNota.Data_Entrada;
+            m.Datahora = dataHora;
+            m.Sist_manu = u"S"_s;
+            m.Usuario = nomeUsuario();
+            m.Estornado = u"N"_s;
+            movirec.FInsere(m);
+        }
+    } catch (const std::exception &e) {
+        lancaMantendoCodigos(u"Falha ao gerar receber da devolução.\r"_s + mensagemDe(e), e);
+    }
+}
+
+void TFormaPagamentoBO::ExcluiDevolucaoReceber(const TNotaEntrada &pNota,
+                                               const TNfsaidc *pNotaOrigem) const
+{
+    if (!pNotaOrigem)
+        return;
+    try {
+        const QString filial = pNota.Filial ? pNota.Filial->Codempresa : QString();
+        TColDocurec abertos = receberesDaOrigem(filial, numeroOrigemNotaSaida(*pNotaOrigem), true)
+                                  .value_or(TColDocurec());
+        // Every "09" movement of the receipt is taken back, also when part of the receivables
+        // was paid meanwhile: a deleted receipt must not leave its return offsetting them.
+        const TDocurecDao docurec(vConexao);
+        const TMovirecDao movirec(vConexao);
+        for (TDocurec &r : abertos) {
+            const QString cliente = clienteDoReceber(r);
+            const std::optional<TMovirec> devolucao = movirec.FRetorna(
+                r.Codempresa(), r.Tipodocto(), r.Coddocto(), cliente, u"09"_s, pNota.NumOrd);
+            if (!devolucao)
+                continue;
+            r.setValordevol(r.Valordevol() - devolucao->Valormov);
+            r.setSituacao(u"1"_s);
+            docurec.FUpdate(r);
+            movirec.FDeleta(r.Codempresa(), r.Tipodocto(), r.Coddocto(), cliente, u"09"_s,
+                            pNota.NumOrd);
+        }
+    } catch (const std::exception &e) {
+        lancaMantendoCodigos(u"Falha ao estornar contas a receber. \r"_s + mensagemDe(e), e);
+    }
+}
+
+std::optional<TColDocurec> TFormaPagamentoBO::BuscaDocumentosReceber(
+    const QString &pCodEmpresa, const QString &pNumDocOrig) const
+{
+    return comPrefixoDeErro(u"Falha ao buscar receber.\r"_s, [&] {
+        return TDocurecDao(vConexao).RetornaColecaoVP(pCodEmpresa, pNumDocOrig);
+    });
+}
+
+bool TFormaPagamentoBO::GeraCreditoEntrada(const TNotaEntrada &pNota) const
+{
+    try {
+        const QString cliente = pNota.Fornecedor.Codcliente.trimmed();
+        if (cliente.isEmpty())
+            throw EBase(u"Fornecedor não possui cliente relacionado. Não será possível gerar "
+                        "movimento de crédito."_s);
+        const QString filial = pNota.Filial ? pNota.Filial->Codempresa : QString();
+        const TCreditosDaoImpl dao(vConexao);
+        dao.FDeleta(filial, u"99"_s, pNota.Documento, cliente, u"C"_s, u"0"_s, u"00000000"_s);
+        TCreditos credito;
+        credito.setCodEmpresa(vSessao.Filial().Codempresa);
+        credito.Tipodocumento = u"99"_s;
+        credito.Documento = pNota.Documento;
+        credito.Codcliente = cliente;
+        credito.Tiporegistro = u"C"_s;
+        credito.Tipodocumentobaixa = u"0"_s;
+        credito.Documentobaixa = u"00000000"_s;
+        credito.Datamovimento = pNota.Data_Entrada;
+        credito.Valormovimento = pNota.TotalNf;
+        credito.Valoraproveitado = 0;
+        credito.Usualteracao = nomeUsuario();
+        dao.FInsere(credito);
+    } catch (const std::exception &e) {
+        lancaMantendoCodigos(u"Falha ao gerar movimento de crédito.\r"_s + mensagemDe(e), e);
+    }
+    return false;
+}
+
+bool TFormaPagamentoBO::GeraCreditoDevolucao(const TVendaNF &pVenda, double pValor) const
+{
+    return comPrefixoDeErro(u"Falha ao gerar movimento de crédito.\r"_s, [&] {
+        const TPedidoc &cabecalho = *pVenda.Cabecalho();
+        TCreditos credito;
+        credito.setCodEmpresa(vSessao.Filial().Codempresa);
+        credito.Tipodocumento = cabecalho.Tipopedido;
+        credito.Documento = cabecalho.Codpedido;
+        credito.Codcliente = cabecalho.Cliente->Codcliente;
+        credito.Tiporegistro = u"C"_s;
+        credito.Tipodocumentobaixa = u"0"_s;
+        credito.Documentobaixa = u"00000000"_s;
+        credito.Datamovimento = QDateTime(pVenda.DataEmissao, QTime(0, 0));
+        credito.Valormovimento = pValor;
+        credito.Valoraproveitado = 0;
+        credito.Usualteracao = nomeUsuario();
+        TCreditosDaoImpl(vConexao).FInsere(credito);
+        return true;
+    });
+}
+
+namespace {
+
+TConfigcarteiradigital carteiraDoPagtoDigital(TFbConexao &pConexao, int pIdConfig)
+{
+    const std::optional<TConfigcarteiradigital> carteira =
+        TConfigcarteiradigitalDAO(pConexao).Retorna(
+            TCondicao(u"ID = :ID"_s).Valor(u"ID"_s, pIdConfig));
+    if (!carteira)
+        throw EBase(u"Configuração da carteira digital %1 não encontrada."_s.arg(pIdConfig));
+    return *carteira;
+}
+
+/// The branch of the wallet's bank account, "ZZ" for an account of every branch.
+QString filialDaContaPagtoDigital(TFbConexao &pConexao, const TConfigcarteiradigital &pCarteira)
+{
+    const std::optional<TContas> conta =
+        TContasDao(pConexao).FRetorna(pCarteira.Banco, pCarteira.Agencia, pCarteira.Conta);
+    if (!conta)
+        throw EBase(u"Conta bancária da carteira digital %1 não encontrada: banco %2, agência "
+                    "%3 e conta %4."_s.arg(pCarteira.DescricaoCarteira, pCarteira.Banco,
+                                           pCarteira.Agencia, pCarteira.Conta));
+    return conta->Empresa && !conta->Empresa->Codempresa.isEmpty() ? conta->Empresa->Codempresa
+                                                                   : u"ZZ"_s;
+}
+
+QStringList origensPagtoDigital(const TFormaPagamentoPelvora &pFormaPagamento)
+{
+    QStringList origens;
+    for (const TPedidos &pedido : pFormaPagamento.ColecaoPedidos) {
+        if (pedido.TipoPedidoImportado.trimmed().isEmpty()) {
+            origens << pedido.TipoPedido + pedido.CodPedido;
+            continue;
+        }
+        origens << pedido.TipoPedidoImportado
+                       + (pedido.TipoPedidoImportado == u"56"_s
+                              ? funcoes::StrZero(pedido.CodPedidoImportado, 8)
+                              : pedido.CodPedidoImportado);
+    }
+    return origens;
+}
+
+void gravaEnceFatBancoImportado(TFbConexao &pConexao, const TMoviban &pMovimento,
+                                const TFormaPagamentoPelvora &pImportado)
+{
+    const TPedidos primeiro = pImportado.ColecaoPedidos.value(0);
+    const bool importado = !primeiro.TipoPedidoImportado.trimmed().isEmpty()
+                           && !primeiro.CodPedidoImportado.trimmed().isEmpty();
+    TQueryBdeDbExpress qry(pConexao);
+    qry.SQL(u"INSERT INTO ENCEFATBANCO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODBANCO, CODAGEN,"
+            " CONTA, NUMORD, DATAMOV, VALORMOV, NUMDOC, HISTORICO) VALUES (:CODEMPRESA,"
+            " :TIPOPEDIDO, :CODPEDIDO, :CODBANCO, :CODAGEN, :CONTA, :NUMORD, :DATAMOV,"
+            " :VALORMOV, :NUMDOC, :HISTORICO)"_s);
+    qry.ParamByName(u"CODEMPRESA"_s)
+        .AsString(pMovimento.Codempresa == u"ZZ"_s ? pImportado.CodEmpresaLogada
+                                                   : pMovimento.Codempresa);
+    qry.ParamByName(u"TIPOPEDIDO"_s)
+        .AsString(importado ? primeiro.TipoPedidoImportado : primeiro.TipoPedido);
+    qry.ParamByName(u"CODPEDIDO"_s)
+        .AsString(importado ? primeiro.CodPedidoImportado : primeiro.CodPedido);
+    qry.ParamByName(u"CODBANCO"_s).AsString(pMovimento.Codbanco);
+    qry.ParamByName(u"CODAGEN"_s).AsString(pMovimento.Codagen);
+    qry.ParamByName(u"CONTA"_s).AsString(pMovimento.Conta);
+    qry.ParamByName(u"NUMORD"_s).AsString(pMovimento.Numord);
+    qry.ParamByName(u"DATAMOV"_s).AsDate(pMovimento.Datamov.date());
+    qry.ParamByName(u"VALORMOV"_s).AsFloat(pMovimento.Valormov);
+    qry.ParamByName(u"NUMDOC"_s).AsString(pMovimento.Numdoc);
+    qry.ParamByName(u"HISTORICO"_s).AsString(pMovimento.Historico);
+    qry.ExecSql();
+}
+
+QString novoNumOrdPagtoDigital()
+{
+    return funcoes::StrZero(QString::number(TProceduresBD::getInstancia().GeraNumOrd()), 12);
+}
+
+} // namespace
+
+void TFormaPagamentoBO::GeraPagtoDigital(TFormaPagamentoPelvora &pFormaPagamento,
+                                         const TFormaPagamentoPelvora *pFormaPagamentoImportado,
+                                         const QString &pIntBan, int pValidaIntegracao) const
+{
+    TFormaPagamentoPelvora &fp = pFormaPagamento;
+    if (fp.PagtosDigitais.isEmpty())
+        return;
+    TPagamentoDigitalDAO pagamentos(vConexao);
+    const std::optional<TColPagamentoDigital> gravados = pagamentos.RetornaLista(
+        TCondicao(u"CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND "
+                  "CODPEDIDO = :CODPEDIDO"_s)
+            .Valor(u"CODEMPRESA"_s, fp.CodEmpresaLogada)
+            .Valor(u"TIPOPEDIDO"_s, fp.TipoPedidoNF)
+            .Valor(u"CODPEDIDO"_s, fp.CodPedidoNF));
+    if (gravados && !gravados->isEmpty())
+        return;
+
+    for (TPagamentoDigital &pagamento : fp.PagtosDigitais) {
+        if (fp.TipoPedidoNF == u"VP"_s) {
+            pagamento.TipoPedido = u"VP"_s;
+            pagamento.CodPedido = fp.CodNumeroNF;
+        }
+        if (pagamento.Id < 1)
+            pagamentos.Insere(pagamento);
+        else
+            pagamentos.AtualizaOuInsere(pagamento);
+    }
+
+    if (pIntBan.trimmed() != u"2"_s && pValidaIntegracao != 1)
+        return;
+    comPrefixoDeErro(u"Ocorreu um erro ao gravar os dados de movimentos bancários\rMotivo:"_s, [&] {
+        const QString filialLogada = vSessao.Filial().Codempresa;
+        const TMovibanDao moviban(vConexao);
+        const QStringList origens = origensPagtoDigital(fp);
+        for (const TPagamentoDigital &pagamento : fp.PagtosDigitais) {
+            for (const QString &origem : origens) {
+                const TConfigcarteiradigital carteira =
+                    carteiraDoPagtoDigital(vConexao, pagamento.IdConfigCarteiraDigital);
+                const QString filial = filialDaContaPagtoDigital(vConexao, carteira);
+                std::optional<TColMoviban> linhas =
+                    moviban.FRetornaColecao(filial, origem, filialLogada);
+                if (!linhas || linhas->isEmpty())
+                    linhas = moviban.RetornaColecao(
+                        TCondicao(u"CODEMPRESA = :CODEMPRESA AND NUMDOC = :NUMDOC AND "
+                                  "CODEMPRESAORIGEM = :CODEMPRESAORIGEM"_s)
+                            .Valor(u"CODEMPRESA"_s, filial)
+                            .Valor(u"NUMDOC"_s, origem)
+                            .Valor(u"CODEMPRESAORIGEM"_s, filialLogada));
+                for (const TMoviban &linha : linhas.value_or(TColMoviban())) {
+                    if (pFormaPagamentoImportado)
+                        gravaEnceFatBancoImportado(vConexao, linha, *pFormaPagamentoImportado);
+                    moviban.FDeleta(linha.Codempresa, linha.CodEmpresaOrigem, linha.Codbanco,
+                                    linha.Codagen, linha.Conta, linha.Datamov, linha.Numord);
+                }
+            }
+        }
+        for (const TPagamentoDigital &pagamento : fp.PagtosDigitais)
+            gravaMovimentoBancarioPagtoDigital(pagamento, fp.CodNumeroNF, fp.SerieNF);
+    });
+}
+
+void TFormaPagamentoBO::gravaMovimentoBancarioPagtoDigital(const TPagamentoDigital &pPagamento,
+                                                           const QString &pNumeroNF,
+                                                           const QString &pSerie) const
+{
+    const TConfigcarteiradigital carteira =
+        carteiraDoPagtoDigital(vConexao, pPagamento.IdConfigCarteiraDigital);
+    const QString filial = filialDaContaPagtoDigital(vConexao, carteira);
+    const QDate dataMov = vSessao.DataMov();
+    const QString documento = pPagamento.TipoPedido + funcoes::StrZero(pPagamento.CodPedido, 8);
+    const QString nota = u" (NFe "_s + pNumeroNF + u" Serie "_s + pSerie + u')';
+
+    TMoviban credito;
+    credito.Codempresa = filial;
+    credito.Codbanco = carteira.Banco;
+    credito.Codagen = carteira.Agencia;
+    credito.Conta = carteira.Conta;
+    credito.Datamov = QDateTime(dataMov, QTime(0, 0));
+    credito.Numord = novoNumOrdPagtoDigital();
+    credito.Tipolanc = tipoLancamentoDepositoPDV(vConexao);
+    credito.Numdoc = documento;
+    credito.Numdocorig = documento;
+    credito.Dc = u"C"_s;
+    credito.Valormov = pPagamento.Valor;
+    credito.Conciliado = u"N"_s;
+    credito.Lancavulso = u"S"_s;
+    credito.Codmoeda = u"01"_s;
+    credito.Ctcontab = 0;
+    credito.IdPagamentoDigital = pPagamento.Id;
+    credito.Historico = u"Pagamento Digital "_s + carteira.DescricaoCarteira + nota;
+    credito.Datahora = QDateTime(dataMov, QTime::currentTime());
+    credito.CodEmpresaOrigem = vSessao.Filial().Codempresa;
+    const TMovibanDao moviban(vConexao);
+    moviban.FInsere(credito);
+
+    if (carteira.TipoTaxaDescontoPix == 0)
+        return;
+    TMoviban taxa = credito;
+    taxa.Numord = novoNumOrdPagtoDigital();
+    taxa.Tipolanc = carteira.TipoLancamentoTaxaPix;
+    taxa.Dc = u"D"_s;
+    taxa.Valormov = carteira.TipoTaxaDescontoPix == 1
+                        ? carteira.TaxaDescontoPix / 100 * pPagamento.Valor
+                        : carteira.TaxaDescontoPix;
+    taxa.Cc = carteira.ContaCaixaTaxaPix;
+    taxa.Historico = u"Desconto Taxa Pagamento Digital "_s + carteira.DescricaoCarteira + nota;
+    moviban.FInsere(taxa);
+}
+
+bool TFormaPagamentoBO::VerificaPeriodoLancamentoCaixa(const QDateTime &pDataMovimento) const
+{
+    return comPrefixoDeErro(u"Falha ao verificar período de lançamento do caixa.\r"_s, [&] {
+        const std::optional<TPericxa> periodo =
+            TPericxaDao(vConexao).FRetorna(vSessao.Filial().Codempresa);
+        if (!periodo)
+            return true;
+        const QDate data = pDataMovimento.date();
+        return data >= periodo->Dataini.date() && data <= periodo->Datafim.date();
+    });
+}
+
+std::optional<TDocupag> TFormaPagamentoBO::BuscaDocumentoPagar(const QString &pDocumento,
+                                                               const QString &pCodEmpresa,
+                                                               const QString &pTipoDocto,
+                                                               const QString &pCodFornec) const
+{
+    return TDocupagDao(vConexao).FRetorna(pCodEmpresa, pTipoDocto, pDocumento, pCodFornec);
+}
+
+std::optional<TColDocupag> TFormaPagamentoBO::BuscaDocumentosPagar(const QString &pCodEmpresa,
+                                                                   const QString &pNumOrd) const
+{
+    TCondicao condicao(u"NUMORD = :NUMORD"_s
+                       + (pCodEmpresa.isEmpty() ? QString() : u" AND CODEMPRESA = :CODEMPRESA"_s));
+    condicao.Valor(u"NUMORD"_s, pNumOrd);
+    if (!pCodEmpresa.isEmpty())
+        condicao.Valor(u"CODEMPRESA"_s, pCodEmpresa);
+    return TDocupagDao(vConexao).FRetornaColecao(condicao);
+}
+
+bool TFormaPagamentoBO::projetoConcluido(const QString &pCodEmpresa, int pCodProj) const
+{
+    return comPrefixoDeErro(u"Falha ao verificar projeto fechado.\r"_s, [&] {
+        const std::optional<TProjetoc> projeto = TProjetocDao(vConexao).FRetorna(pCodEmpresa,
+                                                                                pCodProj);
+        return projeto && projeto->Concluido();
+    });
+}
+
+void TFormaPagamentoBO::excluiPagarEntrada(const TNotaEntrada &pNota) const
+{
+    const TColDocupag pagar = BuscaDocumentosPagar(QString(), pNota.NumOrd).value_or(TColDocupag());
+    for (const TDocupag &p : pagar) {
+        if (p.Situacao == u"2"_s || p.Situacao == u"3"_s)
+            throw EBase(u"Já existem Documentos Liquidados.\rEstorne os documentos antes de "
+                        "executar esta opção."_s);
+        if (p.Codproj > 0 && projetoConcluido(p.Codempresa, p.Codproj))
+            throw EBase(u"Esta nota pertence ao projeto de número %1, e o mesmo se encontra "
+                        "concluído.\rNão será possível a exclusão desta nota fiscal."_s
+                            .arg(p.Codproj));
+    }
+    TParametrosBO parametros(vConexao);
+    const QString filial = pNota.Filial ? pNota.Filial->Codempresa : QString();
+    const std::optional<TParanf> paranf = parametros.ParaNF();
+    if (paranf && paranf->Usarateiocxacentrocusto == u"S"_s) {
+        const TRateiocxacentrocustoDao rateio(vConexao);
+        for (const TDocupag &p : pagar)
+            if (p.Codempresa == filial)
+                rateio.FDeleta(p.Codempresa, p.Coddocto, u"NF"_s, p.Codfornec, u"P"_s);
+    }
+    const bool registraLog = parametros.ParaCad().Usarlog == u"S"_s;
+    const TDocupagDao docupag(vConexao);
+    const TMovipagDao movipag(vConexao);
+    for (const TDocupag &p : pagar) {
+        movipag.FDeleta(p.Numord);
+        docupag.FDeleta(p.Codempresa, p.Tipodocto, p.Coddocto, p.Codfornec);
+        if (registraLog)
+            TLogBO::get().RegistraLog(u"DOCUPAG"_s,
+                                      p.Codempresa + p.Tipodocto + p.Coddocto + p.Codfornec,
+                                      TTipoAcaoLog::tpExclusao, QString());
+    }
+}
+
+void TFormaPagamentoBO::estornaCaixaEntrada(const TNotaEntrada &pNota) const
+{
+    const TMovimenDao movimen(vConexao);
+    const std::optional<TColMovimen> caixa =
+        movimen.FRetornaColecao(TCondicao(u"NUMORD = :NUMORD"_s).Valor(u"NUMORD"_s, pNota.NumOrd));
+    for (const TMovimen &linha : caixa.value_or(TColMovimen()))
+        if (!VerificaPeriodoLancamentoCaixa(linha.Dt_movimento))
+            throw EBase(u"Não será possível realizar o estorno do movimento de caixa.\rExistem "
+                        "lançamentos integrados deste documento no caixa, e o\rperíodo em que "
+                        "estes foram lançados já foi fechado."_s);
+    movimen.FDeleta(pNota.NumOrd, 0);
+}
+
+bool TFormaPagamentoBO::ExcluiFinanceiroEntrada(const TNotaEntrada &pNota) const
+{
+    excluiPagarEntrada(pNota);
+    estornaCaixaEntrada(pNota);
+    ExcluiContabilidade(pNota);
+    return true;
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The payment-form business object: turns the payment forms of a document into finance records
+// and removes them again. This part holds the receivable number of an invoice, the single cash
+// rows, the digital payments of an invoiced sale and the returns and credits of goods receipts.
+#include "finance/payables/UDocupag.h"
+#include "finance/receivables/UDocurec.h"
+#include "parameters/company/UParatlm.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class TFbConexao;
+class TFormaPagamentoPelvora;
+class TNfsaidc;
+class TNotaEntrada;
+class TPagamentoDigital;
+class TSessao;
+class TVendaNF;
+
+class TFormaPagamentoBO
+{
+public:
+    using TEspera = std::function<void(std::chrono::milliseconds)>;
+
+    /// The one instance of the run, made on the first call with that connection; later calls
+    /// ignore both arguments.
+    static TFormaPagamentoBO &getInstancia(TFbConexao &pConexao, const QString &pCodEmpresa);
+    /// Reads PARATLM once.
+    TFormaPagamentoBO(TFbConexao &pConexao, TSessao &pSessao);
+
+    /// The pause before the cash row of an invoice (a real sleep by default).
+    void DefineEspera(TEspera pEspera) { m_espera = std::move(pEspera); }
+
+    /// The series as an integer (0 for a series starting with a letter A to Z) followed by the
+    /// invoice number zero-filled to 7 digits; '' when either is empty. Raises for a text that
+    /// is not an integer.
+    QString RetornaNumDocNFe(const QString &pNumeroNF, const QString &pSerie) const;
+
+    /// One cash row from plain values; nothing, and no message, without a cash account or a
+    /// movement number.
+    void GeraCaixa(const QString &pCodEmp, const QString &pContaCxa, const QString &pHistorico,
+                   const QString &pNumOrd, const QString &pDC, const QString &pNumDocOrig,
+                   const QString &pLancAvulso, const QString &pCodEmpDesp,
+                   const QString &pSimulado, const QDateTime &pDataMov, double pValorMov) const;
+
+    /// Stores the digital payments of the invoice once and, with INTBAN "2" or pValidaIntegracao
+    /// 1, books them (and their wallet fee) on the wallet's bank account in place of the bank rows
+    /// of the documents invoiced. Raises when a wallet or its bank account is missing.
+    void GeraPagtoDigital(TFormaPagamentoPelvora &pFormaPagamento,
+                          const TFormaPagamentoPelvora *pFormaPagamentoImportado,
+                          const QString &pIntBan, int pValidaIntegracao) const;
+
+    /// Removes the payables, the cash rows and the accounting of a receipt; the first refusal
+    /// stops the rest. Always true.
+    bool ExcluiFinanceiroEntrada(const TNotaEntrada &pNota) const;
+    /// True when the date lies in the logged branch's cash period, or the branch has none.
+    bool VerificaPeriodoLancamentoCaixa(const QDateTime &pDataMovimento) const;
+    std::optional<TDocupag> BuscaDocumentoPagar(const QString &pDocumento,
+                                                const QString &pCodEmpresa,
+                                                const QString &pTipoDocto,
+                                                const QString &pCodFornec) const;
+    /// The payables of a movement number, of every branch when pCodEmpresa is empty.
+    std::optional<TColDocupag> BuscaDocumentosPagar(const QString &pCodEmpresa,
+                                                    const QString &pNumOrd) const;
+    /// The accounting entries of the receipt and its future-accounting rows.
+    void ExcluiContabilidade(const TNotaEntrada &pNota) const;
+    /// Spreads the receipt's total over the open receivables of the invoice of origin, each
+    /// capped at its balance, as "09" movements; an excess over the open balance is refused.
+    void GeraDevolucaoReceber(const TNotaEntrada &pNota, const TNfsaidc *pNotaOrigem) const;
+    /// Takes back the receipt's "09" movements from the open receivables of the invoice of
+    /// origin, setting them open again.
+    void ExcluiDevolucaoReceber(const TNotaEntrada &pNota, const TNfsaidc *pNotaOrigem) const;
+    std::optional<TColDocurec> BuscaDocumentosReceber(const QString &pCodEmpresa,
+                                                      const QString &pNumDocOrig) const;
+    /// Replaces the credit of the receipt given to the supplier's customer. Always false.
+    bool GeraCreditoEntrada(const TNotaEntrada &pNota) const;
+    /// A credit of pValor to the customer of the sale. True when written.
+    bool GeraCreditoDevolucao(const TVendaNF &pVenda, double pValor) const;
+
+    const TParatlm &ParaTlm() const { return vParaTlm; }
+
+private:
+    /// Refuses, before deleting anything, a receipt with a settled payable or one of a
+    /// concluded project.
+    void excluiPagarEntrada(const TNotaEntrada &pNota) const;
+    /// Refuses when a cash row of the receipt lies in a closed period.
+    void estornaCaixaEntrada(const TNotaEntrada &pNota) const;
+    bool projetoConcluido(const QString &pCodEmpresa, int pCodProj) const;
+    std::optional<TColDocurec> receberesDaOrigem(const QString &pCodEmpresa,
+                                                 const QString &pNumDocOrig,
+                                                 bool pSomenteAbertos) const;
+    void gravaMovimentoBancarioPagtoDigital(const TPagamentoDigital &pPagamento,
+                                            const QString &pNumeroNF,
+                                            const QString &pSerie) const;
+    QString nomeUsuario() const;
+
+    TFbConexao &vConexao; // not owned
+    TSessao &vSessao;     // not owned
+    TParatlm vParaTlm;
+    TEspera m_espera;
+};
+
+/// The origin number of an issued invoice in the receivables: order type and code, else "VP",
+/// the number and the integer series zero-filled to 2 digits (the number alone for a series
+/// that is not an integer).
+QString numeroOrigemNotaSaida(const TNfsaidc &pNota);

@@ -1,0 +1,328 @@
+#include "sales/payments/FormaPagamentoBO.h"
+
+#include "core/session/USessao.h"
+#include "finance/payments/classFormaPagamentoPelvora.h"
+#include "invoicing/model/UNfsaidc.h"
+#include "purchasing/model/UNotaEntrada.h"
+#include "tests/sales/payments/FormasDePagamentoDeTeste.h"
+#include "tests/support/MensagemDeErro.h"
+#include "tests/support/PrintTo.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TFiliais filialFormaPagamentoBO(const QString &pCodigo)
+{
+    TFiliais filial;
+    filial.Codempresa = pCodigo;
+    return filial;
+}
+
+class TFormaPagamentoBOTest : public TFormasDePagamentoDeTeste
+{
+protected:
+    void SetUp() override
+    {
+        executa({u"CREATE SEQUENCE G_NUMORD"_s, u"INSERT INTO CADUSUA (USUARIO) VALUES ('ANA')"_s,
+                 u"INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000001', 'MARIA')"_s});
+        TFonteFiliais fonte;
+        fonte.RetornaFilial = [](const QString &pCodigo) -> std::optional<TFiliais> {
+            return filialFormaPagamentoBO(pCodigo);
+        };
+        TSessao::DefineFonteFiliais(fonte);
+        sessao.DefineFilialLogada(u"01"_s);
+        sessao.DefineDataMovimento(QDate(2025, 3, 10));
+        sessao.DefineUsuarioLogado(u"ANA"_s);
+    }
+    void TearDown() override { TSessao::DefineFonteFiliais({}); }
+
+    TNotaEntrada nota(double pTotal) const
+    {
+        TNotaEntrada n;
+        n.Filial = filialFormaPagamentoBO(u"01"_s);
+        n.Documento = u"000555"_s;
+        n.NumOrd = u"000000000077"_s;
+        n.TotalNf = pTotal;
+        n.Data_Entrada = QDateTime(QDate(2025, 3, 12), QTime(0, 0));
+        n.Fornecedor.Codfornec = u"F00001"_s;
+        return n;
+    }
+
+    TSessao sessao;
+};
+
+TEST_F(TFormaPagamentoBOTest, NumeroDoReceberDaNota)
+{
+    const TFormaPagamentoBO bo(conexao(), sessao);
+    struct Caso
+    {
+        const char *nome;
+        QString numero;
+        QString serie;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {"serie numerica", u"1234"_s, u"1"_s, u"10001234"_s},
+        {"serie com letra vale zero", u"1234"_s, u"A"_s, u"00001234"_s},
+        {"serie B", u"45"_s, u"B"_s, u"00000045"_s},
+        {"zeros da serie caem", u"45"_s, u"010"_s, u"100000045"_s},
+        {"serie vazia", u"45"_s, QString(), QString()},
+        {"numero vazio", QString(), u"1"_s, QString()},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_EQ(bo.RetornaNumDocNFe(caso.numero, caso.serie), caso.esperado);
+    }
+    EXPECT_EQ(mensagemDe([&] { bo.RetornaNumDocNFe(u"12X"_s, u"1"_s); }),
+              u"Falha ao retornar número do documento a receber para nota fiscal."_s);
+}
+
+TEST(TFormaPagamentoBONotaOrigemTest, NumeroDeOrigemDaNotaDeSaida)
+{
+    TNfsaidc nf;
+    nf.Numnf = u"000123"_s;
+    nf.Serie = u"1"_s;
+    EXPECT_EQ(numeroOrigemNotaSaida(nf), u"VP00012301"_s);
+    nf.Serie = u"A"_s;
+    EXPECT_EQ(numeroOrigemNotaSaida(nf), u"VP000123"_s);
+    nf.Tipopedido = u"PV"_s;
+    nf.Codpedido = u"00000010"_s;
+    EXPECT_EQ(numeroOrigemNotaSaida(nf), u"PV00000010"_s);
+}
+
+TEST_F(TFormaPagamentoBOTest, CaixaSoComContaENumero)
+{
+    const TFormaPagamentoBO bo(conexao(), sessao);
+    const QDateTime dia(QDate(2025, 3, 10), QTime(0, 0));
+    bo.GeraCaixa(u"01"_s, QString(), u"VENDA"_s, u"9"_s, u"C"_s, u"PV1"_s, u"N"_s, u"01"_s,
+                 u"N"_s, dia, 10);
+    bo.GeraCaixa(u"01"_s, u"1.1.1"_s, u"VENDA"_s, QString(), u"C"_s, u"PV1"_s, u"N"_s, u"01"_s,
+                 u"N"_s, dia, 10);
+    EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM MOVIMEN"_s), QStringList{u"0"_s});
+    bo.GeraCaixa(u"01"_s, u"1.1.1"_s, u"VENDA"_s, u"9"_s, u"C"_s, u"PV1"_s, u"N"_s, u"01"_s,
+                 u"N"_s, dia, 10);
+    EXPECT_EQ(linhas(u"SELECT CONTACX, HISTORICO, VALORMOV, DC, NUMDOCORIG FROM MOVIMEN"_s),
+              QStringList{u"1.1.1|VENDA|10|C|PV1"_s});
+}
+
+class TFormaPagamentoBODevolucaoTest : public TFormaPagamentoBOTest
+{
+protected:
+    void SetUp() override
+    {
+        TFormaPagamentoBOTest::SetUp();
+        for (const auto &[codigo, valor, vencimento] :
+             {std::tuple{"1", 50, "2025-04-10"}, std::tuple{"2", 150, "2025-05-10"}})
+            executa({u"INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO,"
+                     " NUMDOCORIG, SITUACAO, VALORDOCTO, VALORDESC, VALORPAGO, VALORDEVOL,"
+                     " DT_VENCIMENTO) VALUES ('01', '00000001', 'DP', '%1', 'PV00000010', '1',"
+                     " %2, 0, 0, 0, '%3')"_s.arg(QString::fromLatin1(codigo))
+                         .arg(valor)
+                         .arg(QString::fromLatin1(vencimento))});
+        origem.Numnf = u"000123"_s;
+        origem.Serie = u"1"_s;
+        origem.Tipopedido = u"PV"_s;
+        origem.Codpedido = u"00000010"_s;
+    }
+    QStringList receber()
+    {
+        return linhas(u"SELECT CODDOCTO, VALORDEVOL, SITUACAO FROM DOCUREC ORDER BY CODDOCTO"_s);
+    }
+    QStringList devolucoes()
+    {
+        return linhas(u"SELECT CODDOCTO, TIPOMOV, NUMORD, VALORMOV, USUARIO FROM MOVIREC"
+                      " ORDER BY CODDOCTO"_s);
+    }
+
+    TNfsaidc origem;
+};
+
+TEST_F(TFormaPagamentoBODevolucaoTest, DevolucaoRepartidaPelosReceberes)
+{
+    const TFormaPagamentoBO bo(conexao(), sessao);
+    bo.GeraDevolucaoReceber(nota(120), nullptr); // no invoice of origin: nothing
+    EXPECT_EQ(devolucoes(), QStringList());
+
+    bo.GeraDevolucaoReceber(nota(120), &origem);
+    EXPECT_EQ(receber(), (QStringList{u"1|30|1"_s, u"2|90|1"_s}));
+    EXPECT_EQ(devolucoes(), (QStringList{u"1|09|000000000077|30|ANA"_s,
+                                         u"2|09|000000000077|90|ANA"_s}));
+
+    bo.ExcluiDevolucaoReceber(nota(120), &origem);
+    EXPECT_EQ(receber(), (QStringList{u"1|0|1"_s, u"2|0|1"_s}));
+    EXPECT_EQ(devolucoes(), QStringList());
+}
+
+TEST_F(TFormaPagamentoBODevolucaoTest, DevolucaoTotalQuitaEEstornoReabre)
+{
+    const TFormaPagamentoBO bo(conexao(), sessao);
+    bo.GeraDevolucaoReceber(nota(200), &origem);
+    EXPECT_EQ(receber(), (QStringList{u"1|50|6"_s, u"2|150|6"_s}));
+
+    // A receivable paid meanwhile does not keep the return of a deleted receipt.
+    executa({u"UPDATE DOCUREC SET VALORPAGO = 10 WHERE CODDOCTO = '2'"_s});
+    bo.ExcluiDevolucaoReceber(nota(200), &origem);
+    EXPECT_EQ(receber(), (QStringList{u"1|0|1"_s, u"2|0|1"_s}));
+    EXPECT_EQ(devolucoes(), QStringList());
+}
+
+TEST_F(TFormaPagamentoBODevolucaoTest, DevolucaoAcimaDoSaldoRecusada)
+{
+    const TFormaPagamentoBO bo(conexao(), sessao);
+    EXPECT_EQ(mensagemDe([&] { bo.GeraDevolucaoReceber(nota(250), &origem); }),
+              u"Falha ao gerar receber da devolução.\rO valor da devolução (250.00) é maior que"
+              " o saldo em aberto do contas a receber da nota de origem (200.00)."_s);
+    EXPECT_EQ(receber(), (QStringList{u"1|0|1"_s, u"2|0|1"_s}));
+    EXPECT_EQ(devolucoes(), QStringList());
+}
+
+TEST_F(TFormaPagamentoBOTest, CreditoDaEntradaParaOClienteDoFornecedor)
+{
+    const TFormaPagamentoBO bo(conexao(), sessao);
+    TNotaEntrada n = nota(80);
+    EXPECT_EQ(mensagemDe([&] { bo.GeraCreditoEntrada(n); }),
+              u"Falha ao gerar movimento de crédito.\rFornecedor não possui cliente relacionado."
+              " Não será possível gerar movimento de crédito."_s);
+
+    n.Fornecedor.Codcliente = u"00000001"_s;
+    EXPECT_FALSE(bo.GeraCreditoEntrada(n));
+    n.TotalNf = 95;
+    bo.GeraCreditoEntrada(n); // the earlier credit of the receipt is replaced
+    EXPECT_EQ(linhas(u"SELECT TIPODOCUMENTO, DOCUMENTO, CODCLIENTE, TIPOREGISTRO,"
+                     " VALORMOVIMENTO, USUALTERACAO FROM CREDITOS"_s),
+              QStringList{u"99|000555|00000001|C|95|ANA"_s});
+}
+
+class TFormaPagamentoBOPagtoDigitalTest : public TFormaPagamentoBOTest
+{
+protected:
+    void SetUp() override
+    {
+        TFormaPagamentoBOTest::SetUp();
+        executa({u"INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01')"_s,
+                 u"INSERT INTO CONTAS (CODBANCO, CODAGEN, CONTA, CODEMPRESA)"
+                 " VALUES ('001', '1234', '9999', '01')"_s,
+                 u"INSERT INTO CONFIGCARTEIRADIGITAL (ID, CODEMPRESA, BANCO, AGENCIA, CONTA,"
+                 " IDCARTEIRADIGITAL, DESCRICAOCARTEIRA, TIPOTAXADESCONTOPIX, TAXADESCONTOPIX,"
+                 " TIPOLANCAMENTOTAXAPIX, CONTACAIXATAXAPIX) VALUES (1, '01', '001', '1234',"
+                 " '9999', 1, 'PIX', 1, 2, 'TX', '3.1.1')"_s});
+        fp.CodEmpresaLogada = u"01"_s;
+        fp.TipoPedidoNF = u"PV"_s;
+        fp.CodPedidoNF = u"00000010"_s;
+        fp.CodNumeroNF = u"000123"_s;
+        fp.SerieNF = u"1"_s;
+        fp.ColecaoPedidos.append(TPedidos{u"01"_s, u"PV"_s, u"00000010"_s, {}, {}, {}});
+        TPagamentoDigital p;
+        p.CodEmpresa = u"01"_s;
+        p.TipoPedido = u"PV"_s;
+        p.CodPedido = u"00000010"_s;
+        p.Valor = 150;
+        p.Status = 2;
+        p.IdConfigCarteiraDigital = 1;
+        p.IdCarteiraDigital = 1;
+        fp.PagtosDigitais.Adiciona(p);
+    }
+    QStringList banco_()
+    {
+        return linhas(u"SELECT CODEMPRESA, DC, VALORMOV, NUMDOC, TIPOLANC, CC, HISTORICO"
+                      " FROM MOVIBAN ORDER BY NUMORD"_s);
+    }
+
+    TFormaPagamentoPelvora fp;
+};
+
+TEST_F(TFormaPagamentoBOPagtoDigitalTest, GravaUmaVezELancaNoBancoComTaxa)
+{
+    const TFormaPagamentoBO bo(conexao(), sessao);
+    bo.GeraPagtoDigital(fp, nullptr, u"2"_s, 0);
+    EXPECT_EQ(linhas(u"SELECT TIPOPEDIDO, CODPEDIDO, VALOR FROM PAGAMENTODIGITAL"_s),
+              QStringList{u"PV|00000010|150"_s});
+    EXPECT_EQ(banco_(),
+              (QStringList{u"01|C|150|PV00000010|||Pagamento Digital PIX (NFe 000123 Serie 1)"_s,
+                           u"01|D|3|PV00000010|TX|3.1.1|Desconto Taxa Pagamento Digital PIX"
+                           " (NFe 000123 Serie 1)"_s}));
+
+    bo.GeraPagtoDigital(fp, nullptr, u"2"_s, 0); // already stored: nothing again
+    EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM PAGAMENTODIGITAL"_s), QStringList{u"1"_s});
+    EXPECT_EQ(banco_().size(), 2);
+}
+
+TEST_F(TFormaPagamentoBOPagtoDigitalTest, SemIntegracaoBancariaSoGuardaOsPagamentos)
+{
+    const TFormaPagamentoBO bo(conexao(), sessao);
+    bo.GeraPagtoDigital(fp, nullptr, u"1"_s, 0);
+    EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM PAGAMENTODIGITAL"_s), QStringList{u"1"_s});
+    EXPECT_EQ(banco_(), QStringList());
+}
+
+TEST_F(TFormaPagamentoBOPagtoDigitalTest, CarteiraQueNaoExisteLevanta)
+{
+    const TFormaPagamentoBO bo(conexao(), sessao);
+    fp.PagtosDigitais[0].IdConfigCarteiraDigital = 9;
+    EXPECT_EQ(mensagemDe([&] { bo.GeraPagtoDigital(fp, nullptr, u"1"_s, 1); }),
+              u"Ocorreu um erro ao gravar os dados de movimentos bancários\rMotivo:"
+              "Configuração da carteira digital 9 não encontrada."_s);
+}
+
+} // namespace
+
+namespace {
+
+class TFormaPagamentoBOEntradaTest : public TFormaPagamentoBOTest
+{
+protected:
+    void SetUp() override
+    {
+        TFormaPagamentoBOTest::SetUp();
+        for (const auto &[codigo, situacao] : {std::pair{"1", "1"}, std::pair{"2", "1"}})
+            executa({u"INSERT INTO DOCUPAG (CODEMPRESA, TIPODOCTO, CODDOCTO, CODFORNEC, NUMORD,"
+                     " SITUACAO, VALORDOCTO, DT_VENCIMENTO) VALUES ('01', 'NF', '000555%1',"
+                     " 'F00001', '000000000077', '%2', 100, '2025-04-12')"_s.arg(QString::fromLatin1(codigo),
+                                                         QString::fromLatin1(situacao))});
+        executa({u"INSERT INTO MOVIMEN (NUMORD, CODEMPRESA, CONTACX, DT_MOVIMENTO, VALORMOV, DC)"
+                 " VALUES ('000000000077', '01', '1.1.1', '2025-03-12', 50, 'D')"_s});
+    }
+    QStringList restantes()
+    {
+        return linhas(u"SELECT (SELECT COUNT(*) FROM DOCUPAG), (SELECT COUNT(*) FROM MOVIMEN)"
+                      " FROM RDB$DATABASE"_s);
+    }
+};
+
+TEST_F(TFormaPagamentoBOEntradaTest, PagarLiquidadoRecusaAntesDeApagar)
+{
+    const TFormaPagamentoBO bo(conexao(), sessao);
+    executa({u"UPDATE DOCUPAG SET SITUACAO = '2' WHERE CODDOCTO = '0005552'"_s});
+    EXPECT_EQ(mensagemDe([&] { bo.ExcluiFinanceiroEntrada(nota(200)); }),
+              u"Já existem Documentos Liquidados.\rEstorne os documentos antes de executar esta"
+              " opção."_s);
+    EXPECT_EQ(restantes(), QStringList{u"2|1"_s});
+}
+
+TEST_F(TFormaPagamentoBOEntradaTest, CaixaDePeriodoFechadoRecusa)
+{
+    const TFormaPagamentoBO bo(conexao(), sessao);
+    executa({u"INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM)"
+             " VALUES ('01', '2025-03-13', '2025-03-31')"_s});
+    EXPECT_FALSE(bo.VerificaPeriodoLancamentoCaixa(QDateTime(QDate(2025, 3, 12), QTime())));
+    EXPECT_TRUE(bo.VerificaPeriodoLancamentoCaixa(QDateTime(QDate(2025, 3, 31), QTime(18, 0))));
+    EXPECT_FALSE(bo.VerificaPeriodoLancamentoCaixa(QDateTime(QDate(2025, 4, 1), QTime())));
+    EXPECT_EQ(mensagemDe([&] { bo.ExcluiFinanceiroEntrada(nota(200)); }),
+              u"Não será possível realizar o estorno do movimento de caixa.\rExistem lançamentos"
+              " integrados deste documento no caixa, e o\rperíodo em que estes foram lançados já"
+              " foi fechado."_s);
+    EXPECT_EQ(restantes(), QStringList{u"0|1"_s}); // the caller's transaction decides
+}
+
+TEST_F(TFormaPagamentoBOEntradaTest, ExcluiPagarCaixaEContabilidade)
+{
+    const TFormaPagamentoBO bo(conexao(), sessao);
+    EXPECT_TRUE(bo.VerificaPeriodoLancamentoCaixa(QDateTime(QDate(2001, 1, 1), QTime())));
+    EXPECT_TRUE(bo.ExcluiFinanceiroEntrada(nota(200)));
+    EXPECT_EQ(restantes(), QStringList{u"0|0"_s});
+}
+
+} // namespace
