@@ -14,10 +14,12 @@
 #include "finance/cash/UMovimenDao.h"
 #include "finance/cash/UPericxaDao.h"
 #include "finance/payables/UMovipagDao.h"
+#include "finance/payments/classCondicaoPagamentoDAO.h"
 #include "finance/payables/UPcontasDao.h"
 #include "finance/payments/classFormaPagamentoPelvora.h"
 #include "finance/receivables/UDocurecDao.h"
 #include "finance/receivables/UMovirecDao.h"
+#include "finance/stations/USaldostDao.h"
 #include "integrations/wallets/UConfigcarteiradigitalDAO.h"
 #include "invoicing/model/UNfsaidc.h"
 #include "parameters/company/UParametrosBO.h"
@@ -25,6 +27,7 @@
 #include "parameters/documents/UParanf.h"
 #include "partners/records/UContasDao.h"
 #include "platform/EBase.h"
+#include "purchasing/OrdemComprasBO.h"
 #include "purchasing/model/UDocupagDao.h"
 #include "purchasing/model/UNotaEntrada.h"
 #include "purchasing/model/UProjetocDao.h"
@@ -32,6 +35,7 @@
 #include "sales/payments/UCreditosDaoImpl.h"
 #include "sales/payments/UPagamentoDigitalDAO.h"
 #include "sales/payments/classFormaBancoDAO.h"
+#include "tax/config/UCfopDao.h"
 
 #include <QStringList>
 #include <QTime>
@@ -592,4 +596,221 @@ bool TFormaPagamentoBO::ExcluiFinanceiroEntrada(const TNotaEntrada &pNota) const
     estornaCaixaEntrada(pNota);
     ExcluiContabilidade(pNota);
     return true;
+}
+
+QList<double> rateioRestanteOC(double pRestante, double pTotalNota, const QList<double> &pParcelas)
+{
+    QList<double> valores;
+    if (pTotalNota <= 0 || pParcelas.isEmpty())
+        return valores;
+    double distribuido = 0;
+    for (qsizetype i = 0; i < pParcelas.size(); ++i) {
+        const double valor =
+            i == pParcelas.size() - 1
+                ? round2FormaPagamentoBO(pRestante - distribuido)
+                : round2FormaPagamentoBO(pRestante / pTotalNota * pParcelas.at(i));
+        distribuido += valor;
+        valores << valor;
+    }
+    return valores;
+}
+
+void TFormaPagamentoBO::verificaDocumentosPagarExistentes(const TNotaEntrada &pNota) const
+{
+    QStringList existentes;
+    for (const TParcelas &parcela : pNota.Pagamento.ColecaoParcelas)
+        if (BuscaDocumentoPagar(parcela.CodDocto, pNota.Pagamento.CodEmpresa, parcela.TipoDocto,
+                                pNota.Fornecedor.Codfornec))
+            existentes << parcela.CodDocto;
+    if (!existentes.isEmpty())
+        throw EBase(u"Já existe(m) documento(s) a pagar no banco de dados com o(s) código(s):\r"_s
+                    + existentes.join(u',') + u'.');
+}
+
+double TFormaPagamentoBO::retornaValorTotalPagar(const TNotaEntrada &pNota, double pBase) const
+{
+    return comPrefixoDeErro(u"Falha ao definir valor total a pagar.\r"_s, [&] {
+        TParametrosBO parametros(vConexao);
+        const std::optional<TParanf> paranf = parametros.ParaNF();
+        double valor = pBase;
+        if (parametros.ParaFat().Geracontaspagarfinal == u"S"_s && paranf
+            && paranf->Gerareceberbasecfop == u"S"_s) {
+            valor = 0;
+            const TCfopDao cfops(vConexao);
+            for (const TItemEntrada &item : pNota.Itens) {
+                const std::optional<TCfop> cfop = cfops.FRetorna(item.Impostos.CFOP);
+                if (cfop && cfop->Gerarecebercfop == u"S"_s)
+                    valor += item.TotalLiquido();
+            }
+        }
+        return valor - pNota.DescForaNF;
+    });
+}
+
+void TFormaPagamentoBO::preparaPagarEntrada(TNotaEntrada &pNota) const
+{
+    TParametrosBO parametros(vConexao);
+    const std::optional<TParanf> paranf = parametros.ParaNF();
+    TCondicaoPagamento &c = pNota.Pagamento;
+    c.Documento = pNota.Documento;
+    c.ValorTotal = retornaValorTotalPagar(pNota, pNota.TotalNf);
+    c.CodAgente = pNota.Fornecedor.Codfornec;
+    c.DataEmissao = paranf && paranf->Gerarpagardtentrada == u"S"_s ? pNota.Data_Entrada
+                                                                      : pNota.Data_Emissao;
+    c.CodOper = pNota.TipoOperacao.Codoper;
+    c.CodMoeda = u"01"_s;
+    c.ValorDesconto = 0;
+    c.ContaCaixa = pNota.ContaCaixa;
+    c.CentroCusto = pNota.CentroCusto;
+    c.NumOrd = pNota.NumOrd;
+    if (parametros.ParaPag().Peddtentrada == u"S"_s)
+        c.Dt_Entrada = pNota.Data_Entrada;
+    c.CodProjeto = pNota.Projeto.Codproj;
+    c.Usuario = nomeUsuario();
+    c.Sistema = vSessao.Sistema();
+    c.DataMov = pNota.Data_Entrada;
+}
+
+void TFormaPagamentoBO::geraPagar(TCondicaoPagamento &pCondicao) const
+{
+    try {
+        TCondicaoPagamentoDAO dao(vConexao);
+        dao.PGeraPagar(pCondicao);
+        // A refused generation must not let the receipt go on as if its payables existed.
+        if (dao.FCanceladoGeracaoDocuPag())
+            throw EBase(dao.MensagemCancelamento().isEmpty()
+                            ? u"A geração do contas a pagar foi cancelada."_s
+                            : dao.MensagemCancelamento());
+    } catch (const std::exception &e) {
+        lancaMantendoCodigos(u"Falha na geração do contas a pagar.\r"_s + mensagemDe(e), e);
+    }
+}
+
+void TFormaPagamentoBO::geraPagarRestanteOC(const TNotaEntrada &pNota) const
+{
+    const TOrdemComprasBO ordens(vConexao);
+    const std::optional<TOccabec> ordem =
+        ordens.RetornaOrdemCompra(vSessao.Filial().Codempresa, pNota.NumeroOC, true);
+    if (!ordem)
+        return;
+    const double restante = ordem->TotalComIPI(ordens.ContextoTotais()) - pNota.TotalNf;
+    if (restante <= 0 || pNota.TotalNf <= 0)
+        return;
+
+    TCondicaoPagamento c = pNota.Pagamento;
+    c.ColecaoParcelas.clear();
+    c.Documento = pNota.Documento;
+    c.TipoDoc = TParametrosBO(vConexao).ParaCmp().Tipodocumento2;
+    c.ValorTotal = retornaValorTotalPagar(pNota, restante);
+    c.DataMov = QDateTime(vSessao.DataMov(), QTime(0, 0));
+    c.CodEmpresa = vSessao.Filial().Codempresa;
+    QList<double> valores;
+    for (const TParcelas &parcela : pNota.Pagamento.ColecaoParcelas)
+        valores << parcela.Valor;
+    const QList<double> rateio = rateioRestanteOC(restante, pNota.TotalNf, valores);
+    for (qsizetype i = 0; i < rateio.size(); ++i) {
+        const TParcelas &parcela = pNota.Pagamento.ColecaoParcelas.at(i);
+        c.ColecaoParcelas.append(TParcelas(parcela.TipoDocto, parcela.CodDocto,
+                                           parcela.DataVencimento, rateio.at(i), 0.0));
+    }
+    geraPagar(c);
+}
+
+void TFormaPagamentoBO::geraCaixaEntrada(const TNotaEntrada &pNota, bool pConfirmaCaixa,
+                                         QStringList &pAvisos) const
+{
+    double valor = pNota.TotalNf;
+    if (pNota.TipoOperacao.Gerapagar == u"S"_s) {
+        valor = 0;
+        for (const TParcelas &parcela : pNota.Pagamento.ColecaoParcelas)
+            if (parcela.DataVencimento.date() == pNota.Pagamento.DataEmissao.date())
+                valor += parcela.Valor;
+    }
+    const QString intcxa = pNota.TipoOperacao.Intcxa;
+    if (valor <= 0 || !(intcxa.startsWith(u'2') || intcxa.startsWith(u'3')))
+        return;
+    if (intcxa.startsWith(u'3') && !pConfirmaCaixa)
+        return;
+    const bool existeSaldo = comPrefixoDeErro(u"Falha ao buscar saldo da filial.\r"_s, [&] {
+        return TSaldostDao(vConexao).FRetorna(pNota.Pagamento.CodEmpresa).has_value();
+    });
+    if (!existeSaldo) {
+        pAvisos << u"Saldo desta empresa não foi inicializado.\rO movimento de caixa não será "
+                   "realizado."_s;
+        return;
+    }
+    comPrefixoDeErro(u"Falha ao gravar movimento de caixa na entrada.\r"_s, [&] {
+        TMovimen caixa;
+        caixa.Codempresa = pNota.Pagamento.CodEmpresa;
+        caixa.Contacx = pNota.ContaCaixa;
+        caixa.Dc = u"D"_s;
+        caixa.Dt_movimento = pNota.Data_Entrada;
+        caixa.Historico = pNota.Pagamento.Observacao.left(50);
+        caixa.Numord = pNota.NumOrd;
+        caixa.Valormov = valor;
+        caixa.Numdocorig = (u"01"_s + pNota.Fornecedor.Codfornec + pNota.Documento).left(12);
+        caixa.Lancavulso = u"N"_s;
+        caixa.Codempresadespesa = vSessao.Filial().Codempresa;
+        caixa.Simulado = u"N"_s;
+        caixa.Usuario = nomeUsuario();
+        TMovimenDao(vConexao).FInsere(caixa, 0);
+    });
+}
+
+void TFormaPagamentoBO::geraPagarFrete(TNotaEntrada &pNota) const
+{
+    if (pNota.ColConhecimentosFrete.isEmpty())
+        return;
+    TConhecimentoFrete &frete = pNota.ColConhecimentosFrete.first();
+    if (frete.TipoFrete != tfFOB || frete.Pagamento.ColecaoParcelas.isEmpty())
+        return;
+    const QString transportadora = frete.Transportadora.Codemfornece;
+    for (const TParcelas &parcela : frete.Pagamento.ColecaoParcelas)
+        if (BuscaDocumentoPagar(parcela.CodDocto, frete.Pagamento.CodEmpresa, parcela.TipoDocto,
+                                transportadora))
+            return;
+    TParametrosBO parametros(vConexao);
+    const std::optional<TParanf> paranf = parametros.ParaNF();
+    TCondicaoPagamento &c = frete.Pagamento;
+    c.CodEmpresa = pNota.Pagamento.CodEmpresa;
+    c.Documento = frete.Numero;
+    c.TipoDoc = pNota.Pagamento.TipoDoc;
+    c.ValorTotal = frete.Valor;
+    c.CodAgente = transportadora;
+    c.DataEmissao = paranf && paranf->Gerarpagardtentrada == u"S"_s ? pNota.Data_Entrada
+                                                                      : pNota.Data_Emissao;
+    c.CodPrazo.clear();
+    c.CodOper = pNota.TipoOperacao.Codoper;
+    c.CodMoeda = u"01"_s;
+    c.ValorDesconto = 0;
+    c.ContaCaixa = paranf && !paranf->Contacxafreteentrada.isEmpty()
+                       ? paranf->Contacxafreteentrada
+                       : pNota.ContaCaixa;
+    c.Observacao = pNota.Pagamento.Observacao.left(60);
+    c.NumOrd = pNota.NumOrd;
+    if (parametros.ParaPag().Peddtentrada == u"S"_s)
+        c.Dt_Entrada = pNota.Data_Entrada;
+    c.CodProjeto = pNota.Projeto.Codproj;
+    c.Usuario = nomeUsuario();
+    c.Sistema = vSessao.Sistema();
+    c.DataMov = QDateTime(vSessao.DataMov(), QTime(0, 0));
+    geraPagar(c);
+}
+
+QStringList TFormaPagamentoBO::GeraFormaPagamento(TNotaEntrada &pNota, bool pConfirmaCaixa) const
+{
+    QStringList avisos;
+    excluiPagarEntrada(pNota);
+    verificaDocumentosPagarExistentes(pNota);
+    if (pNota.TipoOperacao.Gerapagar == u"S"_s) {
+        preparaPagarEntrada(pNota);
+        geraPagar(pNota.Pagamento);
+        if (!pNota.NumeroOC.isEmpty()
+            && TParametrosBO(vConexao).ParaCmp().Pagarestoquepelaoc == u"S"_s)
+            geraPagarRestanteOC(pNota);
+    }
+    estornaCaixaEntrada(pNota);
+    geraCaixaEntrada(pNota, pConfirmaCaixa, avisos);
+    geraPagarFrete(pNota);
+    return avisos;
 }

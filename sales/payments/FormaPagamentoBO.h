@@ -7,12 +7,15 @@
 #include "parameters/company/UParatlm.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <functional>
 #include <optional>
 
+class TCondicaoPagamento;
 class TFbConexao;
 class TFormaPagamentoPelvora;
 class TNfsaidc;
@@ -54,6 +57,12 @@ public:
                           const TFormaPagamentoPelvora *pFormaPagamentoImportado,
                           const QString &pIntBan, int pValidaIntegracao) const;
 
+    /// Replaces the payables, the purchase order's remaining payables, the cash row and the
+    /// freight payable of a receipt, inside the caller's transaction. pConfirmaCaixa is the
+    /// user's answer, asked before the transaction, to generating cash for an operation whose
+    /// INTCXA is "3". Returns the warnings to show once the caller's transaction has ended.
+    /// Raises when the payables generation is refused.
+    QStringList GeraFormaPagamento(TNotaEntrada &pNota, bool pConfirmaCaixa) const;
     /// Removes the payables, the cash rows and the accounting of a receipt; the first refusal
     /// stops the rest. Always true.
     bool ExcluiFinanceiroEntrada(const TNotaEntrada &pNota) const;
@@ -89,6 +98,14 @@ private:
     void excluiPagarEntrada(const TNotaEntrada &pNota) const;
     /// Refuses when a cash row of the receipt lies in a closed period.
     void estornaCaixaEntrada(const TNotaEntrada &pNota) const;
+    void verificaDocumentosPagarExistentes(const TNotaEntrada &pNota) const;
+    void preparaPagarEntrada(TNotaEntrada &pNota) const;
+    double retornaValorTotalPagar(const TNotaEntrada &pNota, double pBase) const;
+    void geraPagar(TCondicaoPagamento &pCondicao) const;
+    void geraPagarRestanteOC(const TNotaEntrada &pNota) const;
+    void geraCaixaEntrada(const TNotaEntrada &pNota, bool pConfirmaCaixa,
+                          QStringList &pAvisos) const;
+    void geraPagarFrete(TNotaEntrada &pNota) const;
     bool projetoConcluido(const QString &pCodEmpresa, int pCodProj) const;
     std::optional<TColDocurec> receberesDaOrigem(const QString &pCodEmpresa,
                                                  const QString &pNumDocOrig,
@@ -108,3 +125,8 @@ private:
 /// the number and the integer series zero-filled to 2 digits (the number alone for a series
 /// that is not an integer).
 QString numeroOrigemNotaSaida(const TNfsaidc &pNota);
+
+/// The purchase order's remainder spread over the receipt's instalments in proportion to each,
+/// in cents, the last taking what is left; empty when the receipt's total is not above 0.
+QList<double> rateioRestanteOC(double pRestante, double pTotalNota,
+                               const QList<double> &pParcelas);

@@ -326,3 +326,119 @@ TEST_F(TFormaPagamentoBOEntradaTest, ExcluiPagarCaixaEContabilidade)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TFormaPagamentoBORateioTest, RestanteDaOrdemEmCentavos)
+{
+    EXPECT_EQ(rateioRestanteOC(200, 800, {266.67, 266.67, 266.66}),
+              (QList<double>{66.67, 66.67, 66.66}));
+    EXPECT_EQ(rateioRestanteOC(100, 300, {100, 100, 100}), (QList<double>{33.33, 33.33, 33.34}));
+    EXPECT_EQ(rateioRestanteOC(200, 0, {100}), QList<double>());
+}
+
+class TFormaPagamentoBOGeraEntradaTest : public TFormaPagamentoBOTest
+{
+protected:
+    TNotaEntrada notaSemPagar(const QString &pIntcxa)
+    {
+        TNotaEntrada n = nota(300);
+        n.TipoOperacao.Codoper = u"101"_s;
+        n.TipoOperacao.Gerapagar = u"N"_s;
+        n.TipoOperacao.Intcxa = pIntcxa;
+        n.ContaCaixa = u"1.1.1"_s;
+        n.Pagamento.CodEmpresa = u"01"_s;
+        n.Pagamento.Observacao = u"COMPRA DE MERCADORIAS"_s;
+        TConhecimentoFrete frete;
+        frete.TipoFrete = tfCIF;
+        frete.Numero = u"77"_s;
+        frete.Valor = 40;
+        frete.Transportadora.Codemfornece = u"F00009"_s;
+        frete.Pagamento.ColecaoParcelas.append(
+            TParcelas(u"CT"_s, u"77"_s, QDateTime(QDate(2025, 4, 1), QTime()), 40, 0));
+        n.ColConhecimentosFrete.append(frete);
+        return n;
+    }
+    QStringList caixa()
+    {
+        return linhas(u"SELECT CODEMPRESA, CONTACX, DC, VALORMOV, NUMORD, NUMDOCORIG, HISTORICO"
+                      " FROM MOVIMEN"_s);
+    }
+};
+
+TEST_F(TFormaPagamentoBOGeraEntradaTest, DocumentosJaExistentesListados)
+{
+    const TFormaPagamentoBO bo(conexao(), sessao);
+    for (const char *codigo : {"0005551", "0005552"})
+        executa({u"INSERT INTO DOCUPAG (CODEMPRESA, TIPODOCTO, CODDOCTO, CODFORNEC, NUMORD,"
+                 " SITUACAO, VALORDOCTO, DT_VENCIMENTO) VALUES ('01', 'DP', '%1', 'F00001',"
+                 " '000000000001', '1', 10, '2025-04-12')"_s.arg(QString::fromLatin1(codigo))});
+    TNotaEntrada n = notaSemPagar(u"1"_s);
+    for (const char *codigo : {"0005551", "0005552", "0005553"})
+        n.Pagamento.ColecaoParcelas.append(TParcelas(u"DP"_s, QString::fromLatin1(codigo),
+                                                     QDateTime(QDate(2025, 4, 12), QTime()),
+                                                     100, 0));
+    EXPECT_EQ(mensagemDe([&] { bo.GeraFormaPagamento(n, false); }),
+              u"Já existe(m) documento(s) a pagar no banco de dados com o(s) código(s):\r"
+              "0005551,0005552."_s);
+}
+
+TEST_F(TFormaPagamentoBOGeraEntradaTest, CaixaDaEntradaEFreteCIF)
+{
+    const TFormaPagamentoBO bo(conexao(), sessao);
+    TNotaEntrada n = notaSemPagar(u"2"_s);
+    // A branch without an initial balance gets the warning, for after the transaction.
+    EXPECT_EQ(bo.GeraFormaPagamento(n, false),
+              QStringList{u"Saldo desta empresa não foi inicializado.\rO movimento de caixa não"
+                          " será realizado."_s});
+    EXPECT_EQ(caixa(), QStringList());
+
+    executa({u"INSERT INTO SALDOST (CODEMPRESA, DATASALDO) VALUES ('01', '2025-01-01')"_s});
+    EXPECT_EQ(bo.GeraFormaPagamento(n, false), QStringList());
+    EXPECT_EQ(caixa(), QStringList{u"01|1.1.1|D|300|000000000077|01F000010005|COMPRA DE "
+                                   "MERCADORIAS"_s});
+    EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM DOCUPAG"_s), QStringList{u"0"_s}); // CIF freight
+
+    // Asked first: a "no" writes no cash row, and the earlier one is reversed.
+    n.TipoOperacao.Intcxa = u"3"_s;
+    bo.GeraFormaPagamento(n, false);
+    EXPECT_EQ(caixa(), QStringList());
+    bo.GeraFormaPagamento(n, true);
+    EXPECT_EQ(caixa().size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TFormaPagamentoBOGeraEntradaTest, PagarDasParcelasSubstituiOAnterior)
+{
+    executa({u"CREATE OR ALTER PROCEDURE PGERANUMORD RETURNS (NUM INTEGER) AS "
+             "BEGIN NUM = GEN_ID(G_NUMORD, 1); END"_s,
+             u"INSERT INTO CDOPERC (CODOPER, DESCRICAO, GERAPAGAR) VALUES ('101', 'COMPRA',"
+             " 'S')"_s});
+    const TFormaPagamentoBO bo(conexao(), sessao);
+    TNotaEntrada n = notaSemPagar(u"1"_s);
+    n.TipoOperacao.Gerapagar = u"S"_s;
+    n.Pagamento.TipoDoc = u"DP"_s;
+    n.Data_Emissao = QDateTime(QDate(2025, 3, 11), QTime(0, 0));
+    for (const auto &[codigo, mes] : {std::pair{"0005551", 4}, std::pair{"0005552", 5}})
+        n.Pagamento.ColecaoParcelas.append(TParcelas(u"DP"_s, QString::fromLatin1(codigo),
+                                                     QDateTime(QDate(2025, mes, 12), QTime()),
+                                                     150, 0));
+    const TNotaEntrada copia = n;
+    bo.GeraFormaPagamento(n, false);
+    const QStringList esperado{u"0005551|F00001|000000000077|150"_s,
+                               u"0005552|F00001|000000000077|150"_s};
+    EXPECT_EQ(linhas(u"SELECT CODDOCTO, CODFORNEC, NUMORD, VALORDOCTO FROM DOCUPAG"
+                     " ORDER BY CODDOCTO"_s),
+              esperado);
+
+    TNotaEntrada outra = copia; // saved again: the receipt's payables are replaced
+    bo.GeraFormaPagamento(outra, false);
+    EXPECT_EQ(linhas(u"SELECT CODDOCTO, CODFORNEC, NUMORD, VALORDOCTO FROM DOCUPAG"
+                     " ORDER BY CODDOCTO"_s),
+              esperado);
+}
+
+} // namespace
