@@ -13,7 +13,9 @@
 #include "finance/bank/UMovibanDao.h"
 #include "finance/cash/UMovimenDao.h"
 #include "finance/cash/UPericxaDao.h"
+#include "finance/payables/UDocupagfaturaDao.h"
 #include "finance/payables/UMovipagDao.h"
+#include "finance/payments/UTipodocDao.h"
 #include "finance/payments/classCondicaoPagamentoDAO.h"
 #include "finance/payables/UPcontasDao.h"
 #include "finance/payments/classFormaPagamentoPelvora.h"
@@ -29,9 +31,11 @@
 #include "platform/EBase.h"
 #include "purchasing/OrdemComprasBO.h"
 #include "purchasing/model/UDocupagDao.h"
+#include "purchasing/model/UNfentrcDao.h"
 #include "purchasing/model/UNotaEntrada.h"
 #include "purchasing/model/UProjetocDao.h"
 #include "sales/UVendaNF.h"
+#include "sales/payments/UCondpagDaoImpl.h"
 #include "sales/payments/UCreditosDaoImpl.h"
 #include "sales/payments/UPagamentoDigitalDAO.h"
 #include "sales/payments/classFormaBancoDAO.h"
@@ -813,4 +817,76 @@ QStringList TFormaPagamentoBO::GeraFormaPagamento(TNotaEntrada &pNota, bool pCon
     geraCaixaEntrada(pNota, pConfirmaCaixa, avisos);
     geraPagarFrete(pNota);
     return avisos;
+}
+
+QStringList RetornaDocumentosFornecedor(TFbConexao &pConexao, const QString &pCodEmpresa,
+                                        const QString &pNumeroNf, const QString &pCodFornecedor)
+{
+    QStringList colunas;
+    for (int i = 1; i <= 12; ++i)
+        colunas << u"DOCTOFORNEC%1"_s.arg(i, 2, 10, QChar(u'0'));
+    TQueryBdeDbExpress qry(pConexao);
+    qry.SQL(u"SELECT "_s + colunas.join(u", "_s)
+            + u" FROM NFENTRC WHERE CODEMPRESA = :CODEMPRESA AND CODFORNEC = :CODFORNEC"
+              " AND NUMERONF = :NUMERONF"_s);
+    qry.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa);
+    qry.ParamByName(u"CODFORNEC"_s).AsString(pCodFornecedor);
+    qry.ParamByName(u"NUMERONF"_s).AsString(pNumeroNf);
+    qry.Open();
+    QStringList documentos;
+    if (qry.Eof())
+        return documentos;
+    for (const QString &coluna : colunas) {
+        const QString documento = qry.FieldByName(coluna).AsString().trimmed();
+        if (!documento.isEmpty())
+            documentos << documento;
+    }
+    return documentos;
+}
+
+bool TFormaPagamentoBO::VerificaDocumentoAgrupado(
+    const QString &pTipoDoctoPagar, const QString &pNumeroNf, const QString &pCodFornecedor,
+    const std::function<void(const QString &)> &pCallBack) const
+{
+    const QString filial = vSessao.Filial().Codempresa;
+    if (TNfentrcDao(vConexao).ExisteDocumentoAgrupado(filial, pCodFornecedor, pNumeroNf))
+        return true;
+    const QString fatura = TDocupagfaturaDao(vConexao).DocumentoAgrupado(
+        pTipoDoctoPagar, filial, pNumeroNf, pCodFornecedor,
+        RetornaDocumentosFornecedor(vConexao, filial, pNumeroNf, pCodFornecedor));
+    if (fatura.isEmpty())
+        return false;
+    if (pCallBack)
+        pCallBack(u"NF não pode ser alterada/excluída, pois seu contas a pagar foi incluído num "
+                  "agrupamento de documentos (Fatura). \rFatura n.º: "_s
+                  + fatura + u". Faça o estorno desse agrupamento e tente novamente."_s);
+    return true;
+}
+
+std::optional<TCondpag> TFormaPagamentoBO::RetornaCondPag(const QString &pCodPrazo) const
+{
+    return comPrefixoDeErro(u"Falha ao buscar dados da condição de pagamento:\r"_s, [&] {
+        return TCondpagDaoImpl(vConexao).FRetorna(pCodPrazo);
+    });
+}
+
+std::optional<TColCondpag> TFormaPagamentoBO::RetornaListaCondPag() const
+{
+    return comPrefixoDeErro(u"Falha ao buscar dados das condições de pagamento:\r"_s, [&] {
+        return TCondpagDaoImpl(vConexao).FRetornaColecao();
+    });
+}
+
+std::optional<TColTipodoc> TFormaPagamentoBO::RetornaListaTipoDoc() const
+{
+    return comPrefixoDeErro(u"Falha ao buscar tipos de documentos:\r"_s, [&] {
+        return TTipodocDao(vConexao).FRetornaColecao();
+    });
+}
+
+std::optional<TDocupagfatura> TFormaPagamentoBO::BuscaDocPagAgrupado(
+    const QString &pDocumento, const QString &pCodEmpresa, const QString &pTipoDocto,
+    const QString &pCodFornec) const
+{
+    return TDocupagfaturaDao(vConexao).FRetorna(pCodEmpresa, pTipoDocto, pDocumento, pCodFornec);
 }

@@ -3,8 +3,11 @@
 // and removes them again. This part holds the receivable number of an invoice, the single cash
 // rows, the digital payments of an invoiced sale and the returns and credits of goods receipts.
 #include "finance/payables/UDocupag.h"
+#include "finance/payables/UDocupagfatura.h"
+#include "finance/payments/UTipodoc.h"
 #include "finance/receivables/UDocurec.h"
 #include "parameters/company/UParatlm.h"
+#include "sales/payments/UCondpag.h"
 
 #include <QDateTime>
 #include <QList>
@@ -66,6 +69,18 @@ public:
     /// Removes the payables, the cash rows and the accounting of a receipt; the first refusal
     /// stops the rest. Always true.
     bool ExcluiFinanceiroEntrada(const TNotaEntrada &pNota) const;
+    /// True when the receipt's payables were gathered into a supplier invoice (fatura); when
+    /// the invoice's number is known, pCallBack gets the message that names it.
+    bool VerificaDocumentoAgrupado(const QString &pTipoDoctoPagar, const QString &pNumeroNf,
+                                   const QString &pCodFornecedor,
+                                   const std::function<void(const QString &)> &pCallBack) const;
+    std::optional<TCondpag> RetornaCondPag(const QString &pCodPrazo) const;
+    std::optional<TColCondpag> RetornaListaCondPag() const;
+    std::optional<TColTipodoc> RetornaListaTipoDoc() const;
+    std::optional<TDocupagfatura> BuscaDocPagAgrupado(const QString &pDocumento,
+                                                      const QString &pCodEmpresa,
+                                                      const QString &pTipoDocto,
+                                                      const QString &pCodFornec) const;
     /// True when the date lies in the logged branch's cash period, or the branch has none.
     bool VerificaPeriodoLancamentoCaixa(const QDateTime &pDataMovimento) const;
     std::optional<TDocupag> BuscaDocumentoPagar(const QString &pDocumento,
@@ -130,3 +145,8 @@ QString numeroOrigemNotaSaida(const TNfsaidc &pNota);
 /// in cents, the last taking what is left; empty when the receipt's total is not above 0.
 QList<double> rateioRestanteOC(double pRestante, double pTotalNota,
                                const QList<double> &pParcelas);
+
+/// The supplier's document codes of a receipt (DOCTOFORNEC01 to 12 of its header), the empty
+/// ones left out; empty when the header does not exist.
+QStringList RetornaDocumentosFornecedor(TFbConexao &pConexao, const QString &pCodEmpresa,
+                                        const QString &pNumeroNf, const QString &pCodFornecedor);

@@ -442,3 +442,25 @@ TEST_F(TFormaPagamentoBOGeraEntradaTest, PagarDasParcelasSubstituiOAnterior)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TFormaPagamentoBOTest, DocumentosDoFornecedorESemAgrupamento)
+{
+    executa({u"INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, DOCTOFORNEC01,"
+             " DOCTOFORNEC03) VALUES ('01', 'F00001', '000555', 'A1', 'C3')"_s});
+    EXPECT_EQ(RetornaDocumentosFornecedor(conexao(), u"01"_s, u"000555"_s, u"F00001"_s),
+              (QStringList{u"A1"_s, u"C3"_s}));
+    EXPECT_EQ(RetornaDocumentosFornecedor(conexao(), u"01"_s, u"000999"_s, u"F00001"_s),
+              QStringList());
+
+    const TFormaPagamentoBO bo(conexao(), sessao);
+    QStringList mensagens;
+    EXPECT_FALSE(bo.VerificaDocumentoAgrupado(u"NF"_s, u"000555"_s, u"F00001"_s,
+                                              [&](const QString &m) { mensagens << m; }));
+    EXPECT_EQ(mensagens, QStringList());
+    EXPECT_FALSE(bo.BuscaDocPagAgrupado(u"000555"_s, u"01"_s, u"NF"_s, u"F00001"_s));
+    EXPECT_FALSE(bo.RetornaCondPag(u"999"_s));
+}
+
+} // namespace
