@@ -5,6 +5,8 @@
 #include "core/data/TCondicao.h"
 #include "core/data/Util.Conexao.h"
 #include "core/data/uProceduresBD.h"
+#include "core/funcoes/funcoes.Catalogo.h"
+#include "core/funcoes/funcoes.ServicosPedido.h"
 #include "core/funcoes/funcoes.Texto.h"
 #include "core/log/ULogBO.h"
 #include "core/session/USessao.h"
@@ -12,6 +14,7 @@
 #include "finance/accounting/ULancctbDao.h"
 #include "finance/bank/UMovibanDao.h"
 #include "finance/cash/UMovimenDao.h"
+#include "finance/cheques/UPretercDaoImpl.h"
 #include "finance/cash/UPericxaDao.h"
 #include "finance/payables/UDocupagfaturaDao.h"
 #include "finance/payables/UMovipagDao.h"
@@ -24,6 +27,7 @@
 #include "finance/stations/USaldostDao.h"
 #include "integrations/wallets/UConfigcarteiradigitalDAO.h"
 #include "invoicing/model/UNfsaidc.h"
+#include "invoicing/model/UNfsaidcDao.h"
 #include "parameters/company/UParametrosBO.h"
 #include "parameters/company/UParatlmDao.h"
 #include "parameters/documents/UParanf.h"
@@ -35,6 +39,7 @@
 #include "purchasing/model/UNotaEntrada.h"
 #include "purchasing/model/UProjetocDao.h"
 #include "sales/UVendaNF.h"
+#include "sales/model/UPedidoc.h"
 #include "sales/payments/UCondpagDaoImpl.h"
 #include "sales/payments/UCreditosDaoImpl.h"
 #include "sales/payments/UPagamentoDigitalDAO.h"
@@ -889,4 +894,111 @@ std::optional<TDocupagfatura> TFormaPagamentoBO::BuscaDocPagAgrupado(
     const QString &pCodFornec) const
 {
     return TDocupagfaturaDao(vConexao).FRetorna(pCodEmpresa, pTipoDocto, pDocumento, pCodFornec);
+}
+
+namespace {
+
+bool integraFormaPagamentoBO(const QString &pFlag)
+{
+    const std::optional<qlonglong> valor = inteiroFormaPagamentoBO(pFlag);
+    return valor && (*valor == 2 || *valor == 3);
+}
+
+bool geraFinanceiroFormaPagamentoBO(const TCdoperc &pOperacao)
+{
+    return pOperacao.Gerarec == u"S"_s || integraFormaPagamentoBO(pOperacao.Intban)
+           || integraFormaPagamentoBO(pOperacao.Intcxa)
+           || integraFormaPagamentoBO(pOperacao.Intpredata);
+}
+
+} // namespace
+
+QString TFormaPagamentoBO::validaImportaFinanceiro(const TCdoperc *pCdoperc,
+                                                   const TPedidoc *pPedidoc) const
+{
+    if (!pPedidoc || !pPedidoc->Operacao)
+        return QString();
+    const TCdoperc &operacaoDocumento = *pPedidoc->Operacao;
+    if (operacaoDocumento.Codoper.isEmpty()
+        || (pCdoperc && pCdoperc->Codoper == operacaoDocumento.Codoper))
+        return QString();
+    return comPrefixoDeErro(u"Ocorreu um erro validar importação do financeiro:\rMotivo: "_s, [&] {
+        const QString filial = pPedidoc->Codempresa;
+        const QString tipo = pPedidoc->Tipopedido;
+        const QString codigo = pPedidoc->Codpedido;
+        if (pCdoperc && geraFinanceiroFormaPagamentoBO(*pCdoperc)) {
+            const std::optional<TColPagamentoDigital> pendentes =
+                TPagamentoDigitalDAO(vConexao).RetornaLista(
+                    TCondicao(u"CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND "
+                              "CODPEDIDO = :CODPEDIDO AND STATUS <> 2 AND NOT (PIXOFFLINE = '1'"
+                              " AND STATUS = 4)"_s)
+                        .Valor(u"CODEMPRESA"_s, filial)
+                        .Valor(u"TIPOPEDIDO"_s, tipo)
+                        .Valor(u"CODPEDIDO"_s, codigo));
+            if (pendentes && !pendentes->isEmpty()) {
+                if (tipo == u"55"_s)
+                    return u"Não será possível importar a Pré-venda "_s + codigo
+                           + u".\r\rA Pré-venda possui pagamentos com carteira digital\rque não "
+                             "foram efetivados."_s;
+                if (tipo == u"56"_s) {
+                    QString numero;
+                    QString serie;
+                    TNfsaidcDao(vConexao).RetornaNumeroSerieDaNota(filial, tipo, codigo, numero,
+                                                                   serie);
+                    return u"Não será possível importar a NFC-e "_s + numero + u"série "_s + serie
+                           + u".\r\rA NFC-e possui pagamentos com carteira digital \rque não "
+                             "foram efetivados."_s;
+                }
+                return QString();
+            }
+        }
+        if (!pCdoperc || !geraFinanceiroFormaPagamentoBO(*pCdoperc)
+            || !geraFinanceiroFormaPagamentoBO(operacaoDocumento))
+            return QString();
+
+        const QString origem = tipo + codigo;
+        QString resultado;
+        if (operacaoDocumento.Gerarec == u"S"_s) {
+            const TDocurecDao docurec(vConexao);
+            std::optional<TColDocurec> receber = docurec.FRetornaColecao(filial, origem);
+            if (!receber || receber->isEmpty()) {
+                // A database without the service-order module has no service order to look at.
+                QString os;
+                if (funcoes::VerificaTabelaExiste(vConexao, u"OS_OSCABECALHO"_s)
+                    && funcoes::VerificaTabelaExiste(vConexao, u"OS_OSENCERRAMENTO"_s))
+                    funcoes::RetornaIdOrdemServico(
+                        vConexao, tipo, codigo,
+                        pPedidoc->Cliente ? pPedidoc->Cliente->Codcliente : QString(), filial, os);
+                if (!os.isEmpty())
+                    receber = docurec.FRetornaColecao(filial, u"OS"_s + funcoes::StrZero(os, 8));
+            }
+            const QString sistema = vSessao.Sistema();
+            if (receber && !receber->isEmpty() && pCdoperc->Gerarec != u"S"_s
+                && sistema != u"ECF"_s && sistema != u"NFC"_s)
+                resultado = u"documento original gerou receber, mas a operação da nota fiscal "
+                            "não gera"_s;
+        }
+        if (integraFormaPagamentoBO(operacaoDocumento.Intban)) {
+            const std::optional<TColMoviban> banco =
+                TMovibanDao(vConexao).FRetornaColecao(filial, origem, filial);
+            if (banco && !banco->isEmpty() && !integraFormaPagamentoBO(pCdoperc->Intban))
+                resultado = u"documento original gerou bancos, mas a operação da nota fiscal não "
+                            "gera"_s;
+        }
+        if (integraFormaPagamentoBO(operacaoDocumento.Intcxa)) {
+            const std::optional<TColMovimen> caixa =
+                TMovimenDao(vConexao).FRetornaColecao(filial, origem);
+            if (caixa && !caixa->isEmpty() && !integraFormaPagamentoBO(pCdoperc->Intcxa))
+                resultado = u"documento original gerou caixa, mas a operação da nota fiscal não "
+                            "gera"_s;
+        }
+        if (integraFormaPagamentoBO(operacaoDocumento.Intpredata)) {
+            const std::optional<TColPreterc> cheques =
+                TPretercDaoImpl(vConexao).FRetornaColecaoChequesPedido(filial, origem);
+            if (cheques && !cheques->isEmpty() && !integraFormaPagamentoBO(pCdoperc->Intpredata))
+                resultado = u"documento original gerou cheque, mas a operação da nota fiscal não "
+                            "gera"_s;
+        }
+        return resultado;
+    });
 }

@@ -19,11 +19,13 @@
 #include <optional>
 
 class TCondicaoPagamento;
+class TCdoperc;
 class TFbConexao;
 class TFormaPagamentoPelvora;
 class TNfsaidc;
 class TNotaEntrada;
 class TPagamentoDigital;
+class TPedidoc;
 class TSessao;
 class TVendaNF;
 
@@ -45,6 +47,10 @@ public:
     /// invoice number zero-filled to 7 digits; '' when either is empty. Raises for a text that
     /// is not an integer.
     QString RetornaNumDocNFe(const QString &pNumeroNF, const QString &pSerie) const;
+
+    /// Whether a document may be imported into an invoice whose operation type (pCdoperc) handles
+    /// finance differently from the document's own: '' when it may, else the reason.
+    QString validaImportaFinanceiro(const TCdoperc *pCdoperc, const TPedidoc *pPedidoc) const;
 
     /// One cash row from plain values; nothing, and no message, without a cash account or a
     /// movement number.

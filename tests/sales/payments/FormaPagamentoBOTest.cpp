@@ -4,6 +4,7 @@
 #include "finance/payments/classFormaPagamentoPelvora.h"
 #include "invoicing/model/UNfsaidc.h"
 #include "purchasing/model/UNotaEntrada.h"
+#include "sales/model/UPedidoc.h"
 #include "tests/sales/payments/FormasDePagamentoDeTeste.h"
 #include "tests/support/MensagemDeErro.h"
 #include "tests/support/PrintTo.h"
@@ -461,6 +462,41 @@ TEST_F(TFormaPagamentoBOTest, DocumentosDoFornecedorESemAgrupamento)
     EXPECT_EQ(mensagens, QStringList());
     EXPECT_FALSE(bo.BuscaDocPagAgrupado(u"000555"_s, u"01"_s, u"NF"_s, u"F00001"_s));
     EXPECT_FALSE(bo.RetornaCondPag(u"999"_s));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TFormaPagamentoBOTest, ImportacaoDoFinanceiroEntreOperacoes)
+{
+    const TFormaPagamentoBO bo(conexao(), sessao);
+    TCdoperc nota;
+    nota.Codoper = u"201"_s;
+    nota.Gerarec = u"N"_s;
+    nota.Intcxa = u"2"_s;
+    TPedidoc pedido;
+    pedido.Codempresa = u"01"_s;
+    pedido.Tipopedido = u"55"_s;
+    pedido.Codpedido = u"00000010"_s;
+    pedido.Operacao->Codoper = u"201"_s;
+    pedido.Operacao->Gerarec = u"S"_s;
+    EXPECT_EQ(bo.validaImportaFinanceiro(&nota, &pedido), QString()); // the same operation
+    EXPECT_EQ(bo.validaImportaFinanceiro(&nota, nullptr), QString());
+
+    pedido.Operacao->Codoper = u"202"_s;
+    EXPECT_EQ(bo.validaImportaFinanceiro(&nota, &pedido), QString()); // nothing generated yet
+    executa({u"INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG,"
+             " SITUACAO, DT_VENCIMENTO) VALUES ('01', '00000001', 'DP', '1', '5500000010', '1',"
+             " '2025-04-10')"_s});
+    EXPECT_EQ(bo.validaImportaFinanceiro(&nota, &pedido),
+              u"documento original gerou receber, mas a operação da nota fiscal não gera"_s);
+
+    executa({u"INSERT INTO PAGAMENTODIGITAL (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, STATUS, VALOR)"
+             " VALUES ('01', '55', '00000010', 1, 20)"_s});
+    EXPECT_EQ(bo.validaImportaFinanceiro(&nota, &pedido),
+              u"Não será possível importar a Pré-venda 00000010.\r\rA Pré-venda possui pagamentos"
+              " com carteira digital\rque não foram efetivados."_s);
 }
 
 } // namespace
