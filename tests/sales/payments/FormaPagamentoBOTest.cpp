@@ -4,6 +4,7 @@
 #include "finance/payments/classFormaPagamentoPelvora.h"
 #include "invoicing/model/UNfsaidc.h"
 #include "purchasing/model/UNotaEntrada.h"
+#include "sales/UVendaNF.h"
 #include "sales/model/UPedidoc.h"
 #include "tests/sales/payments/FormasDePagamentoDeTeste.h"
 #include "tests/support/MensagemDeErro.h"
@@ -497,6 +498,27 @@ TEST_F(TFormaPagamentoBOTest, ImportacaoDoFinanceiroEntreOperacoes)
     EXPECT_EQ(bo.validaImportaFinanceiro(&nota, &pedido),
               u"Não será possível importar a Pré-venda 00000010.\r\rA Pré-venda possui pagamentos"
               " com carteira digital\rque não foram efetivados."_s);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TFormaPagamentoBOTest, CreditoDaDevolucaoDaVenda)
+{
+    const TFormaPagamentoBO bo(conexao(), sessao);
+    auto cabecalho = std::make_shared<TPedidoc>();
+    cabecalho->Tipopedido = u"51"_s;
+    cabecalho->Codpedido = u"00000042"_s;
+    cabecalho->Cliente->Codcliente = u"00000001"_s;
+    TVenda venda(cabecalho);
+    TVendaNF vendaNF(venda);
+    vendaNF.DataEmissao = QDate(2025, 3, 10);
+    EXPECT_TRUE(bo.GeraCreditoDevolucao(vendaNF, 35.5));
+    EXPECT_EQ(linhas(u"SELECT TIPODOCUMENTO, DOCUMENTO, CODCLIENTE, TIPOREGISTRO,"
+                     " TIPODOCUMENTOBAIXA, DOCUMENTOBAIXA, DATAMOVIMENTO, VALORMOVIMENTO"
+                     " FROM CREDITOS"_s),
+              QStringList{u"51|00000042|00000001|C|0|00000000|10/03/2025|35,5"_s});
 }
 
 } // namespace
