@@ -29,7 +29,6 @@
 #include "invoicing/model/UNfsaidc.h"
 #include "invoicing/model/UNfsaidcDao.h"
 #include "parameters/company/UParametrosBO.h"
-#include "parameters/company/UParatlmDao.h"
 #include "parameters/documents/UParanf.h"
 #include "partners/records/UContasDao.h"
 #include "platform/EBase.h"
@@ -48,8 +47,6 @@
 
 #include <QStringList>
 #include <QTime>
-
-#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -95,8 +92,6 @@ TFormaPagamentoBO &TFormaPagamentoBO::getInstancia(TFbConexao &pConexao,
 TFormaPagamentoBO::TFormaPagamentoBO(TFbConexao &pConexao, TSessao &pSessao)
     : vConexao(pConexao)
     , vSessao(pSessao)
-    , vParaTlm(TParatlmDao(pConexao).FRetorna().value_or(TParatlm()))
-    , m_espera([](std::chrono::milliseconds pTempo) { std::this_thread::sleep_for(pTempo); })
 {}
 
 QString TFormaPagamentoBO::nomeUsuario() const

@@ -1,12 +1,11 @@
 #pragma once
 // The payment-form business object: turns the payment forms of a document into finance records
-// and removes them again. This part holds the receivable number of an invoice, the single cash
-// rows, the digital payments of an invoiced sale and the returns and credits of goods receipts.
+// and removes them again: the digital payments and cash rows of an invoiced sale, the payables,
+// cash and freight of a goods receipt and their reversal, returns and credits.
 #include "finance/payables/UDocupag.h"
 #include "finance/payables/UDocupagfatura.h"
 #include "finance/payments/UTipodoc.h"
 #include "finance/receivables/UDocurec.h"
-#include "parameters/company/UParatlm.h"
 #include "sales/payments/UCondpag.h"
 
 #include <QDateTime>
@@ -14,7 +13,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -32,16 +30,10 @@ class TVendaNF;
 class TFormaPagamentoBO
 {
 public:
-    using TEspera = std::function<void(std::chrono::milliseconds)>;
-
     /// The one instance of the run, made on the first call with that connection; later calls
     /// ignore both arguments.
     static TFormaPagamentoBO &getInstancia(TFbConexao &pConexao, const QString &pCodEmpresa);
-    /// Reads PARATLM once.
     TFormaPagamentoBO(TFbConexao &pConexao, TSessao &pSessao);
-
-    /// The pause before the cash row of an invoice (a real sleep by default).
-    void DefineEspera(TEspera pEspera) { m_espera = std::move(pEspera); }
 
     /// The series as an integer (0 for a series starting with a letter A to Z) followed by the
     /// invoice number zero-filled to 7 digits; '' when either is empty. Raises for a text that
@@ -111,8 +103,6 @@ public:
     /// A credit of pValor to the customer of the sale. True when written.
     bool GeraCreditoDevolucao(const TVendaNF &pVenda, double pValor) const;
 
-    const TParatlm &ParaTlm() const { return vParaTlm; }
-
 private:
     /// Refuses, before deleting anything, a receipt with a settled payable or one of a
     /// concluded project.
@@ -138,8 +128,6 @@ private:
 
     TFbConexao &vConexao; // not owned
     TSessao &vSessao;     // not owned
-    TParatlm vParaTlm;
-    TEspera m_espera;
 };
 
 /// The origin number of an issued invoice in the receivables: order type and code, else "VP",
