@@ -14,13 +14,13 @@
 #include "finance/accounting/ULancctbDao.h"
 #include "finance/bank/UMovibanDao.h"
 #include "finance/cash/UMovimenDao.h"
-#include "finance/cheques/UPretercDaoImpl.h"
 #include "finance/cash/UPericxaDao.h"
+#include "finance/cheques/UPretercDaoImpl.h"
 #include "finance/payables/UDocupagfaturaDao.h"
 #include "finance/payables/UMovipagDao.h"
+#include "finance/payables/UPcontasDao.h"
 #include "finance/payments/UTipodocDao.h"
 #include "finance/payments/classCondicaoPagamentoDAO.h"
-#include "finance/payables/UPcontasDao.h"
 #include "finance/payments/classFormaPagamentoPelvora.h"
 #include "finance/receivables/UDocurecDao.h"
 #include "finance/receivables/UMovirecDao.h"
@@ -28,9 +28,14 @@
 #include "integrations/wallets/UConfigcarteiradigitalDAO.h"
 #include "invoicing/model/UNfsaidc.h"
 #include "invoicing/model/UNfsaidcDao.h"
+#include "invoicing/model/classFormaPagamentoPelvoraDAO.h"
+#include "parameters/company/UCdopercDao.h"
 #include "parameters/company/UParametrosBO.h"
+#include "parameters/company/UParatlmDao.h"
 #include "parameters/documents/UParanf.h"
+#include "partners/records/UCartconDao.h"
 #include "partners/records/UContasDao.h"
+#include "partners/records/UFinanceiraDao.h"
 #include "platform/EBase.h"
 #include "purchasing/OrdemComprasBO.h"
 #include "purchasing/model/UDocupagDao.h"
@@ -43,10 +48,15 @@
 #include "sales/payments/UCreditosDaoImpl.h"
 #include "sales/payments/UPagamentoDigitalDAO.h"
 #include "sales/payments/classFormaBancoDAO.h"
+#include "sales/payments/classFormaChequeDAO.h"
+#include "sales/payments/classFormaConvenioDAO.h"
+#include "sales/payments/classFormaFinanciamentoDAO.h"
 #include "tax/config/UCfopDao.h"
 
 #include <QStringList>
 #include <QTime>
+
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -92,6 +102,8 @@ TFormaPagamentoBO &TFormaPagamentoBO::getInstancia(TFbConexao &pConexao,
 TFormaPagamentoBO::TFormaPagamentoBO(TFbConexao &pConexao, TSessao &pSessao)
     : vConexao(pConexao)
     , vSessao(pSessao)
+    , vParaTlm(TParatlmDao(pConexao).FRetorna().value_or(TParatlm()))
+    , m_espera([](std::chrono::milliseconds pTempo) { std::this_thread::sleep_for(pTempo); })
 {}
 
 QString TFormaPagamentoBO::nomeUsuario() const
@@ -136,6 +148,353 @@ void TFormaPagamentoBO::GeraCaixa(const QString &pCodEmp, const QString &pContaC
             return;
         TMovimenDao(vConexao).FInsere(caixa, 0);
     });
+}
+
+namespace {
+
+/// A series 1 to 9 waits 200 ms a unit, 80 to 99 waits 20 ms a unit; the pause spaces out the
+/// cash rows of invoices written together on one cash book.
+std::chrono::milliseconds pausaCaixaVendaFormaPagamentoBO(const QString &pSerie)
+{
+    const int serie = static_cast<int>(inteiroFormaPagamentoBO(pSerie).value_or(0));
+    if (serie >= 1 && serie <= 9)
+        return std::chrono::milliseconds(serie * 200);
+    if (serie >= 80 && serie <= 99)
+        return std::chrono::milliseconds(serie * 20);
+    return std::chrono::milliseconds(0);
+}
+
+const TPedidoc &cabecalhoFormaPagamentoBO(const TVendaNF &pVenda)
+{
+    static const TPedidoc vazio;
+    return pVenda.Cabecalho() ? *pVenda.Cabecalho() : vazio;
+}
+
+QString clienteDoCabecalhoFormaPagamentoBO(const TVendaNF &pVenda)
+{
+    const TPedidoc &cabecalho = cabecalhoFormaPagamentoBO(pVenda);
+    return cabecalho.Cliente && !cabecalho.Cliente->Codcliente.isEmpty()
+               ? cabecalho.Cliente->Codcliente
+               : cabecalho.Codcliente;
+}
+
+} // namespace
+
+void TFormaPagamentoBO::GeraFormaPagamento(TFormaPagamentoPelvora &pFormaPagamento,
+                                           TVendaNF &pVenda,
+                                           const TFormaPagamentoPelvora *pFormaPagamentoImportado,
+                                           bool /*pNfVarPedSomenteServico*/, int pValidaIntegracao)
+{
+    TFormaPagamentoPelvora &fp = pFormaPagamento;
+    vVenda = &pVenda;
+    vCdoperc = TCdopercDaoImpl(vConexao).FRetorna(fp.CodOperc);
+    // Without its operation type nothing of the sale's finance could be written: an invoice
+    // must not go on as if it had been.
+    if (!vCdoperc)
+        throw EBase(u"Tipo de operação \"%1\" não encontrado: a forma de pagamento da nota "
+                    "fiscal não foi gerada."_s.arg(fp.CodOperc));
+    const TCdoperc &operacao = *vCdoperc;
+    const QString intCxa = operacao.Intcxa.trimmed();
+    const bool geraReceber = operacao.Gerarec == u"S"_s;
+
+    comPrefixoDeErro(u"Ocorreu um erro ao gerar forma de pagamento:\rMotivo: "_s, [&] {
+        // The cash row goes with the rest: a failure further on must not leave it behind.
+        TEscopoTransacao transacao(vConexao);
+        if (intCxa == u"2"_s || (intCxa == u"3"_s && fp.GeraLivroCaixa))
+            excluiCaixaVenda(fp);
+        if ((intCxa == u"2"_s || fp.GeraLivroCaixa) && (fp.Caixa.Valormov > 0 || fp.Dinheiro > 0)
+            && (operacao.Devvenda != u"S"_s || fp.GerouTrocoDev))
+            geraCaixaVenda(fp);
+
+        const TFormaPagamentoPelvoraDAO resumo(vConexao, vSessao);
+        if (fp.TipoPedidoNF == u"VP"_s)
+            resumo.PGravaEnceFatVariosPedidos(fp.CodEmpresaLogada, pVenda.SerieNF, pVenda.NumNF,
+                                              fp.ContaCaixa, fp);
+        else
+            resumo.PGravaEnceFat(fp.CodEmpresaLogada, fp.TipoPedidoNF, fp.CodPedidoNF,
+                                 fp.ContaCaixa, fp);
+        if (fp.HouveAprovCredito && (!fp.SistemaOS || fp.TipoDoctoBaixaCredito != u"OS"_s))
+            geraCreditoVenda(fp);
+        geraConvenioVenda(fp, geraReceber);
+        if (operacao.Intpredata.trimmed() != u"1"_s)
+            geraChequeVenda(fp);
+        if (operacao.Intban.trimmed() != u"1"_s)
+            geraBancoVenda(fp, pFormaPagamentoImportado);
+        geraFinanciamentoVenda(fp, geraReceber);
+        GeraPagtoDigital(fp, pFormaPagamentoImportado, operacao.Intban, pValidaIntegracao);
+
+        if ((geraReceber || vParaTlm.Impvenctonfsemcr == u"S"_s) && !fp.GerouReceber) {
+            if (geraReceber)
+                excluiReceberPedidos();
+            TDadosReceberVenda dados;
+            dados.Documento = !fp.Receber.Documento.isEmpty()
+                                  ? fp.Receber.Documento
+                                  : RetornaNumDocNFe(fp.CodNumeroNF, fp.SerieNF);
+            dados.TipoDoc =
+                !fp.Receber.TipoDoc.isEmpty() ? fp.Receber.TipoDoc : fp.CodDoctoNF.left(2);
+            dados.CodAgente = fp.CodCliente;
+            dados.CodPrazo = fp.Receber.CodPrazo;
+            dados.CodProjeto = cabecalhoFormaPagamentoBO(pVenda).Codproj;
+            dados.ValorTotal = fp.Receber.ValorTotal;
+            vDadosCondPagto = montaCondicaoReceber(fp, dados);
+            gravaReceber(vDadosCondPagto);
+            fp.Receber = vDadosCondPagto;
+        }
+        if (cabecalhoFormaPagamentoBO(pVenda).Tipopedidoimportado != u"56"_s)
+            resumo.formaPagtoUtilizadasA2(fp);
+        transacao.Confirma();
+    });
+}
+
+void TFormaPagamentoBO::excluiCaixaVenda(const TFormaPagamentoPelvora &pFp) const
+{
+    const TFormaPagamentoPelvoraDAO resumo(vConexao, vSessao);
+    if (pFp.TipoPedidoNF != u"VP"_s) {
+        if (pFp.ColecaoPedidos.isEmpty())
+            return;
+        const TPedidos &pedido = pFp.ColecaoPedidos.first();
+        resumo.PExcluirMoviMen(pFp.CodEmpresaLogada,
+                               pedido.TipoPedidoImportado + pedido.CodPedidoImportado);
+        return;
+    }
+    for (const TPedidos &pedido : pFp.ColecaoPedidos) {
+        QString origem = pedido.TipoPedido + pedido.CodPedido;
+        QString ordemServico;
+        funcoes::RetornaIdOrdemServico(vConexao, pedido.TipoPedido, pedido.CodPedido,
+                                       pFp.CodCliente, pedido.CodEmpresa, ordemServico);
+        if (!ordemServico.isEmpty())
+            origem = u"OS"_s + funcoes::StrZero(ordemServico, 8);
+        resumo.PExcluirMoviMen(pedido.CodEmpresa, origem);
+    }
+}
+
+void TFormaPagamentoBO::geraCaixaVenda(const TFormaPagamentoPelvora &pFp) const
+{
+    comPrefixoDeErro(u"Ocorreu um erro ao gerar o caixa:\rMotivo: "_s, [&] {
+        const std::chrono::milliseconds pausa = pausaCaixaVendaFormaPagamentoBO(pFp.SerieNF);
+        if (pausa.count() > 0 && m_espera)
+            m_espera(pausa);
+        if (pFp.Caixa.Contacx.isEmpty() || pFp.Caixa.Numord.isEmpty())
+            return;
+        TMovimenDao(vConexao).FInsere(pFp.Caixa, 0);
+    });
+}
+
+void TFormaPagamentoBO::geraCreditoVenda(const TFormaPagamentoPelvora &pFp) const
+{
+    comPrefixoDeErro(u"Ocorreu um erro ao gerar crédito:\rMotivo: "_s, [&] {
+        const TFormaPagamentoPelvoraDAO resumo(vConexao, vSessao);
+        if (vParaTlm.Usarcreditotodasfiliais != u"S"_s)
+            resumo.PGravaCreditos(pFp.CodEmpresaLogada, pFp.TipoPedidoNF, pFp.CodPedidoNF,
+                                  pFp.Usuario, pFp);
+        else
+            resumo.pCreditos(pFp);
+    });
+}
+
+void TFormaPagamentoBO::geraConvenioVenda(TFormaPagamentoPelvora &pFp, bool pGeraReceber) const
+{
+    comPrefixoDeErro(u"Ocorreu um erro ao gerar a forma de pagamento convênio:\rMotivo: "_s, [&] {
+        const TFormaConvenioDAO convenios(vConexao);
+        if (pFp.TipoPedidoNF != u"VP"_s)
+            convenios.PGravaConvEnceFat(pFp.CodEmpresaLogada, pFp.TipoPedidoNF, pFp.CodPedidoNF,
+                                        pFp);
+        else
+            convenios.PGravaConvEnceFatVarPed(pFp.CodEmpresaLogada, pFp.CodNumeroNF, pFp.SerieNF,
+                                              pFp);
+        if (!pGeraReceber)
+            return;
+        for (std::size_t i = 0; i < pFp.ListaConvenio.Itens.size(); ++i) {
+            TFormaConvenio &convenio = pFp.ListaConvenio.Itens[i];
+            if (convenio.ValorConv() <= 0)
+                continue;
+            const std::optional<TCartcon> cartao =
+                TCartconDao(vConexao).FRetorna(convenio.CodConvenio);
+            convenio.Documento =
+                pFp.CodNumeroNF + pFp.SerieNF + funcoes::StrZero(QString::number(i + 1), 2);
+            TDadosReceberVenda dados;
+            dados.Documento = convenio.Documento;
+            dados.DoctoAutorizacao = convenio.DoctoAutorizacao;
+            dados.CodAutorizacao = convenio.CodAutorizacao;
+            dados.CodVinculo = convenio.CodConvenio;
+            dados.Vinculo = tvConvenio;
+            dados.CodProjeto = cabecalhoFormaPagamentoBO(*vVenda).Codproj;
+            dados.CodPrazo = pFp.Receber.CodPrazo;
+            dados.CodAgente = cartao ? cartao->Codcliente : pFp.CodCliente;
+            dados.ValorTotal = convenio.ValorConv();
+            dados.TipoDoc = pFp.CodDoctoNF.left(2);
+            TCondicaoPagamento condicao = montaCondicaoReceber(pFp, dados);
+            gravaReceber(condicao);
+        }
+    });
+}
+
+void TFormaPagamentoBO::geraChequeVenda(const TFormaPagamentoPelvora &pFp) const
+{
+    comPrefixoDeErro(u"Ocorreu um erro ao gerar a forma de pagamento em cheque:\rMotivo: "_s, [&] {
+        const TFormaChequeDAO cheques(vConexao);
+        if (pFp.TipoPedidoNF != u"VP"_s) {
+            const TPedidos pedido =
+                pFp.ColecaoPedidos.isEmpty() ? TPedidos() : pFp.ColecaoPedidos.first();
+            cheques.PGravaPreTerc(pFp.CodEmpresaLogada, pedido.TipoPedidoImportado,
+                                  pedido.CodPedidoImportado, pedido.TipoPedido, pedido.CodPedido,
+                                  pFp.Usuario, pFp, u"Pedido"_s);
+        } else {
+            cheques.PGravaPreTerc(pFp.CodEmpresaLogada, QString(), QString(), pFp.TipoPedidoNF,
+                                  pFp.CodPedidoNF, pFp.Usuario, pFp, u"NF"_s);
+        }
+    });
+}
+
+void TFormaPagamentoBO::geraBancoVenda(const TFormaPagamentoPelvora &pFp,
+                                       const TFormaPagamentoPelvora *pFpImportado) const
+{
+    comPrefixoDeErro(u"Ocorreu um erro ao gerar a forma de pagamento banco:\rMotivo: "_s, [&] {
+        const TFormaBancoDAO banco(vConexao);
+        if (pFpImportado) {
+            banco.PGravaEnceFatBanco(*pFpImportado);
+            banco.PExcluirMoviBan(*pFpImportado);
+        }
+        banco.PGravaMoviBan(pFp.CodEmpresaLogada, pFp.CodEmpresaLogada, pFp.TipoPedidoNF,
+                            pFp.CodPedidoNF, pFp.Usuario, pFp.CodNumeroNF, pFp, pFp.DataMov);
+    });
+}
+
+void TFormaPagamentoBO::geraFinanciamentoVenda(TFormaPagamentoPelvora &pFp, bool pGeraReceber) const
+{
+    if (pFp.Financiamento.CodFinanceira.isEmpty())
+        return;
+    comPrefixoDeErro(u"Ocorreu um erro ao gerar a forma de pagamento financiamento:\rMotivo: "_s,
+                     [&] {
+                         TFormaFinanciamentoDAO(vConexao).PGravaFinanciamento(
+                             pFp.CodEmpresaLogada, pFp.TipoPedidoNF, pFp.CodPedidoNF, pFp);
+                         if (!pGeraReceber)
+                             return;
+                         const TFormaFinanciamento &financiamento = pFp.Financiamento;
+                         const std::optional<TFinanceira> financeira =
+                             TFinanceiraDaoImpl(vConexao).FRetorna(financiamento.CodFinanceira);
+                         TDadosReceberVenda dados;
+                         dados.Documento = pFp.TipoPedidoNF + pFp.CodPedidoNF;
+                         dados.CodVinculo = financiamento.CodFinanceira;
+                         dados.Vinculo = tvFinanceira;
+                         dados.CodPlano = financiamento.CodPlano;
+                         dados.CodForma = financiamento.FormaPgto;
+                         dados.Tac = financiamento.Tac;
+                         dados.TacLoja = financiamento.TacLoja;
+                         dados.Seguro = financiamento.SeguroFinanciamento;
+                         dados.CodPrazo = financeira ? financeira->Codprazo : pFp.Receber.CodPrazo;
+                         dados.ValorTotal = financiamento.ValorFinanciado;
+                         TCondicaoPagamento condicao = montaCondicaoReceber(pFp, dados);
+                         gravaReceber(condicao);
+                     });
+}
+
+TCondicaoPagamento TFormaPagamentoBO::montaCondicaoReceber(const TFormaPagamentoPelvora &pFp,
+                                                           const TDadosReceberVenda &pDados) const
+{
+    const TPedidoc &cabecalho = cabecalhoFormaPagamentoBO(*vVenda);
+    TCondicaoPagamento c;
+    if (pDados.Vinculo == tvFinanceira) {
+        c.CodPlanoVinculo = pDados.CodPlano;
+        c.CodFormaVinculo = pDados.CodForma;
+        c.ValorTacVinculo = pDados.Tac;
+        c.ValorTacLojaVinculo = pDados.TacLoja;
+        c.ValorSeguroVinculo = pDados.Seguro;
+    } else {
+        c.CodAgente = pDados.CodAgente;
+        c.CodBanco = pFp.CodBanco;
+        c.CodProjeto = pDados.CodProjeto;
+    }
+    c.CodEmpresa = pFp.CodEmpresaLogada;
+    c.Documento = pDados.Documento;
+    c.ValorTotal = pDados.ValorTotal;
+    c.TipoDoc = pDados.TipoDoc;
+    c.CodPrazo = pDados.CodPrazo;
+    c.CodMoeda = u"01"_s;
+    const QDate emissao =
+        vParaTlm.Gerarecdtentrega == u"S"_s ? vVenda->DataEntrega : vVenda->DataEmissao;
+    c.DataEmissao = QDateTime(emissao, QTime(0, 0));
+    c.CodOper = cabecalho.Codoper;
+    c.DocumentoOrigem = pFp.CodPedidoNF;
+    c.TipoPedido = pFp.TipoPedidoNF;
+    if (!cabecalho.Codvendedor.trimmed().isEmpty())
+        c.CodVendedor = cabecalho.Codvendedor;
+    c.ContaCaixa = !pFp.Receber.ContaCaixa.isEmpty() ? pFp.Receber.ContaCaixa : pFp.ContaCaixa;
+    c.CodCarteira = pFp.CodCarteira;
+    c.Vinculo = pDados.Vinculo;
+    c.Usuario = nomeUsuario();
+    c.Sistema = vSessao.Sistema();
+    c.DataMov = QDateTime(vSessao.DataMov(), QTime(0, 0));
+    c.NumOrd = pFp.Numord;
+    c.CodAutorizacao = pDados.CodAutorizacao;
+    c.DoctoAutorizacao = pDados.DoctoAutorizacao;
+    if (pDados.Vinculo == tvConvenio || pDados.Vinculo == tvFinanceira)
+        c.CodVinculo = pDados.CodVinculo;
+    c.TotalValorVenda = pDados.ValorTotal;
+    if (pDados.Vinculo == tvNull && pFp.Receber.InformouParcelas()) {
+        for (const TParcelas &parcela : pFp.Receber.ColecaoParcelas) {
+            TParcelas nova;
+            nova.DataVencimento = parcela.DataVencimento;
+            nova.Valor = parcela.Valor;
+            c.ColecaoParcelas.append(nova);
+        }
+    }
+    if (c.Observacao.trimmed().isEmpty() && !pFp.Receber.Observacao.trimmed().isEmpty())
+        c.Observacao = pFp.Receber.Observacao.trimmed();
+    return c;
+}
+
+void TFormaPagamentoBO::gravaReceber(TCondicaoPagamento &pCondicao) const
+{
+    comPrefixoDeErro(u"Ocorreu um erro ao gerar o receber:\rMotivo: "_s,
+                     [&] { TCondicaoPagamentoDAO(vConexao).PGeraReceber(pCondicao, 0, false); });
+}
+
+void TFormaPagamentoBO::excluiReceberPedidos() const
+{
+    const TVendaNF &venda = *vVenda;
+    if (venda.ColPedidos && !venda.ColPedidos->isEmpty()) {
+        for (const std::shared_ptr<TPedidoc> &pedido : *venda.ColPedidos)
+            if (pedido)
+                excluiReceberPedido(pedido->Codempresa, pedido->Codpedido, pedido->Tipopedido);
+        return;
+    }
+    const TPedidoc &cabecalho = cabecalhoFormaPagamentoBO(venda);
+    if (!cabecalho.Codpedidoimportado.isEmpty())
+        excluiReceberPedido(cabecalho.Codempresa, cabecalho.Codpedidoimportado,
+                            cabecalho.Tipopedidoimportado);
+}
+
+void TFormaPagamentoBO::excluiReceberPedido(const QString &pCodEmpresa, const QString &pCodPedido,
+                                            const QString &pTipoPedido) const
+{
+    if (!vCdoperc || vCdoperc->Gerarec != u"S"_s)
+        return;
+    const TDocurecDao receberes(vConexao);
+    std::optional<TColDocurec> encontrados =
+        receberes.RetornaColecaoVP(pCodEmpresa, pTipoPedido + pCodPedido);
+    if (!encontrados || (encontrados->isEmpty() && vSessao.Filial().UtilizapelvoraCheckout == 1)) {
+        const QString origem =
+            pTipoPedido + pCodPedido.left(2) + funcoes::StrZero(pCodPedido.mid(2), 8);
+        encontrados = receberes.RetornaColecaoVP(pCodEmpresa, origem);
+    }
+    if (!encontrados || encontrados->isEmpty()) {
+        QString ordemServico;
+        funcoes::RetornaIdOrdemServico(vConexao, pTipoPedido, pCodPedido,
+                                       clienteDoCabecalhoFormaPagamentoBO(*vVenda), pCodEmpresa,
+                                       ordemServico);
+        if (!ordemServico.isEmpty())
+            encontrados =
+                receberes.FRetornaColecao(pCodEmpresa, u"OS"_s + funcoes::StrZero(ordemServico, 8));
+    }
+    const TMovirecDao movimentos(vConexao);
+    for (const TDocurec &receber : encontrados.value_or(TColDocurec())) {
+        const QString cliente = clienteDoReceber(receber);
+        if (cliente.isEmpty())
+            continue;
+        receberes.FDeleta(pCodEmpresa, cliente, receber.Tipodocto(), receber.Coddocto());
+        movimentos.FDeleta(pCodEmpresa, receber.Tipodocto(), receber.Coddocto(), cliente);
+    }
 }
 
 void TFormaPagamentoBO::ExcluiContabilidade(const TNotaEntrada &pNota) const

@@ -1,11 +1,15 @@
 #pragma once
 // The payment-form business object: turns the payment forms of a document into finance records
-// and removes them again: the digital payments and cash rows of an invoiced sale, the payables,
-// cash and freight of a goods receipt and their reversal, returns and credits.
+// and removes them again: the finance records of an invoiced sale (cash, credits, agreements,
+// cheques, bank, financing, digital payments and receivables), the payables, cash and freight of
+// a goods receipt and their reversal, returns and credits.
 #include "finance/payables/UDocupag.h"
 #include "finance/payables/UDocupagfatura.h"
 #include "finance/payments/UTipodoc.h"
+#include "finance/payments/classCondicaoPagamento.h"
 #include "finance/receivables/UDocurec.h"
+#include "parameters/company/UCdoperc.h"
+#include "parameters/company/UParatlm.h"
 #include "sales/payments/UCondpag.h"
 
 #include <QDateTime>
@@ -13,11 +17,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
-class TCondicaoPagamento;
-class TCdoperc;
 class TFbConexao;
 class TFormaPagamentoPelvora;
 class TNfsaidc;
@@ -30,10 +33,30 @@ class TVendaNF;
 class TFormaPagamentoBO
 {
 public:
+    using TEspera = std::function<void(std::chrono::milliseconds)>;
+
     /// The one instance of the run, made on the first call with that connection; later calls
     /// ignore both arguments.
     static TFormaPagamentoBO &getInstancia(TFbConexao &pConexao, const QString &pCodEmpresa);
+    /// Reads PARATLM once.
     TFormaPagamentoBO(TFbConexao &pConexao, TSessao &pSessao);
+
+    /// The pause before the cash row of an invoice (a real sleep by default).
+    void DefineEspera(TEspera pEspera) { m_espera = std::move(pEspera); }
+
+    /// Writes the finance records of an invoiced sale from its payment summary: cash, the
+    /// invoicing closure, credits used, agreements, cheques, bank deposits, financing, digital
+    /// payments, the invoice's receivables and the fiscal-printer A2 totals, all in one
+    /// transaction (the caller's when one is open). pFormaPagamentoImportado is the summary of a
+    /// document the invoice imports, or null; pValidaIntegracao 1 books the digital payments on
+    /// the bank whatever INTBAN says. Raises for an operation type that does not exist, and
+    /// "Ocorreu um erro ao gerar forma de pagamento:" with the step's own message for a failure,
+    /// nothing of the sale written.
+    void GeraFormaPagamento(TFormaPagamentoPelvora &pFormaPagamento, TVendaNF &pVenda,
+                            const TFormaPagamentoPelvora *pFormaPagamentoImportado,
+                            bool pNfVarPedSomenteServico, int pValidaIntegracao);
+    /// The receivable terms of the invoice built by the last sale generation.
+    const TCondicaoPagamento &DadosCondPagto() const { return vDadosCondPagto; }
 
     /// The series as an integer (0 for a series starting with a letter A to Z) followed by the
     /// invoice number zero-filled to 7 digits; '' when either is empty. Raises for a text that
@@ -104,6 +127,41 @@ public:
     bool GeraCreditoDevolucao(const TVendaNF &pVenda, double pValor) const;
 
 private:
+    void excluiCaixaVenda(const TFormaPagamentoPelvora &pFp) const;
+    void geraCaixaVenda(const TFormaPagamentoPelvora &pFp) const;
+    void geraCreditoVenda(const TFormaPagamentoPelvora &pFp) const;
+    void geraConvenioVenda(TFormaPagamentoPelvora &pFp, bool pGeraReceber) const;
+    void geraChequeVenda(const TFormaPagamentoPelvora &pFp) const;
+    void geraBancoVenda(const TFormaPagamentoPelvora &pFp,
+                        const TFormaPagamentoPelvora *pFpImportado) const;
+    void geraFinanciamentoVenda(TFormaPagamentoPelvora &pFp, bool pGeraReceber) const;
+    /// The link's own values for a finance company; agent, bank, project and discount for the
+    /// other links. A receivable of the invoice itself (tvNull) takes the typed instalments and
+    /// replaces the summary's receivable terms.
+    struct TDadosReceberVenda
+    {
+        QString Documento;
+        QString TipoDoc;
+        QString CodAgente;
+        QString CodPrazo;
+        int CodProjeto = 0;
+        double ValorTotal = 0;
+        QString CodAutorizacao;
+        QString DoctoAutorizacao;
+        QString CodVinculo;
+        TVinculo Vinculo = tvNull;
+        QString CodPlano;
+        QString CodForma;
+        double Tac = 0;
+        double TacLoja = 0;
+        double Seguro = 0;
+    };
+    TCondicaoPagamento montaCondicaoReceber(const TFormaPagamentoPelvora &pFp,
+                                            const TDadosReceberVenda &pDados) const;
+    void gravaReceber(TCondicaoPagamento &pCondicao) const;
+    void excluiReceberPedidos() const;
+    void excluiReceberPedido(const QString &pCodEmpresa, const QString &pCodPedido,
+                             const QString &pTipoPedido) const;
     /// Refuses, before deleting anything, a receipt with a settled payable or one of a
     /// concluded project.
     void excluiPagarEntrada(const TNotaEntrada &pNota) const;
@@ -128,6 +186,11 @@ private:
 
     TFbConexao &vConexao; // not owned
     TSessao &vSessao;     // not owned
+    TParatlm vParaTlm;
+    TEspera m_espera;
+    TVendaNF *vVenda = nullptr; // not owned; the last sale processed
+    std::optional<TCdoperc> vCdoperc;
+    TCondicaoPagamento vDadosCondPagto;
 };
 
 /// The origin number of an issued invoice in the receivables: order type and code, else "VP",

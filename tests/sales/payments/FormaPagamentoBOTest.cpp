@@ -522,3 +522,153 @@ TEST_F(TFormaPagamentoBOTest, CreditoDaDevolucaoDaVenda)
 }
 
 } // namespace
+
+namespace {
+
+/// Operation 501 writes cash only; 502 also generates receivables.
+class TFormaPagamentoBOVendaTest : public TFormaPagamentoBOTest
+{
+protected:
+    void SetUp() override
+    {
+        TFormaPagamentoBOTest::SetUp();
+        executa(
+            {u"CREATE OR ALTER PROCEDURE PGERANUMORD RETURNS (NUM INTEGER) AS "
+             "BEGIN NUM = GEN_ID(G_NUMORD, 1); END"_s,
+             u"INSERT INTO CDOPERC (CODOPER, GERAREC, INTCXA, INTBAN, INTPREDATA) VALUES "
+             "('501', 'N', '2', '1', '1')"_s,
+             u"INSERT INTO CDOPERC (CODOPER, GERAREC, INTCXA, INTBAN, INTPREDATA) VALUES "
+             "('502', 'S', '2', '1', '1')"_s,
+             u"INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, PRAZO1) VALUES ('030', '30 DIAS', 30)"_s,
+             u"INSERT INTO CARTCON (CODIGO, CODCLIENTE, CODPRAZO) VALUES ('C1', '00000001', "
+             "'030')"_s});
+        auto cabecalho = std::make_shared<TPedidoc>();
+        cabecalho->Codempresa = u"01"_s;
+        cabecalho->Tipopedido = u"51"_s;
+        cabecalho->Codpedido = u"00000123"_s;
+        base = std::make_unique<TVenda>(cabecalho);
+        venda = std::make_unique<TVendaNF>(*base);
+        venda->NumNF = u"123"_s;
+        venda->SerieNF = u"1"_s;
+        venda->DataEmissao = QDate(2025, 3, 10);
+    }
+
+    TFormaPagamentoPelvora resumo(const QString &pOperacao, const QString &pPedido) const
+    {
+        TFormaPagamentoPelvora fp;
+        fp.CodOperc = pOperacao;
+        fp.CodEmpresaLogada = u"01"_s;
+        fp.TipoPedidoNF = u"51"_s;
+        fp.CodPedidoNF = pPedido;
+        fp.CodNumeroNF = u"123"_s;
+        fp.SerieNF = u"1"_s;
+        fp.CodDoctoNF = u"DP"_s;
+        fp.CodCliente = u"00000001"_s;
+        fp.DataMov = QDateTime(QDate(2025, 3, 10), QTime(0, 0));
+        fp.Dinheiro = 10;
+        fp.Caixa.Numord = u"000000000500"_s;
+        fp.Caixa.Codempresa = u"01"_s;
+        fp.Caixa.Contacx = u"1.1.1"_s;
+        fp.Caixa.Dt_movimento = fp.DataMov;
+        fp.Caixa.Historico = u"VENDA"_s;
+        fp.Caixa.Valormov = 10;
+        fp.Caixa.Dc = u"C"_s;
+        fp.Caixa.Numdocorig = u"51"_s + pPedido;
+        TPedidos pedido;
+        pedido.CodEmpresa = u"01"_s;
+        pedido.TipoPedido = u"51"_s;
+        pedido.CodPedido = pPedido;
+        pedido.TipoPedidoImportado = u"51"_s;
+        pedido.CodPedidoImportado = pPedido;
+        fp.ColecaoPedidos.append(pedido);
+        return fp;
+    }
+
+    std::unique_ptr<TVenda> base;
+    std::unique_ptr<TVendaNF> venda;
+};
+
+TEST_F(TFormaPagamentoBOVendaTest, CaixaEFechamentoNumaTransacao)
+{
+    TFormaPagamentoBO bo(conexao(), sessao);
+    bo.DefineEspera([](std::chrono::milliseconds) {});
+    TFormaPagamentoPelvora fp = resumo(u"501"_s, u"00000123"_s);
+    bo.GeraFormaPagamento(fp, *venda, nullptr, false, 0);
+    EXPECT_EQ(linhas(u"SELECT NUMORD, CONTACX, VALORMOV, NUMDOCORIG FROM MOVIMEN"_s),
+              QStringList{u"000000000500|1.1.1|10|5100000123"_s});
+    EXPECT_EQ(linhas(u"SELECT TIPOPEDIDO, CODPEDIDO, VLRDINHEIRO FROM ENCEFAT"_s),
+              QStringList{u"51|00000123|10"_s});
+    EXPECT_FALSE(conexao().EmTransacao());
+
+    // A failure after the cash step (a number the receivable cannot be made of) leaves no cash
+    // row and no closure.
+    executa({u"DELETE FROM MOVIMEN"_s, u"DELETE FROM ENCEFAT"_s});
+    fp = resumo(u"502"_s, u"00000123"_s);
+    fp.CodNumeroNF = u"12X"_s;
+    EXPECT_EQ(mensagemDe([&] { bo.GeraFormaPagamento(fp, *venda, nullptr, false, 0); }),
+              u"Ocorreu um erro ao gerar forma de pagamento:\rMotivo: Falha ao retornar número do"
+              " documento a receber para nota fiscal."_s);
+    EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM MOVIMEN"_s), QStringList{u"0"_s});
+    EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM ENCEFAT"_s), QStringList{u"0"_s});
+    EXPECT_FALSE(conexao().EmTransacao());
+}
+
+TEST_F(TFormaPagamentoBOVendaTest, OperacaoInexistenteLevanta)
+{
+    TFormaPagamentoBO bo(conexao(), sessao);
+    TFormaPagamentoPelvora fp = resumo(u"999"_s, u"00000123"_s);
+    EXPECT_EQ(mensagemDe([&] { bo.GeraFormaPagamento(fp, *venda, nullptr, false, 0); }),
+              u"Tipo de operação \"999\" não encontrado: a forma de pagamento da nota fiscal não"
+              " foi gerada."_s);
+    EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM MOVIMEN"_s), QStringList{u"0"_s});
+}
+
+TEST_F(TFormaPagamentoBOVendaTest, PausaDoCaixaPelaSerie)
+{
+    struct Caso
+    {
+        QString serie;
+        QList<qint64> esperas;
+    };
+    const Caso casos[] = {{u"5"_s, {1000}}, {u"85"_s, {1700}}, {u"10"_s, {}}, {u"100"_s, {}}};
+    int pedido = 0;
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.serie.toStdString());
+        TFormaPagamentoBO bo(conexao(), sessao);
+        QList<qint64> esperas;
+        bo.DefineEspera([&](std::chrono::milliseconds pTempo) { esperas << pTempo.count(); });
+        TFormaPagamentoPelvora fp = resumo(u"501"_s, u"0000020%1"_s.arg(++pedido));
+        fp.SerieNF = caso.serie;
+        fp.Caixa.Contacx.clear(); // the pause comes before the row, written or not
+        bo.GeraFormaPagamento(fp, *venda, nullptr, false, 0);
+        EXPECT_EQ(esperas, caso.esperas);
+    }
+}
+
+TEST_F(TFormaPagamentoBOVendaTest, ReceberDosConveniosPeloNumeroDaNota)
+{
+    TFormaPagamentoBO bo(conexao(), sessao);
+    bo.DefineEspera([](std::chrono::milliseconds) {});
+    TFormaPagamentoPelvora fp = resumo(u"502"_s, u"00000123"_s);
+    fp.Dinheiro = 0;
+    fp.Caixa = TMovimen();
+    fp.GerouReceber = true;
+    fp.Receber.CodPrazo = u"030"_s;
+    for (double valor : {0.0, 40.0, 60.0}) {
+        TFormaConvenio convenio;
+        convenio.CodConvenio = u"C1"_s;
+        convenio.CodPrazo = u"030"_s;
+        convenio.setValorConv(valor);
+        fp.ListaConvenio.Itens.push_back(convenio);
+    }
+    bo.GeraFormaPagamento(fp, *venda, nullptr, false, 0);
+    // The first agreement has no value: its row, no receivable.
+    EXPECT_EQ(fp.ListaConvenio.Itens.at(0).Documento, QString());
+    EXPECT_EQ(fp.ListaConvenio.Itens.at(1).Documento, u"123102"_s);
+    EXPECT_EQ(fp.ListaConvenio.Itens.at(2).Documento, u"123103"_s);
+    EXPECT_EQ(linhas(u"SELECT CODDOCTO, CODCLIENTE, CAST(VALORDOCTO * 100 AS INTEGER) FROM DOCUREC"
+                     " ORDER BY CODDOCTO"_s),
+              (QStringList{u"123102-A|00000001|4000"_s, u"123103-A|00000001|6000"_s}));
+}
+
+} // namespace
