@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class TLotemovbaixa
 {
     Q_GADGET
@@ -37,7 +39,7 @@ public:
     QString Tipomov;   // order type of a sales document, movement type of a stock document
     QString Documento; // order code of a sales document
     QString CodProd;
-    const TLotes *Lote = nullptr; // not owned; its ID is stored when set
+    std::shared_ptr<const TLotes> Lote; // its ID is stored when set
     QString CodCliente;
     QDate Dt_movimento;
     double Quantidade = 0.0;
@@ -63,6 +65,7 @@ Q_DECLARE_METATYPE(TLotemovbaixa)
 class TColLotemovbaixa : public QList<TLotemovbaixa>
 {
 public:
+    using QList<TLotemovbaixa>::QList;
     /// Removes every movement of that branch, document, type, product and item.
     void Exclui(const QString &pCodempresa, const QString &pCodpedido, const QString &pTipopedido,
                 const QString &pCodprod, int pIditem)

@@ -67,6 +67,7 @@ Q_DECLARE_METATYPE(TLotes)
 class TColLotes : public QList<TLotes>
 {
 public:
+    using QList<TLotes>::QList;
     /// The first lot with the table's key, compared exactly (case included); null when none.
     const TLotes *FRetorna(const QString &pCodEmpresa, const QString &pTipomov,
                            const QString &pCodFornec, const QString &pDocumento,

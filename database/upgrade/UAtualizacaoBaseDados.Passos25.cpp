@@ -102,8 +102,13 @@ struct TGatilhosLote
                     u"COALESCE(OLD.QUANTRESERVADA, 0) + COALESCE(NEW.QUANTRESERVADA, 0), "
                     u"QTDERESERVADA)"_s
                   : QString();
+        // A rewrite of the written-off quantities switches the trigger off for its own
+        // transaction (or connection) only.
         return u"DECLARE VARIABLE VDAV DOUBLE PRECISION;\rDECLARE VARIABLE VPORID SMALLINT;\r"
-               u"BEGIN\r"_s
+               u"BEGIN\r"
+               u"  IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'LOTEMOVBAIXA_AU0_INATIVA') = 'S' OR "
+               u"RDB$GET_CONTEXT('USER_SESSION', 'LOTEMOVBAIXA_AU0_INATIVA') = 'S') THEN\r"
+               u"    EXIT;\r"_s
                + vinculado(u"NEW"_s)
                + u"  IF (VPORID = 1) THEN\r"
                  u"    UPDATE LOTES SET QTDEBAIXADA = COALESCE(QTDEBAIXADA, 0) + IIF(NEW.TIPOMOV > "

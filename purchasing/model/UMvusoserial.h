@@ -30,4 +30,8 @@ Q_DECLARE_METATYPE(TMvusoserial)
 
 class TColMvusoserial : public QList<TMvusoserial>
 {
+public:
+    using QList<TMvusoserial>::QList;
+    const TMvusoserial &FRetorna(qsizetype pIndex) const { return at(pIndex); }
+    void PAdiciona(const TMvusoserial &pObjMvusoserial) { append(pObjMvusoserial); }
 };

@@ -2,7 +2,7 @@
 
 #include "core/data/ColunasDao.h"
 #include "core/data/QueryBdeDbExpress.h"
-#include "core/data/TFuncoesBD.h"
+#include "core/data/TCampoUtil.h"
 #include "sales/model/USelecaoDoctoOrigem.h"
 
 using namespace Qt::StringLiterals;
@@ -39,10 +39,36 @@ const TColunasDao g_colunasLotes = {
 const QStringList g_chaveLotes = {u"CODEMPRESA"_s, u"TIPOMOV"_s, u"CODFORNEC"_s, u"DOCUMENTO"_s,
                                   u"CODPROD"_s,    u"CODLOTE"_s, u"NUMDOCORIG"_s};
 
-const QStringList g_atualizadas = {u"DT_FABRICACAO"_s, u"DT_VALIDADE"_s,  u"DT_ENTRADA"_s,
-                                   u"QUANTIDADE"_s,    u"PRECO"_s,        u"QTDEBAIXADA"_s,
-                                   u"PRECOVENDA"_s,    u"PRECOVENDA2"_s,  u"PRECOVENDA3"_s,
-                                   u"PRECOVENDA4"_s,   u"QTDERESERVADA"_s};
+const QStringList g_atualizadasLotes = {
+    u"DT_FABRICACAO"_s, u"DT_VALIDADE"_s,    u"DT_ENTRADA"_s,  u"QUANTIDADE"_s,   u"PRECO"_s,
+    u"QTDEBAIXADA"_s,   u"PERCGERMINACAO"_s, u"PARTIDA"_s,     u"CODFABR"_s,      u"PRECOVENDA"_s,
+    u"PRECOVENDA2"_s,   u"PRECOVENDA3"_s,    u"PRECOVENDA4"_s, u"QTDERESERVADA"_s};
+
+// The lot's rows of one branch and product summed per code and dates.
+const QString g_sqlAgrupadoLotes =
+    u"SELECT CODEMPRESA, CODPROD, CODLOTE, DT_FABRICACAO, DT_VALIDADE, "
+    "SUM(COALESCE(QUANTIDADE, 0)) AS QUANTIDADE, "
+    "SUM(COALESCE(QTDEBAIXADA, 0)) AS QTDEBAIXADA, "
+    "SUM(COALESCE(QTDERESERVADA, 0)) AS QTDERESERVADA, "
+    "SUM(COALESCE(QUANTIDADE, 0) - COALESCE(QTDEBAIXADA, 0) - COALESCE(QTDERESERVADA, 0)) "
+    "AS QTDEDISPONIVEL FROM LOTES "
+    "WHERE CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD"_s;
+const QString g_grupoLotes =
+    u" GROUP BY CODEMPRESA, CODPROD, CODLOTE, DT_VALIDADE, DT_FABRICACAO"_s;
+
+TLotes leAgrupadoLotes(const TQueryBdeDbExpress &pQry)
+{
+    TLotes lote;
+    lote.CodEmpresa = pQry.FieldByName(u"CODEMPRESA"_s).AsString();
+    lote.CodProd = pQry.FieldByName(u"CODPROD"_s).AsString();
+    lote.Codlote = pQry.FieldByName(u"CODLOTE"_s).AsString();
+    lote.Dt_fabricacao = pQry.FieldByName(u"DT_FABRICACAO"_s).AsDate();
+    lote.Dt_validade = pQry.FieldByName(u"DT_VALIDADE"_s).AsDate();
+    lote.Quantidade = pQry.FieldByName(u"QUANTIDADE"_s).AsFloat();
+    lote.Qtdebaixada = pQry.FieldByName(u"QTDEBAIXADA"_s).AsFloat();
+    lote.QtdeReservada = pQry.FieldByName(u"QTDERESERVADA"_s).AsFloat();
+    return lote;
+}
 
 QString igualdades(const QStringList &pColunas, const QString &pSeparador)
 {
@@ -65,7 +91,9 @@ void ligaLote(TQueryBdeDbExpress &pQry, const TLotes &pLotes)
 
 TLotesDaoImpl::TLotesDaoImpl(TFbConexao &pConexao)
     : vConexao(pConexao)
-    , m_temId(TFuncoesBD::ExisteCampo(pConexao, u"LOTES"_s, u"ID"_s))
+    , m_temId(comPrefixoDeErro(u"Erro ao instanciar "_s + g_classeLotes + u".\r"_s, [&] {
+        return TCampoUtil::CampoExiste(pConexao, u"Lotes"_s, u"id"_s);
+    }))
 {}
 
 std::optional<TColLotes> TLotesDaoImpl::FRetornaColecao(const TCondicao &pCondicao) const
@@ -106,7 +134,8 @@ bool TLotesDaoImpl::FInsere(TLotes &pLotes) const
 
 bool TLotesDaoImpl::FUpdate(const TLotes &pLotes) const
 {
-    const QString sql = u"UPDATE LOTES SET "_s + igualdades(g_atualizadas, u", "_s) + u" WHERE "_s
+    const QString sql = u"UPDATE LOTES SET "_s + igualdades(g_atualizadasLotes, u", "_s)
+                        + u" WHERE "_s
                         + (m_temId ? u"ID = :ID"_s : igualdades(g_chaveLotes, u" AND "_s));
     return ColunasDao::Executa(
         vConexao, sql,
@@ -131,15 +160,9 @@ double TLotesDaoImpl::ProcessaLotesBaixados(double pQtdLote, double pQtdBaixadaL
     return pQtdLoteNF - pQtdBaixadaLote;
 }
 
-void TLotesDaoImpl::ProcessaDevolucaoLotes(TLotesDevolvidos &pLotesDevolvidos,
-                                           TDocumentoOrigemItem &pItemDocOrigem,
-                                           const QDate &pDt_emissao, double pQtdLotes,
-                                           const TCondicao &pCondicao) const
+std::optional<TLotes> TLotesDaoImpl::RetornaColecaoDevolucaoLotes(const QDate &pDt_emissao,
+                                                                  const TCondicao &pCondicao) const
 {
-    if (qFuzzyCompare(1.0 + pItemDocOrigem.Quantidade, 1.0 + pQtdLotes))
-        return;
-    // The first lot group (by lot code) that came back through sales returns of invoices issued
-    // from that date on and is not all written off again.
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL(u"SELECT L.CODEMPRESA, L.TIPOMOV, L.CODPROD, L.CODLOTE, SUM(L.QUANTIDADE) AS "
             "QUANTIDADE, SUM(L.QTDEBAIXADA) AS QTDEBAIXADA FROM NFSAIDC C "
@@ -159,13 +182,32 @@ void TLotesDaoImpl::ProcessaDevolucaoLotes(TLotesDevolvidos &pLotesDevolvidos,
     pCondicao.Aplica(qry);
     qry.Open();
     if (qry.Eof())
+        return std::nullopt;
+    TLotes lote;
+    lote.CodEmpresa = qry.FieldByName(u"CODEMPRESA"_s).AsString();
+    lote.Tipomov = qry.FieldByName(u"TIPOMOV"_s).AsString();
+    lote.CodProd = qry.FieldByName(u"CODPROD"_s).AsString();
+    lote.Codlote = qry.FieldByName(u"CODLOTE"_s).AsString();
+    lote.Quantidade = qry.FieldByName(u"QUANTIDADE"_s).AsFloat();
+    lote.Qtdebaixada = qry.FieldByName(u"QTDEBAIXADA"_s).AsFloat();
+    if (lote.Quantidade - lote.Qtdebaixada <= 0)
+        return std::nullopt;
+    return lote;
+}
+
+void TLotesDaoImpl::ProcessaDevolucaoLotes(TLotesDevolvidos &pLotesDevolvidos,
+                                           TDocumentoOrigemItem &pItemDocOrigem,
+                                           const QDate &pDt_emissao, double pQtdLotes,
+                                           const TCondicao &pCondicao) const
+{
+    if (qFuzzyCompare(1.0 + pItemDocOrigem.Quantidade, 1.0 + pQtdLotes))
         return;
-    const double quantidade = qry.FieldByName(u"QUANTIDADE"_s).AsFloat();
-    const double baixada = qry.FieldByName(u"QTDEBAIXADA"_s).AsFloat();
-    if (quantidade - baixada <= 0)
+    const std::optional<TLotes> lote = RetornaColecaoDevolucaoLotes(pDt_emissao, pCondicao);
+    if (!lote)
         return;
-    const QString chave = chaveLote(qry.FieldByName(u"CODPROD"_s).AsString(),
-                                    qry.FieldByName(u"CODLOTE"_s).AsString());
+    const double quantidade = lote->Quantidade;
+    const double baixada = lote->Qtdebaixada;
+    const QString chave = chaveLote(lote->CodProd, lote->Codlote);
     if (!pLotesDevolvidos.contains(chave))
         pLotesDevolvidos.insert(chave, {quantidade, baixada, quantidade - baixada});
     TSaldoLoteDevolvido &saldo = pLotesDevolvidos[chave];
@@ -186,19 +228,13 @@ std::optional<TLotes> TLotesDaoImpl::RetornaLoteAgrupado(const QString &pCodEmpr
                                                          const QDate &pDt_Fabricacao,
                                                          const QDate &pDt_Validade) const
 {
-    QString sql = u"SELECT CODEMPRESA, CODPROD, CODLOTE, DT_FABRICACAO, DT_VALIDADE, "
-                  "SUM(COALESCE(QUANTIDADE, 0)) AS QUANTIDADE, "
-                  "SUM(COALESCE(QTDEBAIXADA, 0)) AS QTDEBAIXADA, "
-                  "SUM(COALESCE(QTDERESERVADA, 0)) AS QTDERESERVADA FROM LOTES "
-                  "WHERE CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD AND "
-                  "CODLOTE = :CODLOTE"_s;
+    QString sql = g_sqlAgrupadoLotes + u" AND CODLOTE = :CODLOTE"_s;
     if (pDt_Fabricacao.isValid())
         sql += u" AND DT_FABRICACAO = :DT_FABRICACAO"_s;
     if (pDt_Validade.isValid())
         sql += u" AND DT_VALIDADE = :DT_VALIDADE"_s;
-    sql += u" GROUP BY CODEMPRESA, CODPROD, CODLOTE, DT_VALIDADE, DT_FABRICACAO"_s;
     TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(sql);
+    qry.SQL(sql + g_grupoLotes);
     qry.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa);
     qry.ParamByName(u"CODPROD"_s).AsString(pCodProd);
     qry.ParamByName(u"CODLOTE"_s).AsString(pCodLote);
@@ -209,14 +245,301 @@ std::optional<TLotes> TLotesDaoImpl::RetornaLoteAgrupado(const QString &pCodEmpr
     qry.Open();
     if (qry.Eof())
         return std::nullopt;
-    TLotes lote;
-    lote.CodEmpresa = qry.FieldByName(u"CODEMPRESA"_s).AsString();
-    lote.CodProd = qry.FieldByName(u"CODPROD"_s).AsString();
-    lote.Codlote = qry.FieldByName(u"CODLOTE"_s).AsString();
-    lote.Dt_fabricacao = qry.FieldByName(u"DT_FABRICACAO"_s).AsDate();
-    lote.Dt_validade = qry.FieldByName(u"DT_VALIDADE"_s).AsDate();
-    lote.Quantidade = qry.FieldByName(u"QUANTIDADE"_s).AsFloat();
-    lote.Qtdebaixada = qry.FieldByName(u"QTDEBAIXADA"_s).AsFloat();
-    lote.QtdeReservada = qry.FieldByName(u"QTDERESERVADA"_s).AsFloat();
+    return leAgrupadoLotes(qry);
+}
+
+std::optional<TColLotes> TLotesDaoImpl::FRetornaColecao(const QString &pCodProduto,
+                                                        const QString &pCodEmpresa) const
+{
+    return comPrefixoDeErro(u"Erro ao retornar coleção de lotes.\r"_s, [&] {
+        std::optional<TColLotes> lotes;
+        ColunasDao::percorre(
+            vConexao, g_sqlAgrupadoLotes + g_grupoLotes + u" ORDER BY DT_VALIDADE, CODLOTE"_s,
+            [&](TQueryBdeDbExpress &q) {
+                q.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa);
+                q.ParamByName(u"CODPROD"_s).AsString(pCodProduto);
+            },
+            [&](const TQueryBdeDbExpress &q) {
+                if (!lotes)
+                    lotes.emplace();
+                lotes->append(leAgrupadoLotes(q));
+            });
+        return lotes;
+    });
+}
+
+std::optional<TColLotes> TLotesDaoImpl::FRetornaColecaoDevolucaoNF(const TCondicao &pCondicao) const
+{
+    const QString sql =
+        u"SELECT LOTES.CODEMPRESA, LOTES.TIPOMOV, LOTES.CODPROD, LOTES.CODLOTE, "
+        "SUM(LOTES.QUANTIDADE) AS QUANTIDADE, SUM(LOTES.QTDEBAIXADA) AS QTDEBAIXADA, "
+        "SUM(NFENTRILOTES.QUANTIDADE) AS QTDLOTENF FROM LOTES "
+        "INNER JOIN NFENTRI ON NFENTRI.CODEMPRESA = LOTES.CODEMPRESA "
+        "AND NFENTRI.CODPROD = LOTES.CODPROD AND NFENTRI.NUMERONF = LOTES.DOCUMENTO "
+        "INNER JOIN NFENTRILOTES ON NFENTRILOTES.CODEMPRESA = NFENTRI.CODEMPRESA "
+        "AND NFENTRILOTES.NUMERONF = NFENTRI.NUMERONF "
+        "AND NFENTRILOTES.CODFORNEC = NFENTRI.CODFORNEC "
+        "AND NFENTRILOTES.CODPROD = NFENTRI.CODPROD "
+        "AND NFENTRILOTES.CODGRADE = NFENTRI.CODGRADE "
+        "AND NFENTRILOTES.ID_ITEM = NFENTRI.ID_ITEM "
+        "AND NFENTRILOTES.CODLOTE = LOTES.CODLOTE "_s
+        + pCondicao.LinhaWhere()
+        + u" GROUP BY LOTES.CODEMPRESA, LOTES.TIPOMOV, LOTES.CODPROD, LOTES.CODLOTE "
+          "ORDER BY LOTES.CODLOTE"_s;
+    std::optional<TColLotes> lotes;
+    ColunasDao::percorre(
+        vConexao, sql, [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); },
+        [&](const TQueryBdeDbExpress &q) {
+            TLotes lote;
+            lote.CodEmpresa = q.FieldByName(u"CODEMPRESA"_s).AsString();
+            lote.Tipomov = q.FieldByName(u"TIPOMOV"_s).AsString();
+            lote.CodProd = q.FieldByName(u"CODPROD"_s).AsString();
+            lote.Codlote = q.FieldByName(u"CODLOTE"_s).AsString();
+            lote.Quantidade = q.FieldByName(u"QUANTIDADE"_s).AsFloat();
+            lote.Qtdebaixada = q.FieldByName(u"QTDEBAIXADA"_s).AsFloat();
+            lote.QtdeNFEntrada = q.FieldByName(u"QTDLOTENF"_s).AsFloat();
+            if (!lotes)
+                lotes.emplace();
+            lotes->append(lote);
+        });
+    return lotes;
+}
+
+std::optional<TColLotes> TLotesDaoImpl::FRetornaColecaoDevolucao(const QString &pTipoMov,
+                                                                 const QString &pDocumento,
+                                                                 const QString &pCodLote,
+                                                                 const QString &pCodEmpresa,
+                                                                 const QString &pCodProd) const
+{
+    return comPrefixoDeErro(u"Erro ao retornar coleção de lotes.\r"_s, [&] {
+        const QString sql =
+            u"SELECT L.CODLOTE, L.DT_FABRICACAO, L.DT_VALIDADE, L.ID FROM LOTES L "
+            "WHERE L.CODEMPRESA = :CODEMPRESA AND L.CODPROD = :CODPROD "
+            "AND L.CODLOTE = :CODLOTE AND L.QTDEBAIXADA > 0 AND EXISTS (SELECT 1 FROM "
+            "LOTEMOVBAIXA M WHERE M.CODEMPRESA = L.CODEMPRESA AND M.CODPROD = L.CODPROD "
+            "AND M.CODLOTE = L.CODLOTE AND M.TIPOMOV = :TIPOMOV AND M.DOCUMENTO = :DOCUMENTO)"_s;
+        std::optional<TColLotes> lotes;
+        ColunasDao::percorre(
+            vConexao, m_temId ? sql : QString(sql).replace(u", L.ID FROM"_s, u" FROM"_s),
+            [&](TQueryBdeDbExpress &q) {
+                q.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa);
+                q.ParamByName(u"CODPROD"_s).AsString(pCodProd);
+                q.ParamByName(u"CODLOTE"_s).AsString(pCodLote);
+                q.ParamByName(u"TIPOMOV"_s).AsString(pTipoMov);
+                q.ParamByName(u"DOCUMENTO"_s).AsString(pDocumento);
+            },
+            [&](const TQueryBdeDbExpress &q) {
+                TLotes lote;
+                lote.Codlote = q.FieldByName(u"CODLOTE"_s).AsString();
+                lote.Dt_fabricacao = q.FieldByName(u"DT_FABRICACAO"_s).AsDate();
+                lote.Dt_validade = q.FieldByName(u"DT_VALIDADE"_s).AsDate();
+                if (m_temId)
+                    lote.ID = q.FieldByName(u"ID"_s).AsInteger();
+                if (!lotes)
+                    lotes.emplace();
+                lotes->append(lote);
+            });
+        return lotes;
+    });
+}
+
+std::optional<TColLotes> TLotesDaoImpl::RetornaLotesProduto(const QString &pCodProd) const
+{
+    std::optional<TColLotes> lotes;
+    ColunasDao::percorre(
+        vConexao, u"SELECT DISTINCT CODLOTE FROM LOTES WHERE CODPROD = :CODPROD ORDER BY CODLOTE"_s,
+        [&](TQueryBdeDbExpress &q) { q.ParamByName(u"CODPROD"_s).AsString(pCodProd); },
+        [&](const TQueryBdeDbExpress &q) {
+            TLotes lote;
+            lote.Codlote = q.FieldByName(u"CODLOTE"_s).AsString().trimmed();
+            if (!lotes)
+                lotes.emplace();
+            lotes->append(lote);
+        });
+    return lotes;
+}
+
+std::optional<TLotes> TLotesDaoImpl::FRetorna(const QString &pCodempresa, const QString &pTipomov,
+                                              const QString &pCodfornec, const QString &pDocumento,
+                                              const QString &pCodprod, const QString &pCodlote,
+                                              const QString &pNumdocorig) const
+{
+    return fRetorna(TCondicao(u"CODEMPRESA = :CODEMPRESA AND TIPOMOV = :TIPOMOV AND "
+                              "CODFORNEC = :CODFORNEC AND DOCUMENTO = :DOCUMENTO AND "
+                              "CODPROD = :CODPROD AND CODLOTE = :CODLOTE AND "
+                              "COALESCE(NUMDOCORIG, '') = :NUMDOCORIG"_s)
+                        .Valor(u"CODEMPRESA"_s, pCodempresa)
+                        .Valor(u"TIPOMOV"_s, pTipomov)
+                        .Valor(u"CODFORNEC"_s, pCodfornec)
+                        .Valor(u"DOCUMENTO"_s, pDocumento)
+                        .Valor(u"CODPROD"_s, pCodprod)
+                        .Valor(u"CODLOTE"_s, pCodlote)
+                        .Valor(u"NUMDOCORIG"_s, pNumdocorig));
+}
+
+std::optional<TLotes> TLotesDaoImpl::fRetorna(const TCondicao &pCondicao) const
+{
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT FIRST 1 * FROM LOTES "_s + pCondicao.LinhaWhere());
+    pCondicao.Aplica(qry);
+    qry.Open();
+    if (qry.Eof())
+        return std::nullopt;
+    TLotes lote = ColunasDao::LeModelo<TLotes>(qry, g_colunasLotes);
+    lote.ID = 0;
     return lote;
+}
+
+std::optional<TLotes> TLotesDaoImpl::FRetorna(const QString &pCodempresa, const QString &pTipomov,
+                                              const QString &pDocumento, const QString &pCodprod,
+                                              const QString &pCodlote) const
+{
+    return comPrefixoDeErro(u"Erro ao obter lote.\r"_s, [&] {
+        return fRetorna(TCondicao(u"CODEMPRESA = :CODEMPRESA AND TIPOMOV = :TIPOMOV AND "
+                                  "DOCUMENTO = :DOCUMENTO AND CODPROD = :CODPROD AND "
+                                  "CODLOTE = :CODLOTE"_s)
+                            .Valor(u"CODEMPRESA"_s, pCodempresa)
+                            .Valor(u"TIPOMOV"_s, pTipomov)
+                            .Valor(u"DOCUMENTO"_s, pDocumento)
+                            .Valor(u"CODPROD"_s, pCodprod)
+                            .Valor(u"CODLOTE"_s, pCodlote));
+    });
+}
+
+std::optional<TLotes> TLotesDaoImpl::FRetorna(const QString &pCodEmpresa, const QString &pCodProd,
+                                              const QString &pCodLote) const
+{
+    return comPrefixoDeErro(u"Erro ao obter lote.\r"_s, [&] {
+        return fRetorna(TCondicao(u"CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD AND "
+                                  "CODLOTE = :CODLOTE"_s)
+                            .Valor(u"CODEMPRESA"_s, pCodEmpresa)
+                            .Valor(u"CODPROD"_s, pCodProd)
+                            .Valor(u"CODLOTE"_s, pCodLote));
+    });
+}
+
+bool TLotesDaoImpl::FInsereColecao(TColLotes &pLotes) const
+{
+    for (TLotes &lote : pLotes)
+        if (!FInsere(lote))
+            return false;
+    return true;
+}
+
+bool TLotesDaoImpl::FUpdateColecao(const TColLotes &pLotes) const
+{
+    for (const TLotes &lote : pLotes)
+        if (!FUpdate(lote))
+            return false;
+    return true;
+}
+
+bool TLotesDaoImpl::AlteraQuantidadeBaixada(const TCondicao &pCondicao, double pQtdeBaixa) const
+{
+    // Without a condition every lot of every branch would be rewritten: nothing is changed.
+    if (pCondicao.Vazia())
+        return false;
+    return comPrefixoDeErro(u"Erro ao baixar quantidade do lote.\r"_s, [&] {
+        const TCondicao condicao = pCondicao.ComNomesLivres({u"QTDEBAIXA"_s});
+        TQueryBdeDbExpress qry(vConexao);
+        qry.SQL(u"UPDATE LOTES SET QTDEBAIXADA = :QTDEBAIXA "_s + condicao.LinhaWhere());
+        qry.ParamByName(u"QTDEBAIXA"_s).AsFloat(pQtdeBaixa);
+        condicao.Aplica(qry);
+        qry.ExecSql();
+        return qry.RowsAffected() > 0;
+    });
+}
+
+bool TLotesDaoImpl::excluiLotes(const TCondicao &pCondicao) const
+{
+    return ColunasDao::Executa(
+        vConexao, u"DELETE FROM LOTES "_s + pCondicao.LinhaWhere(),
+        [&](TQueryBdeDbExpress &q) { pCondicao.Aplica(q); }, TOperacaoDao::Exclusao, g_classeLotes);
+}
+
+bool TLotesDaoImpl::FDeleta(const QString &pCodempresa, const QString &pTipomov,
+                            const QString &pCodfornec, const QString &pDocumento,
+                            const QString &pCodprod, const QString &pCodlote,
+                            const QString &pNumdocorig) const
+{
+    return excluiLotes(TCondicao(igualdades(g_chaveLotes, u" AND "_s))
+                           .Valor(u"CODEMPRESA"_s, pCodempresa)
+                           .Valor(u"TIPOMOV"_s, pTipomov)
+                           .Valor(u"CODFORNEC"_s, pCodfornec)
+                           .Valor(u"DOCUMENTO"_s, pDocumento)
+                           .Valor(u"CODPROD"_s, pCodprod)
+                           .Valor(u"CODLOTE"_s, pCodlote)
+                           .Valor(u"NUMDOCORIG"_s, pNumdocorig));
+}
+
+bool TLotesDaoImpl::FDeleta(const QString &pCodempresa, const QString &pTipomov,
+                            const QString &pCodfornec, const QString &pDocumento,
+                            const QString &pCodprod) const
+{
+    TCondicao condicao(u"CODEMPRESA = :CODEMPRESA AND TIPOMOV = :TIPOMOV AND "
+                       "CODFORNEC = :CODFORNEC AND DOCUMENTO = :DOCUMENTO"_s
+                       + (pCodprod.isEmpty() ? QString() : u" AND CODPROD = :CODPROD"_s));
+    condicao.Valor(u"CODEMPRESA"_s, pCodempresa)
+        .Valor(u"TIPOMOV"_s, pTipomov)
+        .Valor(u"CODFORNEC"_s, pCodfornec)
+        .Valor(u"DOCUMENTO"_s, pDocumento);
+    if (!pCodprod.isEmpty())
+        condicao.Valor(u"CODPROD"_s, pCodprod);
+    return excluiLotes(condicao);
+}
+
+bool TLotesDaoImpl::FDeletaDocto(const QString &pCodempresa, const QString &pTipomov,
+                                 const QString &pDocumento, const QString &pCodprod) const
+{
+    return excluiLotes(TCondicao(u"CODEMPRESA = :CODEMPRESA AND TIPOMOV = :TIPOMOV AND "
+                                 "DOCUMENTO = :DOCUMENTO AND CODPROD = :CODPROD"_s)
+                           .Valor(u"CODEMPRESA"_s, pCodempresa)
+                           .Valor(u"TIPOMOV"_s, pTipomov)
+                           .Valor(u"DOCUMENTO"_s, pDocumento)
+                           .Valor(u"CODPROD"_s, pCodprod));
+}
+
+bool TLotesDaoImpl::DeletaPorDocumento(const QString &pCodempresa, const QString &pTipomov,
+                                       const QString &pDocumento) const
+{
+    return comPrefixoDeErro(u"Houve um erro ao excluir os lotes do documento.\r"_s, [&] {
+        const bool doTipo = !pTipomov.trimmed().isEmpty();
+        TCondicao condicao(u"CODEMPRESA = :CODEMPRESA AND DOCUMENTO = :DOCUMENTO"_s
+                           + (doTipo ? u" AND TIPOMOV = :TIPOMOV"_s : QString()));
+        condicao.Valor(u"CODEMPRESA"_s, pCodempresa).Valor(u"DOCUMENTO"_s, pDocumento);
+        if (doTipo)
+            condicao.Valor(u"TIPOMOV"_s, pTipomov);
+        TQueryBdeDbExpress qry(vConexao);
+        qry.SQL(u"DELETE FROM LOTES "_s + condicao.LinhaWhere());
+        condicao.Aplica(qry);
+        qry.ExecSql();
+        return qry.RowsAffected() > 0;
+    });
+}
+
+double TLotesDaoImpl::FRetornaEstoqueLote(const QString &pCodEmpresa, const QString &pCodProd,
+                                          const QString &pCodLote) const
+{
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT COALESCE(SUM(COALESCE(QUANTIDADE, 0)), 0) - "
+            "COALESCE(SUM(COALESCE(QTDEBAIXADA, 0)), 0) FROM LOTES WHERE CODEMPRESA = "
+            ":CODEMPRESA AND CODPROD = :CODPROD AND CODLOTE = :CODLOTE"_s);
+    qry.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa);
+    qry.ParamByName(u"CODPROD"_s).AsString(pCodProd);
+    qry.ParamByName(u"CODLOTE"_s).AsString(pCodLote);
+    qry.Open();
+    return qry.Eof() ? 0.0 : qry.Fields(0).AsFloat();
+}
+
+double TLotesDaoImpl::RetornaTotalBaixa(const QString &pCodProd, const QString &pCodLote,
+                                        const QString &pCodEmpresa) const
+{
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT COALESCE(SUM(QTDEBAIXADA), 0) FROM LOTES WHERE CODEMPRESA = :CODEMPRESA "
+            "AND CODPROD = :CODPROD AND CODLOTE = :CODLOTE"_s);
+    qry.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa);
+    qry.ParamByName(u"CODPROD"_s).AsString(pCodProd);
+    qry.ParamByName(u"CODLOTE"_s).AsString(pCodLote);
+    qry.Open();
+    return qry.Eof() ? 0.0 : qry.Fields(0).AsFloat();
 }

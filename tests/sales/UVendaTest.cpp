@@ -92,7 +92,7 @@ TEST(TItemTest, HashCodePorTipoDeEstoque)
     fornecido.CodFornec = u"F1"_s;
     TLotemovbaixa a;
     a.Codlote = u"L1"_s;
-    a.Lote = &fornecido;
+    a.Lote = std::make_shared<TLotes>(fornecido);
     TLotemovbaixa b;
     b.Codlote = u"L2"_s;
     lote.EstoqueVariacao = TColLotemovbaixa{{a, b}};

@@ -49,6 +49,19 @@ protected:
         banco.Executa({u"DELETE FROM LOTEMOVBAIXA"_s, u"DELETE FROM LOTES"_s});
     }
 
+    /// Drops the column with the triggers that use it.
+    void semColuna(const QString &pTabela, const QString &pColuna)
+    {
+        for (
+            const QString &gatilho : linhasDe(
+                banco.Conexao(),
+                u"SELECT DISTINCT TRIM(RDB$DEPENDENT_NAME) FROM RDB$DEPENDENCIES WHERE "
+                "RDB$DEPENDED_ON_NAME = '%1' AND RDB$FIELD_NAME = '%2' AND RDB$DEPENDENT_TYPE = 2"_s
+                    .arg(pTabela, pColuna)))
+            banco.Executa(u"DROP TRIGGER %1"_s.arg(gatilho));
+        banco.Executa(u"ALTER TABLE %1 DROP %2"_s.arg(pTabela, pColuna));
+    }
+
     TBancoModelo banco;
 };
 
@@ -117,6 +130,104 @@ TEST_F(TLotesDaoImplTest, TabelaSemAsColunasTardiasAindaLe)
     ASSERT_EQ(lidos->size(), 1);
     EXPECT_EQ(lidos->first().Precovenda2, 2.4);
     EXPECT_EQ(lidos->first().Precovenda4, 0);
+}
+
+TEST_F(TLotesDaoImplTest, LeituraPelaChaveEGravacaoSemAColunaId)
+{
+    // Older databases have no ID: the lot is addressed by its key, and reads leave ID 0.
+    semColuna(u"LOTES"_s, u"ID"_s);
+    const TLotesDaoImpl dao(banco.Conexao());
+    TLotes lote = loteLotes(u"A"_s, QDate(2025, 5, 1));
+    lote.Numdocorig.clear(); // stored as a blank by the database
+    EXPECT_TRUE(dao.FInsere(lote));
+    EXPECT_EQ(lote.ID, 0);
+
+    std::optional<TLotes> lido =
+        dao.FRetorna(u"01"_s, u"01"_s, u"000001"_s, u"NF10"_s, u"000001"_s, u"A"_s, QString());
+    ASSERT_TRUE(lido.has_value());
+    EXPECT_EQ(lido->Quantidade, 10);
+    EXPECT_EQ(lido->Codfabr, u"F1"_s);
+    lido->Quantidade = 12;
+    lido->Partida = u"P2"_s;
+    lido->Percgerminacao = 90;
+    EXPECT_TRUE(dao.FUpdate(*lido));
+    const std::optional<TLotes> depois = dao.FRetorna(u"01"_s, u"000001"_s, u"A"_s);
+    ASSERT_TRUE(depois.has_value());
+    EXPECT_EQ(depois->Quantidade, 12);
+    EXPECT_EQ(depois->Partida, u"P2"_s);
+    EXPECT_EQ(depois->Percgerminacao, 90);
+    EXPECT_TRUE(dao.FDeleta(u"01"_s, u"01"_s, u"000001"_s, u"NF10"_s, u"000001"_s, u"A"_s,
+                            lido->Numdocorig));
+    EXPECT_FALSE(dao.FRetorna(u"01"_s, u"000001"_s, u"A"_s).has_value());
+}
+
+TEST_F(TLotesDaoImplTest, LoteLidoSemIdNaoAtualizaNada)
+{
+    const TLotesDaoImpl dao(banco.Conexao());
+    TLotes lote = loteLotes(u"A"_s, QDate(2025, 5, 1));
+    ASSERT_TRUE(dao.FInsere(lote));
+    const std::optional<TLotes> lido = dao.fRetorna(TCondicao(u"CODLOTE = 'A'"_s));
+    ASSERT_TRUE(lido.has_value());
+    EXPECT_EQ(lido->ID, 0);
+    EXPECT_FALSE(dao.FUpdate(*lido));
+    TColLotes dois{lote, loteLotes(u"B"_s, QDate(2025, 6, 1))};
+    dois[0].Quantidade = 4;
+    EXPECT_TRUE(dao.FUpdateColecao({dois[0]}));
+    EXPECT_EQ(linhasDe(banco.Conexao(), u"SELECT QUANTIDADE FROM LOTES"_s), QStringList{u"4"_s});
+}
+
+TEST_F(TLotesDaoImplTest, SaldosDoLote)
+{
+    const TLotesDaoImpl dao(banco.Conexao());
+    EXPECT_EQ(dao.FRetornaEstoqueLote(u"01"_s, u"000001"_s, u"A"_s), 0);
+    TLotes dez = loteLotes(u"A"_s, QDate(2025, 5, 1));
+    dez.Qtdebaixada = 3;
+    dez.QtdeReservada = 4;
+    TLotes cinco = loteLotes(u"A"_s, QDate(2025, 5, 1));
+    cinco.Documento = u"NF11"_s;
+    cinco.Numdocorig = u"NF11"_s;
+    cinco.Quantidade = 5;
+    TLotes outro = loteLotes(u"B"_s, QDate(2024, 5, 1));
+    TColLotes lotes{dez, cinco, outro};
+    EXPECT_TRUE(dao.FInsereColecao(lotes));
+    EXPECT_EQ(dao.FRetornaEstoqueLote(u"01"_s, u"000001"_s, u"A"_s), 12); // reserved not taken
+    EXPECT_EQ(dao.RetornaTotalBaixa(u"000001"_s, u"A"_s, u"01"_s), 3);
+
+    const std::optional<TColLotes> grupos = dao.FRetornaColecao(u"000001"_s, u"01"_s);
+    ASSERT_TRUE(grupos.has_value());
+    ASSERT_EQ(grupos->size(), 2);
+    EXPECT_EQ(grupos->at(0).Codlote.trimmed(), u"B"_s); // expires first
+    EXPECT_EQ(grupos->at(1).Quantidade, 15);
+    EXPECT_EQ(grupos->at(1).Qtdebaixada, 3);
+    EXPECT_EQ(grupos->at(1).QtdeReservada, 4);
+    EXPECT_TRUE(grupos->at(1).Documento.isEmpty());
+
+    const std::optional<TColLotes> codigos = dao.RetornaLotesProduto(u"000001"_s);
+    ASSERT_TRUE(codigos.has_value());
+    EXPECT_EQ(codigos->size(), 2);
+    EXPECT_EQ(codigos->at(0).Codlote, u"A"_s);
+
+    EXPECT_TRUE(dao.AlteraQuantidadeBaixada(
+        TCondicao(u"DOCUMENTO = :QTDEBAIXA"_s).Valor(u"QTDEBAIXA"_s, u"NF11"_s), 2));
+    EXPECT_FALSE(dao.AlteraQuantidadeBaixada(TCondicao(), 9)); // no condition: nothing changes
+    EXPECT_EQ(dao.RetornaTotalBaixa(u"000001"_s, u"A"_s, u"01"_s), 5);
+}
+
+TEST_F(TLotesDaoImplTest, ExclusoesPorDocumento)
+{
+    const TLotesDaoImpl dao(banco.Conexao());
+    TLotes entrada = loteLotes(u"A"_s, QDate(2025, 5, 1));
+    TLotes inventario = loteLotes(u"A"_s, QDate(2025, 5, 1));
+    inventario.Tipomov = u"02"_s;
+    TLotes outroProduto = loteLotes(u"A"_s, QDate(2025, 5, 1));
+    outroProduto.CodProd = u"000002"_s;
+    TColLotes lotes{entrada, inventario, outroProduto};
+    ASSERT_TRUE(dao.FInsereColecao(lotes));
+    EXPECT_TRUE(dao.FDeletaDocto(u"01"_s, u"01"_s, u"NF10"_s, u"000002"_s));
+    EXPECT_FALSE(dao.FDeleta(u"01"_s, u"05"_s, u"000001"_s, u"NF10"_s, QString()));
+    EXPECT_TRUE(dao.DeletaPorDocumento(u"01"_s, u"  "_s, u"NF10"_s)); // every type
+    EXPECT_TRUE(linhasDe(banco.Conexao(), u"SELECT CODLOTE FROM LOTES"_s).isEmpty());
+    EXPECT_FALSE(dao.DeletaPorDocumento(u"01"_s, QString(), u"NF10"_s));
 }
 
 TEST(TLotesDaoImplSaldoTest, SaldoDoLoteDaNota)
