@@ -166,7 +166,7 @@ const TColunasDao g_colunasNfentrc = {
     {u"ORIGEM_NOTA_PRE_ENTRADA"_s, u"Origem_Nota_Pre_Entrada"_s, TTipoColuna::Inteiro, true},
 };
 
-const QString g_classe = u"TNfentrcDao"_s;
+const QString g_classeNfentrc = u"TNfentrcDao"_s;
 
 TCondicao porChave(const QString &pCodempresa, const QString &pCodfornec,
                    const QString &pNumeronf)
@@ -196,7 +196,7 @@ bool executaMarca(TFbConexao &pConexao, const QString &pSql, const TCondicao &pC
 
 TNfentrcDao::TNfentrcDao(TFbConexao &pConexao)
     : TDaoPorChave(pConexao, u"NFENTRC"_s, g_colunasNfentrc,
-                   {u"CODEMPRESA"_s, u"CODFORNEC"_s, u"NUMERONF"_s}, g_classe)
+                   {u"CODEMPRESA"_s, u"CODFORNEC"_s, u"NUMERONF"_s}, g_classeNfentrc)
 {}
 
 std::optional<TNfentrc> TNfentrcDao::FRetorna(const QString &pCodempresa,

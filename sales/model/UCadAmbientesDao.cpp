@@ -11,12 +11,13 @@ const TColunasDao g_colunasCadAmbientes = {
     {u"DESCRICAO"_s, u"Descricao"_s},
 };
 
-const QString g_classe = u"TCadAmbientesDao"_s;
+const QString g_classeCadAmbientes = u"TCadAmbientesDao"_s;
 
 } // namespace
 
 TCadAmbientesDao::TCadAmbientesDao(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"AMBIENTE"_s, g_colunasCadAmbientes, {u"CODAMBIENTE"_s}, g_classe)
+    : TDaoPorChave(pConexao, u"AMBIENTE"_s, g_colunasCadAmbientes, {u"CODAMBIENTE"_s},
+                   g_classeCadAmbientes)
 {}
 
 std::optional<TCadAmbientes> TCadAmbientesDao::FRetorna(const QString &pCodAmbiente) const
@@ -47,7 +48,7 @@ bool TCadAmbientesDao::FInsere(const TCadAmbientes &pObjCadAmbiente) const
         [&](TQueryBdeDbExpress &q) {
             q.ParamByName(u"DESCRICAO"_s).AsString(pObjCadAmbiente.Descricao);
         },
-        TOperacaoDao::Insercao, g_classe);
+        TOperacaoDao::Insercao, g_classeCadAmbientes);
 }
 
 bool TCadAmbientesDao::FUpdate(const TCadAmbientes &pObjCadAmbiente) const

@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TOrccabeDaoImpl"_s;
+const QString g_classeOrccabe = u"TOrccabeDaoImpl"_s;
 
 // The columns kept as they stand; the five codes come from the related records. Dates left
 // empty are written as 30/12/1899.
@@ -143,7 +143,7 @@ bool deletaDe(TFbConexao &pConexao, const QString &pTabela, const QString &pCode
     const TCondicao chave = porChave(pCodempresa, pCodorc);
     return ColunasDao::Executa(
         pConexao, u"DELETE FROM "_s + pTabela + u" WHERE "_s + chave.Fragmento(),
-        [&](TQueryBdeDbExpress &q) { chave.Aplica(q); }, TOperacaoDao::Exclusao, g_classe);
+        [&](TQueryBdeDbExpress &q) { chave.Aplica(q); }, TOperacaoDao::Exclusao, g_classeOrccabe);
 }
 
 } // namespace
@@ -223,7 +223,7 @@ bool TOrccabeDaoImpl::FInsere(const TOrccabe &pOrccabe) const
         vConexao,
         u"INSERT INTO ORCCABE (%1) VALUES (:%2)"_s.arg(colunas.join(u", "_s),
                                                        colunas.join(u", :"_s)),
-        [&](TQueryBdeDbExpress &q) { liga(q, pOrccabe); }, TOperacaoDao::Insercao, g_classe);
+        [&](TQueryBdeDbExpress &q) { liga(q, pOrccabe); }, TOperacaoDao::Insercao, g_classeOrccabe);
 }
 
 bool TOrccabeDaoImpl::FUpdate(const TOrccabe &pOrccabe) const
@@ -236,7 +236,8 @@ bool TOrccabeDaoImpl::FUpdate(const TOrccabe &pOrccabe) const
         vConexao,
         u"UPDATE ORCCABE SET %1 WHERE CODEMPRESA = :CODEMPRESA AND CODORC = :CODORC"_s.arg(
             atribuicoes.join(u", "_s)),
-        [&](TQueryBdeDbExpress &q) { liga(q, pOrccabe); }, TOperacaoDao::Atualizacao, g_classe);
+        [&](TQueryBdeDbExpress &q) { liga(q, pOrccabe); }, TOperacaoDao::Atualizacao,
+        g_classeOrccabe);
 }
 
 bool TOrccabeDaoImpl::FInsereColecao(const TColOrccabe &pOrccabe) const

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TReservascDaoImpl"_s;
+const QString g_classeReservasc = u"TReservascDaoImpl"_s;
 
 const QString g_colunasReservasc = u"CODRESERVA, DATARESERVA, CODEMPRESA, CODVENDEDOR, CODCLIENTE, "
                           "USUARIO, CODPEDIDO, CODORC, TIPOPEDIDO"_s;
@@ -153,16 +153,18 @@ bool TReservascDaoImpl::FInsere(const TReservasc &pReservasc) const
 {
     return ColunasDao::Executa(
         vConexao, u"INSERT INTO RESERVASC (%1) VALUES (%2)"_s.arg(g_colunasReservasc, g_valores),
-        [&](TQueryBdeDbExpress &q) { liga(q, pReservasc); }, TOperacaoDao::Insercao, g_classe);
+        [&](TQueryBdeDbExpress &q) { liga(q, pReservasc); }, TOperacaoDao::Insercao,
+        g_classeReservasc);
 }
 
 bool TReservascDaoImpl::FInsertUpdate(const TReservasc &pReservasC) const
 {
     return ColunasDao::Executa(
         vConexao,
-        u"UPDATE OR INSERT INTO RESERVASC (%1) VALUES (%2) MATCHING (CODRESERVA)"_s.arg(g_colunasReservasc,
-                                                                                        g_valores),
-        [&](TQueryBdeDbExpress &q) { liga(q, pReservasC); }, TOperacaoDao::Insercao, g_classe);
+        u"UPDATE OR INSERT INTO RESERVASC (%1) VALUES (%2) MATCHING (CODRESERVA)"_s.arg(
+            g_colunasReservasc, g_valores),
+        [&](TQueryBdeDbExpress &q) { liga(q, pReservasC); }, TOperacaoDao::Insercao,
+        g_classeReservasc);
 }
 
 bool TReservascDaoImpl::FUpdate(const TReservasc &pReservasc) const
@@ -173,7 +175,8 @@ bool TReservascDaoImpl::FUpdate(const TReservasc &pReservasc) const
         "CODVENDEDOR = :CODVENDEDOR, CODCLIENTE = :CODCLIENTE, USUARIO = :USUARIO, "
         "CODPEDIDO = :CODPEDIDO, CODORC = :CODORC, TIPOPEDIDO = :TIPOPEDIDO "
         "WHERE CODRESERVA = :CODRESERVA"_s,
-        [&](TQueryBdeDbExpress &q) { liga(q, pReservasc); }, TOperacaoDao::Atualizacao, g_classe);
+        [&](TQueryBdeDbExpress &q) { liga(q, pReservasc); }, TOperacaoDao::Atualizacao,
+        g_classeReservasc);
 }
 
 bool TReservascDaoImpl::FDeleta(int pCodreserva) const
@@ -181,7 +184,7 @@ bool TReservascDaoImpl::FDeleta(int pCodreserva) const
     return ColunasDao::Executa(
         vConexao, u"DELETE FROM RESERVASC WHERE CODRESERVA = :CODRESERVA"_s,
         [&](TQueryBdeDbExpress &q) { q.ParamByName(u"CODRESERVA"_s).AsInteger(pCodreserva); },
-        TOperacaoDao::Exclusao, g_classe);
+        TOperacaoDao::Exclusao, g_classeReservasc);
 }
 
 bool TReservascDaoImpl::FInsereColecao(const TColReservasc &pReservasc) const

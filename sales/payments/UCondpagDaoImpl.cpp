@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TCondpagDaoImpl"_s;
+const QString g_classeCondpag = u"TCondpagDaoImpl"_s;
 
 const TColunasDao g_colunasCondpag = {
     {u"CODPRAZO"_s, u"Codprazo"_s},
@@ -98,7 +98,7 @@ QString nomeDaClasse(const std::exception &pErro)
 } // namespace
 
 TCondpagDaoImpl::TCondpagDaoImpl(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"CONDPAG"_s, g_colunasCondpag, {u"CODPRAZO"_s}, g_classe)
+    : TDaoPorChave(pConexao, u"CONDPAG"_s, g_colunasCondpag, {u"CODPRAZO"_s}, g_classeCondpag)
 {}
 
 std::optional<TColCondpag> TCondpagDaoImpl::FRetornaColecao() const

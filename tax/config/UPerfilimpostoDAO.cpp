@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString g_classe = u"TPerfilimpostoDAO"_s;
+const QString g_classePerfilimposto = u"TPerfilimpostoDAO"_s;
 
 const TColunasDao g_colunasPerfilimposto = {
     {u"ID"_s, u"Id"_s, TTipoColuna::Inteiro},
@@ -48,7 +48,8 @@ const QString g_sqlPerfilNF =
 } // namespace
 
 TPerfilimpostoDAO::TPerfilimpostoDAO(TFbConexao &pConexao)
-    : TDaoPorChave(pConexao, u"PERFILIMPOSTO"_s, g_colunasPerfilimposto, {u"ID"_s}, g_classe)
+    : TDaoPorChave(pConexao, u"PERFILIMPOSTO"_s, g_colunasPerfilimposto, {u"ID"_s},
+                   g_classePerfilimposto)
 {}
 
 std::optional<TPerfilimposto> TPerfilimpostoDAO::Retorna(int pId) const
@@ -70,7 +71,7 @@ bool TPerfilimpostoDAO::Insere(TPerfilimposto &pPerfilimposto) const
             throw EBase(u"Não foi possível gravar o Perfil de Imposto."_s);
         pPerfilimposto.Id = id;
     } catch (const std::exception &e) {
-        throw erroDao(TOperacaoDao::Insercao, g_classe, e);
+        throw erroDao(TOperacaoDao::Insercao, g_classePerfilimposto, e);
     }
     return true;
 }
