@@ -308,8 +308,11 @@ void TdmRentabilidade::AbreOrcamento(const QString &pCodEmpresa, const QString &
     qry.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa);
     qry.Open();
     vOrcamento.reset();
+    vCodOrcamento = pCodOrc;
+    vParcelaOrcamento = 0;
     if (qry.IsEmpty())
         return;
+    vParcelaOrcamento = campoFloatRent(qry, u"VLRPARC"_s);
     TOrcamentoComissao o;
     o.CodPrazo = qry.FieldByName(u"CODPRAZO"_s).AsString().trimmed();
     o.CodPrazo2 = qry.FieldByName(u"CODPRAZO2"_s).AsString().trimmed();
@@ -731,4 +734,456 @@ void TdmRentabilidade::PCalculaValoresRentEncPDV(const TEntradaRentEncPDV &e,
     r.MPercLucroOpe = divideRent(r.MMargemOpLcr * 100, v);
     r.MTotPercLucroBrt = divideRent(r.MTotMargemBrtLcr * 100, total);
     r.MTotPercLucroOpe = divideRent(r.MTotMargemOpLcr * 100, total);
+}
+
+namespace {
+
+double campoRentOpc(const TQueryBdeDbExpress &pQry, const QString &pCampo)
+{
+    const std::optional<TFbCampo> campo = pQry.FindField(pCampo);
+    return campo && !campo->IsNull() ? campo->AsFloat() : 0;
+}
+
+QString textoRentOpc(const TQueryBdeDbExpress &pQry, const QString &pCampo)
+{
+    const std::optional<TFbCampo> campo = pQry.FindField(pCampo);
+    return campo ? campo->AsString().trimmed() : QString();
+}
+
+double diasRent(const QDate &pDe, const QDate &pAte)
+{
+    return pDe.isValid() && pAte.isValid() ? double(pDe.daysTo(pAte)) : 0;
+}
+
+} // namespace
+
+double TdmRentabilidade::FCustoFinanceiroOrcamento(const QString &pCodPrazo, const QString &pPrazo,
+                                                   const QList<double> &pValores,
+                                                   const QList<QDate> &pDatas, int pQtdeBoletos)
+{
+    const double d = taxaDiariaPdv();
+    const TOrcamentoComissao orc = vOrcamento.value_or(TOrcamentoComissao());
+    const QString codOrc = vCodOrcamento;
+
+    FCarregaCondPag(pCodPrazo);
+    const TCondPagRent prazo = CondPag;
+    QString codFinanceira;
+    QString codPlano;
+    QString formaPgto;
+    if (prazo.TipoVenda > 1) {
+        TQueryBdeDbExpress qry(vConexao);
+        qry.SQL(u"select CODFINANCEIRA, CODPLANO, DESCFORMAPGTO from FINANCIAMENTO where "
+                "CODVENDA = :CODVENDA and CODEMPRESA = :CODEMPRESA"_s);
+        qry.ParamByName(u"CODVENDA"_s).AsString(codOrc);
+        qry.ParamByName(u"CODEMPRESA"_s).AsString(funcoes::CodEmpresaAtual);
+        qry.Open();
+        if (!qry.IsEmpty()) {
+            codFinanceira = qry.FieldByName(u"CODFINANCEIRA"_s).AsString();
+            codPlano = qry.FieldByName(u"CODPLANO"_s).AsString();
+            formaPgto = qry.FieldByName(u"DESCFORMAPGTO"_s).AsString().trimmed();
+        }
+        if (formaPgto == u"Carnet"_s)
+            vTaxaBoletos = prazo.TxEmissaoBoleto * orc.NumParc;
+    } else if (prazo.TipoIntegracao == 3 && prazo.TipoVenda == 1) {
+        vTaxaBoletos = prazo.TxEmissaoBoleto * pQtdeBoletos;
+    }
+
+    TEntradaValorPresente vp;
+    vp.Documento = u"Orc"_s;
+    vp.ValoresParcelas = pValores;
+    vp.Prazo = pPrazo;
+    vp.ValorSegundoPagamento = orc.VlrParc01_2;
+    vp.TaxaDiaria = d;
+    vp.NumParcelas = orc.NumParc;
+    if (prazo.UtilizaConvenio != u"S"_s) {
+        if (FCarregaCondPag(orc.CodPrazo)) {
+            TQueryBdeDbExpress qry(vConexao);
+            qry.SQL(u"select F.DIASCOMPENSACAO, P.TAXARETENCAO, P.ENTRADA from FINANCEIRA F "
+                    "join PLANOSFINANC P on P.CODFINANCEIRA = F.CODFINANCEIRA where "
+                    "F.CODFINANCEIRA = :CODFINANCEIRA and P.CODPLANO = :CODPLANO and "
+                    "P.DESCFORMAPGTO = :FORMA"_s);
+            qry.ParamByName(u"CODFINANCEIRA"_s).AsString(codFinanceira);
+            qry.ParamByName(u"CODPLANO"_s).AsString(codPlano);
+            qry.ParamByName(u"FORMA"_s).AsString(formaPgto);
+            qry.Open();
+            vp.TipoPagamento = u"F"_s;
+            vp.TaxaRetencao = qry.IsEmpty() ? 0 : campoFloatRent(qry, u"TAXARETENCAO"_s);
+            vp.DiasCompensacao = qry.IsEmpty() ? 0 : campoFloatRent(qry, u"DIASCOMPENSACAO"_s);
+            vp.Entrada = qry.IsEmpty() ? QString() : qry.FieldByName(u"ENTRADA"_s).AsString();
+            vp.ValorParcela = vParcelaOrcamento;
+            vp.TipoIntegracao = QString::number(CondPag.TipoIntegracao);
+            MPreValorPresente = FValorPresente(vp);
+        } else if (pPrazo == u"1"_s) {
+            for (qsizetype i = 0; i < 6 && i < pValores.size(); ++i)
+                if (pValores[i] > 0)
+                    MPreValorPresente += PerdaValorPresente(
+                        pValores[i], d,
+                        diasRent(orc.DataOrcamento, i < pDatas.size() ? pDatas[i] : QDate()));
+        } else if (orc.VlrParc01_2 > 0) {
+            MPreValorPresente += PerdaValorPresente(orc.VlrParc01_2, d,
+                                                    diasRent(orc.DataOrcamento, orc.VencParc01_2));
+        }
+    } else {
+        TQueryBdeDbExpress qry(vConexao);
+        qry.SQL(u"select C.DIASCOMPENSACAO, C.PERCDESC from ORCCONVENIO O join CARTCON C on "
+                "C.CODIGO = O.CODCONVENIO where O.CODEMPRESA = :CODEMPRESA and O.CODORC = "
+                ":CODORC and O.SEQUENCIA = :SEQUENCIA"_s);
+        qry.ParamByName(u"CODEMPRESA"_s).AsString(funcoes::CodEmpresaAtual);
+        qry.ParamByName(u"CODORC"_s).AsString(codOrc);
+        qry.ParamByName(u"SEQUENCIA"_s).AsInteger(pPrazo.toInt());
+        qry.Open();
+        vp.TipoPagamento = u"C"_s;
+        vp.TaxaRetencao = qry.IsEmpty() ? 0 : campoFloatRent(qry, u"PERCDESC"_s);
+        vp.DiasCompensacao = qry.IsEmpty() ? 0 : campoFloatRent(qry, u"DIASCOMPENSACAO"_s);
+        vp.TipoIntegracao = QString::number(prazo.TipoIntegracao);
+        MPreValorPresente = FValorPresente(vp);
+    }
+    return MPreValorPresente;
+}
+
+TdmRentabilidade::TEncefatRent TdmRentabilidade::PAbreEnceFat(const TQueryBdeDbExpress &c) const
+{
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"select VLRRECEBER, VLRCONVENIO, VLRFINANC, VLRCHPREDATADO, VLRCHEQUE, VLRDINHEIRO, "
+            "VLRDESCONTO, VLRTROCO from ENCEFAT where CODPEDIDO = :CODPEDIDO and TIPOPEDIDO = "
+            ":TIPOPEDIDO and CODEMPRESA = :CODEMPRESA"_s);
+    qry.ParamByName(u"CODPEDIDO"_s).AsString(textoRentOpc(c, u"CODPEDIDO"_s));
+    qry.ParamByName(u"TIPOPEDIDO"_s).AsString(textoRentOpc(c, u"TIPOPEDIDO"_s));
+    qry.ParamByName(u"CODEMPRESA"_s).AsString(textoRentOpc(c, u"CODEMPRESA"_s));
+    qry.Open();
+    TEncefatRent e;
+    if (qry.IsEmpty())
+        return e;
+    e.VlrReceber = campoFloatRent(qry, u"VLRRECEBER"_s);
+    e.VlrConvenio = campoFloatRent(qry, u"VLRCONVENIO"_s);
+    e.VlrFinanc = campoFloatRent(qry, u"VLRFINANC"_s);
+    e.VlrDesconto = campoFloatRent(qry, u"VLRDESCONTO"_s);
+    e.Total = campoFloatRent(qry, u"VLRCHEQUE"_s) + e.VlrReceber + e.VlrConvenio + e.VlrFinanc +
+              campoFloatRent(qry, u"VLRCHPREDATADO"_s) +
+              (campoFloatRent(qry, u"VLRDINHEIRO"_s) - campoFloatRent(qry, u"VLRTROCO"_s));
+    return e;
+}
+
+QDate TdmRentabilidade::FDataReceber(const TQueryBdeDbExpress &c) const
+{
+    TQueryBdeDbExpress tlm(vConexao);
+    tlm.SQL(u"select first 1 GERARRECDATAENTREGA, GERARRECDATAFATURA from PARATLM"_s);
+    tlm.Open();
+    const auto sim = [&](const QString &pCampo) {
+        return !tlm.IsEmpty() && tlm.FieldByName(pCampo).AsString() == u"S"_s;
+    };
+    if (sim(u"GERARRECDATAFATURA"_s))
+        return QDate::fromString(funcoes::DataMovimentoAtual, funcoes::FormatoDataCurta);
+    const std::optional<TFbCampo> entrega = c.FindField(u"DATAENTREGA"_s);
+    if (sim(u"GERARRECDATAENTREGA"_s) && entrega && entrega->AsDate().isValid())
+        return entrega->AsDate();
+    const std::optional<TFbCampo> pedido = c.FindField(u"DATAPEDIDO"_s);
+    return pedido ? pedido->AsDate() : QDate();
+}
+
+double TdmRentabilidade::FCustoFinanceiroPedido(const TQueryBdeDbExpress &c,
+                                                const QString &pCodPrazo)
+{
+    const double d = taxaDiariaPdv();
+    const QString codEmpresa = textoRentOpc(c, u"CODEMPRESA"_s);
+    const QString codPedido = textoRentOpc(c, u"CODPEDIDO"_s);
+    const QString tipoPedido = textoRentOpc(c, u"TIPOPEDIDO"_s);
+    const std::optional<TFbCampo> campoData = c.FindField(u"DATAPEDIDO"_s);
+    const QDate dataPedido = campoData ? campoData->AsDate() : QDate();
+    const TEncefatRent enc = PAbreEnceFat(c);
+
+    TQueryBdeDbExpress cheques(vConexao);
+    cheques.SQL(u"select VLRCHEQUE, DT_ENTRADA from PRETERC where CODEMPRESA = :CODEMPRESA and "
+                "NUMDOCORIG = :NUMDOCORIG"_s);
+    cheques.ParamByName(u"CODEMPRESA"_s).AsString(funcoes::CodEmpresaAtual);
+    cheques.ParamByName(u"NUMDOCORIG"_s).AsString(tipoPedido + codPedido);
+    cheques.Open();
+    for (; !cheques.Eof(); cheques.Next())
+        MPreValorPresente += PerdaValorPresente(
+            campoFloatRent(cheques, u"VLRCHEQUE"_s), d,
+            diasRent(dataPedido, cheques.FieldByName(u"DT_ENTRADA"_s).AsDate()));
+
+    if (enc.VlrFinanc > 0) {
+        TQueryBdeDbExpress fin(vConexao);
+        fin.SQL(u"select CODFINANCEIRA, CODPLANO, DESCFORMAPGTO, VALORMENSALIDADE from "
+                "FINANCIAMENTO where CODVENDA = :CODVENDA and CODEMPRESA = :CODEMPRESA"_s);
+        fin.ParamByName(u"CODVENDA"_s).AsString(codPedido);
+        fin.ParamByName(u"CODEMPRESA"_s).AsString(funcoes::CodEmpresaAtual);
+        fin.Open();
+        if (!fin.IsEmpty()) {
+            const QString forma = fin.FieldByName(u"DESCFORMAPGTO"_s).AsString().trimmed();
+            TQueryBdeDbExpress plano(vConexao);
+            plano.SQL(u"select F.DIASCOMPENSACAO, F.CODPRAZO, P.TAXARETENCAO, P.NUMPARC, "
+                      "P.ENTRADA from FINANCEIRA F join PLANOSFINANC P on P.CODFINANCEIRA = "
+                      "F.CODFINANCEIRA where F.CODFINANCEIRA = :CODFINANCEIRA and P.CODPLANO = "
+                      ":CODPLANO and P.DESCFORMAPGTO = :FORMA"_s);
+            plano.ParamByName(u"CODFINANCEIRA"_s).AsString(
+                fin.FieldByName(u"CODFINANCEIRA"_s).AsString());
+            plano.ParamByName(u"CODPLANO"_s).AsString(fin.FieldByName(u"CODPLANO"_s).AsString());
+            plano.ParamByName(u"FORMA"_s).AsString(forma);
+            plano.Open();
+            if (!plano.IsEmpty()) {
+                FCarregaCondPag(plano.FieldByName(u"CODPRAZO"_s).AsString());
+                const int numParc = plano.FieldByName(u"NUMPARC"_s).AsInteger();
+                if (forma == u"Carnet"_s)
+                    vTaxaBoletos = CondPag.TxEmissaoBoleto * numParc;
+                TEntradaValorPresente vp;
+                vp.Documento = u"Ped"_s;
+                vp.TipoPagamento = u"F"_s;
+                vp.ValorBase = enc.VlrFinanc;
+                vp.TaxaRetencao = campoFloatRent(plano, u"TAXARETENCAO"_s);
+                vp.TaxaDiaria = d;
+                vp.DiasCompensacao = campoFloatRent(plano, u"DIASCOMPENSACAO"_s);
+                vp.ValorParcela = campoFloatRent(fin, u"VALORMENSALIDADE"_s);
+                vp.NumParcelas = numParc;
+                vp.Entrada = plano.FieldByName(u"ENTRADA"_s).AsString();
+                vp.TipoIntegracao = QString::number(CondPag.TipoIntegracao);
+                MPreValorPresente += FValorPresente(vp);
+                MVlrTotTxRentencao += MVlrTxRentencao;
+            }
+        }
+    }
+
+    if (enc.VlrConvenio > 0) {
+        TQueryBdeDbExpress conv(vConexao);
+        conv.SQL(u"select C.CONVENIO, D.DT_EMISSAO, D.DT_VENCIMENTO, D.VALORDOCTO from "
+                 "CONVENCEFAT C join DOCUREC D on D.CODEMPRESA = C.CODEMPRESA and D.NUMDOCORIG "
+                 "= C.TIPOPEDIDO || C.CODPEDIDO where C.CODEMPRESA = :CODEMPRESA and "
+                 "C.TIPOPEDIDO = :TIPOPEDIDO and C.CODPEDIDO = :CODPEDIDO"_s);
+        conv.ParamByName(u"CODEMPRESA"_s).AsString(codEmpresa);
+        conv.ParamByName(u"TIPOPEDIDO"_s).AsString(tipoPedido);
+        conv.ParamByName(u"CODPEDIDO"_s).AsString(codPedido);
+        conv.Open();
+        QString anterior;
+        double dConv = d;
+        double percDesc = 0;
+        for (; !conv.Eof(); conv.Next()) {
+            const QString convenio = conv.FieldByName(u"CONVENIO"_s).AsString();
+            if (convenio != anterior) {
+                anterior = convenio;
+                TQueryBdeDbExpress cart(vConexao);
+                cart.SQL(u"select PERCDESC, CODPRAZO, TAXAMENSALANTECIP from CARTCON where "
+                         "CODIGO = :CODIGO"_s);
+                cart.ParamByName(u"CODIGO"_s).AsString(convenio);
+                cart.Open();
+                percDesc = cart.IsEmpty() ? 0 : campoFloatRent(cart, u"PERCDESC"_s);
+                dConv = TaxaDiaria(cart.IsEmpty() ? 0
+                                                  : campoFloatRent(cart, u"TAXAMENSALANTECIP"_s));
+                if (!cart.IsEmpty())
+                    FCarregaCondPag(cart.FieldByName(u"CODPRAZO"_s).AsString());
+            }
+            TEntradaValorPresente vp;
+            vp.Documento = u"Ped"_s;
+            vp.TipoPagamento = u"C"_s;
+            vp.ValorBase = campoFloatRent(conv, u"VALORDOCTO"_s);
+            vp.TaxaRetencao = percDesc;
+            vp.TaxaDiaria = dConv;
+            vp.DiasCompensacao = diasRent(conv.FieldByName(u"DT_EMISSAO"_s).AsDate(),
+                                          conv.FieldByName(u"DT_VENCIMENTO"_s).AsDate());
+            MPreValorPresente += FValorPresente(vp);
+            MVlrTotTxRentencao += MVlrTxRentencao;
+        }
+    }
+
+    if (enc.VlrReceber > 0) {
+        double parcelas = 0;
+        if (!pCodPrazo.trimmed().isEmpty()) {
+            QList<double> valores(7, 0);
+            QList<QDate> vencimentos(7);
+            LimpaArray(valores, vencimentos);
+            FCarregaCondPag(pCodPrazo);
+            int qtde = 0;
+            ColocaDadosNasParcelas(valores, FDataReceber(c), qtde, vencimentos, enc.VlrReceber);
+            FCarregaCondPag(pCodPrazo);
+            if (CondPag.TipoIntegracao == 3 && CondPag.TipoVenda == 1)
+                vTaxaBoletos += CondPag.TxEmissaoBoleto * qtde;
+            for (int i = 0; i < 7; ++i)
+                if (valores[i] > 0)
+                    parcelas +=
+                        PerdaValorPresente(valores[i], d, diasRent(dataPedido, vencimentos[i]));
+        } else {
+            TQueryBdeDbExpress parc(vConexao);
+            parc.SQL(u"select * from PARCPEDC where CODEMPRESA = :CODEMPRESA and TIPOPEDIDO = "
+                     ":TIPOPEDIDO and CODPEDIDO = :CODPEDIDO"_s);
+            parc.ParamByName(u"CODEMPRESA"_s).AsString(codEmpresa);
+            parc.ParamByName(u"TIPOPEDIDO"_s).AsString(tipoPedido);
+            parc.ParamByName(u"CODPEDIDO"_s).AsString(codPedido);
+            parc.Open();
+            for (int i = 1; i <= 24 && !parc.IsEmpty(); ++i) {
+                const QString nn = u"%1"_s.arg(i, 2, 10, QChar(u'0'));
+                const double valor = campoRentOpc(parc, u"VLRPARC"_s + nn);
+                if (valor <= 0)
+                    break;
+                const std::optional<TFbCampo> venc = parc.FindField(u"VENCPARC"_s + nn);
+                parcelas += PerdaValorPresente(valor, d,
+                                               diasRent(dataPedido, venc ? venc->AsDate() : QDate()));
+            }
+        }
+        MPreValorPresente += parcelas;
+    }
+    return MPreValorPresente;
+}
+
+void TdmRentabilidade::PCalculaValoresRentabilidade(
+    const QString &VfOrcamentoOuPedido, const QString &VfOpcaoDeCalculo, double VfCustoOp,
+    double VfCustoVd, double VfCustoFn, const QList<double> &VfVlrParcelas,
+    const QList<QDate> &VfDtParcelas, const TQueryBdeDbExpress &qryItem,
+    const TQueryBdeDbExpress &c, TResultadoRentabilidade &r, double MTotTroca)
+{
+    const bool orcamento = VfOrcamentoOuPedido == u"Orc"_s;
+    const QString codEmpresa = textoRentOpc(c, u"CODEMPRESA"_s);
+    const QString codProd = textoRentOpc(qryItem, u"CODPROD"_s);
+    const QString codGrade = textoRentOpc(qryItem, u"CODGRADE"_s);
+    const double quantidade = campoRentOpc(qryItem, u"QUANTIDADE"_s);
+    const double precoUnit = campoRentOpc(qryItem, u"PRECOUNIT"_s);
+    const double descontoItem = campoRentOpc(qryItem, u"DESCONTOVLR"_s);
+    const double frete = campoRentOpc(c, u"FRETE"_s);
+    double v = 0;
+    double custoOperc = 0;
+    r.MQtdeVendida = 0;
+    MVlrTxRentencao = 0;
+    MPreValorPresente = 0;
+    MVlrTotTxRentencao = 0;
+    vTaxaBoletos = 0;
+
+    double taxaFinanceira = 0;
+    double boletos = 0;
+    double totalPercentual = 0;
+    bool percentualTotal = true;
+    if (orcamento) {
+        AbreOrcamento(codEmpresa, textoRentOpc(c, u"CODORC"_s));
+        const QDate data = c.FindField(u"DATAORCAMENTO"_s)
+                               ? c.FieldByName(u"DATAORCAMENTO"_s).AsDate()
+                               : QDate();
+        const double totalOrc = campoRentOpc(c, u"TOTALORCAMENTO"_s);
+        const QString codTroca = textoRentOpc(c, u"ORCVENDATROCA"_s);
+        const double troca = SelecionaValorDaTroca(codEmpresa, codTroca);
+        if (VfOpcaoDeCalculo == u"Produto"_s) {
+            r.MAquisicao = FCustoAquisicao(codEmpresa, codProd, data, codGrade);
+            custoOperc = custoOperacionalProduto(codProd);
+            v = quantidade * (precoUnit - descontoItem);
+            const double descPerc = campoRentOpc(c, u"DESCONTOPERC"_s);
+            const double descValor = campoRentOpc(c, u"DESCONTOVALOR"_s);
+            const double bruto = divideRent((totalOrc + troca + descValor) * 100, 100 - descPerc);
+            const double desconto = descPerc * bruto / 100 + descValor;
+            v = v - divideRent(desconto, bruto) * v;
+            r.MQtdeVendida = quantidade;
+        } else if (VfOpcaoDeCalculo == u"Frete"_s) {
+            v = frete;
+            r.MQtdeVendida = campoRentOpc(c, u"QTDFRETE01"_s) + campoRentOpc(c, u"QTDFRETE02"_s) +
+                             campoRentOpc(c, u"QTDFRETE03"_s);
+            r.MAquisicao = divideRent(frete, r.MQtdeVendida);
+        } else if (VfOpcaoDeCalculo == u"TaxaServico"_s) {
+            v = campoRentOpc(c, u"TAXASERVICO"_s);
+            r.MAquisicao = v;
+            r.MQtdeVendida = 1;
+        }
+        r.MComissao = 0;
+        if (FIncluiComissaoRentabilidade() && totalOrc + troca != 0)
+            r.MComissao = r.MTotComissao / (totalOrc + troca) * v;
+
+        int qtdeBoletos = 0;
+        double s6 = 0;
+        const TOrcamentoComissao orc = vOrcamento.value_or(TOrcamentoComissao());
+        for (double p : orc.VlrParc) {
+            if (p > 0)
+                ++qtdeBoletos;
+            s6 += p;
+        }
+        const bool comTroca = !codTroca.isEmpty();
+        double f = FCustoFinanceiroOrcamento(orc.CodPrazo, u"1"_s, VfVlrParcelas, VfDtParcelas,
+                                             qtdeBoletos);
+        double b1 = comTroca ? vTaxaBoletos : 0;
+        double b2 = comTroca ? 0 : vTaxaBoletos;
+        if (!orc.CodPrazo2.isEmpty()) {
+            MPreValorPresente = 0;
+            f += FCustoFinanceiroOrcamento(orc.CodPrazo2, u"2"_s, VfVlrParcelas, VfDtParcelas,
+                                           qtdeBoletos);
+            b2 = vTaxaBoletos;
+        }
+        // With nothing paid later there is no financial rate.
+        taxaFinanceira = divideRent(f, (comTroca ? troca : 0) + orc.VlrParc01_2 + s6);
+        boletos = divideRent(b1 + b2, (comTroca ? troca : 0) + totalOrc) * v;
+        totalPercentual = totalOrc;
+    } else {
+        const QDate data = c.FindField(u"DATAPEDIDO"_s) ? c.FieldByName(u"DATAPEDIDO"_s).AsDate()
+                                                        : QDate();
+        const TEncefatRent enc = PAbreEnceFat(c);
+        const double totalPedido = campoRentOpc(c, u"TOTALPEDIDO"_s);
+        if (VfOpcaoDeCalculo == u"Produto"_s) {
+            r.MAquisicao = FCustoAquisicao(codEmpresa, codProd, data, codGrade);
+            custoOperc = custoOperacionalProduto(codProd);
+            v = (precoUnit - descontoItem) * quantidade;
+            const QString faturado = textoRentOpc(c, u"FATURADO"_s);
+            const double descPerc = campoRentOpc(c, u"DESCONTOPERC"_s);
+            double desconto = 0;
+            if (faturado == u"N"_s ||
+                (faturado == u"S"_s && campoRentOpc(c, u"FATURADOPELANF"_s) == 1))
+                desconto = descPerc <= 0 ? campoRentOpc(c, u"DESCONTOVLR"_s) - MTotTroca
+                                         : descPerc / 100 * v - MTotTroca;
+            else
+                desconto = enc.VlrDesconto - MTotTroca;
+            v = v - divideRent(desconto, FTotalItensPedido(codEmpresa,
+                                                           textoRentOpc(c, u"CODPEDIDO"_s),
+                                                           textoRentOpc(c, u"TIPOPEDIDO"_s))) *
+                        v;
+            r.MQtdeVendida = quantidade;
+        } else if (VfOpcaoDeCalculo == u"Frete"_s) {
+            r.MAquisicao = frete;
+            v = frete;
+            r.MQtdeVendida = 1;
+        }
+        r.MComissao = FComissaoLinha(v, campoRentOpc(c, u"COMISSAO"_s),
+                                     textoRentOpc(c, u"CODVENDEDOR"_s), codProd);
+        FCustoFinanceiroPedido(c, textoRentOpc(c, u"CODPRAZO"_s));
+        taxaFinanceira = enc.Total && *enc.Total > 0 ? MPreValorPresente / *enc.Total : 0;
+        boletos = totalPedido - enc.VlrDesconto <= 0
+                      ? 0
+                      : divideRent(vTaxaBoletos, frete + totalPedido - enc.VlrDesconto) * v;
+        totalPercentual = totalPedido + frete - campoRentOpc(c, u"VLRACRESCIMO"_s);
+        percentualTotal = totalPedido + frete > 0;
+    }
+    r.MValorDaVenda = v;
+    r.MTotValorDaVenda += v;
+
+    if (VfOpcaoDeCalculo == u"Frete"_s)
+        r.MOperacional = 0;
+    else if (custoOperc > 0)
+        r.MOperacional = divideRent(custoOperc * v, r.MQtdeVendida);
+    else
+        r.MOperacional = divideRent(VfCustoOp / 100 * v, r.MQtdeVendida);
+    r.MCustoParcVd = (r.MAquisicao + r.MOperacional) * r.MQtdeVendida;
+    r.MTotCustoParcVd += r.MCustoParcVd;
+    r.MImpostos = v * VfCustoVd / 100;
+    r.MTotImpostos += r.MImpostos;
+    r.MTxEmissaoBoleto = boletos;
+    r.MTotTxEmissaoBoleto += boletos;
+    r.MDescontoPV = v * taxaFinanceira;
+    r.MTotDescontoPV += r.MDescontoPV;
+    r.MOutros = VfCustoFn * v / 100;
+    r.MTotOutros += r.MOutros;
+    r.MCustoTotVd = r.MCustoParcVd + r.MComissao + r.MImpostos + r.MTxEmissaoBoleto +
+                    r.MDescontoPV + r.MOutros;
+    r.MTotCustoTotVd += r.MCustoTotVd;
+    r.MMargemBrtLcr = v - r.MCustoParcVd;
+    r.MMargemOpLcr = v - r.MCustoTotVd;
+    r.MTotMargemBrtLcr += r.MMargemBrtLcr;
+    r.MTotMargemOpLcr += r.MMargemOpLcr;
+    if (orcamento || v > 0) {
+        r.MPercLucroBrt = divideRent(r.MMargemBrtLcr * 100, v);
+        r.MPercLucroOpe = divideRent(r.MMargemOpLcr * 100, v);
+    }
+    if (percentualTotal) {
+        r.MTotPercLucroBrt = divideRent(r.MTotMargemBrtLcr * 100, totalPercentual);
+        r.MTotPercLucroOpe = divideRent(r.MTotMargemOpLcr * 100, totalPercentual);
+    }
+
+    for (double *x : {&r.MTotCustoParcVd, &r.MTotComissao, &r.MTotImpostos, &r.MTotDescontoPV,
+                      &r.MTotTxEmissaoBoleto, &r.MTotOutros, &r.MTotCustoTotVd,
+                      &r.MTotMargemBrtLcr, &r.MTotMargemOpLcr, &r.MTotPercLucroBrt,
+                      &r.MTotPercLucroOpe, &r.MCustoTotVd, &r.MAquisicao, &r.MValorDaVenda,
+                      &r.MQtdeVendida, &r.MOperacional, &r.MCustoParcVd, &r.MComissao,
+                      &r.MImpostos, &r.MDescontoPV, &r.MTxEmissaoBoleto, &r.MOutros,
+                      &r.MMargemBrtLcr, &r.MMargemOpLcr, &r.MPercLucroBrt, &r.MPercLucroOpe})
+        *x = funcoes::ArredondaMascara(2, *x);
 }

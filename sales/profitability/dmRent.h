@@ -12,6 +12,7 @@
 #include <optional>
 
 class TFbConexao;
+class TQueryBdeDbExpress;
 
 /// The payment term last loaded (CONDPAG row).
 struct TCondPagRent
@@ -219,6 +220,24 @@ public:
     double FCustoFinanceiroPDV(const TEntradaRentEncPDV &pEntrada, double &pTaxaBoletos,
                                double &pSomaPagamentos);
 
+    /// Cost and margin of one line of a stored quotation ("Orc": ORCCABE and ORCITEM) or order
+    /// ("Ped": PEDIDOC and PEDIDOI), both rows open in the queries; the results rounded to 2
+    /// places but for MTotValorDaVenda. MTotComissao is read for quotations.
+    void PCalculaValoresRentabilidade(const QString &VfOrcamentoOuPedido,
+                                      const QString &VfOpcaoDeCalculo, double VfCustoOp,
+                                      double VfCustoVd, double VfCustoFn,
+                                      const QList<double> &VfVlrParcelas,
+                                      const QList<QDate> &VfDtParcelas,
+                                      const TQueryBdeDbExpress &qryItem,
+                                      const TQueryBdeDbExpress &qryVendasCabec,
+                                      TResultadoRentabilidade &r, double MTotTroca = 0);
+    /// Financial cost of one payment ("1" or "2") of the quotation read by AbreOrcamento.
+    double FCustoFinanceiroOrcamento(const QString &pCodPrazo, const QString &pPrazo,
+                                     const QList<double> &pValores, const QList<QDate> &pDatas,
+                                     int pQtdeBoletos);
+    /// Financial cost of the stored order's payment.
+    double FCustoFinanceiroPedido(const TQueryBdeDbExpress &pCabec, const QString &pCodPrazo);
+
     // Commission of a quotation.
     /// Rules of the term from DESCPRAZOS, or the PARATLM defaults; true with a DESCPRAZOS row.
     bool FCarregaDescPrazos(const QString &pCodPrazo);
@@ -256,6 +275,20 @@ private:
     int tipoVenda(const QString &pCodPrazo) const;
     double calculaComissao(int MPrazo, const TOrcamentoComissao &pOrc, bool pFinalOrc);
 
+    struct TEncefatRent
+    {
+        double VlrReceber = 0;
+        double VlrConvenio = 0;
+        double VlrFinanc = 0;
+        double VlrDesconto = 0;
+        std::optional<double> Total;
+    };
+    TEncefatRent PAbreEnceFat(const TQueryBdeDbExpress &pCabec) const;
+    QDate FDataReceber(const TQueryBdeDbExpress &pCabec) const;
+
     TFbConexao &vConexao; // not owned
+    double vTaxaBoletos = 0; // slip fees of the payment last costed
+    QString vCodOrcamento;
+    double vParcelaOrcamento = 0; // the header's VLRPARC
     std::optional<TOrcamentoComissao> vOrcamento; // header read by AbreOrcamento
 };

@@ -1,5 +1,6 @@
 #include "sales/profitability/dmRent.h"
 
+#include "core/data/QueryBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
 #include "core/funcoes/funcoes.Estado.h"
 #include "platform/PastaAplicacao.h"
@@ -338,6 +339,73 @@ TEST_F(TdmRentabilidadeDoBancoTest, CustoFinanceiroDaVendaEmEncerramento)
                     TdmRentabilidade::PerdaValorPresente(200, d, 60),
                 1e-9);
     EXPECT_DOUBLE_EQ(pagamentos, 100);
+}
+
+TEST_F(TdmRentabilidadeDoBancoTest, DocumentoGravado)
+{
+    funcoes::CodEmpresaAtual = u"01"_s;
+    banco.Executa({
+        u"UPDATE PARARENTABILIDADE SET TIPOCOMISSAO = 0"_s,
+        u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, FATURADO, DESCONTOPERC, "
+        "TOTALPEDIDO, DATAPEDIDO) VALUES ('01', '55', '00000001', 'N', 10, 990, '2026-03-01')"_s,
+        u"INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+        "NUMSERIE, CONTRATO, SEQUENCIA, ID_ITEM, IDSEQKIT, PRECOUNIT, QUANTIDADE, DESCONTOVLR) "
+        "VALUES ('01', '55', '00000001', 'C1', '000001', '0000', '', '', 1, 1, 0, 100, 1, 0)"_s,
+        u"INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+        "NUMSERIE, CONTRATO, SEQUENCIA, ID_ITEM, IDSEQKIT, PRECOUNIT, QUANTIDADE, DESCONTOVLR) "
+        "VALUES ('01', '55', '00000001', 'C1', '000002', '0000', '', '', 2, 2, 0, 450, 2, 0)"_s,
+        u"INSERT INTO ORCCABE (CODEMPRESA, CODORC, TOTALORCAMENTO, FRETE, QTDFRETE01, "
+        "QTDFRETE02, QTDFRETE03, DATAORCAMENTO) VALUES ('01', '00000007', 330, 30, 1, 1, 1, "
+        "'2026-03-01')"_s,
+    });
+    TdmRentabilidade dm(TConexao::get().getConn());
+
+    // An order not yet invoiced: 10 % of the line, shared over the items' 1000.
+    TQueryBdeDbExpress cabec(TConexao::get().getConn());
+    cabec.SQL(u"select * from PEDIDOC where CODPEDIDO = '00000001'"_s);
+    cabec.Open();
+    TQueryBdeDbExpress item(TConexao::get().getConn());
+    item.SQL(u"select * from PEDIDOI where CODPEDIDO = '00000001' and SEQUENCIA = 1"_s);
+    item.Open();
+    TResultadoRentabilidade r;
+    dm.PCalculaValoresRentabilidade(u"Ped"_s, u"Produto"_s, 0, 0, 0, {}, {}, item, cabec, r);
+    EXPECT_DOUBLE_EQ(r.MValorDaVenda, 99);
+    EXPECT_DOUBLE_EQ(r.MAquisicao, 7.5);
+    // Paid in cash: no financial rate.
+    EXPECT_EQ(r.MDescontoPV, 0);
+    EXPECT_DOUBLE_EQ(r.MMargemBrtLcr, 99 - (7.5 + 0.0) * 1);
+
+    // Results come back with 2 places; the total sale value keeps its decimals.
+    banco.Executa({u"UPDATE PEDIDOC SET DESCONTOPERC = 0, DESCONTOVLR = 1 WHERE CODPEDIDO = "
+                   "'00000001'"_s});
+    cabec.Open();
+    TResultadoRentabilidade arredondado;
+    dm.PCalculaValoresRentabilidade(u"Ped"_s, u"Produto"_s, 0, 0, 0, {}, {}, item, cabec,
+                                    arredondado);
+    EXPECT_DOUBLE_EQ(arredondado.MValorDaVenda, 99.9);
+    EXPECT_DOUBLE_EQ(arredondado.MTotValorDaVenda, 100 - 1.0 / 1000 * 100);
+
+    // A quotation's freight spread over its three quantities.
+    TQueryBdeDbExpress orc(TConexao::get().getConn());
+    orc.SQL(u"select * from ORCCABE where CODORC = '00000007'"_s);
+    orc.Open();
+    TResultadoRentabilidade f;
+    dm.PCalculaValoresRentabilidade(u"Orc"_s, u"Frete"_s, 0, 0, 0, QList<double>(6, 0),
+                                    QList<QDate>(6), orc, orc, f);
+    EXPECT_DOUBLE_EQ(f.MAquisicao, 10);
+    EXPECT_DOUBLE_EQ(f.MQtdeVendida, 3);
+    EXPECT_DOUBLE_EQ(f.MValorDaVenda, 30);
+    EXPECT_EQ(f.MMargemBrtLcr, 0);
+    EXPECT_EQ(f.MDescontoPV, 0); // nothing paid later: no rate, never the quotation's total
+
+    // No freight quantity: no division by 0.
+    banco.Executa({u"UPDATE ORCCABE SET QTDFRETE01 = 0, QTDFRETE02 = 0, QTDFRETE03 = 0"_s});
+    orc.Open();
+    TResultadoRentabilidade semQtde;
+    dm.PCalculaValoresRentabilidade(u"Orc"_s, u"Frete"_s, 0, 0, 0, QList<double>(6, 0),
+                                    QList<QDate>(6), orc, orc, semQtde);
+    EXPECT_EQ(semQtde.MAquisicao, 0);
+    EXPECT_TRUE(std::isfinite(semQtde.MPercLucroBrt));
 }
 
 } // namespace
