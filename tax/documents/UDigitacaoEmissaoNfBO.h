@@ -8,24 +8,6 @@
 #include <memory>
 #include <vector>
 
-struct TRecordParametrosDigitacaoEmissaoNF
-{
-    bool PisCofinsIncideFrete = false;
-    bool PisCofinsIncideEncargos = false;
-    bool PisCofinsIncideSeguro = false;
-    bool PisCofinsIncideOutrasDespesas = false;
-    bool PisCofinsIncideImpostoImportacao = false;
-    bool PisCofinsIncideDescontos = false;
-    bool PisCofinsIncideIpi = false;
-    bool PisCofinsIncideIcmsST = false;
-    bool IpIIncideOutrasDespesas = false;
-    bool ICMSIncideOutrasDespesas = false;
-    bool IpIIncideFrete = false;
-    bool SomarFreteCifTotalNF = false;
-    int NaoGeraPisCofins = 0;
-    bool BasePisCofinsIgualDI = false;
-};
-
 struct TRecordParametrosVariosPedidos
 {
     bool PisCofinsIncideFrete = false;
@@ -41,6 +23,12 @@ struct TRecordParametrosVariosPedidos
     bool IpIIncideFrete = false;
     bool SomarFreteCifTotalNF = false;
     int NaoGeraPisCofins = 0;
+};
+
+// The typing screen also knows whether the PIS/COFINS base comes from the import declaration.
+struct TRecordParametrosDigitacaoEmissaoNF : TRecordParametrosVariosPedidos
+{
+    bool BasePisCofinsIgualDI = false;
 };
 
 /// The tax document of the invoice typing screen.
