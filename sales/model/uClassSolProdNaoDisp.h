@@ -52,8 +52,7 @@ struct TClassGrade
     QString Grade;
 };
 
-template <typename T>
-class TColSolProdNaoDisp
+template <typename T> class TColSolProdNaoDisp
 {
 public:
     void PAdiciona(const T &pItem) { m_itens.push_back(pItem); }

@@ -84,14 +84,16 @@ int TClassSolProdNaoDispDAO::FRetornaMaxNumSolicitacao()
     return proximo;
 }
 
-void TClassSolProdNaoDispDAO::PInsereCabecalho(const TClassSolicitacaoProduto &ObjSolicitacaoProduto)
+void TClassSolProdNaoDispDAO::PInsereCabecalho(
+    const TClassSolicitacaoProduto &ObjSolicitacaoProduto)
 {
     MQuery.SQL(g_insereCabecalhoSolProdNaoDisp);
     ligaCabecalhoSolProdNaoDisp(MQuery, ObjSolicitacaoProduto);
     MQuery.ExecSql();
 }
 
-int TClassSolProdNaoDispDAO::FInsereCabecalhoNumerado(TClassSolicitacaoProduto &ObjSolicitacaoProduto)
+int TClassSolProdNaoDispDAO::FInsereCabecalhoNumerado(
+    TClassSolicitacaoProduto &ObjSolicitacaoProduto)
 {
     // The number is unique over every branch, while the key also holds the branch: the insert
     // only goes through while no branch has the number yet.
@@ -114,22 +116,26 @@ int TClassSolProdNaoDispDAO::FInsereCabecalhoNumerado(TClassSolicitacaoProduto &
             if (MQuery.RowsAffected() == 1)
                 return ObjSolicitacaoProduto.Num_Solicitacao;
             if (tentativa >= g_tentativasSolProdNaoDisp)
-                throw EBase(u"Não foi possível numerar a solicitação de produto não disponível: "
-                            "o número %1 já está em uso."_s.arg(ObjSolicitacaoProduto.Num_Solicitacao));
+                throw EBase(
+                    u"Não foi possível numerar a solicitação de produto não disponível: "
+                    "o número %1 já está em uso."_s.arg(ObjSolicitacaoProduto.Num_Solicitacao));
         } catch (const EBancoDados &e) {
-            if (!(e.ViolacaoDeChave() || e.ConflitoDeAtualizacao()) || tentativa >= g_tentativasSolProdNaoDisp)
+            if (!(e.ViolacaoDeChave() || e.ConflitoDeAtualizacao())
+                || tentativa >= g_tentativasSolProdNaoDisp)
                 throw;
         }
     }
 }
 
-void TClassSolProdNaoDispDAO::PAlteraCabecalho(const TClassSolicitacaoProduto &ObjSolicitacaoProduto)
+void TClassSolProdNaoDispDAO::PAlteraCabecalho(
+    const TClassSolicitacaoProduto &ObjSolicitacaoProduto)
 {
-    MQuery.SQL(u"update SOL_PROD_IND_C set DATA = :DATA, CODEMPRESA = :CODEMPRESA, "
-               "CODVENDEDOR = :CODVENDEDOR, OBSERVACAO = :OBSERVACAO, COD_CLIENTE = :COD_CLIENTE, "
-               "NOME_CLIENTE = :NOME_CLIENTE, TEL_CLIENTE = :TEL_CLIENTE, CEL_CLIENTE = :CEL_CLIENTE, "
-               "EMAIL_CLIENTE = :EMAIL_CLIENTE, STATUS = :STATUS, EMAIL_ENVIADO = :EMAIL_ENVIADO "
-               "where NUM_SOLICITACAO = :NUM_SOLICITACAO"_s);
+    MQuery.SQL(
+        u"update SOL_PROD_IND_C set DATA = :DATA, CODEMPRESA = :CODEMPRESA, "
+        "CODVENDEDOR = :CODVENDEDOR, OBSERVACAO = :OBSERVACAO, COD_CLIENTE = :COD_CLIENTE, "
+        "NOME_CLIENTE = :NOME_CLIENTE, TEL_CLIENTE = :TEL_CLIENTE, CEL_CLIENTE = :CEL_CLIENTE, "
+        "EMAIL_CLIENTE = :EMAIL_CLIENTE, STATUS = :STATUS, EMAIL_ENVIADO = :EMAIL_ENVIADO "
+        "where NUM_SOLICITACAO = :NUM_SOLICITACAO"_s);
     ligaCabecalhoSolProdNaoDisp(MQuery, ObjSolicitacaoProduto);
     MQuery.ExecSql();
 }
@@ -173,7 +179,8 @@ std::unique_ptr<TClassSolicitacaoProduto>
 TClassSolProdNaoDispDAO::FPreencheObjCabecalho(const TChaveSolicitacaoProduto &VpObjChave)
 {
     auto s = std::make_unique<TClassSolicitacaoProduto>();
-    MQuery.SQL(u"select * from SOL_PROD_IND_C where NUM_SOLICITACAO = :NUM and CODEMPRESA = :EMP"_s);
+    MQuery.SQL(
+        u"select * from SOL_PROD_IND_C where NUM_SOLICITACAO = :NUM and CODEMPRESA = :EMP"_s);
     MQuery.ParamByName(u"NUM"_s).AsInteger(VpObjChave.Num_Solicitacao);
     MQuery.ParamByName(u"EMP"_s).AsString(VpObjChave.CodEmpresa);
     MQuery.Open();
@@ -198,7 +205,8 @@ TClassSolProdNaoDispDAO::FPreencheObjCabecalho(const TChaveSolicitacaoProduto &V
 std::unique_ptr<TColItens> TClassSolProdNaoDispDAO::FPreencheObjItens(int VpNumSolicitacao)
 {
     auto itens = std::make_unique<TColItens>();
-    MQuery.SQL(u"select * from SOL_PROD_IND_I where NUM_SOLICITACAO = :NUM order by CODPROD, CODGRADE"_s);
+    MQuery.SQL(
+        u"select * from SOL_PROD_IND_I where NUM_SOLICITACAO = :NUM order by CODPROD, CODGRADE"_s);
     MQuery.ParamByName(u"NUM"_s).AsInteger(VpNumSolicitacao);
     MQuery.Open();
     for (; !MQuery.Eof(); MQuery.Next()) {
@@ -268,7 +276,8 @@ void TClassSolProdNaoDispDAO::FRetornaDadosCliente(TDadosCliente &VpDadosCliente
                                                    const QString &vpCodCliente)
 {
     VpDadosCliente = {};
-    MQuery.SQL(u"select NOME, FONE, CELULAR, EMAIL, PREFIXCELULAR from CLIENTE where CODCLIENTE = :COD"_s);
+    MQuery.SQL(
+        u"select NOME, FONE, CELULAR, EMAIL, PREFIXCELULAR from CLIENTE where CODCLIENTE = :COD"_s);
     MQuery.ParamByName(u"COD"_s).AsString(vpCodCliente);
     MQuery.Open();
     if (!MQuery.Eof()) {
@@ -285,7 +294,8 @@ void TClassSolProdNaoDispDAO::FRetornaDadosProduto(TDadosProduto &VpDadosProduto
                                                    const QString &vpCodProd)
 {
     VpDadosProduto = {};
-    MQuery.SQL(u"select CODPROD, DESCRICAO, GRADE, PRECO, UNIDADESAIDA from PRODUTO where CODPROD = :COD"_s);
+    MQuery.SQL(
+        u"select CODPROD, DESCRICAO, GRADE, PRECO, UNIDADESAIDA from PRODUTO where CODPROD = :COD"_s);
     MQuery.ParamByName(u"COD"_s).AsString(vpCodProd);
     MQuery.Open();
     if (!MQuery.Eof()) {
@@ -303,7 +313,8 @@ QString TClassSolProdNaoDispDAO::FRetornaUnidadeProduto(const QString &VfCodProd
     MQuery.SQL(u"select UNIDADESAIDA from PRODUTO where CODPROD = :COD"_s);
     MQuery.ParamByName(u"COD"_s).AsString(VfCodProd);
     MQuery.Open();
-    const QString unidade = MQuery.Eof() ? QString() : MQuery.FieldByName(u"UNIDADESAIDA"_s).AsString();
+    const QString unidade =
+        MQuery.Eof() ? QString() : MQuery.FieldByName(u"UNIDADESAIDA"_s).AsString();
     MQuery.Close();
     return unidade;
 }

@@ -45,11 +45,14 @@ public:
 
     /// The highest request number of every branch plus 1; 1 for the first.
     int FRetornaMaxNumSolicitacao();
-    void PInsereCabecalho(const uClassSolProdNaoDisp::TClassSolicitacaoProduto &ObjSolicitacaoProduto);
+    void
+    PInsereCabecalho(const uClassSolProdNaoDisp::TClassSolicitacaoProduto &ObjSolicitacaoProduto);
     /// Numbers the request (FRetornaMaxNumSolicitacao) and inserts it; when another station took
     /// the same number in between, takes the next one, a few times at most. Returns the number.
-    int FInsereCabecalhoNumerado(uClassSolProdNaoDisp::TClassSolicitacaoProduto &ObjSolicitacaoProduto);
-    void PAlteraCabecalho(const uClassSolProdNaoDisp::TClassSolicitacaoProduto &ObjSolicitacaoProduto);
+    int
+    FInsereCabecalhoNumerado(uClassSolProdNaoDisp::TClassSolicitacaoProduto &ObjSolicitacaoProduto);
+    void
+    PAlteraCabecalho(const uClassSolProdNaoDisp::TClassSolicitacaoProduto &ObjSolicitacaoProduto);
     void PDeletaCabecalho(const TChaveSolicitacaoProduto &VpObjChave);
     void PInsereItens(const uClassSolProdNaoDisp::TClassItensSolicitacao &ObjItensSolicitacao);
     /// An empty grade is written and matched as "0000".
@@ -61,7 +64,8 @@ public:
     FPreencheObjCabecalho(const TChaveSolicitacaoProduto &VpObjChave);
     std::unique_ptr<uClassSolProdNaoDisp::TColItens> FPreencheObjItens(int VpNumSolicitacao);
     /// Every seller; the branch does not filter.
-    std::unique_ptr<uClassSolProdNaoDisp::TColVendedores> FPreencheObjVendedores(const QString &VfCodEmpresa);
+    std::unique_ptr<uClassSolProdNaoDisp::TColVendedores>
+    FPreencheObjVendedores(const QString &VfCodEmpresa);
     std::unique_ptr<uClassSolProdNaoDisp::TColGrade> FPreencheObjGrade(const QString &VfCodProd);
     void FRetornaDadosCliente(TDadosCliente &VpDadosCliente, const QString &vpCodCliente);
     void FRetornaDadosProduto(TDadosProduto &VpDadosProduto, const QString &vpCodProd);
