@@ -154,14 +154,14 @@ void TFAlteraKit::Prepara(const QString &VFCodKit, const TComponentesKit &VFComp
     TQueryBdeDbExpress qry(vConexao);
     qry.SQL(u"select DESCRICAO from PRODUTO where CODPROD = :COD"_s);
     for (int i = 0; i < VFComponentesKit.Count(); ++i) {
-        const TComponenteKit &c = VFComponentesKit.getComponenteKit(i);
-        qry.ParamByName(u"COD"_s).AsString(c.getCodigoProduto());
+        const TComponenteKit &c = *VFComponentesKit.getComponenteKit(i);
+        qry.ParamByName(u"COD"_s).AsString(c.CodigoProduto);
         qry.Open();
-        defineTexto(i, g_colCodigoAlteraKit, c.getCodigoProduto());
+        defineTexto(i, g_colCodigoAlteraKit, c.CodigoProduto);
         defineTexto(i, g_colDescricaoAlteraKit,
                     qry.Eof() ? QString() : qry.FieldByName(u"DESCRICAO"_s).AsString());
-        defineTexto(i, g_colQuantAlteraKit, QString::number(c.getQuantidade()));
-        defineTexto(i, g_colPrecoAlteraKit, QString::number(c.getPreco()));
+        defineTexto(i, g_colQuantAlteraKit, QString::number(c.Quantidade));
+        defineTexto(i, g_colPrecoAlteraKit, QString::number(c.Preco));
         qry.Close();
     }
     LbExclui->setVisible(MAltera);
@@ -177,11 +177,11 @@ TComponentesKit TFAlteraKit::MontaLista() const
     for (int i = 0; i < GridItens->rowCount(); ++i) {
         if (texto(i, g_colCodigoAlteraKit).trimmed().isEmpty())
             continue;
-        TComponenteKit c;
-        c.setCodigoProduto(texto(i, g_colCodigoAlteraKit).trimmed());
-        c.setQuantidade(funcoes::TextoParaValor(texto(i, g_colQuantAlteraKit)));
-        c.setPreco(funcoes::TextoParaValor(texto(i, g_colPrecoAlteraKit)));
-        lista.Add(c);
+        auto c = std::make_unique<TComponenteKit>();
+        c->CodigoProduto = texto(i, g_colCodigoAlteraKit).trimmed();
+        c->Quantidade = funcoes::TextoParaValor(texto(i, g_colQuantAlteraKit));
+        c->Preco = funcoes::TextoParaValor(texto(i, g_colPrecoAlteraKit));
+        lista.Add(std::move(c));
     }
     return lista;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Components of a kit typed on an invoice: shown, and changed when the invoice allows it.
-#include "stock/lots/classKit.h"
+#include "stock/serials/classKit.h"
 
 #include <QDialog>
 

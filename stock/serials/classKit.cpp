@@ -1,5 +1,20 @@
 #include "stock/serials/classKit.h"
 
+TComponentesKit::TComponentesKit(const TComponentesKit &pOutro)
+{
+    *this = pOutro;
+}
+
+TComponentesKit &TComponentesKit::operator=(const TComponentesKit &pOutro)
+{
+    if (this == &pOutro)
+        return *this;
+    vItens.clear();
+    for (const auto &componente : pOutro.vItens)
+        vItens.push_back(std::make_unique<TComponenteKit>(*componente));
+    return *this;
+}
+
 TComponenteKit *TComponentesKit::getComponenteKit(int Item) const
 {
     return Item >= 0 && Item < Count() ? vItens[static_cast<size_t>(Item)].get() : nullptr;

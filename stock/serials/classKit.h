@@ -21,6 +21,12 @@ public:
 class TComponentesKit
 {
 public:
+    TComponentesKit() = default;
+    /// A copy has components of its own; their serial lists stay those of the original.
+    TComponentesKit(const TComponentesKit &pOutro);
+    TComponentesKit &operator=(const TComponentesKit &pOutro);
+    TComponentesKit(TComponentesKit &&) = default;
+    TComponentesKit &operator=(TComponentesKit &&) = default;
     void Add(std::unique_ptr<TComponenteKit> pComponente)
     {
         vItens.push_back(std::move(pComponente));

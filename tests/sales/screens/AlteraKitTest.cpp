@@ -17,12 +17,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TComponenteKit componente(const QString &pCodigo, double pQuantidade, double pPreco)
+std::unique_ptr<TComponenteKit> componente(const QString &pCodigo, double pQuantidade,
+                                           double pPreco)
 {
-    TComponenteKit c;
-    c.setCodigoProduto(pCodigo);
-    c.setQuantidade(pQuantidade);
-    c.setPreco(pPreco);
+    auto c = std::make_unique<TComponenteKit>();
+    c->CodigoProduto = pCodigo;
+    c->Quantidade = pQuantidade;
+    c->Preco = pPreco;
     return c;
 }
 
@@ -92,7 +93,7 @@ TEST_F(TFAlteraKitTest, KitVazioECancelar)
     QTimer::singleShot(0, &tela, [this] { tela.BtCancelar->click(); });
     const TComponentesKit volta = tela.FRetornaComponentes(u"000100"_s, dado, false);
     ASSERT_EQ(volta.Count(), 1);
-    EXPECT_EQ(volta.getComponenteKit(0).getQuantidade(), 2);
+    EXPECT_EQ(volta.getComponenteKit(0)->Quantidade, 2);
     EXPECT_FALSE(tela.BtSalvar->isEnabled());
     EXPECT_TRUE(tela.LbExclui->isHidden());
 }
@@ -168,9 +169,9 @@ TEST_F(TFAlteraKitTest, QuantidadeExclusaoEOK)
     EXPECT_EQ(tela.result(), QDialog::Accepted);
     const TComponentesKit lista = tela.MontaLista();
     ASSERT_EQ(lista.Count(), 2);
-    EXPECT_EQ(lista.getComponenteKit(1).getCodigoProduto(), u"000100"_s);
-    EXPECT_EQ(lista.getComponenteKit(1).getQuantidade(), 2.5);
-    EXPECT_EQ(lista.getComponenteKit(0).getPreco(), 9);
+    EXPECT_EQ(lista.getComponenteKit(1)->CodigoProduto, u"000100"_s);
+    EXPECT_EQ(lista.getComponenteKit(1)->Quantidade, 2.5);
+    EXPECT_EQ(lista.getComponenteKit(0)->Preco, 9);
 }
 
 } // namespace
