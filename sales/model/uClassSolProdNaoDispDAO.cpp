@@ -4,7 +4,7 @@
 #include "platform/db/FbConexao.h"
 
 using namespace Qt::StringLiterals;
-using namespace uClassSolProdNaoDisp;
+namespace solProdNaoDisp = uClassSolProdNaoDisp;
 
 namespace {
 
@@ -17,7 +17,7 @@ QString gradeOuZerosSolProdNaoDisp(const QString &pCodGrade)
     return grade.isEmpty() ? u"0000"_s : grade;
 }
 
-void ligaCabecalhoSolProdNaoDisp(TQueryBdeDbExpress &q, const TClassSolicitacaoProduto &s)
+void ligaCabecalhoSolProdNaoDisp(TQueryBdeDbExpress &q, const solProdNaoDisp::TClassSolicitacaoProduto &s)
 {
     q.ParamByName(u"NUM_SOLICITACAO"_s).AsInteger(s.Num_Solicitacao);
     q.ParamByName(u"DATA"_s).AsDate(s.Data);
@@ -33,7 +33,7 @@ void ligaCabecalhoSolProdNaoDisp(TQueryBdeDbExpress &q, const TClassSolicitacaoP
     q.ParamByName(u"EMAIL_ENVIADO"_s).AsInteger(s.Email_Enviado);
 }
 
-void ligaItemSolProdNaoDisp(TQueryBdeDbExpress &q, const TClassItensSolicitacao &i)
+void ligaItemSolProdNaoDisp(TQueryBdeDbExpress &q, const solProdNaoDisp::TClassItensSolicitacao &i)
 {
     q.ParamByName(u"NUM_SOLICITACAO"_s).AsInteger(i.Num_Solicitacao);
     q.ParamByName(u"CODPROD"_s).AsString(i.CodProd);
@@ -85,7 +85,7 @@ int TClassSolProdNaoDispDAO::FRetornaMaxNumSolicitacao()
 }
 
 void TClassSolProdNaoDispDAO::PInsereCabecalho(
-    const TClassSolicitacaoProduto &ObjSolicitacaoProduto)
+    const solProdNaoDisp::TClassSolicitacaoProduto &ObjSolicitacaoProduto)
 {
     MQuery.SQL(g_insereCabecalhoSolProdNaoDisp);
     ligaCabecalhoSolProdNaoDisp(MQuery, ObjSolicitacaoProduto);
@@ -93,7 +93,7 @@ void TClassSolProdNaoDispDAO::PInsereCabecalho(
 }
 
 int TClassSolProdNaoDispDAO::FInsereCabecalhoNumerado(
-    TClassSolicitacaoProduto &ObjSolicitacaoProduto)
+    solProdNaoDisp::TClassSolicitacaoProduto &ObjSolicitacaoProduto)
 {
     // The number is unique over every branch, while the key also holds the branch: the insert
     // only goes through while no branch has the number yet.
@@ -128,7 +128,7 @@ int TClassSolProdNaoDispDAO::FInsereCabecalhoNumerado(
 }
 
 void TClassSolProdNaoDispDAO::PAlteraCabecalho(
-    const TClassSolicitacaoProduto &ObjSolicitacaoProduto)
+    const solProdNaoDisp::TClassSolicitacaoProduto &ObjSolicitacaoProduto)
 {
     MQuery.SQL(
         u"update SOL_PROD_IND_C set DATA = :DATA, CODEMPRESA = :CODEMPRESA, "
@@ -148,7 +148,7 @@ void TClassSolProdNaoDispDAO::PDeletaCabecalho(const TChaveSolicitacaoProduto &V
     MQuery.ExecSql();
 }
 
-void TClassSolProdNaoDispDAO::PInsereItens(const TClassItensSolicitacao &ObjItensSolicitacao)
+void TClassSolProdNaoDispDAO::PInsereItens(const solProdNaoDisp::TClassItensSolicitacao &ObjItensSolicitacao)
 {
     MQuery.SQL(u"insert into SOL_PROD_IND_I (NUM_SOLICITACAO, CODPROD, DESCRICAO, CODGRADE, "
                "QTDE_SOL, PRECO_ATUAL, ENVIAR_EMAIL) values (:NUM_SOLICITACAO, :CODPROD, "
@@ -157,7 +157,7 @@ void TClassSolProdNaoDispDAO::PInsereItens(const TClassItensSolicitacao &ObjIten
     MQuery.ExecSql();
 }
 
-void TClassSolProdNaoDispDAO::PAlteraItens(const TClassItensSolicitacao &ObjItensSolicitacao)
+void TClassSolProdNaoDispDAO::PAlteraItens(const solProdNaoDisp::TClassItensSolicitacao &ObjItensSolicitacao)
 {
     MQuery.SQL(u"update SOL_PROD_IND_I set NUM_SOLICITACAO = :NUM_SOLICITACAO, CODPROD = :CODPROD, "
                "DESCRICAO = :DESCRICAO, CODGRADE = :CODGRADE, QTDE_SOL = :QTDE_SOL, "
@@ -175,10 +175,10 @@ void TClassSolProdNaoDispDAO::PDeletaItens(int VpNumSolicitacao)
     MQuery.ExecSql();
 }
 
-std::unique_ptr<TClassSolicitacaoProduto>
+std::unique_ptr<solProdNaoDisp::TClassSolicitacaoProduto>
 TClassSolProdNaoDispDAO::FPreencheObjCabecalho(const TChaveSolicitacaoProduto &VpObjChave)
 {
-    auto s = std::make_unique<TClassSolicitacaoProduto>();
+    auto s = std::make_unique<solProdNaoDisp::TClassSolicitacaoProduto>();
     MQuery.SQL(
         u"select * from SOL_PROD_IND_C where NUM_SOLICITACAO = :NUM and CODEMPRESA = :EMP"_s);
     MQuery.ParamByName(u"NUM"_s).AsInteger(VpObjChave.Num_Solicitacao);
@@ -202,15 +202,15 @@ TClassSolProdNaoDispDAO::FPreencheObjCabecalho(const TChaveSolicitacaoProduto &V
     return s;
 }
 
-std::unique_ptr<TColItens> TClassSolProdNaoDispDAO::FPreencheObjItens(int VpNumSolicitacao)
+std::unique_ptr<solProdNaoDisp::TColItens> TClassSolProdNaoDispDAO::FPreencheObjItens(int VpNumSolicitacao)
 {
-    auto itens = std::make_unique<TColItens>();
+    auto itens = std::make_unique<solProdNaoDisp::TColItens>();
     MQuery.SQL(
         u"select * from SOL_PROD_IND_I where NUM_SOLICITACAO = :NUM order by CODPROD, CODGRADE"_s);
     MQuery.ParamByName(u"NUM"_s).AsInteger(VpNumSolicitacao);
     MQuery.Open();
     for (; !MQuery.Eof(); MQuery.Next()) {
-        TClassItensSolicitacao i;
+        solProdNaoDisp::TClassItensSolicitacao i;
         i.Num_Solicitacao = MQuery.FieldByName(u"NUM_SOLICITACAO"_s).AsInteger();
         i.CodProd = MQuery.FieldByName(u"CODPROD"_s).AsString();
         i.Descricao = MQuery.FieldByName(u"DESCRICAO"_s).AsString();
@@ -227,9 +227,9 @@ std::unique_ptr<TColItens> TClassSolProdNaoDispDAO::FPreencheObjItens(int VpNumS
     return itens;
 }
 
-std::unique_ptr<TColVendedores> TClassSolProdNaoDispDAO::FPreencheObjVendedores(const QString &)
+std::unique_ptr<solProdNaoDisp::TColVendedores> TClassSolProdNaoDispDAO::FPreencheObjVendedores(const QString &)
 {
-    auto vendedores = std::make_unique<TColVendedores>();
+    auto vendedores = std::make_unique<solProdNaoDisp::TColVendedores>();
     MQuery.SQL(u"select CODVENDEDOR, NOME from VENDEND order by CODVENDEDOR"_s);
     MQuery.Open();
     for (; !MQuery.Eof(); MQuery.Next())
@@ -239,9 +239,9 @@ std::unique_ptr<TColVendedores> TClassSolProdNaoDispDAO::FPreencheObjVendedores(
     return vendedores;
 }
 
-std::unique_ptr<TColGrade> TClassSolProdNaoDispDAO::FPreencheObjGrade(const QString &VfCodProd)
+std::unique_ptr<solProdNaoDisp::TColGrade> TClassSolProdNaoDispDAO::FPreencheObjGrade(const QString &VfCodProd)
 {
-    auto grades = std::make_unique<TColGrade>();
+    auto grades = std::make_unique<solProdNaoDisp::TColGrade>();
     MQuery.SQL(u"select PRODUTO.CODPROD, PRODUTO.GRADE as TIPOGRADE, PRODGRADE.CODGRADE, "
                "GRADE.DESCRICAO as DESCGRADE, S1.DESCSUBGRADE as DESC1, S2.DESCSUBGRADE as DESC2 "
                "from PRODUTO "
@@ -255,7 +255,7 @@ std::unique_ptr<TColGrade> TClassSolProdNaoDispDAO::FPreencheObjGrade(const QStr
     MQuery.ParamByName(u"CODPROD"_s).AsString(VfCodProd);
     MQuery.Open();
     for (; !MQuery.Eof(); MQuery.Next()) {
-        TClassGrade g;
+        solProdNaoDisp::TClassGrade g;
         g.CodGrade = MQuery.FieldByName(u"CODGRADE"_s).AsString();
         g.CodProd = MQuery.FieldByName(u"CODPROD"_s).AsString();
         const int tipo = MQuery.FieldByName(u"TIPOGRADE"_s).AsInteger();

@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using namespace uClassSolProdNaoDisp;
+namespace solProdNaoDispTeste = uClassSolProdNaoDisp;
 
 namespace {
 
-TClassSolicitacaoProduto solicitacao(int pNumero, const QString &pEmpresa)
+solProdNaoDispTeste::TClassSolicitacaoProduto solicitacao(int pNumero, const QString &pEmpresa)
 {
-    TClassSolicitacaoProduto s;
+    solProdNaoDispTeste::TClassSolicitacaoProduto s;
     s.Num_Solicitacao = pNumero;
     s.Data = QDate(2024, 5, 10);
     s.CodEmpresa = pEmpresa;
@@ -39,7 +39,7 @@ TEST_F(TSolProdNaoDispDaoTest, NumeroContinuaEntreFiliais)
     dao.PInsereCabecalho(solicitacao(2, u"02"_s));
     EXPECT_EQ(dao.FRetornaMaxNumSolicitacao(), 3);
 
-    TClassSolicitacaoProduto nova = solicitacao(0, u"01"_s);
+    solProdNaoDispTeste::TClassSolicitacaoProduto nova = solicitacao(0, u"01"_s);
     EXPECT_EQ(dao.FInsereCabecalhoNumerado(nova), 3);
     EXPECT_EQ(nova.Num_Solicitacao, 3);
     EXPECT_EQ(consulta(u"select count(*) from SOL_PROD_IND_C"_s), QStringList{u"3"_s});
@@ -84,7 +84,7 @@ TEST_F(TSolProdNaoDispDaoTest, ItensComUnidadeEGradeVazia)
     banco.Executa(
         {u"UPDATE OR INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE, PRECO) "
          "VALUES ('000010', 'CANETA', 'CX', 0, 12.5)"_s});
-    TClassItensSolicitacao item;
+    solProdNaoDispTeste::TClassItensSolicitacao item;
     item.Num_Solicitacao = 4;
     item.CodProd = u"000010"_s;
     item.Descricao = u"CANETA"_s;
