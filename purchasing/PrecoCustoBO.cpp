@@ -14,6 +14,8 @@
 #include "parameters/company/UCdoperc.h"
 #include "parameters/company/UParametrosBO.h"
 #include "platform/EBase.h"
+#include "purchasing/ConhecimentoFreteBO.h"
+#include "purchasing/EntradaProdutosBO.h"
 #include "purchasing/model/UItemEntrada.h"
 #include "purchasing/model/UNotaEntrada.h"
 #include "purchasing/model/UPrecoCusto.h"
@@ -21,6 +23,7 @@
 #include "tax/engine/UImposto.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 
 #include <cmath>
 
@@ -289,9 +292,105 @@ private:
         if (!empresaConfiguradaPrecoCustoBO(VariavelEmpresaRateioComIPI))
             divisor -= MF_TotalIPI;
         MF_PercRateio = divisor != 0 ? (MF_PrecoNF - MF_DescVlr) * MF_QtdUnidSaida / divisor : 0.0;
-        // The CT-e freight is not brought into this cost yet.
-        MF_Frete_CTE = MF_AliqICMS_CTE = MF_ValorST_CTE = MF_Frete_ICMSSTFNF_CTE = 0;
-        MF_CifFob_CTE = 0;
+        const std::pair<const char16_t *, double TPrecoCusto::*> variaveisCTe[] = {
+            {u"MF_FRETE_CTE", &TCustoEntradaPrecoCustoBO::MF_Frete_CTE},
+            {u"MF_ALIQICMS_CTE", &TCustoEntradaPrecoCustoBO::MF_AliqICMS_CTE},
+            {u"MF_VALORST_CTE", &TCustoEntradaPrecoCustoBO::MF_ValorST_CTE},
+            {u"MF_FRETE_ICMSSTFNF_CTE", &TCustoEntradaPrecoCustoBO::MF_Frete_ICMSSTFNF_CTE},
+        };
+        for (const auto &[identificador, variavel] : variaveisCTe) {
+            if (MFormulaPC.contains(QString::fromUtf16(identificador)) && MChavesPendentes.isEmpty())
+                atualizaVariaveisCTe(pNota);
+            else
+                this->*variavel = 0;
+        }
+    }
+
+    /// Goods value of a received invoice: its total less ST, freight and charges, with a
+    /// discount that lowers the ICMS put back.
+    static double valorProdutosNota(const TNfentrc &pNfEntrc)
+    {
+        double valor = pNfEntrc.Totalnf - pNfEntrc.Icmsubstit - pNfEntrc.Fretenf
+                       - pNfEntrc.Encnaotribut - pNfEntrc.Encargos;
+        if (pNfEntrc.Descontoabateicms == u"S"_s && pNfEntrc.Descvlrnf > 0)
+            valor += pNfEntrc.Descvlrnf;
+        return valor;
+    }
+
+    /// The freight of the CT-e that covers the invoice's NF-e, shared by goods value among the
+    /// NF-e it covers once all of them were received; the link then names this invoice.
+    void atualizaVariaveisCTe(const TNotaEntrada &pNota)
+    {
+        const auto zera = [this] {
+            MF_Frete_CTE = MF_AliqICMS_CTE = MF_ValorST_CTE = MF_Frete_ICMSSTFNF_CTE = 0;
+            MF_CifFob_CTE = 0;
+        };
+        const TConhecimentoFreteBO fretes(MConexao);
+        const QString chave = pNota.ChaveAcesso.trimmed();
+        std::optional<TChavenfevinculadacte_nfentrcmat> vinculo;
+        if (!chave.isEmpty())
+            vinculo = fretes.RetornaCTEVinculada(chave);
+        // a CT-e not entered yet has no value to share
+        const std::optional<TNfentrcmat> cte =
+            vinculo ? fretes.RetornaNfEntrcCTE(vinculo->Codempresa, vinculo->Numeronf,
+                                               vinculo->Codfornec)
+                    : std::nullopt;
+        if (!cte) {
+            zera();
+            return;
+        }
+        const TColChavenfevinculadacte_nfentrcmat nfes =
+            fretes.RetornaNfesVinculadaCTE(vinculo->Codempresa, vinculo->Numeronf,
+                                           vinculo->Codfornec)
+                .value_or(TColChavenfevinculadacte_nfentrcmat());
+        const QString empresa = pNota.Filial ? pNota.Filial->Codempresa : QString();
+        QString notaEmpresa = empresa;
+        QString notaFornec = pNota.Fornecedor.Codfornec;
+        QString notaNumero = pNota.Documento;
+        MF_CifFob_CTE = cte->Tomadorservicocte;
+        MF_AliqICMS_CTE = cte->Aliqicmsst;
+        if (nfes.size() <= 1) {
+            MF_Frete_CTE = cte->Totalnf * MF_PercRateio;
+            MF_ValorST_CTE = cte->Icmsubstit;
+            MF_Frete_ICMSSTFNF_CTE = cte->IcmsStForaNf;
+        } else {
+            const TEntradaProdutosBO entradas(MConexao);
+            double total = 0;
+            for (const TChavenfevinculadacte_nfentrcmat &nfe : nfes) {
+                const std::optional<TNfentrc> recebida = entradas.RetornaNfEntrc(nfe.Chaveacesso);
+                if (recebida)
+                    total += valorProdutosNota(*recebida);
+                else
+                    MChavesPendentes += nfe.Chaveacesso + u'\r';
+            }
+            if (!MChavesPendentes.isEmpty()) {
+                zera();
+                return;
+            }
+            std::optional<TNfentrc> nota = entradas.RetornaNfEntrc(empresa, pNota.Documento,
+                                                                   pNota.Fornecedor.Codfornec);
+            // an invoice not stored yet is the one received under its own key
+            if (!nota)
+                nota = entradas.RetornaNfEntrc(chave);
+            if (!nota) {
+                zera();
+                return;
+            }
+            if (total == 0)
+                throw EBase(u"O valor dos produtos das notas vinculadas ao CT-e %1 é zero."_s.arg(
+                    vinculo->Numeronf));
+            const double parte = valorProdutosNota(*nota) / total;
+            MF_Frete_CTE = cte->Totalnf * parte * MF_PercRateio;
+            MF_ValorST_CTE = cte->Icmsubstit * parte;
+            MF_Frete_ICMSSTFNF_CTE = cte->IcmsStForaNf * parte;
+            notaEmpresa = nota->Codempresa;
+            notaFornec = nota->Codfornec;
+            notaNumero = nota->Numeronf;
+        }
+        vinculo->Nfentrc_codempresa = notaEmpresa;
+        vinculo->Nfentrc_codfornec = notaFornec;
+        vinculo->Nfentrc_numeronf = notaNumero;
+        fretes.AtualizaRelacaoCTE_NFe(*vinculo);
     }
 };
 
@@ -304,6 +403,7 @@ TPrecoCustoBO::~TPrecoCustoBO() = default;
 TPrecoCustoBO &TPrecoCustoBO::getInstancia()
 {
     static TPrecoCustoBO instancia(TConexao::get().getConn());
+    instancia.vChavesPendentes.clear();
     return instancia;
 }
 
@@ -612,6 +712,9 @@ double TPrecoCustoBO::CalculaPrecoCusto(const TNotaEntrada &pNota, const TItemEn
         return 0.0;
     const QString empresa = pNota.Filial ? pNota.Filial->Codempresa : QString();
     TCustoEntradaPrecoCustoBO custo(vConexao, empresa);
+    custo.MChavesPendentes = vChavesPendentes;
+    // the keys found pending stay, even when the cost fails
+    const auto guardaPendentes = qScopeGuard([&] { vChavesPendentes = custo.MChavesPendentes; });
     return custo.Calcula(formula, pNota, pItem);
 }
 

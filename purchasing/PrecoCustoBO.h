@@ -19,7 +19,8 @@ class TNotaEntrada;
 class TPrecoCustoBO
 {
 public:
-    /// The one instance of the run, on the shared connection.
+    /// The one instance of the run, on the shared connection; each call forgets the NF-e keys
+    /// found pending.
     static TPrecoCustoBO &getInstancia();
     static TPrecoCustoBO &get() { return getInstancia(); }
     explicit TPrecoCustoBO(TFbConexao &pConexao);
@@ -76,8 +77,13 @@ public:
         const QString &pCodcli, const QString &pCodprod, const QString &pCodGrade,
         double pPrecoprod, double pQtdeprod) const;
 
+    /// NF-e keys, each followed by a carriage return, that a CT-e covers and that were not
+    /// received yet: while there are any the CT-e freight counts 0.
+    const QString &ChavesPendentes() const { return vChavesPendentes; }
+
 private:
     TFbConexao &vConexao; // not owned
+    QString vChavesPendentes;
     /// Formula variables of the cost without recoverable taxes; they keep their values from
     /// one row to the next.
     std::unique_ptr<TCustoSemImpostoPrecoCustoBO> vCustoSemImposto;

@@ -11,6 +11,7 @@
 #include "purchasing/model/UNotaEntrada.h"
 #include "tax/engine/UImposto.h"
 #include "tests/support/BancoModelo.h"
+#include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/PrintTo.h"
 
 #include <gtest/gtest.h>
@@ -355,4 +356,64 @@ TEST_F(TPrecoCustoBOTest, ProdutoQueTemCustoCalculado)
         impostos.CFOP = c.cfop;
         EXPECT_EQ(bo.VerificaProdutoCalculaCusto(produto, impostos), c.calcula);
     }
+}
+
+TEST_F(TPrecoCustoBOTest, FreteDoCTeRateadoPelasNotasVinculadas)
+{
+    const auto chave = [](int pN) { return QString(43, u'0') + QString::number(pN); };
+    banco.Executa(
+        {u"INSERT INTO NFENTRCMAT (CODEMPRESA, CODFORNEC, NUMERONF, TOTALNF, ICMSUBSTIT, "
+         "ALIQICMSST, ICMSSTFORANF, TOMADORSERVICOCTE) VALUES ('01', '000009', '000000900', 50, "
+         "10, 12, 4, 3)"_s,
+         u"INSERT INTO CHAVENFEVINCULADACTE_NFENTRCMAT (CODIGO, CODEMPRESA, CODFORNEC, NUMERONF, "
+         "CHAVEACESSO, MODELOCHAVE) VALUES (1, '01', '000009', '000000900', '%1', '55')"_s.arg(
+             chave(1)),
+         u"INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, TOTALNF, CHAVENFE) VALUES "
+         "('01', '000001', 'A1', 300, '%1')"_s.arg(chave(1))});
+    // the item is half of the goods of an invoice of 300
+    TNotaEntrada nota;
+    TItemEntrada item;
+    nota.Filial = TFiliais();
+    nota.Filial->Codempresa = u"01"_s;
+    nota.Fornecedor.Codfornec = u"000001"_s;
+    nota.Documento = u"A1"_s;
+    nota.ChaveAcesso = chave(1);
+    nota.TotalNf = 300;
+    item.PrecoConversao = 15;
+    item.QtdConversao = 10;
+    const auto vinculo = [&] {
+        return linhasDe(conexao(), u"SELECT COALESCE(NFENTRC_NUMERONF, '-') FROM "
+                                   "CHAVENFEVINCULADACTE_NFENTRCMAT ORDER BY CODIGO"_s);
+    };
+
+    // one NF-e: the whole CT-e by the item's share
+    formulaPC(u"MF_FRETE_CTE + MF_VALORST_CTE * 1000 + MF_ALIQICMS_CTE * 100000"_s);
+    EXPECT_DOUBLE_EQ(TPrecoCustoBO::getInstancia().CalculaPrecoCusto(nota, item),
+                     25 + 10 * 1000 + 12 * 100000);
+    EXPECT_EQ(vinculo(), QStringList{u"A1"_s});
+
+    // a second NF-e not received yet: no CT-e freight, its key pending
+    banco.Executa(u"INSERT INTO CHAVENFEVINCULADACTE_NFENTRCMAT (CODIGO, CODEMPRESA, CODFORNEC, "
+                  "NUMERONF, CHAVEACESSO, MODELOCHAVE) VALUES (2, '01', '000009', '000000900', "
+                  "'%1', '55')"_s.arg(chave(2)));
+    formulaPC(u"MF_FRETE_CTE"_s);
+    TPrecoCustoBO &bo = TPrecoCustoBO::getInstancia();
+    EXPECT_DOUBLE_EQ(bo.CalculaPrecoCusto(nota, item), 0);
+    EXPECT_EQ(bo.ChavesPendentes(), chave(2) + u"\r"_s);
+    // the keys stay pending for the other items of the invoice
+    banco.Executa(u"INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, TOTALNF, CHAVENFE) "
+                  "VALUES ('02', '000002', 'B7', 700, '%1')"_s.arg(chave(2)));
+    EXPECT_DOUBLE_EQ(bo.CalculaPrecoCusto(nota, item), 0);
+
+    // both received, goods of 300 and 700: 50 x 0.3 x 0.5
+    EXPECT_DOUBLE_EQ(TPrecoCustoBO::getInstancia().CalculaPrecoCusto(nota, item), 7.5);
+    EXPECT_TRUE(TPrecoCustoBO::getInstancia().ChavesPendentes().isEmpty());
+    formulaPC(u"MF_FRETE_ICMSSTFNF_CTE + MF_CIFFOB_CTE * 100"_s);
+    EXPECT_NEAR(TPrecoCustoBO::getInstancia().CalculaPrecoCusto(nota, item), 4 * 0.3 + 300,
+                1e-9);
+
+    // no CT-e covers the key
+    nota.ChaveAcesso = chave(3);
+    formulaPC(u"MF_FRETE_CTE"_s);
+    EXPECT_DOUBLE_EQ(TPrecoCustoBO::getInstancia().CalculaPrecoCusto(nota, item), 0);
 }
