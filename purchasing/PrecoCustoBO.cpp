@@ -1,6 +1,8 @@
 #include "purchasing/PrecoCustoBO.h"
 
+#include "catalog/products/ProdutoBO.h"
 #include "catalog/products/UCompprodDaoImpl.h"
+#include "catalog/products/UPrecofilialDaoImpl.h"
 #include "catalog/products/UMvgeralDao.h"
 #include "catalog/products/UProdutoDaoImpl.h"
 #include "core/data/ErroDao.h"
@@ -780,4 +782,59 @@ bool TPrecoCustoBO::VerificaProdutoCalculaCusto(const TProduto &pProduto,
                     return cfop->NaoCalcPrecoCustoEnt != 1;
             return true;
         });
+}
+
+bool TPrecoCustoBO::VerificaProdutoCalcPrecoVenda(const TProduto &pProduto, int pIndicePreco,
+                                                  bool xUsaPrecoFilial) const
+{
+    const TParafat &parafat = TParametrosBO::get().ParaFat();
+    if (!parafat.Formulapv.contains(u"MF_LUCRO"_s) || parafat.AtualizaPVLucro != u"S"_s)
+        return true;
+    const TPrecofilial &filial = pProduto.PrecoFilial;
+    switch (pIndicePreco) {
+    case 1:
+        return (xUsaPrecoFilial ? filial.Lucro : pProduto.Lucro) > 0;
+    case 2:
+        return (xUsaPrecoFilial ? filial.Lucro2 : pProduto.Lucro2) > 0;
+    case 3:
+        return (xUsaPrecoFilial ? filial.Lucro3 : pProduto.Lucro3) > 0;
+    case 4:
+        return (xUsaPrecoFilial ? filial.Lucro4 : pProduto.Lucro4) > 0;
+    default:
+        return true;
+    }
+}
+
+bool TPrecoCustoBO::GravaPrecoVenda(const TProduto &pProduto) const
+{
+    return falhaPrecoCustoBO(u"Falha ao atualizar dados do preço de venda produto.\r"_s, [&] {
+        if (TParametrosBO::get().ParaFat().Precoporfilial == u"S"_s) {
+            const QString empresa = TSessao::get().Filial().Codempresa;
+            const TPrecofilialDaoImpl dao(vConexao);
+            std::optional<TPrecofilial> preco = dao.FRetorna(empresa, pProduto.Codprod);
+            const bool existe = preco.has_value();
+            if (!existe) {
+                preco = TPrecofilial();
+                preco->Codempresa = empresa;
+                preco->Codprod = pProduto.Codprod;
+            }
+            preco->Preco = pProduto.Preco;
+            preco->Preco2 = pProduto.Preco2;
+            preco->Preco3 = pProduto.Preco3;
+            preco->Preco4 = pProduto.Preco4;
+            preco->Lucro = pProduto.Lucro;
+            preco->Lucro2 = pProduto.Lucro2;
+            preco->Lucro3 = pProduto.Lucro3;
+            preco->Lucro4 = pProduto.Lucro4;
+            if (existe)
+                dao.FUpdate(*preco);
+            else
+                dao.FInsere(*preco);
+        }
+        TProdutoBO(vConexao).AtualizaPrecosVendaLucro(pProduto);
+        if (usaLogPrecoCustoBO())
+            TLogBO::get().RegistraLog(u"PRODUTO"_s, pProduto.Codprod, TTipoAcaoLog::tpAlteracao,
+                                      QString());
+        return true;
+    });
 }

@@ -61,6 +61,15 @@ public:
                                    TProduto &pProduto, const QString &pCodGrade,
                                    QString &pProdNaoRetornouCusto) const;
 
+    /// Whether sale price pIndicePreco (1 to 4) is suggested again: a formula with MF_LUCRO
+    /// under PARAFAT.AtualizaPVLucro "S" leaves alone a price whose profit (the branch's when
+    /// xUsaPrecoFilial) is not above 0.
+    bool VerificaProdutoCalcPrecoVenda(const TProduto &pProduto, int pIndicePreco,
+                                       bool xUsaPrecoFilial) const;
+    /// Writes the product's four prices and profits, and with prices per branch those of the
+    /// session branch too (a row of its own is made when it has none); true.
+    bool GravaPrecoVenda(const TProduto &pProduto) const;
+
     /// The cost without the taxes the firm recovers, by the formula of the session branch's
     /// tax regime ("R" real, "P" presumed profit; any other: 0), averaged over the product's
     /// entries up to pDataRef with the stock that was there before each of them. The unit cost

@@ -417,3 +417,68 @@ TEST_F(TPrecoCustoBOTest, FreteDoCTeRateadoPelasNotasVinculadas)
     formulaPC(u"MF_FRETE_CTE"_s);
     EXPECT_DOUBLE_EQ(TPrecoCustoBO::getInstancia().CalculaPrecoCusto(nota, item), 0);
 }
+
+TEST_F(TPrecoCustoBOTest, PrecoDeVendaComLucroZeradoNaoESugerido)
+{
+    TProduto produto;
+    produto.Lucro = 10;
+    produto.Lucro3 = 5;
+    produto.PrecoFilial.Lucro2 = 7;
+    TPrecoCustoBO bo(conexao());
+    const auto sugere = [&](int pIndice, bool pFilial) {
+        return bo.VerificaProdutoCalcPrecoVenda(produto, pIndice, pFilial);
+    };
+    // without the profit in the formula, or without the setting, every price is suggested
+    banco.Executa(u"UPDATE PARAFAT SET ATUALIZAPVLUCRO = 'S'"_s);
+    formulaPC(QString());
+    banco.Executa(u"UPDATE PARAFAT SET FORMULAPV = 'MF_PRECOCUSTO * 2'"_s);
+    TParametrosBO::DestroyInstancia();
+    EXPECT_TRUE(sugere(2, false));
+    banco.Executa(u"UPDATE PARAFAT SET FORMULAPV = 'MF_PRECOCUSTO * (1 + MF_LUCRO / 100)', "
+                  "ATUALIZAPVLUCRO = 'N'"_s);
+    TParametrosBO::DestroyInstancia();
+    EXPECT_TRUE(sugere(2, false));
+
+    banco.Executa(u"UPDATE PARAFAT SET ATUALIZAPVLUCRO = 'S'"_s);
+    TParametrosBO::DestroyInstancia();
+    const struct
+    {
+        int indice;
+        bool filial;
+        bool sugere;
+    } casos[] = {
+        {1, false, true}, {2, false, false}, {3, false, true}, {4, false, false},
+        {1, true, false}, {2, true, true},   {5, false, true}, {0, true, true},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(sugere(c.indice, c.filial), c.sugere) << c.indice << " " << c.filial;
+}
+
+TEST_F(TPrecoCustoBOTest, GravaPrecoDeVendaNoProdutoENaFilial)
+{
+    TProduto produto;
+    produto.Codprod = u"000001"_s;
+    produto.Preco = 10;
+    produto.Preco4 = 40;
+    produto.Lucro = 25;
+    produto.Lucro4 = 100;
+    TPrecoCustoBO bo(conexao());
+    const auto precos = [&](const QString &pTabela) {
+        return linhasDe(conexao(), u"SELECT PRECO, PRECO4, LUCRO, LUCRO4 FROM %1 WHERE "
+                                   "CODPROD = '000001'"_s.arg(pTabela));
+    };
+
+    EXPECT_TRUE(bo.GravaPrecoVenda(produto));
+    EXPECT_EQ(precos(u"PRODUTO"_s), QStringList{u"10|40|25|100"_s});
+    EXPECT_TRUE(precos(u"PRECOFILIAL"_s).isEmpty()); // no prices per branch
+
+    banco.Executa(u"UPDATE PARAFAT SET PRECOPORFILIAL = 'S'"_s);
+    TParametrosBO::DestroyInstancia();
+    EXPECT_TRUE(bo.GravaPrecoVenda(produto)); // the branch has no row yet
+    EXPECT_EQ(precos(u"PRECOFILIAL"_s), QStringList{u"10|40|25|100"_s});
+    produto.Preco = 12;
+    EXPECT_TRUE(bo.GravaPrecoVenda(produto));
+    EXPECT_EQ(precos(u"PRECOFILIAL"_s), QStringList{u"12|40|25|100"_s});
+    EXPECT_EQ(linhasDe(conexao(), u"SELECT CODEMPRESA FROM PRECOFILIAL"_s),
+              QStringList{u"01"_s});
+}
