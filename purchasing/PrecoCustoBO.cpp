@@ -215,8 +215,45 @@ public:
         }
     }
 
+    /// The suggested sale price by the sale-price formula pFormula, with the profit pLucro.
+    double Sugere(const QString &pFormula, const TNotaEntrada &pNota, const TItemEntrada &pItem,
+                  double pLucro, double pPrecoCusto, double pPrecoMedio)
+    {
+        MFormulaPC = pFormula;
+        MRetFormulaPC.reset();
+        MF_PrecoCusto = pPrecoCusto;
+        MF_PrecoMedio = pPrecoMedio;
+        MF_Lucro = pLucro;
+        MF_Comissao = pItem.Produto->Comissao;
+        atualizaVariaveisNota(pNota, pItem);
+        if (pFormula.contains(u"MF_PERCRATEIO"_s)) {
+            const double valor = MF_AliqIPI > 0
+                                     ? MF_PrecoNF * MF_QtdUnidSaida * (1 + MF_AliqIPI / 100.0)
+                                     : MF_PrecoNF * MF_QtdUnidSaida + MF_ValorIPI;
+            const double divisor = MF_TotalNF - MF_Encargos - MF_EncNaoTribut - MF_FreteNF
+                                   - MF_ICMSubstit + MF_DescVlrNF;
+            // a price suggested from a share of nothing would be no price at all
+            if (divisor == 0)
+                throw EBase(u"O valor da nota não permite ratear o item (divisão por zero)."_s);
+            MF_PercRateio = valor / divisor;
+        }
+        try {
+            compilaFormula();
+        } catch (const std::exception &e) {
+            lancaMantendoCodigos(u"Ocorreu um erro na fórmula do cálculo do preço de venda, e por "
+                                 "este motivo\ro preço de venda não será atualizado.\rMotivo: "_s
+                                     + mensagemDe(e),
+                                 e);
+        }
+        const QString texto = MRetFormulaPC ? MRetFormulaPC->AsString().trimmed() : QString();
+        double numero = 0;
+        if (!TFormatoNumero::TryStrToFloat(texto, numero) || std::isnan(numero))
+            return 0.0;
+        return numero;
+    }
+
 private:
-    void atualizaVariaveis(const TNotaEntrada &pNota, const TItemEntrada &pItem)
+    void atualizaVariaveisNota(const TNotaEntrada &pNota, const TItemEntrada &pItem)
     {
         const TProduto &produto = *pItem.Produto;
         MF_AliqICMProd = produto.Aliqicmsreg00;
@@ -289,6 +326,11 @@ private:
             MF_RegimeTributario = filial.Regimetributario;
             MF_CodFilial = filial.Codempresa;
         }
+    }
+
+    void atualizaVariaveis(const TNotaEntrada &pNota, const TItemEntrada &pItem)
+    {
+        atualizaVariaveisNota(pNota, pItem);
         double divisor =
             MF_TotalNF - MF_Encargos - MF_EncNaoTribut - MF_FreteNF - MF_ICMSubstit + MF_DescVlrNF;
         if (!empresaConfiguradaPrecoCustoBO(VariavelEmpresaRateioComIPI))
@@ -837,4 +879,34 @@ bool TPrecoCustoBO::GravaPrecoVenda(const TProduto &pProduto) const
                                       QString());
         return true;
     });
+}
+
+double TPrecoCustoBO::CalculaPrecoSugestao(const TNotaEntrada &pNota, const TItemEntrada &pItem,
+                                           int pNumPreco)
+{
+    const TParafat &parafat = TParametrosBO::get().ParaFat();
+    const QString formula = parafat.Formulapv;
+    if (formula.isEmpty() || !pItem.Produto)
+        return 0.0;
+    const TProduto &produto = *pItem.Produto;
+    const QString empresa = pNota.Filial ? pNota.Filial->Codempresa : QString();
+    const bool porFilial =
+        parafat.Precoporfilial == u"S"_s && !produto.PrecoFilial.Codprod.isEmpty();
+    const double lucros[] = {
+        porFilial ? produto.PrecoFilial.Lucro : produto.Lucro,
+        porFilial ? produto.PrecoFilial.Lucro2 : produto.Lucro2,
+        porFilial ? produto.PrecoFilial.Lucro3 : produto.Lucro3,
+        porFilial ? produto.PrecoFilial.Lucro4 : produto.Lucro4,
+    };
+    // another price number keeps the profit of the previous suggestion
+    if (pNumPreco >= 1 && pNumPreco <= 4)
+        vLucroSugestao = lucros[pNumPreco - 1];
+    const double custo = formula.contains(u"MF_PRECOCUSTO"_s)
+                             ? RetornaPrecoCustoAtual(produto.Codprod, pItem.Grade.Codgrade, empresa)
+                             : 0.0;
+    const double medio = formula.contains(u"MF_PRECOMEDIO"_s)
+                             ? RetornaPrecoMedioAtual(produto.Codprod, pItem.Grade.Codgrade, empresa)
+                             : 0.0;
+    TCustoEntradaPrecoCustoBO sugestao(vConexao, empresa);
+    return sugestao.Sugere(formula, pNota, pItem, vLucroSugestao, custo, medio);
 }

@@ -61,6 +61,11 @@ public:
                                    TProduto &pProduto, const QString &pCodGrade,
                                    QString &pProdNaoRetornouCusto) const;
 
+    /// Sale price number pNumPreco (1 to 4) suggested by the sale-price formula (PARAFAT) for a
+    /// received item, with that price's profit (the branch's with prices per branch); not
+    /// rounded; 0 for an empty formula or one that gives no number.
+    double CalculaPrecoSugestao(const TNotaEntrada &pNota, const TItemEntrada &pItem,
+                                int pNumPreco);
     /// Whether sale price pIndicePreco (1 to 4) is suggested again: a formula with MF_LUCRO
     /// under PARAFAT.AtualizaPVLucro "S" leaves alone a price whose profit (the branch's when
     /// xUsaPrecoFilial) is not above 0.
@@ -93,6 +98,7 @@ public:
 private:
     TFbConexao &vConexao; // not owned
     QString vChavesPendentes;
+    double vLucroSugestao = 0;
     /// Formula variables of the cost without recoverable taxes; they keep their values from
     /// one row to the next.
     std::unique_ptr<TCustoSemImpostoPrecoCustoBO> vCustoSemImposto;

@@ -482,3 +482,48 @@ TEST_F(TPrecoCustoBOTest, GravaPrecoDeVendaNoProdutoENaFilial)
     EXPECT_EQ(linhasDe(conexao(), u"SELECT CODEMPRESA FROM PRECOFILIAL"_s),
               QStringList{u"01"_s});
 }
+
+TEST_F(TPrecoCustoBOTest, SugestaoDoPrecoDeVenda)
+{
+    banco.Executa(u"UPDATE COMPPROD SET PRECOCUSTO = 8, PRECOMEDIO = 6 WHERE CODPROD = '000001' "
+                  "AND CODEMPRESA = '01' AND CODGRADE = '0000'"_s);
+    TNotaEntrada nota;
+    TItemEntrada item;
+    notaDeEntrada(nota, item);
+    nota.Filial = TFiliais();
+    nota.Filial->Codempresa = u"01"_s;
+    item.Grade.Codgrade = u"0000"_s;
+    item.Produto->Codprod = u"000001"_s;
+    item.Produto->Lucro = 25;
+    item.Produto->Lucro2 = 50;
+    item.Produto->Comissao = 3;
+    item.Produto->PrecoFilial.Codprod = u"000001"_s;
+    item.Produto->PrecoFilial.Lucro = 100;
+    const auto sugere = [&](const QString &pFormula, int pNumero) {
+        banco.Executa(u"UPDATE PARAFAT SET FORMULAPV = '%1'"_s.arg(pFormula));
+        TParametrosBO::DestroyInstancia();
+        return TPrecoCustoBO::getInstancia().CalculaPrecoSugestao(nota, item, pNumero);
+    };
+    EXPECT_DOUBLE_EQ(sugere(QString(), 1), 0);
+    const QString porLucro = u"MF_PRECOCUSTO * (1 + MF_LUCRO / 100)"_s;
+    EXPECT_DOUBLE_EQ(sugere(porLucro, 1), 10);
+    EXPECT_DOUBLE_EQ(sugere(porLucro, 2), 12);
+    EXPECT_DOUBLE_EQ(sugere(porLucro, 5), 12); // the profit of the previous price
+    EXPECT_DOUBLE_EQ(sugere(u"MF_PRECOMEDIO + MF_COMISSAO"_s, 1), 9);
+    // the share without the item discount, over the whole invoice: 10 x 12 over 1,100
+    EXPECT_NEAR(sugere(u"MF_PERCRATEIO"_s, 1), 120.0 / 1100, 1e-9);
+    EXPECT_DOUBLE_EQ(sugere(u"MF_UFFORNECEDOR"_s, 1), 0); // no number
+
+    banco.Executa(u"UPDATE PARAFAT SET PRECOPORFILIAL = 'S'"_s);
+    EXPECT_DOUBLE_EQ(sugere(porLucro, 1), 16); // the branch's profit
+
+    try {
+        sugere(u"MF_DESCONHECIDO + 1"_s, 1);
+        ADD_FAILURE() << "sem falha";
+    } catch (const std::exception &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(
+            u"Ocorreu um erro na fórmula do cálculo do preço de venda, e por este motivo\ro preço "
+            "de venda não será atualizado.\rMotivo: "_s))
+            << e.what();
+    }
+}
