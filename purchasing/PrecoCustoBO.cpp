@@ -910,3 +910,58 @@ double TPrecoCustoBO::CalculaPrecoSugestao(const TNotaEntrada &pNota, const TIte
     TCustoEntradaPrecoCustoBO sugestao(vConexao, empresa);
     return sugestao.Sugere(formula, pNota, pItem, vLucroSugestao, custo, medio);
 }
+
+void TPrecoCustoBO::AlertaPrecoCustoCTe(const TNotaEntrada &pNota,
+                                        const std::function<void(const QString &)> &pCallBack) const
+{
+    if (!TParametrosBO::get().ParaFat().Formulapc.contains(u"MF_FRETE_CTE"_s)
+        || !VerificaTipoOPAtualizaCusto(&pNota.TipoOperacao))
+        return;
+    const TConhecimentoFreteBO fretes(vConexao);
+    const std::optional<TColChavenfevinculadacte_nfentrcmat> ctes =
+        fretes.RetornaCTEsVinculadas(pNota.ChaveAcesso);
+    // only a key covered by a single CT-e has one to wait for; with several CT-e the user
+    // picks one when the cost is computed
+    if (!ctes || ctes->size() != 1)
+        return;
+    const TChavenfevinculadacte_nfentrcmat &cte = ctes->first();
+    const TColChavenfevinculadacte_nfentrcmat nfes =
+        fretes.RetornaNfesVinculadaCTE(cte.Codempresa, cte.Numeronf, cte.Codfornec)
+            .value_or(TColChavenfevinculadacte_nfentrcmat());
+    bool escolhida = false;
+    for (const TChavenfevinculadacte_nfentrcmat &nfe : nfes) {
+        const qsizetype quantas =
+            fretes.RetornaCTEsVinculadas(nfe.Chaveacesso).value_or(
+                TColChavenfevinculadacte_nfentrcmat()).size();
+        if (quantas == 1) {
+            escolhida = true;
+            break;
+        }
+        if (quantas > 1)
+            break;
+    }
+    if (!escolhida || nfes.size() <= 1)
+        return;
+    const TEntradaProdutosBO entradas(vConexao);
+    QString pendentes;
+    for (const TChavenfevinculadacte_nfentrcmat &nfe : nfes)
+        if (!entradas.RetornaNfEntrc(nfe.Chaveacesso))
+            pendentes += nfe.Chaveacesso + u'\r';
+    if (pendentes.isEmpty() || !pCallBack)
+        return;
+    const QString linhas[] = {
+        u"terá a incidência do valor da nota CT-e quando todas as notas vinculadas a nota de CT-e "
+        "forem lançadas. Favor lançar as"_s,
+        u"notas fiscais NF-e com a chave de acesso abaixo para que o sistema possa calcular o "
+        "preço de custo com a incidência do"_s,
+        u"valor da nota de CT-e. Quando a última nota fiscal for lançada, o sistema irá recalcular "
+        "o preço de custo dos produtos"_s,
+        u"de todas as notas fiscais envolvidas."_s,
+        u"Chaves de acesso das notas pendentes de lançamento:"_s,
+    };
+    QString mensagem = u"Esta nota fiscal possui vínculo com a nota fiscal de CT-e n.º "_s
+                       + cte.Numeronf + u". O valor do preço de custo dos produtos só \r"_s;
+    for (const QString &linha : linhas)
+        mensagem += linha.leftJustified(120, u' ') + u'\r';
+    pCallBack(mensagem + pendentes);
+}

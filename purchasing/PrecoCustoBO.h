@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class TFbConexao;
@@ -66,6 +67,11 @@ public:
     /// rounded; 0 for an empty formula or one that gives no number.
     double CalculaPrecoSugestao(const TNotaEntrada &pNota, const TItemEntrada &pItem,
                                 int pNumPreco);
+    /// Tells, through pCallBack, which NF-e keys must still be received before the invoice's cost
+    /// can take the freight of the CT-e that covers it; nothing without a callback, when the
+    /// cost formula has no CT-e freight, or the invoice's operation does not update the cost.
+    void AlertaPrecoCustoCTe(const TNotaEntrada &pNota,
+                             const std::function<void(const QString &)> &pCallBack) const;
     /// Whether sale price pIndicePreco (1 to 4) is suggested again: a formula with MF_LUCRO
     /// under PARAFAT.AtualizaPVLucro "S" leaves alone a price whose profit (the branch's when
     /// xUsaPrecoFilial) is not above 0.

@@ -527,3 +527,43 @@ TEST_F(TPrecoCustoBOTest, SugestaoDoPrecoDeVenda)
             << e.what();
     }
 }
+
+TEST_F(TPrecoCustoBOTest, AlertaDasNotasPendentesDoCTe)
+{
+    const auto chave = [](int pN) { return QString(43, u'0') + QString::number(pN); };
+    for (int c = 1; c <= 3; ++c)
+        banco.Executa(u"INSERT INTO CHAVENFEVINCULADACTE_NFENTRCMAT (CODIGO, CODEMPRESA, "
+                      "CODFORNEC, NUMERONF, CHAVEACESSO, MODELOCHAVE) VALUES (%1, '01', '000009', "
+                      "'000000900', '%2', '55')"_s.arg(c)
+                          .arg(chave(c)));
+    banco.Executa(u"INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, CHAVENFE) VALUES "
+                  "('01', '000001', 'A1', '%1')"_s.arg(chave(1)));
+    banco.Executa(u"UPDATE PARAFAT SET ATUALIZARPC = 'S', GRAVACUSTO = ''"_s);
+    formulaPC(u"MF_PRECONF + MF_FRETE_CTE"_s);
+    TNotaEntrada nota;
+    nota.ChaveAcesso = chave(1);
+    nota.TipoOperacao.Codoper = u"001"_s;
+    nota.TipoOperacao.Atualest = u"S"_s;
+    TPrecoCustoBO bo(conexao());
+    QStringList avisos;
+    const auto aviso = [&](const QString &pTexto) { avisos.append(pTexto); };
+
+    bo.AlertaPrecoCustoCTe(nota, aviso);
+    ASSERT_EQ(avisos.size(), 1);
+    const QStringList linhas = avisos.first().split(u'\r');
+    EXPECT_EQ(linhas.first(), u"Esta nota fiscal possui vínculo com a nota fiscal de CT-e n.º "
+                              "000000900. O valor do preço de custo dos produtos só "_s);
+    for (int l = 1; l <= 5; ++l)
+        EXPECT_EQ(linhas[l].size(), 120);
+    EXPECT_EQ(linhas.mid(6), (QStringList{chave(2), chave(3), QString()}));
+
+    // an operation that does not update the cost, or a formula without CT-e freight: no alert
+    avisos.clear();
+    nota.TipoOperacao.Atualest = u"N"_s;
+    bo.AlertaPrecoCustoCTe(nota, aviso);
+    nota.TipoOperacao.Atualest = u"S"_s;
+    formulaPC(u"MF_PRECONF"_s);
+    bo.AlertaPrecoCustoCTe(nota, aviso);
+    bo.AlertaPrecoCustoCTe(nota, {});
+    EXPECT_TRUE(avisos.isEmpty());
+}
