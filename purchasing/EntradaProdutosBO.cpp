@@ -54,3 +54,25 @@ std::optional<TColNfentrc> TEntradaProdutosBO::RetornaListaNotas(const QString &
         lancaMantendoCodigos(mensagemDe(e), e);
     }
 }
+
+std::optional<TNfentrc> TEntradaProdutosBO::RetornaNfEntrc(const QString &pChaveAcesso) const
+{
+    try {
+        TCondicao condicao(u" WHERE NFENTRC.CHAVENFE = :CHAVENFE"_s);
+        condicao.Valor(u"CHAVENFE"_s, pChaveAcesso);
+        return TNfentrcDao(vConexao).FRetorna(condicao);
+    } catch (const std::exception &e) {
+        lancaMantendoCodigos(u"Falha ao buscar NF por chave de acesso.\r"_s + mensagemDe(e), e);
+    }
+}
+
+std::optional<TNfentrc> TEntradaProdutosBO::RetornaNfEntrc(const QString &pCodEmpresa,
+                                                           const QString &pNumeroNf,
+                                                           const QString &pCodFornec) const
+{
+    try {
+        return TNfentrcDao(vConexao).FRetorna(pCodEmpresa, pCodFornec, pNumeroNf);
+    } catch (const std::exception &e) {
+        lancaMantendoCodigos(u"Falha ao buscar NF de entrada.\r"_s + mensagemDe(e), e);
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
-// The goods-receipt business object: here the list of received invoices a search asks for.
+// The goods-receipt business object: here the list of received invoices a search asks for and
+// the look-up of one received invoice.
 #include "purchasing/model/UNfentrc.h"
 
 #include <QString>
@@ -25,6 +26,11 @@ public:
                                                  const QString &pDtIni, const QString &pDtFim,
                                                  bool pPorEmissao,
                                                  const QString &pNumeroNota) const;
+
+    /// The first received invoice whose CHAVENFE is the key, in any branch; none without one.
+    std::optional<TNfentrc> RetornaNfEntrc(const QString &pChaveAcesso) const;
+    std::optional<TNfentrc> RetornaNfEntrc(const QString &pCodEmpresa, const QString &pNumeroNf,
+                                           const QString &pCodFornec) const;
 
 private:
     TFbConexao &vConexao; // not owned

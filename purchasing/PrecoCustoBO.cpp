@@ -1,6 +1,8 @@
 #include "purchasing/PrecoCustoBO.h"
 
+#include "catalog/products/ProdutoBO.h"
 #include "catalog/products/UCompprodDaoImpl.h"
+#include "catalog/products/UPrecofilialDaoImpl.h"
 #include "catalog/products/UMvgeralDao.h"
 #include "catalog/products/UProdutoDaoImpl.h"
 #include "core/data/ErroDao.h"
@@ -14,6 +16,8 @@
 #include "parameters/company/UCdoperc.h"
 #include "parameters/company/UParametrosBO.h"
 #include "platform/EBase.h"
+#include "purchasing/ConhecimentoFreteBO.h"
+#include "purchasing/EntradaProdutosBO.h"
 #include "purchasing/model/UItemEntrada.h"
 #include "purchasing/model/UNotaEntrada.h"
 #include "purchasing/model/UPrecoCusto.h"
@@ -21,6 +25,7 @@
 #include "tax/engine/UImposto.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 
 #include <cmath>
 
@@ -210,8 +215,45 @@ public:
         }
     }
 
+    /// The suggested sale price by the sale-price formula pFormula, with the profit pLucro.
+    double Sugere(const QString &pFormula, const TNotaEntrada &pNota, const TItemEntrada &pItem,
+                  double pLucro, double pPrecoCusto, double pPrecoMedio)
+    {
+        MFormulaPC = pFormula;
+        MRetFormulaPC.reset();
+        MF_PrecoCusto = pPrecoCusto;
+        MF_PrecoMedio = pPrecoMedio;
+        MF_Lucro = pLucro;
+        MF_Comissao = pItem.Produto->Comissao;
+        atualizaVariaveisNota(pNota, pItem);
+        if (pFormula.contains(u"MF_PERCRATEIO"_s)) {
+            const double valor = MF_AliqIPI > 0
+                                     ? MF_PrecoNF * MF_QtdUnidSaida * (1 + MF_AliqIPI / 100.0)
+                                     : MF_PrecoNF * MF_QtdUnidSaida + MF_ValorIPI;
+            const double divisor = MF_TotalNF - MF_Encargos - MF_EncNaoTribut - MF_FreteNF
+                                   - MF_ICMSubstit + MF_DescVlrNF;
+            // a price suggested from a share of nothing would be no price at all
+            if (divisor == 0)
+                throw EBase(u"O valor da nota não permite ratear o item (divisão por zero)."_s);
+            MF_PercRateio = valor / divisor;
+        }
+        try {
+            compilaFormula();
+        } catch (const std::exception &e) {
+            lancaMantendoCodigos(u"Ocorreu um erro na fórmula do cálculo do preço de venda, e por "
+                                 "este motivo\ro preço de venda não será atualizado.\rMotivo: "_s
+                                     + mensagemDe(e),
+                                 e);
+        }
+        const QString texto = MRetFormulaPC ? MRetFormulaPC->AsString().trimmed() : QString();
+        double numero = 0;
+        if (!TFormatoNumero::TryStrToFloat(texto, numero) || std::isnan(numero))
+            return 0.0;
+        return numero;
+    }
+
 private:
-    void atualizaVariaveis(const TNotaEntrada &pNota, const TItemEntrada &pItem)
+    void atualizaVariaveisNota(const TNotaEntrada &pNota, const TItemEntrada &pItem)
     {
         const TProduto &produto = *pItem.Produto;
         MF_AliqICMProd = produto.Aliqicmsreg00;
@@ -284,14 +326,115 @@ private:
             MF_RegimeTributario = filial.Regimetributario;
             MF_CodFilial = filial.Codempresa;
         }
+    }
+
+    void atualizaVariaveis(const TNotaEntrada &pNota, const TItemEntrada &pItem)
+    {
+        atualizaVariaveisNota(pNota, pItem);
         double divisor =
             MF_TotalNF - MF_Encargos - MF_EncNaoTribut - MF_FreteNF - MF_ICMSubstit + MF_DescVlrNF;
         if (!empresaConfiguradaPrecoCustoBO(VariavelEmpresaRateioComIPI))
             divisor -= MF_TotalIPI;
         MF_PercRateio = divisor != 0 ? (MF_PrecoNF - MF_DescVlr) * MF_QtdUnidSaida / divisor : 0.0;
-        // The CT-e freight is not brought into this cost yet.
-        MF_Frete_CTE = MF_AliqICMS_CTE = MF_ValorST_CTE = MF_Frete_ICMSSTFNF_CTE = 0;
-        MF_CifFob_CTE = 0;
+        const std::pair<const char16_t *, double TPrecoCusto::*> variaveisCTe[] = {
+            {u"MF_FRETE_CTE", &TCustoEntradaPrecoCustoBO::MF_Frete_CTE},
+            {u"MF_ALIQICMS_CTE", &TCustoEntradaPrecoCustoBO::MF_AliqICMS_CTE},
+            {u"MF_VALORST_CTE", &TCustoEntradaPrecoCustoBO::MF_ValorST_CTE},
+            {u"MF_FRETE_ICMSSTFNF_CTE", &TCustoEntradaPrecoCustoBO::MF_Frete_ICMSSTFNF_CTE},
+        };
+        for (const auto &[identificador, variavel] : variaveisCTe) {
+            if (MFormulaPC.contains(QString::fromUtf16(identificador)) && MChavesPendentes.isEmpty())
+                atualizaVariaveisCTe(pNota);
+            else
+                this->*variavel = 0;
+        }
+    }
+
+    /// Goods value of a received invoice: its total less ST, freight and charges, with a
+    /// discount that lowers the ICMS put back.
+    static double valorProdutosNota(const TNfentrc &pNfEntrc)
+    {
+        double valor = pNfEntrc.Totalnf - pNfEntrc.Icmsubstit - pNfEntrc.Fretenf
+                       - pNfEntrc.Encnaotribut - pNfEntrc.Encargos;
+        if (pNfEntrc.Descontoabateicms == u"S"_s && pNfEntrc.Descvlrnf > 0)
+            valor += pNfEntrc.Descvlrnf;
+        return valor;
+    }
+
+    /// The freight of the CT-e that covers the invoice's NF-e, shared by goods value among the
+    /// NF-e it covers once all of them were received; the link then names this invoice.
+    void atualizaVariaveisCTe(const TNotaEntrada &pNota)
+    {
+        const auto zera = [this] {
+            MF_Frete_CTE = MF_AliqICMS_CTE = MF_ValorST_CTE = MF_Frete_ICMSSTFNF_CTE = 0;
+            MF_CifFob_CTE = 0;
+        };
+        const TConhecimentoFreteBO fretes(MConexao);
+        const QString chave = pNota.ChaveAcesso.trimmed();
+        std::optional<TChavenfevinculadacte_nfentrcmat> vinculo;
+        if (!chave.isEmpty())
+            vinculo = fretes.RetornaCTEVinculada(chave);
+        // a CT-e not entered yet has no value to share
+        const std::optional<TNfentrcmat> cte =
+            vinculo ? fretes.RetornaNfEntrcCTE(vinculo->Codempresa, vinculo->Numeronf,
+                                               vinculo->Codfornec)
+                    : std::nullopt;
+        if (!cte) {
+            zera();
+            return;
+        }
+        const TColChavenfevinculadacte_nfentrcmat nfes =
+            fretes.RetornaNfesVinculadaCTE(vinculo->Codempresa, vinculo->Numeronf,
+                                           vinculo->Codfornec)
+                .value_or(TColChavenfevinculadacte_nfentrcmat());
+        const QString empresa = pNota.Filial ? pNota.Filial->Codempresa : QString();
+        QString notaEmpresa = empresa;
+        QString notaFornec = pNota.Fornecedor.Codfornec;
+        QString notaNumero = pNota.Documento;
+        MF_CifFob_CTE = cte->Tomadorservicocte;
+        MF_AliqICMS_CTE = cte->Aliqicmsst;
+        if (nfes.size() <= 1) {
+            MF_Frete_CTE = cte->Totalnf * MF_PercRateio;
+            MF_ValorST_CTE = cte->Icmsubstit;
+            MF_Frete_ICMSSTFNF_CTE = cte->IcmsStForaNf;
+        } else {
+            const TEntradaProdutosBO entradas(MConexao);
+            double total = 0;
+            for (const TChavenfevinculadacte_nfentrcmat &nfe : nfes) {
+                const std::optional<TNfentrc> recebida = entradas.RetornaNfEntrc(nfe.Chaveacesso);
+                if (recebida)
+                    total += valorProdutosNota(*recebida);
+                else
+                    MChavesPendentes += nfe.Chaveacesso + u'\r';
+            }
+            if (!MChavesPendentes.isEmpty()) {
+                zera();
+                return;
+            }
+            std::optional<TNfentrc> nota = entradas.RetornaNfEntrc(empresa, pNota.Documento,
+                                                                   pNota.Fornecedor.Codfornec);
+            // an invoice not stored yet is the one received under its own key
+            if (!nota)
+                nota = entradas.RetornaNfEntrc(chave);
+            if (!nota) {
+                zera();
+                return;
+            }
+            if (total == 0)
+                throw EBase(u"O valor dos produtos das notas vinculadas ao CT-e %1 é zero."_s.arg(
+                    vinculo->Numeronf));
+            const double parte = valorProdutosNota(*nota) / total;
+            MF_Frete_CTE = cte->Totalnf * parte * MF_PercRateio;
+            MF_ValorST_CTE = cte->Icmsubstit * parte;
+            MF_Frete_ICMSSTFNF_CTE = cte->IcmsStForaNf * parte;
+            notaEmpresa = nota->Codempresa;
+            notaFornec = nota->Codfornec;
+            notaNumero = nota->Numeronf;
+        }
+        vinculo->Nfentrc_codempresa = notaEmpresa;
+        vinculo->Nfentrc_codfornec = notaFornec;
+        vinculo->Nfentrc_numeronf = notaNumero;
+        fretes.AtualizaRelacaoCTE_NFe(*vinculo);
     }
 };
 
@@ -304,6 +447,7 @@ TPrecoCustoBO::~TPrecoCustoBO() = default;
 TPrecoCustoBO &TPrecoCustoBO::getInstancia()
 {
     static TPrecoCustoBO instancia(TConexao::get().getConn());
+    instancia.vChavesPendentes.clear();
     return instancia;
 }
 
@@ -612,6 +756,9 @@ double TPrecoCustoBO::CalculaPrecoCusto(const TNotaEntrada &pNota, const TItemEn
         return 0.0;
     const QString empresa = pNota.Filial ? pNota.Filial->Codempresa : QString();
     TCustoEntradaPrecoCustoBO custo(vConexao, empresa);
+    custo.MChavesPendentes = vChavesPendentes;
+    // the keys found pending stay, even when the cost fails
+    const auto guardaPendentes = qScopeGuard([&] { vChavesPendentes = custo.MChavesPendentes; });
     return custo.Calcula(formula, pNota, pItem);
 }
 
@@ -677,4 +824,144 @@ bool TPrecoCustoBO::VerificaProdutoCalculaCusto(const TProduto &pProduto,
                     return cfop->NaoCalcPrecoCustoEnt != 1;
             return true;
         });
+}
+
+bool TPrecoCustoBO::VerificaProdutoCalcPrecoVenda(const TProduto &pProduto, int pIndicePreco,
+                                                  bool xUsaPrecoFilial) const
+{
+    const TParafat &parafat = TParametrosBO::get().ParaFat();
+    if (!parafat.Formulapv.contains(u"MF_LUCRO"_s) || parafat.AtualizaPVLucro != u"S"_s)
+        return true;
+    const TPrecofilial &filial = pProduto.PrecoFilial;
+    switch (pIndicePreco) {
+    case 1:
+        return (xUsaPrecoFilial ? filial.Lucro : pProduto.Lucro) > 0;
+    case 2:
+        return (xUsaPrecoFilial ? filial.Lucro2 : pProduto.Lucro2) > 0;
+    case 3:
+        return (xUsaPrecoFilial ? filial.Lucro3 : pProduto.Lucro3) > 0;
+    case 4:
+        return (xUsaPrecoFilial ? filial.Lucro4 : pProduto.Lucro4) > 0;
+    default:
+        return true;
+    }
+}
+
+bool TPrecoCustoBO::GravaPrecoVenda(const TProduto &pProduto) const
+{
+    return falhaPrecoCustoBO(u"Falha ao atualizar dados do preço de venda produto.\r"_s, [&] {
+        if (TParametrosBO::get().ParaFat().Precoporfilial == u"S"_s) {
+            const QString empresa = TSessao::get().Filial().Codempresa;
+            const TPrecofilialDaoImpl dao(vConexao);
+            std::optional<TPrecofilial> preco = dao.FRetorna(empresa, pProduto.Codprod);
+            const bool existe = preco.has_value();
+            if (!existe) {
+                preco = TPrecofilial();
+                preco->Codempresa = empresa;
+                preco->Codprod = pProduto.Codprod;
+            }
+            preco->Preco = pProduto.Preco;
+            preco->Preco2 = pProduto.Preco2;
+            preco->Preco3 = pProduto.Preco3;
+            preco->Preco4 = pProduto.Preco4;
+            preco->Lucro = pProduto.Lucro;
+            preco->Lucro2 = pProduto.Lucro2;
+            preco->Lucro3 = pProduto.Lucro3;
+            preco->Lucro4 = pProduto.Lucro4;
+            if (existe)
+                dao.FUpdate(*preco);
+            else
+                dao.FInsere(*preco);
+        }
+        TProdutoBO(vConexao).AtualizaPrecosVendaLucro(pProduto);
+        if (usaLogPrecoCustoBO())
+            TLogBO::get().RegistraLog(u"PRODUTO"_s, pProduto.Codprod, TTipoAcaoLog::tpAlteracao,
+                                      QString());
+        return true;
+    });
+}
+
+double TPrecoCustoBO::CalculaPrecoSugestao(const TNotaEntrada &pNota, const TItemEntrada &pItem,
+                                           int pNumPreco)
+{
+    const TParafat &parafat = TParametrosBO::get().ParaFat();
+    const QString formula = parafat.Formulapv;
+    if (formula.isEmpty() || !pItem.Produto)
+        return 0.0;
+    const TProduto &produto = *pItem.Produto;
+    const QString empresa = pNota.Filial ? pNota.Filial->Codempresa : QString();
+    const bool porFilial =
+        parafat.Precoporfilial == u"S"_s && !produto.PrecoFilial.Codprod.isEmpty();
+    const double lucros[] = {
+        porFilial ? produto.PrecoFilial.Lucro : produto.Lucro,
+        porFilial ? produto.PrecoFilial.Lucro2 : produto.Lucro2,
+        porFilial ? produto.PrecoFilial.Lucro3 : produto.Lucro3,
+        porFilial ? produto.PrecoFilial.Lucro4 : produto.Lucro4,
+    };
+    // another price number keeps the profit of the previous suggestion
+    if (pNumPreco >= 1 && pNumPreco <= 4)
+        vLucroSugestao = lucros[pNumPreco - 1];
+    const double custo = formula.contains(u"MF_PRECOCUSTO"_s)
+                             ? RetornaPrecoCustoAtual(produto.Codprod, pItem.Grade.Codgrade, empresa)
+                             : 0.0;
+    const double medio = formula.contains(u"MF_PRECOMEDIO"_s)
+                             ? RetornaPrecoMedioAtual(produto.Codprod, pItem.Grade.Codgrade, empresa)
+                             : 0.0;
+    TCustoEntradaPrecoCustoBO sugestao(vConexao, empresa);
+    return sugestao.Sugere(formula, pNota, pItem, vLucroSugestao, custo, medio);
+}
+
+void TPrecoCustoBO::AlertaPrecoCustoCTe(const TNotaEntrada &pNota,
+                                        const std::function<void(const QString &)> &pCallBack) const
+{
+    if (!TParametrosBO::get().ParaFat().Formulapc.contains(u"MF_FRETE_CTE"_s)
+        || !VerificaTipoOPAtualizaCusto(&pNota.TipoOperacao))
+        return;
+    const TConhecimentoFreteBO fretes(vConexao);
+    const std::optional<TColChavenfevinculadacte_nfentrcmat> ctes =
+        fretes.RetornaCTEsVinculadas(pNota.ChaveAcesso);
+    // only a key covered by a single CT-e has one to wait for; with several CT-e the user
+    // picks one when the cost is computed
+    if (!ctes || ctes->size() != 1)
+        return;
+    const TChavenfevinculadacte_nfentrcmat &cte = ctes->first();
+    const TColChavenfevinculadacte_nfentrcmat nfes =
+        fretes.RetornaNfesVinculadaCTE(cte.Codempresa, cte.Numeronf, cte.Codfornec)
+            .value_or(TColChavenfevinculadacte_nfentrcmat());
+    bool escolhida = false;
+    for (const TChavenfevinculadacte_nfentrcmat &nfe : nfes) {
+        const qsizetype quantas =
+            fretes.RetornaCTEsVinculadas(nfe.Chaveacesso).value_or(
+                TColChavenfevinculadacte_nfentrcmat()).size();
+        if (quantas == 1) {
+            escolhida = true;
+            break;
+        }
+        if (quantas > 1)
+            break;
+    }
+    if (!escolhida || nfes.size() <= 1)
+        return;
+    const TEntradaProdutosBO entradas(vConexao);
+    QString pendentes;
+    for (const TChavenfevinculadacte_nfentrcmat &nfe : nfes)
+        if (!entradas.RetornaNfEntrc(nfe.Chaveacesso))
+            pendentes += nfe.Chaveacesso + u'\r';
+    if (pendentes.isEmpty() || !pCallBack)
+        return;
+    const QString linhas[] = {
+        u"terá a incidência do valor da nota CT-e quando todas as notas vinculadas a nota de CT-e "
+        "forem lançadas. Favor lançar as"_s,
+        u"notas fiscais NF-e com a chave de acesso abaixo para que o sistema possa calcular o "
+        "preço de custo com a incidência do"_s,
+        u"valor da nota de CT-e. Quando a última nota fiscal for lançada, o sistema irá recalcular "
+        "o preço de custo dos produtos"_s,
+        u"de todas as notas fiscais envolvidas."_s,
+        u"Chaves de acesso das notas pendentes de lançamento:"_s,
+    };
+    QString mensagem = u"Esta nota fiscal possui vínculo com a nota fiscal de CT-e n.º "_s
+                       + cte.Numeronf + u". O valor do preço de custo dos produtos só \r"_s;
+    for (const QString &linha : linhas)
+        mensagem += linha.leftJustified(120, u' ') + u'\r';
+    pCallBack(mensagem + pendentes);
 }

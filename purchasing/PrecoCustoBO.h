@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class TFbConexao;
@@ -19,7 +20,8 @@ class TNotaEntrada;
 class TPrecoCustoBO
 {
 public:
-    /// The one instance of the run, on the shared connection.
+    /// The one instance of the run, on the shared connection; each call forgets the NF-e keys
+    /// found pending.
     static TPrecoCustoBO &getInstancia();
     static TPrecoCustoBO &get() { return getInstancia(); }
     explicit TPrecoCustoBO(TFbConexao &pConexao);
@@ -60,6 +62,25 @@ public:
                                    TProduto &pProduto, const QString &pCodGrade,
                                    QString &pProdNaoRetornouCusto) const;
 
+    /// Sale price number pNumPreco (1 to 4) suggested by the sale-price formula (PARAFAT) for a
+    /// received item, with that price's profit (the branch's with prices per branch); not
+    /// rounded; 0 for an empty formula or one that gives no number.
+    double CalculaPrecoSugestao(const TNotaEntrada &pNota, const TItemEntrada &pItem,
+                                int pNumPreco);
+    /// Tells, through pCallBack, which NF-e keys must still be received before the invoice's cost
+    /// can take the freight of the CT-e that covers it; nothing without a callback, when the
+    /// cost formula has no CT-e freight, or the invoice's operation does not update the cost.
+    void AlertaPrecoCustoCTe(const TNotaEntrada &pNota,
+                             const std::function<void(const QString &)> &pCallBack) const;
+    /// Whether sale price pIndicePreco (1 to 4) is suggested again: a formula with MF_LUCRO
+    /// under PARAFAT.AtualizaPVLucro "S" leaves alone a price whose profit (the branch's when
+    /// xUsaPrecoFilial) is not above 0.
+    bool VerificaProdutoCalcPrecoVenda(const TProduto &pProduto, int pIndicePreco,
+                                       bool xUsaPrecoFilial) const;
+    /// Writes the product's four prices and profits, and with prices per branch those of the
+    /// session branch too (a row of its own is made when it has none); true.
+    bool GravaPrecoVenda(const TProduto &pProduto) const;
+
     /// The cost without the taxes the firm recovers, by the formula of the session branch's
     /// tax regime ("R" real, "P" presumed profit; any other: 0), averaged over the product's
     /// entries up to pDataRef with the stock that was there before each of them. The unit cost
@@ -76,8 +97,14 @@ public:
         const QString &pCodcli, const QString &pCodprod, const QString &pCodGrade,
         double pPrecoprod, double pQtdeprod) const;
 
+    /// NF-e keys, each followed by a carriage return, that a CT-e covers and that were not
+    /// received yet: while there are any the CT-e freight counts 0.
+    const QString &ChavesPendentes() const { return vChavesPendentes; }
+
 private:
     TFbConexao &vConexao; // not owned
+    QString vChavesPendentes;
+    double vLucroSugestao = 0;
     /// Formula variables of the cost without recoverable taxes; they keep their values from
     /// one row to the next.
     std::unique_ptr<TCustoSemImpostoPrecoCustoBO> vCustoSemImposto;

@@ -193,13 +193,18 @@ double TPrecoCusto::FPrecoCusto(const TQueryBdeDbExpress &VFTabelaNFEntrC,
     }
 }
 
-double TPrecoCusto::avaliaFormula()
+void TPrecoCusto::compilaFormula()
 {
     if (!MRetFormulaPC)
         MRetFormulaPC = prExpr::CompilaExpressao(
             MFormulaPC, [this](const QString &pNome, std::unique_ptr<TParameterList> pParametros) {
                 return FRetornaIdentificador(pNome, std::move(pParametros));
             });
+}
+
+double TPrecoCusto::avaliaFormula()
+{
+    compilaFormula();
     QString texto = MRetFormulaPC ? MRetFormulaPC->AsString() : QString();
     if (texto.trimmed().toUpper() == u"NAN"_s)
         texto = u"0"_s;
@@ -266,6 +271,10 @@ TPrecoCusto::FRetornaIdentificador(const QString &pIdentificador,
         {u"MF_VALORST_CTE", &TPrecoCusto::MF_ValorST_CTE},
         {u"MF_ALIQICMS_CTE", &TPrecoCusto::MF_AliqICMS_CTE},
         {u"MF_FRETE_ICMSSTFNF_CTE", &TPrecoCusto::MF_Frete_ICMSSTFNF_CTE},
+        {u"MF_PRECOCUSTO", &TPrecoCusto::MF_PrecoCusto},
+        {u"MF_PRECOMEDIO", &TPrecoCusto::MF_PrecoMedio},
+        {u"MF_LUCRO", &TPrecoCusto::MF_Lucro},
+        {u"MF_COMISSAO", &TPrecoCusto::MF_Comissao},
     };
     struct TTexto
     {

@@ -109,6 +109,8 @@ protected:
            MF_AliqICMConhec = 0, MF_TotalICM = 0, MF_ICMSubstit = 0, MF_DescVlrNF = 0,
            MF_DescBoleta = 0, MF_PercRateio = 0, MF_Frete_CTE = 0, MF_ValorST_CTE = 0,
            MF_AliqICMS_CTE = 0, MF_Frete_ICMSSTFNF_CTE = 0, MF_ValorPIS = 0, MF_ValorCOFINS = 0;
+    // only the sale-price suggestion fills these
+    double MF_PrecoCusto = 0, MF_PrecoMedio = 0, MF_Lucro = 0, MF_Comissao = 0;
     int MF_CifFob_CTE = 0;
     QString MF_TipoFisc, MF_ProdutoSTEntrada, MF_GeraCreditoICMS, MF_CST, MF_CSOSN, MF_UFFornecedor,
         MF_TipoFreteConhec, MF_FreteIncideICMS, MF_CodFilial, MF_RegimeTributario;
@@ -125,6 +127,8 @@ protected:
     /// Compiles the formula on first use and evaluates it on the current variables; a text
     /// that is not a number gives 0.
     double avaliaFormula();
+    /// Compiles the formula unless it was; raises the language's errors.
+    void compilaFormula();
     /// The fixed rule of the firms configured for it, on the current variables.
     double FPrecoCustoRegraFixa();
 

@@ -11,6 +11,7 @@
 #include "purchasing/model/UNotaEntrada.h"
 #include "tax/engine/UImposto.h"
 #include "tests/support/BancoModelo.h"
+#include "tests/support/ConsultaDeTeste.h"
 #include "tests/support/PrintTo.h"
 
 #include <gtest/gtest.h>
@@ -355,4 +356,214 @@ TEST_F(TPrecoCustoBOTest, ProdutoQueTemCustoCalculado)
         impostos.CFOP = c.cfop;
         EXPECT_EQ(bo.VerificaProdutoCalculaCusto(produto, impostos), c.calcula);
     }
+}
+
+TEST_F(TPrecoCustoBOTest, FreteDoCTeRateadoPelasNotasVinculadas)
+{
+    const auto chave = [](int pN) { return QString(43, u'0') + QString::number(pN); };
+    banco.Executa(
+        {u"INSERT INTO NFENTRCMAT (CODEMPRESA, CODFORNEC, NUMERONF, TOTALNF, ICMSUBSTIT, "
+         "ALIQICMSST, ICMSSTFORANF, TOMADORSERVICOCTE) VALUES ('01', '000009', '000000900', 50, "
+         "10, 12, 4, 3)"_s,
+         u"INSERT INTO CHAVENFEVINCULADACTE_NFENTRCMAT (CODIGO, CODEMPRESA, CODFORNEC, NUMERONF, "
+         "CHAVEACESSO, MODELOCHAVE) VALUES (1, '01', '000009', '000000900', '%1', '55')"_s.arg(
+             chave(1)),
+         u"INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, TOTALNF, CHAVENFE) VALUES "
+         "('01', '000001', 'A1', 300, '%1')"_s.arg(chave(1))});
+    // the item is half of the goods of an invoice of 300
+    TNotaEntrada nota;
+    TItemEntrada item;
+    nota.Filial = TFiliais();
+    nota.Filial->Codempresa = u"01"_s;
+    nota.Fornecedor.Codfornec = u"000001"_s;
+    nota.Documento = u"A1"_s;
+    nota.ChaveAcesso = chave(1);
+    nota.TotalNf = 300;
+    item.PrecoConversao = 15;
+    item.QtdConversao = 10;
+    const auto vinculo = [&] {
+        return linhasDe(conexao(), u"SELECT COALESCE(NFENTRC_NUMERONF, '-') FROM "
+                                   "CHAVENFEVINCULADACTE_NFENTRCMAT ORDER BY CODIGO"_s);
+    };
+
+    // one NF-e: the whole CT-e by the item's share
+    formulaPC(u"MF_FRETE_CTE + MF_VALORST_CTE * 1000 + MF_ALIQICMS_CTE * 100000"_s);
+    EXPECT_DOUBLE_EQ(TPrecoCustoBO::getInstancia().CalculaPrecoCusto(nota, item),
+                     25 + 10 * 1000 + 12 * 100000);
+    EXPECT_EQ(vinculo(), QStringList{u"A1"_s});
+
+    // a second NF-e not received yet: no CT-e freight, its key pending
+    banco.Executa(u"INSERT INTO CHAVENFEVINCULADACTE_NFENTRCMAT (CODIGO, CODEMPRESA, CODFORNEC, "
+                  "NUMERONF, CHAVEACESSO, MODELOCHAVE) VALUES (2, '01', '000009', '000000900', "
+                  "'%1', '55')"_s.arg(chave(2)));
+    formulaPC(u"MF_FRETE_CTE"_s);
+    TPrecoCustoBO &bo = TPrecoCustoBO::getInstancia();
+    EXPECT_DOUBLE_EQ(bo.CalculaPrecoCusto(nota, item), 0);
+    EXPECT_EQ(bo.ChavesPendentes(), chave(2) + u"\r"_s);
+    // the keys stay pending for the other items of the invoice
+    banco.Executa(u"INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, TOTALNF, CHAVENFE) "
+                  "VALUES ('02', '000002', 'B7', 700, '%1')"_s.arg(chave(2)));
+    EXPECT_DOUBLE_EQ(bo.CalculaPrecoCusto(nota, item), 0);
+
+    // both received, goods of 300 and 700: 50 x 0.3 x 0.5
+    EXPECT_DOUBLE_EQ(TPrecoCustoBO::getInstancia().CalculaPrecoCusto(nota, item), 7.5);
+    EXPECT_TRUE(TPrecoCustoBO::getInstancia().ChavesPendentes().isEmpty());
+    formulaPC(u"MF_FRETE_ICMSSTFNF_CTE + MF_CIFFOB_CTE * 100"_s);
+    EXPECT_NEAR(TPrecoCustoBO::getInstancia().CalculaPrecoCusto(nota, item), 4 * 0.3 + 300,
+                1e-9);
+
+    // no CT-e covers the key
+    nota.ChaveAcesso = chave(3);
+    formulaPC(u"MF_FRETE_CTE"_s);
+    EXPECT_DOUBLE_EQ(TPrecoCustoBO::getInstancia().CalculaPrecoCusto(nota, item), 0);
+}
+
+TEST_F(TPrecoCustoBOTest, PrecoDeVendaComLucroZeradoNaoESugerido)
+{
+    TProduto produto;
+    produto.Lucro = 10;
+    produto.Lucro3 = 5;
+    produto.PrecoFilial.Lucro2 = 7;
+    TPrecoCustoBO bo(conexao());
+    const auto sugere = [&](int pIndice, bool pFilial) {
+        return bo.VerificaProdutoCalcPrecoVenda(produto, pIndice, pFilial);
+    };
+    // without the profit in the formula, or without the setting, every price is suggested
+    banco.Executa(u"UPDATE PARAFAT SET ATUALIZAPVLUCRO = 'S'"_s);
+    formulaPC(QString());
+    banco.Executa(u"UPDATE PARAFAT SET FORMULAPV = 'MF_PRECOCUSTO * 2'"_s);
+    TParametrosBO::DestroyInstancia();
+    EXPECT_TRUE(sugere(2, false));
+    banco.Executa(u"UPDATE PARAFAT SET FORMULAPV = 'MF_PRECOCUSTO * (1 + MF_LUCRO / 100)', "
+                  "ATUALIZAPVLUCRO = 'N'"_s);
+    TParametrosBO::DestroyInstancia();
+    EXPECT_TRUE(sugere(2, false));
+
+    banco.Executa(u"UPDATE PARAFAT SET ATUALIZAPVLUCRO = 'S'"_s);
+    TParametrosBO::DestroyInstancia();
+    const struct
+    {
+        int indice;
+        bool filial;
+        bool sugere;
+    } casos[] = {
+        {1, false, true}, {2, false, false}, {3, false, true}, {4, false, false},
+        {1, true, false}, {2, true, true},   {5, false, true}, {0, true, true},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(sugere(c.indice, c.filial), c.sugere) << c.indice << " " << c.filial;
+}
+
+TEST_F(TPrecoCustoBOTest, GravaPrecoDeVendaNoProdutoENaFilial)
+{
+    TProduto produto;
+    produto.Codprod = u"000001"_s;
+    produto.Preco = 10;
+    produto.Preco4 = 40;
+    produto.Lucro = 25;
+    produto.Lucro4 = 100;
+    TPrecoCustoBO bo(conexao());
+    const auto precos = [&](const QString &pTabela) {
+        return linhasDe(conexao(), u"SELECT PRECO, PRECO4, LUCRO, LUCRO4 FROM %1 WHERE "
+                                   "CODPROD = '000001'"_s.arg(pTabela));
+    };
+
+    EXPECT_TRUE(bo.GravaPrecoVenda(produto));
+    EXPECT_EQ(precos(u"PRODUTO"_s), QStringList{u"10|40|25|100"_s});
+    EXPECT_TRUE(precos(u"PRECOFILIAL"_s).isEmpty()); // no prices per branch
+
+    banco.Executa(u"UPDATE PARAFAT SET PRECOPORFILIAL = 'S'"_s);
+    TParametrosBO::DestroyInstancia();
+    EXPECT_TRUE(bo.GravaPrecoVenda(produto)); // the branch has no row yet
+    EXPECT_EQ(precos(u"PRECOFILIAL"_s), QStringList{u"10|40|25|100"_s});
+    produto.Preco = 12;
+    EXPECT_TRUE(bo.GravaPrecoVenda(produto));
+    EXPECT_EQ(precos(u"PRECOFILIAL"_s), QStringList{u"12|40|25|100"_s});
+    EXPECT_EQ(linhasDe(conexao(), u"SELECT CODEMPRESA FROM PRECOFILIAL"_s),
+              QStringList{u"01"_s});
+}
+
+TEST_F(TPrecoCustoBOTest, SugestaoDoPrecoDeVenda)
+{
+    banco.Executa(u"UPDATE COMPPROD SET PRECOCUSTO = 8, PRECOMEDIO = 6 WHERE CODPROD = '000001' "
+                  "AND CODEMPRESA = '01' AND CODGRADE = '0000'"_s);
+    TNotaEntrada nota;
+    TItemEntrada item;
+    notaDeEntrada(nota, item);
+    nota.Filial = TFiliais();
+    nota.Filial->Codempresa = u"01"_s;
+    item.Grade.Codgrade = u"0000"_s;
+    item.Produto->Codprod = u"000001"_s;
+    item.Produto->Lucro = 25;
+    item.Produto->Lucro2 = 50;
+    item.Produto->Comissao = 3;
+    item.Produto->PrecoFilial.Codprod = u"000001"_s;
+    item.Produto->PrecoFilial.Lucro = 100;
+    const auto sugere = [&](const QString &pFormula, int pNumero) {
+        banco.Executa(u"UPDATE PARAFAT SET FORMULAPV = '%1'"_s.arg(pFormula));
+        TParametrosBO::DestroyInstancia();
+        return TPrecoCustoBO::getInstancia().CalculaPrecoSugestao(nota, item, pNumero);
+    };
+    EXPECT_DOUBLE_EQ(sugere(QString(), 1), 0);
+    const QString porLucro = u"MF_PRECOCUSTO * (1 + MF_LUCRO / 100)"_s;
+    EXPECT_DOUBLE_EQ(sugere(porLucro, 1), 10);
+    EXPECT_DOUBLE_EQ(sugere(porLucro, 2), 12);
+    EXPECT_DOUBLE_EQ(sugere(porLucro, 5), 12); // the profit of the previous price
+    EXPECT_DOUBLE_EQ(sugere(u"MF_PRECOMEDIO + MF_COMISSAO"_s, 1), 9);
+    // the share without the item discount, over the whole invoice: 10 x 12 over 1,100
+    EXPECT_NEAR(sugere(u"MF_PERCRATEIO"_s, 1), 120.0 / 1100, 1e-9);
+    EXPECT_DOUBLE_EQ(sugere(u"MF_UFFORNECEDOR"_s, 1), 0); // no number
+
+    banco.Executa(u"UPDATE PARAFAT SET PRECOPORFILIAL = 'S'"_s);
+    EXPECT_DOUBLE_EQ(sugere(porLucro, 1), 16); // the branch's profit
+
+    try {
+        sugere(u"MF_DESCONHECIDO + 1"_s, 1);
+        ADD_FAILURE() << "sem falha";
+    } catch (const std::exception &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(
+            u"Ocorreu um erro na fórmula do cálculo do preço de venda, e por este motivo\ro preço "
+            "de venda não será atualizado.\rMotivo: "_s))
+            << e.what();
+    }
+}
+
+TEST_F(TPrecoCustoBOTest, AlertaDasNotasPendentesDoCTe)
+{
+    const auto chave = [](int pN) { return QString(43, u'0') + QString::number(pN); };
+    for (int c = 1; c <= 3; ++c)
+        banco.Executa(u"INSERT INTO CHAVENFEVINCULADACTE_NFENTRCMAT (CODIGO, CODEMPRESA, "
+                      "CODFORNEC, NUMERONF, CHAVEACESSO, MODELOCHAVE) VALUES (%1, '01', '000009', "
+                      "'000000900', '%2', '55')"_s.arg(c)
+                          .arg(chave(c)));
+    banco.Executa(u"INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, CHAVENFE) VALUES "
+                  "('01', '000001', 'A1', '%1')"_s.arg(chave(1)));
+    banco.Executa(u"UPDATE PARAFAT SET ATUALIZARPC = 'S', GRAVACUSTO = ''"_s);
+    formulaPC(u"MF_PRECONF + MF_FRETE_CTE"_s);
+    TNotaEntrada nota;
+    nota.ChaveAcesso = chave(1);
+    nota.TipoOperacao.Codoper = u"001"_s;
+    nota.TipoOperacao.Atualest = u"S"_s;
+    TPrecoCustoBO bo(conexao());
+    QStringList avisos;
+    const auto aviso = [&](const QString &pTexto) { avisos.append(pTexto); };
+
+    bo.AlertaPrecoCustoCTe(nota, aviso);
+    ASSERT_EQ(avisos.size(), 1);
+    const QStringList linhas = avisos.first().split(u'\r');
+    EXPECT_EQ(linhas.first(), u"Esta nota fiscal possui vínculo com a nota fiscal de CT-e n.º "
+                              "000000900. O valor do preço de custo dos produtos só "_s);
+    for (int l = 1; l <= 5; ++l)
+        EXPECT_EQ(linhas[l].size(), 120);
+    EXPECT_EQ(linhas.mid(6), (QStringList{chave(2), chave(3), QString()}));
+
+    // an operation that does not update the cost, or a formula without CT-e freight: no alert
+    avisos.clear();
+    nota.TipoOperacao.Atualest = u"N"_s;
+    bo.AlertaPrecoCustoCTe(nota, aviso);
+    nota.TipoOperacao.Atualest = u"S"_s;
+    formulaPC(u"MF_PRECONF"_s);
+    bo.AlertaPrecoCustoCTe(nota, aviso);
+    bo.AlertaPrecoCustoCTe(nota, {});
+    EXPECT_TRUE(avisos.isEmpty());
 }
