@@ -22,15 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <class F> auto prefixoEstoqueEntrada(const QString &pPrefixo, F pAcao) -> decltype(pAcao())
-{
-    try {
-        return pAcao();
-    } catch (const std::exception &e) {
-        lancaMantendoCodigos(pPrefixo + mensagemDe(e), e);
-    }
-}
-
 QString filialDaNotaEstoqueEntrada(const TNotaEntrada &pNota)
 {
     return pNota.Filial ? pNota.Filial->Codempresa : QString();
@@ -87,7 +78,7 @@ bool TEstoqueEntradaBO::ExecutaFatorConversao(TItemEntrada *pItem) const
 {
     if (!pItem)
         return false;
-    return prefixoEstoqueEntrada(u"Falha ao realizar conversão de unidade:\r"_s, [&] {
+    return comPrefixoDeErro(u"Falha ao realizar conversão de unidade:\r"_s, [&] {
         TItemEntrada &item = *pItem;
         double quantidade = item.Quantidade;
         double preco = item.PrecoUnit;
@@ -178,7 +169,7 @@ void TEstoqueEntradaBO::GravaMovimentoEstoque(const TNotaEntrada &pNota, const T
 void TEstoqueEntradaBO::GravaSeriesEstoque(const TNotaEntrada &pNota,
                                            const TItemEntrada &pItem) const
 {
-    prefixoEstoqueEntrada(u"Falha ao incluir série em estoque. \r"_s, [&] {
+    comPrefixoDeErro(u"Falha ao incluir série em estoque. \r"_s, [&] {
         const TContserDaoImpl dao(vConexao);
         dao.FDeletaMovAtual(pItem.Produto->Codprod, filialDaNotaEstoqueEntrada(pNota), u"01"_s,
                             pNota.Documento, pNota.Fornecedor.Codfornec, pItem.Id_Item);
@@ -211,7 +202,7 @@ bool TEstoqueEntradaBO::GravaLotes(const TNotaEntrada &pNota) const
 {
     if (pNota.TipoOperacao.Fatmercconsig == u"S"_s)
         return false;
-    return prefixoEstoqueEntrada(u"Falha ao incluir lote em estoque. \r"_s, [&] {
+    return comPrefixoDeErro(u"Falha ao incluir lote em estoque. \r"_s, [&] {
         const QString filial = filialDaNotaEstoqueEntrada(pNota);
         const QString fornecedor = pNota.Fornecedor.Codfornec;
         const QString nota = pNota.Documento;
@@ -294,7 +285,7 @@ bool TEstoqueEntradaBO::ExcluiMovEstoque(TNotaEntrada *pNota, TItemEntrada *pIte
 
 void TEstoqueEntradaBO::ExcluiLotes(TNotaEntrada &pNota, TItemEntrada &pItem) const
 {
-    prefixoEstoqueEntrada(u"Falha ao excluir lote em estoque. \r"_s, [&] {
+    comPrefixoDeErro(u"Falha ao excluir lote em estoque. \r"_s, [&] {
         TNfentrilotesDao(vConexao).FDeleta(
             filialDaNotaEstoqueEntrada(pNota), pNota.Documento, pNota.Fornecedor.Codfornec,
             pItem.Produto->Codprod, pItem.Grade.Codgrade, pItem.Id_Item, QString(), QString());
@@ -312,7 +303,7 @@ void TEstoqueEntradaBO::ExcluiLotes(TNotaEntrada &pNota, TItemEntrada &pItem) co
 
 void TEstoqueEntradaBO::ExcluiSeries(const TNotaEntrada &pNota, const TItemEntrada &pItem) const
 {
-    prefixoEstoqueEntrada(u"Falha ao excluir série em estoque. \r"_s, [&] {
+    comPrefixoDeErro(u"Falha ao excluir série em estoque. \r"_s, [&] {
         return TContserDaoImpl(vConexao).FDeletaMovAtual(
             pItem.Produto->Codprod, filialDaNotaEstoqueEntrada(pNota), u"01"_s, pNota.Documento,
             pNota.Fornecedor.Codfornec, pItem.Id_Item);
@@ -322,7 +313,7 @@ void TEstoqueEntradaBO::ExcluiSeries(const TNotaEntrada &pNota, const TItemEntra
 void TEstoqueEntradaBO::ExcluiMovimentoEstoque(const TNotaEntrada &pNota,
                                                const TItemEntrada &pItem) const
 {
-    prefixoEstoqueEntrada(u"Falha ao excluir registro na MvGeral. \r"_s, [&] {
+    comPrefixoDeErro(u"Falha ao excluir registro na MvGeral. \r"_s, [&] {
         const std::optional<TMvgeral> movimento = TMvgeralDao(vConexao).FRetorna(
             funcoes::CodEmpresaAtual, u"F"_s, pNota.Fornecedor.Codfornec, pNota.Documento,
             pItem.Produto->Codprod, pItem.Grade.Codgrade, pNota.Data_Entrada.date(), u"01"_s,
@@ -344,7 +335,7 @@ bool TEstoqueEntradaBO::PossuiSeriesBloqueadas(const TItemEntrada &pItem)
 bool TEstoqueEntradaBO::GravaEstoqueConsignado(const TItemEntrada &pItem, int pSinal,
                                                bool pEstoqueConsig) const
 {
-    return prefixoEstoqueEntrada(u"Falha ao atualizar o estoque em consignação. "_s, [&] {
+    return comPrefixoDeErro(u"Falha ao atualizar o estoque em consignação. "_s, [&] {
         const TCompprodDaoImpl dao(vConexao);
         std::optional<TCompprod> estoque =
             dao.FRetorna(pItem.Produto->Codprod, funcoes::CodEmpresaAtual, pItem.Grade.Codgrade);
@@ -361,7 +352,7 @@ bool TEstoqueEntradaBO::SerieEmEstoque(const QString &pCodEmpresa, const QString
                                        const QString &pNumSerie,
                                        const QString &pDocumentoAtual) const
 {
-    return prefixoEstoqueEntrada(u"Falha ao verificar série em estoque. \r"_s, [&] {
+    return comPrefixoDeErro(u"Falha ao verificar série em estoque. \r"_s, [&] {
         TCondicao condicao(
             u"CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD AND NUMSERIE = "
             ":NUMSERIE AND MOVATUAL = 'S' AND TIPOMOV < '50'"_s

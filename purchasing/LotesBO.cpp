@@ -15,15 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <class F> auto falhaLotesBO(const QString &pTexto, F pAcao) -> decltype(pAcao())
-{
-    try {
-        return pAcao();
-    } catch (const std::exception &e) {
-        throw EBase(pTexto + mensagemDe(e));
-    }
-}
-
 // A blank date (also the empty mask of the date field) is no date.
 QDate dataDigitadaLotesBO(const QString &pTexto)
 {
@@ -56,7 +47,7 @@ TLotesBO &TLotesBO::getInstancia()
 
 QString TLotesBO::RetornaNomeFabricante(const QString &pCodFabricante) const
 {
-    return falhaLotesBO(u"Falha ao retornar nome do fabricante. \r"_s, [&] {
+    return comPrefixoDeErro(u"Falha ao retornar nome do fabricante. \r"_s, [&] {
         const std::optional<TCadfabr> fabricante = TCadfabrDao(vConexao).FRetorna(pCodFabricante);
         return fabricante ? fabricante->Descricao : QString();
     });
@@ -65,7 +56,7 @@ QString TLotesBO::RetornaNomeFabricante(const QString &pCodFabricante) const
 bool TLotesBO::ExisteLoteBaixado(const QString &pCodEmpresa, const QString &pCodFornec,
                                  const QString &pDocumento, const QString &pCodProd) const
 {
-    return falhaLotesBO(u"Falha ao verificar lote baixado.\r"_s, [&] {
+    return comPrefixoDeErro(u"Falha ao verificar lote baixado.\r"_s, [&] {
         TCondicao condicao(u"CODEMPRESA = :CODEMPRESA AND TIPOMOV = '01' AND CODFORNEC = "
                            ":CODFORNEC AND DOCUMENTO = :DOCUMENTO AND QTDEBAIXADA > 0"_s
                            + (pCodProd.isEmpty() ? QString() : u" AND CODPROD = :CODPROD"_s));
@@ -83,7 +74,7 @@ std::optional<TColLotes> TLotesBO::RetornaLotes(const QString &pCodEmpresa,
                                                 const QString &pDocumento, const QString &pCodProd,
                                                 const QString &pCodLote) const
 {
-    return falhaLotesBO(u"Falha ao retornar lotes.\r"_s, [&] {
+    return comPrefixoDeErro(u"Falha ao retornar lotes.\r"_s, [&] {
         TCondicao condicao(u"CODEMPRESA = :CODEMPRESA AND CODFORNEC = :CODFORNEC AND DOCUMENTO "
                            "= :DOCUMENTO AND TIPOMOV = '01'"_s
                            + (pCodProd.isEmpty() ? QString() : u" AND CODPROD = :CODPROD"_s)
@@ -104,7 +95,7 @@ std::optional<TColLotes> TLotesBO::RetornaLotes(const QString &pCodEmpresa,
                                                 const QString &pDocumento,
                                                 const QString &pDoctoOrig) const
 {
-    return falhaLotesBO(u"Falha ao retornar lotes.\r"_s, [&] {
+    return comPrefixoDeErro(u"Falha ao retornar lotes.\r"_s, [&] {
         return TLotesDaoImpl(vConexao).FRetornaColecao(
             TCondicao(u"CODEMPRESA = :CODEMPRESA AND CODFORNEC = :CODFORNEC AND DOCUMENTO = "
                       ":DOCUMENTO AND NUMDOCORIG = :NUMDOCORIG"_s)
@@ -120,7 +111,7 @@ std::optional<TLotes> TLotesBO::RetornaLote(const QString &pCodempresa, const QS
                                             const QString &pCodprod, const QString &pCodlote,
                                             const QString &pNumdocorig) const
 {
-    return falhaLotesBO(u"Falha ao retornar lotes.\r"_s, [&] {
+    return comPrefixoDeErro(u"Falha ao retornar lotes.\r"_s, [&] {
         return TLotesDaoImpl(vConexao).FRetorna(pCodempresa, pTipomov, pCodfornec, pDocumento,
                                                 pCodprod, pCodlote, pNumdocorig);
     });
@@ -129,7 +120,7 @@ std::optional<TLotes> TLotesBO::RetornaLote(const QString &pCodempresa, const QS
 std::optional<TLotes> TLotesBO::RetornaLote(const QString &pCodEmpresa, const QString &pCodProd,
                                             const QString &pTipoMovs) const
 {
-    return falhaLotesBO(u"Falha ao retornar lotes.\r"_s, [&]() -> std::optional<TLotes> {
+    return comPrefixoDeErro(u"Falha ao retornar lotes.\r"_s, [&]() -> std::optional<TLotes> {
         TCondicao condicao;
         const QString lista = condicao.ValoresDaLista(pTipoMovs, u"TIPOMOV"_s);
         if (lista.isEmpty())
@@ -147,7 +138,7 @@ std::optional<TLotes> TLotesBO::RetornaUltimoLote(const QString &pCodEmpresa,
                                                   const QString &pCodProd, const QString &pCodLote,
                                                   double pQuantidadeBaixada) const
 {
-    return falhaLotesBO(u"Falha ao retornar lotes.\r"_s, [&]() -> std::optional<TLotes> {
+    return comPrefixoDeErro(u"Falha ao retornar lotes.\r"_s, [&]() -> std::optional<TLotes> {
         // Two decimals with a point, whatever the format settings say.
         const QString quantidade = QString::number(pQuantidadeBaixada, 'f', 2);
         TQueryBdeDbExpress qry(vConexao);
@@ -172,7 +163,7 @@ std::optional<TLotes> TLotesBO::RetornaUltimoLote(const QString &pCodEmpresa,
 double TLotesBO::EstoqueDisponivel(const QString &pCodEmpresa, const QString &pCodProd,
                                    const QString &pCodLote, const QString &pCodFornec) const
 {
-    return falhaLotesBO(u"Falha ao retornar lotes.\r"_s, [&] {
+    return comPrefixoDeErro(u"Falha ao retornar lotes.\r"_s, [&] {
         const std::optional<TLotes> lote = TLotesDaoImpl(vConexao).fRetorna(
             TCondicao(u"CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD AND CODLOTE = :CODLOTE "
                       "AND CODFORNEC = :CODFORNEC"_s)
@@ -189,7 +180,7 @@ std::optional<TColLotes> TLotesBO::RetornaLotesConsignacao(const QString &pCodEm
                                                            const QString &pCodProd,
                                                            const QString &pNumeroNf) const
 {
-    return falhaLotesBO(u"Falha ao retornar lotes.\r"_s, [&]() -> std::optional<TColLotes> {
+    return comPrefixoDeErro(u"Falha ao retornar lotes.\r"_s, [&]() -> std::optional<TColLotes> {
         TCondicao condicao(u"CODEMPRESA = :CODEMPRESA AND CODFORNEC = :CODFORNEC AND DOCUMENTO "
                            "= :DOCUMENTO AND TIPOMOV = '01'"_s
                            + (pCodProd.isEmpty() ? QString() : u" AND CODPROD = :CODPROD"_s));

@@ -2,8 +2,8 @@
 
 #include "catalog/products/ProdutoBO.h"
 #include "catalog/products/UCompprodDaoImpl.h"
-#include "catalog/products/UPrecofilialDaoImpl.h"
 #include "catalog/products/UMvgeralDao.h"
+#include "catalog/products/UPrecofilialDaoImpl.h"
 #include "catalog/products/UProdutoDaoImpl.h"
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
@@ -32,15 +32,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-template <class F> auto falhaPrecoCustoBO(const QString &pTexto, F pAcao) -> decltype(pAcao())
-{
-    try {
-        return pAcao();
-    } catch (const std::exception &e) {
-        lancaMantendoCodigos(pTexto + mensagemDe(e), e);
-    }
-}
 
 bool usaLogPrecoCustoBO()
 {
@@ -343,7 +334,8 @@ private:
             {u"MF_FRETE_ICMSSTFNF_CTE", &TCustoEntradaPrecoCustoBO::MF_Frete_ICMSSTFNF_CTE},
         };
         for (const auto &[identificador, variavel] : variaveisCTe) {
-            if (MFormulaPC.contains(QString::fromUtf16(identificador)) && MChavesPendentes.isEmpty())
+            if (MFormulaPC.contains(QString::fromUtf16(identificador))
+                && MChavesPendentes.isEmpty())
                 atualizaVariaveisCTe(pNota);
             else
                 this->*variavel = 0;
@@ -384,8 +376,8 @@ private:
             return;
         }
         const TColChavenfevinculadacte_nfentrcmat nfes =
-            fretes.RetornaNfesVinculadaCTE(vinculo->Codempresa, vinculo->Numeronf,
-                                           vinculo->Codfornec)
+            fretes
+                .RetornaNfesVinculadaCTE(vinculo->Codempresa, vinculo->Numeronf, vinculo->Codfornec)
                 .value_or(TColChavenfevinculadacte_nfentrcmat());
         const QString empresa = pNota.Filial ? pNota.Filial->Codempresa : QString();
         QString notaEmpresa = empresa;
@@ -411,8 +403,8 @@ private:
                 zera();
                 return;
             }
-            std::optional<TNfentrc> nota = entradas.RetornaNfEntrc(empresa, pNota.Documento,
-                                                                   pNota.Fornecedor.Codfornec);
+            std::optional<TNfentrc> nota =
+                entradas.RetornaNfEntrc(empresa, pNota.Documento, pNota.Fornecedor.Codfornec);
             // an invoice not stored yet is the one received under its own key
             if (!nota)
                 nota = entradas.RetornaNfEntrc(chave);
@@ -454,7 +446,7 @@ TPrecoCustoBO &TPrecoCustoBO::getInstancia()
 double TPrecoCustoBO::RetornaPrecoCustoAtual(const QString &pCodprod, const QString &pCodGrade,
                                              const QString &pCodEmpresa) const
 {
-    return falhaPrecoCustoBO(u"Falha ao retornar preço de custo atual do item.\r"_s, [&] {
+    return comPrefixoDeErro(u"Falha ao retornar preço de custo atual do item.\r"_s, [&] {
         const std::optional<TCompprod> estoque =
             TCompprodDaoImpl(vConexao).FRetorna(pCodprod, pCodEmpresa, pCodGrade);
         return estoque ? estoque->Precocusto : 0.0;
@@ -464,7 +456,7 @@ double TPrecoCustoBO::RetornaPrecoCustoAtual(const QString &pCodprod, const QStr
 double TPrecoCustoBO::RetornaPrecoMedioAtual(const QString &pCodprod, const QString &pCodGrade,
                                              const QString &pCodEmpresa) const
 {
-    return falhaPrecoCustoBO(u"Falha ao retornar preço de médio atual do item.\r"_s, [&] {
+    return comPrefixoDeErro(u"Falha ao retornar preço de médio atual do item.\r"_s, [&] {
         const std::optional<TCompprod> estoque =
             TCompprodDaoImpl(vConexao).FRetorna(pCodprod, pCodEmpresa, pCodGrade);
         return estoque ? estoque->Precomedio : 0.0;
@@ -474,7 +466,7 @@ double TPrecoCustoBO::RetornaPrecoMedioAtual(const QString &pCodprod, const QStr
 bool TPrecoCustoBO::GravaPrecoCusto(const QString &pCodEmpresa, const QString &pCodGrade,
                                     const QString &pCodProd, double pPrecoCusto) const
 {
-    return falhaPrecoCustoBO(u"Falha ao recalcular preco de custo dos itens."_s, [&] {
+    return comPrefixoDeErro(u"Falha ao recalcular preco de custo dos itens."_s, [&] {
         const TCompprodDaoImpl dao(vConexao);
         std::optional<TCompprod> estoque = dao.FRetorna(pCodProd, pCodEmpresa, pCodGrade);
         if (!estoque)
@@ -495,7 +487,7 @@ bool TPrecoCustoBO::RetornaPrecoCustoAnterior(const QString &pCodEmpresa, const 
                                               const QString &pCodGrade,
                                               QString &pProdNaoRetornouCusto) const
 {
-    return falhaPrecoCustoBO(u"Falha ao retornar preço de custo do item.\r"_s, [&] {
+    return comPrefixoDeErro(u"Falha ao retornar preço de custo do item.\r"_s, [&] {
         const TCompprodDaoImpl estoques(vConexao);
         if (!estoques.FRetorna(pProduto.Codprod, pCodEmpresa, pCodGrade))
             return true;
@@ -729,7 +721,7 @@ double TPrecoCustoBO::CalculaPrecoCustoSemImpostoRecuperavelNotaImportacao(
     const QString &pCodemp, const QString &pCodped, const QString &pTipPed, const QString &pCodcli,
     const QString &pCodprod, const QString &pCodGrade, double pPrecoprod, double pQtdeprod) const
 {
-    return falhaPrecoCustoBO(
+    return comPrefixoDeErro(
         u"Houve um problema ao buscar o preço custo da nota de importação.\r"_s, [&] {
             TQueryBdeDbExpress qry(vConexao);
             qry.SQL(u"SELECT FIRST 1 CAST(COALESCE(VLRII, 0) + COALESCE(VLRDESPADU, 0) AS "
@@ -783,7 +775,7 @@ bool TPrecoCustoBO::VerificaTipoOPAtualizaCusto(const TCdoperc *pTipoOperacao)
 
 bool TPrecoCustoBO::GravaPrecoCusto(const TNotaEntrada &pNota, const TItemEntrada &pItem) const
 {
-    return falhaPrecoCustoBO(u"Falha ao recalcular preco de custo dos itens."_s, [&] {
+    return comPrefixoDeErro(u"Falha ao recalcular preco de custo dos itens."_s, [&] {
         const QString empresa = pNota.Filial ? pNota.Filial->Codempresa : QString();
         const QString &produto = pItem.Produto->Codprod;
         const QString &grade = pItem.Grade.Codgrade;
@@ -813,7 +805,7 @@ bool TPrecoCustoBO::GravaPrecoCusto(const TNotaEntrada &pNota, const TItemEntrad
 bool TPrecoCustoBO::VerificaProdutoCalculaCusto(const TProduto &pProduto,
                                                 const TImposto &pImpostos) const
 {
-    return falhaPrecoCustoBO(
+    return comPrefixoDeErro(
         u"Falha ao verificar se irá calcular custo preço de custo do item.\r"_s, [&] {
             if (pProduto.Codprod.startsWith(u'P'))
                 return false;
@@ -849,7 +841,7 @@ bool TPrecoCustoBO::VerificaProdutoCalcPrecoVenda(const TProduto &pProduto, int 
 
 bool TPrecoCustoBO::GravaPrecoVenda(const TProduto &pProduto) const
 {
-    return falhaPrecoCustoBO(u"Falha ao atualizar dados do preço de venda produto.\r"_s, [&] {
+    return comPrefixoDeErro(u"Falha ao atualizar dados do preço de venda produto.\r"_s, [&] {
         if (TParametrosBO::get().ParaFat().Precoporfilial == u"S"_s) {
             const QString empresa = TSessao::get().Filial().Codempresa;
             const TPrecofilialDaoImpl dao(vConexao);
@@ -901,12 +893,14 @@ double TPrecoCustoBO::CalculaPrecoSugestao(const TNotaEntrada &pNota, const TIte
     // another price number keeps the profit of the previous suggestion
     if (pNumPreco >= 1 && pNumPreco <= 4)
         vLucroSugestao = lucros[pNumPreco - 1];
-    const double custo = formula.contains(u"MF_PRECOCUSTO"_s)
-                             ? RetornaPrecoCustoAtual(produto.Codprod, pItem.Grade.Codgrade, empresa)
-                             : 0.0;
-    const double medio = formula.contains(u"MF_PRECOMEDIO"_s)
-                             ? RetornaPrecoMedioAtual(produto.Codprod, pItem.Grade.Codgrade, empresa)
-                             : 0.0;
+    const double custo =
+        formula.contains(u"MF_PRECOCUSTO"_s)
+            ? RetornaPrecoCustoAtual(produto.Codprod, pItem.Grade.Codgrade, empresa)
+            : 0.0;
+    const double medio =
+        formula.contains(u"MF_PRECOMEDIO"_s)
+            ? RetornaPrecoMedioAtual(produto.Codprod, pItem.Grade.Codgrade, empresa)
+            : 0.0;
     TCustoEntradaPrecoCustoBO sugestao(vConexao, empresa);
     return sugestao.Sugere(formula, pNota, pItem, vLucroSugestao, custo, medio);
 }
@@ -930,9 +924,9 @@ void TPrecoCustoBO::AlertaPrecoCustoCTe(const TNotaEntrada &pNota,
             .value_or(TColChavenfevinculadacte_nfentrcmat());
     bool escolhida = false;
     for (const TChavenfevinculadacte_nfentrcmat &nfe : nfes) {
-        const qsizetype quantas =
-            fretes.RetornaCTEsVinculadas(nfe.Chaveacesso).value_or(
-                TColChavenfevinculadacte_nfentrcmat()).size();
+        const qsizetype quantas = fretes.RetornaCTEsVinculadas(nfe.Chaveacesso)
+                                      .value_or(TColChavenfevinculadacte_nfentrcmat())
+                                      .size();
         if (quantas == 1) {
             escolhida = true;
             break;

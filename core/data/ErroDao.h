@@ -23,6 +23,18 @@ enum class TClasseDoErro { Mostra, Omite };
 /// CR and the name of pErro's class unless pClasse omits it, keeping pErro's codes.
 [[noreturn]] void relancaComMotivo(const QString &pTexto, const std::exception &pErro,
                                    TClasseDoErro pClasse = TClasseDoErro::Mostra);
+/// Runs pAcao; a failure is raised again through relancaComMotivo (pTexto, CR, its message and,
+/// unless pClasse omits it, CR and its class), keeping its codes.
+template <class F>
+auto comMotivoDeErro(const QString &pTexto, F pAcao, TClasseDoErro pClasse = TClasseDoErro::Mostra)
+    -> decltype(pAcao())
+{
+    try {
+        return pAcao();
+    } catch (const std::exception &e) {
+        relancaComMotivo(pTexto, e, pClasse);
+    }
+}
 /// Runs pAcao; a failure is raised again as pPrefixo followed by its message, keeping its codes.
 template <class F> auto comPrefixoDeErro(const QString &pPrefixo, F pAcao) -> decltype(pAcao())
 {

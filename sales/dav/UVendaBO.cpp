@@ -30,6 +30,7 @@
 #include "partners/records/UClienteDao.h"
 #include "platform/EBase.h"
 #include "sales/EstoqueBO.h"
+#include "sales/UVendaNF.h"
 #include "sales/dav/UDavBO.h"
 #include "sales/dav/UFactoryDAVBO.h"
 #include "sales/dav/UItemBOVenda.h"
@@ -38,10 +39,10 @@
 #include "sales/model/UComppedidoc.h"
 #include "sales/model/UComppedidocDaoImpl.h"
 #include "sales/model/UDav_encerramentoDaoImpl.h"
-#include "sales/model/UDocumentokit.h"
-#include "sales/model/UDocumentokitDao.h"
 #include "sales/model/UDocumentoambiente.h"
 #include "sales/model/UDocumentoambienteDao.h"
+#include "sales/model/UDocumentokit.h"
+#include "sales/model/UDocumentokitDao.h"
 #include "sales/model/UEspelhopedidoc.h"
 #include "sales/model/UEspelhopedidocDaoImpl.h"
 #include "sales/model/UEspelhopedidoi.h"
@@ -54,6 +55,7 @@
 #include "sales/model/UPedidoiDaoImpl.h"
 #include "sales/model/UReservas.h"
 #include "sales/model/UReservascDaoImpl.h"
+#include "sales/payments/UCondpagDaoImpl.h"
 #include "sales/payments/UDavpv_cartaoDaoImpl.h"
 #include "sales/payments/UDavpv_cheque.h"
 #include "sales/payments/UDavpv_chequeDaoImpl.h"
@@ -70,10 +72,8 @@
 #include "sales/payments/UDavpv_ticket.h"
 #include "sales/payments/UDavpv_ticketDaoImpl.h"
 #include "sales/payments/UFinanciamentoDaoImpl.h"
-#include "sales/payments/UCondpagDaoImpl.h"
 #include "sales/payments/UPagamentoColecao.h"
 #include "sales/payments/UPagamentoDigitalDAO.h"
-#include "sales/UVendaNF.h"
 #include "tax/config/UCodigoBeneficioController.h"
 #include "tax/engine/UImposto.h"
 
@@ -89,32 +89,6 @@ namespace {
 
 /// A numbering that keeps meeting codes already taken ends here instead of looping for ever.
 constexpr int g_tentativasNumeracaoVendaBO = 50;
-
-/// Phrase, CR and the inner message, keeping the database's codes.
-[[noreturn]] void lancaFraseVendaBO(const QString &pFrase, const std::exception &pErro)
-{
-    lancaMantendoCodigos(pFrase + u"\r"_s + mensagemDe(pErro), pErro);
-}
-
-/// Runs pAcao; a failure becomes pFrase, CR and its message.
-template <class F> auto comFraseVendaBO(const QString &pFrase, F pAcao) -> decltype(pAcao())
-{
-    try {
-        return pAcao();
-    } catch (const std::exception &e) {
-        lancaFraseVendaBO(pFrase, e);
-    }
-}
-
-/// Runs pAcao; a failure becomes pFrase, CR, its message, CR and its class.
-template <class F> auto comMotivoVendaBO(const QString &pFrase, F pAcao) -> decltype(pAcao())
-{
-    try {
-        return pAcao();
-    } catch (const std::exception &e) {
-        relancaComMotivo(pFrase, e);
-    }
-}
 
 QString codEmpresaDaVendaBO(const TVenda &pVenda)
 {
@@ -133,7 +107,7 @@ QString codClienteDaVendaBO(const TPedidoc &pCabecalho)
 bool temPrazoVendaBO(const TColPagamentos *pPagamentos)
 {
     return pPagamentos && !pPagamentos->Receber.Prazo.Codprazo.trimmed().isEmpty()
-        && pPagamentos->Receber.TotalSemJuros() > 0;
+           && pPagamentos->Receber.TotalSemJuros() > 0;
 }
 
 QString formataVendaBO(const QString &pMascara, double pValor)
@@ -274,11 +248,11 @@ QString TVendaBO::GetGenerator(const QString &pCodEmpresa, TTipoDePedido pTipoDa
         qry.Open();
         valor = qry.FieldByName(u"Codigo"_s).AsLargeInt();
     } catch (const std::exception &e) {
-        lancaFraseVendaBO(u"Erro ao obter generator do DAV."_s, e);
+        relancaComMotivo(u"Erro ao obter generator do DAV."_s, e, TClasseDoErro::Omite);
     }
     const QString resultado = QString::number(valor).rightJustified(largura, u'0');
     if (valor == limite && pTipoDav != tpDavFaturado) {
-        comMotivoVendaBO(u"Houve um problema ao reiniciar o generator "_s + nome + u"."_s, [&] {
+        comMotivoDeErro(u"Houve um problema ao reiniciar o generator "_s + nome + u"."_s, [&] {
             TQueryBdeDbExpress qry(Conexao());
             qry.SQL(u"Alter Sequence "_s + nome + u" Restart With 0"_s);
             qry.ExecSql();
@@ -289,12 +263,15 @@ QString TVendaBO::GetGenerator(const QString &pCodEmpresa, TTipoDePedido pTipoDa
 
 int TVendaBO::GetIdItem()
 {
-    return comFraseVendaBO(u"Erro ao obter generator do DAV."_s, [&] {
-        TQueryBdeDbExpress qry(Conexao());
-        qry.SQL(u" Select Gen_ID(GEN_IDITEM,1) as IdItem from RDB$DATABASE"_s);
-        qry.Open();
-        return qry.FieldByName(u"IdItem"_s).AsInteger();
-    });
+    return comMotivoDeErro(
+        u"Erro ao obter generator do DAV."_s,
+        [&] {
+            TQueryBdeDbExpress qry(Conexao());
+            qry.SQL(u" Select Gen_ID(GEN_IDITEM,1) as IdItem from RDB$DATABASE"_s);
+            qry.Open();
+            return qry.FieldByName(u"IdItem"_s).AsInteger();
+        },
+        TClasseDoErro::Omite);
 }
 
 bool TVendaBO::fInserePedidoC(TVenda &pVenda)
@@ -357,25 +334,28 @@ bool TVendaBO::fInserePedidoC(TVenda &pVenda)
 
 std::shared_ptr<TComppedidoc> TVendaBO::fPreparaCabecalhoComplemento(TVenda &pVenda)
 {
-    return comFraseVendaBO(u"Erro ao preparar complemento para pedidoC."_s, [&] {
-        auto complemento = pVenda.CabecalhoComplemento();
-        if (!complemento)
+    return comMotivoDeErro(
+        u"Erro ao preparar complemento para pedidoC."_s,
+        [&] {
+            auto complemento = pVenda.CabecalhoComplemento();
+            if (!complemento)
+                return complemento;
+            if (const auto &cabecalho = pVenda.Cabecalho()) {
+                complemento->Datavalidade = cabecalho->Dtvalidadedocto;
+                complemento->Filial = cabecalho->Filial;
+                complemento->Tipopedido = cabecalho->Tipopedido;
+                complemento->Codpedido = cabecalho->Codpedido;
+                complemento->Cliente = cabecalho->Cliente;
+            }
+            if (complemento->Profissional) {
+                complemento->Comissaoprof = complemento->Profissional->Comissao;
+                if (complemento->Profissional->Filial)
+                    complemento->Filialprof =
+                        std::make_shared<TFiliais>(*complemento->Profissional->Filial);
+            }
             return complemento;
-        if (const auto &cabecalho = pVenda.Cabecalho()) {
-            complemento->Datavalidade = cabecalho->Dtvalidadedocto;
-            complemento->Filial = cabecalho->Filial;
-            complemento->Tipopedido = cabecalho->Tipopedido;
-            complemento->Codpedido = cabecalho->Codpedido;
-            complemento->Cliente = cabecalho->Cliente;
-        }
-        if (complemento->Profissional) {
-            complemento->Comissaoprof = complemento->Profissional->Comissao;
-            if (complemento->Profissional->Filial)
-                complemento->Filialprof
-                    = std::make_shared<TFiliais>(*complemento->Profissional->Filial);
-        }
-        return complemento;
-    });
+        },
+        TClasseDoErro::Omite);
 }
 
 void TVendaBO::AtualizaPedidoC(TVenda &pVenda)
@@ -401,11 +381,14 @@ void TVendaBO::AtualizaPedidoC(TVenda &pVenda)
 
 bool TVendaBO::fInserePagamentos(TVenda &pVenda)
 {
-    comFraseVendaBO(u"Erro ao inserir pagamentos da venda."_s, [&] {
-        if (!pVenda.Cabecalho() || !pVenda.Pagamentos())
-            throw EBase(u"Não há cabeçalho ou pagamentos na venda."_s);
-        gravaPagamentos(pVenda, codEmpresaDaVendaBO(pVenda), pVenda.CodigoDAV());
-    });
+    comMotivoDeErro(
+        u"Erro ao inserir pagamentos da venda."_s,
+        [&] {
+            if (!pVenda.Cabecalho() || !pVenda.Pagamentos())
+                throw EBase(u"Não há cabeçalho ou pagamentos na venda."_s);
+            gravaPagamentos(pVenda, codEmpresaDaVendaBO(pVenda), pVenda.CodigoDAV());
+        },
+        TClasseDoErro::Omite);
     return true;
 }
 
@@ -415,222 +398,266 @@ void TVendaBO::gravaPagamentos(TVenda &pVenda, const QString &pCodEmpresa, const
     TPedidoc &cabecalho = *pVenda.Cabecalho();
     TFbConexao &con = Conexao();
 
-    comFraseVendaBO(u"Erro ao atualizar dinheiro do DAV."_s, [&] {
-        TDavpv_dinheiroDaoImpl dao(con);
-        dao.FDeleta(pCodEmpresa, pDav);
-        if (pag.Dinheiro > 0) {
-            TDavpv_dinheiro d;
-            d.CodEmpresa = pCodEmpresa;
-            d.Id_davpv = pDav;
-            d.Valor = pag.Dinheiro;
-            dao.FInsereUpdate(d);
-        }
-    });
-
-    comFraseVendaBO(u"Erro ao atualizar cheques do DAV."_s, [&] {
-        TDavpv_chequeDaoImpl dao(con);
-        TDavpv_cheque chave;
-        chave.Codempresa = pCodEmpresa;
-        chave.Id_davpv = pDav;
-        dao.FDeletaTodos(chave);
-        if (pag.Cheques.TotalChequeGeral() <= 0)
-            return;
-        const TColDavpv_cheque linhas = comFraseVendaBO(u"Erro ao gerar receber com cheques."_s, [&] {
-            TColDavpv_cheque lista;
-            TBancosDao bancos(con);
-            TAgenciaDao agencias(con);
-            TClienteDao clientes(con);
-            for (qsizetype i = 0; i < pag.Cheques.Count(); ++i) {
-                const TCheque &c = pag.Cheques.FCheque(i);
-                TDavpv_cheque linha;
-                linha.Codempresa = pCodEmpresa;
-                linha.Id_davpv = pDav;
-                const auto banco = bancos.FRetorna(c.CodBanco);
-                linha.Banco = banco ? *banco : TBancos(c.CodBanco, c.NomeBanco);
-                const auto agencia = agencias.FRetorna(c.CodBanco, c.Agencia);
-                linha.Agencia = agencia ? *agencia
-                                        : TAgencia(linha.Banco, c.Agencia, QString(), QString());
-                linha.Conta = c.Conta;
-                linha.Numcheque = c.NumeroCheque;
-                linha.Dt_emissao = dataDoTextoVendaBO(c.DtEmissao());
-                linha.Dt_entrada = dataDoTextoVendaBO(c.DtEntrada());
-                linha.Sacado = c.NomeSacado;
-                linha.Cliente = clientes.FRetorna(c.Sacado);
-                linha.Historico = c.Historico;
-                linha.Codadmcartao = c.CodigoAdmCartao;
-                linha.Vlrcheque = c.Valor;
-                linha.Digconta = c.DigConta;
-                linha.Digagen = c.DigAgen;
-                linha.Nomebanco = c.NomeBanco;
-                linha.Digcheque = c.DigCheque;
-                linha.PessoaFJ = c.PessoaFJ;
-                linha.CNPJCPF = c.CNPJCPF();
-                linha.Telefone = c.Telefone;
-                lista.PAdiciona(linha);
+    comMotivoDeErro(
+        u"Erro ao atualizar dinheiro do DAV."_s,
+        [&] {
+            TDavpv_dinheiroDaoImpl dao(con);
+            dao.FDeleta(pCodEmpresa, pDav);
+            if (pag.Dinheiro > 0) {
+                TDavpv_dinheiro d;
+                d.CodEmpresa = pCodEmpresa;
+                d.Id_davpv = pDav;
+                d.Valor = pag.Dinheiro;
+                dao.FInsereUpdate(d);
             }
-            return lista;
-        });
-        dao.FInsereColecao(linhas);
-    });
+        },
+        TClasseDoErro::Omite);
 
-    comFraseVendaBO(u"Erro ao atualizar ticket do DAV."_s, [&] {
-        TDavpv_ticketDaoImpl dao(con);
-        dao.FDeleta(pCodEmpresa, pDav);
-        if (pag.Ticket.Total() <= 0)
-            return;
-        const TDavpv_ticket t = comFraseVendaBO(u"Erro ao prepara receber com ticket."_s, [&] {
-            TDavpv_ticket linha;
-            linha.CodEmpresa = pCodEmpresa;
-            linha.Id_davpv = pDav;
-            linha.Quantidade = int(pag.Ticket.Quantidade);
-            linha.Valorunitario = pag.Ticket.ValorUnitario;
-            linha.Descontoperc = pag.Ticket.DescontoPercentual;
-            linha.Descontovalor = pag.Ticket.DescontoValor;
-            return linha;
-        });
-        dao.FInsere(t);
-    });
+    comMotivoDeErro(
+        u"Erro ao atualizar cheques do DAV."_s,
+        [&] {
+            TDavpv_chequeDaoImpl dao(con);
+            TDavpv_cheque chave;
+            chave.Codempresa = pCodEmpresa;
+            chave.Id_davpv = pDav;
+            dao.FDeletaTodos(chave);
+            if (pag.Cheques.TotalChequeGeral() <= 0)
+                return;
+            const TColDavpv_cheque linhas = comMotivoDeErro(
+                u"Erro ao gerar receber com cheques."_s,
+                [&] {
+                    TColDavpv_cheque lista;
+                    TBancosDao bancos(con);
+                    TAgenciaDao agencias(con);
+                    TClienteDao clientes(con);
+                    for (qsizetype i = 0; i < pag.Cheques.Count(); ++i) {
+                        const TCheque &c = pag.Cheques.FCheque(i);
+                        TDavpv_cheque linha;
+                        linha.Codempresa = pCodEmpresa;
+                        linha.Id_davpv = pDav;
+                        const auto banco = bancos.FRetorna(c.CodBanco);
+                        linha.Banco = banco ? *banco : TBancos(c.CodBanco, c.NomeBanco);
+                        const auto agencia = agencias.FRetorna(c.CodBanco, c.Agencia);
+                        linha.Agencia =
+                            agencia ? *agencia
+                                    : TAgencia(linha.Banco, c.Agencia, QString(), QString());
+                        linha.Conta = c.Conta;
+                        linha.Numcheque = c.NumeroCheque;
+                        linha.Dt_emissao = dataDoTextoVendaBO(c.DtEmissao());
+                        linha.Dt_entrada = dataDoTextoVendaBO(c.DtEntrada());
+                        linha.Sacado = c.NomeSacado;
+                        linha.Cliente = clientes.FRetorna(c.Sacado);
+                        linha.Historico = c.Historico;
+                        linha.Codadmcartao = c.CodigoAdmCartao;
+                        linha.Vlrcheque = c.Valor;
+                        linha.Digconta = c.DigConta;
+                        linha.Digagen = c.DigAgen;
+                        linha.Nomebanco = c.NomeBanco;
+                        linha.Digcheque = c.DigCheque;
+                        linha.PessoaFJ = c.PessoaFJ;
+                        linha.CNPJCPF = c.CNPJCPF();
+                        linha.Telefone = c.Telefone;
+                        lista.PAdiciona(linha);
+                    }
+                    return lista;
+                },
+                TClasseDoErro::Omite);
+            dao.FInsereColecao(linhas);
+        },
+        TClasseDoErro::Omite);
+
+    comMotivoDeErro(
+        u"Erro ao atualizar ticket do DAV."_s,
+        [&] {
+            TDavpv_ticketDaoImpl dao(con);
+            dao.FDeleta(pCodEmpresa, pDav);
+            if (pag.Ticket.Total() <= 0)
+                return;
+            const TDavpv_ticket t = comMotivoDeErro(
+                u"Erro ao prepara receber com ticket."_s,
+                [&] {
+                    TDavpv_ticket linha;
+                    linha.CodEmpresa = pCodEmpresa;
+                    linha.Id_davpv = pDav;
+                    linha.Quantidade = int(pag.Ticket.Quantidade);
+                    linha.Valorunitario = pag.Ticket.ValorUnitario;
+                    linha.Descontoperc = pag.Ticket.DescontoPercentual;
+                    linha.Descontovalor = pag.Ticket.DescontoValor;
+                    return linha;
+                },
+                TClasseDoErro::Omite);
+            dao.FInsere(t);
+        },
+        TClasseDoErro::Omite);
 
     const TReceber &receber = pag.Receber;
     const bool temReceber = receber.TotalSemJuros() > 0;
-    comFraseVendaBO(u"Erro ao atualizar receber do DAV."_s, [&] {
-        TDavpv_recebermanualcabDaoImpl daoCab(con);
-        TDavpv_recebermanualparcDaoImpl daoParc(con);
-        daoCab.FDeleta(pCodEmpresa, pDav);
-        daoParc.FDeleta(pCodEmpresa, pDav);
-        if (!temReceber || !receber.InformouManualmente)
-            return;
-        const TDavpv_recebermanualcab cab
-            = comFraseVendaBO(u"Erro ao gerar receber manualmente."_s, [&] {
-                  TDavpv_recebermanualcab linha;
-                  linha.CodEmpresa = pCodEmpresa;
-                  linha.Id_davpv = pDav;
-                  linha.Dtemissao = receber.DtEmissao;
-                  linha.Taxajuros = receber.Parcelas.TaxaDeJuros;
-                  linha.Numeroparcelas = int(receber.Parcelas.size());
-                  if (!receber.Parcelas.isEmpty())
-                      linha.Dtinicial = receber.Parcelas.first().DtVencimento;
-                  linha.Valorreceber = receber.Parcelas.TotalSemJuros();
-                  linha.TipoDoc = receber.TipoDocto;
-                  return linha;
-              });
-        const TColDavpv_recebermanualparc parcelas
-            = comFraseVendaBO(u"Erro ao gerar parcelas do receber manualmente."_s, [&] {
-                  TColDavpv_recebermanualparc lista;
-                  for (const auto &p : receber.Parcelas) {
-                      TDavpv_recebermanualparc linha;
-                      linha.CodEmpresa = pCodEmpresa;
-                      linha.Id_davpv = pDav;
-                      linha.Numeroparcela = p.NumeroParcela;
-                      linha.Vencimento = p.DtVencimento;
-                      linha.Valor = p.ValorSemJuros;
-                      lista.PAdiciona(linha);
-                  }
-                  return lista;
-              });
-        daoCab.FInsere(cab);
-        daoParc.FInsereColecao(parcelas);
-    });
-    comFraseVendaBO(u"Erro ao atualizar receber do DAV."_s, [&] {
-        TDavpv_receberDaoImpl dao(con);
-        dao.FDeleta(pCodEmpresa, pDav);
-        if (!temReceber || receber.InformouManualmente)
-            return;
-        const TDavpv_receber r = comFraseVendaBO(u"Erro ao gerar receber automático."_s, [&] {
-            TDavpv_receber linha;
-            linha.CodEmpresa = pCodEmpresa;
-            linha.Id_davpv = pDav;
-            linha.Codprazo = receber.Prazo.Codprazo;
-            linha.Valor = receber.ValorSemJuros;
-            linha.TipoDoc = receber.TipoDocto;
-            linha.EncargoPrazo = receber.ValorEncargoPrazo;
-            return linha;
-        });
-        dao.FInsere(r);
-    });
+    comMotivoDeErro(
+        u"Erro ao atualizar receber do DAV."_s,
+        [&] {
+            TDavpv_recebermanualcabDaoImpl daoCab(con);
+            TDavpv_recebermanualparcDaoImpl daoParc(con);
+            daoCab.FDeleta(pCodEmpresa, pDav);
+            daoParc.FDeleta(pCodEmpresa, pDav);
+            if (!temReceber || !receber.InformouManualmente)
+                return;
+            const TDavpv_recebermanualcab cab = comMotivoDeErro(
+                u"Erro ao gerar receber manualmente."_s,
+                [&] {
+                    TDavpv_recebermanualcab linha;
+                    linha.CodEmpresa = pCodEmpresa;
+                    linha.Id_davpv = pDav;
+                    linha.Dtemissao = receber.DtEmissao;
+                    linha.Taxajuros = receber.Parcelas.TaxaDeJuros;
+                    linha.Numeroparcelas = int(receber.Parcelas.size());
+                    if (!receber.Parcelas.isEmpty())
+                        linha.Dtinicial = receber.Parcelas.first().DtVencimento;
+                    linha.Valorreceber = receber.Parcelas.TotalSemJuros();
+                    linha.TipoDoc = receber.TipoDocto;
+                    return linha;
+                },
+                TClasseDoErro::Omite);
+            const TColDavpv_recebermanualparc parcelas = comMotivoDeErro(
+                u"Erro ao gerar parcelas do receber manualmente."_s,
+                [&] {
+                    TColDavpv_recebermanualparc lista;
+                    for (const auto &p : receber.Parcelas) {
+                        TDavpv_recebermanualparc linha;
+                        linha.CodEmpresa = pCodEmpresa;
+                        linha.Id_davpv = pDav;
+                        linha.Numeroparcela = p.NumeroParcela;
+                        linha.Vencimento = p.DtVencimento;
+                        linha.Valor = p.ValorSemJuros;
+                        lista.PAdiciona(linha);
+                    }
+                    return lista;
+                },
+                TClasseDoErro::Omite);
+            daoCab.FInsere(cab);
+            daoParc.FInsereColecao(parcelas);
+        },
+        TClasseDoErro::Omite);
+    comMotivoDeErro(
+        u"Erro ao atualizar receber do DAV."_s,
+        [&] {
+            TDavpv_receberDaoImpl dao(con);
+            dao.FDeleta(pCodEmpresa, pDav);
+            if (!temReceber || receber.InformouManualmente)
+                return;
+            const TDavpv_receber r = comMotivoDeErro(
+                u"Erro ao gerar receber automático."_s,
+                [&] {
+                    TDavpv_receber linha;
+                    linha.CodEmpresa = pCodEmpresa;
+                    linha.Id_davpv = pDav;
+                    linha.Codprazo = receber.Prazo.Codprazo;
+                    linha.Valor = receber.ValorSemJuros;
+                    linha.TipoDoc = receber.TipoDocto;
+                    linha.EncargoPrazo = receber.ValorEncargoPrazo;
+                    return linha;
+                },
+                TClasseDoErro::Omite);
+            dao.FInsere(r);
+        },
+        TClasseDoErro::Omite);
 
-    comFraseVendaBO(u"Erro ao atualizar Cartão POS."_s, [&] {
-        TDavpv_convenioDaoImpl dao(con);
-        dao.FDeletaTodos(pCodEmpresa, pDav);
-        if (pag.CartoesPOS.TotalPos() <= 0)
-            return;
-        for (const TPagamentoEmConvenio &p : pag.CartoesPOS) {
-            TDavpv_convenio linha;
-            linha.CodEmpresa = pCodEmpresa;
-            linha.Id_davpv = pDav;
-            linha.Convenio = p.Convenio;
-            linha.Matricula = p.Matricula;
-            linha.Protocolo = p.Protocolo;
-            linha.Conveniado = p.Conveniado;
-            linha.Valor = p.Valor;
-            linha.DocAutorizacao = p.DocAutorizacao;
-            linha.CodAutorizacao = p.TDavpv_convenio::CodAutorizacao;
-            dao.FInsere(linha);
-        }
-    });
+    comMotivoDeErro(
+        u"Erro ao atualizar Cartão POS."_s,
+        [&] {
+            TDavpv_convenioDaoImpl dao(con);
+            dao.FDeletaTodos(pCodEmpresa, pDav);
+            if (pag.CartoesPOS.TotalPos() <= 0)
+                return;
+            for (const TPagamentoEmConvenio &p : pag.CartoesPOS) {
+                TDavpv_convenio linha;
+                linha.CodEmpresa = pCodEmpresa;
+                linha.Id_davpv = pDav;
+                linha.Convenio = p.Convenio;
+                linha.Matricula = p.Matricula;
+                linha.Protocolo = p.Protocolo;
+                linha.Conveniado = p.Conveniado;
+                linha.Valor = p.Valor;
+                linha.DocAutorizacao = p.DocAutorizacao;
+                linha.CodAutorizacao = p.TDavpv_convenio::CodAutorizacao;
+                dao.FInsere(linha);
+            }
+        },
+        TClasseDoErro::Omite);
 
-    comFraseVendaBO(u"Erro ao atualizar Cartão TEF."_s, [&] {
-        TDavpv_cartaoDaoImpl dao(con);
-        dao.FDeletaTodos(pCodEmpresa, pDav);
-        if (pag.CartoesTEF.TotalTef() <= 0)
-            return;
-        for (const TPagamentoEmCartaoTef &p : pag.CartoesTEF) {
-            TDavpv_cartao linha;
-            linha.CodEmpresa = pCodEmpresa;
-            linha.Id_davpv = pDav;
-            linha.Administradora = p.Administradora;
-            linha.Vlrcartao = p.Vlrcartao;
-            linha.Vlracrescimo = p.Vlracrescimo;
-            dao.FInsere(linha);
-        }
-    });
+    comMotivoDeErro(
+        u"Erro ao atualizar Cartão TEF."_s,
+        [&] {
+            TDavpv_cartaoDaoImpl dao(con);
+            dao.FDeletaTodos(pCodEmpresa, pDav);
+            if (pag.CartoesTEF.TotalTef() <= 0)
+                return;
+            for (const TPagamentoEmCartaoTef &p : pag.CartoesTEF) {
+                TDavpv_cartao linha;
+                linha.CodEmpresa = pCodEmpresa;
+                linha.Id_davpv = pDav;
+                linha.Administradora = p.Administradora;
+                linha.Vlrcartao = p.Vlrcartao;
+                linha.Vlracrescimo = p.Vlracrescimo;
+                dao.FInsere(linha);
+            }
+        },
+        TClasseDoErro::Omite);
 
-    comFraseVendaBO(u"Erro ao atualizar financiamento."_s, [&] {
-        TDavpv_financiamentoDaoImpl dao(con);
-        if (pag.Financiamento.Valorfinanciado > 0) {
-            pag.Financiamento.Codempresa = pCodEmpresa;
-            pag.Financiamento.Id_davpv = pDav;
-            if (dao.FRetorna(pCodEmpresa, pDav))
-                dao.FUpdate(pag.Financiamento);
-            else
-                dao.FInsere(pag.Financiamento);
-        } else {
-            dao.FDeleta(pCodEmpresa, cabecalho.Id_davpv);
-        }
-    });
+    comMotivoDeErro(
+        u"Erro ao atualizar financiamento."_s,
+        [&] {
+            TDavpv_financiamentoDaoImpl dao(con);
+            if (pag.Financiamento.Valorfinanciado > 0) {
+                pag.Financiamento.Codempresa = pCodEmpresa;
+                pag.Financiamento.Id_davpv = pDav;
+                if (dao.FRetorna(pCodEmpresa, pDav))
+                    dao.FUpdate(pag.Financiamento);
+                else
+                    dao.FInsere(pag.Financiamento);
+            } else {
+                dao.FDeleta(pCodEmpresa, cabecalho.Id_davpv);
+            }
+        },
+        TClasseDoErro::Omite);
 
-    comFraseVendaBO(u"Erro ao atualizar depósito."_s, [&] {
-        TDavpv_depositoDaoImpl dao(con);
-        if (pag.Deposito.Valor > 0) {
-            pag.Deposito.CodEmpresa = pCodEmpresa;
-            pag.Deposito.Id_davpv = pDav;
-            if (dao.FRetorna(pCodEmpresa, pDav))
-                dao.FUpdate(pag.Deposito);
-            else
-                dao.FInsere(pag.Deposito);
-        } else {
-            dao.FDeleta(pCodEmpresa, cabecalho.Id_davpv);
-        }
-    });
+    comMotivoDeErro(
+        u"Erro ao atualizar depósito."_s,
+        [&] {
+            TDavpv_depositoDaoImpl dao(con);
+            if (pag.Deposito.Valor > 0) {
+                pag.Deposito.CodEmpresa = pCodEmpresa;
+                pag.Deposito.Id_davpv = pDav;
+                if (dao.FRetorna(pCodEmpresa, pDav))
+                    dao.FUpdate(pag.Deposito);
+                else
+                    dao.FInsere(pag.Deposito);
+            } else {
+                dao.FDeleta(pCodEmpresa, cabecalho.Id_davpv);
+            }
+        },
+        TClasseDoErro::Omite);
 
-    comFraseVendaBO(u"Erro ao atualizar Pagamentos Digitais."_s, [&] {
-        TPagamentoDigitalDAO dao(con);
-        for (TPagamentoDigital &p : pag.CartDigitais) {
-            p.CodEmpresa = pCodEmpresa;
-            p.ID_DAVPV = pDav;
-        }
-        dao.Deleta(TCondicao(u"ID_DAVPV = :ID_DAVPV AND CODEMPRESA = :CODEMPRESA"_s)
-                       .Valor(u"ID_DAVPV"_s, pDav)
-                       .Valor(u"CODEMPRESA"_s, pCodEmpresa));
-        for (TPagamentoDigital &p : pag.CartDigitais) {
-            p.CodPedido = cabecalho.Codpedido;
-            p.TipoPedido = cabecalho.Tipopedido;
-            if (p.Id < 1)
-                dao.Insere(p);
-            else
-                dao.AtualizaOuInsere(p);
-        }
-    });
+    comMotivoDeErro(
+        u"Erro ao atualizar Pagamentos Digitais."_s,
+        [&] {
+            TPagamentoDigitalDAO dao(con);
+            for (TPagamentoDigital &p : pag.CartDigitais) {
+                p.CodEmpresa = pCodEmpresa;
+                p.ID_DAVPV = pDav;
+            }
+            dao.Deleta(TCondicao(u"ID_DAVPV = :ID_DAVPV AND CODEMPRESA = :CODEMPRESA"_s)
+                           .Valor(u"ID_DAVPV"_s, pDav)
+                           .Valor(u"CODEMPRESA"_s, pCodEmpresa));
+            for (TPagamentoDigital &p : pag.CartDigitais) {
+                p.CodPedido = cabecalho.Codpedido;
+                p.TipoPedido = cabecalho.Tipopedido;
+                if (p.Id < 1)
+                    dao.Insere(p);
+                else
+                    dao.AtualizaOuInsere(p);
+            }
+        },
+        TClasseDoErro::Omite);
 
     if (!pVenda.DAVFaturado)
         atualizaCredito(pVenda);
@@ -660,59 +687,64 @@ std::optional<TColDavpv_credito> TVendaBO::fPreparaPagamentoCredito(const TVenda
 
 bool TVendaBO::atualizaCredito(TVenda &pVenda)
 {
-    return comFraseVendaBO(u"Erro ao atualizar créditos."_s, [&] {
-        TDavpv_creditoDaoImpl dao(Conexao());
-        const TPedidoc &cabecalho = *pVenda.Cabecalho();
-        const auto gravados = dao.FRetornaColecao(
-            TCondicao(u"ID_DAVPV = :ID_DAVPV AND DOCUMENTOBAIXA = :DOCUMENTOBAIXA "
-                      "AND CODEMPRESA = :CODEMPRESA"_s)
-                .Valor(u"ID_DAVPV"_s, cabecalho.Id_davpv)
-                .Valor(u"DOCUMENTOBAIXA"_s, cabecalho.Codpedido)
-                .Valor(u"CODEMPRESA"_s, codEmpresaDaVendaBO(pVenda)));
-        if (gravados)
-            for (const TDavpv_credito &c : *gravados)
-                dao.fDeleta(c);
-        const auto novos = fPreparaPagamentoCredito(pVenda);
-        if (!novos)
-            return false;
-        for (const TDavpv_credito &c : *novos) {
-            if (!dao.Fretorna(c))
-                dao.FInsere(c);
-            else if (c.Valorreservado <= 0)
-                dao.fDeleta(c);
-            else
-                dao.FUpdate(c);
-        }
-        return true;
-    });
+    return comMotivoDeErro(
+        u"Erro ao atualizar créditos."_s,
+        [&] {
+            TDavpv_creditoDaoImpl dao(Conexao());
+            const TPedidoc &cabecalho = *pVenda.Cabecalho();
+            const auto gravados = dao.FRetornaColecao(
+                TCondicao(u"ID_DAVPV = :ID_DAVPV AND DOCUMENTOBAIXA = :DOCUMENTOBAIXA "
+                          "AND CODEMPRESA = :CODEMPRESA"_s)
+                    .Valor(u"ID_DAVPV"_s, cabecalho.Id_davpv)
+                    .Valor(u"DOCUMENTOBAIXA"_s, cabecalho.Codpedido)
+                    .Valor(u"CODEMPRESA"_s, codEmpresaDaVendaBO(pVenda)));
+            if (gravados)
+                for (const TDavpv_credito &c : *gravados)
+                    dao.fDeleta(c);
+            const auto novos = fPreparaPagamentoCredito(pVenda);
+            if (!novos)
+                return false;
+            for (const TDavpv_credito &c : *novos) {
+                if (!dao.Fretorna(c))
+                    dao.FInsere(c);
+                else if (c.Valorreservado <= 0)
+                    dao.fDeleta(c);
+                else
+                    dao.FUpdate(c);
+            }
+            return true;
+        },
+        TClasseDoErro::Omite);
 }
 
 void TVendaBO::GravaEncerramento(TVenda &pVenda)
 {
-    comFraseVendaBO(u"Erro ao inserir encerramento da venda."_s, [&] {
-        const TDav_encerramento &enc = pVenda.Pagamentos()->Dav_encerramento;
-        TDav_encerramentoDaoImpl dao(Conexao());
-        if (enc.TrocoGerado <= 0 && enc.CreditoGerado <= 0) {
-            dao.FDeleta(pVenda.CodigoDAV(), codEmpresaDaVendaBO(pVenda));
-            return;
-        }
-        TDav_encerramento novo;
-        novo.TrocoGerado = enc.TrocoGerado;
-        novo.CreditoGerado = enc.CreditoGerado;
-        novo.Codempresa = codEmpresaDaVendaBO(pVenda);
-        novo.Id_dav = pVenda.CodigoDAV();
-        dao.FInsere(novo);
-    });
+    comMotivoDeErro(
+        u"Erro ao inserir encerramento da venda."_s,
+        [&] {
+            const TDav_encerramento &enc = pVenda.Pagamentos()->Dav_encerramento;
+            TDav_encerramentoDaoImpl dao(Conexao());
+            if (enc.TrocoGerado <= 0 && enc.CreditoGerado <= 0) {
+                dao.FDeleta(pVenda.CodigoDAV(), codEmpresaDaVendaBO(pVenda));
+                return;
+            }
+            TDav_encerramento novo;
+            novo.TrocoGerado = enc.TrocoGerado;
+            novo.CreditoGerado = enc.CreditoGerado;
+            novo.Codempresa = codEmpresaDaVendaBO(pVenda);
+            novo.Id_dav = pVenda.CodigoDAV();
+            dao.FInsere(novo);
+        },
+        TClasseDoErro::Omite);
 }
 
 bool TVendaBO::FFreteTabelado(TColPedidocfretes &pFretes, bool, const TPedidoc &pPedido)
 {
-    comMotivoVendaBO(u"Houve um problema ao gravar os registros dos fretes tabelados."_s, [&] {
+    comMotivoDeErro(u"Houve um problema ao gravar os registros dos fretes tabelados."_s, [&] {
         TPedidocfretesDaoImpl dao(Conexao());
-        const QString codEmpresa = pPedido.Filial ? pPedido.Filial->Codempresa
-                                                  : pPedido.Codempresa;
-        if (const auto gravados
-            = dao.FRetornaColecao(codEmpresa, pPedido.Tipopedido, pPedido.Codpedido))
+        const QString codEmpresa = pPedido.Filial ? pPedido.Filial->Codempresa : pPedido.Codempresa;
+        if (const auto gravados =
+                dao.FRetornaColecao(codEmpresa, pPedido.Tipopedido, pPedido.Codpedido))
             for (const TPedidocfretes &f : *gravados)
                 dao.FDeleta(f.Codempresa, f.Tipopedido, f.Codpedido, f.Codlocal);
         for (TPedidocfretes &f : pFretes)
@@ -748,7 +780,7 @@ void TVendaBO::IncrementaVezesImpresso(TVenda &pVenda)
 
 void TVendaBO::GravaRegistroD2(TVenda &pVenda)
 {
-    comMotivoVendaBO(u"Erro ao gravar registro D2."_s, [&] {
+    comMotivoDeErro(u"Erro ao gravar registro D2."_s, [&] {
         const TPedidoc &cabecalho = *pVenda.Cabecalho();
         TGravaLog r;
         r.CodEmpresa(codEmpresaDaVendaBO(pVenda));
@@ -801,53 +833,58 @@ TGravaLog TVendaBO::preparaRegistroItem(TItem &pItem)
 
 void TVendaBO::GravaRegistroD3(TItem &pItem)
 {
-    comFraseVendaBO(u"Erro ao gravar registro D3."_s, [&] {
-        const TGravaLog r = preparaRegistroItem(pItem);
-        TGravaLogDao dao(Conexao());
-        const auto gravado = dao.FRetornaRegistroD3Log(r.CodEmpresa(), r.NumDAV(), r.NumItem);
-        if (!gravado)
-            dao.FInsereRegistroD3Log(r);
-        else if (pItem.Status == TStatusItem::tsCancelado)
-            dao.FExcluiRegistroD3Log(r);
-        else
-            dao.FAlteraRegistroD3Log(r);
-    });
+    comMotivoDeErro(
+        u"Erro ao gravar registro D3."_s,
+        [&] {
+            const TGravaLog r = preparaRegistroItem(pItem);
+            TGravaLogDao dao(Conexao());
+            const auto gravado = dao.FRetornaRegistroD3Log(r.CodEmpresa(), r.NumDAV(), r.NumItem);
+            if (!gravado)
+                dao.FInsereRegistroD3Log(r);
+            else if (pItem.Status == TStatusItem::tsCancelado)
+                dao.FExcluiRegistroD3Log(r);
+            else
+                dao.FAlteraRegistroD3Log(r);
+        },
+        TClasseDoErro::Omite);
 }
 
 void TVendaBO::GravaRegistroD4(TItem &pItem, TOperacao pOperacao, const TGravaLog *PLogAntigo)
 {
-    comFraseVendaBO(u"Erro ao gravar registro D4."_s, [&] {
-        TGravaLog r = preparaRegistroItem(pItem);
-        r.HoraMov(QTime::currentTime().toString(u"HH:mm:ss"_s).left(8));
-        if (pOperacao != TOperacao::toIncluir) {
-            r.Quantidade = PLogAntigo ? PLogAntigo->Quantidade : 0;
-            r.VlrUnit = PLogAntigo ? PLogAntigo->VlrUnit : 0;
-            r.VlrDesc = PLogAntigo ? PLogAntigo->VlrDesc : 0;
-            r.VlrAcresc = PLogAntigo ? PLogAntigo->VlrAcresc : 0;
-            r.TotalLiquido = PLogAntigo ? PLogAntigo->TotalLiquido : 0;
-        }
-        switch (pOperacao) {
-        case TOperacao::toIncluir:
-            r.TipoAlteracao(u"I"_s);
-            break;
-        case TOperacao::toAlterar:
-            r.TipoAlteracao(u"A"_s);
-            break;
-        case TOperacao::toExcluir:
-            r.TipoAlteracao(u"E"_s);
-            break;
-        default:
-            break;
-        }
-        TGravaLogDao(Conexao()).FInsereRegistroD4Log(r);
-    });
+    comMotivoDeErro(
+        u"Erro ao gravar registro D4."_s,
+        [&] {
+            TGravaLog r = preparaRegistroItem(pItem);
+            r.HoraMov(QTime::currentTime().toString(u"HH:mm:ss"_s).left(8));
+            if (pOperacao != TOperacao::toIncluir) {
+                r.Quantidade = PLogAntigo ? PLogAntigo->Quantidade : 0;
+                r.VlrUnit = PLogAntigo ? PLogAntigo->VlrUnit : 0;
+                r.VlrDesc = PLogAntigo ? PLogAntigo->VlrDesc : 0;
+                r.VlrAcresc = PLogAntigo ? PLogAntigo->VlrAcresc : 0;
+                r.TotalLiquido = PLogAntigo ? PLogAntigo->TotalLiquido : 0;
+            }
+            switch (pOperacao) {
+            case TOperacao::toIncluir:
+                r.TipoAlteracao(u"I"_s);
+                break;
+            case TOperacao::toAlterar:
+                r.TipoAlteracao(u"A"_s);
+                break;
+            case TOperacao::toExcluir:
+                r.TipoAlteracao(u"E"_s);
+                break;
+            default:
+                break;
+            }
+            TGravaLogDao(Conexao()).FInsereRegistroD4Log(r);
+        },
+        TClasseDoErro::Omite);
 }
 
 std::optional<TGravaLog> TVendaBO::RetornaD3Antigo(TFbConexao &pConexao, const QString &pEmpresa,
-                                                   const QString &pNumdav,
-                                                   const QString &pCodprod)
+                                                   const QString &pNumdav, const QString &pCodprod)
 {
-    return comMotivoVendaBO(QString(), [&]() -> std::optional<TGravaLog> {
+    return comMotivoDeErro(QString(), [&]() -> std::optional<TGravaLog> {
         TQueryBdeDbExpress qry(pConexao);
         qry.SQL(u"SELECT * FROM ECF_REGISTROD3 WHERE CODEMPRESA = :CODEMPRESA "
                 "AND NUMDAV = :NUMDAV AND CODPROD = :CODPROD"_s);
@@ -882,58 +919,60 @@ std::optional<TGravaLog> TVendaBO::RetornaD3Antigo(TFbConexao &pConexao, const Q
 
 TGravaLog TVendaBO::fPreparaLogRegistroD3(TItem &pItem)
 {
-    return comFraseVendaBO(u"Erro ao preencher o log do registro D3."_s, [&] {
-        TGravaLog r = preparaRegistroItem(pItem);
-        r.Referencia(pItem.Produto->Referencia.left(14));
-        r.VlrDesc = pItem.Desconto;
-        r.VlrAcresc = pItem.Acrescimo;
-        r.TotalLiquido = pItem.TotalLiquido();
-        return r;
-    });
+    return comMotivoDeErro(
+        u"Erro ao preencher o log do registro D3."_s,
+        [&] {
+            TGravaLog r = preparaRegistroItem(pItem);
+            r.Referencia(pItem.Produto->Referencia.left(14));
+            r.VlrDesc = pItem.Desconto;
+            r.VlrAcresc = pItem.Acrescimo;
+            r.TotalLiquido = pItem.TotalLiquido();
+            return r;
+        },
+        TClasseDoErro::Omite);
 }
 
 bool TVendaBO::AjustaSequencialDAV(TVenda *pVenda)
 {
     if (!pVenda)
         return false;
-    return comMotivoVendaBO(
-        u"Houve um problema ao ajustar o sequencial dos itens do DAV."_s, [&] {
-            const TPedidoc &cabecalho = *pVenda->Cabecalho();
-            TColItens &itens = *pVenda->Itens();
-            const bool ajustou = TPedidoiDaoImpl(Conexao()).AjustaSequencialPedidoi(
-                cabecalho.Codpedido, codEmpresaDaVendaBO(*pVenda), cabecalho.Tipopedido);
-            if (!ajustou) {
-                int numero = 0;
-                for (const auto &item : itens.Lista())
-                    if (item->Status != TStatusItem::tsCancelado)
-                        item->Sequencial = ++numero;
-                itens.NumeroSequencial(numero == 0 ? 1 : numero);
-                return false;
-            }
-            TGravaLogDao dao(Conexao());
-            bool resultado = true;
-            for (const auto &item : itens.Lista())
-                resultado = dao.FExcluiRegistrosD3DAV(fPreparaLogRegistroD3(*item));
-            if (!resultado)
-                return false;
+    return comMotivoDeErro(u"Houve um problema ao ajustar o sequencial dos itens do DAV."_s, [&] {
+        const TPedidoc &cabecalho = *pVenda->Cabecalho();
+        TColItens &itens = *pVenda->Itens();
+        const bool ajustou = TPedidoiDaoImpl(Conexao()).AjustaSequencialPedidoi(
+            cabecalho.Codpedido, codEmpresaDaVendaBO(*pVenda), cabecalho.Tipopedido);
+        if (!ajustou) {
             int numero = 0;
-            for (const auto &item : itens.Lista()) {
-                if (item->Status == TStatusItem::tsCancelado) {
-                    item->Sequencial = -1;
-                    continue;
-                }
-                item->Sequencial = ++numero;
-                if (pVenda->TipoDAV() != tpDavFaturado)
-                    resultado = dao.FInsereRegistroD3Log(fPreparaLogRegistroD3(*item));
+            for (const auto &item : itens.Lista())
+                if (item->Status != TStatusItem::tsCancelado)
+                    item->Sequencial = ++numero;
+            itens.NumeroSequencial(numero == 0 ? 1 : numero);
+            return false;
+        }
+        TGravaLogDao dao(Conexao());
+        bool resultado = true;
+        for (const auto &item : itens.Lista())
+            resultado = dao.FExcluiRegistrosD3DAV(fPreparaLogRegistroD3(*item));
+        if (!resultado)
+            return false;
+        int numero = 0;
+        for (const auto &item : itens.Lista()) {
+            if (item->Status == TStatusItem::tsCancelado) {
+                item->Sequencial = -1;
+                continue;
             }
-            itens.NumeroSequencial(numero);
-            return resultado;
-        });
+            item->Sequencial = ++numero;
+            if (pVenda->TipoDAV() != tpDavFaturado)
+                resultado = dao.FInsereRegistroD3Log(fPreparaLogRegistroD3(*item));
+        }
+        itens.NumeroSequencial(numero);
+        return resultado;
+    });
 }
 
 QStringList TVendaBO::MontaLayoutEspelhoPedidoC(TVenda &pVenda)
 {
-    return comMotivoVendaBO(
+    return comMotivoDeErro(
         u"Houve um problema na geração do layout do MD5 da EspelhoPedidoC."_s, [&] {
             const TPedidoc &cabecalho = *pVenda.Cabecalho();
             const auto cliente = TClienteDao(Conexao()).FRetorna(codClienteDaVendaBO(cabecalho));
@@ -952,7 +991,7 @@ QStringList TVendaBO::MontaLayoutEspelhoPedidoC(TVenda &pVenda)
 
 void TVendaBO::PGeraEspelhoPedidoC(TVenda &pVenda, TOperacao VpOperacao)
 {
-    comMotivoVendaBO(u"Houve um problema ao atualizar a tabela \"EspelhoPedidoC\"."_s, [&] {
+    comMotivoDeErro(u"Houve um problema ao atualizar a tabela \"EspelhoPedidoC\"."_s, [&] {
         const TPedidoc &cabecalho = *pVenda.Cabecalho();
         TEspelhopedidoc e;
         e.Codempresa = codEmpresaDaVendaBO(pVenda);
@@ -972,7 +1011,7 @@ void TVendaBO::PGeraEspelhoPedidoC(TVenda &pVenda, TOperacao VpOperacao)
 
 QStringList TVendaBO::MontaLayoutEspelhoPedidoI(TItem &pItem, const QString &pCancelado)
 {
-    return comMotivoVendaBO(
+    return comMotivoDeErro(
         u"Houve um problema na geração do layout do MD5 da EspelhoPedidoI."_s, [&] {
             if (!pItem.Venda || !pItem.Produto)
                 throw EBase(u"Item sem venda ou produto."_s);
@@ -1000,7 +1039,7 @@ QStringList TVendaBO::MontaLayoutEspelhoPedidoI(TItem &pItem, const QString &pCa
 
 void TVendaBO::PGeraEspelhoPedidoI(const TPedidoi &PPedidoI, TItem &pItem, TOperacao VpOperacao)
 {
-    comMotivoVendaBO(u"Houve um problema ao atualizar a tabela \"EspelhoPedidoI\". "_s, [&] {
+    comMotivoDeErro(u"Houve um problema ao atualizar a tabela \"EspelhoPedidoI\". "_s, [&] {
         if (!pItem.Venda)
             throw EBase(u"Item sem venda."_s);
         TEspelhopedidoi e;
@@ -1038,7 +1077,7 @@ bool TVendaBO::AtualizaUsoDoDAV(TVenda *pVenda, const QString &pOpcao)
     if (!pVenda || !pVenda->Cabecalho() || !pVenda->Cabecalho()->Filial
         || !pVenda->Cabecalho()->Cliente || pVenda->CodigoPedido().isEmpty())
         return false;
-    return comMotivoVendaBO(QString(), [&] {
+    return comMotivoDeErro(QString(), [&] {
         TPedidoc &cabecalho = *pVenda->Cabecalho();
         TSessao &sessao = TSessao::get();
         if (pOpcao.trimmed() == u"S"_s) {
@@ -1088,8 +1127,8 @@ QString TVendaBO::VerificaUsoDoDAV(const QString &pEmpresa, const QString &pTipo
         pRegistroEmUso.UsuarioWindows = qry.FieldByName(u"USUARIOWINDOWS"_s).AsString();
         pRegistroEmUso.NomeMaquina = qry.FieldByName(u"NOMEMAQUINA"_s).AsString();
         pRegistroEmUso.HashMaquina = qry.FieldByName(u"HASHMAQUINA"_s).AsString();
-        pRegistroEmUso.AppUsandoRegistro
-            = qry.FieldByName(u"APLICATIVOUSANDOREGISTRO"_s).AsString();
+        pRegistroEmUso.AppUsandoRegistro =
+            qry.FieldByName(u"APLICATIVOUSANDOREGISTRO"_s).AsString();
         return pRegistroEmUso.UsadoPor;
     } catch (const std::exception &e) {
         relancaComMotivo(QString(), e);
@@ -1111,7 +1150,7 @@ namespace {
 bool atualizaFaturadoVendaBO(TFbConexao &pConexao, const QString &pSql,
                              const QList<std::pair<QString, QVariant>> &pValores)
 {
-    return comMotivoVendaBO(u"Houve um erro ao atualizar o campo \"FATURADO\" do DAV"_s, [&] {
+    return comMotivoDeErro(u"Houve um erro ao atualizar o campo \"FATURADO\" do DAV"_s, [&] {
         TQueryBdeDbExpress qry(pConexao);
         qry.SQL(pSql);
         TCondicao parametros(u"1=1"_s);
@@ -1150,8 +1189,7 @@ bool TVendaBO::AtualizaDataFaturamentoDAV(const QDateTime &pDtFatura, const QStr
 bool TVendaBO::ExclusaoLogicaDePrevenda(const QString &pCodEmp, const QString &pCodPed,
                                         const QString &pUsuario)
 {
-    if (pUsuario.trimmed().isEmpty() || pCodEmp.trimmed().isEmpty()
-        || pCodPed.trimmed().isEmpty())
+    if (pUsuario.trimmed().isEmpty() || pCodEmp.trimmed().isEmpty() || pCodPed.trimmed().isEmpty())
         return false;
     const QDateTime agora = QDateTime::currentDateTime();
     return atualizaFaturadoVendaBO(
@@ -1228,7 +1266,7 @@ bool TVendaBO::MontaLogPedidoEntrega(TVenda *pVenda, const QString &pUsuario)
     if (!pVenda || !pVenda->Cabecalho() || !pVenda->Parametros()
         || pVenda->Parametros()->UtilizaConferenciaCega != u"S"_s)
         return false;
-    return comMotivoVendaBO(
+    return comMotivoDeErro(
         u"Houve um problema ao desfazer o registro da tabela \"LogPedidoEntrega\"."_s, [&] {
             const TPedidoc &cabecalho = *pVenda->Cabecalho();
             TQueryBdeDbExpress qry(Conexao());
@@ -1261,18 +1299,17 @@ bool TVendaBO::VerificaSeTodosItensEstaoCancelados(const TColItens *pItens)
 }
 
 void TVendaBO::PExcluiFormasDePagamento(const QString &pCodEmpresa, const QString &VpIdDavPv,
-                                        const TColPagamentos *VpPagamentos,
-                                        TFbConexao &VpConexao)
+                                        const TColPagamentos *VpPagamentos, TFbConexao &VpConexao)
 {
     if (!VpPagamentos)
         return;
-    comMotivoVendaBO(
+    comMotivoDeErro(
         u"Houve um problema ao excluir as formas de pagamento utilizadas no DAV."_s, [&] {
             const TColPagamentos &pag = *VpPagamentos;
-            const TCondicao doDav
-                = TCondicao(u"CODEMPRESA = :CODEMPRESA AND ID_DAVPV = :ID_DAVPV"_s)
-                      .Valor(u"CODEMPRESA"_s, pCodEmpresa)
-                      .Valor(u"ID_DAVPV"_s, VpIdDavPv);
+            const TCondicao doDav =
+                TCondicao(u"CODEMPRESA = :CODEMPRESA AND ID_DAVPV = :ID_DAVPV"_s)
+                    .Valor(u"CODEMPRESA"_s, pCodEmpresa)
+                    .Valor(u"ID_DAVPV"_s, VpIdDavPv);
             if (pag.Dinheiro > 0)
                 TDavpv_dinheiroDaoImpl(VpConexao).FDeleta(pCodEmpresa, VpIdDavPv);
             TDavpv_ticketDaoImpl(VpConexao).FDeleta(pCodEmpresa, VpIdDavPv);
@@ -1320,8 +1357,7 @@ void TVendaBO::PExcluiFormasDePagamento(const QString &pCodEmpresa, const QStrin
         });
 }
 
-void TVendaBO::GeraInformacoesDAV(TVenda &pVenda, const QString &pTabela,
-                                  const QString &pChaveLog)
+void TVendaBO::GeraInformacoesDAV(TVenda &pVenda, const QString &pTabela, const QString &pChaveLog)
 {
     TPedidoc &cabecalho = *pVenda.Cabecalho();
     const bool orcamentoAntigo = !cabecalho.OrcAntigo.trimmed().isEmpty();
@@ -1332,12 +1368,10 @@ void TVendaBO::GeraInformacoesDAV(TVenda &pVenda, const QString &pTabela,
             throw EBase(u"Não há tipo de venda para numerar o DAV."_s);
         cabecalho.Id_davpv = pVenda.Tipo()->GetNumeroDAV(pVenda);
     }
-    const auto parametros
-        = TParametrosBO::get().getParamdav(TSessao::get().Filial().Codempresa);
+    const auto parametros = TParametrosBO::get().getParamdav(TSessao::get().Filial().Codempresa);
     const int validade = parametros ? parametros->Validadedavprevenda : 0;
-    cabecalho.Dtvalidadedocto = validade != 0
-        ? cabecalho.Datapedido.addDays(validade)
-        : QDateTime(QDate(2999, 12, 31), QTime());
+    cabecalho.Dtvalidadedocto = validade != 0 ? cabecalho.Datapedido.addDays(validade)
+                                              : QDateTime(QDate(2999, 12, 31), QTime());
     if (orcamentoAntigo) {
         TDav(TConexao::get().getConn()).ExcluiOrcamentoAntigo(pVenda);
         TLogBO::get().RegistraLog(pTabela, pChaveLog, TTipoAcaoLog::tpInclusao,
@@ -1355,8 +1389,7 @@ bool TVendaBO::IsPedidoExcluido(const TVenda *pVenda)
         return false;
     try {
         const TPedidoc &c = *pVenda->Cabecalho();
-        return TPedidocDaoImpl(Conexao()).IsPedidoExcluido(c.Codempresa, c.Tipopedido,
-                                                           c.Codpedido);
+        return TPedidocDaoImpl(Conexao()).IsPedidoExcluido(c.Codempresa, c.Tipopedido, c.Codpedido);
     } catch (const std::exception &e) {
         lancaMantendoCodigos(u"Erro ao validar se o pedido foi excluído: "_s + mensagemDe(e), e);
     }
@@ -1366,7 +1399,7 @@ int TVendaBO::ConsultaImpressoes(const TVenda *pVenda)
 {
     if (!pVenda || !pVenda->Cabecalho())
         return 0;
-    return comMotivoVendaBO(u"Nao foi possível retornar a quantidade de impressões."_s, [&] {
+    return comMotivoDeErro(u"Nao foi possível retornar a quantidade de impressões."_s, [&] {
         const TPedidoc &c = *pVenda->Cabecalho();
         return TPedidocDaoImpl(TConexao::get().getConn())
             .ConsultaImpressoes(c.Codempresa, c.Codpedido, c.Tipopedido);
@@ -1377,7 +1410,7 @@ bool TVendaBO::AtualizaVezesImpresso(const TVenda *pVenda, int xImpressoes)
 {
     if (!pVenda || !pVenda->Cabecalho())
         return false;
-    return comMotivoVendaBO(u"Nao foi possível retornar a quantidade de impressões."_s, [&] {
+    return comMotivoDeErro(u"Nao foi possível retornar a quantidade de impressões."_s, [&] {
         const TPedidoc &c = *pVenda->Cabecalho();
         return TPedidocDaoImpl(TConexao::get().getConn())
             .AtualizaVezesImpresso(c.Codempresa, c.Tipopedido, c.Codpedido, xImpressoes);
@@ -1456,8 +1489,8 @@ bool TVendaBO::NotaRemessaDisponivel(const QString &pCodEmpresa, const QString &
 void TVendaBO::pPreparaDocumentosAmbiente(TItem &pItem)
 {
     int proximo = TDocumentoambienteDao(TConexao::get().getConn()).RetornaProximoCodAmbiente();
-    const QString codPedido
-        = pItem.Venda && pItem.Venda->Cabecalho() ? pItem.Venda->Cabecalho()->Codpedido : QString();
+    const QString codPedido =
+        pItem.Venda && pItem.Venda->Cabecalho() ? pItem.Venda->Cabecalho()->Codpedido : QString();
     for (TDocumentoambiente &d : *pItem.DocumentosAmbiente) {
         d.Id_item = pItem.IdItem();
         d.Coddocumentoambiente = proximo++;
@@ -1469,24 +1502,26 @@ bool TVendaBO::GravaDocumentosAmbiente(TItem *pItem, TOperacao pOperacao)
 {
     if (!pItem || !pItem->DocumentosAmbiente)
         return true;
-    return comFraseVendaBO(u"Houve um problema ao gravar o documento ambiente."_s, [&] {
-        pPreparaDocumentosAmbiente(*pItem);
-        TDocumentoambienteDao dao(TConexao::get().getConn());
-        if (pOperacao == TOperacao::toIncluir)
-            return dao.InsereColecao(*pItem->DocumentosAmbiente);
-        const bool apagou = dao.Deleta(codEmpresaDaVendaBO(*pItem->Venda),
-                                       pItem->Venda->Cabecalho()->Codpedido, pItem->IdItem());
-        if (pOperacao == TOperacao::toAlterar && apagou)
-            return dao.InsereColecao(*pItem->DocumentosAmbiente);
-        return apagou;
-    });
+    return comMotivoDeErro(
+        u"Houve um problema ao gravar o documento ambiente."_s,
+        [&] {
+            pPreparaDocumentosAmbiente(*pItem);
+            TDocumentoambienteDao dao(TConexao::get().getConn());
+            if (pOperacao == TOperacao::toIncluir)
+                return dao.InsereColecao(*pItem->DocumentosAmbiente);
+            const bool apagou = dao.Deleta(codEmpresaDaVendaBO(*pItem->Venda),
+                                           pItem->Venda->Cabecalho()->Codpedido, pItem->IdItem());
+            if (pOperacao == TOperacao::toAlterar && apagou)
+                return dao.InsereColecao(*pItem->DocumentosAmbiente);
+            return apagou;
+        },
+        TClasseDoErro::Omite);
 }
 
 namespace {
 
 /// The items of the sales being invoiced: each sale of the list that has items, else the one sale.
-QList<std::shared_ptr<TItem>> itensFaturadosVendaBO(const TColVendaNF *pColVendas,
-                                                    TVendaNF *pVenda)
+QList<std::shared_ptr<TItem>> itensFaturadosVendaBO(const TColVendaNF *pColVendas, TVendaNF *pVenda)
 {
     QList<std::shared_ptr<TItem>> itens;
     const auto junta = [&itens](const TVenda *pUma) {
@@ -1529,9 +1564,9 @@ bool TVendaBO::VerficaCodigoBeneficioProduto(const TColVendaNF *pColVendas, TVen
     const bool ufSemCBenef = estadoNaListaVendaBO(
         TParametrosBO::getInstancia().getParaDiv(u"UF_INFO_SEM_CBENEF"_s).CampoString.trimmed(),
         uf);
-    const QString obrigatorio = pColVendas
-                                    ? u" é obrigatório informar o código de benefício fiscal para o CST informado "_s
-                                    : u" é obrigatório informar o código de benefício fiscal para o CST "_s;
+    const QString obrigatorio =
+        pColVendas ? u" é obrigatório informar o código de benefício fiscal para o CST informado "_s
+                   : u" é obrigatório informar o código de benefício fiscal para o CST "_s;
     bool resultado = true;
     for (const auto &item : itensFaturadosVendaBO(pColVendas, pVenda)) {
         const QString cstItem = item->Impostos()->ICMS.CST.trimmed();
@@ -1560,7 +1595,8 @@ bool TVendaBO::VerficaCodigoBeneficioProduto(const TColVendaNF *pColVendas, TVen
             u"De acordo com a Nota Técnica 2019.001, para emissão do documento fiscal para o estado "_s
             + uf + u"\r"_s + obrigatorio + u"("_s + cstItem + u")."_s + u"\r\r"_s
             + u"O conjunto de códigos de benefícios de cada produto poderá ser informado/alterado "_s
-            + u"manualmente "_s + u"\r"_s + u"no cadastro de produtos -> aba dados tributários -> "_s
+            + u"manualmente "_s + u"\r"_s
+            + u"no cadastro de produtos -> aba dados tributários -> "_s
             + u"dados principais -> códigos de benefícios."_s;
         TfrmListaGenerica::insereMensagem(
             item->Produto->Codprod, item->Produto->Descricao,
@@ -1607,7 +1643,7 @@ bool TVendaBO::validaOperacaoPerfilImposto(const QString &pCodEmpresa, const QSt
     if (qry.IsEmpty())
         return true;
     return qry.FieldByName(u"PERFIL"_s).AsInteger() == 0
-        || qry.FieldByName(u"OPERACAO"_s).AsInteger() > 0;
+           || qry.FieldByName(u"OPERACAO"_s).AsInteger() > 0;
 }
 
 bool TVendaBO::validaEstoque(TVenda &pVenda, const QString &pCodTipoOperacao, bool pAvisa)
@@ -1649,8 +1685,8 @@ bool TVendaBO::atualizaPercentualComissaoEscalonada(const QString &pCodempresa,
     if (pCodempresa.trimmed().isEmpty() || pTipopedido.trimmed().isEmpty()
         || pCodpedido.trimmed().isEmpty())
         return false;
-    const auto cabecalho
-        = TPedidocDaoImpl(Conexao()).FRetorna(pCodempresa, pTipopedido, pCodpedido, true);
+    const auto cabecalho =
+        TPedidocDaoImpl(Conexao()).FRetorna(pCodempresa, pTipopedido, pCodpedido, true);
     if (!cabecalho || cabecalho->Id_davpv.isEmpty() || !cabecalho->Operacao
         || cabecalho->Operacao->Comissao != u"S"_s)
         return true;
@@ -1658,8 +1694,8 @@ bool TVendaBO::atualizaPercentualComissaoEscalonada(const QString &pCodempresa,
     const auto venda = leitura.FConsultaVenda(cabecalho, {}, tpNenhum, false);
     for (const auto &item : venda->Itens()->Lista()) {
         const auto linha = itemBO().getItem(*item, false);
-        linha->Comissaoperc
-            = TComissaoEscalonadaController::get().atualizaComissaoComDescontoDocumento(*item);
+        linha->Comissaoperc =
+            TComissaoEscalonadaController::get().atualizaComissaoComDescontoDocumento(*item);
         itemBO().AtualizaItem(*linha);
     }
     return true;
@@ -1667,15 +1703,17 @@ bool TVendaBO::atualizaPercentualComissaoEscalonada(const QString &pCodempresa,
 
 // ---------------------------------------------------------------- reading back
 
-std::shared_ptr<TReservasc> TVendaBO::fRetornaReservaC(const TPedidoc &pedido,
-                                                       TFbConexao &pConexao)
+std::shared_ptr<TReservasc> TVendaBO::fRetornaReservaC(const TPedidoc &pedido, TFbConexao &pConexao)
 {
-    return comFraseVendaBO(u"Erro ao buscar cabeçalho de reserva."_s, [&] {
-        const auto reserva = TReservascDaoImpl(pConexao).FRetorna(
-            pedido.Filial ? pedido.Filial->Codempresa : pedido.Codempresa, pedido.Codpedido,
-            pedido.Tipopedido, true);
-        return reserva ? std::make_shared<TReservasc>(*reserva) : nullptr;
-    });
+    return comMotivoDeErro(
+        u"Erro ao buscar cabeçalho de reserva."_s,
+        [&] {
+            const auto reserva = TReservascDaoImpl(pConexao).FRetorna(
+                pedido.Filial ? pedido.Filial->Codempresa : pedido.Codempresa, pedido.Codpedido,
+                pedido.Tipopedido, true);
+            return reserva ? std::make_shared<TReservasc>(*reserva) : nullptr;
+        },
+        TClasseDoErro::Omite);
 }
 
 std::shared_ptr<TVenda> TVendaBO::FConsultaVenda(std::shared_ptr<TPedidoc> VfCabecalho,
@@ -1683,74 +1721,79 @@ std::shared_ptr<TVenda> TVendaBO::FConsultaVenda(std::shared_ptr<TPedidoc> VfCab
                                                  TTipoDePedido pTipoPedido,
                                                  bool pDesconsiderarItensExcluidos)
 {
-    return comFraseVendaBO(u"Houve um erro ao fazer a consulta do DAV."_s, [&] {
-        if (!VfCabecalho)
-            throw EBase(u"Não há cabeçalho para consultar."_s);
-        TPedidoc &cabecalho = *VfCabecalho;
-        const QString filialSessao = TSessao::get().Filial().Codempresa;
-        const auto parametros = TParamdavDao(Conexao()).FRetorna(filialSessao);
-        if (cabecalho.Tipodav.trimmed().isEmpty())
-            cabecalho.Tipodav = u"F"_s;
-        const TTipoDePedido tipo = pTipoPedido == tpNenhum
-            ? TTipoDePedidoUtil::getTipo(cabecalho.Tipodav.toUpper(), true)
-            : pTipoPedido;
-        auto processador
-            = TFactoryDAV::Get(Conexao(), tipo, parametros ? *parametros : TParamdav(), filialSessao);
-        auto venda = std::make_shared<TVenda>(tipo, std::move(processador),
-                                              std::move(pAposGravarCabecalho));
-        if (cabecalho.OrcAntigo.trimmed().isEmpty())
-            venda->Gravada = true;
-        venda->Cabecalho(VfCabecalho);
-        const double total = cabecalho.Totalpedido;
-        if (cabecalho.Itens && !cabecalho.Itens->isEmpty())
-            if (auto itens = itemBO().getItensDoPedido(*venda, false, pDesconsiderarItensExcluidos))
-                venda->Itens(std::move(itens));
-        cabecalho.Totalpedido = total;
-        const QString filial = cabecalho.Filial ? cabecalho.Filial->Codempresa
-                                                : cabecalho.Codempresa;
-        venda->ReservaC(fRetornaReservaC(cabecalho, Conexao()));
-        if (const auto complemento = TComppedidocDaoImpl(Conexao()).FRetorna(
-                filial, cabecalho.Tipopedido, cabecalho.Codpedido, codClienteDaVendaBO(cabecalho)))
-            venda->CabecalhoComplemento(std::make_shared<TComppedidoc>(*complemento));
-        auto frete = std::make_shared<TFrete>();
-        if (const auto fretes = TPedidocfretesDaoImpl(Conexao()).FRetornaColecao(
-                filial, cabecalho.Tipopedido, cabecalho.Codpedido))
-            frete->Fretes = std::make_shared<TColPedidocfretes>(*fretes);
-        frete->Valor = cabecalho.Frete;
-        frete->Tipo = cabecalho.Tipofrete == u"2"_s || cabecalho.Tipofrete == u"5"_s ? tpFob
-                                                                                     : tpCif;
-        venda->Frete(frete);
-        const bool doPDV = parametros && parametros->VisualizaPDVOrcamentoPreVenda == 1
-            && cabecalho.Id_davpv.trimmed().isEmpty() && cabecalho.Tipopedido == u"55"_s
-            && cabecalho.OrcAntigo.trimmed().isEmpty();
-        if (doPDV)
-            // The closing record of a point-of-sale document is not read here yet: its
-            // payments stay empty.
-            venda->Pagamentos(std::make_shared<TColPagamentos>(&Conexao()));
-        else if (tipo != tpPedido)
-            venda->Pagamentos(FConsultaPagamentos(Conexao(), filial, cabecalho.Id_davpv,
-                                                  cabecalho.Datapedido, cabecalho.Dataentrega,
-                                                  cabecalho.Datafatura));
-        if (parametros)
-            venda->Parametros(std::make_shared<TParamdav>(*parametros));
-        venda->Alterado = false;
-        if (const auto kits = TDocumentokitDao(Conexao()).FRetornaColecao(
-                TCondicao(u"CODEMPRESA = :CODEMPRESA AND TIPODOCTO = :TIPODOCTO "
-                          "AND CODDOCTO = :CODDOCTO"_s)
-                    .Valor(u"CODEMPRESA"_s, filial)
-                    .Valor(u"TIPODOCTO"_s, cabecalho.Tipopedido)
-                    .Valor(u"CODDOCTO"_s, cabecalho.Codpedido)))
-            venda->DocumentosKit(std::make_shared<TColDocumentokit>(*kits));
-        return venda;
-    });
+    return comMotivoDeErro(
+        u"Houve um erro ao fazer a consulta do DAV."_s,
+        [&] {
+            if (!VfCabecalho)
+                throw EBase(u"Não há cabeçalho para consultar."_s);
+            TPedidoc &cabecalho = *VfCabecalho;
+            const QString filialSessao = TSessao::get().Filial().Codempresa;
+            const auto parametros = TParamdavDao(Conexao()).FRetorna(filialSessao);
+            if (cabecalho.Tipodav.trimmed().isEmpty())
+                cabecalho.Tipodav = u"F"_s;
+            const TTipoDePedido tipo =
+                pTipoPedido == tpNenhum
+                    ? TTipoDePedidoUtil::getTipo(cabecalho.Tipodav.toUpper(), true)
+                    : pTipoPedido;
+            auto processador = TFactoryDAV::Get(
+                Conexao(), tipo, parametros ? *parametros : TParamdav(), filialSessao);
+            auto venda = std::make_shared<TVenda>(tipo, std::move(processador),
+                                                  std::move(pAposGravarCabecalho));
+            if (cabecalho.OrcAntigo.trimmed().isEmpty())
+                venda->Gravada = true;
+            venda->Cabecalho(VfCabecalho);
+            const double total = cabecalho.Totalpedido;
+            if (cabecalho.Itens && !cabecalho.Itens->isEmpty())
+                if (auto itens =
+                        itemBO().getItensDoPedido(*venda, false, pDesconsiderarItensExcluidos))
+                    venda->Itens(std::move(itens));
+            cabecalho.Totalpedido = total;
+            const QString filial =
+                cabecalho.Filial ? cabecalho.Filial->Codempresa : cabecalho.Codempresa;
+            venda->ReservaC(fRetornaReservaC(cabecalho, Conexao()));
+            if (const auto complemento = TComppedidocDaoImpl(Conexao()).FRetorna(
+                    filial, cabecalho.Tipopedido, cabecalho.Codpedido,
+                    codClienteDaVendaBO(cabecalho)))
+                venda->CabecalhoComplemento(std::make_shared<TComppedidoc>(*complemento));
+            auto frete = std::make_shared<TFrete>();
+            if (const auto fretes = TPedidocfretesDaoImpl(Conexao()).FRetornaColecao(
+                    filial, cabecalho.Tipopedido, cabecalho.Codpedido))
+                frete->Fretes = std::make_shared<TColPedidocfretes>(*fretes);
+            frete->Valor = cabecalho.Frete;
+            frete->Tipo =
+                cabecalho.Tipofrete == u"2"_s || cabecalho.Tipofrete == u"5"_s ? tpFob : tpCif;
+            venda->Frete(frete);
+            const bool doPDV = parametros && parametros->VisualizaPDVOrcamentoPreVenda == 1
+                               && cabecalho.Id_davpv.trimmed().isEmpty()
+                               && cabecalho.Tipopedido == u"55"_s
+                               && cabecalho.OrcAntigo.trimmed().isEmpty();
+            if (doPDV)
+                // The closing record of a point-of-sale document is not read here yet: its
+                // payments stay empty.
+                venda->Pagamentos(std::make_shared<TColPagamentos>(&Conexao()));
+            else if (tipo != tpPedido)
+                venda->Pagamentos(FConsultaPagamentos(Conexao(), filial, cabecalho.Id_davpv,
+                                                      cabecalho.Datapedido, cabecalho.Dataentrega,
+                                                      cabecalho.Datafatura));
+            if (parametros)
+                venda->Parametros(std::make_shared<TParamdav>(*parametros));
+            venda->Alterado = false;
+            if (const auto kits = TDocumentokitDao(Conexao()).FRetornaColecao(
+                    TCondicao(u"CODEMPRESA = :CODEMPRESA AND TIPODOCTO = :TIPODOCTO "
+                              "AND CODDOCTO = :CODDOCTO"_s)
+                        .Valor(u"CODEMPRESA"_s, filial)
+                        .Valor(u"TIPODOCTO"_s, cabecalho.Tipopedido)
+                        .Valor(u"CODDOCTO"_s, cabecalho.Codpedido)))
+                venda->DocumentosKit(std::make_shared<TColDocumentokit>(*kits));
+            return venda;
+        },
+        TClasseDoErro::Omite);
 }
 
-std::shared_ptr<TColPagamentos> TVendaBO::FConsultaPagamentos(TFbConexao &VfConexao,
-                                                              const QString &pCodEmpresa,
-                                                              const QString &VfCoddav,
-                                                              const QDateTime &pDataEmissao,
-                                                              const QDateTime &pDataEntrega,
-                                                              const QDateTime &pDataFaturamento)
+std::shared_ptr<TColPagamentos>
+TVendaBO::FConsultaPagamentos(TFbConexao &VfConexao, const QString &pCodEmpresa,
+                              const QString &VfCoddav, const QDateTime &pDataEmissao,
+                              const QDateTime &pDataEntrega, const QDateTime &pDataFaturamento)
 {
     try {
         auto pag = std::make_shared<TColPagamentos>(&VfConexao);
@@ -1768,8 +1811,8 @@ std::shared_ptr<TColPagamentos> TVendaBO::FConsultaPagamentos(TFbConexao &VfCone
             receber.DtEmissaoReal = pDataEmissao;
             receber.DataEntrega = pDataEntrega;
             receber.DataFaturamento = pDataFaturamento.isValid()
-                ? pDataFaturamento
-                : QDateTime(TSessao::get().DataMov(), QTime());
+                                          ? pDataFaturamento
+                                          : QDateTime(TSessao::get().DataMov(), QTime());
             receber.pGeraParcelasAutomaticas();
             receber.InformouManualmente = false;
             receber.TipoDocto = r->TipoDoc;
@@ -1777,8 +1820,8 @@ std::shared_ptr<TColPagamentos> TVendaBO::FConsultaPagamentos(TFbConexao &VfCone
             receber.ValorEncargoAnterior = 0;
             receber.AtualizouEncargo = false;
         }
-        if (const auto cab
-            = TDavpv_recebermanualcabDaoImpl(VfConexao).FRetorna(pCodEmpresa, VfCoddav)) {
+        if (const auto cab =
+                TDavpv_recebermanualcabDaoImpl(VfConexao).FRetorna(pCodEmpresa, VfCoddav)) {
             TReceber &receber = pag->Receber;
             receber.ValorSemJuros = cab->Valorreceber;
             receber.TipoDocto = cab->TipoDoc;

@@ -27,16 +27,6 @@ namespace {
 
 std::unique_ptr<TVendaBC> g_instanciaVendaBC;
 
-/// Runs pLeitura; a failure is raised again as pPrefixo followed by its message.
-template <class F> auto comPrefixoVendaBC(const QString &pPrefixo, F pLeitura)
-{
-    try {
-        return pLeitura();
-    } catch (const std::exception &e) {
-        lancaMantendoCodigos(pPrefixo + mensagemDe(e), e);
-    }
-}
-
 } // namespace
 
 TVendaBC &TVendaBC::getInstancia(TFbConexao &pConexao, TTipoDePedido pTipoDav,
@@ -175,14 +165,14 @@ std::optional<TColContas> TVendaBC::getContas(const TCondicao &pCondicao) const
 
 std::optional<TBancos> TVendaBC::getBanco(const QString &pCodBanco) const
 {
-    return comPrefixoVendaBC(QString(), [&] { return TBancosDao(MConexao).FRetorna(pCodBanco); });
+    return comPrefixoDeErro(QString(), [&] { return TBancosDao(MConexao).FRetorna(pCodBanco); });
 }
 
 std::optional<TAgencia> TVendaBC::getAgencia(const QString &pCodBanco,
                                              const QString &pCodAgencia) const
 {
-    return comPrefixoVendaBC(
-        QString(), [&] { return TAgenciaDao(MConexao).FRetorna(pCodBanco, pCodAgencia); });
+    return comPrefixoDeErro(QString(),
+                            [&] { return TAgenciaDao(MConexao).FRetorna(pCodBanco, pCodAgencia); });
 }
 
 std::optional<TProdgrade> TVendaBC::getPrecoPorGrade(const QString &pCodProduto,
@@ -194,33 +184,33 @@ std::optional<TProdgrade> TVendaBC::getPrecoPorGrade(const QString &pCodProduto,
 std::shared_ptr<TPedidoc> TVendaBC::getPedidoC(const TCondicao &pCondicao, bool pBuscaItens,
                                                bool pBuscaVendaPerdida) const
 {
-    return comPrefixoVendaBC(u"Erro ao buscar pedidoC.\r"_s, [&] {
+    return comPrefixoDeErro(u"Erro ao buscar pedidoC.\r"_s, [&] {
         return TPedidocDaoImpl(MConexao).FRetorna(pCondicao, pBuscaItens, pBuscaVendaPerdida);
     });
 }
 
 std::optional<TParamdav> TVendaBC::getParametrosDAV(const QString &pCodEmpresa) const
 {
-    return comPrefixoVendaBC(u"Erro ao obter parâmetros do DAV.\r"_s,
-                             [&] { return TParamdavDao(MConexao).FRetorna(pCodEmpresa); });
+    return comPrefixoDeErro(u"Erro ao obter parâmetros do DAV.\r"_s,
+                            [&] { return TParamdavDao(MConexao).FRetorna(pCodEmpresa); });
 }
 
 std::optional<TFormapagtodav> TVendaBC::getFormasDePagamento(const QString &pCodEmpresa) const
 {
-    return comPrefixoVendaBC(u"Erro ao obter formas de pagamento.\r"_s,
-                             [&] { return TFormapagtodavDaoImpl(MConexao).FRetorna(pCodEmpresa); });
+    return comPrefixoDeErro(u"Erro ao obter formas de pagamento.\r"_s,
+                            [&] { return TFormapagtodavDaoImpl(MConexao).FRetorna(pCodEmpresa); });
 }
 
 std::optional<TFiliais> TVendaBC::getFilial(const QString &pCodEmpresa) const
 {
-    return comPrefixoVendaBC(u"Erro ao obter filial.\r"_s,
-                             [&] { return TFiliaisDao(MConexao).FRetorna(pCodEmpresa); });
+    return comPrefixoDeErro(u"Erro ao obter filial.\r"_s,
+                            [&] { return TFiliaisDao(MConexao).FRetorna(pCodEmpresa); });
 }
 
 bool TVendaBC::fUsuarioPodeAlterarPreco(const QString &pCodEmpresa,
                                         const QString &pNomeUsuario) const
 {
-    return comPrefixoVendaBC(u"\r"_s, [&] {
+    return comPrefixoDeErro(u"\r"_s, [&] {
         return TUsuarioalteraprecodavDaoImpl(MConexao)
             .FRetorna(pCodEmpresa, pNomeUsuario)
             .has_value();
@@ -230,7 +220,7 @@ bool TVendaBC::fUsuarioPodeAlterarPreco(const QString &pCodEmpresa,
 bool TVendaBC::PedidoJaImportado(const QString &pCodEmpresa, const QString &pCodPedido,
                                  const QString &pCodCliente, bool pIsOrcamento) const
 {
-    return comPrefixoVendaBC(u"Erro ao verificar se pedido já foi importado.\r"_s, [&] {
+    return comPrefixoDeErro(u"Erro ao verificar se pedido já foi importado.\r"_s, [&] {
         return TVerificaUtilizacaoDoDAV::JaFoiImportado(MConexao, pCodEmpresa, pCodPedido,
                                                         pCodCliente, pIsOrcamento);
     });
@@ -239,7 +229,7 @@ bool TVendaBC::PedidoJaImportado(const QString &pCodEmpresa, const QString &pCod
 bool TVendaBC::PedidoValido(const QString &pCodEmpresa, const QString &pCodPedido,
                             const QString &pCodCliente) const
 {
-    return comPrefixoVendaBC(u"Erro ao verificar se pedido já foi importado.\r"_s, [&] {
+    return comPrefixoDeErro(u"Erro ao verificar se pedido já foi importado.\r"_s, [&] {
         return TVerificaUtilizacaoDoDAV::Valido(MConexao, pCodEmpresa, pCodPedido, pCodCliente);
     });
 }
@@ -247,7 +237,7 @@ bool TVendaBC::PedidoValido(const QString &pCodEmpresa, const QString &pCodPedid
 QString TVendaBC::RetornaPedidoJaImportado(const QString &pCodEmpresa, const QString &pCodPedido,
                                            const QString &pCodCliente, bool pIsOrcamento) const
 {
-    return comPrefixoVendaBC(u"Erro ao verificar os dados do pedido importado.\r"_s, [&] {
+    return comPrefixoDeErro(u"Erro ao verificar os dados do pedido importado.\r"_s, [&] {
         return TVerificaUtilizacaoDoDAV::RetornaPedidoJaImportado(MConexao, pCodEmpresa, pCodPedido,
                                                                   pCodCliente, pIsOrcamento);
     });
@@ -256,7 +246,7 @@ QString TVendaBC::RetornaPedidoJaImportado(const QString &pCodEmpresa, const QSt
 bool TVendaBC::VerificaOrcamentoPreVenda(const QString &pCodPedido, const QString &pCodEmpresa,
                                          bool pOrcamento) const
 {
-    return comPrefixoVendaBC(u"Houve um erro ao consultar o orçamento de Pré-venda.\r"_s, [&] {
+    return comPrefixoDeErro(u"Houve um erro ao consultar o orçamento de Pré-venda.\r"_s, [&] {
         const QString tipoDav =
             pOrcamento ? u"PEDIDOC.TIPODAV = 'O'"_s : u"PEDIDOC.TIPODAV <> 'O'"_s;
         return getPedidoC(TCondicao(u"PEDIDOC.CODEMPRESA = :CODEMPRESA AND "
