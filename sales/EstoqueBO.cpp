@@ -19,6 +19,7 @@
 #include "purchasing/model/UMvusoserialDao.h"
 #include "sales/UVenda.h"
 #include "sales/model/UPedidocDaoImpl.h"
+#include "sales/model/UPedidoi.h"
 #include "sales/model/UReservascDaoImpl.h"
 #include "sales/model/UReservasiDaoImpl.h"
 #include "sales/stock/ReservaLoteBO.h"
@@ -221,6 +222,59 @@ std::optional<TColContser> TEstoqueBO::getSerie(const TCondicao &pCondicao) cons
 {
     return comFalhaEstoqueBO(u"Erro ao buscar lista de series."_s,
                              [&] { return TContserDaoImpl(vConexao).FRetornaColecao(pCondicao); });
+}
+
+TEstoqueVariacao TEstoqueBO::getEstoqueVariacaoDoItem(const TPedidoi &pItem,
+                                                      bool pEstoqueBaixado) const
+{
+    return comFalhaEstoqueBO(u"Erro ao obter estoque do item."_s, [&]() -> TEstoqueVariacao {
+        if (!pItem.Produto)
+            return {};
+        const TProduto &produto = *pItem.Produto;
+        switch (produto.TipoEstoque) {
+        case tpLote: {
+            const QString quantidade = pEstoqueBaixado ? u"QUANTIDADE"_s : u"QUANTRESERVADA"_s;
+            std::optional<TColLotemovbaixa> usos = TLotemovbaixaDaoImpl(vConexao).FRetornaColecao(
+                TCondicao(u"CODEMPRESA = :CODEMPRESA AND TIPOMOV = :TIPOMOV AND "
+                          "DOCUMENTO = :DOCUMENTO AND CODPROD = :CODPROD AND ID_ITEM = :ID_ITEM "
+                          "AND COALESCE(%1, 0) > 0"_s.arg(quantidade))
+                    .Valor(u"CODEMPRESA"_s, pItem.CodEmpresa)
+                    .Valor(u"TIPOMOV"_s, pItem.Tipopedido)
+                    .Valor(u"DOCUMENTO"_s, pItem.Codpedido)
+                    .Valor(u"CODPROD"_s, produto.Codprod)
+                    .Valor(u"ID_ITEM"_s, pItem.Id_item));
+            if (!usos)
+                return {};
+            return std::move(*usos);
+        }
+        case tpSerie: {
+            const TContserDaoImpl contser(vConexao);
+            std::optional<TColContser> series =
+                pEstoqueBaixado
+                    ? contser.FRetornaColecao(
+                        TCondicao(u"CODEMPRESA = :CODEMPRESA AND TIPOMOV = :TIPOMOV AND "
+                                  "DOCUMENTO = :DOCUMENTO AND CODPROD = :CODPROD AND "
+                                  "ID_ITEM = :ID_ITEM AND MOVATUAL = 'S'"_s)
+                            .Valor(u"CODEMPRESA"_s, pItem.CodEmpresa)
+                            .Valor(u"TIPOMOV"_s, pItem.Tipopedido)
+                            .Valor(u"DOCUMENTO"_s, pItem.Codpedido)
+                            .Valor(u"CODPROD"_s, produto.Codprod)
+                            .Valor(u"ID_ITEM"_s, pItem.Id_item))
+                    : contser.RetornaColReserva(pItem.CodEmpresa, pItem.Tipopedido, pItem.Codpedido,
+                                                produto.Codprod, pItem.Id_item);
+            if (!series)
+                return {};
+            return std::move(*series);
+        }
+        default: {
+            std::optional<TCompprod> linha = TCompprodDaoImpl(vConexao).FRetorna(
+                produto.Codprod, pItem.CodEmpresa, pItem.Codgrade);
+            if (!linha)
+                return {};
+            return std::move(*linha);
+        }
+        }
+    });
 }
 
 bool TEstoqueBO::getEstoqueLote(const TLotes &pLote, double pQtdAnterior, double pQtdNova) const

@@ -9,6 +9,7 @@
 #include "catalog/products/ULotes.h"
 #include "catalog/products/UProduto.h"
 #include "core/data/TCondicao.h"
+#include "sales/UVenda.h"
 
 #include <QDate>
 #include <QString>
@@ -19,6 +20,7 @@
 class TFbConexao;
 class TItem;
 class TPedidoc;
+class TPedidoi;
 class TReservasc;
 class TReservasi;
 class TVenda;
@@ -67,6 +69,11 @@ public:
     std::optional<TColLotes> getLotes(const QString &pCodProd, const QString &pCodEmpresa) const;
     /// Raises "Erro ao buscar lista de series.\r" + reason.
     std::optional<TColContser> getSerie(const TCondicao &pCondicao) const;
+    /// The stock a stored document item is served from, by its product's stock kind: the lot uses
+    /// of the item (written off or only reserved, as pEstoqueBaixado says), its serial records
+    /// (the exits of the item, or what it reserved) or its grade row; empty when there is none.
+    /// Raises "Erro ao obter estoque do item." with a line break and the reason.
+    TEstoqueVariacao getEstoqueVariacaoDoItem(const TPedidoi &pItem, bool pEstoqueBaixado) const;
     /// The lot's room (see TReservaLoteBO::getEstoqueLote).
     bool getEstoqueLote(const TLotes &pLote, double pQtdAnterior, double pQtdNova) const;
     /// Whether the item can be served from the branch's stock; when not, pMensagem says why.

@@ -10,7 +10,7 @@
 #include "core/funcoes/funcoes.Catalogo.h"
 #include "core/session/USessao.h"
 #include "platform/Relogio.h"
-#include "sales/ItemBO.h"
+#include "sales/model/ItemBO.h"
 #include "sales/model/UTipovendaDao.h"
 
 #include <QLocale>

@@ -1,5 +1,9 @@
 #include "sales/UVendaNF.h"
 
+#include "invoicing/model/UComplnf.h"
+#include "invoicing/model/UComplnfe.h"
+#include "invoicing/model/UInfoImportacaoNFE.h"
+#include "invoicing/model/UTranspnf.h"
 #include "platform/EBase.h"
 #include "sales/model/UPedidoc.h"
 #include "tax/documents/UVendaNF.h"
@@ -45,12 +49,46 @@ TVendaNF::TVendaNF(TVenda &pVenda)
     }
 }
 
+namespace {
+
+template<typename T>
+const std::shared_ptr<T> &registroVendaNF(std::shared_ptr<T> &pRegistro)
+{
+    if (!pRegistro)
+        pRegistro = std::make_shared<T>();
+    return pRegistro;
+}
+
+} // namespace
+
+const std::shared_ptr<TTranspnf> &TVendaNF::Transporte()
+{
+    return registroVendaNF(m_transporte);
+}
+const std::shared_ptr<TComplnf> &TVendaNF::ComplementoNF()
+{
+    return registroVendaNF(m_complementoNF);
+}
+const std::shared_ptr<TComplnfe> &TVendaNF::ComplementoNFe()
+{
+    return registroVendaNF(m_complementoNFe);
+}
+const std::shared_ptr<TInfoImportacaoNFE> &TVendaNF::InfoImportacao()
+{
+    return registroVendaNF(m_infoImportacao);
+}
+const std::shared_ptr<TInfoExportacaoNFE> &TVendaNF::InfoExportacao()
+{
+    return registroVendaNF(m_infoExportacao);
+}
+
 TVendaTributada &TVendaNF::Tributada()
 {
     if (!m_tributada)
         m_tributada = std::make_unique<TVendaTributada>(*this);
     m_tributada->TipoNF = TipoNF;
     m_tributada->VlrDeducaoBaseIss = VlrDeducaoBaseIss;
+    m_tributada->ValorAFRMM = InfoImportacao()->ValorAFRMM;
     return *m_tributada;
 }
 

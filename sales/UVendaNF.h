@@ -10,6 +10,19 @@
 
 #include <memory>
 
+class TColNFeCupom;
+class TColPedidoc;
+class TColRestituicaoicmsstdev;
+class TComplnf;
+class TComplnfe;
+class TFormaPagamentoPelvora;
+class TInfoExportacaoNFE;
+class TInfoImportacaoNFE;
+class TNfSaidcCreditoICMS;
+class TNfsaidcapuracaoicmsst;
+class TNfsaidcressarcimentost;
+class TTranspnf;
+
 /// The federal taxes retained on a goods invoice, as the user typed them.
 class TRetencoesimpostosprodutos
 {
@@ -88,6 +101,28 @@ public:
     QString NumeroArt;
     bool Cancelado = false;
 
+    // Records of the invoice held while it is prepared; none until a caller sets them.
+    std::shared_ptr<TFormaPagamentoPelvora> FormaPagamento;
+    std::shared_ptr<TColPedidoc> ColPedidos;
+    std::shared_ptr<TColNFeCupom> ColCupons;
+    std::shared_ptr<TNfsaidcressarcimentost> RessarcimentoICMSST;
+    std::shared_ptr<TNfsaidcapuracaoicmsst> ApuracaoICMSST;
+    std::shared_ptr<TColRestituicaoicmsstdev> ColRestituicaoicmsstdev;
+    std::shared_ptr<TNfSaidcCreditoICMS> CreditoICMS;
+
+    // Records read before any was set give an empty one, kept from then on.
+    const std::shared_ptr<TTranspnf> &Transporte();
+    void Transporte(std::shared_ptr<TTranspnf> p) { m_transporte = std::move(p); }
+    const std::shared_ptr<TComplnf> &ComplementoNF();
+    void ComplementoNF(std::shared_ptr<TComplnf> p) { m_complementoNF = std::move(p); }
+    const std::shared_ptr<TComplnfe> &ComplementoNFe();
+    void ComplementoNFe(std::shared_ptr<TComplnfe> p) { m_complementoNFe = std::move(p); }
+    /// Its AFRMM is the one the tax engine spreads over the goods items.
+    const std::shared_ptr<TInfoImportacaoNFE> &InfoImportacao();
+    void InfoImportacao(std::shared_ptr<TInfoImportacaoNFE> p) { m_infoImportacao = std::move(p); }
+    const std::shared_ptr<TInfoExportacaoNFE> &InfoExportacao();
+    void InfoExportacao(std::shared_ptr<TInfoExportacaoNFE> p) { m_infoExportacao = std::move(p); }
+
     QString ObsCampo() const { return m_obsCampo; }
     /// Keeps the first 20 characters, trimmed.
     void ObsCampo(const QString &pValor) { m_obsCampo = pValor.left(20).trimmed(); }
@@ -95,7 +130,8 @@ public:
     /// Keeps the first 60 characters, trimmed.
     void ObsTexto(const QString &pValor) { m_obsTexto = pValor.left(60).trimmed(); }
 
-    /// The sale as the tax engine reads it, with this invoice's kind and ISS deduction.
+    /// The sale as the tax engine reads it, with this invoice's kind, ISS deduction and the AFRMM
+    /// of its import data.
     TVendaTributada &Tributada();
 
     // Totals that keep the last sum: without items they give what was kept or assigned.
@@ -176,6 +212,11 @@ private:
     double guardada(double &pGuardado, double (*pTotal)(const IVendaTributada &));
 
     std::unique_ptr<TVendaTributada> m_tributada;
+    std::shared_ptr<TTranspnf> m_transporte;
+    std::shared_ptr<TComplnf> m_complementoNF;
+    std::shared_ptr<TComplnfe> m_complementoNFe;
+    std::shared_ptr<TInfoImportacaoNFE> m_infoImportacao;
+    std::shared_ptr<TInfoExportacaoNFE> m_infoExportacao;
     QString m_obsCampo;
     QString m_obsTexto;
     double m_totalICMS = 0, m_totalBaseICMS = 0, m_totalICMSST = 0, m_totalBaseICMSST = 0;

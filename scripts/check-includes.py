@@ -29,7 +29,7 @@ def kind_by_name(unit):
     """The kind a unit's name says, or None when the name says nothing."""
     if re.search(r'(?i)dao(impl)?$', unit) or re.match(r'(?i)dao\.', unit):
         return DAO
-    if (re.search(r'(BO|Controller)$', unit)
+    if (re.search(r'(BO|BC|Controller)$', unit)
             or re.match(r'(BO|Controller|Service)\.', unit)):
         return BO
     if unit.endswith('View') or unit.startswith('View.'):

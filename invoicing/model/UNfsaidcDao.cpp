@@ -10,6 +10,7 @@
 #include "partners/records/UClienteDao.h"
 #include "partners/records/UVendedorDaoImpl.h"
 #include "platform/db/EBancoDados.h"
+#include "sales/model/USelecaoDoctoOrigem.h"
 
 #include <QHash>
 
@@ -569,4 +570,328 @@ bool TNfsaidcDao::DocumentoOrigemDevolucaoCompra(const QString &pCodCliente,
                                                  const QString &pSerie) const
 {
     return origemDevolucao(u"DEVCMP"_s, pCodCliente, pCodEmpresa, pDocumento, pSerie);
+}
+
+TCondicao TNfsaidcDao::itensOrigem(const QString &pDocumento, const QString &pSerie,
+                                   const QString &pCodProd, const QString &pCodGrade,
+                                   const QString &pCodEmpresa, const QString &pCodCliente,
+                                   bool pValidaCliente) const
+{
+    QString fragmento = u"FROM NFSAIDC INNER JOIN NFSAIDI ON NFSAIDI.CODEMPRESA = "
+                        "NFSAIDC.CODEMPRESA AND NFSAIDI.NUMNF = NFSAIDC.NUMNF AND NFSAIDI.SERIE = "
+                        "NFSAIDC.SERIE WHERE NFSAIDC.CANCELADO <> 'S' AND NFSAIDC.CODEMPRESA = "
+                        ":CODEMPRESA AND NFSAIDC.NUMNF = :NUMNF AND NFSAIDC.SERIE = :SERIE AND "
+                        "NFSAIDI.CODPROD = :CODPROD AND NFSAIDI.CODGRADE = :CODGRADE"_s;
+    if (pValidaCliente)
+        fragmento += u" AND NFSAIDC.CODCLIENTE = :CODCLIENTE"_s;
+    TCondicao condicao(fragmento);
+    condicao.Valor(u"CODEMPRESA"_s, pCodEmpresa)
+        .Valor(u"NUMNF"_s, pDocumento)
+        .Valor(u"SERIE"_s, serieGravadaNfsaidc(pSerie))
+        .Valor(u"CODPROD"_s, pCodProd)
+        .Valor(u"CODGRADE"_s, pCodGrade);
+    if (pValidaCliente)
+        condicao.Valor(u"CODCLIENTE"_s, pCodCliente);
+    return condicao;
+}
+
+bool TNfsaidcDao::ExisteDocumento(const QString &pDocumento, const QString &pSerie,
+                                  const QString &pCodProd, const QString &pCodGrade,
+                                  const QString &pCodEmpresa, const QString &pCodCliente,
+                                  bool pNaoValidaCliente, const QString &pTipoDocto) const
+{
+    const bool propria = pTipoDocto.trimmed() == u"NP"_s;
+    const bool comProduto = !pCodProd.trimmed().isEmpty() && !pCodGrade.trimmed().isEmpty();
+    QString sql = u"SELECT FIRST 1 NFSAIDC.NUMNF FROM NFSAIDC INNER JOIN NFSAIDI ON "
+                  "NFSAIDI.CODEMPRESA = NFSAIDC.CODEMPRESA AND NFSAIDI.NUMNF = NFSAIDC.NUMNF AND "
+                  "NFSAIDI.SERIE = NFSAIDC.SERIE"_s;
+    if (propria)
+        sql += u" INNER JOIN CDOPERC ON CDOPERC.CODOPER = NFSAIDC.CODOPER"_s;
+    sql += u" WHERE NFSAIDC.CANCELADO <> 'S' AND NFSAIDC.CODEMPRESA = :CODEMPRESA AND "
+           "NFSAIDC.NUMNF = :NUMNF AND NFSAIDC.SERIE = :SERIE"_s;
+    if (comProduto)
+        sql += u" AND NFSAIDI.CODPROD = :CODPROD AND NFSAIDI.CODGRADE = :CODGRADE"_s;
+    if (propria)
+        sql += u" AND CDOPERC.TPOPERACAO = 'A'"_s;
+    if (!pNaoValidaCliente)
+        sql += u" AND NFSAIDC.CODCLIENTE = :CODCLIENTE"_s;
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(sql);
+    qry.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa);
+    qry.ParamByName(u"NUMNF"_s).AsString(pDocumento);
+    qry.ParamByName(u"SERIE"_s).AsString(serieGravadaNfsaidc(pSerie));
+    if (comProduto) {
+        qry.ParamByName(u"CODPROD"_s).AsString(pCodProd);
+        qry.ParamByName(u"CODGRADE"_s).AsString(pCodGrade);
+    }
+    if (!pNaoValidaCliente)
+        qry.ParamByName(u"CODCLIENTE"_s).AsString(pCodCliente);
+    qry.Open();
+    return !qry.Eof();
+}
+
+double TNfsaidcDao::QuantidadeNotaOrigem(const QString &pDocumento, const QString &pSerie,
+                                         const QString &pCodProd, const QString &pCodGrade,
+                                         const QString &pCodEmpresa, const QString &pCodCliente,
+                                         bool pNaoValidaCliente, int pId_Item) const
+{
+    TCondicao condicao = itensOrigem(pDocumento, pSerie, pCodProd, pCodGrade, pCodEmpresa,
+                                     pCodCliente, !pNaoValidaCliente);
+    QString sql = u"SELECT SUM(NFSAIDI.QUANTIDADE) AS QUANTIDADE "_s + condicao.Fragmento();
+    if (pId_Item > 0) {
+        sql += u" AND NFSAIDI.ID_ITEM = :ID_ITEM"_s;
+        condicao.Valor(u"ID_ITEM"_s, pId_Item);
+    }
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(sql);
+    condicao.Aplica(qry);
+    qry.Open();
+    const TFbCampo quantidade = qry.FieldByName(u"QUANTIDADE"_s);
+    return quantidade.IsNull() ? 0.0 : quantidade.AsFloat();
+}
+
+bool TNfsaidcDao::ExisteProdutoNotaOrigem(const QString &pCodProd, const QString &pCodGrade,
+                                          const QString &pCodCliente, const QString &pCodEmpresa,
+                                          const QString &pDocumento, const QString &pSerie) const
+{
+    const TCondicao condicao =
+        itensOrigem(pDocumento, pSerie, pCodProd, pCodGrade, pCodEmpresa, pCodCliente, true);
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT FIRST 1 NFSAIDI.NUMNF "_s + condicao.Fragmento());
+    condicao.Aplica(qry);
+    qry.Open();
+    return !qry.Eof();
+}
+
+std::optional<TColDocumentoOrigem>
+TNfsaidcDao::FRetornaColecaoDevolucao(const TCondicao &vfCondicao) const
+{
+    QString sql =
+        u"SELECT CASE WHEN NFSAIDC.MODELO = '65' THEN 'NC' WHEN COALESCE(NFSAIDC.MODELO, '') IN "
+        "('', '55') THEN (CASE WHEN CDOPERC.TPOPERACAO = 'A' THEN 'NP' ELSE 'NF' END) ELSE 'NF' "
+        "END AS TIPO, CLIENTE.CODCLIENTE, CLIENTE.NOME AS NOMECLIENTE, NFSAIDC.TIPOPEDIDO, "
+        "NFSAIDC.CODPEDIDO, NFSAIDC.SERIE AS COMPLDOCFISCAL, NFSAIDC.NUMNF AS DOCUMENTO, "
+        "NFSAIDC.DT_EMISSAO AS DATA, SUM(NFSAIDI.QUANTIDADE) - COALESCE(SUM(PEDIDOIDEVOLUCAO."
+        "QUANTIDADE), 0) AS SALDO\n"
+        "FROM NFSAIDC LEFT JOIN CLIENTE ON CLIENTE.CODCLIENTE = NFSAIDC.CODCLIENTE\n"
+        "INNER JOIN NFSAIDI ON NFSAIDI.CODEMPRESA = NFSAIDC.CODEMPRESA AND NFSAIDI.SERIE = "
+        "NFSAIDC.SERIE AND NFSAIDI.NUMNF = NFSAIDC.NUMNF\n"
+        "INNER JOIN CDOPERC ON CDOPERC.CODOPER = NFSAIDC.CODOPER\n"
+        "LEFT JOIN PEDIDOIDEVOLUCAO ON PEDIDOIDEVOLUCAO.CODEMPRESA = NFSAIDI.CODEMPRESA AND "
+        "PEDIDOIDEVOLUCAO.DOCTOORIGEM = NFSAIDI.NUMNF AND PEDIDOIDEVOLUCAO.COMPDOCTOORIGEM = "
+        "NFSAIDI.SERIE AND PEDIDOIDEVOLUCAO.CODPROD = NFSAIDI.CODPROD AND "
+        "PEDIDOIDEVOLUCAO.CODGRADE = NFSAIDI.CODGRADE AND PEDIDOIDEVOLUCAO.ID_ITEMORIGEM = "
+        "NFSAIDI.ID_ITEM\n"
+        "INNER JOIN PEDIDOC ON PEDIDOC.CODEMPRESA = NFSAIDC.CODEMPRESA AND PEDIDOC.CODPEDIDO = "
+        "NFSAIDC.CODPEDIDO AND PEDIDOC.TIPOPEDIDO = NFSAIDC.TIPOPEDIDO"_s;
+    if (!vfCondicao.Vazia())
+        sql += u'\n' + vfCondicao.Fragmento();
+    TColDocumentoOrigem lista;
+    bool algumaLinha = false;
+    ColunasDao::percorre(
+        vConexao, sql, [&](TQueryBdeDbExpress &q) { vfCondicao.Aplica(q); },
+        [&](const TQueryBdeDbExpress &q) {
+            algumaLinha = true;
+            const TFbCampo saldo = q.FieldByName(u"SALDO"_s);
+            if (saldo.IsNull() || saldo.AsFloat() <= 0.0)
+                return;
+            const QString tipo = q.FieldByName(u"TIPO"_s).AsString().trimmed();
+            auto doc = std::make_shared<TDocumentoOrigem>();
+            doc->Tipo = q.FieldByName(u"TIPOPEDIDO"_s).AsString().left(2);
+            doc->TipoDocto = tipo == u"NC"_s   ? u"NFC-E"_s
+                             : tipo == u"NP"_s ? u"Nota Fiscal Própria"_s
+                                               : u"Nota Fiscal"_s;
+            doc->Documento = q.FieldByName(u"CODPEDIDO"_s).AsString();
+            doc->Data = q.FieldByName(u"DATA"_s).AsDateTime();
+            doc->CodCliente = q.FieldByName(u"CODCLIENTE"_s).AsString();
+            doc->NomeCliente = q.FieldByName(u"NOMECLIENTE"_s).AsString();
+            doc->NumeroNf = q.FieldByName(u"DOCUMENTO"_s).AsString();
+            doc->Serie = UClassFuncoes::TFuncoes::RetornaSerieConvertida(
+                q.FieldByName(u"COMPLDOCFISCAL"_s).AsString(), false, false);
+            doc->TipoDocumentoECF = tipo == u"NC"_s ? tdNFCe : tdNenhum;
+            lista.Adiciona(doc);
+        });
+    if (!algumaLinha)
+        return std::nullopt;
+    return lista;
+}
+
+int TNfsaidcDao::RetornaQtdeNotasTransfEntrada(const QString &pCodempresa,
+                                               const QString &pCnpj) const
+{
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT COUNT(*) AS TOTALNOTAS FROM NFSAIDC INNER JOIN CDOPERC ON CDOPERC.CODOPER = "
+            "NFSAIDC.CODOPER INNER JOIN CLIENTE ON CLIENTE.CODCLIENTE = NFSAIDC.CODCLIENTE "
+            "WHERE COALESCE(NFSAIDC.CANCELADO, 'N') = 'N' AND NFSAIDC.TIPOPEDIDO = '51' AND "
+            "NFSAIDC.CODEMPRESA <> :CODEMPRESA AND CLIENTE.CGCCPF = :CNPJ AND "
+            "(NFSAIDC.NFTRANSF IS NULL OR NFSAIDC.NFTRANSF <> 'S') AND "
+            "CDOPERC.TRANSFENTREFILIAIS = 1 AND (EXISTS (SELECT 1 FROM COMPLNF WHERE "
+            "COMPLNF.CODEMPRESA = NFSAIDC.CODEMPRESA AND COMPLNF.NUMNF = NFSAIDC.NUMNF AND "
+            "COMPLNF.SERIE = NFSAIDC.SERIE AND COMPLNF.XMLNAOASSINADO IS NOT NULL AND "
+            "CHAR_LENGTH(COMPLNF.XMLNAOASSINADO) > 0) OR EXISTS (SELECT 1 FROM COMPLNFE WHERE "
+            "COMPLNFE.CODEMPRESA = NFSAIDC.CODEMPRESA AND COMPLNFE.NUMNF = NFSAIDC.NUMNF AND "
+            "COMPLNFE.SERIE = NFSAIDC.SERIE AND COMPLNFE.NFEASSINADAXML IS NOT NULL AND "
+            "CHAR_LENGTH(COMPLNFE.NFEASSINADAXML) > 0))"_s);
+    qry.ParamByName(u"CODEMPRESA"_s).AsString(pCodempresa);
+    qry.ParamByName(u"CNPJ"_s).AsString(pCnpj);
+    qry.Open();
+    return qry.FieldByName(u"TOTALNOTAS"_s).AsInteger();
+}
+
+std::optional<TColNfsaidc> TNfsaidcDao::RetornaColNFVendaEntregaFutura(
+    const QString &pTipoNF, const QString &pDataIni, const QString &pDataFim,
+    const QString &pCodEmpresa, const QString &pCodCliente, const QString &pCodOper,
+    bool pApenasComSaldo, bool pBuscaItens) const
+{
+    QString fragmento =
+        u"SELECT DISTINCT NFSAIDC.CODEMPRESA, NFSAIDC.CODCLIENTE, NFSAIDC.NUMNF, NFSAIDC.SERIE, "
+        "NFSAIDC.CODPEDIDO, NFSAIDC.TIPOPEDIDO, NFSAIDC.DT_EMISSAO, NFSAIDC.CODOPER FROM NFSAIDC\n"
+        "INNER JOIN NFSAIDI ON NFSAIDI.CODEMPRESA = NFSAIDC.CODEMPRESA AND NFSAIDI.NUMNF = "
+        "NFSAIDC.NUMNF AND NFSAIDI.SERIE = NFSAIDC.SERIE"_s;
+    if (pApenasComSaldo)
+        fragmento +=
+            u" AND NFSAIDI.QUANTIDADE - COALESCE((SELECT SUM(R.QUANTIDADE) FROM "
+            "PEDIDOIRELACIONADO R WHERE R.CODEMPRESA = NFSAIDI.CODEMPRESA AND R.DOCTOORIGEM = "
+            "NFSAIDI.NUMNF AND R.COMPDOCTOORIGEM = NFSAIDI.SERIE AND R.CODPROD = NFSAIDI.CODPROD "
+            "AND R.CODGRADE = NFSAIDI.CODGRADE), 0) > 0"_s;
+    fragmento += u"\nINNER JOIN PEDIDOC ON PEDIDOC.CODEMPRESA = NFSAIDC.CODEMPRESA AND "
+                 "PEDIDOC.TIPOPEDIDO = NFSAIDC.TIPOPEDIDO AND PEDIDOC.CODPEDIDO = "
+                 "NFSAIDC.CODPEDIDO\n"
+                 "INNER JOIN CDOPERC ON CDOPERC.CODOPER = NFSAIDC.CODOPER\n"
+                 "WHERE NFSAIDC.CANCELADO <> 'S' AND PEDIDOC.FATURADO = 'S' AND "
+                 "CDOPERC.FATURAMENTOENTREGAFUTURA = :MODO"_s;
+    TCondicao condicao;
+    QList<std::pair<QString, QVariant>> valores{{u"MODO"_s, pTipoNF.trimmed()}};
+    if (!pDataIni.trimmed().isEmpty() && !pDataFim.trimmed().isEmpty()) {
+        fragmento += u" AND NFSAIDC.DT_EMISSAO BETWEEN :DATAINI AND :DATAFIM"_s;
+        valores.append({u"DATAINI"_s, QDate::fromString(pDataIni.trimmed(), u"dd/MM/yyyy"_s)});
+        valores.append({u"DATAFIM"_s, QDate::fromString(pDataFim.trimmed(), u"dd/MM/yyyy"_s)});
+    }
+    QString empresas;
+    if (!pCodEmpresa.trimmed().isEmpty()) {
+        empresas = condicao.ValoresDaLista(pCodEmpresa, u"EMPRESA"_s);
+        fragmento += empresas.isEmpty() ? u" AND 1 = 0"_s
+                                        : u" AND NFSAIDC.CODEMPRESA IN (%1)"_s.arg(empresas);
+    }
+    if (!pCodCliente.trimmed().isEmpty()) {
+        fragmento += u" AND NFSAIDC.CODCLIENTE = :CODCLIENTE"_s;
+        valores.append({u"CODCLIENTE"_s, pCodCliente});
+    }
+    if (!pCodOper.trimmed().isEmpty()) {
+        fragmento += u" AND NFSAIDC.CODOPER = :CODOPER"_s;
+        valores.append({u"CODOPER"_s, pCodOper});
+    }
+    TCondicao completa(fragmento);
+    for (const auto &[nome, valor] : condicao.Valores())
+        completa.Valor(nome, valor);
+    for (const auto &[nome, valor] : valores)
+        completa.Valor(nome, valor);
+
+    TColNfsaidc lista;
+    TRefsNfsaidc refs(vConexao);
+    ColunasDao::percorre(
+        vConexao, fragmento, [&](TQueryBdeDbExpress &q) { completa.Aplica(q); },
+        [&](const TQueryBdeDbExpress &q) {
+            TNfsaidc nota;
+            const QString empresa = q.FieldByName(u"CODEMPRESA"_s).AsString();
+            if (!empresa.isEmpty())
+                nota.Filial = refs.filial(empresa);
+            const QString cliente = q.FieldByName(u"CODCLIENTE"_s).AsString();
+            if (!cliente.isEmpty())
+                nota.Cliente = refs.cliente(cliente);
+            nota.Numnf = q.FieldByName(u"NUMNF"_s).AsString();
+            nota.Serie = q.FieldByName(u"SERIE"_s).AsString();
+            nota.Codpedido = q.FieldByName(u"CODPEDIDO"_s).AsString();
+            nota.Tipopedido = q.FieldByName(u"TIPOPEDIDO"_s).AsString();
+            nota.Dt_emissao = q.FieldByName(u"DT_EMISSAO"_s).AsDateTime();
+            nota.Codoper = q.FieldByName(u"CODOPER"_s).AsString();
+            lista.append(nota);
+        });
+    if (lista.isEmpty())
+        return std::nullopt;
+    if (pBuscaItens) {
+        const TNfsaidiDao itens(vConexao);
+        for (TNfsaidc &nota : lista)
+            nota.Itens = itens.FRetornaColecao(nota).value_or(TColNfsaidi());
+    }
+    return lista;
+}
+
+QString TNfsaidcDao::RetornaNFSubstituida(const QString &pCodEmpresa, const QString &pNumNf,
+                                          const QString &pSerie) const
+{
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT * FROM COMPLNFE WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND "
+            "SERIE = :SERIE"_s);
+    qry.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa);
+    qry.ParamByName(u"NUMNF"_s).AsString(pNumNf);
+    qry.ParamByName(u"SERIE"_s).AsString(pSerie);
+    qry.Open();
+    if (qry.Eof())
+        return {};
+    const std::optional<TFbCampo> marca = qry.FindField(u"NFSUBSTITUIDASVC"_s);
+    if (!marca || marca->IsNull() || marca->AsInteger() != 1)
+        return {};
+    const QString numnf = qry.FieldByName(u"NUMNF"_s).AsString();
+    const QString serie = qry.FieldByName(u"SERIE"_s).AsString();
+
+    TQueryBdeDbExpress sub(vConexao);
+    sub.SQL(u"SELECT NUMNF, SERIE FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND "
+            "NUMNFSUBSTITUIDA = :NUMNF AND SERIENFSUBSTITUIDA = :SERIE"_s);
+    sub.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa);
+    sub.ParamByName(u"NUMNF"_s).AsString(numnf);
+    sub.ParamByName(u"SERIE"_s).AsString(serie);
+    sub.Open();
+    if (sub.Eof())
+        return {};
+    return sub.FieldByName(u"NUMNF"_s).AsString() + u"-"_s + sub.FieldByName(u"SERIE"_s).AsString();
+}
+
+std::optional<TColNfsaidc> TNfsaidcDao::RetornaColecaoSubistituida(const TCondicao &VfCondicao,
+                                                                   bool pBuscaItens,
+                                                                   bool /*pDistinct*/) const
+{
+    // Numbers repeat across branches: the substituting invoice is looked for in the same one.
+    QString sql = u"SELECT DISTINCT (SELECT S.CODPEDIDO FROM NFSAIDC S WHERE S.CODEMPRESA = "
+                  "NFSAIDC.CODEMPRESA AND S.NUMNFSUBSTITUIDA = NFSAIDC.NUMNF AND "
+                  "S.SERIENFSUBSTITUIDA = NFSAIDC.SERIE) AS CODPEDIDO_SUBSTITUTA, (SELECT "
+                  "S.TIPOPEDIDO FROM NFSAIDC S WHERE S.CODEMPRESA = NFSAIDC.CODEMPRESA AND "
+                  "S.NUMNFSUBSTITUIDA = NFSAIDC.NUMNF AND S.SERIENFSUBSTITUIDA = NFSAIDC.SERIE) "
+                  "AS TIPOPEDIDO_SUBSTITUTA, NFSAIDC.* FROM NFSAIDC"_s;
+    if (!VfCondicao.Vazia())
+        sql += u'\n' + VfCondicao.Fragmento();
+    QList<std::pair<QString, QString>> substitutas;
+    TColNfsaidc lista;
+    TRefsNfsaidc refs(vConexao);
+    ColunasDao::percorre(
+        vConexao, sql, [&](TQueryBdeDbExpress &q) { VfCondicao.Aplica(q); },
+        [&](const TQueryBdeDbExpress &q) {
+            TNfsaidc nota = ColunasDao::LeModelo<TNfsaidc>(q, g_colunasNfsaidc);
+            const QString empresa = q.FieldByName(u"CODEMPRESA"_s).AsString();
+            if (!empresa.isEmpty())
+                nota.Filial = refs.filial(empresa);
+            const QString cliente = q.FieldByName(u"CODCLIENTE"_s).AsString();
+            if (!cliente.isEmpty())
+                nota.Cliente = refs.cliente(cliente);
+            const QString vendedor = q.FieldByName(u"CODVENDEDOR"_s).AsString();
+            if (!vendedor.isEmpty())
+                nota.Vendedor = refs.vendedor(vendedor);
+            const TFbCampo codigo = q.FieldByName(u"CODPEDIDO_SUBSTITUTA"_s);
+            const TFbCampo tipo = q.FieldByName(u"TIPOPEDIDO_SUBSTITUTA"_s);
+            substitutas.append({codigo.IsNull() ? QString() : codigo.AsString(),
+                                tipo.IsNull() ? QString() : tipo.AsString()});
+            lista.append(nota);
+        });
+    if (lista.isEmpty())
+        return std::nullopt;
+    // The items are those of the invoice itself, found by its own order type.
+    const TNfsaidiDao itens(vConexao);
+    for (qsizetype i = 0; i < lista.size(); ++i) {
+        TNfsaidc &nota = lista[i];
+        if (pBuscaItens)
+            nota.Itens = itens.FRetornaColecao(nota).value_or(TColNfsaidi());
+        nota.Codpedido = substitutas.at(i).first;
+        nota.Tipopedido = substitutas.at(i).second;
+    }
+    return lista;
 }

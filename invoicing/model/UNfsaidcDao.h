@@ -10,6 +10,7 @@
 #include <optional>
 
 class TFbConexao;
+class TColDocumentoOrigem;
 
 class TNfsaidcDao
 {
@@ -54,6 +55,47 @@ public:
     /// The highest number of the branch and series, cancelled invoices included; 0 for none.
     int RetornaUltimoNumNFEmitido(const QString &pCodEmpresa, const QString &pSerie) const;
 
+    /// Whether the invoice (not cancelled; CANCELADO null does not count as not cancelled) has an
+    /// item of the product and grade (any item when either is blank); type "NP" asks for an
+    /// own-issue operation (TPOPERACAO "A"). The customer is checked unless pNaoValidaCliente.
+    bool ExisteDocumento(const QString &pDocumento, const QString &pSerie,
+                         const QString &pCodProd, const QString &pCodGrade,
+                         const QString &pCodEmpresa, const QString &pCodCliente,
+                         bool pNaoValidaCliente, const QString &pTipoDocto) const;
+    /// The quantity of the product and grade on the invoice (only item pId_Item when above 0);
+    /// 0 when none.
+    double QuantidadeNotaOrigem(const QString &pDocumento, const QString &pSerie,
+                                const QString &pCodProd, const QString &pCodGrade,
+                                const QString &pCodEmpresa, const QString &pCodCliente,
+                                bool pNaoValidaCliente, int pId_Item) const;
+    /// Whether the customer's invoice, not cancelled, carries the product and grade.
+    bool ExisteProdutoNotaOrigem(const QString &pCodProd, const QString &pCodGrade,
+                                 const QString &pCodCliente, const QString &pCodEmpresa,
+                                 const QString &pDocumento, const QString &pSerie) const;
+    /// The invoices with a quantity still to return, one per item row group of the condition
+    /// (which brings the WHERE and the GROUP BY over the first eight columns). None when the
+    /// statement gives no row; empty when every row was fully returned.
+    std::optional<TColDocumentoOrigem> FRetornaColecaoDevolucao(const TCondicao &vfCondicao) const;
+    /// Transfer invoices of other branches to the branch of that CNPJ, with their XML, not
+    /// cancelled and not yet received.
+    int RetornaQtdeNotasTransfEntrada(const QString &pCodempresa, const QString &pCnpj) const;
+    /// The invoiced sales of a future-delivery mode ("1" invoicing of the sale, "2" remittance);
+    /// dates as dd/mm/yyyy, branches as a comma-separated list; pApenasComSaldo keeps invoices
+    /// with an item not fully delivered. Only branch, customer, number, series (as stored),
+    /// order, date and operation are filled. None when no row.
+    std::optional<TColNfsaidc> RetornaColNFVendaEntregaFutura(
+        const QString &pTipoNF, const QString &pDataIni, const QString &pDataFim,
+        const QString &pCodEmpresa, const QString &pCodCliente, const QString &pCodOper,
+        bool pApenasComSaldo, bool pBuscaItens) const;
+    /// "number-series" of the invoice that substitutes this one (its NF-e marked substituted);
+    /// empty when none.
+    QString RetornaNFSubstituida(const QString &pCodEmpresa, const QString &pNumNf,
+                                 const QString &pSerie) const;
+    /// The headers the condition selects (distinct), each with the order of the invoice that
+    /// substitutes it (empty when none); the series as stored.
+    std::optional<TColNfsaidc> RetornaColecaoSubistituida(const TCondicao &VfCondicao,
+                                                          bool pBuscaItens, bool pDistinct) const;
+
     /// Whether the invoice (the last 8 characters of pDocumento), not cancelled, is itself a
     /// sales return; the purchase variant asks for a purchase return.
     bool DocumentoOrigemDevolucao(const QString &pCodCliente, const QString &pCodEmpresa,
@@ -82,6 +124,11 @@ private:
     std::optional<TColNfsaidc> le(const QString &pSql, const TCondicao &pCondicao, bool pBuscaItens,
                                   bool pSerieMostrada) const;
     bool grava(const QString &pSql, const TNfsaidc &pNfsaidc, TOperacaoDao pOperacao) const;
+    /// NFSAIDC joined to its items with the origin-invoice conditions.
+    TCondicao itensOrigem(const QString &pDocumento, const QString &pSerie,
+                          const QString &pCodProd, const QString &pCodGrade,
+                          const QString &pCodEmpresa, const QString &pCodCliente,
+                          bool pValidaCliente) const;
     bool origemDevolucao(const QString &pColuna, const QString &pCodCliente,
                          const QString &pCodEmpresa, const QString &pDocumento,
                          const QString &pSerie) const;

@@ -174,6 +174,12 @@ TImpostoBO &TImpostoBO::getInstancia(TFbConexao &pConexao, const QString &pCodEm
     if (!g_instanciaImpostoBO) {
         auto novo = std::make_unique<TImpostoBO>(pConexao, pCodEmpresa);
         g_instanciaImpostoBO = std::move(novo);
+    } else if (&g_instanciaImpostoBO->vConexao.get() != &pConexao) {
+        // The old connection may be closed or gone, or reach another database: nothing read
+        // through it stays. Without a company loaded, a failed load is tried again next time.
+        g_instanciaImpostoBO->vConexao = pConexao;
+        g_instanciaImpostoBO->m_codEmpresa.clear();
+        g_instanciaImpostoBO->CarregaParametros(pCodEmpresa);
     } else if (g_instanciaImpostoBO->m_codEmpresa != pCodEmpresa) {
         g_instanciaImpostoBO->CarregaParametros(pCodEmpresa);
     }

@@ -29,8 +29,10 @@ class TImpostoBO
 public:
     /// The one engine of the program. The first call creates it on pConexao; every call whose
     /// company differs from the one loaded loads that company's parameters again, so the engine
-    /// follows a change of branch. A failed load raises "Ocorreu um erro ao carregar os
-    /// dados:" CR "Motivo: " + the reason, and a new engine that failed is not kept.
+    /// follows a change of branch, and a call on another connection reads through that one from
+    /// then on, its parameters loaded again. A failed load raises "Ocorreu um erro ao carregar
+    /// os dados:" CR "Motivo: " + the reason, a new engine that failed is not kept, and after a
+    /// failure on another connection the next call loads again.
     static TImpostoBO &getInstancia(TFbConexao &pConexao, const QString &pCodEmpresa);
     static void destruirInstancia();
 
@@ -135,7 +137,7 @@ private:
     bool icmsComPerfil(IItemTributado &pItem);
     void icmsSemPerfil(IItemTributado &pItem, double pAliqFcp, double pAliqFcpSt);
 
-    TFbConexao &vConexao;
+    std::reference_wrapper<TFbConexao> vConexao; // the one of the last getInstancia
     TParacad vParaCad;
     std::optional<TParanf> vParaNf;
     TParafat vParaFat;

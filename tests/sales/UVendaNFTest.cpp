@@ -1,9 +1,20 @@
 #include "sales/UVendaNF.h"
 
 #include "catalog/products/UProduto.h"
+#include "finance/payments/classFormaPagamentoPelvora.h"
+#include "invoicing/model/UComplnf.h"
+#include "invoicing/model/UComplnfe.h"
+#include "invoicing/model/UInfoImportacaoNFE.h"
+#include "invoicing/model/UNFeCupom.h"
+#include "invoicing/model/UNfSaidcCreditoICMS.h"
+#include "invoicing/model/UNfsaidiressarcimentost.h"
+#include "invoicing/model/URestituicaoicmsstdev.h"
+#include "invoicing/model/UTranspnf.h"
 #include "platform/EBase.h"
 #include "sales/model/UPedidoc.h"
 #include "tax/engine/UImposto.h"
+#include "tax/engine/UImpostoBO.h"
+#include "tests/tax/config/BancoTributario.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +30,19 @@ std::shared_ptr<TItem> itemDaNota(const QString &pTipoprod, double pPreco)
     item->PrecoVenda = pPreco;
     item->Quantidade = 1;
     return item;
+}
+
+/// A record read before it was set is made empty and kept; one set is the one read.
+template<typename T>
+void confereRegistroDaNota(TVendaNF &pNota, const std::shared_ptr<T> &(TVendaNF::*pLe)(),
+                           void (TVendaNF::*pDefine)(std::shared_ptr<T>))
+{
+    const std::shared_ptr<T> criado = (pNota.*pLe)();
+    ASSERT_TRUE(criado);
+    EXPECT_EQ((pNota.*pLe)(), criado);
+    auto definido = std::make_shared<T>();
+    (pNota.*pDefine)(definido);
+    EXPECT_EQ((pNota.*pLe)(), definido);
 }
 
 } // namespace
@@ -190,4 +214,108 @@ TEST(TVendaNFVendaTest, TotalGeralDasNotas)
     EXPECT_EQ(notas.TotalGeral(TTipoNF::nfIndefinido), 147.0);
     EXPECT_EQ(notas.Retorna(1), &servico);
     EXPECT_THROW(notas.Retorna(3), EBase);
+}
+
+TEST(TVendaNFVendaTest, RegistrosDaNotaGuardados)
+{
+    TVendaNF nota;
+    {
+        SCOPED_TRACE("transporte");
+        confereRegistroDaNota(nota, &TVendaNF::Transporte, &TVendaNF::Transporte);
+    }
+    {
+        SCOPED_TRACE("complemento");
+        confereRegistroDaNota(nota, &TVendaNF::ComplementoNF, &TVendaNF::ComplementoNF);
+    }
+    {
+        SCOPED_TRACE("complemento da NF-e");
+        confereRegistroDaNota(nota, &TVendaNF::ComplementoNFe, &TVendaNF::ComplementoNFe);
+    }
+    {
+        SCOPED_TRACE("importacao");
+        confereRegistroDaNota(nota, &TVendaNF::InfoImportacao, &TVendaNF::InfoImportacao);
+    }
+    {
+        SCOPED_TRACE("exportacao");
+        confereRegistroDaNota(nota, &TVendaNF::InfoExportacao, &TVendaNF::InfoExportacao);
+    }
+    nota.Transporte()->Placa = u"ABC1D23"_s;
+    nota.InfoExportacao()->UfLocEmbarque = u"SP"_s;
+    EXPECT_EQ(nota.Transporte()->Placa, u"ABC1D23"_s);
+    EXPECT_EQ(nota.InfoExportacao()->UfLocEmbarque, u"SP"_s);
+
+    // The others stay absent until the invoicing gives them, and the sale wrapped has none.
+    TVenda venda;
+    const TVendaNF sobreVenda(venda);
+    EXPECT_FALSE(sobreVenda.FormaPagamento);
+    EXPECT_FALSE(sobreVenda.ColPedidos);
+    EXPECT_FALSE(sobreVenda.ColCupons);
+    EXPECT_FALSE(sobreVenda.RessarcimentoICMSST);
+    EXPECT_FALSE(sobreVenda.ApuracaoICMSST);
+    EXPECT_FALSE(sobreVenda.ColRestituicaoicmsstdev);
+    EXPECT_FALSE(sobreVenda.CreditoICMS);
+
+    nota.ColPedidos = std::make_shared<TColPedidoc>();
+    for (const char16_t *codigo : {u"000100", u"000101"}) {
+        auto pedido = std::make_shared<TPedidoc>();
+        pedido->Codpedido = QString::fromUtf16(codigo);
+        nota.ColPedidos->PAdiciona(pedido);
+    }
+    nota.ColCupons = std::make_shared<TColNFeCupom>();
+    TNFeCupom cupom;
+    cupom.Codpedido = u"000555"_s;
+    nota.ColCupons->PAdiciona(cupom);
+    nota.FormaPagamento = std::make_shared<TFormaPagamentoPelvora>();
+    nota.FormaPagamento->ValorTotal = 150;
+    nota.CreditoICMS = std::make_shared<TNfSaidcCreditoICMS>();
+    nota.CreditoICMS->Valor_Credito_ICMS = 12.34;
+    nota.ColRestituicaoicmsstdev = std::make_shared<TColRestituicaoicmsstdev>();
+    nota.ColRestituicaoicmsstdev->Adiciona(TRestituicaoicmsstdev{});
+    nota.RessarcimentoICMSST = std::make_shared<TNfsaidcressarcimentost>();
+    nota.ApuracaoICMSST = std::make_shared<TNfsaidcapuracaoicmsst>();
+    EXPECT_EQ(nota.ColPedidos->toString(), u"000100, 000101"_s);
+    EXPECT_EQ(nota.ColCupons->FRetorna(0).Codpedido, u"000555"_s);
+    EXPECT_EQ(nota.FormaPagamento->ValorTotal, 150.0);
+    EXPECT_EQ(nota.CreditoICMS->Valor_Credito_ICMS, 12.34);
+    EXPECT_EQ(nota.ColRestituicaoicmsstdev->size(), 1);
+}
+
+/// The tax engine over the template database, for what reaches it from the invoice's records.
+class TVendaNFImpostosTest : public TBancoTributarioTest
+{
+protected:
+    void TearDown() override { TImpostoBO::destruirInstancia(); }
+};
+
+TEST_F(TVendaNFImpostosTest, AfrmmDaImportacaoRateadoEntreAsMercadorias)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool preVenda;
+        double afrmm;
+        double primeiro, segundo;
+    };
+    const Caso casos[] = {
+        {"importacao", false, 25, 7.5, 17.5},
+        {"pre-venda nao rateia", true, 25, 0, 0},
+        {"sem AFRMM", false, 0, 0, 0},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TVendaNF nota(tpPedido, nullptr);
+        auto primeiro = itemDaNota(u"0"_s, 30);
+        auto servico = itemDaNota(u"S"_s, 50);
+        auto segundo = itemDaNota(u"0"_s, 70);
+        for (const auto &item : {primeiro, servico, segundo})
+            nota.Itens()->Adicionar(item);
+        nota.InfoImportacao()->ValorAFRMM = caso.afrmm;
+
+        TImpostoBO::getInstancia(compartilhada(), u"01"_s)
+            .RateiaValoresCabecalho(nota.Tributada(), caso.preVenda, false);
+        EXPECT_EQ(primeiro->Impostos()->II.AFRMM, caso.primeiro);
+        EXPECT_EQ(segundo->Impostos()->II.AFRMM, caso.segundo);
+        EXPECT_EQ(servico->Impostos()->II.AFRMM, 0.0);
+        EXPECT_EQ(nota.TotalAFRMM(), caso.primeiro + caso.segundo);
+    }
 }

@@ -643,6 +643,31 @@ TEST_F(TImpostoBOTest, FalhaAoCarregarParametrosLevanta)
     EXPECT_EQ(motor().CodEmpresaCarregada(), u"01"_s);
 }
 
+TEST_F(TImpostoBOTest, OutraConexaoEALidaDaliEmDiante)
+{
+    banco.Executa({u"UPDATE PARANFE SET PERMCREDITO = 'S', ALIQCREDITO = 1.25, CODREGTRIBUT = '1'"
+                   " WHERE CODEMPRESA = '01'"_s,
+                   u"UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S'"_s});
+    venda.cabecalho->Filial->Regimetributario = u"S"_s;
+    const auto credito = [&](TFbConexao &pConexao) {
+        TImpostoBO &bo = TImpostoBO::getInstancia(pConexao, u"01"_s);
+        bo.CarregaDadosOperacao(venda, false);
+        return bo.AliquotaCreditoICMS(item);
+    };
+    EXPECT_EQ(credito(compartilhada()), 1.25);
+
+    // Another connection: the parameters are read again through it.
+    banco.Executa({u"UPDATE PARANFE SET ALIQCREDITO = 2.5 WHERE CODEMPRESA = '01'"_s});
+    EXPECT_EQ(credito(banco.Conexao()), 2.5);
+
+    // One that cannot read raises, even for the company already loaded, and the next call on a
+    // sound one loads again.
+    TFbConexao fechada;
+    EXPECT_THROW(TImpostoBO::getInstancia(fechada, u"01"_s), EBase);
+    banco.Executa({u"UPDATE PARANFE SET ALIQCREDITO = 3 WHERE CODEMPRESA = '01'"_s});
+    EXPECT_EQ(credito(banco.Conexao()), 3.0);
+}
+
 TEST_F(TImpostoBOTest, RegioesEEstados)
 {
     EXPECT_FALSE(TImpostoBO::EstadoNaRegiao(estado(u"PA"_s), u"SP,PR,RS"_s));
