@@ -146,7 +146,8 @@ void TValidaImportacaoDAV::VerificaAtualizacaoEstoque(const TCdoperc *pCdOpercDA
 void TValidaImportacaoDAV::VerificaTotalPago(TFbConexao &pConexao, const TPedidoc &pPedido,
                                              double pPago, TListaInconsistencias &pLista)
 {
-    if (pPedido.Faturado != u"S"_s)
+    // A quotation-kind DAV carries no payments of its own to compare.
+    if (pPedido.Faturado.trimmed() != u"S"_s || pPedido.Tipodav.trimmed() == u"O"_s)
         return;
     const double total = UClassFuncoes::TFuncoes::FRoundCientifico(2, TotalDoPedido(pPedido));
     // A cent of tolerance each way on top of the rounding of the two sides.

@@ -47,7 +47,7 @@ public:
                                            const QString &pNomeRotina,
                                            TListaInconsistencias &pLista);
 
-    /// Total rule of an invoiced DAV: adds code "11" when pPago is more than 0.02 away from the
+    /// Total rule of an invoiced DAV (not of the quotation kind): adds code "11" when pPago is more than 0.02 away from the
     /// rounded order total, unless the branch's service orders invoice parts only and make
     /// orders from quotations and this is a DAV.
     static void VerificaTotalPago(TFbConexao &pConexao, const TPedidoc &pPedido, double pPago,

@@ -113,9 +113,13 @@ TEST_F(TValidaImportacaoDAVTest, TotalPagoToleraDoisCentavos)
 
     TPedidoc naoFaturado = p;
     naoFaturado.Faturado = u"N"_s;
-    TListaInconsistencias lista;
-    TValidaImportacaoDAV::VerificaTotalPago(conexao(), naoFaturado, 0, lista);
-    EXPECT_TRUE(lista.listaInconsistencias.isEmpty());
+    TPedidoc orcamento = p;
+    orcamento.Tipodav = u"O "_s;
+    for (const TPedidoc *semConferencia : {&naoFaturado, &orcamento}) {
+        TListaInconsistencias lista;
+        TValidaImportacaoDAV::VerificaTotalPago(conexao(), *semConferencia, 0, lista);
+        EXPECT_TRUE(lista.listaInconsistencias.isEmpty());
+    }
 }
 
 TEST_F(TValidaImportacaoDAVTest, RegraDeAtualizacaoDeEstoque)
