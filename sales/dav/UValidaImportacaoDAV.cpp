@@ -9,6 +9,7 @@
 #include "platform/db/FbConexao.h"
 #include "sales/model/UPedidoc.h"
 #include "sales/model/UPedidoi.h"
+#include "sales/payments/UPagamentoColecao.h"
 #include "sales/profitability/ClassValor.h"
 
 #include <cmath>
@@ -141,6 +142,12 @@ void TValidaImportacaoDAV::VerificaAtualizacaoEstoque(const TCdoperc *pCdOpercDA
                             + pNomeDocumento + u" não está faturado.\r"_s + u"Utilize n"_s
                             + pNomeRotina + u" um Tipo de Operação que tem"_s
                             + u" o parâmetro em questão marcado."_s);
+}
+
+double TValidaImportacaoDAV::TotalPago(const TColPagamentos &pPagamentos)
+{
+    return pPagamentos.TotalInformado() - pPagamentos.Dav_encerramento.TrocoGerado
+           - pPagamentos.Dav_encerramento.CreditoGerado;
 }
 
 void TValidaImportacaoDAV::VerificaTotalPago(TFbConexao &pConexao, const TPedidoc &pPedido,

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class TCdoperc;
+class TColPagamentos;
 class TFbConexao;
 class TPedidoc;
 
@@ -46,6 +47,10 @@ public:
                                            const QString &pNomeDocumento,
                                            const QString &pNomeRotina,
                                            TListaInconsistencias &pLista);
+
+    /// What the payments of a sale paid: all that was informed, less the change and the credit
+    /// the closing generated.
+    static double TotalPago(const TColPagamentos &pPagamentos);
 
     /// Total rule of an invoiced DAV (not of the quotation kind): adds code "11" when pPago is more than 0.02 away from the
     /// rounded order total, unless the branch's service orders invoice parts only and make

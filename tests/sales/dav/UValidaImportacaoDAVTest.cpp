@@ -99,6 +99,15 @@ TEST_F(TValidaImportacaoDAVTest, TotalDoPedidoComDescontosFreteETotalGravado)
     EXPECT_NEAR(TValidaImportacaoDAV::TotalDoPedido(semValor), 45, 1e-9);
 }
 
+TEST_F(TValidaImportacaoDAVTest, TotalPagoSemTrocoNemCreditoGerado)
+{
+    TColPagamentos pagamentos(&conexao());
+    pagamentos.Dinheiro = 150;
+    pagamentos.Dav_encerramento.TrocoGerado = 20;
+    pagamentos.Dav_encerramento.CreditoGerado = 30;
+    EXPECT_NEAR(TValidaImportacaoDAV::TotalPago(pagamentos), 100, 1e-9);
+}
+
 TEST_F(TValidaImportacaoDAVTest, TotalPagoToleraDoisCentavos)
 {
     const TPedidoc p = pedidoFaturado(100, 1);
