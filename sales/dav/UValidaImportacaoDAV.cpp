@@ -9,6 +9,7 @@
 #include "platform/db/FbConexao.h"
 #include "sales/model/UPedidoc.h"
 #include "sales/model/UPedidoi.h"
+#include "sales/model/UVerificaUtilizacaoDoDAV.h"
 #include "sales/payments/UPagamentoColecao.h"
 #include "sales/profitability/ClassValor.h"
 
@@ -86,6 +87,11 @@ QString TValidaImportacaoDAV::NomeRotina(int pRotina)
     case 7: return u"a NFS-E"_s;
     default: return u"o pedido em questão"_s;
     }
+}
+
+QString TValidaImportacaoDAV::NomeDocumento(TFbConexao &pConexao)
+{
+    return TVerificaUtilizacaoDoDAV::Verifica(pConexao) == 2 ? u"a Pré-Venda"_s : u"o DAV"_s;
 }
 
 double TValidaImportacaoDAV::ValorDuasCasas(double pValor)

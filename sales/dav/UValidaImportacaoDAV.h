@@ -30,6 +30,10 @@ public:
     /// 3 SAT, 4 MDF-e, 5 ECF, 6 simple stock transfer, 7 NFS-e).
     static QString NomeRotina(int pRotina);
 
+    /// How messages name the document imported: "a Pré-Venda" when the session's branch works
+    /// with DAVs without the fiscal-printer rules, otherwise "o DAV".
+    static QString NomeDocumento(TFbConexao &pConexao);
+
     /// A value brought to 2 decimals as the register's configuration says: TRUNCARRED of
     /// [LOCALCONFIG] in "PelvoraECF.Ini" beside the executable, "T" truncates, anything else
     /// (or no file) rounds.

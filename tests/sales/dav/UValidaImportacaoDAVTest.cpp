@@ -60,6 +60,16 @@ TEST_F(TValidaImportacaoDAVTest, NomeDaRotinaNasMensagens)
     EXPECT_EQ(TValidaImportacaoDAV::NomeRotina(0), u"o pedido em questão"_s);
 }
 
+TEST_F(TValidaImportacaoDAVTest, NomeDoDocumentoPeloRegimeDaFilial)
+{
+    EXPECT_EQ(TValidaImportacaoDAV::NomeDocumento(conexao()), u"o DAV"_s);
+    executa(u"INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER)"
+            " VALUES ('01', 'UTILIZADAV', 'I', 1)"_s);
+    EXPECT_EQ(TValidaImportacaoDAV::NomeDocumento(conexao()), u"a Pré-Venda"_s);
+    executa(u"INSERT INTO PARAMECF (CODEMPRESA, UTILIZAPAFECF) VALUES ('01', 'S')"_s);
+    EXPECT_EQ(TValidaImportacaoDAV::NomeDocumento(conexao()), u"o DAV"_s);
+}
+
 TEST_F(TValidaImportacaoDAVTest, TruncaOuArredondaConformeOTerminal)
 {
     // No file: rounds.
