@@ -1,0 +1,417 @@
+// A 50-item DAV saved through its processor (header, items, fiscal registers, mirrors, stock
+// reservations and audit rows in one transaction), against the same rows inserted through the raw
+// Firebird API: every table the save wrote, its rows read back once, then inserted again by one
+// prepared statement per table in one transaction, triggers firing on both sides. Same new
+// database, same run.
+#include "bench/support/BancoNovo.h"
+#include "bench/support/Razao.h"
+#include "catalog/products/UCompprod.h"
+#include "core/data/Util.Conexao.h"
+#include "core/session/UCadusuaDao.h"
+#include "core/session/USessao.h"
+#include "parameters/company/UParametrosBO.h"
+#include "parameters/documents/UParamdav.h"
+#include "platform/PastaAplicacao.h"
+#include "platform/db/FbConexao.h"
+#include "sales/UVenda.h"
+#include "sales/dav/UFactoryDAVBO.h"
+#include "sales/dav/UItemBOVenda.h"
+#include "sales/dav/UVendaBO.h"
+#include "sales/model/UPedidoc.h"
+#include "sales/model/UPedidoi.h"
+#include "sales/model/UPedidoiDaoImpl.h"
+#include "sales/payments/UPagamentoColecao.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include <firebird/Interface.h>
+#include <ibase.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int g_itensDav = 50;
+
+QTemporaryDir &pastaDav()
+{
+    static QTemporaryDir p(QDir::tempPath() + u"/tk-bench-dav-XXXXXX"_s);
+    return p;
+}
+
+QString codProdDav(int pItem)
+{
+    return u"%1"_s.arg(pItem, 6, 10, QChar(u'0'));
+}
+
+TFbConexao &conexaoDav()
+{
+    return TConexao::get().getConn();
+}
+
+void executaDav(const QString &pSql)
+{
+    BancoNovo::executa(conexaoDav(), pSql);
+}
+
+/// Item rows through the order-item DAO, as the sales screen's item object writes them.
+class TItemBOVendaBench : public IItemBOVenda
+{
+public:
+    std::shared_ptr<TPedidoi> getItem(TItem &pItem, bool) override
+    {
+        auto linha = std::make_shared<TPedidoi>();
+        const TPedidoc &cabecalho = *pItem.Venda->Cabecalho();
+        linha->CodEmpresa = cabecalho.Filial->Codempresa;
+        linha->Tipopedido = u"55"_s;
+        linha->Codpedido = cabecalho.Codpedido;
+        linha->CodCliente = cabecalho.Cliente->Codcliente;
+        linha->Produto->Codprod = pItem.Produto->Codprod;
+        linha->Codgrade = u"0000"_s;
+        linha->Sequencia = pItem.Sequencial;
+        linha->Id_item = pItem.IdItem();
+        linha->Quantidade = pItem.Quantidade;
+        linha->Precounit = pItem.PrecoVenda;
+        linha->Unidadesaida = u"UN"_s;
+        linha->Cancelado = u"N"_s;
+        return linha;
+    }
+    std::shared_ptr<TItem> getItem(const TPedidoi &, bool) override { return nullptr; }
+    void InsereItem(TPedidoi &pItem) override
+    {
+        pItem.Id_item = ++m_id;
+        TPedidoiDaoImpl(conexaoDav()).FInsere(pItem);
+    }
+    void AtualizaItem(TPedidoi &pItem) override { TPedidoiDaoImpl(conexaoDav()).FUpdate(pItem); }
+    void DeletaItem(TPedidoi &pItem) override { TPedidoiDaoImpl(conexaoDav()).FDeleta(pItem); }
+    bool GravaProdutoNaoCadastrado(TPedidoc &, TItem &) override { return true; }
+    QString SituacaoTributariaDoProduto(const TProduto &) override { return u"F"_s; }
+    std::shared_ptr<TColItens> getItensDoPedido(TVenda &, bool, bool) override { return nullptr; }
+
+private:
+    int m_id = 0;
+};
+
+void sequenciaDav(const QString &pNome, qint64 pValor)
+{
+    try {
+        executaDav(u"CREATE SEQUENCE "_s + pNome);
+    } catch (...) {
+        // already there
+    }
+    executaDav(u"ALTER SEQUENCE "_s + pNome + u" RESTART WITH "_s + QString::number(pValor));
+}
+
+void preparaBancoDav()
+{
+    {
+        TFbConexao criacao;
+        BancoNovo::abre(criacao, pastaDav());
+        criacao.Fecha();
+    }
+    PastaAplicacao::DefineCaminho(pastaDav().path());
+    TConexao::get().DefineParametrosConexaoTemp(pastaDav().filePath(u"ESTOQUE.FDB"_s),
+                                                u"SYSDBA"_s, u"masterkey"_s);
+    TParametrosBO::DestroyInstancia();
+    for (int i = 1; i <= g_itensDav; ++i) {
+        executaDav(u"INSERT INTO PRODUTO (CODPROD, REFERENCIA, DESCRICAO, ATIVO, UNIDADESAIDA)"
+                   " VALUES ('%1', 'R%1', 'PRODUTO %1', 'S', 'UN')"_s.arg(codProdDav(i)));
+        executaDav(u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, QUANTBLOQUEADA)"
+                   " VALUES ('%1', '01', '0000', 1000000, 0)"_s.arg(codProdDav(i)));
+    }
+    executaDav(u"INSERT INTO CLIENTE (CODCLIENTE, NOME, CGCCPF) VALUES ('00000001', 'MARIA',"
+               " '123.456.789-09')"_s);
+    TCadusua jose;
+    jose.Usuario = u"JOSE"_s;
+    TCadusuaDao(conexaoDav()).FInsere(jose);
+    TSessao::get().DefineUsuarioLogado(u"JOSE"_s);
+    sequenciaDav(u"GEN_DAV01"_s, 41);
+    sequenciaDav(u"GEN_PREVENDA01"_s, 41);
+    sequenciaDav(u"GENPREVENDA01"_s, 99);
+    auto itemBO = std::make_shared<TItemBOVendaBench>();
+    TVendaBO::DefineFabricaItemBO([itemBO](TFbConexao &) { return itemBO; });
+}
+
+/// A new 50-item DAV for customer 00000001, reserving its stock when saved.
+std::shared_ptr<TVenda> novaVendaDav()
+{
+    TParamdav reserva;
+    reserva.Efetuarreserva = 0;
+    auto venda = std::make_shared<TVenda>(tpDAV,
+                                          TFactoryDAV::Get(conexaoDav(), tpDAV, reserva, u"01"_s),
+                                          TProcCallback());
+    venda->TipoDAV(tpDAV);
+    TPedidoc &c = *venda->Cabecalho();
+    c.Filial->Codempresa = u"01"_s;
+    c.Codempresa = u"01"_s;
+    c.Cliente->Codcliente = u"00000001"_s;
+    c.Cliente->Nome = u"MARIA"_s;
+    c.Cliente->Cgccpf = u"123.456.789-09"_s;
+    c.Codcliente = u"00000001"_s;
+    c.Tipopedido = u"55"_s;
+    c.Datapedido = QDateTime(QDate(2024, 3, 10), QTime());
+    c.Totalpedido = 10 * g_itensDav;
+    c.Operacao = nullptr;
+    c.Vendedor = nullptr;
+    c.Vendedor2 = nullptr;
+    c.TipoVenda = nullptr;
+    auto parametros = std::make_shared<TParamdav>();
+    parametros->Mascaraquant = u"0.000"_s;
+    parametros->Mascaravalor = u"0.00"_s;
+    venda->Parametros(parametros);
+    if (!venda->Pagamentos())
+        venda->Pagamentos(std::make_shared<TColPagamentos>(&conexaoDav()));
+    for (int i = 1; i <= g_itensDav; ++i) {
+        auto item = std::make_shared<TItem>();
+        item->Venda = venda.get();
+        item->Produto = std::make_shared<TProduto>();
+        item->Produto->Codprod = codProdDav(i);
+        item->Produto->Descricao = u"PRODUTO "_s + codProdDav(i);
+        item->Produto->Unidadesaida = u"UN"_s;
+        item->Unidade = u"UN"_s;
+        item->Quantidade = 1;
+        item->PrecoVenda = 10;
+        item->Alterado = true;
+        item->CodGrade = u"0000"_s;
+        TCompprod grade;
+        grade.Codgrade = u"0000"_s;
+        item->EstoqueVariacao = grade;
+        item->Dt_Inclusao = QDateTime(QDate(2024, 3, 10), QTime());
+        venda->Itens()->Adicionar(item);
+        item->Sequencial = venda->Itens()->NumeroSequencial();
+    }
+    return venda;
+}
+
+QStringList linhasDav(const QString &pSql)
+{
+    TQueryBdeDbExpress qry(conexaoDav());
+    qry.SQL(pSql);
+    qry.Open();
+    QStringList linhas;
+    while (!qry.Eof()) {
+        linhas << qry.Fields(0).AsString();
+        qry.Next();
+    }
+    return linhas;
+}
+
+/// Rows of every user table, by name.
+std::map<QString, int> contagensDav()
+{
+    std::map<QString, int> contagens;
+    for (const QString &tabela :
+         linhasDav(u"SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0"
+                   " AND RDB$VIEW_BLR IS NULL AND RDB$RELATION_TYPE = 0"_s))
+        contagens[tabela] = linhasDav(u"SELECT COUNT(*) FROM "_s + tabela).value(0).toInt();
+    return contagens;
+}
+
+/// The rows one save wrote in one table, kept as the raw messages of their stored columns.
+struct TTabelaGravada
+{
+    QString nome;
+    QByteArray insercao;
+    Firebird::IMessageMetadata *metadados = nullptr;
+    std::vector<std::vector<unsigned char>> linhas;
+    std::vector<unsigned> blobs;                  // offsets of the blob columns
+    std::vector<unsigned> nulosBlobs;             // and of their null flags
+    std::vector<std::vector<QByteArray>> textos;  // per row, the contents of its blobs
+};
+
+std::vector<QString> g_tabelasDav; // the tables a save writes
+std::vector<TTabelaGravada> g_gravadasDav;
+
+void apagaGravadasDav()
+{
+    for (const QString &tabela : g_tabelasDav)
+        executaDav(u"DELETE FROM "_s + tabela);
+}
+
+/// Reads back, as raw messages, the rows the last save left in each table it writes.
+void guardaGravadasDav(Firebird::ThrowStatusWrapper &pStatus)
+{
+    Firebird::IAttachment *anexo = conexaoDav().Anexo();
+    for (const QString &tabela : g_tabelasDav) {
+        const QStringList colunas = linhasDav(
+            u"SELECT TRIM(RF.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON"
+            " F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = '%1' AND"
+            " F.RDB$COMPUTED_BLR IS NULL ORDER BY RF.RDB$FIELD_POSITION"_s.arg(tabela));
+        QStringList marcas;
+        for (qsizetype i = 0; i < colunas.size(); ++i)
+            marcas << u"?"_s;
+        TTabelaGravada gravada;
+        gravada.nome = tabela;
+        gravada.insercao = (u"INSERT INTO "_s + tabela + u" ("_s + colunas.join(u", "_s)
+                            + u") VALUES ("_s + marcas.join(u", "_s) + u")"_s)
+                               .toUtf8();
+        const QByteArray selecao =
+            (u"SELECT "_s + colunas.join(u", "_s) + u" FROM "_s + tabela).toUtf8();
+        Firebird::ITransaction *tr = conexaoDav().NovaTransacao();
+        Firebird::IStatement *cmd = anexo->prepare(&pStatus, tr, 0, selecao.constData(), 3,
+                                                   Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+        gravada.metadados = cmd->getOutputMetadata(&pStatus);
+        std::vector<unsigned char> linha(gravada.metadados->getMessageLength(&pStatus));
+        Firebird::IResultSet *cursor =
+            cmd->openCursor(&pStatus, tr, nullptr, nullptr, gravada.metadados, 0);
+        const unsigned nColunas = gravada.metadados->getCount(&pStatus);
+        for (unsigned i = 0; i < nColunas; ++i)
+            if ((gravada.metadados->getType(&pStatus, i) & ~1u) == SQL_BLOB)
+            {
+                gravada.blobs.push_back(gravada.metadados->getOffset(&pStatus, i));
+                gravada.nulosBlobs.push_back(gravada.metadados->getNullOffset(&pStatus, i));
+            }
+        while (cursor->fetchNext(&pStatus, linha.data()) == Firebird::IStatus::RESULT_OK) {
+            std::vector<QByteArray> textos;
+            for (size_t b = 0; b < gravada.blobs.size(); ++b) {
+                ISC_QUAD id;
+                std::memcpy(&id, linha.data() + gravada.blobs[b], sizeof id);
+                QByteArray texto;
+                short nulo = 0;
+                std::memcpy(&nulo, linha.data() + gravada.nulosBlobs[b], sizeof nulo);
+                if (!nulo) {
+                    texto = QByteArray("");
+                    Firebird::IBlob *blob = anexo->openBlob(&pStatus, tr, &id, 0, nullptr);
+                    char pedaco[4096];
+                    unsigned lidos = 0;
+                    int r;
+                    while ((r = blob->getSegment(&pStatus, sizeof pedaco, pedaco, &lidos))
+                               == Firebird::IStatus::RESULT_OK
+                           || r == Firebird::IStatus::RESULT_SEGMENT)
+                        texto.append(pedaco, int(lidos));
+                    blob->close(&pStatus);
+                }
+                textos.push_back(texto);
+            }
+            gravada.linhas.push_back(linha);
+            gravada.textos.push_back(std::move(textos));
+        }
+        cursor->close(&pStatus);
+        cmd->free(&pStatus);
+        tr->commit(&pStatus);
+        g_gravadasDav.push_back(std::move(gravada));
+    }
+}
+
+void BM_DavProcessarVenda(benchmark::State &estado)
+{
+    double total = 0;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        apagaGravadasDav();
+        auto venda = novaVendaDav();
+        estado.ResumeTiming();
+        const auto inicio = std::chrono::steady_clock::now();
+        if (!venda->Finalizar() || !venda->Gravada)
+            estado.SkipWithError("the DAV was not saved");
+        total += Razao::segundosDesde(inicio);
+    }
+    Razao::registra(u"dav_processar"_s, total / double(estado.iterations()));
+}
+
+void BM_DavApiCrua(benchmark::State &estado)
+{
+    Firebird::IMaster *mestre = Firebird::fb_get_master_interface();
+    Firebird::ThrowStatusWrapper status(mestre->getStatus());
+    Firebird::IAttachment *anexo = conexaoDav().Anexo();
+    double total = 0;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        apagaGravadasDav();
+        estado.ResumeTiming();
+        const auto inicio = std::chrono::steady_clock::now();
+        Firebird::ITransaction *tr = conexaoDav().NovaTransacao();
+        try {
+            for (const TTabelaGravada &tabela : g_gravadasDav) {
+                Firebird::IStatement *cmd =
+                    anexo->prepare(&status, tr, 0, tabela.insercao.constData(), 3, 0);
+                for (size_t l = 0; l < tabela.linhas.size(); ++l) {
+                    std::vector<unsigned char> linha = tabela.linhas[l];
+                    for (size_t b = 0; b < tabela.blobs.size(); ++b) {
+                        const QByteArray &texto = tabela.textos[l][b];
+                        short nulo = 0;
+                        std::memcpy(&nulo, linha.data() + tabela.nulosBlobs[b], sizeof nulo);
+                        if (nulo)
+                            continue;
+                        ISC_QUAD id{};
+                        Firebird::IBlob *blob = anexo->createBlob(&status, tr, &id, 0, nullptr);
+                        blob->putSegment(&status, unsigned(texto.size()), texto.constData());
+                        blob->close(&status);
+                        std::memcpy(linha.data() + tabela.blobs[b], &id, sizeof id);
+                    }
+                    cmd->execute(&status, tr, tabela.metadados, linha.data(), nullptr, nullptr);
+                }
+                cmd->free(&status);
+            }
+            tr->commit(&status);
+        } catch (const Firebird::FbException &e) {
+            char texto[1024];
+            mestre->getUtilInterface()->formatStatus(texto, sizeof texto, e.getStatus());
+            std::fprintf(stderr, "%s\n", texto);
+            estado.SkipWithError("the raw inserts failed");
+            break;
+        }
+        total += Razao::segundosDesde(inicio);
+    }
+    status.dispose();
+    Razao::registra(u"dav_crua"_s, total / double(estado.iterations()));
+}
+
+/// One save first: it tells which tables a save writes and leaves the rows the floor inserts.
+void conheceGravacaoDav()
+{
+    const auto antes = contagensDav();
+    auto venda = novaVendaDav();
+    if (!venda->Finalizar())
+        throw std::runtime_error("the DAV was not saved");
+    for (const auto &[tabela, linhas] : contagensDav())
+        if (linhas > antes.at(tabela))
+            g_tabelasDav.push_back(tabela);
+    // Headers before the rows that refer to them, as the save writes them.
+    std::stable_partition(g_tabelasDav.begin(), g_tabelasDav.end(), [](const QString &pTabela) {
+        return pTabela == u"PEDIDOC"_s || pTabela == u"RESERVASC"_s;
+    });
+    Firebird::ThrowStatusWrapper status(Firebird::fb_get_master_interface()->getStatus());
+    guardaGravadasDav(status);
+    status.dispose();
+}
+
+} // namespace
+
+BENCHMARK(BM_DavApiCrua)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DavProcessarVenda)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    TSessao::DefineFonteFiliais({[](const QString &pCodigo) -> std::optional<TFiliais> {
+                                     TFiliais filial;
+                                     filial.Codempresa = pCodigo;
+                                     return filial;
+                                 },
+                                 {}});
+    TSessao::get().DefineFilialLogada(u"01"_s);
+    TSessao::get().DefineDataMovimento(QDate(2024, 3, 10));
+    benchmark::Initialize(&argc, argv);
+    preparaBancoDav();
+    conheceGravacaoDav();
+    for (const QString &tabela : g_tabelasDav)
+        std::printf("tabela %s\n", qPrintable(tabela));
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Razao::imprime(u"dav_save"_s, u"dav_processar"_s, u"dav_crua"_s);
+    TVendaBO::DefineFabricaItemBO({});
+    TConexao::get().getConn().Fecha();
+    return 0;
+}
