@@ -24,15 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <class TAcao> auto comFalhaPrecoBO(const QString &pTexto, TAcao pAcao)
-{
-    try {
-        return pAcao();
-    } catch (const std::exception &e) {
-        relancaComMotivo(pTexto, e);
-    }
-}
-
 double precoDaListaPrecoBO(const TVariosPrecos &pPrecos, int pNumero)
 {
     return pNumero >= 0 && pNumero < 4 ? pPrecos[std::size_t(pNumero)] : 0;
@@ -59,8 +50,7 @@ const QString &TPrecoBO::precoPorFilial() const
 {
     if (!m_precoPorFilial) {
         QString valor;
-        funcoes::RetornaValorCampo(u"PARAFAT"_s, u"PRECOPORFILIAL"_s, MConexao, TCondicao(),
-                                   valor);
+        funcoes::RetornaValorCampo(u"PARAFAT"_s, u"PRECOPORFILIAL"_s, MConexao, TCondicao(), valor);
         m_precoPorFilial = valor;
     }
     return *m_precoPorFilial;
@@ -70,7 +60,7 @@ std::optional<TPreco> TPrecoBO::RetornaPrecosDoProduto(const QString &pCodProd,
                                                        const QString &pCodGrade,
                                                        bool pForcaBuscaCod) const
 {
-    return comFalhaPrecoBO(
+    return comMotivoDeErro(
         u"Houve um erro ao consultar o preço do produto \""_s + pCodProd + u"\"."_s,
         [&]() -> std::optional<TPreco> {
             const std::optional<TProduto> produto =
@@ -119,7 +109,7 @@ double TPrecoBO::RetornaPrecoPraticado(int pNumPreco, const QString &pCodProd,
                                        const QString &pCodGrade, bool pForcaBuscaCod,
                                        bool pUsaPrecoGrade) const
 {
-    return comFalhaPrecoBO(u"Houve um erro ao consultar o preço atual do produto."_s, [&] {
+    return comMotivoDeErro(u"Houve um erro ao consultar o preço atual do produto."_s, [&] {
         const std::optional<TPreco> preco =
             RetornaPrecosDoProduto(pCodProd, pCodGrade, pForcaBuscaCod);
         if (!preco)
@@ -136,7 +126,7 @@ double TPrecoBO::RetornaPrecoPorTipoDeVenda(int &pPrecoUtilizado, const QString 
                                             const QString &pCodProd, const QString &pCodGrade,
                                             bool pForcaBuscaCod, bool pUsaPrecoGrade) const
 {
-    return comFalhaPrecoBO(
+    return comMotivoDeErro(
         u"Houve um problema ao retornar o preço do produto de acordo com o tipo de venda "
         "utilizado."_s,
         [&] {
@@ -197,7 +187,7 @@ double TPrecoBO::RetornaPrecoPorTipoDeVenda(int &pPrecoUtilizado, const QString 
 double TPrecoBO::DescAcresPorTipoDeVenda(double pPreco, const QString &pCodTipoVenda,
                                          const QString &pTipo) const
 {
-    return comFalhaPrecoBO(
+    return comMotivoDeErro(
         u"Houve um problema ao retornar o preço do produto de acordo com o tipo de venda "
         "utilizado.."_s,
         [&] {

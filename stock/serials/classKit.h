@@ -22,7 +22,7 @@ class TComponentesKit
 {
 public:
     TComponentesKit() = default;
-    /// A copy has components of its own; their serial lists stay those of the original.
+    /// A copy has components of its own; their serial lists are shared, as no kit owns them.
     TComponentesKit(const TComponentesKit &pOutro);
     TComponentesKit &operator=(const TComponentesKit &pOutro);
     TComponentesKit(TComponentesKit &&) = default;

@@ -90,7 +90,7 @@ TEST_F(TFormaPagamentoPelvoraDAOLeituraTest, PedidoDigitadoDeUmDavComDinheiroCar
          "VALOR) VALUES ('01', 'D1', 2, '2024-07-10', 30)"_s,
          u"INSERT INTO DAVPV_RECEBERMANUALPARC (CODEMPRESA, ID_DAVPV, NUMEROPARCELA, VENCIMENTO, "
          "VALOR) VALUES ('01', 'D1', 3, '2024-08-10', 30)"_s,
-         // The legacy closure of the same order is not read for a DAV.
+         // The invoicing closure of the same order is not read for a DAV.
          u"INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VLRDINHEIRO, VLRRECEBER) "
          "VALUES ('01', '51', '00000001', 999, 999)"_s});
     TFormaPagamentoPelvoraDAO dao(banco.Conexao(), sessao);
