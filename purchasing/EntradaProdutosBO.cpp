@@ -3,6 +3,8 @@
 #include "core/data/ErroDao.h"
 #include "core/data/TCondicao.h"
 #include "core/data/Util.Conexao.h"
+#include "catalog/products/ProdutoBO.h"
+#include "catalog/products/UProduto.h"
 #include "purchasing/model/UNfentrcDao.h"
 
 #include <QDate>
@@ -75,4 +77,24 @@ std::optional<TNfentrc> TEntradaProdutosBO::RetornaNfEntrc(const QString &pCodEm
     } catch (const std::exception &e) {
         lancaMantendoCodigos(u"Falha ao buscar NF de entrada.\r"_s + mensagemDe(e), e);
     }
+}
+
+bool TEntradaProdutosBO::ValidaProduto(const TProduto *pProduto, const TCallBack &pCallBack,
+                                       bool pValidaBloqueado) const
+{
+    const auto recusa = [&pCallBack](const QString &pMensagem) {
+        if (pCallBack)
+            pCallBack(pMensagem);
+        return false;
+    };
+    if (pProduto == nullptr)
+        return recusa(u"Produto não cadastrado."_s);
+    if (pProduto->Ativo != u"S")
+        return recusa(u"Produto "_s + pProduto->Codprod + u" desativado."_s);
+    if (pValidaBloqueado && pProduto->Prodbloqueado == u"S")
+        return recusa(u"Produto "_s + pProduto->Codprod + u" bloqueado para movimentação."_s);
+    if (TProdutoBO(vConexao).ProdutoKit(pProduto->Codprod))
+        return recusa(u"Produto "_s + pProduto->Codprod
+                      + u" é um kit, não é possível fazer a movimentação do mesmo. Informe os itens que compõem o Kit."_s);
+    return true;
 }

@@ -5,9 +5,11 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class TFbConexao;
+class TProduto;
 
 class TEntradaProdutosBO
 {
@@ -31,6 +33,15 @@ public:
     std::optional<TNfentrc> RetornaNfEntrc(const QString &pChaveAcesso) const;
     std::optional<TNfentrc> RetornaNfEntrc(const QString &pCodEmpresa, const QString &pNumeroNf,
                                            const QString &pCodFornec) const;
+
+    /// Refusals of a product check go to the caller, which shows them; a BO shows no box.
+    using TCallBack = std::function<void(const QString &pMensagem)>;
+
+    /// Whether the product may be moved: it exists, is active, is not blocked (when
+    /// pValidaBloqueado) and is not a kit, whose components move instead. The first refusal goes
+    /// to pCallBack.
+    bool ValidaProduto(const TProduto *pProduto, const TCallBack &pCallBack,
+                       bool pValidaBloqueado = true) const;
 
 private:
     TFbConexao &vConexao; // not owned
