@@ -14,14 +14,17 @@
 #include "platform/ui/TClientDataSet.h"
 #include "platform/ui/TDBGrid.h"
 #include "purchasing/ConfigKardex.h"
+#include "sales/model/UPedidocDaoImpl.h"
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -151,6 +154,20 @@ TFCoKardex::TFCoKardex(TFbConexao &pConexao, QWidget *pParent)
     TotalEntradas = campoConKard(u"TotalEntradas"_s, this, true);
     TotalSaidas = campoConKard(u"TotalSaidas"_s, this, true);
 
+    pnlDadosAdicionais = new QFrame(this);
+    pnlDadosAdicionais->setObjectName(u"pnlDadosAdicionais"_s);
+    pnlDadosAdicionais->setFrameShape(QFrame::Panel);
+    pnlDadosAdicionais->setAutoFillBackground(true);
+    MemoDados = new QPlainTextEdit(pnlDadosAdicionais);
+    MemoDados->setObjectName(u"MemoDados"_s);
+    MemoDados->setReadOnly(true);
+    BtVoltar = botaoConKard(u"BtVoltar"_s, u"&Voltar"_s, pnlDadosAdicionais);
+    auto *painel = new QVBoxLayout(pnlDadosAdicionais);
+    painel->addWidget(MemoDados);
+    painel->addWidget(BtVoltar);
+    pnlDadosAdicionais->resize(520, 220);
+    pnlDadosAdicionais->hide();
+
     auto *layout = new QVBoxLayout(this);
     auto *criterios = new QGridLayout;
     criterios->addWidget(new QLabel(u"Produto"_s, this), 0, 0);
@@ -197,6 +214,13 @@ TFCoKardex::TFCoKardex(TFbConexao &pConexao, QWidget *pParent)
             [this] { protegido(this, [this] { BtAnteriorClick(); }); });
     connect(NovaConsulta, &QPushButton::clicked, this,
             [this] { protegido(this, [this] { NovaConsultaClick(); }); });
+    connect(BtVoltar, &QPushButton::clicked, this, [this] {
+        pnlDadosAdicionais->hide();
+        GridKardex->setFocus();
+    });
+    connect(GridKardex, &QAbstractItemView::doubleClicked, this,
+            [this] { protegido(this, [this] { GridKardexDblClick(); }); });
+    GridKardex->installEventFilter(this);
     connect(BtConfig, &QPushButton::clicked, this,
             [this] { protegido(this, [this] { BtConfigClick(); }); });
     GridKardex->OnDrawColumnCell = [this](TDBGrid &pGrid, const QRect &pRect, int pColuna,
@@ -400,6 +424,13 @@ void TFCoKardex::FormShow()
 
 bool TFCoKardex::eventFilter(QObject *pObjeto, QEvent *pEvento)
 {
+    if (pObjeto == GridKardex) {
+        if (ehEnterConKard(pEvento)) {
+            protegido(this, [this] { GridKardexDblClick(); });
+            return true;
+        }
+        return QWidget::eventFilter(pObjeto, pEvento);
+    }
     if (ehEnterConKard(pEvento)) {
         bool segue = true;
         protegido(this, [&] {
@@ -678,4 +709,147 @@ void TFCoKardex::BtConfigClick()
     configuracao.exec();
     vConfiguracao = LeConfiguracao(vConexao);
     PCarregaPeriodoPadrao();
+}
+
+namespace {
+
+QString valorNotaConKard(const TQueryBdeDbExpress &pQry, const QString &pCampo)
+{
+    return pQry.FieldByName(pCampo).AsString().trimmed();
+}
+
+void leNotaConKard(const TQueryBdeDbExpress &pQry, TNotaKardex &pNota)
+{
+    pNota.CodOperacao = valorNotaConKard(pQry, u"CODOPER"_s);
+    pNota.DescOperacao = valorNotaConKard(pQry, u"DESCOPERACAO"_s);
+    const QDate emissao = pQry.FieldByName(u"DT_EMISSAO"_s).AsDate();
+    pNota.Emissao = emissao.isValid() ? emissao.toString(g_formatoDataConKard) : QString();
+    pNota.Total = pQry.FieldByName(u"TOTALNF"_s).AsFloat();
+    pNota.Transportadora = valorNotaConKard(pQry, u"NOMETRANSPORTADORA"_s);
+}
+
+} // namespace
+
+bool TFCoKardex::FLocalizaNfEntrC(const QString &pCodEmpresa, const QString &pCodFornec,
+                                  const QString &pNumeroNf, TNotaKardex &pNota)
+{
+    pNota = TNotaKardex();
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT FIRST 1 N.DT_EMISSAO, N.TOTALNF, N.CODTRANSPT, T.NOME AS NOMETRANSPORTADORA, "
+            "N.CODOPER, O.DESCRICAO AS DESCOPERACAO FROM NFENTRC N LEFT JOIN TRANSPT T ON "
+            "T.CODTRANSPT = N.CODTRANSPT LEFT JOIN CDOPERC O ON O.CODOPER = N.CODOPER WHERE "
+            "N.CODEMPRESA = :CODEMPRESA AND N.CODFORNEC = :CODFORNEC AND N.NUMERONF = :NUMERONF"_s);
+    qry.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa);
+    qry.ParamByName(u"CODFORNEC"_s).AsString(pCodFornec);
+    qry.ParamByName(u"NUMERONF"_s).AsString(pNumeroNf);
+    qry.Open();
+    if (qry.Eof())
+        return false;
+    leNotaConKard(qry, pNota);
+    return true;
+}
+
+bool TFCoKardex::FLocalizaNfSaidC(const QString &pCodEmpresa, const QString &pTipoPedido,
+                                  const QString &pCodPedido, const QString &pNumNf,
+                                  const QString &pSerie, TNotaKardex &pNota)
+{
+    pNota = TNotaKardex();
+    QString condicao = u"N.CODEMPRESA = :CODEMPRESA AND COALESCE(N.CANCELADO, 'N') <> 'S'"_s;
+    const std::pair<QString, const QString *> filtros[] = {
+        {u"TIPOPEDIDO"_s, &pTipoPedido},
+        {u"CODPEDIDO"_s, &pCodPedido},
+        {u"NUMNF"_s, &pNumNf},
+        {u"SERIE"_s, &pSerie},
+    };
+    for (const auto &[coluna, valor] : filtros)
+        if (!valor->isEmpty())
+            condicao += u" AND N."_s + coluna + u" = :"_s + coluna;
+    TQueryBdeDbExpress qry(vConexao);
+    qry.SQL(u"SELECT FIRST 1 N.NUMNF, N.SERIE, N.DT_EMISSAO, N.TOTALNF, N.CODTRANSPT, T.NOME AS "
+            "NOMETRANSPORTADORA, N.CODOPER, O.DESCRICAO AS DESCOPERACAO, N.CODVENDEDOR, V.NOME AS "
+            "NOMEVENDEDOR FROM NFSAIDC N LEFT JOIN TRANSPT T ON T.CODTRANSPT = N.CODTRANSPT LEFT "
+            "JOIN CDOPERC O ON O.CODOPER = N.CODOPER LEFT JOIN VENDEND V ON V.CODVENDEDOR = "
+            "N.CODVENDEDOR WHERE "_s
+            + condicao);
+    qry.ParamByName(u"CODEMPRESA"_s).AsString(pCodEmpresa);
+    for (const auto &[coluna, valor] : filtros)
+        if (!valor->isEmpty())
+            qry.ParamByName(coluna).AsString(*valor);
+    qry.Open();
+    if (qry.Eof())
+        return false;
+    leNotaConKard(qry, pNota);
+    pNota.NumNf = valorNotaConKard(qry, u"NUMNF"_s);
+    pNota.Serie = valorNotaConKard(qry, u"SERIE"_s);
+    pNota.CodVendedor = valorNotaConKard(qry, u"CODVENDEDOR"_s);
+    pNota.NomeVendedor = valorNotaConKard(qry, u"NOMEVENDEDOR"_s);
+    return true;
+}
+
+void TFCoKardex::GridKardexDblClick()
+{
+    if (!cdsKardex->Active() || cdsKardex->IsEmpty())
+        return;
+    const QString tipo = cdsKardex->FieldByName(u"TIPOMOV"_s).AsString().trimmed();
+    const QString documento = cdsKardex->FieldByName(u"DOCUMENTO"_s).AsString().trimmed();
+    const QString agente = cdsKardex->FieldByName(u"AGENTE"_s).AsString().trimmed();
+    const QString filial = CodFilial->text().trimmed();
+    const auto total = [](const TNotaKardex &pNota) {
+        return TFormatoNumero::FormatFloat(g_mascaraValorConKard, pNota.Total).left(15);
+    };
+    const auto mostra = [this](const QStringList &pLinhas, bool pCentraliza) {
+        MemoDados->setPlainText(pLinhas.join(u'\n'));
+        if (pCentraliza)
+            pnlDadosAdicionais->move((width() - pnlDadosAdicionais->width()) / 2,
+                                     (height() - pnlDadosAdicionais->height()) / 2);
+        else
+            pnlDadosAdicionais->move(88, 88);
+        pnlDadosAdicionais->show();
+        pnlDadosAdicionais->raise();
+        BtVoltar->setFocus();
+    };
+    if (tipo == u"01"_s) {
+        TNotaKardex nota;
+        FLocalizaNfEntrC(filial,
+                         cdsKardex->FieldByName(u"CODIGOAGENTE"_s).AsString().trimmed().left(6),
+                         documento, nota);
+        mostra(
+            {u"Tipo Operacao.: "_s + nota.CodOperacao.left(3) + u' ' + nota.DescOperacao.left(25),
+             u"Fornecedor....: "_s + agente, u"Emissao Nf....: "_s + nota.Emissao.left(10),
+             u"Total Nf......: "_s + total(nota),
+             u"Transportadora: "_s + nota.Transportadora.left(35)},
+            false);
+    } else if (tipo == u"51"_s) {
+        const QString pedido = documento.left(8);
+        TNotaKardex nota;
+        bool agrupada = false;
+        if (!FLocalizaNfSaidC(filial, u"51"_s, pedido, QString(), QString(), nota)) {
+            TQueryBdeDbExpress qry(vConexao);
+            qry.SQL(u"SELECT FIRST 1 NUMNF, SERIE FROM NFEPEDI WHERE CODEMPRESA = :CODEMPRESA AND "
+                    "TIPOPEDIDO = '51' AND CODPEDIDO = :CODPEDIDO"_s);
+            qry.ParamByName(u"CODEMPRESA"_s).AsString(filial);
+            qry.ParamByName(u"CODPEDIDO"_s).AsString(pedido);
+            qry.Open();
+            if (!qry.Eof())
+                agrupada = FLocalizaNfSaidC(filial, QString(), QString(),
+                                            qry.Fields(0).AsString().trimmed(),
+                                            qry.Fields(1).AsString().trimmed(), nota);
+        }
+        QString numero = nota.NumNf.isEmpty() ? QString() : nota.NumNf + u'/' + nota.Serie;
+        numero = numero.left(50);
+        if (agrupada)
+            numero += u" (vários pedidos agrupados)"_s;
+        mostra(
+            {u"Tipo Operacao.: "_s + nota.CodOperacao.left(3) + u' ' + nota.DescOperacao.left(25),
+             u"Cliente.......: "_s + agente, u"Número Nf.....: "_s + numero,
+             u"Emissao Nf....: "_s + nota.Emissao.left(10), u"Total Nf......: "_s + total(nota),
+             u"Transportadora: "_s + nota.Transportadora.left(35),
+             u"Vendedor......: "_s + nota.CodVendedor.left(4) + u' ' + nota.NomeVendedor.left(40)},
+            false);
+    } else if (tipo == u"55"_s) {
+        const QString destino =
+            TPedidocDaoImpl(vConexao).RetornaDocumentoDestino(documento, u"55"_s, filial);
+        if (!destino.isEmpty())
+            mostra({destino}, true);
+    }
 }

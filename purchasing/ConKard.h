@@ -5,7 +5,9 @@
 #include <QWidget>
 
 class QComboBox;
+class QFrame;
 class QLabel;
+class QPlainTextEdit;
 class QLineEdit;
 class QPushButton;
 class TClientDataSet;
@@ -19,6 +21,20 @@ struct TConfiguracaoKardex
     bool OrdemAlfabetica = false; ///< next and previous product by description
     bool MostraPrecoVenda = true;
     bool MostraPrecoCusto = true;
+};
+
+/// The invoice behind a stock-card row, as the additional-data panel shows it.
+struct TNotaKardex
+{
+    QString CodOperacao;
+    QString DescOperacao;
+    QString Emissao; ///< "dd/mm/yyyy"
+    double Total = 0;
+    QString Transportadora;
+    QString NumNf;
+    QString Serie;
+    QString CodVendedor;
+    QString NomeVendedor;
 };
 
 class TFCoKardex : public QWidget
@@ -37,6 +53,16 @@ public:
                           const QString &pCodGrade, const QString &pDataIni,
                           const QString &pDataFim);
     void PCarregaPeriodoPadrao();
+    /// The supplier invoice of the branch, supplier and number; false when there is none.
+    bool FLocalizaNfEntrC(const QString &pCodEmpresa, const QString &pCodFornec,
+                          const QString &pNumeroNf, TNotaKardex &pNota);
+    /// The first outgoing invoice of the branch that is not cancelled, narrowed by each of the
+    /// other values that is given; false when there is none.
+    bool FLocalizaNfSaidC(const QString &pCodEmpresa, const QString &pTipoPedido,
+                          const QString &pCodPedido, const QString &pNumNf, const QString &pSerie,
+                          TNotaKardex &pNota);
+    /// The document behind the current row in the additional-data panel ("01", "51", "55").
+    void GridKardexDblClick();
     static TConfiguracaoKardex LeConfiguracao(TFbConexao &pConexao);
     /// The text the Tipo column shows for a row: the type text, or the special texts of
     /// pre-sale, service-order and NFC-e exits.
@@ -64,6 +90,9 @@ public:
     QLineEdit *Fabricante;
     QLineEdit *TotalEntradas;
     QLineEdit *TotalSaidas;
+    QFrame *pnlDadosAdicionais;
+    QPlainTextEdit *MemoDados;
+    QPushButton *BtVoltar;
 
 protected:
     void showEvent(QShowEvent *pEvento) override;

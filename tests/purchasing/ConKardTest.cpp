@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -163,6 +164,50 @@ TEST_F(TFCoKardexTest, SaidaAlemDoEstoqueMostraValorZero)
     EXPECT_EQ(tela.CodFilial->text(), u"01"_s);
     EXPECT_EQ(tela.TotalSaidas->text(), u"0,00"_s);
     EXPECT_FALSE(tela.BtProximo->isVisible());
+}
+
+TEST_F(TFCoKardexTest, DocumentoDaLinhaNoPainel)
+{
+    banco.Executa({
+        u"UPDATE OR INSERT INTO CDOPERC (CODOPER, DESCRICAO) VALUES ('001', 'COMPRA DE "
+        "MERCADORIA REVENDA') MATCHING (CODOPER)"_s,
+        u"INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, DT_EMISSAO, TOTALNF, CODOPER) "
+        "VALUES ('01', '000001', 'E1', '2026-02-04', 1234.5, '001')"_s,
+        u"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODPEDIDO, TIPOPEDIDO, DT_EMISSAO, "
+        "TOTALNF, CANCELADO) VALUES ('01', '00000321', '1', '00000001', '51', '2026-02-10', 80, "
+        "'N')"_s,
+        u"INSERT INTO NFEPEDI (CODEMPRESA, NUMNF, SERIE, CODPEDIDO, TIPOPEDIDO) VALUES ('01', "
+        "'00000321', '1', '00000009', '51')"_s,
+    });
+    TProceduresBD::get().Grava_MvGeral_Com_Id(
+        u"01"_s, u"000001"_s, u"0000"_s, u"F"_s, u"000001"_s, u"01"_s, u"E1"_s, QDate(2026, 2, 5),
+        1, 3, 10, 0, 10, QString(), u"UN"_s, u"N"_s, u"N"_s, u"I"_s, &conexao());
+    TProceduresBD::get().Grava_MvGeral_Com_Id(u"01"_s, u"000001"_s, u"0000"_s, u"C"_s,
+                                              u"00000001"_s, u"51"_s, u"00000009"_s,
+                                              QDate(2026, 2, 10), 1, 1, 10, 15, 0, QString(),
+                                              u"UN"_s, u"N"_s, u"N"_s, u"I"_s, &conexao());
+    TFCoKardex tela(conexao());
+    tela.show();
+    ASSERT_TRUE(
+        tela.FLocalizaMvGeral(u"01"_s, u"000001"_s, u"0000"_s, u"01/02/2026"_s, u"28/02/2026"_s));
+    ASSERT_EQ(tela.cdsKardex->RecordCount(), 2);
+    tela.cdsKardex->First();
+    tela.GridKardexDblClick();
+    EXPECT_TRUE(tela.pnlDadosAdicionais->isVisible());
+    QStringList linhas = tela.MemoDados->toPlainText().split(u'\n');
+    ASSERT_EQ(linhas.size(), 5);
+    EXPECT_EQ(linhas.at(0), u"Tipo Operacao.: 001 COMPRA DE MERCADORIA REVE"_s);
+    EXPECT_EQ(linhas.at(2), u"Emissao Nf....: 04/02/2026"_s);
+    EXPECT_EQ(linhas.at(3), u"Total Nf......: 1.234,50"_s);
+    tela.BtVoltar->click();
+    EXPECT_FALSE(tela.pnlDadosAdicionais->isVisible());
+
+    tela.cdsKardex->Next();
+    tela.GridKardexDblClick();
+    linhas = tela.MemoDados->toPlainText().split(u'\n');
+    ASSERT_EQ(linhas.size(), 7);
+    EXPECT_EQ(linhas.at(2), u"Número Nf.....: 00000321/1 (vários pedidos agrupados)"_s);
+    EXPECT_EQ(linhas.at(4), u"Total Nf......: 80,00"_s);
 }
 
 TEST_F(TFCoKardexTest, PeriodoPadraoEColunasPelosParametros)
