@@ -16,6 +16,7 @@
 #include "purchasing/ConfigKardex.h"
 #include "sales/model/UPedidocDaoImpl.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
@@ -457,6 +458,36 @@ bool TFCoKardex::eventFilter(QObject *pObjeto, QEvent *pEvento)
         }
     }
     return QWidget::eventFilter(pObjeto, pEvento);
+}
+
+void TFCoKardex::keyPressEvent(QKeyEvent *pEvento)
+{
+    if (pEvento->key() == Qt::Key_Up) {
+        focusPreviousChild();
+        return;
+    }
+    if (pEvento->key() != Qt::Key_Escape) {
+        QWidget::keyPressEvent(pEvento);
+        return;
+    }
+    protegido(this, [this] {
+        if (pnlDadosAdicionais->isVisible()) {
+            BtVoltar->click();
+        } else if (GridKardex->hasFocus()) {
+            NovaConsultaClick();
+        } else if (cbGrade->view()->isVisible()) {
+            cbGrade->hidePopup();
+            cbGrade->setCurrentIndex(-1);
+            CodProd->setFocus();
+        } else if (cbFilial->view()->isVisible()) {
+            cbFilial->hidePopup();
+            CodFilial->clear();
+            if (DataIni->isEnabled())
+                DataIni->setFocus();
+        } else {
+            close();
+        }
+    });
 }
 
 bool TFCoKardex::mostraProduto(const QString &pCodigo, bool pPeloCodigo)

@@ -97,6 +97,7 @@ public:
 protected:
     void showEvent(QShowEvent *pEvento) override;
     bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
+    void keyPressEvent(QKeyEvent *pEvento) override;
 
 private:
     void FormShow();

@@ -199,7 +199,8 @@ TEST_F(TFCoKardexTest, DocumentoDaLinhaNoPainel)
     EXPECT_EQ(linhas.at(0), u"Tipo Operacao.: 001 COMPRA DE MERCADORIA REVE"_s);
     EXPECT_EQ(linhas.at(2), u"Emissao Nf....: 04/02/2026"_s);
     EXPECT_EQ(linhas.at(3), u"Total Nf......: 1.234,50"_s);
-    tela.BtVoltar->click();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&tela, &escape); // acts as "&Voltar"
     EXPECT_FALSE(tela.pnlDadosAdicionais->isVisible());
 
     tela.cdsKardex->Next();
