@@ -297,3 +297,37 @@ TEST_F(TDavFaturadoTest, CreditoAlemDoSaldoERecusado)
     }
     EXPECT_EQ(consulta(u"SELECT VALORAPROVEITADO FROM CREDITOS"_s), QStringList{u"20"_s});
 }
+
+TEST_F(TDavFaturadoTest, OnLineGravaCadaItemEFaturaNoFim)
+{
+    auto venda = novaVenda();
+    venda->TipoDAV(tpDavFaturado);
+    venda->DAVFaturado = true;
+    venda->Cabecalho()->Operacao = std::make_shared<TCdoperc>();
+    venda->Cabecalho()->Operacao->Codoper = u"001"_s;
+    TParamdav online;
+    online.Efetuarreserva = 1;
+    venda->Tipo(TFactoryDAV::Get(conexao(), tpDavFaturado, online, u"01"_s));
+    auto item = std::make_shared<TItem>();
+    item->Venda = venda.get();
+    item->Produto = std::make_shared<TProduto>();
+    item->Produto->Codprod = u"000001"_s;
+    item->Unidade = u"UN"_s;
+    item->CodGrade = u"0000"_s;
+    TCompprod grade;
+    grade.Codgrade = u"0000"_s;
+    item->EstoqueVariacao = grade;
+    item->Quantidade = 1;
+    item->PrecoVenda = 10;
+    item->Alterado = true;
+    venda->AdicionarItem(item);
+    EXPECT_TRUE(venda->Gravada);
+    EXPECT_EQ(conta(u"PEDIDOI"_s), 1);
+    EXPECT_EQ(consulta(u"SELECT FATURADO FROM PEDIDOC"_s), QStringList{u"N"_s});
+
+    venda->Pagamentos()->Dinheiro = 10;
+    venda->Tipo()->ProcessarVenda(*venda);
+    EXPECT_EQ(consulta(u"SELECT FATURADO FROM PEDIDOC"_s), QStringList{u"S"_s});
+    EXPECT_EQ(consulta(u"SELECT DC, VALORMOV FROM MOVIMEN"_s), QStringList{u"C|10"_s});
+    EXPECT_EQ(conta(u"ENCEFAT"_s), 1);
+}
