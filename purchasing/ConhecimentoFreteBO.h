@@ -8,7 +8,9 @@
 
 #include <optional>
 
+class TConhecimentoFrete;
 class TFbConexao;
+class TNfentrc;
 class TNotaEntrada;
 
 class TConhecimentoFreteBO
@@ -20,6 +22,10 @@ public:
         : vConexao(pConexao)
     {}
 
+    /// Fills the freight document typed on the received invoice from its header: number, kind,
+    /// carrier, value, dates, taxes and its up to four instalments. True; nothing without either.
+    bool CarregaDadosConhecimento(const TNfentrc *pNfEntrc,
+                                  TConhecimentoFrete *pConhecimento) const;
     /// A link row of the NF-e key; none when no CT-e covers it.
     std::optional<TChavenfevinculadacte_nfentrcmat>
     RetornaCTEVinculada(const QString &pChaveAcesso) const;
