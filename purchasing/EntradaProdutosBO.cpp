@@ -3,6 +3,7 @@
 #include "catalog/products/ProdutoBO.h"
 #include "catalog/products/UGradeDaoImpl.h"
 #include "catalog/products/UMvgeralDao.h"
+#include "catalog/products/UProdgradeDaoImpl.h"
 #include "catalog/products/UProduto.h"
 #include "catalog/products/USubgradeDaoImpl.h"
 #include "core/data/ErroDao.h"
@@ -17,6 +18,7 @@
 #include "core/util/UClassFuncoes.Texto.h"
 #include "core/util/Util.FormatoNumero.h"
 #include "finance/cash/UPericxaDao.h"
+#include "finance/currency/UMoedaBO.h"
 #include "finance/payables/UPcontasDao.h"
 #include "finance/payments/UParcelasavulsasDAO.h"
 #include "finance/receivables/UDocurecDao.h"
@@ -34,11 +36,13 @@
 #include "purchasing/EstoqueEntradaBO.h"
 #include "purchasing/FornecedorBO.h"
 #include "purchasing/LotesBO.h"
+#include "purchasing/OrdemComprasBO.h"
 #include "purchasing/PrecoCustoBO.h"
 #include "purchasing/SeriesBO.h"
 #include "purchasing/SubDivBO.h"
 #include "sales/payments/FormaPagamentoBO.h"
 #include "tax/config/UCfopDao.h"
+#include "tax/entry/ImpostoEntradaBO.h"
 #include "purchasing/model/UDocupagDao.h"
 #include "purchasing/model/UKitpadraoDao.h"
 #include "purchasing/model/UModelosnfDao.h"
@@ -2000,3 +2004,75 @@ bool TEntradaProdutosBO::AtualizaNotaComPreEntrada(const QString &pCodEmp,
     });
 }
 
+bool TEntradaProdutosBO::ProcessaEntradaOrdemCompraItens(TNotaEntrada *pNota,
+                                                         const TOccabec *pOrdemCompra) const
+{
+    if (!pNota || !pOrdemCompra)
+        return true;
+    TNotaEntrada &nota = *pNota;
+    const TProdgradeDaoImpl grades(vConexao);
+    const TProdutoBO produtos(vConexao);
+    const TMoedaBO moedas(vConexao);
+    TImpostoEntradaBO &impostos = TImpostoEntradaBO::getInstancia(&vConexao);
+    for (const TOcitens &pedido : pOrdemCompra->vItens) {
+        if (grades.GradeDesativada(pedido.Coditem, pedido.Codgrade))
+            continue;
+        TItemEntrada item;
+        item.Produto = std::make_shared<TProduto>(
+            produtos.RetornaProduto(pedido.Coditem, false).value_or(TProduto()));
+        const TProduto &produto = *item.Produto;
+        TICMS &icms = item.Impostos.ICMS;
+        item.Unidade = produto.Unidadeent;
+        icms.CST = produto.Codtribut00;
+        icms.Aliquota = pedido.Aliqicms;
+        icms.BasePerc = pedido.Aliqicms > 0 || nota.TotalICMSST > 0 ? 100 : 0;
+        item.SubsTributaria = produto.Substrib == u"S"_s && nota.TotalICMSST > 0;
+        const bool soPrimeiro = !nota.CFOP1.isEmpty() && nota.CFOP2.isEmpty()
+                                && nota.CFOP3.isEmpty() && nota.CFOP4.isEmpty();
+        item.Impostos.CFOP = soPrimeiro ? nota.CFOP1 : impostos.RetornaCFOPItem(nota, item, false);
+        icms.PercMVAICMSST = produto.Lucrosubstrib;
+        icms.CSOSN = produto.CSOSN;
+        impostos.CarregaDadosPisCofins(nota, item);
+        item.Impostos.IPI.Aliquota = pedido.Aliqipi;
+        item.Quantidade = pedido.Quantidade;
+        item.DescValor = moedas.ConverteValor(pedido.Codmoeda, u"01"_s, QString(), pedido.Desconto);
+        item.PrecoUnit = moedas.ConverteValor(pedido.Codmoeda, u"01"_s, QString(),
+                                              pedido.Precounit);
+        // A price of 0 leaves no percentage to work out.
+        item.DescPerc = item.PrecoUnit != 0 ? item.DescValor * 100 / item.PrecoUnit : 0;
+        item.TipoFiscal = u"2"_s;
+        DefineGradeItem(item, pedido.Codgrade);
+        nota.Itens.Adiciona(item);
+    }
+    return true;
+}
+
+bool TEntradaProdutosBO::CarregaTotaisOC(TNotaEntrada &pNota, const TOccabec &pOC,
+                                         bool pConsideraTotalOC) const
+{
+    using UClassFuncoes::TFuncoes::DivisaoSegura;
+    using UClassFuncoes::TFuncoes::FRoundCientifico;
+    const TContextoTotaisOC contexto = TOrdemComprasBO(vConexao).ContextoTotais();
+    const double totalGuardado = pNota.TotalNf;
+    pNota.TotalIPI = 0;
+    pNota.TotalNf = 0;
+    pNota.TotalICMS = 0;
+    pNota.TotalBaseICMS = 0;
+    const double totalOrdem = pOC.TotalLiquido(contexto);
+    for (const TOcitens &item : pOC.vItens) {
+        const double liquido = item.TotalLiquido(contexto);
+        const double parte = DivisaoSegura(liquido, totalOrdem);
+        const double desconto = FRoundCientifico(2, pNota.DescontoVlr * parte);
+        const double encargos = FRoundCientifico(2, parte * pNota.Encargos);
+        pNota.TotalIPI += item.TotalIPI(contexto);
+        pNota.TotalNf += liquido;
+        if (item.Aliqicms > 0) {
+            pNota.TotalBaseICMS += liquido - desconto + encargos;
+            pNota.TotalICMS += (encargos + liquido - desconto) * item.Aliqicms / 100;
+        }
+    }
+    pNota.TotalNf = pConsideraTotalOC ? pNota.TotalIPI + pNota.TotalNf + pNota.Encargos
+                                            + pNota.TotalICMSST - pNota.DescontoVlr
+                                      : totalGuardado;
+    return true;
+}

@@ -10,6 +10,7 @@
 #include "tax/config/UCfop.h"
 #include "purchasing/model/UNfentrc.h"
 #include "purchasing/model/UNotaEntrada.h"
+#include "purchasing/model/UOccabec.h"
 #include "purchasing/model/UProjetoc.h"
 
 #include <QString>
@@ -174,6 +175,12 @@ public:
     /// Deletes the entry with everything it wrote.
     bool ExcluiNota(TNotaEntrada &pNota, bool pRetornaPrecoCusto,
                     const TCallBack &pCallBack) const;
+    /// Appends the items of the purchase order (those of a deactivated grade left out) with
+    /// product, taxes, CFOP, quantity and prices in the system's currency.
+    bool ProcessaEntradaOrdemCompraItens(TNotaEntrada *pNota, const TOccabec *pOrdemCompra) const;
+    /// IPI, ICMS base and value from the order's items; the invoice total too with
+    /// pConsideraTotalOC, else it stays as it was.
+    bool CarregaTotaisOC(TNotaEntrada &pNota, const TOccabec &pOC, bool pConsideraTotalOC) const;
     /// Appends each payable as an instalment of the payment.
     static bool ImportaParcelasDocuPag(const TColDocupag &pColDocuPag,
                                        TCondicaoPagamento &pPagamento);

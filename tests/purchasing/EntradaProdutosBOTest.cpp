@@ -577,4 +577,49 @@ TEST_F(TGravacaoEntradaProdutosTest, ExclusaoRecusadaNaoDeixaNadaEAceitaDesfazTu
     EXPECT_EQ(retrato(), vazio);
 }
 
+TEST_F(TGravacaoEntradaProdutosTest, ItensETotaisDaOrdemDeCompra)
+{
+    TOccabec ordem;
+    ordem.Numerooc = u"000007"_s;
+    TOcitens parafuso;
+    parafuso.Numerooc = ordem.Numerooc;
+    parafuso.Coditem = u"000001"_s;
+    parafuso.Codgrade = u"0000"_s;
+    parafuso.Codmoeda = u"01"_s;
+    parafuso.Quantidade = 2;
+    parafuso.Precounit = 50;
+    parafuso.Desconto = 10;
+    parafuso.Aliqicms = 18;
+    parafuso.Aliqipi = 10;
+    ordem.vItens = {parafuso};
+
+    TNotaEntrada entrada = nota(0);
+    entrada.Itens.clear();
+    entrada.CFOP2.clear();
+    ASSERT_TRUE(bo.ProcessaEntradaOrdemCompraItens(&entrada, &ordem));
+    ASSERT_EQ(entrada.Itens.size(), 1);
+    const TItemEntrada &trazido = entrada.Itens.at(0);
+    EXPECT_EQ(trazido.Produto->Codprod, u"000001"_s);
+    EXPECT_EQ(trazido.Impostos.CFOP, u"1102"_s) << "the header's only CFOP";
+    EXPECT_DOUBLE_EQ(trazido.PrecoUnit, 50);
+    EXPECT_DOUBLE_EQ(trazido.DescPerc, 20);
+    EXPECT_DOUBLE_EQ(trazido.Impostos.ICMS.BasePerc, 100);
+    EXPECT_EQ(trazido.Grade.Codgrade, u"0000"_s);
+    EXPECT_EQ(trazido.TipoFiscal, u"2"_s);
+
+    entrada.TotalNf = 999;
+    ASSERT_TRUE(bo.CarregaTotaisOC(entrada, ordem, false));
+    EXPECT_DOUBLE_EQ(entrada.TotalNf, 999) << "the typed total stays";
+    EXPECT_GT(entrada.TotalBaseICMS, 0);
+    EXPECT_DOUBLE_EQ(entrada.TotalICMS, entrada.TotalBaseICMS * 18 / 100);
+    ASSERT_TRUE(bo.CarregaTotaisOC(entrada, ordem, true));
+    EXPECT_DOUBLE_EQ(entrada.TotalNf, entrada.TotalIPI + entrada.TotalBaseICMS);
+
+    // An order worth nothing shares nothing: a safe division.
+    ordem.vItens[0].Precounit = 0;
+    ordem.vItens[0].Desconto = 0;
+    ASSERT_TRUE(bo.CarregaTotaisOC(entrada, ordem, true));
+    EXPECT_DOUBLE_EQ(entrada.TotalNf, 0);
+}
+
 } // namespace
