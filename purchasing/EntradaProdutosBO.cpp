@@ -14,6 +14,7 @@
 #include "core/funcoes/funcoes.Estado.h"
 #include "core/funcoes/funcoes.Texto.h"
 #include "core/log/ULogBO.h"
+#include "core/session/USessao.h"
 #include "core/util/UClassFuncoes.Arredondamento.h"
 #include "core/util/UClassFuncoes.Texto.h"
 #include "core/util/Util.FormatoNumero.h"
@@ -33,6 +34,7 @@
 #include "parameters/company/UParametrosBO.h"
 #include "platform/db/FbConexao.h"
 #include "purchasing/ConhecimentoFreteBO.h"
+#include "purchasing/ConsignacaoBO.h"
 #include "purchasing/EstoqueEntradaBO.h"
 #include "purchasing/FornecedorBO.h"
 #include "purchasing/LotesBO.h"
@@ -50,6 +52,7 @@
 #include "purchasing/model/UNfentrilotesDao.h"
 #include "purchasing/model/UProjetocDao.h"
 #include "sales/model/UPedidocDaoImpl.h"
+#include "stock/lots/UMvlotesDao.h"
 
 #include <QDate>
 
@@ -681,7 +684,7 @@ std::optional<TNotaEntrada> TEntradaProdutosBO::RetornaPenultimaEntrada(
     }
 }
 
-bool TEntradaProdutosBO::GravaCabecalho(TNotaEntrada &pNota) const
+bool TEntradaProdutosBO::GravaCabecalho(TNotaEntrada &pNota, const TCallBack &pCallBack) const
 {
     try {
         const TNfentrcDao dao(vConexao);
@@ -727,7 +730,7 @@ bool TEntradaProdutosBO::GravaCabecalho(TNotaEntrada &pNota) const
         else
             dao.FInsere(nf);
         GravaParcelasAvulsas(nf);
-        GravaItens(pNota);
+        GravaItens(pNota, pCallBack);
         if (TParametrosBO::get().ParaCad().Usarlog == u"S"_s)
             TLogBO::get().RegistraLog(u"NFENTRC"_s,
                                       funcoes::CodEmpresaAtual + pNota.Fornecedor.Codfornec
@@ -997,7 +1000,7 @@ void TEntradaProdutosBO::GravaItemSTFora(const TNotaEntrada &pNota,
     });
 }
 
-bool TEntradaProdutosBO::GravaItens(TNotaEntrada &pNota) const
+bool TEntradaProdutosBO::GravaItens(TNotaEntrada &pNota, const TCallBack &pCallBack) const
 {
     try {
         const TEstoqueEntradaBO estoque(vConexao);
@@ -1046,6 +1049,10 @@ bool TEntradaProdutosBO::GravaItens(TNotaEntrada &pNota) const
             if (alteracao) {
                 dao.FUpdateSemGrade(linha);
             } else {
+                GravaMovimentoLotes(pNota, item);
+                GravaFaturamentoConsignacao(pNota, item);
+                GravaEntradaConsignacao(pNota, item);
+                GravaDevolucaoConsignacao(pNota, item, pCallBack);
                 AtualizaUltimasEntradas(pNota, item);
                 dao.FInsere(linha);
             }
@@ -1863,6 +1870,17 @@ bool TEntradaProdutosBO::ExcluiItem(TNotaEntrada &pNota, TItemEntrada &pItem,
         return false;
     const QString filial = filialEntradaProdutos(pNota);
     const QString fornecedor = pNota.Fornecedor.Codfornec;
+    if (pNota.TipoOperacao.Entconsig == u"S"_s
+        && !ValidaExclusaoEntradaConsignacao(fornecedor, pNota.Documento, pCallBack,
+                                             pItem.QtdConversao, pItem.Grade.Codgrade,
+                                             pItem.Produto->Codprod))
+        return false;
+    if (!ExcluiFaturamentoConsignacao(pNota, pItem))
+        return false;
+    if (pNota.TipoOperacao.Atualest == u"S"_s
+        && (!ExcluiEntradaConsignacao(pNota, pItem)
+            || !ExcluiDevolucaoConsignacao(pNota, pItem, pCallBack)))
+        return false;
     comPrefixoDeErro(u"Falha ao excluir dados do item.\r"_s, [&] {
         return TNfentriDao(vConexao).FDeleta(filial, pNota.Documento, fornecedor,
                                              pItem.Produto->Codprod, pItem.Grade.Codgrade,
@@ -2075,4 +2093,393 @@ bool TEntradaProdutosBO::CarregaTotaisOC(TNotaEntrada &pNota, const TOccabec &pO
                                             + pNota.TotalICMSST - pNota.DescontoVlr
                                       : totalGuardado;
     return true;
+}
+
+namespace {
+
+/// The customer's consignment is found by the sales document of the outgoing consignment
+/// invoice the return names (DocOrigem); every value bound.
+TCondicao documentoDoClienteEntradaProdutos(const TNotaEntrada &pNota)
+{
+    TCondicao documento(u"(SELECT FIRST 1 NFSAIDC.CODPEDIDO FROM NFSAIDC WHERE NFSAIDC.NUMNF = "
+                        ":NFCONSIGNUMNF AND COALESCE(NFSAIDC.CANCELADO, 'N') <> 'S' AND "
+                        "NFSAIDC.CODEMPRESA = :NFCONSIGEMPRESA AND NFSAIDC.CODCLIENTE = "
+                        ":NFCONSIGCLIENTE)"_s);
+    documento.Valor(u"NFCONSIGNUMNF"_s, pNota.DocOrigem)
+        .Valor(u"NFCONSIGEMPRESA"_s, funcoes::CodEmpresaAtual)
+        .Valor(u"NFCONSIGCLIENTE"_s, pNota.Fornecedor.Codcliente);
+    return documento;
+}
+
+bool controlaLoteEntradaProdutos(const TItemEntrada &pItem)
+{
+    return TParametrosBO::get().ParaFat().Controlelote == u"S"_s
+           && pItem.Produto->Controlelote == u"S"_s;
+}
+
+QDateTime dataMovimentoEntradaProdutos()
+{
+    return QDateTime(TSessao::get().DataMov(), QTime());
+}
+
+} // namespace
+
+TMvconsignacao TEntradaProdutosBO::CriaMovimentoConsignacao(const TNotaEntrada &pNota,
+                                                            const QString &pTipoMov,
+                                                            int pIdConsignacao,
+                                                            double pQuantidade) const
+{
+    TMvconsignacao movimento;
+    movimento.Idmvconsignacao = TConsignacaoBO(vConexao).RetornaProximoMvIdConsignacao();
+    movimento.Idconsignacao = pIdConsignacao;
+    movimento.Tipomov = pTipoMov;
+    movimento.Datamovimento = dataMovimentoEntradaProdutos();
+    movimento.Documento = pNota.Documento;
+    movimento.Tipoagente = u"F"_s;
+    movimento.Codigoagente = pNota.Fornecedor.Codfornec;
+    movimento.Quantidade = pQuantidade;
+    return movimento;
+}
+
+TMvconsignacaolote TEntradaProdutosBO::CriaMovimentoConsignacaoLote(const QString &pCodLote,
+                                                                    int pIdMovimento,
+                                                                    double pQuantidade) const
+{
+    TMvconsignacaolote lote;
+    lote.Idmvconsignacaolote = TConsignacaoBO(vConexao).RetornaProximoMvIdConsignacaoLote();
+    lote.Idmvconsignacao = pIdMovimento;
+    lote.Codlote = pCodLote;
+    lote.Quantidade = pQuantidade;
+    return lote;
+}
+
+bool TEntradaProdutosBO::AtualizaSituacaoConsignacao(int pIdConsignacao, int pSituacao) const
+{
+    comPrefixoDeErro(u"Erro ao atualizar a situação da consignação. Motivo: \r"_s, [&] {
+        return TConsignacaoBO(vConexao).AtualizaSituacao(pIdConsignacao, pSituacao);
+    });
+    return true;
+}
+
+void TEntradaProdutosBO::GravaMovimentoConsignacao(const TNotaEntrada &pNota,
+                                                   const TItemEntrada &pItem,
+                                                   const QString &pTipoMov,
+                                                   int pIdConsignacao) const
+{
+    const TConsignacaoBO consignacoes(vConexao);
+    const TMvconsignacao movimento =
+        CriaMovimentoConsignacao(pNota, pTipoMov, pIdConsignacao, pItem.QtdConversao);
+    consignacoes.GravaMvConsignacao(movimento);
+    for (const TLotes &lote : pItem.Lotes)
+        consignacoes.GravaMvConsignacaoLote(
+            CriaMovimentoConsignacaoLote(lote.Codlote, movimento.Idmvconsignacao,
+                                         lote.Quantidade));
+}
+
+bool TEntradaProdutosBO::GravaMovimentoLotes(const TNotaEntrada &pNota,
+                                             const TItemEntrada &pItem) const
+{
+    const TCdoperc &operacao = pNota.TipoOperacao;
+    if ((operacao.Devconsig != u"S"_s && operacao.Fatmercconsig != u"S"_s)
+        || pItem.Lotes.isEmpty())
+        return true;
+    comPrefixoDeErro(u"Erro ao inserir o movimento de lotes. Motivo: \r"_s, [&] {
+        const TMvlotesDao dao(vConexao);
+        const QString filial = funcoes::CodEmpresaAtual;
+        for (const TLotes &lote : pItem.Lotes) {
+            if (const std::optional<TColMvlotes> antigos =
+                    dao.Retorna(filial, u"01"_s, pNota.Documento, pItem.Produto->Codprod,
+                                lote.Codlote, pItem.Id_Item)) {
+                for (const TMvlotes &antigo : *antigos)
+                    dao.FDeleta(filial, u"01"_s, pNota.Documento, pItem.Produto->Codprod,
+                                lote.Codlote, antigo.Codfornec, antigo.Doctoorig,
+                                pItem.Id_Item);
+            }
+            TMvlotes movimento;
+            movimento.Codempresa = filial;
+            movimento.Tipomov = lote.Tipomov;
+            movimento.Documento = lote.Documento;
+            movimento.Codprod = lote.CodProd;
+            movimento.Codlote = lote.Codlote;
+            movimento.Quantidade = lote.Quantidade;
+            movimento.Dt_fabricacao = lote.Dt_fabricacao;
+            movimento.Dt_validade = lote.Dt_validade;
+            movimento.Codfornec = lote.CodFornec;
+            movimento.Doctoorig = lote.Numdocorig;
+            movimento.Id_Item = pItem.Id_Item;
+            dao.FInsere(movimento);
+        }
+        return true;
+    });
+    return true;
+}
+
+bool TEntradaProdutosBO::GravaFaturamentoConsignacao(const TNotaEntrada &pNota,
+                                                     const TItemEntrada &pItem) const
+{
+    if (pNota.TipoOperacao.Fatmercconsig != u"S"_s)
+        return true;
+    comPrefixoDeErro(
+        u"Erro ao inserir o movimento de faturamento de consignação. Motivo: \r"_s, [&] {
+            if (!TEstoqueEntradaBO(vConexao).GravaEstoqueConsignado(pItem, 0, true))
+                return true;
+            const TConsignacaoBO consignacoes(vConexao);
+            const int id = consignacoes.RetornaIdConsignacao(
+                funcoes::CodEmpresaAtual, pNota.Fornecedor.Codfornec, u"F"_s, QString(),
+                pItem.Produto->Codprod, pItem.Grade.Codgrade);
+            const double aberto = consignacoes.QuantidadeDispConsig(id);
+            if (!controlaLoteEntradaProdutos(pItem)) {
+                const bool parcial = aberto > pItem.QtdConversao;
+                AtualizaSituacaoConsignacao(id, parcial ? 1 : 2);
+                consignacoes.GravaMvConsignacao(CriaMovimentoConsignacao(
+                    pNota, u"08"_s, id, parcial ? pItem.QtdConversao : aberto));
+                return true;
+            }
+            const TMvconsignacao movimento =
+                CriaMovimentoConsignacao(pNota, u"08"_s, id, pItem.QtdConversao);
+            consignacoes.GravaMvConsignacao(movimento);
+            AtualizaSituacaoConsignacao(id, consignacoes.QuantidadeDispConsig(id) <= 0 ? 2 : 1);
+            const std::optional<TColConsignacaolote> lotes =
+                consignacoes.RetornaConsignacaoLote(id);
+            if (!lotes)
+                return true;
+            double resta = pItem.QtdConversao;
+            for (const TConsignacaolote &lote : *lotes) {
+                const double abertoLote = consignacoes.QuantidadeDispConsigLote(id, lote.Codlote);
+                if (abertoLote < resta) {
+                    consignacoes.GravaMvConsignacaoLote(CriaMovimentoConsignacaoLote(
+                        lote.Codlote, movimento.Idmvconsignacao, abertoLote));
+                    resta -= abertoLote;
+                } else {
+                    consignacoes.GravaMvConsignacaoLote(CriaMovimentoConsignacaoLote(
+                        lote.Codlote, movimento.Idmvconsignacao, resta));
+                    break;
+                }
+            }
+            return true;
+        });
+    return true;
+}
+
+bool TEntradaProdutosBO::GravaEntradaConsignacao(const TNotaEntrada &pNota,
+                                                 const TItemEntrada &pItem) const
+{
+    if (pNota.TipoOperacao.Entconsig != u"S"_s)
+        return false;
+    return comPrefixoDeErro(u"Erro ao inserir a consignação ou o movimento. Motivo: \r"_s, [&] {
+        if (!TEstoqueEntradaBO(vConexao).GravaEstoqueConsignado(pItem, 1, true))
+            return true;
+        const TConsignacaoBO consignacoes(vConexao);
+        TConsignacao consignacao;
+        consignacao.Idconsignacao = consignacoes.RetornaProximoIdConsignacao();
+        consignacao.Codempresa = funcoes::CodEmpresaAtual;
+        consignacao.Tipoagente = u"F"_s;
+        consignacao.Codigoagente = pNota.Fornecedor.Codfornec;
+        consignacao.Documento = pNota.Documento;
+        consignacao.Codprod = pItem.Produto->Codprod;
+        consignacao.Codgrade = pItem.Grade.Codgrade;
+        consignacao.Quantidade = pItem.QtdConversao;
+        consignacao.Situacao = u"0"_s;
+        consignacoes.GravaConsignacao(consignacao);
+        for (const TLotes &lote : pItem.Lotes) {
+            TConsignacaolote doLote;
+            doLote.Idconsignacaolote = consignacoes.RetornaProximoIdConsignacaoLote();
+            doLote.Idconsignacao = consignacao.Idconsignacao;
+            doLote.Quantidade = lote.Quantidade;
+            doLote.Codlote = lote.Codlote;
+            consignacoes.GravaConsignacaoLote(doLote);
+        }
+        GravaMovimentoConsignacao(pNota, pItem, u"05"_s, consignacao.Idconsignacao);
+        return true;
+    });
+}
+
+bool TEntradaProdutosBO::GravaDevolucaoConsignacao(const TNotaEntrada &pNota,
+                                                   const TItemEntrada &pItem,
+                                                   const TCallBack &pCallBack) const
+{
+    if (pNota.TipoOperacao.Devconsig != u"S"_s)
+        return true;
+    const QString cliente = pNota.Fornecedor.Codcliente;
+    if (cliente.trimmed().isEmpty()) {
+        // Only a warning: the item is saved without the consignment movement.
+        recusaEntradaProdutos(pCallBack,
+                              u"Nenhum Cliente foi associado ao fornecedor \""_s
+                                  + pNota.Fornecedor.Codfornec
+                                  + u"\". Por isso, não será possível fazer a \"Devolução de "
+                                    "Consignação\" do Produto \""_s
+                                  + pItem.Produto->Codprod + u"\"."_s);
+        return true;
+    }
+    comPrefixoDeErro(
+        u"Erro ao inserir o movimento de consignação de devolução. Motivo: \r"_s, [&] {
+            if (!TEstoqueEntradaBO(vConexao).GravaEstoqueConsignado(pItem, 0, false))
+                return true;
+            const TConsignacaoBO consignacoes(vConexao);
+            const QString filial = funcoes::CodEmpresaAtual;
+            const QString produto = pItem.Produto->Codprod;
+            if (!controlaLoteEntradaProdutos(pItem)) {
+                const int id =
+                    consignacoes.RetornaIdConsignacao(filial, cliente, QString(),
+                                                      documentoDoClienteEntradaProdutos(pNota),
+                                                      produto, pItem.Grade.Codgrade);
+                const double aberto = consignacoes.QuantidadeDispConsig(id);
+                const bool parcial = aberto > pItem.QtdConversao;
+                AtualizaSituacaoConsignacao(id, parcial ? 1 : 2);
+                consignacoes.GravaMvConsignacao(CriaMovimentoConsignacao(
+                    pNota, u"02"_s, id, parcial ? pItem.QtdConversao : aberto));
+                return true;
+            }
+            const TLotesBO lotes(vConexao);
+            const std::optional<TColMvlotes> movimentos =
+                lotes.RetornaMovimentoLotes(filial, produto, pNota.Documento, pItem.Id_Item);
+            if (!movimentos)
+                return true;
+            for (const TMvlotes &movimentoLote : *movimentos) {
+                const int id = consignacoes.RetornaIdConsignacao(
+                    filial, cliente, QString(), movimentoLote.Doctoorig, produto,
+                    pItem.Grade.Codgrade);
+                const TMvconsignacao movimento =
+                    CriaMovimentoConsignacao(pNota, u"02"_s, id, movimentoLote.Quantidade);
+                consignacoes.GravaMvConsignacao(movimento);
+                AtualizaSituacaoConsignacao(id,
+                                            consignacoes.QuantidadeDispConsig(id) <= 0 ? 2 : 1);
+                if (const std::optional<TColMvlotes> doOrigem = lotes.RetornaMovimentoLotes(
+                        filial, produto, pNota.Documento, movimentoLote.Doctoorig,
+                        pItem.Id_Item)) {
+                    for (const TMvlotes &lote : *doOrigem)
+                        consignacoes.GravaMvConsignacaoLote(CriaMovimentoConsignacaoLote(
+                            lote.Codlote, movimento.Idmvconsignacao, lote.Quantidade));
+                }
+            }
+            return true;
+        });
+    return true;
+}
+
+bool TEntradaProdutosBO::ValidaExclusaoEntradaConsignacao(const QString &pCodFornec,
+                                                          const QString &pDocumento,
+                                                          const TCallBack &pCallBack,
+                                                          double pQuantidade,
+                                                          const QString &pCodGrade,
+                                                          const QString &pCodProd) const
+{
+    const TConsignacaoBO consignacoes(vConexao);
+    const int id = consignacoes.RetornaIdConsignacao(funcoes::CodEmpresaAtual, pCodFornec, u"F"_s,
+                                                     pDocumento, pCodProd, pCodGrade);
+    if (pQuantidade != consignacoes.QuantidadeDispConsig(id))
+        return recusaEntradaProdutos(pCallBack,
+                                     u"Impossível excluir esta entrada de Consignação pois "
+                                     "existem Devoluções ou Faturamentos para a mesma."_s);
+    return true;
+}
+
+bool TEntradaProdutosBO::ExcluiFaturamentoConsignacao(const TNotaEntrada &pNota,
+                                                      const TItemEntrada &pItem) const
+{
+    if (pNota.TipoOperacao.Fatmercconsig != u"S"_s)
+        return true;
+    comPrefixoDeErro(
+        u"Erro ao excluir o movimento de faturamento consignação. Motivo: \r"_s, [&] {
+            const TConsignacaoBO consignacoes(vConexao);
+            const QString fornecedor = pNota.Fornecedor.Codfornec;
+            const int movimento =
+                consignacoes.RetornaIdMvConsignacao(fornecedor, u"F"_s, pNota.Documento, QString());
+            const int id = consignacoes.RetornaIdConsignacao(
+                funcoes::CodEmpresaAtual, fornecedor, u"F"_s, QString(), pItem.Produto->Codprod,
+                pItem.Grade.Codgrade);
+            if (!TEstoqueEntradaBO(vConexao).GravaEstoqueConsignado(pItem, 1, true)
+                || movimento == 0)
+                return true;
+            using UClassFuncoes::TFuncoes::FRound;
+            const double total = consignacoes.RetornaQuantidadeConsignacao(
+                funcoes::CodEmpresaAtual, fornecedor, u"F"_s, pNota.Documento);
+            const double aberto = consignacoes.QuantidadeDispConsig(id);
+            consignacoes.DeletaMVConsignacao(movimento);
+            AtualizaSituacaoConsignacao(id, FRound(3, total) != FRound(3, aberto) ? 1 : 0);
+            return true;
+        });
+    return true;
+}
+
+bool TEntradaProdutosBO::ExcluiEntradaConsignacao(const TNotaEntrada &pNota,
+                                                  const TItemEntrada &pItem) const
+{
+    if (pNota.TipoOperacao.Atualest != u"S"_s || pNota.TipoOperacao.Entconsig != u"S"_s)
+        return true;
+    comPrefixoDeErro(u"Erro ao excluir a consignação. Motivo: \r"_s, [&] {
+        const TConsignacaoBO consignacoes(vConexao);
+        const QString fornecedor = pNota.Fornecedor.Codfornec;
+        const int id = consignacoes.RetornaIdConsignacao(funcoes::CodEmpresaAtual, fornecedor,
+                                                         u"F"_s, pNota.Documento,
+                                                         pItem.Produto->Codprod, QString());
+        if (!TEstoqueEntradaBO(vConexao).GravaEstoqueConsignado(pItem, 0, true))
+            return true;
+        consignacoes.DeletaConsignacao(id);
+        if (consignacoes.PossuiMovimentoConsignacao(id)) {
+            const int movimento = consignacoes.RetornaIdMvConsignacao(
+                fornecedor, u"F"_s, pNota.Documento, QString::number(id));
+            if (movimento != 0)
+                consignacoes.DeletaMVConsignacao(movimento);
+        }
+        return true;
+    });
+    return true;
+}
+
+bool TEntradaProdutosBO::ExcluiDevolucaoConsignacao(const TNotaEntrada &pNota,
+                                                    const TItemEntrada &pItem,
+                                                    const TCallBack &pCallBack) const
+{
+    if (pNota.TipoOperacao.Atualest != u"S"_s || pNota.TipoOperacao.Devconsig != u"S"_s)
+        return true;
+    const QString cliente = pNota.Fornecedor.Codcliente;
+    if (cliente.trimmed().isEmpty())
+        return recusaEntradaProdutos(pCallBack,
+                                     u"Nenhum Cliente foi associado ao fornecedor \""_s
+                                         + pNota.Fornecedor.Codfornec
+                                         + u"\". Por isso, não será possível cancelar a "
+                                           "\"Devolução de Consignação\" do Produto \""_s
+                                         + pItem.Produto->Codprod + u"\"."_s);
+    return comPrefixoDeErro(u"Erro ao excluir a consignação. Motivo: \r"_s, [&] {
+        const TConsignacaoBO consignacoes(vConexao);
+        const int movimento = consignacoes.RetornaIdMvConsignacao(
+            pNota.Fornecedor.Codfornec, u"F"_s, pNota.Documento, QString());
+        if (!TEstoqueEntradaBO(vConexao).GravaEstoqueConsignado(pItem, 1, false)
+            || movimento == 0)
+            return true;
+        consignacoes.DeletaMVConsignacao(movimento);
+        const TCondicao documento = documentoDoClienteEntradaProdutos(pNota);
+        const double total = consignacoes.RetornaQuantidadeConsignacao(
+            funcoes::CodEmpresaAtual, cliente, u"C"_s, documento);
+        const int id = consignacoes.RetornaIdConsignacao(funcoes::CodEmpresaAtual, cliente,
+                                                         u"C"_s, documento, QString(), QString());
+        const double aberto = consignacoes.QuantidadeDispConsig(id);
+        using UClassFuncoes::TFuncoes::FRound;
+        AtualizaSituacaoConsignacao(id, FRound(3, total) != FRound(3, aberto) ? 1 : 0);
+        return ExcluiMovimentoLotes(pNota, pItem);
+    });
+}
+
+bool TEntradaProdutosBO::ExcluiMovimentoLotes(const TNotaEntrada &pNota,
+                                              const TItemEntrada &pItem) const
+{
+    return comPrefixoDeErro(u"Erro ao excluir movimentos de lotes na consignação. Motivo : "_s,
+                            [&] {
+                                const TMvlotesDao dao(vConexao);
+                                const QString filial = funcoes::CodEmpresaAtual;
+                                for (const TLotes &lote : pItem.Lotes) {
+                                    const std::optional<TColMvlotes> linhas = dao.Retorna(
+                                        filial, u"01"_s, pNota.Documento,
+                                        pItem.Produto->Codprod, lote.Codlote, pItem.Id_Item);
+                                    if (!linhas)
+                                        return false;
+                                    for (const TMvlotes &linha : *linhas)
+                                        dao.FDeleta(filial, u"01"_s, pNota.Documento,
+                                                    pItem.Produto->Codprod, lote.Codlote,
+                                                    linha.Codfornec, linha.Doctoorig,
+                                                    pItem.Id_Item);
+                                }
+                                return true;
+                            });
 }

@@ -8,6 +8,8 @@
 #include "invoicing/model/UNfsaidc.h"
 #include "parameters/company/UCdoperc.h"
 #include "tax/config/UCfop.h"
+#include "purchasing/model/UMvconsignacao.h"
+#include "purchasing/model/UMvconsignacaolote.h"
 #include "purchasing/model/UNfentrc.h"
 #include "purchasing/model/UNotaEntrada.h"
 #include "purchasing/model/UOccabec.h"
@@ -72,7 +74,9 @@ public:
                                                         const QString &pCodGrade) const;
     /// Writes the header, its instalments and freight document, its items and the audit row; a
     /// new header takes a NUMORD from G_NUMORD when it has none. Raises on any failure.
-    bool GravaCabecalho(TNotaEntrada &pNota) const;
+    /// A warning that does not stop the save (a return of consigned goods from a supplier linked
+    /// to no customer) goes to pCallBack.
+    bool GravaCabecalho(TNotaEntrada &pNota, const TCallBack &pCallBack = {}) const;
     bool AtualizaTipoDoc(TNotaEntrada &pNota, const QString &pTipoDoc) const;
     /// Writes only the access key of the stored header; nothing when there is none.
     bool AtualizaChaveAcesso(const TNotaEntrada &pNota) const;
@@ -81,7 +85,7 @@ public:
     bool CarregaItens(TNotaEntrada &pNota, const QString &pCodProd,
                       const QString &pCodGrade) const;
     /// Saves every item with a product code, with what each one moves. Raises on any failure.
-    bool GravaItens(TNotaEntrada &pNota) const;
+    bool GravaItens(TNotaEntrada &pNota, const TCallBack &pCallBack = {}) const;
     /// The neutral grade "0000" for a product that has no grades of its own.
     static bool DefineGradePadrao(TItemEntrada &pItem);
     /// The grade of pCodGrade with its description; the neutral grade for products without.
@@ -198,6 +202,28 @@ private:
     void GravaItemSTFora(const TNotaEntrada &pNota, const TItemEntrada &pItem) const;
     void AtualizaUltimasEntradas(const TNotaEntrada &pNota, TItemEntrada &pItem) const;
     void GravaParcelasAvulsas(const TNfentrc &pNfEntrc) const;
+    // Consignment movements of a new item, in this order, and their undoing on deletion.
+    bool GravaMovimentoLotes(const TNotaEntrada &pNota, const TItemEntrada &pItem) const;
+    bool GravaFaturamentoConsignacao(const TNotaEntrada &pNota, const TItemEntrada &pItem) const;
+    bool GravaEntradaConsignacao(const TNotaEntrada &pNota, const TItemEntrada &pItem) const;
+    bool GravaDevolucaoConsignacao(const TNotaEntrada &pNota, const TItemEntrada &pItem,
+                                   const TCallBack &pCallBack) const;
+    bool ValidaExclusaoEntradaConsignacao(const QString &pCodFornec, const QString &pDocumento,
+                                          const TCallBack &pCallBack, double pQuantidade,
+                                          const QString &pCodGrade,
+                                          const QString &pCodProd) const;
+    bool ExcluiFaturamentoConsignacao(const TNotaEntrada &pNota, const TItemEntrada &pItem) const;
+    bool ExcluiEntradaConsignacao(const TNotaEntrada &pNota, const TItemEntrada &pItem) const;
+    bool ExcluiDevolucaoConsignacao(const TNotaEntrada &pNota, const TItemEntrada &pItem,
+                                    const TCallBack &pCallBack) const;
+    bool ExcluiMovimentoLotes(const TNotaEntrada &pNota, const TItemEntrada &pItem) const;
+    void GravaMovimentoConsignacao(const TNotaEntrada &pNota, const TItemEntrada &pItem,
+                                   const QString &pTipoMov, int pIdConsignacao) const;
+    TMvconsignacao CriaMovimentoConsignacao(const TNotaEntrada &pNota, const QString &pTipoMov,
+                                            int pIdConsignacao, double pQuantidade) const;
+    TMvconsignacaolote CriaMovimentoConsignacaoLote(const QString &pCodLote, int pIdMovimento,
+                                                    double pQuantidade) const;
+    bool AtualizaSituacaoConsignacao(int pIdConsignacao, int pSituacao) const;
     std::optional<TNotaEntrada> notaDaPosicao(const QString &pCodProd, const QString &pCodGrade,
                                               const QString &pOrdem, int pPosicao) const;
 

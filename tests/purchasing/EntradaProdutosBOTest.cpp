@@ -113,6 +113,7 @@ protected:
         filial.Codempresa = u"01"_s;
         TSessao::DefineFonteFiliais({[filial](const QString &) { return std::optional(filial); }, {}});
         TSessao::get().DefineFilialLogada(u"01"_s);
+        TSessao::get().DefineDataMovimento(QDate(2024, 3, 5));
         vazio = retrato();
     }
     ~TGravacaoEntradaProdutosTest() override
@@ -620,6 +621,70 @@ TEST_F(TGravacaoEntradaProdutosTest, ItensETotaisDaOrdemDeCompra)
     ordem.vItens[0].Desconto = 0;
     ASSERT_TRUE(bo.CarregaTotaisOC(entrada, ordem, true));
     EXPECT_DOUBLE_EQ(entrada.TotalNf, 0);
+}
+
+TEST_F(TGravacaoEntradaProdutosTest, ConsignacaoAbertaFaturadaEDesfeita)
+{
+    banco.Executa({u"INSERT INTO CDOPERC (CODOPER, DESCRICAO, ATUALEST, ENTCONSIG) VALUES "
+                   "('005', 'CONSIGNACAO', 'S', 'S')"_s,
+                   u"INSERT INTO CDOPERC (CODOPER, DESCRICAO, ATUALEST, FATMERCCONSIG) VALUES "
+                   "('008', 'FATURA CONSIGNADO', 'S', 'S')"_s});
+    const auto entrada = [this](const QString &pOperacao, const QString &pDocumento,
+                                double pQuantidade) {
+        TNotaEntrada nova = nota(0);
+        nova.TipoOperacao = *bo.RetornaCodOper(pOperacao);
+        nova.Documento = pDocumento;
+        nova.NumNFOriginal = pDocumento;
+        nova.Itens.clear();
+        nova.Itens.Adiciona(item(u"000001"_s, pQuantidade, 5));
+        return nova;
+    };
+    const auto consignacao = [this] {
+        return consulta(u"SELECT QUANTIDADE, SITUACAO FROM CONSIGNACAO"_s)
+               + consulta(u"SELECT TIPOMOV, QUANTIDADE, DOCUMENTO FROM MVCONSIGNACAO ORDER BY "
+                          "IDMVCONSIGNACAO"_s);
+    };
+    TNotaEntrada consignada = entrada(u"005"_s, u"500"_s, 10);
+    grava(consignada);
+    EXPECT_EQ(consignacao(), (QStringList{u"10|0"_s, u"05|10|500"_s}));
+
+    TNotaEntrada oito = entrada(u"008"_s, u"800"_s, 8);
+    grava(oito);
+    EXPECT_EQ(consignacao(), (QStringList{u"10|1"_s, u"05|10|500"_s, u"08|8|800"_s}))
+        << "8 of 10 open: partly used";
+    TNotaEntrada outros = entrada(u"008"_s, u"801"_s, 8);
+    grava(outros);
+    EXPECT_EQ(consignacao(),
+              (QStringList{u"10|2"_s, u"05|10|500"_s, u"08|8|800"_s, u"08|2|801"_s}))
+        << "only the 2 still open are taken: used up";
+
+    // The consignment entry cannot go while its goods were invoiced.
+    TNotaEntrada relida = bo.RetornaNota(u"01"_s, u"500"_s, u"000001"_s);
+    QStringList recusas;
+    {
+        TEscopoTransacao transacao(conexao());
+        EXPECT_FALSE(bo.ExcluiNota(relida, false, [&recusas](const QString &pM) { recusas << pM; }));
+        transacao.Cancela();
+    }
+    EXPECT_EQ(recusas, QStringList{u"Impossível excluir esta entrada de Consignação pois existem "
+                                   "Devoluções ou Faturamentos para a mesma."_s});
+
+    // Deleting the invoicing entries takes their movements away, then the entry may go.
+    for (const QString &documento : {u"801"_s, u"800"_s}) {
+        TNotaEntrada faturada = bo.RetornaNota(u"01"_s, documento, u"000001"_s);
+        TEscopoTransacao transacao(conexao());
+        EXPECT_TRUE(bo.ExcluiNota(faturada, false, nullptr));
+        transacao.Confirma();
+    }
+    EXPECT_EQ(consulta(u"SELECT TIPOMOV FROM MVCONSIGNACAO"_s), QStringList{u"05"_s});
+    relida = bo.RetornaNota(u"01"_s, u"500"_s, u"000001"_s);
+    {
+        TEscopoTransacao transacao(conexao());
+        EXPECT_TRUE(bo.ExcluiNota(relida, false, nullptr));
+        transacao.Confirma();
+    }
+    EXPECT_EQ(consignacao(), QStringList());
+    EXPECT_EQ(retrato(), vazio);
 }
 
 } // namespace
