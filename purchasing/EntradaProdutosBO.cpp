@@ -1010,6 +1010,7 @@ bool TEntradaProdutosBO::GravaItens(TNotaEntrada &pNota, const TCallBack &pCallB
         const bool controlaLote = TParametrosBO::get().ParaFat().Controlelote == u"S"_s;
         const bool usaLog = TParametrosBO::get().ParaCad().Usarlog == u"S"_s;
         bool gravouItem = false;
+        int proximoId = 0;
         for (TItemEntrada &item : pNota.Itens) {
             if (!item.Produto || item.Produto->Codprod.trimmed().isEmpty())
                 continue;
@@ -1035,7 +1036,11 @@ bool TEntradaProdutosBO::GravaItens(TNotaEntrada &pNota, const TCallBack &pCallB
                                                   pNota.Data_Entrada.date(), u"01"_s,
                                                   item.Id_Item);
             } else {
-                item.Id_Item = dao.ProximoID_Item(filial, pNota.Documento, fornecedor);
+                // The invoice's highest number is read once; the items written after it in
+                // this transaction follow it one by one.
+                if (proximoId == 0)
+                    proximoId = dao.ProximoID_Item(filial, pNota.Documento, fornecedor);
+                item.Id_Item = proximoId++;
             }
             if (item.FatorConversao == 0)
                 item.FatorConversao = 1;
