@@ -1832,8 +1832,8 @@ bool TEntradaProdutosBO::PagarLiquidado(const TNotaEntrada *pNota,
                               "novamente."_s);
         return true;
     } catch (const std::exception &) {
-        // A payable that cannot be read blocks nothing here: the deletion of the payables
-        // refuses a liquidated one again.
+        // An unreadable payable is not taken as liquidated; the removal of the payables that
+        // follows a deletion reads them again.
         return false;
     }
 }
