@@ -8,6 +8,7 @@
 #include "core/ui/Protegido.h"
 #include "core/ui/uMessageUtil.h"
 #include "core/util/Util.FormatoNumero.h"
+#include "partners/customers/PesqCliente.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -88,6 +89,19 @@ TFPesqOrc::TFPesqOrc(TFbConexao &pConexao, QWidget *pParent)
     principal->addWidget(GridPesqOrc, 1);
     principal->addLayout(botoes);
     PLimpaGrid();
+    PesquisaCliente = [this](QString &pCodCliente, QString &pNome) {
+        if (PesqCliente::FPesqCliente) // one search at a time
+            return false;
+        {
+            TFPesqCliente pesquisa(m_conexao, this);
+            pesquisa.exec();
+        }
+        pCodCliente = PesqCliente::vPesqCodCliente;
+        pNome = PesqCliente::vPesqNome;
+        PesqCliente::vPesqCodCliente.clear();
+        PesqCliente::vPesqNome.clear();
+        return !pCodCliente.isEmpty();
+    };
 
     for (QWidget *w : {static_cast<QWidget *>(DataIni), static_cast<QWidget *>(DataFim),
                        static_cast<QWidget *>(CodCliente), static_cast<QWidget *>(GridPesqOrc)})

@@ -23,8 +23,8 @@ public:
     /// empty text.
     QString FPesquisaOrcamento(const QString &pCodEmpresa);
 
-    /// The customer search: true with the code and name of the customer chosen. Unset, an empty
-    /// customer code is left empty.
+    /// The customer search: true with the code and name of the customer chosen. By default the
+    /// customer search screen.
     std::function<bool(QString &pCodCliente, QString &pNome)> PesquisaCliente;
 
     bool FValidaDataIni();

@@ -113,6 +113,19 @@ TEST_F(TFPesqOrcTest, PeriodoSoComTrocasTodasAsFiliaisEOrdem)
 
 TEST_F(TFPesqOrcTest, ClienteSemResultadoESair)
 {
+    // Enter on an empty customer: the customer search; the one chosen fills code and name.
+    pesquisa(u"01"_s, [&](TFPesqOrc &t) {
+        t.PesquisaCliente = [](QString &pCodigo, QString &pNome) {
+            pCodigo = u"00000001"_s;
+            pNome = u"MERCEARIA BOA VISTA"_s;
+            return true;
+        };
+        t.CodCliente->setFocus();
+        teclaEm(t.CodCliente, Qt::Key_Return);
+        EXPECT_EQ(t.CodCliente->text(), u"00000001"_s);
+        EXPECT_EQ(t.MostraCliente->text(), u"MERCEARIA BOA VISTA"_s);
+    });
+
     // 45 is looked up as 00000045.
     pesquisa(u"01"_s, [&](TFPesqOrc &t) {
         t.CodCliente->setFocus();
