@@ -10,6 +10,7 @@
 #include "core/util/Util.FormatoNumero.h"
 #include "parameters/company/UParametrosBO.h"
 #include "platform/ui/TClientDataSet.h"
+#include "sales/dav/UDocumentoBO.h"
 #include "sales/screens/PesqOrc.h"
 #include "sales/screens/ValidaItensOrcamento.h"
 #include "stock/serials/classKit.h"
@@ -349,13 +350,11 @@ bool TFImpOrcam::FValidaOrcamento()
     TotalOrcamento->setText(TFormatoNumero::FormatFloat(
         u"0.00"_s, q.FieldByName(u"TOTALORCAMENTO"_s).AsFloat()));
     CodPrazo->setText(campo(u"CODPRAZO"));
-    TQueryBdeDbExpress itens(m_conexao);
-    itens.SQL(u"SELECT COUNT(*) AS ITENS FROM ORCITEM WHERE CODEMPRESA = :CODEMPRESA AND CODORC "
-              "= :CODORC"_s);
-    itens.ParamByName(u"CODEMPRESA"_s).AsString(empresa());
-    itens.ParamByName(u"CODORC"_s).AsString(CodOrc->text());
-    itens.Open();
-    NumeroItens->setText(QString::number(itens.FieldByName(u"ITENS"_s).AsInteger()));
+    // The quotation with its items, as the document business object loads it.
+    const std::optional<TOrccabe> orcamento =
+        TDocumentoBO::get().RetornaOrcamento(empresa(), CodOrc->text());
+    NumeroItens->setText(
+        QString::number(orcamento && orcamento->Itens ? orcamento->Itens->size() : 0));
     TQueryBdeDbExpress grupos(m_conexao);
     grupos.SQL(u"SELECT DISTINCT GRUPROD.DESCRICAO FROM ORCITEM JOIN PRODUTO ON PRODUTO.CODPROD "
                "= ORCITEM.CODPROD JOIN GRUPROD ON GRUPROD.CODGRUPO = PRODUTO.CODGRUPO WHERE "

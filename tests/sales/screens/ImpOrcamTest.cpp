@@ -1,6 +1,9 @@
 #include "sales/screens/ImpOrcam.h"
 
+#include "core/data/Util.Conexao.h"
 #include "core/funcoes/funcoes.Estado.h"
+#include "platform/PastaAplicacao.h"
+#include "platform/db/FbConexao.h"
 #include "platform/ui/TClientDataSet.h"
 #include "stock/serials/classKit.h"
 #include "tests/support/BancoModelo.h"
@@ -23,6 +26,9 @@ class TFImpOrcamTest : public ::testing::Test
 protected:
     TFImpOrcamTest()
     {
+        // The document business object reads on the shared connection.
+        PastaAplicacao::DefineCaminho(banco.Pasta().Caminho());
+        TConexao::get().DefineParametrosConexaoTemp(banco.Caminho(), u"SYSDBA"_s, u"x"_s);
         funcoes::CodEmpresaAtual = u"01"_s;
         banco.Executa({
             u"UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, ESTADO) VALUES ('01', "
@@ -54,6 +60,11 @@ protected:
         parametro(u"PARANF"_s, u"IMPORTCOMPITENS"_s, u"S"_s);
         parametro(u"PARANF"_s, u"PERMITEORCNFPDV"_s, u"S"_s);
         parametro(u"PARAPDV"_s, u"IMPORCMOTIVONAOVENDA"_s, u"S"_s);
+    }
+    ~TFImpOrcamTest() override
+    {
+        TConexao::get().getConn().Fecha();
+        PastaAplicacao::DefineCaminho(QString());
     }
     void parametro(const QString &pTabela, const QString &pColuna, const QString &pValor)
     {
