@@ -49,6 +49,8 @@ public:
     virtual ~TMotorImpressaoTexto() = default;
 
     int QtLines = 60;
+    /// Columns of a line.
+    int PageWidth = 80;
     int LinesHeader = 0;
     int LinesFooter = 0;
     QString PrinterPort;
@@ -85,4 +87,9 @@ public:
     /// line is sent.
     virtual void ImprString(const QString &pEfeito, const QString &pTexto, bool pFimLinha,
                             int pColuna) = 0;
+    /// Ejects the page (form feed); an engine that keeps no pages ignores it.
+    virtual void Ejeta() {}
+    /// Ends the job: prints it or shows the preview; an engine that sends each line as it comes
+    /// has nothing left to do.
+    virtual void FimImpr() {}
 };

@@ -6,7 +6,9 @@
 #include "core/funcoes/funcoes.Texto.h"
 #include "core/net/uThreadDataAnalyticsRest.h"
 #include "core/ui/Protegido.h"
+#include "catalog/products/PesqProd.h"
 #include "core/ui/uMessageUtil.h"
+#include "core/util/Util.FormatoNumero.h"
 #include "platform/EBase.h"
 
 #include <QApplication>
@@ -32,21 +34,60 @@ enum ColunaAlteraKit {
     g_colPrecoAlteraKit
 };
 
-// Only digits and the decimal comma in the quantity column.
-class TDelegadoQuantAlteraKit : public QStyledItemDelegate
+// The number columns: shown right-aligned in their display format; the quantity column takes
+// only digits and the decimal comma.
+class TDelegadoNumeroAlteraKit : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    TDelegadoNumeroAlteraKit(const QString &pMascara, bool pEditaQuantidade,
+                             const QString &pMascaraZero, QObject *pPai)
+        : QStyledItemDelegate(pPai)
+        , m_mascara(pMascara)
+        , m_mascaraZero(pMascaraZero)
+        , m_editaQuantidade(pEditaQuantidade)
+    {}
     QWidget *createEditor(QWidget *pPai, const QStyleOptionViewItem &pOpcao,
                           const QModelIndex &pIndice) const override
     {
         auto *editor =
             qobject_cast<QLineEdit *>(QStyledItemDelegate::createEditor(pPai, pOpcao, pIndice));
-        if (editor)
+        if (editor && m_editaQuantidade)
             editor->setValidator(
                 new QRegularExpressionValidator(QRegularExpression(u"[0-9,]*"_s), editor));
         return editor;
     }
+    QString displayText(const QVariant &pValor, const QLocale &) const override
+    {
+        const QString texto = pValor.toString();
+        if (texto.trimmed().isEmpty())
+            return {};
+        double valor = 0;
+        try {
+            valor = funcoes::TextoParaValor(texto.trimmed());
+        } catch (const EBase &) {
+            // Not a number: zero in the quantity format.
+            return formata(m_mascaraZero, 0);
+        }
+        return formata(m_mascara, valor);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *pOpcao, const QModelIndex &pIndice) const override
+    {
+        QStyledItemDelegate::initStyleOption(pOpcao, pIndice);
+        pOpcao->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+
+private:
+    static QString formata(const QString &pMascara, double pValor)
+    {
+        return pMascara.isEmpty() ? TFormatoNumero::FloatToStr(pValor)
+                                  : TFormatoNumero::FormatFloat(pMascara, pValor);
+    }
+
+    QString m_mascara;
+    QString m_mascaraZero;
+    bool m_editaQuantidade;
 };
 
 QString umValorAlteraKit(TFbConexao &pConexao, const QString &pSql)
@@ -92,8 +133,9 @@ TFAlteraKit::TFAlteraKit(TFbConexao &pConexao, QWidget *pParent)
         {u"Código"_s, u"Descrição Produto"_s, u"Quantidade"_s, u"Preço Unit."_s});
     GridItens->horizontalHeader()->setSectionResizeMode(g_colDescricaoAlteraKit,
                                                         QHeaderView::Stretch);
-    GridItens->setItemDelegateForColumn(g_colQuantAlteraKit,
-                                        new TDelegadoQuantAlteraKit(GridItens));
+    QFont titulos = GridItens->horizontalHeader()->font();
+    titulos.setBold(true);
+    GridItens->horizontalHeader()->setFont(titulos);
     GridItens->installEventFilter(this);
     LbExclui = new QLabel(u"[Delete] - Exclui o item"_s, this);
     LbInclui = new QLabel(u"[Insert] - Inclui linha no grid"_s, this);
@@ -123,8 +165,19 @@ TFAlteraKit::TFAlteraKit(TFbConexao &pConexao, QWidget *pParent)
             [this] { protegido(this, [this] { BtSalvarClick(); }); });
     connect(BtCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
+    PesquisaProduto = [this]() -> QString {
+        if (PesqProd::FPesqProduto) // one search at a time
+            return {};
+        TFPesqProduto pesquisa(vConexao, this);
+        pesquisa.exec();
+        return PesqProd::vPesqCodProd;
+    };
     MMascQuant = umValorAlteraKit(vConexao, u"select first 1 MASCQUANT from PARAFAT"_s);
     MMascPreco = umValorAlteraKit(vConexao, u"select first 1 MASCPRECO from PARAFAT"_s);
+    GridItens->setItemDelegateForColumn(
+        g_colQuantAlteraKit, new TDelegadoNumeroAlteraKit(MMascQuant, true, MMascQuant, GridItens));
+    GridItens->setItemDelegateForColumn(
+        g_colPrecoAlteraKit, new TDelegadoNumeroAlteraKit(MMascPreco, false, MMascQuant, GridItens));
 }
 
 TComponentesKit TFAlteraKit::FRetornaComponentes(const QString &VFCodKit,
@@ -160,8 +213,9 @@ void TFAlteraKit::Prepara(const QString &VFCodKit, const TComponentesKit &VFComp
         defineTexto(i, g_colCodigoAlteraKit, c.CodigoProduto);
         defineTexto(i, g_colDescricaoAlteraKit,
                     qry.Eof() ? QString() : qry.FieldByName(u"DESCRICAO"_s).AsString());
-        defineTexto(i, g_colQuantAlteraKit, QString::number(c.Quantidade));
-        defineTexto(i, g_colPrecoAlteraKit, QString::number(c.Preco));
+        // In the program's number format, which OK reads back.
+        defineTexto(i, g_colQuantAlteraKit, TFormatoNumero::FloatToStr(c.Quantidade));
+        defineTexto(i, g_colPrecoAlteraKit, TFormatoNumero::FloatToStr(c.Preco));
         qry.Close();
     }
     LbExclui->setVisible(MAltera);
@@ -442,6 +496,13 @@ bool TFAlteraKit::eventFilter(QObject *pObjeto, QEvent *pEvento)
             protegido(this, [&] {
                 if (coluna == g_colQuantAlteraKit && !ValidaQuantidade(linha))
                     return;
+                if (coluna == g_colCodigoAlteraKit
+                    && texto(linha, g_colCodigoAlteraKit).trimmed().isEmpty()) {
+                    const QString escolhido = PesquisaProduto ? PesquisaProduto() : QString();
+                    if (escolhido.isEmpty())
+                        return;
+                    defineTexto(linha, g_colCodigoAlteraKit, escolhido);
+                }
                 if (coluna == g_colCodigoAlteraKit && !ResolveProduto(linha))
                     return;
                 if (coluna < g_colPrecoAlteraKit) {

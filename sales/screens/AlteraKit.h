@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -38,6 +40,10 @@ public:
     void ExcluiLinha();
     /// Insert key: a new row unless the last one is blank.
     void IncluiLinha();
+
+    /// The product search opened by Enter on an empty code: the code chosen, empty for none.
+    /// By default the product search screen.
+    std::function<QString()> PesquisaProduto;
 
     TTelaSelf MTela = TTelaSelf::tsNf;
     bool MAltera = false;

@@ -56,7 +56,6 @@ public:
     THeaderData HeaderData;
     bool ForcarGuardarConteudo = false;
     bool GerarRelatorioMemoria = false;
-    int PageWidth = 80;
     /// Thermal printer: the job is sent as a whole at the end.
     bool PrinterTermic = false;
     double MargemSuperior = 0;
@@ -82,9 +81,9 @@ public:
     void ImprString(const QString &pEfeito, const QString &pTexto, bool pFimLinha,
                     int pColuna) override;
     void Cabec();
-    void Ejeta();
+    void Ejeta() override;
     /// Ends the job: shows the preview, or hands the output to its queue or file.
-    void FimImpr();
+    void FimImpr() override;
     /// Prints the saved page file NameFilePage, honouring the page selection.
     void PPrintFileSaved();
     /// Removes the job's files after an interrupted job.

@@ -2,12 +2,14 @@
 
 #include "platform/db/FbConexao.h"
 #include "tests/support/BancoModelo.h"
+#include "tests/support/ModalDeTeste.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -172,6 +174,62 @@ TEST_F(TFAlteraKitTest, QuantidadeExclusaoEOK)
     EXPECT_EQ(lista.getComponenteKit(1)->CodigoProduto, u"000100"_s);
     EXPECT_EQ(lista.getComponenteKit(1)->Quantidade, 2.5);
     EXPECT_EQ(lista.getComponenteKit(0)->Preco, 9);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TFAlteraKitTest, PesquisaNoCodigoVazioEFormatosDasCelulas)
+{
+    TMensagensGravadas mensagens;
+    banco.Executa({u"UPDATE PARAFAT SET MASCQUANT = '#,##0.000', MASCPRECO = '#,##0.00'"_s,
+                   u"INSERT INTO PARAFAT (MASCQUANT, MASCPRECO) SELECT '#,##0.000', '#,##0.00' "
+                   "FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM PARAFAT)"_s});
+    TFAlteraKit kit(banco.Conexao());
+    TComponentesKit dado;
+    dado.Add(componente(u"000013"_s, 2.5, 1234.5));
+    kit.Prepara(u"000100"_s, dado, true);
+    // Fractions go through the grid and come back whole.
+    const TComponentesKit lista = kit.MontaLista();
+    EXPECT_EQ(lista.getComponenteKit(0)->Quantidade, 2.5);
+    EXPECT_EQ(lista.getComponenteKit(0)->Preco, 1234.5);
+
+    // Quantity and price in their display formats; a cell that is no number shows zero in the
+    // quantity format.
+    const auto exibe = [&](int pColuna, const QString &pTexto) {
+        return static_cast<QStyledItemDelegate *>(kit.GridItens->itemDelegateForColumn(pColuna))
+            ->displayText(pTexto, QLocale());
+    };
+    EXPECT_EQ(exibe(2, kit.GridItens->item(0, 2)->text()), u"2,500"_s);
+    EXPECT_EQ(exibe(3, kit.GridItens->item(0, 3)->text()), u"1.234,50"_s);
+    EXPECT_EQ(exibe(2, u"abc"_s), u"0,000"_s);
+    EXPECT_EQ(exibe(3, u"abc"_s), u"0,000"_s);
+
+    // Enter on an empty code opens the product search; its choice is resolved on the row.
+    int pesquisas = 0;
+    QString escolha = u"000012"_s;
+    kit.PesquisaProduto = [&] {
+        ++pesquisas;
+        return escolha;
+    };
+    kit.IncluiLinha();
+    kit.GridItens->setCurrentCell(1, 0);
+    teclaEm(kit.GridItens, Qt::Key_Return);
+    EXPECT_EQ(pesquisas, 1);
+    EXPECT_EQ(kit.GridItens->item(1, 0)->text(), u"000012"_s);
+    EXPECT_EQ(kit.GridItens->item(1, 1)->text(), u"CADERNO"_s);
+    EXPECT_EQ(kit.GridItens->currentColumn(), 1);
+
+    // Nothing chosen: the cursor stays on the empty code.
+    escolha.clear();
+    kit.IncluiLinha();
+    kit.GridItens->setCurrentCell(2, 0);
+    teclaEm(kit.GridItens, Qt::Key_Return);
+    EXPECT_EQ(pesquisas, 2);
+    EXPECT_EQ(kit.GridItens->currentRow(), 2);
+    EXPECT_EQ(kit.GridItens->currentColumn(), 0);
+    EXPECT_TRUE(mensagens.todas().isEmpty());
 }
 
 } // namespace
