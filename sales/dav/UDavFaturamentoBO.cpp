@@ -319,7 +319,8 @@ void TDavFaturamentoBO::gravaEncerramento(TVenda &pVenda)
     e.Vlrtroco = pagamentos.Dav_encerramento.TrocoGerado;
     e.Vlrreceber = pagamentos.Receber.TotalSemJuros();
     e.Vlrcartao = 0;
-    e.Observacao = pVenda.Observacao;
+    // The closing row keeps what its column holds; the whole text stays with the order.
+    e.Observacao = pVenda.Observacao.left(128);
     e.Codcliente = cabecalho.Codcliente;
     e.Codprazo = cabecalho.Codprazo;
     if (e.Codprazo.isEmpty() && !pagamentos.Receber.Prazo.Codprazo.isEmpty()
