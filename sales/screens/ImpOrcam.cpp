@@ -13,6 +13,7 @@
 #include "sales/dav/UDocumentoBO.h"
 #include "sales/screens/PesqOrc.h"
 #include "sales/screens/ValidaItensOrcamento.h"
+#include "stock/serials/ItensImpSeriais.h"
 #include "stock/serials/classKit.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -745,8 +747,15 @@ bool TFImpOrcam::FInformaSeriais()
     const QString proximo = funcoes::StrZero(QString::number(ultimo + 1), 8);
     if (kit.ComponentesKit.Count() == 0)
         return true;
-    if (InformaSeriais && !InformaSeriais(kit, proximo))
-        return false;
+    // The lists typed in the dialog are checked and copied into the items below.
+    std::vector<std::unique_ptr<TColSerial>> listas;
+    if (InformaSeriais) {
+        if (!InformaSeriais(kit, proximo))
+            return false;
+    } else {
+        TFItensInfSeriais dialogo(m_conexao, funcoes::CodEmpresaAtual, this);
+        dialogo.FInformaSeriaisProdImp(kit.ComponentesKit, proximo, listas);
+    }
     for (int i = 0; i < kit.ComponentesKit.Count(); ++i) {
         const TComponenteKit *c = kit.ComponentesKit.getComponenteKit(i);
         TQueryBdeDbExpress d(m_conexao);

@@ -47,7 +47,7 @@ public:
     /// screen keeps it); unset when no such screen is open.
     std::function<void(bool)> AtualizaInfoItens;
     /// The serial entry of the components that control serials, given the next internal order
-    /// number; false when the user gave up. Unset, no serial is typed.
+    /// number; false when the user gave up. By default the serial dialog of the imported items.
     std::function<bool(TKit &pKit, const QString &pProximoPedido)> InformaSeriais;
     /// The quotation search for a branch; by default the search screen.
     std::function<QString(const QString &pCodEmpresa)> PesquisaOrcamento;

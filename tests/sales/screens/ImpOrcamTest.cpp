@@ -5,6 +5,8 @@
 #include "platform/PastaAplicacao.h"
 #include "platform/db/FbConexao.h"
 #include "platform/ui/TClientDataSet.h"
+#include "stock/serials/InfSeries.h"
+#include "stock/serials/ItensImpSeriais.h"
 #include "stock/serials/classKit.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/ModalDeTeste.h"
@@ -12,6 +14,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -199,3 +202,59 @@ TEST_F(TFImpOrcamTest, ItensDaNotaComSeriais)
 }
 
 } // namespace
+
+TEST_F(TFImpOrcamTest, SeriaisDigitadosNoDialogoDosItensImportados)
+{
+    for (const QString &s : {u"S1"_s, u"S2"_s})
+        banco.Executa(u"INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, "
+                      "MOVATUAL, DT_MOVIMENTO, CODIGOAGENTE) VALUES ('%1', '000001', '01', '01', "
+                      "'NF1', 'S', '2026-01-01', '000001')"_s.arg(s));
+    // No hook: the screen opens the serial dialog of the imported items itself.
+    const auto importa = [&](bool pDigita) {
+        mensagens.limpa();
+        TFImpOrcam tela(banco.Conexao());
+        QStringList componentes;
+        aoAbrirModal([&](QDialog &) {
+            tela.CodOrc->setText(u"123"_s);
+            aoAbrirModal([&](QDialog &d) {
+                auto &itens = static_cast<TFItensInfSeriais &>(d);
+                for (int i = 0; i < itens.GridComp->rowCount(); ++i)
+                    componentes << itens.GridComp->item(i, 0)->text();
+                if (!pDigita) {
+                    itens.BtCancelar->click();
+                    return;
+                }
+                aoAbrirModal([](QDialog &d2) {
+                    auto &series = static_cast<TFInfSeries &>(d2);
+                    series.GridSeries->setItem(0, 0, new QTableWidgetItem(u"S2"_s));
+                    series.PEnterNaGrade();
+                    series.GridSeries->setItem(1, 0, new QTableWidgetItem(u"S1"_s));
+                    series.BtOk->click();
+                });
+                itens.BtSeries->click();
+                itens.BtOK->click();
+            });
+            tela.BtOK->click();
+            if (tela.isVisible())
+                tela.BtSair->click();
+        });
+        const TOrcImportado r = tela.FImportaOrcamento(tNF);
+        QString seriais;
+        if (r.CDSItens)
+            for (r.CDSItens->First(); !r.CDSItens->Eof(); r.CDSItens->Next())
+                seriais += r.CDSItens->FieldByName(u"SERIAIS"_s).AsString();
+        EXPECT_EQ(componentes, QStringList{u"000001"_s}); // only the item with serial control
+        return std::pair{r.CodOrcamento, seriais};
+    };
+
+    const auto desistiu = importa(false);
+    EXPECT_EQ(desistiu.first, QString());
+    EXPECT_EQ(mensagens.alertas(),
+              QStringList{u"O(s) serial(is) do produto 000001 - BICICLETA não foi(ram) "
+                          "informado(s).\rO orçamento 00000123 não será importado."_s});
+
+    const auto digitou = importa(true);
+    EXPECT_EQ(digitou.first, u"00000123"_s);
+    EXPECT_EQ(digitou.second, u"S2;S1;"_s);
+    EXPECT_TRUE(mensagens.alertas().isEmpty());
+}
