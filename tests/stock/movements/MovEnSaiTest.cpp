@@ -12,6 +12,7 @@
 #include "tests/support/ModalDeTeste.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
+#include "tests/support/TabelasEscrita.h"
 
 #include <gtest/gtest.h>
 
@@ -574,6 +575,32 @@ TEST_F(TFMovEnSaiTest, ProximoEAnteriorDaoAVolta)
     EXPECT_EQ(tela.Documento->text(), u"N1"_s) << "the last wraps to the first";
     tela.BtAnteriorClick();
     EXPECT_EQ(tela.Documento->text(), u"N2"_s) << "the first goes to the last";
+}
+
+
+TEST_F(TFMovEnSaiTest, IntegracaoDaInclusaoEDaExclusaoDoMovimento)
+{
+    if (!TFuncoesBD::ExisteTabela(banco.Conexao(), u"MVINTEG"_s))
+        CriaTabelasEscrita(banco, {u"MVINTEG"_s});
+    banco.Executa({u"DELETE FROM PARACAD"_s, u"INSERT INTO PARACAD (USARINTEG) VALUES ('S')"_s,
+                   u"DELETE FROM PARAINT"_s,
+                   u"INSERT INTO PARAINT (IMPENTRADAS_SAIDAS) VALUES ('S')"_s});
+    TFMovEnSai tela(banco.Conexao());
+    cabecalho(tela, u"I"_s, u"E"_s, u"I1"_s);
+    linha(tela, 1, u"1"_s, u"2"_s);
+    linha(tela, 2, u"4"_s, u"1"_s);
+    ASSERT_TRUE(tela.BtOkClick()) << mensagens.alertas().join(u'|').toStdString();
+    EXPECT_EQ(consulta(u"SELECT TRIM(TABELA) || ' ' || ACAO || ' ' || TRIM(CHAVE) FROM MVINTEG "
+                       "WHERE TABELA = 'MVENTSAI' ORDER BY CHAVE"_s),
+              (QStringList{u"MVENTSAI I 01;15/03/2024;E;I1;000001;0000;"_s,
+                           u"MVENTSAI I 01;15/03/2024;E;I1;000004;0000;"_s}));
+    EXPECT_EQ(conta(u"MVINTEG"_s, u"TABELA = 'MVGERAL' AND ACAO = 'I'"_s), 2);
+
+    // The whole movement goes: the other installation is told of every row.
+    mensagens.respondePerguntas({true});
+    cabecalho(tela, u"E"_s, u"E"_s, u"I1"_s);
+    EXPECT_EQ(conta(u"MVENTSAI"_s), 0);
+    EXPECT_EQ(conta(u"MVINTEG"_s, u"TABELA = 'MVENTSAI' AND ACAO = 'E'"_s), 2);
 }
 
 } // namespace
