@@ -310,6 +310,28 @@ void TFMovEnSai::criaControles()
             [this] { protegido(this, [this] { BtImprimeClick(); }); });
     connect(BtSair, &QPushButton::clicked, this, &QWidget::close);
     GridEntSai->installEventFilter(this);
+    // The type letter and the drop-down follow each other; only "E", "S" and "C" are typed.
+    connect(TipoMov, &QLineEdit::textEdited, this, [this](const QString &pTexto) {
+        const QString letra = pTexto.trimmed().toUpper().right(1);
+        const QString aceita = u"ESC"_s.contains(letra) ? letra : QString();
+        TipoMov->setText(aceita);
+        MostraMovimento->setCurrentIndex(aceita == u"E"   ? 0
+                                         : aceita == u"S" ? 1
+                                         : aceita == u"C" ? 2
+                                                          : -1);
+    });
+    connect(MostraMovimento, &QComboBox::activated, this, [this](int pIndice) {
+        TipoMov->setText(pIndice == 0   ? u"E"_s
+                         : pIndice == 1 ? u"S"_s
+                         : pIndice == 2 ? u"C"_s
+                                        : QString());
+    });
+    connect(Dt_Movimento, &QLineEdit::returnPressed, this,
+            [this] { protegido(this, [this] { FValidaDataMovimento(); }); });
+    connect(TipoMov, &QLineEdit::returnPressed, this,
+            [this] { protegido(this, [this] { FValidaTipoMov(); }); });
+    connect(Documento, &QLineEdit::returnPressed, this,
+            [this] { protegido(this, [this] { FValidaDocumento(); }); });
     GridEntSai->OnDrawCell = [this](TStringGrid &pGrid, int pColuna, int pLinha, const QRect &pRect,
                                     TGridDrawState pEstado) {
         TCanvas &canvas = pGrid.Canvas();

@@ -16,8 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -140,7 +143,8 @@ TEST_F(TFMovEnSaiTest, EntradaDeLoteESerieESaidaDoLote)
     tela.PGuardaLote(u"000002"_s, u"L1"_s, QDate(2024, 1, 1), QDate(2025, 1, 1), 0, QString());
     linha(tela, 2, u"3"_s, u"3"_s);
     ASSERT_TRUE(tela.PNumeraSeries(2, u"0001"_s, u"0003"_s));
-    ASSERT_EQ(tela.FQuantidadeSeries(u"000003"_s), 3) << mensagens.alertas().join(u'|').toStdString();
+    ASSERT_EQ(tela.FQuantidadeSeries(u"000003"_s), 3)
+        << mensagens.alertas().join(u'|').toStdString();
     ASSERT_TRUE(tela.BtOkClick()) << mensagens.alertas().join(u'|').toStdString();
     EXPECT_EQ(consulta(u"SELECT TRIM(CODPROD) || ' ' || CAST(QUANTIDADE AS INTEGER) FROM "
                        "MVENTSAI ORDER BY CODPROD"_s),
@@ -577,7 +581,6 @@ TEST_F(TFMovEnSaiTest, ProximoEAnteriorDaoAVolta)
     EXPECT_EQ(tela.Documento->text(), u"N2"_s) << "the first goes to the last";
 }
 
-
 TEST_F(TFMovEnSaiTest, IntegracaoDaInclusaoEDaExclusaoDoMovimento)
 {
     if (!TFuncoesBD::ExisteTabela(banco.Conexao(), u"MVINTEG"_s))
@@ -601,6 +604,25 @@ TEST_F(TFMovEnSaiTest, IntegracaoDaInclusaoEDaExclusaoDoMovimento)
     cabecalho(tela, u"E"_s, u"E"_s, u"I1"_s);
     EXPECT_EQ(conta(u"MVENTSAI"_s), 0);
     EXPECT_EQ(conta(u"MVINTEG"_s, u"TABELA = 'MVENTSAI' AND ACAO = 'E'"_s), 2);
+}
+
+TEST_F(TFMovEnSaiTest, CabecalhoPeloTeclado)
+{
+    TFMovEnSai tela(banco.Conexao());
+    tela.BtIncClick();
+    const auto digita = [&](const QString &pLetra) {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, pLetra);
+        QApplication::sendEvent(tela.TipoMov, &tecla);
+    };
+    digita(u"x"_s);
+    EXPECT_TRUE(tela.TipoMov->text().isEmpty());
+    digita(u"s"_s);
+    EXPECT_EQ(tela.TipoMov->text(), u"S"_s);
+    EXPECT_EQ(tela.MostraMovimento->currentText(), u"SAÍDA"_s);
+    tela.Documento->setText(u"K1"_s);
+    teclaEm(tela.Documento, Qt::Key_Return);
+    EXPECT_TRUE(tela.BtOK->isEnabled()) << "a new document opens the grid";
+    EXPECT_FALSE(tela.Documento->isEnabled());
 }
 
 } // namespace
