@@ -7,6 +7,7 @@
 #include "catalog/registries/PesqReferencia.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/StoredProcBdeDbExpress.h"
+#include "core/data/TFuncoesBD.h"
 #include "core/data/Util.Conexao.h"
 #include "core/funcoes/funcoes.Auditoria.h"
 #include "core/funcoes/funcoes.Caixa.h"
@@ -153,6 +154,7 @@ TFMovEnSai::TFMovEnSai(TFbConexao &pConexao, QWidget *pParent)
     , MvEntSai(std::make_unique<TQueryBdeDbExpress>(pConexao))
 {
     setObjectName(u"FMovEnSai"_s);
+    m_temKitPadrao = TFuncoesBD::ExisteTabela(vConexao, u"KITPADRAO"_s);
     setWindowTitle(u"Entradas/Saídas"_s);
     criaControles();
     leParametros();
@@ -1098,8 +1100,11 @@ TFMovEnSai::TProdutoMovEnSai TFMovEnSai::leProduto(const QString &pCodProd)
             return *achado;
     }
     TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(u"SELECT P.*, (SELECT COUNT(*) FROM KITPADRAO K WHERE K.CODKIT = P.CODPROD) AS "
-            "EHKIT FROM PRODUTO P WHERE (P.CODPROD = :PCODPROD)"_s);
+    // Databases before the standard kits have no KITPADRAO: no product there is a kit.
+    qry.SQL(m_temKitPadrao ? u"SELECT P.*, (SELECT COUNT(*) FROM KITPADRAO K WHERE K.CODKIT = "
+                             "P.CODPROD) AS EHKIT FROM PRODUTO P WHERE (P.CODPROD = :PCODPROD)"_s
+                           : u"SELECT P.*, 0 AS EHKIT FROM PRODUTO P WHERE (P.CODPROD = "
+                             ":PCODPROD)"_s);
     qry.ParamByName(u"PCODPROD"_s).AsString(pCodProd.trimmed());
     qry.Open();
     if (qry.IsEmpty())
@@ -1601,6 +1606,12 @@ QString TFMovEnSai::FCodigoTipoMovGeral() const
 
 bool TFMovEnSai::BtOkClick()
 {
+    m_cache = std::make_unique<TCacheGravacao>(vConexao);
+    struct TFimCache
+    {
+        std::unique_ptr<TCacheGravacao> &cache;
+        ~TFimCache() { cache.reset(); }
+    } fimCache{m_cache};
     BtOK->setEnabled(false);
     // The last row without a code does not count.
     const int ultima = GridEntSai->RowCount() - 1;
@@ -1624,12 +1635,7 @@ bool TFMovEnSai::BtOkClick()
         BtOK->setEnabled(true);
         return false;
     }
-    m_cache = std::make_unique<TCacheGravacao>(vConexao);
-    struct TFimCache
-    {
-        std::unique_ptr<TCacheGravacao> &cache;
-        ~TFimCache() { cache.reset(); }
-    } fimCache{m_cache};
+
     for (int r = 1; r < GridEntSai->RowCount(); ++r) {
         if (!FValidaLinha(r)) {
             BtOK->setEnabled(true);
@@ -1713,20 +1719,24 @@ void TFMovEnSai::gravaItem(int pLinha, QStringList &pAvisos)
     }
     const QDate data = dataMovEnSai(Dt_Movimento->text());
     std::optional<TQueryBdeDbExpress> existeProprio, gravaProprio;
-    TQueryBdeDbExpress &existe = m_cache ? m_cache->existe : existeProprio.emplace(vConexao);
-    if (existe.SQL().isEmpty())
-        existe.SQL(u"SELECT QUANTIDADE, VALORUNIT FROM MVENTSAI WHERE CODEMPRESA = :E AND "
-                   "DT_MOVIMENTO = :D AND TIPOMOV = :T AND DOCUMENTO = :N AND CODPROD = :P AND "
-                   "CODGRADE = :G"_s);
-    existe.ParamByName(u"E"_s).AsString(funcoes::CodEmpresaAtual);
-    existe.ParamByName(u"D"_s).AsDate(data);
-    existe.ParamByName(u"T"_s).AsString(tipo);
-    existe.ParamByName(u"N"_s).AsString(Documento->text().trimmed());
-    existe.ParamByName(u"P"_s).AsString(cod);
-    existe.ParamByName(u"G"_s).AsString(codGrade);
-    existe.Open();
-    const QString opcaoI = existe.IsEmpty() ? u"I"_s : u"A"_s;
-    existe.Close();
+    // An inclusion's document was found new when its header was accepted.
+    QString opcaoI = u"I"_s;
+    if (MOpcao != u"I") {
+        TQueryBdeDbExpress &existe = m_cache ? m_cache->existe : existeProprio.emplace(vConexao);
+        if (existe.SQL().isEmpty())
+            existe.SQL(u"SELECT QUANTIDADE, VALORUNIT FROM MVENTSAI WHERE CODEMPRESA = :E AND "
+                       "DT_MOVIMENTO = :D AND TIPOMOV = :T AND DOCUMENTO = :N AND CODPROD = :P AND "
+                       "CODGRADE = :G"_s);
+        existe.ParamByName(u"E"_s).AsString(funcoes::CodEmpresaAtual);
+        existe.ParamByName(u"D"_s).AsDate(data);
+        existe.ParamByName(u"T"_s).AsString(tipo);
+        existe.ParamByName(u"N"_s).AsString(Documento->text().trimmed());
+        existe.ParamByName(u"P"_s).AsString(cod);
+        existe.ParamByName(u"G"_s).AsString(codGrade);
+        existe.Open();
+        opcaoI = existe.IsEmpty() ? u"I"_s : u"A"_s;
+        existe.Close();
+    }
     TQueryBdeDbExpress &grava = m_cache ? (opcaoI == u"I" ? m_cache->insere : m_cache->atualiza)
                                         : gravaProprio.emplace(vConexao);
     if (grava.SQL().isEmpty()) {

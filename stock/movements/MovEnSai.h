@@ -213,6 +213,7 @@ private:
     std::unique_ptr<TQueryBdeDbExpress> MvEntSai;
     int m_linhasMovimento = 0;
     int MRow = 1;
+    bool m_temKitPadrao = false;
     QWidget *m_relatorio = nullptr;
     // Read once per posting: the products and settings do not change while it runs.
     struct TCacheGravacao;
