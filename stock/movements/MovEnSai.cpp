@@ -1089,48 +1089,89 @@ bool TFMovEnSai::eventFilter(QObject *pObjeto, QEvent *pEvento)
 // ---------------------------------------------------------------------------------------------
 // Rows
 
-TFMovEnSai::TProdutoMovEnSai TFMovEnSai::leProduto(const QString &pCodProd)
+QString TFMovEnSai::sqlProduto(const QString &pCondicao) const
+{
+    // Databases before the standard kits have no KITPADRAO: no product there is a kit.
+    return u"SELECT P.CODPROD, P.DESCRICAO, P.REFERENCIA, P.UNIDADESAIDA, P.UNIDADEENT, "
+           "P.FATORCONVERSAO, P.MULTDIVIDE, P.GRADE, P.TIPOPROD, P.CONTROLELOTE, "
+           "P.CONTROLESERIE, P.CODPRODBAIXA, P.FATORCONVBAIXA, P.MULTDIVBAIXA, "
+           "P.PRINCIPALFORNEC, P.ATIVO, P.PRODBLOQUEADO, "_s
+           + (m_temKitPadrao ? u"(SELECT COUNT(*) FROM KITPADRAO K WHERE K.CODKIT = P.CODPROD)"_s
+                             : u"0"_s)
+           + u" AS EHKIT FROM PRODUTO P WHERE "_s + pCondicao;
+}
+
+TFMovEnSai::TProdutoMovEnSai TFMovEnSai::produtoDaConsulta(TQueryBdeDbExpress &pConsulta) const
 {
     TProdutoMovEnSai p;
+    const auto texto = [&](int pCampo) { return pConsulta.Fields(pCampo).AsString().trimmed(); };
+    p.Achou = true;
+    p.CodProd = texto(0);
+    p.Descricao = texto(1);
+    p.Referencia = texto(2);
+    p.UnidadeSaida = texto(3);
+    p.UnidadeEnt = texto(4);
+    p.FatorConversao = pConsulta.Fields(5).AsFloat();
+    p.MultDivide = texto(6);
+    p.Grade = pConsulta.Fields(7).AsInteger();
+    p.TipoProd = texto(8);
+    p.ControleLote = texto(9);
+    p.ControleSerie = texto(10);
+    p.CodProdBaixa = texto(11);
+    p.FatorConvBaixa = pConsulta.Fields(12).AsFloat();
+    p.MultDivBaixa = texto(13);
+    p.PrincipalFornec = texto(14);
+    p.Ativo = texto(15);
+    p.ProdBloqueado = texto(16);
+    p.Kit = pConsulta.Fields(17).AsInteger() > 0;
+    return p;
+}
+
+void TFMovEnSai::preCarregaProdutos()
+{
+    QStringList codigos;
+    for (int r = 1; r < GridEntSai->RowCount(); ++r) {
+        QString cod = GridEntSai->Cells(1, r).trimmed();
+        if (cod.isEmpty())
+            continue;
+        if (cod.size() < 6)
+            cod = funcoes::StrZero(cod, 6);
+        if (!codigos.contains(cod))
+            codigos << cod;
+    }
+    constexpr qsizetype lote = 100;
+    for (qsizetype inicio = 0; inicio < codigos.size(); inicio += lote) {
+        const QStringList parte = codigos.mid(inicio, lote);
+        QStringList marcas;
+        for (qsizetype k = 0; k < parte.size(); ++k)
+            marcas << u":C%1"_s.arg(k);
+        TQueryBdeDbExpress qry(vConexao);
+        qry.SQL(sqlProduto(u"P.CODPROD IN ("_s + marcas.join(u", "_s) + u")"_s));
+        for (qsizetype k = 0; k < parte.size(); ++k)
+            qry.ParamByName(u"C%1"_s.arg(k)).AsString(parte.at(k));
+        for (qry.Open(); !qry.Eof(); qry.Next()) {
+            const TProdutoMovEnSai p = produtoDaConsulta(qry);
+            m_cache->produtos.insert(p.CodProd, p);
+        }
+    }
+}
+
+TFMovEnSai::TProdutoMovEnSai TFMovEnSai::leProduto(const QString &pCodProd)
+{
     if (pCodProd.trimmed().isEmpty())
-        return p;
+        return {};
     if (m_cache) {
         const auto achado = m_cache->produtos.constFind(pCodProd.trimmed());
         if (achado != m_cache->produtos.cend())
             return *achado;
     }
     TQueryBdeDbExpress qry(vConexao);
-    // Databases before the standard kits have no KITPADRAO: no product there is a kit.
-    qry.SQL(m_temKitPadrao ? u"SELECT P.*, (SELECT COUNT(*) FROM KITPADRAO K WHERE K.CODKIT = "
-                             "P.CODPROD) AS EHKIT FROM PRODUTO P WHERE (P.CODPROD = :PCODPROD)"_s
-                           : u"SELECT P.*, 0 AS EHKIT FROM PRODUTO P WHERE (P.CODPROD = "
-                             ":PCODPROD)"_s);
+    qry.SQL(sqlProduto(u"(P.CODPROD = :PCODPROD)"_s));
     qry.ParamByName(u"PCODPROD"_s).AsString(pCodProd.trimmed());
     qry.Open();
     if (qry.IsEmpty())
-        return p;
-    const auto texto = [&](const QString &pCampo) {
-        return qry.FieldByName(pCampo).AsString().trimmed();
-    };
-    p.Achou = true;
-    p.CodProd = texto(u"CODPROD"_s);
-    p.Descricao = texto(u"DESCRICAO"_s);
-    p.Referencia = texto(u"REFERENCIA"_s);
-    p.UnidadeSaida = texto(u"UNIDADESAIDA"_s);
-    p.UnidadeEnt = texto(u"UNIDADEENT"_s);
-    p.FatorConversao = qry.FieldByName(u"FATORCONVERSAO"_s).AsFloat();
-    p.MultDivide = texto(u"MULTDIVIDE"_s);
-    p.Grade = qry.FieldByName(u"GRADE"_s).AsInteger();
-    p.TipoProd = texto(u"TIPOPROD"_s);
-    p.ControleLote = texto(u"CONTROLELOTE"_s);
-    p.ControleSerie = texto(u"CONTROLESERIE"_s);
-    p.CodProdBaixa = texto(u"CODPRODBAIXA"_s);
-    p.FatorConvBaixa = qry.FieldByName(u"FATORCONVBAIXA"_s).AsFloat();
-    p.MultDivBaixa = texto(u"MULTDIVBAIXA"_s);
-    p.PrincipalFornec = texto(u"PRINCIPALFORNEC"_s);
-    p.Ativo = texto(u"ATIVO"_s);
-    p.ProdBloqueado = texto(u"PRODBLOQUEADO"_s);
-    p.Kit = qry.FieldByName(u"EHKIT"_s).AsInteger() > 0;
+        return {};
+    const TProdutoMovEnSai p = produtoDaConsulta(qry);
     if (m_cache)
         m_cache->produtos.insert(p.CodProd, p);
     return p;
@@ -1612,6 +1653,7 @@ bool TFMovEnSai::BtOkClick()
         std::unique_ptr<TCacheGravacao> &cache;
         ~TFimCache() { cache.reset(); }
     } fimCache{m_cache};
+    preCarregaProdutos();
     BtOK->setEnabled(false);
     // The last row without a code does not count.
     const int ultima = GridEntSai->RowCount() - 1;

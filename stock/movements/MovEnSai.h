@@ -178,6 +178,10 @@ private:
     void navega(int pPasso);
     void leParametros();
     TProdutoMovEnSai leProduto(const QString &pCodProd);
+    QString sqlProduto(const QString &pCondicao) const;
+    TProdutoMovEnSai produtoDaConsulta(TQueryBdeDbExpress &pConsulta) const;
+    /// The products of the grid, read at once when a posting starts.
+    void preCarregaProdutos();
     QString grade(int pLinha) const;
     QString gradeEstoque(const TProdutoMovEnSai &pProduto, const QString &pCodGrade) const;
     double quantidade(int pLinha) const;
