@@ -2,6 +2,13 @@
 
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/funcoes/funcoes.Texto.h"
+#include "core/util/Util.FormatoNumero.h"
+#include "platform/EBase.h"
+#include "platform/PastaAplicacao.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 
 #include <cmath>
 #include <optional>
@@ -62,9 +69,8 @@ double RetornaValorSubstTribUnitario(const QString &pCodEmpresa, const QString &
         return 0.0;
     const double valor = qry.FieldByName(u"VALOR"_s).AsFloat();
     const double qtde = qry.FieldByName(u"QTDE"_s).AsFloat();
-    std::optional<double> unitario =
-        porFatorEntrega(valor, qtde, qry.FieldByName(u"FATOR"_s).AsFloat(),
-                        qry.FieldByName(u"TIPO"_s).AsString());
+    std::optional<double> unitario = porFatorEntrega(
+        valor, qtde, qry.FieldByName(u"FATOR"_s).AsFloat(), qry.FieldByName(u"TIPO"_s).AsString());
     if (!unitario)
         unitario = porFatorEntrega(valor, qtde, qry.FieldByName(u"FATORPRODUTO"_s).AsFloat(),
                                    qry.FieldByName(u"TIPOPRODUTO"_s).AsString());
@@ -106,6 +112,78 @@ double RetornaValorSTForaNota(const QString &pCodEmpresa, const QString &pNumero
     }
     qry.Close();
     return valor;
+}
+
+void GravaLogErroEstoque(const QString &pTexto)
+{
+    const QDateTime agora = QDateTime::currentDateTime();
+    const QString caminho =
+        QDir(PastaAplicacao::Caminho())
+            .filePath(u"ERRO_EST_"_s + agora.toString(u"yyyy_MM_dd"_s) + u".TXT"_s);
+    QFile arquivo(caminho);
+    const bool novo = !arquivo.exists();
+    if (!arquivo.open(QIODevice::Append | QIODevice::Text))
+        throw EBase(u"Não foi possível gravar o arquivo "_s + caminho + u": "_s
+                    + arquivo.errorString());
+    QString texto;
+    if (novo)
+        texto += u"Log iniciado às "_s + agora.toString(u"hh:mm"_s) + u"\n\n"_s;
+    texto += agora.toString(u"hh:mm"_s) + u"\n"_s + pTexto + u"\n\n"_s;
+    arquivo.write(texto.toUtf8());
+}
+
+void ValidaQuantidadeMovimentoEstoque(const QString &pCodEmpresa, const QString &pTipoAgente,
+                                      const QString &pCodigoAgente, const QString &pCodProd,
+                                      const QString &pTipoMov, const QString &pDocumento,
+                                      double pQuantidade, bool pValidaSeries, TFbConexao &pConexao)
+{
+    TQueryBdeDbExpress qry(pConexao);
+    qry.SQL(u"SELECT TIPOPROD FROM PRODUTO WHERE CODPROD = :PCodProd"_s);
+    qry.ParamByName(u"PCodProd"_s).AsString(pCodProd);
+    qry.Open();
+    if (!qry.IsEmpty() && qry.Fields(0).AsString().trimmed() == u"S"_s)
+        return;
+    qry.SQL(u"SELECT FIRST 1 QUANTIDADE FROM MVGERAL WHERE CODEMPRESA = :E AND TIPOAGENTE = :TA "
+            "AND CODIGOAGENTE = :CA AND CODPROD = :P AND TIPOMOV = :M AND DOCUMENTO = :D"_s);
+    qry.ParamByName(u"E"_s).AsString(pCodEmpresa);
+    qry.ParamByName(u"TA"_s).AsString(pTipoAgente);
+    qry.ParamByName(u"CA"_s).AsString(pCodigoAgente);
+    qry.ParamByName(u"P"_s).AsString(pCodProd);
+    qry.ParamByName(u"M"_s).AsString(pTipoMov);
+    qry.ParamByName(u"D"_s).AsString(pDocumento);
+    qry.Open();
+    const double movimento = qry.IsEmpty() ? 0 : qry.Fields(0).AsFloat();
+    const auto numero = [](double v) { return TFormatoNumero::FormatFloat(u"#,##0.00"_s, v); };
+    const QString cabecalho = u"Erro gravando movimentação do produto "_s + pCodProd
+                              + u" do documento "_s + pDocumento + u" do tipo "_s + pTipoMov
+                              + u"\n"_s + u"da filial "_s + pCodEmpresa + u", agente "_s
+                              + pTipoAgente + u" "_s + pCodigoAgente + u"\n"_s;
+    const QString inicio = u"A quantidade gravada no movimento de estoque do produto "_s + pCodProd
+                           + u"\r"_s + u"do documento "_s + pDocumento + u" na filial "_s
+                           + pCodEmpresa;
+    if (!pValidaSeries) {
+        if (pQuantidade == movimento)
+            return;
+        const QString valores =
+            u"esperado: "_s + numero(pQuantidade) + u"  encontrado: "_s + numero(movimento);
+        GravaLogErroEstoque(cabecalho + valores);
+        throw EBase(inicio + u" não confere com a quantidade esperada."_s + u"\r"_s + valores);
+    }
+    qry.SQL(u"SELECT COUNT(NUMSERIE) FROM CONTSER WHERE CODEMPRESA = :E AND CODPROD = :P AND "
+            "TIPOMOV = :M AND DOCUMENTO = :D"_s);
+    qry.ParamByName(u"E"_s).AsString(pCodEmpresa);
+    qry.ParamByName(u"P"_s).AsString(pCodProd);
+    qry.ParamByName(u"M"_s).AsString(pTipoMov);
+    qry.ParamByName(u"D"_s).AsString(pDocumento);
+    qry.Open();
+    const double series = qry.Fields(0).AsInteger();
+    if (pQuantidade == movimento && pQuantidade == series)
+        return;
+    const QString valores = u"esperado: "_s + numero(pQuantidade) + u"  mov. estoque: "_s
+                            + numero(movimento) + u"  séries: "_s + numero(series);
+    GravaLogErroEstoque(cabecalho + valores);
+    throw EBase(inicio + u" não confere com a quantidade esperada,"_s + u"\r"_s
+                + u"ou com os números de série gravados."_s + u"\r"_s + valores);
 }
 
 } // namespace UFuncoesEntrega

@@ -1,12 +1,24 @@
 #pragma once
 // Free routines beside the deliveries that other subsystems use: the per-unit ICMS-ST of a
-// product on a supplier invoice, for the cost price of a goods receipt.
+// product on a supplier invoice, for the cost price of a goods receipt, and the check that a
+// stock movement was written with the quantity expected.
 #include <QString>
 
 class TFbConexao;
 class TQueryBdeDbExpress;
 
 namespace UFuncoesEntrega {
+
+/// Raises when the MVGERAL row of the product in the document (and, with pValidaSeries, its
+/// count of CONTSER serials) does not hold pQuantidade, after a line in the day's stock error
+/// file. Service products are not checked.
+void ValidaQuantidadeMovimentoEstoque(const QString &pCodEmpresa, const QString &pTipoAgente,
+                                      const QString &pCodigoAgente, const QString &pCodProd,
+                                      const QString &pTipoMov, const QString &pDocumento,
+                                      double pQuantidade, bool pValidaSeries, TFbConexao &pConexao);
+/// Appends the text, under the time, to the day's "ERRO_EST_yyyy_mm_dd.TXT" of the application
+/// folder.
+void GravaLogErroEstoque(const QString &pTexto);
 
 /// The ICMS-ST of one output unit of the product in the received invoice (its NFENTRI rows,
 /// summed when pTipoControleSubst is "2", else averaged, over the quantity converted by the

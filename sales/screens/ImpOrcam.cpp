@@ -16,6 +16,7 @@
 #include "stock/serials/ItensImpSeriais.h"
 #include "stock/serials/classKit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
