@@ -19,6 +19,11 @@
 #include "core/util/UCasasDecimaisUtil.h"
 #include "core/util/Util.Criptografia.h"
 #include "core/util/Util.FormatoNumero.h"
+#include "finance/bank/UMovibanDao.h"
+#include "finance/cheques/UPretercDaoImpl.h"
+#include "finance/receivables/UDocurecDao.h"
+#include "fiscal/nfse/UMunicipionfse.h"
+#include "fiscal/nfse/UMunicipionfseDao.h"
 #include "invoicing/model/UNfsaidcDao.h"
 #include "parameters/company/UCdopercDao.h"
 #include "parameters/company/UParametrosBO.h"
@@ -27,6 +32,7 @@
 #include "parameters/documents/UParamdavDao.h"
 #include "parameters/documents/UParanf.h"
 #include "partners/records/UBancosDao.h"
+#include "partners/records/UCartconDao.h"
 #include "partners/records/UClienteDao.h"
 #include "platform/EBase.h"
 #include "sales/EstoqueBO.h"
@@ -43,6 +49,7 @@
 #include "sales/model/UDocumentoambienteDao.h"
 #include "sales/model/UDocumentokit.h"
 #include "sales/model/UDocumentokitDao.h"
+#include "sales/model/UEncefatDao.h"
 #include "sales/model/UEspelhopedidoc.h"
 #include "sales/model/UEspelhopedidocDaoImpl.h"
 #include "sales/model/UEspelhopedidoi.h"
@@ -1768,9 +1775,9 @@ std::shared_ptr<TVenda> TVendaBO::FConsultaVenda(std::shared_ptr<TPedidoc> VfCab
                                && cabecalho.Tipopedido == u"55"_s
                                && cabecalho.OrcAntigo.trimmed().isEmpty();
             if (doPDV)
-                // The closing record of a point-of-sale document is not read here yet: its
-                // payments stay empty.
-                venda->Pagamentos(std::make_shared<TColPagamentos>(&Conexao()));
+                venda->Pagamentos(ConsultaPagamentosPDV(Conexao(), filial, cabecalho.Tipopedido,
+                                                        cabecalho.Codpedido,
+                                                        codClienteDaVendaBO(cabecalho)));
             else if (tipo != tpPedido)
                 venda->Pagamentos(FConsultaPagamentos(Conexao(), filial, cabecalho.Id_davpv,
                                                       cabecalho.Datapedido, cabecalho.Dataentrega,
@@ -1785,6 +1792,9 @@ std::shared_ptr<TVenda> TVendaBO::FConsultaVenda(std::shared_ptr<TPedidoc> VfCab
                         .Valor(u"TIPODOCTO"_s, cabecalho.Tipopedido)
                         .Valor(u"CODDOCTO"_s, cabecalho.Codpedido)))
                 venda->DocumentosKit(std::make_shared<TColDocumentokit>(*kits));
+            if (const auto municipio = TMunicipionfseDao(Conexao()).FRetorna(
+                    filial, cabecalho.Tipopedido, cabecalho.Codpedido))
+                venda->MunicipioNFSe(std::make_shared<TMunicipionfse>(*municipio));
             return venda;
         },
         TClasseDoErro::Omite);
@@ -1910,4 +1920,82 @@ TVendaBO::FConsultaPagamentos(TFbConexao &VfConexao, const QString &pCodEmpresa,
                                  + mensagemDe(e) + u"\r"_s + funcoes::NomeClasseErro(e),
                              e);
     }
+}
+
+std::shared_ptr<TColPagamentos> TVendaBO::ConsultaPagamentosPDV(TFbConexao &pConexao,
+                                                                const QString &pCodEmpresa,
+                                                                const QString &pTipoPedido,
+                                                                const QString &pCodPedido,
+                                                                const QString &)
+{
+    return comMotivoDeErro(u"Houve um erro ao consultar as formas de pagamento desse PDV."_s, [&] {
+        auto pag = std::make_shared<TColPagamentos>(&pConexao);
+        const auto encefat = TEncefatDao(pConexao).FRetorna(pCodEmpresa, pTipoPedido, pCodPedido);
+        if (!encefat)
+            return pag;
+        // What the closing produced carries the document as its origin number.
+        const QString origem = pTipoPedido + pCodPedido;
+        if (encefat->Vlrdinheiro > 0)
+            pag->Dinheiro = encefat->Vlrdinheiro;
+        if (encefat->Vlrreceber > 0) {
+            pag->Receber.ValorSemJuros = encefat->Vlrreceber;
+            if (!encefat->Codprazo.trimmed().isEmpty())
+                if (const auto receberes =
+                        TDocurecDao(pConexao).FRetornaColecao(pCodEmpresa, origem)) {
+                    int numero = 0;
+                    for (const TDocurec &d : *receberes) {
+                        TParcela parcela;
+                        parcela.NumeroParcela = ++numero;
+                        parcela.ValorSemJuros = d.Valordocto();
+                        parcela.dtEmissao = d.Dt_emissao();
+                        parcela.DtVencimento = d.Dt_vencimento();
+                        pag->Receber.Parcelas.append(parcela);
+                    }
+                }
+        }
+        if (encefat->Vlrbanco > 0)
+            if (const auto mov = TMovibanDao(pConexao).FRetorna(pCodEmpresa, pCodEmpresa, origem)) {
+                TDavpv_deposito &deposito = pag->Deposito;
+                deposito.CodEmpresa = mov->Codempresa;
+                if (const auto banco = TBancosDao(pConexao).FRetorna(mov->Codbanco))
+                    deposito.Banco = *banco;
+                if (const auto agencia =
+                        TAgenciaDao(pConexao).FRetorna(mov->Codbanco, mov->Codagen))
+                    deposito.Agencia = *agencia;
+                deposito.Conta = mov->Conta;
+                deposito.Documento = mov->Numdoc;
+                deposito.Valor = encefat->Vlrbanco;
+                deposito.Historico = mov->Historico;
+            }
+        if (encefat->Vlrfinanc > 0)
+            pag->Financiamento.setValor(encefat->Vlrfinanc);
+        if (encefat->Vlrconvenio > 0) {
+            TPagamentoEmConvenio c;
+            c.Valor = encefat->Vlrconvenio;
+            if (const auto convenio = TCartconDao(pConexao).FRetorna(encefat->Convenio.trimmed()))
+                c.Convenio = *convenio;
+            else
+                c.setCodigoConvenio(encefat->Convenio.trimmed());
+            c.Matricula = encefat->Matricula;
+            c.Conveniado = encefat->Conveniado;
+            pag->CartoesPOS.Adiciona(c);
+        }
+        if (encefat->Vlrcheque > 0)
+            if (const auto ch = TPretercDaoImpl(pConexao).RetornaChequePDV(pCodEmpresa, origem)) {
+                TCheque c;
+                c.CodBanco = ch->Codbanco;
+                c.Agencia = ch->Codagen;
+                c.Conta = ch->Conta;
+                c.NumeroCheque = ch->Numcheque;
+                c.setDtEmissao(dataCurtaVendaBO(ch->Dt_emissao));
+                c.setDtEntrada(dataCurtaVendaBO(ch->Dt_entrada));
+                c.Valor = encefat->Vlrcheque;
+                c.Historico = ch->Historico;
+                c.Sacado = ch->Codcliente;
+                c.NomeSacado = ch->Sacado;
+                c.Lancado = ch->Lancado;
+                pag->Cheques.Adiciona(c);
+            }
+        return pag;
+    });
 }

@@ -138,7 +138,7 @@ public:
     // Reading a DAV back
     /// The sale of a stored header (kept, not copied): its kind (tpNenhum: from the header's
     /// Tipodav, "F" when blank) and processor, items, reservation, complement, freights,
-    /// payments, parameters and kit documents.
+    /// payments, parameters, kit documents and NFS-e city.
     std::shared_ptr<TVenda> FConsultaVenda(std::shared_ptr<TPedidoc> VfCabecalho,
                                            TProcCallback pAposGravarCabecalho,
                                            TTipoDePedido pTipoPedido,
@@ -150,6 +150,14 @@ public:
                                                         const QDateTime &pDataEmissao,
                                                         const QDateTime &pDataEntrega,
                                                         const QDateTime &pDataFaturamento);
+    /// The payments of a document settled at the point of sale and never a DAV, from its closing
+    /// record and the receivables, bank movement and cheque the closing produced; empty without
+    /// a closing record.
+    std::shared_ptr<TColPagamentos> ConsultaPagamentosPDV(TFbConexao &pConexao,
+                                                          const QString &pCodEmpresa,
+                                                          const QString &pTipoPedido,
+                                                          const QString &pCodPedido,
+                                                          const QString &pCodCliente);
     std::shared_ptr<TReservasc> fRetornaReservaC(const TPedidoc &pedido, TFbConexao &pConexao);
 
 private:

@@ -373,6 +373,118 @@ TEST_F(TVendaBOTest, LeituraDoDavComFretePagamentosEPixRecusado)
     EXPECT_DOUBLE_EQ(venda->Pagamentos()->CartDigitais.at(0).Valor, 10);
 }
 
+/// A point-of-sale document of the branch (never a DAV), read where the DAV parameters show
+/// point-of-sale documents among quotations and pre-sales.
+class TVendaBOLeituraPDVTest : public TVendaBOTest
+{
+protected:
+    void SetUp() override
+    {
+        TVendaBOTest::SetUp();
+        gravaCabecalho(u"00000100"_s);
+        executa(u"INSERT INTO PARAMDAV (CODEMPRESA, VISUALIZAPDVORCAMENTOPREVENDA) "
+                "VALUES ('01', 1)"_s);
+    }
+    std::shared_ptr<TVenda> le(const QString &pOrcAntigo = {})
+    {
+        auto cabecalho =
+            TPedidocDaoImpl(conexao()).FRetorna(u"01"_s, u"55"_s, u"00000100"_s, false);
+        EXPECT_TRUE(cabecalho);
+        cabecalho->Itens = nullptr;
+        cabecalho->OrcAntigo = pOrcAntigo;
+        return TVendaBO(conexao()).FConsultaVenda(cabecalho, {}, tpNenhum, false);
+    }
+};
+
+TEST_F(TVendaBOLeituraPDVTest, PagamentosDoFechamentoECidadeDoServico)
+{
+    executa(u"INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VLRDINHEIRO, VLRRECEBER, "
+            "CODPRAZO, VLRBANCO, VLRFINANC, VLRCONVENIO, CONVENIO, MATRICULA, CONVENIADO, "
+            "VLRCHEQUE) VALUES ('01', '55', '00000100', 10, 100, '030', 20, 7, 5, ' C1 ', "
+            "'M-9', 'JOAO', 15)"_s);
+    for (const auto &[doc, emissao, vencimento, valor] :
+         {std::tuple{"1", "2024-03-10", "2024-04-09", 60},
+          std::tuple{"2", "2024-03-10", "2024-05-09", 40}})
+        executa(u"INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                "VALORDOCTO, DT_EMISSAO, DT_VENCIMENTO) VALUES ('01', '00000001', 'DP', '%1', "
+                "'5500000100', %2, '%3', '%4')"_s.arg(QLatin1StringView(doc))
+                    .arg(valor)
+                    .arg(QLatin1StringView(emissao), QLatin1StringView(vencimento)));
+    executa(u"INSERT INTO BANCOS (CODBANCO, NOMEBANCO) VALUES ('001', 'BANCO DO BRASIL')"_s);
+    executa(
+        u"INSERT INTO AGENCIA (CODBANCO, CODAGEN, NOMEAGEN) VALUES ('001', '1234', 'CENTRO')"_s);
+    executa(u"INSERT INTO MOVIBAN (CODEMPRESA, CODBANCO, CODAGEN, CONTA, DATAMOV, TIPOLANC, "
+            "NUMORD, NUMDOC, NUMDOCORIG, VALORMOV, DC, HISTORICO) VALUES ('01', '001', '1234', "
+            "'99', '2024-03-10', 'DEP', '1', 'D-77', '5500000100', 20, 'C', 'DEPOSITO PDV')"_s);
+    executa(u"INSERT INTO CARTCON (CODIGO, NOME) VALUES ('C1', 'CONVENIO UM')"_s);
+    executa(u"INSERT INTO PRETERC (CODEMPRESA, CODBANCO, CODAGEN, CONTA, NUMCHEQUE, NUMDOCORIG, "
+            "VLRCHEQUE, DT_EMISSAO, DT_ENTRADA, HISTORICO, CODCLIENTE, SACADO, LANCADO) VALUES "
+            "('01', '237', '0001', '5', '000010', '5500000100', 99, '2024-03-10', '2024-03-11', "
+            "'CHEQUE PDV', '00000001', 'MARIA', 'N')"_s);
+    executa(u"INSERT INTO MUNICIPIONFSE (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, UF, CODCIDADE) "
+            "VALUES ('01', '55', '00000100', 'SP', '35503')"_s);
+
+    const auto venda = le();
+    const TColPagamentos &pag = *venda->Pagamentos();
+    EXPECT_DOUBLE_EQ(pag.Dinheiro, 10);
+    EXPECT_DOUBLE_EQ(pag.Receber.ValorSemJuros, 100);
+    ASSERT_EQ(pag.Receber.Parcelas.size(), 2);
+    EXPECT_EQ(pag.Receber.Parcelas.at(1).NumeroParcela, 2);
+    EXPECT_DOUBLE_EQ(pag.Receber.Parcelas.at(1).ValorSemJuros, 40);
+    EXPECT_EQ(pag.Receber.Parcelas.at(1).DtVencimento.date(), QDate(2024, 5, 9));
+    EXPECT_EQ(pag.Receber.Parcelas.at(0).dtEmissao.date(), QDate(2024, 3, 10));
+    EXPECT_EQ(pag.Deposito.Banco.Nomebanco, u"BANCO DO BRASIL"_s);
+    EXPECT_EQ(pag.Deposito.Agencia.Nomeagen, u"CENTRO"_s);
+    EXPECT_EQ(pag.Deposito.Conta, u"99"_s);
+    EXPECT_EQ(pag.Deposito.Documento, u"D-77"_s);
+    EXPECT_EQ(pag.Deposito.Historico, u"DEPOSITO PDV"_s);
+    EXPECT_DOUBLE_EQ(pag.Deposito.Valor, 20);
+    EXPECT_DOUBLE_EQ(pag.Financiamento.getValor(), 7);
+    ASSERT_EQ(pag.CartoesPOS.size(), 1);
+    EXPECT_DOUBLE_EQ(pag.CartoesPOS.at(0).Valor, 5);
+    ASSERT_TRUE(pag.CartoesPOS.at(0).Convenio);
+    EXPECT_EQ(pag.CartoesPOS.at(0).Convenio->Nome, u"CONVENIO UM"_s);
+    EXPECT_EQ(pag.CartoesPOS.at(0).Matricula, u"M-9"_s);
+    EXPECT_EQ(pag.CartoesPOS.at(0).Conveniado, u"JOAO"_s);
+    ASSERT_EQ(pag.Cheques.Count(), 1);
+    const TCheque &cheque = pag.Cheques.FCheque(0);
+    EXPECT_EQ(cheque.CodBanco, u"237"_s);
+    EXPECT_EQ(cheque.NumeroCheque, u"000010"_s);
+    EXPECT_DOUBLE_EQ(cheque.Valor, 15); // the closing's amount, not the cheque row's
+    EXPECT_EQ(cheque.Sacado, u"00000001"_s);
+    EXPECT_EQ(cheque.NomeSacado, u"MARIA"_s);
+    EXPECT_EQ(cheque.DtEntrada(), u"11/03/2024"_s);
+
+    ASSERT_TRUE(venda->MunicipioNFSe());
+    EXPECT_EQ(venda->MunicipioNFSe()->Uf, u"SP"_s);
+    EXPECT_EQ(venda->MunicipioNFSe()->Codcidade, u"35503"_s);
+}
+
+TEST_F(TVendaBOLeituraPDVTest, SemPrazoSemFechamentoOuVindoDeOrcamento)
+{
+    executa(u"INSERT INTO DAVPV_DINHEIRO (CODEMPRESA, ID_DAVPV, VALOR) VALUES ('01', ' ', 30)"_s);
+    executa(u"INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+            "VALORDOCTO) VALUES ('01', '00000001', 'DP', '1', '5500000100', 100)"_s);
+    // No closing record: nothing paid, and no NFS-e city of its own.
+    auto venda = le();
+    EXPECT_DOUBLE_EQ(venda->Pagamentos()->TotalInformado(), 0);
+    EXPECT_TRUE(venda->MunicipioNFSe()->Codcidade.isEmpty());
+
+    // A receivable without a payment term keeps its amount and no instalments.
+    executa(u"INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VLRRECEBER, CODPRAZO) "
+            "VALUES ('01', '55', '00000100', 100, ' ')"_s);
+    venda = le();
+    EXPECT_DOUBLE_EQ(venda->Pagamentos()->Receber.ValorSemJuros, 100);
+    EXPECT_TRUE(venda->Pagamentos()->Receber.Parcelas.isEmpty());
+    EXPECT_DOUBLE_EQ(venda->Pagamentos()->Dinheiro, 0);
+
+    // Made from an old quotation: the DAV's own payment rows, and not marked stored.
+    venda = le(u"000123"_s);
+    EXPECT_FALSE(venda->Gravada);
+    EXPECT_DOUBLE_EQ(venda->Pagamentos()->Dinheiro, 30);
+    EXPECT_DOUBLE_EQ(venda->Pagamentos()->Receber.ValorSemJuros, 0);
+}
+
 TEST_F(TVendaBOTest, ComissaoEscalonadaSoComChaveEOperacaoQuePaga)
 {
     gravaCabecalho(u"00000100"_s);
