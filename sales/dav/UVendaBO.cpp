@@ -1999,3 +1999,45 @@ std::shared_ptr<TColPagamentos> TVendaBO::ConsultaPagamentosPDV(TFbConexao &pCon
         return pag;
     });
 }
+
+std::shared_ptr<TColItens> TVendaBO::RetornaItensVenda(const TPedidoc *pCabecalho,
+                                                       const QString &pCodProd,
+                                                       const QString &pCodgrade)
+{
+    if (!pCabecalho)
+        return nullptr;
+    return comMotivoDeErro(QString(), [&]() -> std::shared_ptr<TColItens> {
+        const QString filial =
+            pCabecalho->Filial ? pCabecalho->Filial->Codempresa : pCabecalho->Codempresa;
+        const bool doProduto = !pCodProd.trimmed().isEmpty() && !pCodgrade.trimmed().isEmpty();
+        TCondicao condicao(u"CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND "
+                           "CODPEDIDO = :CODPEDIDO AND CODCLIENTE = :CODCLIENTE"_s
+                           + (doProduto ? u" AND CODPROD = :CODPROD AND CODGRADE = :CODGRADE"_s
+                                        : QString()));
+        condicao.Valor(u"CODEMPRESA"_s, filial)
+            .Valor(u"TIPOPEDIDO"_s, pCabecalho->Tipopedido)
+            .Valor(u"CODPEDIDO"_s, pCabecalho->Codpedido)
+            .Valor(u"CODCLIENTE"_s, codClienteDaVendaBO(*pCabecalho));
+        if (doProduto)
+            condicao.Valor(u"CODPROD"_s, pCodProd).Valor(u"CODGRADE"_s, pCodgrade);
+        // The list points at its sale: both live in one block the list's owners keep, and the
+        // sale works on a copy, so adding the items does not rewrite the caller's total.
+        struct TItensComVenda
+        {
+            std::shared_ptr<TVenda> Venda;
+            TColItens Itens;
+        };
+        const auto venda =
+            FConsultaVenda(std::make_shared<TPedidoc>(*pCabecalho), {}, tpNenhum, false);
+        auto bloco = std::make_shared<TItensComVenda>(venda, TColItens(venda.get()));
+        const auto linhas = TPedidoiDaoImpl(Conexao()).FRetornaColecao(condicao);
+        if (!linhas)
+            return nullptr;
+        for (const TPedidoi &linha : *linhas)
+            if (auto item = itemBO().getItem(linha, false))
+                bloco->Itens.Adicionar(std::move(item));
+        if (bloco->Itens.QtdDeItens() == 0)
+            return nullptr;
+        return std::shared_ptr<TColItens>(bloco, &bloco->Itens);
+    });
+}

@@ -158,6 +158,13 @@ public:
                                                           const QString &pTipoPedido,
                                                           const QString &pCodPedido,
                                                           const QString &pCodCliente);
+    /// The stored items of the header's order (only those of the product and grade when both are
+    /// given), in a list of the order's sale read back from a copy of the header: the list keeps
+    /// that sale alive, and the caller's header is left as it was. Null without a header or
+    /// without items.
+    std::shared_ptr<TColItens> RetornaItensVenda(const TPedidoc *pCabecalho,
+                                                 const QString &pCodProd,
+                                                 const QString &pCodgrade);
     std::shared_ptr<TReservasc> fRetornaReservaC(const TPedidoc &pedido, TFbConexao &pConexao);
 
 private:

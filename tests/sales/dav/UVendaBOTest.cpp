@@ -485,6 +485,59 @@ TEST_F(TVendaBOLeituraPDVTest, SemPrazoSemFechamentoOuVindoDeOrcamento)
     EXPECT_DOUBLE_EQ(venda->Pagamentos()->Receber.ValorSemJuros, 0);
 }
 
+TEST_F(TVendaBOTest, ItensGravadosDoPedidoEmListaQueGuardaSuaVenda)
+{
+    gravaCabecalho(u"00000100"_s);
+    gravaCabecalho(u"00000101"_s);
+    const QString item = u"INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
+                         "CODPROD, CODGRADE, NUMSERIE, CONTRATO, IDSEQKIT, SEQUENCIA, ID_ITEM, "
+                         "PRECOUNIT, QUANTIDADE) VALUES ('01', '55', '%1', '00000001', '%2', "
+                         "'%3', '', '', 0, %4, %4, 10, %5)"_s;
+    executa(item.arg(u"00000100"_s, u"000001"_s, u"0000"_s).arg(1).arg(2));
+    executa(item.arg(u"00000100"_s, u"000002"_s, u"0000"_s).arg(2).arg(3));
+    executa(item.arg(u"00000100"_s, u"000002"_s, u"0001"_s).arg(3).arg(4));
+    executa(item.arg(u"00000101"_s, u"000001"_s, u"0000"_s).arg(4).arg(5));
+    auto cabecalho = TPedidocDaoImpl(conexao()).FRetorna(u"01"_s, u"55"_s, u"00000100"_s, false);
+    ASSERT_TRUE(cabecalho);
+    cabecalho->Itens = nullptr;
+    cabecalho->Tipodav = QString();
+    const double total = cabecalho->Totalpedido;
+    TVendaBO bo(conexao());
+
+    const auto ids = [](const std::shared_ptr<TColItens> &pItens) {
+        QList<int> r;
+        if (pItens)
+            for (const auto &i : pItens->Lista())
+                r << i->IdItem();
+        return r;
+    };
+    struct Caso
+    {
+        QString produto, grade;
+        QList<int> esperado;
+    };
+    const Caso casos[] = {
+        {QString(), QString(), {1, 2, 3}},
+        {u"000002"_s, u" "_s, {1, 2, 3}}, // a product without its grade: the whole order
+        {u"000002"_s, u"0001"_s, {3}},
+        {u"000003"_s, u"0000"_s, {}},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(ids(bo.RetornaItensVenda(cabecalho.get(), c.produto, c.grade)), c.esperado)
+            << c.produto.toStdString() << "/" << c.grade.toStdString();
+    EXPECT_FALSE(bo.RetornaItensVenda(nullptr, QString(), QString()));
+
+    // The list outlives the call with the sale it points at; the caller's header keeps its
+    // kind and total.
+    const auto itens = bo.RetornaItensVenda(cabecalho.get(), u"000002"_s, u"0000"_s);
+    ASSERT_TRUE(itens && itens->Venda());
+    EXPECT_EQ(itens->Venda()->Cabecalho()->Codpedido, u"00000100"_s);
+    EXPECT_DOUBLE_EQ(itens->Venda()->Cabecalho()->Totalpedido, itens->TotalLiquido());
+    EXPECT_DOUBLE_EQ(itens->TotalLiquido(), 30);
+    EXPECT_DOUBLE_EQ(cabecalho->Totalpedido, total);
+    EXPECT_TRUE(cabecalho->Tipodav.isEmpty());
+}
+
 TEST_F(TVendaBOTest, ComissaoEscalonadaSoComChaveEOperacaoQuePaga)
 {
     gravaCabecalho(u"00000100"_s);
