@@ -11,6 +11,7 @@
 #include "parameters/company/UParametrosBO.h"
 #include "platform/PastaAplicacao.h"
 #include "platform/Processo.h"
+#include "purchasing/PrecoCustoBO.h"
 #include "purchasing/SelecaoNotaCTe.h"
 #include "purchasing/model/UPrecoCusto.h"
 #include "shell/startup/UAtlCliente.h"
@@ -43,6 +44,11 @@ int main(int argc, char **argv)
             return TPerfilImpostoController::getInstancia().buscaPerfilImpostoNF(
                 pCodProd, pCodEmpresa, pCodOper, QString(), QString());
         });
+    TPrecoCustoBO::DefineEscolheCTe([](const TColChavenfevinculadacte_nfentrcmat &pColCTe) {
+        TFSelecaoNotaCTe selecao(QApplication::activeWindow());
+        selecao.FCarregaDados(TConexao::get().getConn(), pColCTe);
+        return selecao.RetornaIndiceCTe();
+    });
     TPrecoCusto::DefineSelecionaCTe([](const QList<TPrecoCusto::TOpcaoCTe> &pOpcoes) {
         TFSelecaoNotaCTe selecao(QApplication::activeWindow());
         selecao.FCarregaDados(pOpcoes);

@@ -1,11 +1,15 @@
 #pragma once
 // Freight bills of received invoices: the links between an electronic freight bill (CT-e) and
 // the NF-e it covers, and which received invoice holds each of those NF-e.
+#include "partners/records/UTranspt.h"
 #include "purchasing/model/UChavenfevinculadacte_nfentrcmat.h"
+#include "purchasing/model/UConhecimentoFrete.h"
+#include "purchasing/model/UNfentrc.h"
 #include "purchasing/model/UNfentrcmat.h"
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class TFbConexao;
@@ -19,6 +23,26 @@ public:
     explicit TConhecimentoFreteBO(TFbConexao &pConexao)
         : vConexao(pConexao)
     {}
+
+    using TCallBack = std::function<void(const QString &pMensagem)>;
+
+    /// The carrier; none when there is none.
+    std::optional<TTranspt> RetornaTransportadora(const QString &pCodTranspt) const;
+    bool ValidaCPFCNPJTransp(const TTranspt &pTranspt) const;
+    /// True without a state registration or for a person; else the registration of its state.
+    bool ValidaInscEstTranspt(const TTranspt &pTranspt) const;
+    /// The other received invoices that carry the typed bill (its carrier and number), leaving
+    /// out the invoice being typed (by number and supplier, either or both given); none when
+    /// there is none.
+    std::optional<TColNfentrc> BuscaNotasConhecimento(const TConhecimentoFrete &pConhecimento,
+                                                      const QString &pNumNF,
+                                                      const QString &pCodFornec) const;
+    /// The typed bill of an invoice header, with its instalments. Nothing without either. True.
+    bool CarregaDadosConhecimento(const TNfentrc *pNfEntrc,
+                                  TConhecimentoFrete *pConhecimento) const;
+    /// The bill's ICMS CST against its base percentage and rate; the CST is padded to three
+    /// digits on the bill. At most one message, through pCallBack when given.
+    bool ValidaCST(TConhecimentoFrete &pConhecimento, const TCallBack &pCallBack) const;
 
     /// A link row of the NF-e key; none when no CT-e covers it.
     std::optional<TChavenfevinculadacte_nfentrcmat>

@@ -12,12 +12,15 @@
 #include "core/formula/prExpr.h"
 #include "core/log/ULogBO.h"
 #include "core/session/USessao.h"
+#include "core/ui/uMessageUtil.h"
 #include "core/util/Util.FormatoNumero.h"
+#include "finance/currency/UMoedaBO.h"
 #include "parameters/company/UCdoperc.h"
 #include "parameters/company/UParametrosBO.h"
 #include "platform/EBase.h"
 #include "purchasing/ConhecimentoFreteBO.h"
 #include "purchasing/EntradaProdutosBO.h"
+#include "purchasing/OrdemComprasBO.h"
 #include "purchasing/model/UItemEntrada.h"
 #include "purchasing/model/UNotaEntrada.h"
 #include "purchasing/model/UPrecoCusto.h"
@@ -40,12 +43,109 @@ bool usaLogPrecoCustoBO()
 
 } // namespace
 
-/// The cost formula's variables filled from a row of the entry history instead of an invoice
-/// being received.
-class TCustoSemImpostoPrecoCustoBO final : public TPrecoCusto
+/// The formula variables of a CT-e's freight, shared by the cost of an item being received and
+/// the cost of the entries of the history.
+class TCustoComCTePrecoCustoBO : public TPrecoCusto
 {
 public:
     using TPrecoCusto::TPrecoCusto;
+
+protected:
+    /// Goods value of a received invoice: its total less ST, freight and charges, with a
+    /// discount that lowers the ICMS put back.
+    static double valorProdutosNota(const TNfentrc &pNfEntrc)
+    {
+        double valor = pNfEntrc.Totalnf - pNfEntrc.Icmsubstit - pNfEntrc.Fretenf
+                       - pNfEntrc.Encnaotribut - pNfEntrc.Encargos;
+        if (pNfEntrc.Descontoabateicms == u"S"_s && pNfEntrc.Descvlrnf > 0)
+            valor += pNfEntrc.Descvlrnf;
+        return valor;
+    }
+
+    /// The freight of the CT-e that covers the NF-e pChave of the invoice pCodEmpresa,
+    /// pNumeroNF, pCodFornec, shared by goods value among the NF-e it covers once all of them
+    /// were received; the link then names that invoice.
+    void atualizaVariaveisCTe(const QString &pChave, const QString &pCodEmpresa,
+                              const QString &pNumeroNF, const QString &pCodFornec)
+    {
+        const auto zera = [this] {
+            MF_Frete_CTE = MF_AliqICMS_CTE = MF_ValorST_CTE = MF_Frete_ICMSSTFNF_CTE = 0;
+            MF_CifFob_CTE = 0;
+        };
+        const TConhecimentoFreteBO fretes(MConexao);
+        const QString chave = pChave.trimmed();
+        std::optional<TChavenfevinculadacte_nfentrcmat> vinculo;
+        if (!chave.isEmpty())
+            vinculo = fretes.RetornaCTEVinculada(chave);
+        // a CT-e not entered yet has no value to share
+        const std::optional<TNfentrcmat> cte =
+            vinculo ? fretes.RetornaNfEntrcCTE(vinculo->Codempresa, vinculo->Numeronf,
+                                               vinculo->Codfornec)
+                    : std::nullopt;
+        if (!cte) {
+            zera();
+            return;
+        }
+        const TColChavenfevinculadacte_nfentrcmat nfes =
+            fretes
+                .RetornaNfesVinculadaCTE(vinculo->Codempresa, vinculo->Numeronf, vinculo->Codfornec)
+                .value_or(TColChavenfevinculadacte_nfentrcmat());
+        QString notaEmpresa = pCodEmpresa;
+        QString notaFornec = pCodFornec;
+        QString notaNumero = pNumeroNF;
+        MF_CifFob_CTE = cte->Tomadorservicocte;
+        MF_AliqICMS_CTE = cte->Aliqicmsst;
+        if (nfes.size() <= 1) {
+            MF_Frete_CTE = cte->Totalnf * MF_PercRateio;
+            MF_ValorST_CTE = cte->Icmsubstit;
+            MF_Frete_ICMSSTFNF_CTE = cte->IcmsStForaNf;
+        } else {
+            const TEntradaProdutosBO entradas(MConexao);
+            double total = 0;
+            for (const TChavenfevinculadacte_nfentrcmat &nfe : nfes) {
+                const std::optional<TNfentrc> recebida = entradas.RetornaNfEntrc(nfe.Chaveacesso);
+                if (recebida)
+                    total += valorProdutosNota(*recebida);
+                else
+                    MChavesPendentes += nfe.Chaveacesso + u'\r';
+            }
+            if (!MChavesPendentes.isEmpty()) {
+                zera();
+                return;
+            }
+            std::optional<TNfentrc> nota =
+                entradas.RetornaNfEntrc(pCodEmpresa, pNumeroNF, pCodFornec);
+            // an invoice not stored yet is the one received under its own key
+            if (!nota)
+                nota = entradas.RetornaNfEntrc(chave);
+            if (!nota) {
+                zera();
+                return;
+            }
+            if (total == 0)
+                throw EBase(u"O valor dos produtos das notas vinculadas ao CT-e %1 é zero."_s.arg(
+                    vinculo->Numeronf));
+            const double parte = valorProdutosNota(*nota) / total;
+            MF_Frete_CTE = cte->Totalnf * parte * MF_PercRateio;
+            MF_ValorST_CTE = cte->Icmsubstit * parte;
+            MF_Frete_ICMSSTFNF_CTE = cte->IcmsStForaNf * parte;
+            notaEmpresa = nota->Codempresa;
+            notaFornec = nota->Codfornec;
+            notaNumero = nota->Numeronf;
+        }
+        vinculo->Nfentrc_codempresa = notaEmpresa;
+        vinculo->Nfentrc_codfornec = notaFornec;
+        vinculo->Nfentrc_numeronf = notaNumero;
+        fretes.AtualizaRelacaoCTE_NFe(*vinculo);
+    }
+};
+
+/// The cost formula's variables filled from a row of the entry history instead of an invoice
+/// being received.
+class TCustoSemImpostoPrecoCustoBO final : public TCustoComCTePrecoCustoBO
+{
+public:
+    using TCustoComCTePrecoCustoBO::TCustoComCTePrecoCustoBO;
 
     double Calcula(const QString &pFormula, const TQueryBdeDbExpress &pQuery)
     {
@@ -147,9 +247,19 @@ private:
                 // an invoice with nothing to share out takes the whole cost on the item
                 MF_PercRateio = divisor != 0 ? valor / divisor : 1.0;
             }
-            // The CT-e freight of past entries is not brought into this cost.
-            MF_Frete_CTE = 0;
-            MF_Frete_ICMSSTFNF_CTE = 0;
+            // The CT-e freight of the entry, as it was shared when the entry was received.
+            const std::pair<const char16_t *, double TPrecoCusto::*> variaveisCTe[] = {
+                {u"MF_FRETE_CTE", &TCustoSemImpostoPrecoCustoBO::MF_Frete_CTE},
+                {u"MF_FRETE_ICMSSTFNF_CTE", &TCustoSemImpostoPrecoCustoBO::MF_Frete_ICMSSTFNF_CTE},
+            };
+            for (const auto &[identificador, variavel] : variaveisCTe) {
+                if (formula.contains(QString::fromUtf16(identificador))
+                    && MChavesPendentes.isEmpty())
+                    atualizaVariaveisCTe(txt(u"CHAVENFE"_s), txt(u"EMPRESA"_s), txt(u"CODPEDIDO"_s),
+                                         txt(u"CODFORNEC"_s));
+                else
+                    this->*variavel = 0;
+            }
             const QString naoGera = txt(u"NAOGERACREDITOICMS"_s);
             MF_GeraCreditoICMS = naoGera == u"S"_s ? u"N"_s : naoGera == u"N"_s ? u"S"_s : naoGera;
         } catch (const std::exception &e) {
@@ -173,10 +283,10 @@ bool empresaConfiguradaPrecoCustoBO(const char *pVariavel)
 
 /// The cost formula's variables filled from the invoice and item being received; a new one for
 /// each item, so nothing of the previous item carries over.
-class TCustoEntradaPrecoCustoBO final : public TPrecoCusto
+class TCustoEntradaPrecoCustoBO final : public TCustoComCTePrecoCustoBO
 {
 public:
-    using TPrecoCusto::TPrecoCusto;
+    using TCustoComCTePrecoCustoBO::TCustoComCTePrecoCustoBO;
 
     double Calcula(const QString &pFormula, const TNotaEntrada &pNota, const TItemEntrada &pItem)
     {
@@ -319,9 +429,96 @@ private:
         }
     }
 
+    /// The ICMS rate and base of the product by the tax profile of the receiving branch under
+    /// the default operation: the profile's row of the branch's state, when it has one.
+    void atualizaAliquotaICMSPerfil(const TNotaEntrada &pNota, const TItemEntrada &pItem)
+    {
+        const TBuscaPerfilImposto &busca = BuscaPerfilImposto();
+        if (!busca || !pNota.Filial)
+            return;
+        const std::optional<TPerfilimposto> perfil =
+            busca(pItem.Produto->Codprod, pNota.Filial->Codempresa,
+                  TParametrosBO::get().ParaFat().CodOperPadrao);
+        if (!perfil || !perfil->Tributacao.Padrao)
+            return;
+        const QString estado = pNota.Filial->UF.Estado.trimmed();
+        if (estado.isEmpty())
+            return;
+        for (const TPerfilimposto_tributacao_uf &uf : perfil->TributacaoUF)
+            if (uf.Uf.trimmed() == estado) {
+                MF_AliqICMProd = uf.Aliqicms;
+                MF_BaseICMProd = uf.Baseicms;
+                return;
+            }
+    }
+
+    /// The item's price, taxes and the order's totals from the purchase order the invoice was
+    /// made from; false (the invoice's values stay) when the order or its items are missing.
+    bool atualizaVariaveisCustoOC(const TNotaEntrada &pNota, const TItemEntrada &pItem)
+    {
+        const TOrdemComprasBO ordens(MConexao);
+        const std::optional<TOccabec> ordem = ordens.RetornaOrdemCompra(
+            pNota.Filial ? pNota.Filial->Codempresa : QString(), pNota.NumeroOC.trimmed(), true);
+        if (!ordem || ordem->vItens.isEmpty())
+            return false;
+        const TContextoTotaisOC contexto = ordens.ContextoTotais();
+        const auto preco = [&](const TOcitens &pOc) {
+            return pOc.Codmoeda.isEmpty() || pOc.Codmoeda == u"01"_s
+                       ? pOc.Precounit
+                       : TMoedaBO(MConexao).ConverteValor(pOc.Codmoeda, u"01"_s, QString(),
+                                                          pOc.Precounit);
+        };
+        if (const TOcitens *oc =
+                ordem->vItens.Retorna(pItem.Produto->Codprod, pItem.Grade.Codgrade)) {
+            MF_PrecoNF = preco(*oc);
+            MF_DescPerc = 0;
+            MF_DescVlr = oc->Desconto;
+            MF_AliqIPI = oc->Aliqipi;
+            MF_ValorIPI = oc->TotalIPI(contexto);
+            MF_AliqICM = oc->Aliqicms;
+            MF_BaseICM = MF_AliqICM > 0 ? 100 : 0;
+            MF_TipoFisc = u"2"_s;
+            MF_QtdUnidSaida = oc->Quantidade;
+            MF_ICMSubstItem = 0;
+            MF_ProdutoSTEntrada =
+                ordem->Icmsubstit > 0 && pItem.Produto->Substrib == u"S"_s ? u"S"_s : u"N"_s;
+        }
+        double mercadorias = 0;
+        double ipi = 0;
+        double icms = 0;
+        for (const TOcitens &oc : ordem->vItens) {
+            const double valor = oc.Quantidade * preco(oc);
+            mercadorias += valor;
+            ipi += oc.Aliqipi * valor / 100;
+            if (oc.Aliqicms > 0)
+                icms += oc.Aliqicms * valor / 100;
+        }
+        MF_FreteNF = ordem->Vlrfrete;
+        MF_ICMSubstit = ordem->Icmsubstit;
+        MF_TotalNF = mercadorias + ipi + MF_FreteNF + MF_ICMSubstit;
+        MF_TotalIPI = ipi;
+        MF_Encargos = ordem->Encargos;
+        MF_TotalICM = icms;
+        MF_DescVlrNF = ordem->Descontovlr;
+        MF_EncNaoTribut = 0;
+        MF_IPIEncargos = 0;
+        MF_FreteConhec = 0;
+        MF_AliqICMConhec = 0;
+        MF_DescBoleta = 0;
+        MF_EncForaNF = 0;
+        MF_AcrescimoCusto = 0;
+        return true;
+    }
+
     void atualizaVariaveis(const TNotaEntrada &pNota, const TItemEntrada &pItem)
     {
         atualizaVariaveisNota(pNota, pItem);
+        atualizaAliquotaICMSPerfil(pNota, pItem);
+        // By the purchase order when the firm costs by it; the variables the order does not
+        // give keep the invoice's values.
+        if (TParametrosBO::get().ParaFat().Custopelaoc == u"S"_s
+            && !pNota.NumeroOC.trimmed().isEmpty())
+            atualizaVariaveisCustoOC(pNota, pItem);
         double divisor =
             MF_TotalNF - MF_Encargos - MF_EncNaoTribut - MF_FreteNF - MF_ICMSubstit + MF_DescVlrNF;
         if (!empresaConfiguradaPrecoCustoBO(VariavelEmpresaRateioComIPI))
@@ -336,97 +533,12 @@ private:
         for (const auto &[identificador, variavel] : variaveisCTe) {
             if (MFormulaPC.contains(QString::fromUtf16(identificador))
                 && MChavesPendentes.isEmpty())
-                atualizaVariaveisCTe(pNota);
+                atualizaVariaveisCTe(pNota.ChaveAcesso,
+                                     pNota.Filial ? pNota.Filial->Codempresa : QString(),
+                                     pNota.Documento, pNota.Fornecedor.Codfornec);
             else
                 this->*variavel = 0;
         }
-    }
-
-    /// Goods value of a received invoice: its total less ST, freight and charges, with a
-    /// discount that lowers the ICMS put back.
-    static double valorProdutosNota(const TNfentrc &pNfEntrc)
-    {
-        double valor = pNfEntrc.Totalnf - pNfEntrc.Icmsubstit - pNfEntrc.Fretenf
-                       - pNfEntrc.Encnaotribut - pNfEntrc.Encargos;
-        if (pNfEntrc.Descontoabateicms == u"S"_s && pNfEntrc.Descvlrnf > 0)
-            valor += pNfEntrc.Descvlrnf;
-        return valor;
-    }
-
-    /// The freight of the CT-e that covers the invoice's NF-e, shared by goods value among the
-    /// NF-e it covers once all of them were received; the link then names this invoice.
-    void atualizaVariaveisCTe(const TNotaEntrada &pNota)
-    {
-        const auto zera = [this] {
-            MF_Frete_CTE = MF_AliqICMS_CTE = MF_ValorST_CTE = MF_Frete_ICMSSTFNF_CTE = 0;
-            MF_CifFob_CTE = 0;
-        };
-        const TConhecimentoFreteBO fretes(MConexao);
-        const QString chave = pNota.ChaveAcesso.trimmed();
-        std::optional<TChavenfevinculadacte_nfentrcmat> vinculo;
-        if (!chave.isEmpty())
-            vinculo = fretes.RetornaCTEVinculada(chave);
-        // a CT-e not entered yet has no value to share
-        const std::optional<TNfentrcmat> cte =
-            vinculo ? fretes.RetornaNfEntrcCTE(vinculo->Codempresa, vinculo->Numeronf,
-                                               vinculo->Codfornec)
-                    : std::nullopt;
-        if (!cte) {
-            zera();
-            return;
-        }
-        const TColChavenfevinculadacte_nfentrcmat nfes =
-            fretes
-                .RetornaNfesVinculadaCTE(vinculo->Codempresa, vinculo->Numeronf, vinculo->Codfornec)
-                .value_or(TColChavenfevinculadacte_nfentrcmat());
-        const QString empresa = pNota.Filial ? pNota.Filial->Codempresa : QString();
-        QString notaEmpresa = empresa;
-        QString notaFornec = pNota.Fornecedor.Codfornec;
-        QString notaNumero = pNota.Documento;
-        MF_CifFob_CTE = cte->Tomadorservicocte;
-        MF_AliqICMS_CTE = cte->Aliqicmsst;
-        if (nfes.size() <= 1) {
-            MF_Frete_CTE = cte->Totalnf * MF_PercRateio;
-            MF_ValorST_CTE = cte->Icmsubstit;
-            MF_Frete_ICMSSTFNF_CTE = cte->IcmsStForaNf;
-        } else {
-            const TEntradaProdutosBO entradas(MConexao);
-            double total = 0;
-            for (const TChavenfevinculadacte_nfentrcmat &nfe : nfes) {
-                const std::optional<TNfentrc> recebida = entradas.RetornaNfEntrc(nfe.Chaveacesso);
-                if (recebida)
-                    total += valorProdutosNota(*recebida);
-                else
-                    MChavesPendentes += nfe.Chaveacesso + u'\r';
-            }
-            if (!MChavesPendentes.isEmpty()) {
-                zera();
-                return;
-            }
-            std::optional<TNfentrc> nota =
-                entradas.RetornaNfEntrc(empresa, pNota.Documento, pNota.Fornecedor.Codfornec);
-            // an invoice not stored yet is the one received under its own key
-            if (!nota)
-                nota = entradas.RetornaNfEntrc(chave);
-            if (!nota) {
-                zera();
-                return;
-            }
-            if (total == 0)
-                throw EBase(u"O valor dos produtos das notas vinculadas ao CT-e %1 é zero."_s.arg(
-                    vinculo->Numeronf));
-            const double parte = valorProdutosNota(*nota) / total;
-            MF_Frete_CTE = cte->Totalnf * parte * MF_PercRateio;
-            MF_ValorST_CTE = cte->Icmsubstit * parte;
-            MF_Frete_ICMSSTFNF_CTE = cte->IcmsStForaNf * parte;
-            notaEmpresa = nota->Codempresa;
-            notaFornec = nota->Codfornec;
-            notaNumero = nota->Numeronf;
-        }
-        vinculo->Nfentrc_codempresa = notaEmpresa;
-        vinculo->Nfentrc_codfornec = notaFornec;
-        vinculo->Nfentrc_numeronf = notaNumero;
-        fretes.AtualizaRelacaoCTE_NFe(*vinculo);
     }
 };
 
@@ -548,6 +660,9 @@ double TPrecoCustoBO::CalculaPrecoCustoSemImpostoRecuperavel(const TQueryBdeDbEx
     if (!vCustoSemImposto)
         vCustoSemImposto = std::make_unique<TCustoSemImpostoPrecoCustoBO>(
             vConexao, TSessao::get().Filial().Codempresa);
+    vCustoSemImposto->MChavesPendentes = vChavesPendentes;
+    const auto guardaPendentes =
+        qScopeGuard([&] { vChavesPendentes = vCustoSemImposto->MChavesPendentes; });
     return vCustoSemImposto->Calcula(formula, pQuery);
 }
 
@@ -905,6 +1020,68 @@ double TPrecoCustoBO::CalculaPrecoSugestao(const TNotaEntrada &pNota, const TIte
     return sugestao.Sugere(formula, pNota, pItem, vLucroSugestao, custo, medio);
 }
 
+namespace {
+
+TPrecoCustoBO::TEscolheCTe &escolhaCTePrecoCustoBO()
+{
+    static TPrecoCustoBO::TEscolheCTe escolha;
+    return escolha;
+}
+
+} // namespace
+
+TPrecoCustoBO::TEscolheCTe TPrecoCustoBO::DefineEscolheCTe(TEscolheCTe pEscolhe)
+{
+    return std::exchange(escolhaCTePrecoCustoBO(), std::move(pEscolhe));
+}
+
+std::optional<TChavenfevinculadacte_nfentrcmat>
+TPrecoCustoBO::SelecionaCTeVinculada(const QString &pChaveAcesso) const
+{
+    const TConhecimentoFreteBO fretes(vConexao);
+    const TColChavenfevinculadacte_nfentrcmat ctes =
+        fretes.RetornaCTEsVinculadas(pChaveAcesso).value_or(TColChavenfevinculadacte_nfentrcmat());
+    if (ctes.isEmpty())
+        return std::nullopt;
+    if (ctes.size() == 1) {
+        const TChavenfevinculadacte_nfentrcmat &unica = ctes.first();
+        const TColChavenfevinculadacte_nfentrcmat nfes =
+            fretes.RetornaNfesVinculadaCTE(unica.Codempresa, unica.Numeronf, unica.Codfornec)
+                .value_or(TColChavenfevinculadacte_nfentrcmat());
+        bool variasNaMesmaChave = false;
+        for (const TChavenfevinculadacte_nfentrcmat &nfe : nfes) {
+            const qsizetype quantas = fretes.RetornaCTEsVinculadas(nfe.Chaveacesso)
+                                          .value_or(TColChavenfevinculadacte_nfentrcmat())
+                                          .size();
+            if (quantas == 1)
+                return unica;
+            if (quantas > 1) {
+                variasNaMesmaChave = true;
+                break;
+            }
+        }
+        if (!variasNaMesmaChave)
+            return std::nullopt;
+    }
+    QStringList completas;
+    for (const TChavenfevinculadacte_nfentrcmat &cte : ctes)
+        if (fretes.ValidaCTeCompleta(cte))
+            completas << cte.Numeronf;
+    if (completas.isEmpty())
+        return std::nullopt;
+    // The user picks among them until a complete one is chosen or the choice is given up; a
+    // complete CT-e has nothing pending, so there is nothing to alert about.
+    for (;;) {
+        const int indice = escolhaCTePrecoCustoBO() ? escolhaCTePrecoCustoBO()(ctes) : -1;
+        if (indice < 0 || indice >= ctes.size())
+            return std::nullopt;
+        if (completas.contains(ctes.at(indice).Numeronf))
+            return std::nullopt;
+        TMessageUtil::Alerta(u"O CT-e escolhido não pode ser utilizado no momento porque ainda não "
+                             "foram lançadas todas as chaves de acesso associadas ao mesmo."_s);
+    }
+}
+
 void TPrecoCustoBO::AlertaPrecoCustoCTe(const TNotaEntrada &pNota,
                                         const std::function<void(const QString &)> &pCallBack) const
 {
@@ -912,29 +1089,15 @@ void TPrecoCustoBO::AlertaPrecoCustoCTe(const TNotaEntrada &pNota,
         || !VerificaTipoOPAtualizaCusto(&pNota.TipoOperacao))
         return;
     const TConhecimentoFreteBO fretes(vConexao);
-    const std::optional<TColChavenfevinculadacte_nfentrcmat> ctes =
-        fretes.RetornaCTEsVinculadas(pNota.ChaveAcesso);
-    // only a key covered by a single CT-e has one to wait for; with several CT-e the user
-    // picks one when the cost is computed
-    if (!ctes || ctes->size() != 1)
+    const std::optional<TChavenfevinculadacte_nfentrcmat> escolhida =
+        SelecionaCTeVinculada(pNota.ChaveAcesso);
+    if (!escolhida)
         return;
-    const TChavenfevinculadacte_nfentrcmat &cte = ctes->first();
+    const TChavenfevinculadacte_nfentrcmat &cte = *escolhida;
     const TColChavenfevinculadacte_nfentrcmat nfes =
         fretes.RetornaNfesVinculadaCTE(cte.Codempresa, cte.Numeronf, cte.Codfornec)
             .value_or(TColChavenfevinculadacte_nfentrcmat());
-    bool escolhida = false;
-    for (const TChavenfevinculadacte_nfentrcmat &nfe : nfes) {
-        const qsizetype quantas = fretes.RetornaCTEsVinculadas(nfe.Chaveacesso)
-                                      .value_or(TColChavenfevinculadacte_nfentrcmat())
-                                      .size();
-        if (quantas == 1) {
-            escolhida = true;
-            break;
-        }
-        if (quantas > 1)
-            break;
-    }
-    if (!escolhida || nfes.size() <= 1)
+    if (nfes.size() <= 1)
         return;
     const TEntradaProdutosBO entradas(vConexao);
     QString pendentes;

@@ -2,12 +2,14 @@
 // Cost records of received products: the current cost and average price of a product, the
 // writing of a cost by codes and the return to the previous cost when an entry is undone.
 #include "catalog/products/UProduto.h"
+#include "purchasing/model/UChavenfevinculadacte_nfentrcmat.h"
 
 #include <QDate>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TFbConexao;
 class TQueryBdeDbExpress;
@@ -72,6 +74,18 @@ public:
     /// cost formula has no CT-e freight, or the invoice's operation does not update the cost.
     void AlertaPrecoCustoCTe(const TNotaEntrada &pNota,
                              const std::function<void(const QString &)> &pCallBack) const;
+    /// The CT-e whose pending keys the alert is about: the one CT-e of the key when its covered
+    /// keys are its own; when several CT-e share a key the user picks among them (none is
+    /// returned then: a complete one has nothing pending, an incomplete one is refused).
+    std::optional<TChavenfevinculadacte_nfentrcmat>
+    SelecionaCTeVinculada(const QString &pChaveAcesso) const;
+    /// How the user picks one of several CT-e: the position of the one chosen, -1 for none. The
+    /// choice is a screen, which this object may not include: start-up hands it in; without it
+    /// nothing is chosen.
+    using TEscolheCTe = std::function<int(const TColChavenfevinculadacte_nfentrcmat &pColCTe)>;
+    /// Returns the choice it replaces.
+    static TEscolheCTe DefineEscolheCTe(TEscolheCTe pEscolhe);
+
     /// Whether sale price pIndicePreco (1 to 4) is suggested again: a formula with MF_LUCRO
     /// under PARAFAT.AtualizaPVLucro "S" leaves alone a price whose profit (the branch's when
     /// xUsaPrecoFilial) is not above 0.

@@ -133,6 +133,26 @@ QDateTime dataFormaPagamentoPelvoraDAO(const TQueryBdeDbExpress &pQry, const QSt
     return data.startOfDay();
 }
 
+/// A cheque of a payment row; DAVPV_CHEQUE and PRETERC name the document and agency apart.
+TFormaCheque chequeFormaPagamentoPelvoraDAO(const TQueryBdeDbExpress &pQry,
+                                            const QString &pColunaCnpj,
+                                            const QString &pColunaAgencia)
+{
+    TFormaCheque c;
+    c.EmissaoCheque = dataFormaPagamentoPelvoraDAO(pQry, u"DT_EMISSAO"_s);
+    c.EntradaCheque = dataFormaPagamentoPelvoraDAO(pQry, u"DT_ENTRADA"_s);
+    c.ClienteCheque = textoFormaPagamentoPelvoraDAO(pQry, u"CODCLIENTE"_s);
+    c.CNPJCheque = textoFormaPagamentoPelvoraDAO(pQry, pColunaCnpj);
+    c.Sacado = textoFormaPagamentoPelvoraDAO(pQry, u"SACADO"_s);
+    c.CodBanco = textoFormaPagamentoPelvoraDAO(pQry, u"CODBANCO"_s);
+    c.NomeBanco = textoFormaPagamentoPelvoraDAO(pQry, u"NOMEBANCO"_s);
+    c.CodAgencia = textoFormaPagamentoPelvoraDAO(pQry, pColunaAgencia);
+    c.ContaCheque = textoFormaPagamentoPelvoraDAO(pQry, u"CONTA"_s);
+    c.NroCheque = textoFormaPagamentoPelvoraDAO(pQry, u"NUMCHEQUE"_s);
+    c.ValorCheque = valorFormaPagamentoPelvoraDAO(pQry, u"VLRCHEQUE"_s);
+    return c;
+}
+
 /// Runs pAcao; a failure is raised again under the reader's message, a line break, the reason
 /// label and its text.
 template<class F>
@@ -1035,19 +1055,8 @@ void TFormaPagamentoPelvoraDAO::PBuscaPagamentoCheque(TFormaPagamentoPelvora &pF
                 u"SELECT * FROM DAVPV_CHEQUE WHERE ID_DAVPV = %1 AND CODEMPRESA = %2"_s.arg(
                     f.valor(davFormaPagamentoPelvoraDAO(pFp)), f.valor(pFp.CodEmpresaLogada)),
                 f, [&](const TQueryBdeDbExpress &q) {
-                    TFormaCheque c;
-                    c.EmissaoCheque = dataFormaPagamentoPelvoraDAO(q, u"DT_EMISSAO"_s);
-                    c.EntradaCheque = dataFormaPagamentoPelvoraDAO(q, u"DT_ENTRADA"_s);
-                    c.ClienteCheque = textoFormaPagamentoPelvoraDAO(q, u"CODCLIENTE"_s);
-                    c.CNPJCheque = textoFormaPagamentoPelvoraDAO(q, u"CNPJCPF"_s);
-                    c.Sacado = textoFormaPagamentoPelvoraDAO(q, u"SACADO"_s);
-                    c.CodBanco = textoFormaPagamentoPelvoraDAO(q, u"CODBANCO"_s);
-                    c.NomeBanco = textoFormaPagamentoPelvoraDAO(q, u"NOMEBANCO"_s);
-                    c.CodAgencia = textoFormaPagamentoPelvoraDAO(q, u"CODAGENCIA"_s);
-                    c.ContaCheque = textoFormaPagamentoPelvoraDAO(q, u"CONTA"_s);
-                    c.NroCheque = textoFormaPagamentoPelvoraDAO(q, u"NUMCHEQUE"_s);
-                    c.ValorCheque = valorFormaPagamentoPelvoraDAO(q, u"VLRCHEQUE"_s);
-                    pFp.ListaCheque.Itens.push_back(c);
+                    pFp.ListaCheque.Itens.push_back(
+                        chequeFormaPagamentoPelvoraDAO(q, u"CNPJCPF"_s, u"CODAGENCIA"_s));
                 });
             pFp.Troco = 0.0;
             return;
@@ -1059,19 +1068,7 @@ void TFormaPagamentoPelvoraDAO::PBuscaPagamentoCheque(TFormaPagamentoPelvora &pF
             "DT_EMISSAO, DT_ENTRADA, VLRCHEQUE, SACADO, CODCLIENTE, CGCCPF FROM PRETERC WHERE "_s
                 + docOrig,
             filtro, [&](const TQueryBdeDbExpress &q) {
-                TFormaCheque c;
-                c.EmissaoCheque = dataFormaPagamentoPelvoraDAO(q, u"DT_EMISSAO"_s);
-                c.EntradaCheque = dataFormaPagamentoPelvoraDAO(q, u"DT_ENTRADA"_s);
-                c.ClienteCheque = textoFormaPagamentoPelvoraDAO(q, u"CODCLIENTE"_s);
-                c.CNPJCheque = textoFormaPagamentoPelvoraDAO(q, u"CGCCPF"_s);
-                c.Sacado = textoFormaPagamentoPelvoraDAO(q, u"SACADO"_s);
-                c.CodBanco = textoFormaPagamentoPelvoraDAO(q, u"CODBANCO"_s);
-                c.NomeBanco = textoFormaPagamentoPelvoraDAO(q, u"NOMEBANCO"_s);
-                c.CodAgencia = textoFormaPagamentoPelvoraDAO(q, u"CODAGEN"_s);
-                c.ContaCheque = textoFormaPagamentoPelvoraDAO(q, u"CONTA"_s);
-                c.NroCheque = textoFormaPagamentoPelvoraDAO(q, u"NUMCHEQUE"_s);
-                c.ValorCheque = valorFormaPagamentoPelvoraDAO(q, u"VLRCHEQUE"_s);
-                cheques.push_back({c,
+                cheques.push_back({chequeFormaPagamentoPelvoraDAO(q, u"CGCCPF"_s, u"CODAGEN"_s),
                                    {textoFormaPagamentoPelvoraDAO(q, u"CODEMPRESA"_s),
                                     textoFormaPagamentoPelvoraDAO(q, u"NUMDOCORIG"_s)}});
             });

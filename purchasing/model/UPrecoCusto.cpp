@@ -132,6 +132,11 @@ TPrecoCusto::TBuscaPerfilImposto TPrecoCusto::DefineBuscaPerfilImposto(TBuscaPer
     return std::exchange(g_buscaPerfilPrecoCusto(), std::move(pBusca));
 }
 
+const TPrecoCusto::TBuscaPerfilImposto &TPrecoCusto::BuscaPerfilImposto()
+{
+    return g_buscaPerfilPrecoCusto();
+}
+
 TPrecoCusto::TSelecionaCTe TPrecoCusto::DefineSelecionaCTe(TSelecionaCTe pSeleciona)
 {
     return std::exchange(g_selecionaCTePrecoCusto(), std::move(pSeleciona));

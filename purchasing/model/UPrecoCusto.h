@@ -27,6 +27,8 @@ public:
     using TBuscaPerfilImposto = std::function<std::optional<TPerfilimposto>(
         const QString &pCodProd, const QString &pCodEmpresa, const QString &pCodOper)>;
     static TBuscaPerfilImposto DefineBuscaPerfilImposto(TBuscaPerfilImposto pBusca);
+    /// The lookup handed in at start-up; empty before it.
+    static const TBuscaPerfilImposto &BuscaPerfilImposto();
 
     /// Settings naming the company (as loaded at login) whose cost follows the fixed rule, and
     /// the one whose apportionment keeps the IPI total; none by default.

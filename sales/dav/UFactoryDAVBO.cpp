@@ -6,6 +6,7 @@
 #include "parameters/documents/UParamecf.h"
 #include "platform/EBase.h"
 #include "sales/dav/UDavBO.h"
+#include "sales/dav/UDavFaturadoBO.h"
 #include "sales/dav/UDavOrcamentoBO.h"
 #include "sales/dav/UDavPreVendaBO.h"
 
@@ -19,11 +20,12 @@ std::shared_ptr<ITipoVenda> TFactoryDAV::Get(TFbConexao &pConexao, TTipoDePedido
         const bool online = pConfiguracoes.Efetuarreserva == 1;
         switch (pTipo) {
         case tpDavFaturado:
-            // The billed-DAV processors are not part of this program yet: such a sale is read,
-            // not saved.
             if (!pCodEmpresa.isEmpty()
-                && Utilizapafecf(TParametrosBO::get().ParamEcf()) != u"S"_s)
-                return nullptr;
+                && Utilizapafecf(TParametrosBO::get().ParamEcf()) != u"S"_s) {
+                if (online)
+                    return std::make_shared<TDavFaturadoOnLine>(pConexao);
+                return std::make_shared<TDavFaturado>(pConexao);
+            }
             [[fallthrough]];
         case tpDAV:
             if (online)

@@ -15,7 +15,7 @@ public:
     TFactoryDAV() = delete;
     /// DAV and pre-sale: the online processor when stock is reserved item by item
     /// (EFETUARRESERVA 1); quotation and order: their own; a billed DAV with a branch and outside
-    /// the PAF-ECF rules has none yet (as a DAV otherwise); any other kind: none.
+    /// the PAF-ECF rules its own, online or not as a DAV (as a DAV otherwise); any other kind: none.
     static std::shared_ptr<ITipoVenda> Get(TFbConexao &pConexao, TTipoDePedido pTipo,
                                            const TParamdav &pConfiguracoes,
                                            const QString &pCodEmpresa);

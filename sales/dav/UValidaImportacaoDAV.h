@@ -2,13 +2,20 @@
 // Checks a sales document (DAV, pre-sale, order or quotation) must pass before another document
 // imports it: the rules that compare the operation types, the paid total against the order
 // total, and the simple stock transfer that already took a quotation.
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 class TCdoperc;
 class TColPagamentos;
 class TFbConexao;
+class TItem;
 class TPedidoc;
+class TVenda;
 
 /// The inconsistencies found: codes (only the coded ones, so not aligned with the texts), one
 /// short text per inconsistency and its long text at the same index.
@@ -61,6 +68,34 @@ public:
     /// orders from quotations and this is a DAV.
     static void VerificaTotalPago(TFbConexao &pConexao, const TPedidoc &pPedido, double pPago,
                                   TListaInconsistencias &pLista);
+
+    /// The approval-password dialog the screens install (true when a supervisor released); an
+    /// expired document is not released without it.
+    using TSenhaAlcada = std::function<bool()>;
+    static void DefineSenhaAlcada(TSenhaAlcada pSenha);
+
+    /// Raising check: the first blocking problem (not loaded, in use, blocked, blind check not
+    /// done, already imported, expired without the approval password, no items, all items
+    /// cancelled, items without reserved stock) raises with its message; true otherwise. The
+    /// sale's header is read again first.
+    static bool Validar(TFbConexao &pConexao, TVenda *pDAV, const QString &pCodEmpresa,
+                        const QString &pUsuario);
+    /// Collecting check against the target's operation type (may be null) and routine: every
+    /// inconsistency found. pFlagAbortar becomes true when the user refuses the approval
+    /// password of an expired document.
+    static TListaInconsistencias Validar(TVenda *pDAV, const TCdoperc *pCdOpercNF,
+                                         bool &pFlagAbortar, int pRotina,
+                                         const QString &pUsuario);
+    /// The same for a stored header, read back into a sale first.
+    static TListaInconsistencias Validar(const std::shared_ptr<TPedidoc> &pDAV,
+                                         const TCdoperc *pCdOpercNF, bool &pFlagAbortar,
+                                         int pRotina, const QString &pUsuario);
+    /// Items without the lots or serials their product needs ("0" as their free description when
+    /// blank), then items of an operation that moves stock whose unreserved stock does not cover
+    /// them ("1"); none when no item is listed.
+    static std::optional<QList<std::shared_ptr<TItem>>>
+    RetornaInconsistenciasItens(const QList<std::shared_ptr<TItem>> &pLista,
+                                const TCdoperc *pCdOpercNF, const TCdoperc *pCdOpercDAV);
 
     /// Number of the simple stock transfer (situation 1) that took quotation pCodOrcamento of
     /// branch pCodempresa; empty when none did.

@@ -4,6 +4,7 @@
 #include "catalog/products/UProdutoDaoImpl.h"
 #include "catalog/products/UUnidades.h"
 #include "catalog/products/UnidadesBO.h"
+#include "core/data/ConsultasPreparadas.h"
 #include "core/data/ErroDao.h"
 #include "core/data/IdentificadorSql.h"
 #include "core/data/QueryBdeDbExpress.h"
@@ -892,9 +893,10 @@ std::optional<TGravaLog> TVendaBO::RetornaD3Antigo(TFbConexao &pConexao, const Q
                                                    const QString &pNumdav, const QString &pCodprod)
 {
     return comMotivoDeErro(QString(), [&]() -> std::optional<TGravaLog> {
-        TQueryBdeDbExpress qry(pConexao);
-        qry.SQL(u"SELECT * FROM ECF_REGISTROD3 WHERE CODEMPRESA = :CODEMPRESA "
-                "AND NUMDAV = :NUMDAV AND CODPROD = :CODPROD"_s);
+        const ColunasDao::TConsulta consulta(
+            pConexao, u"SELECT * FROM ECF_REGISTROD3 WHERE CODEMPRESA = :CODEMPRESA "
+                      "AND NUMDAV = :NUMDAV AND CODPROD = :CODPROD"_s);
+        TQueryBdeDbExpress &qry = *consulta;
         qry.ParamByName(u"CODEMPRESA"_s).AsString(pEmpresa);
         qry.ParamByName(u"NUMDAV"_s).AsString(pNumdav);
         qry.ParamByName(u"CODPROD"_s).AsString(pCodprod);

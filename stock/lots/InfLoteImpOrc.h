@@ -19,6 +19,9 @@ class TFbConexao;
 /// A row of the invoice typing screen's lot exchange table.
 struct TLinhaMvLotesTmp
 {
+    QString CodEmpresa;
+    QString TipoMov;
+    QString Documento;
     QString CodProd;
     QString CodLote;
     QDate Dt_Fabricacao;

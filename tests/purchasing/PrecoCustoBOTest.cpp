@@ -1,5 +1,10 @@
 #include "purchasing/PrecoCustoBO.h"
 
+#include "purchasing/ConhecimentoFreteBO.h"
+#include "purchasing/OrdemComprasBO.h"
+#include "purchasing/SelecaoNotaCTe.h"
+#include "purchasing/model/UOccabec.h"
+
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
 #include "core/data/uProceduresBD.h"
@@ -9,12 +14,22 @@
 #include "platform/db/FbConexao.h"
 #include "purchasing/model/UItemEntrada.h"
 #include "purchasing/model/UNotaEntrada.h"
+#include "purchasing/model/UPrecoCusto.h"
+#include "tax/config/UPerfilimposto.h"
 #include "tax/engine/UImposto.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/ConsultaDeTeste.h"
+#include "tests/support/ModalDeTeste.h"
 #include "tests/support/PrintTo.h"
+#include "tests/support/TMensagensGravadas.h"
+
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -566,4 +581,202 @@ TEST_F(TPrecoCustoBOTest, AlertaDasNotasPendentesDoCTe)
     bo.AlertaPrecoCustoCTe(nota, aviso);
     bo.AlertaPrecoCustoCTe(nota, {});
     EXPECT_TRUE(avisos.isEmpty());
+}
+
+// Key 1 covered by CT-e 900 (keys 1 and 2, both received) and CT-e 901 (keys 1 and 3, key 3
+// not received): the user picks one; the incomplete one is refused and the dialog comes back.
+TEST_F(TPrecoCustoBOTest, EscolhaEntreVariosCTeDaMesmaChave)
+{
+    const auto chave = [](int pN) { return QString(43, u'0') + QString::number(pN); };
+    const struct
+    {
+        int codigo;
+        const char16_t *cte;
+        int chave;
+    } vinculos[] = {
+        {1, u"000000900", 1}, {2, u"000000900", 2}, {3, u"000000901", 1}, {4, u"000000901", 3}};
+    for (const auto &v : vinculos)
+        banco.Executa(u"INSERT INTO CHAVENFEVINCULADACTE_NFENTRCMAT (CODIGO, CODEMPRESA, "
+                      "CODFORNEC, NUMERONF, CHAVEACESSO, MODELOCHAVE) VALUES (%1, '01', '000009', "
+                      "'%2', '%3', '55')"_s.arg(v.codigo)
+                          .arg(QString::fromUtf16(v.cte), chave(v.chave)));
+    for (int c : {1, 2})
+        banco.Executa(u"INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, CHAVENFE) VALUES "
+                      "('01', '000001', 'A%1', '%2')"_s.arg(c)
+                          .arg(chave(c)));
+    banco.Executa(u"INSERT INTO NFENTRCMAT (CODEMPRESA, CODFORNEC, NUMERONF, TOTALNF) VALUES "
+                  "('01', '000009', '000000900', 50)"_s);
+    banco.Executa(u"UPDATE PARAFAT SET ATUALIZARPC = 'S', GRAVACUSTO = ''"_s);
+    formulaPC(u"MF_PRECONF + MF_FRETE_CTE"_s);
+    TNotaEntrada nota;
+    nota.ChaveAcesso = chave(1);
+    nota.TipoOperacao.Codoper = u"001"_s;
+    nota.TipoOperacao.Atualest = u"S"_s;
+    TPrecoCustoBO bo(conexao());
+    QStringList avisos;
+    TMensagensGravadas mensagens;
+    // the choice the program hands in at start-up: the dialog
+    const auto anterior =
+        TPrecoCustoBO::DefineEscolheCTe([this](const TColChavenfevinculadacte_nfentrcmat &pCol) {
+            TFSelecaoNotaCTe selecao;
+            selecao.FCarregaDados(conexao(), pCol);
+            return selecao.RetornaIndiceCTe();
+        });
+    const auto volta = qScopeGuard([&] { TPrecoCustoBO::DefineEscolheCTe(anterior); });
+
+    QStringList linhas;
+    aoAbrirModal([&](QDialog &d) {
+        auto &selecao = static_cast<TFSelecaoNotaCTe &>(d);
+        for (int i = 0; i < selecao.grdCTe->rowCount(); ++i)
+            linhas << selecao.grdCTe->item(i, 1)->text() + u" "_s
+                          + selecao.grdCTe->item(i, 3)->text();
+        selecao.gridCTeClick(0);
+        selecao.gridCTeClick(0); // the mark comes off
+        selecao.gridCTeClick(1);
+        // refused: the same dialog again, where the complete one is confirmed
+        mensagens.aoMostrar([&](const TMensagemGravada &) {
+            aoAbrirModal([](QDialog &d2) {
+                auto &s2 = static_cast<TFSelecaoNotaCTe &>(d2);
+                s2.gridCTeClick(0);
+                s2.btnOk->click();
+            });
+        });
+        selecao.btnOk->click();
+    });
+    bo.AlertaPrecoCustoCTe(nota, [&](const QString &pTexto) { avisos << pTexto; });
+    EXPECT_EQ(linhas, QStringList({u"000000900 50,00"_s, u"000000901 "_s}));
+    EXPECT_EQ(mensagens.alertas(),
+              QStringList{u"O CT-e escolhido não pode ser utilizado no momento porque ainda não "
+                          "foram lançadas todas as chaves de acesso associadas ao mesmo."_s});
+    EXPECT_TRUE(avisos.isEmpty());
+
+    // Cancelled after marking: no CT-e, no alert.
+    mensagens.aoMostrar({});
+    int indice = 0;
+    {
+        TFSelecaoNotaCTe selecao;
+        TColChavenfevinculadacte_nfentrcmat lista =
+            *TConhecimentoFreteBO(conexao()).RetornaCTEsVinculadas(chave(1));
+        selecao.FCarregaDados(conexao(), lista);
+        aoAbrirModal([&](QDialog &) {
+            selecao.gridCTeClick(1);
+            selecao.btnCancelar->click();
+        });
+        indice = selecao.RetornaIndiceCTe();
+    }
+    EXPECT_EQ(indice, -1);
+}
+
+TEST_F(TPrecoCustoBOTest, AliquotaDoProdutoPeloPerfilDoEstadoDaFilial)
+{
+    TNotaEntrada nota;
+    TItemEntrada item;
+    notaDeEntrada(nota, item);
+    item.Produto->Aliqicmsreg00 = 18;
+    item.Produto->Baseicmsreg00 = 100;
+    banco.Executa(u"UPDATE PARAFAT SET CODOPERPADRAO = '005'"_s);
+    formulaPC(u"MF_ALIQICMPROD * 1000 + MF_BASEICMPROD"_s);
+    QStringList pedidos;
+    bool padrao = true;
+    const auto anterior = TPrecoCusto::DefineBuscaPerfilImposto(
+        [&](const QString &pCodProd, const QString &pCodEmpresa, const QString &pCodOper) {
+            pedidos << pCodProd + u"|"_s + pCodEmpresa + u"|"_s + pCodOper;
+            TPerfilimposto perfil;
+            perfil.Tributacao.Padrao = padrao;
+            const std::tuple<QString, double, double> linhas[] = {{u"RJ"_s, 20.0, 90.0},
+                                                                  {u" SP "_s, 12.0, 80.0}};
+            for (const auto &[uf, aliquota, base] : linhas) {
+                TPerfilimposto_tributacao_uf linha;
+                linha.Uf = uf;
+                linha.Aliqicms = aliquota;
+                linha.Baseicms = base;
+                perfil.TributacaoUF.append(linha);
+            }
+            return std::optional<TPerfilimposto>(perfil);
+        });
+    const auto volta = qScopeGuard([&] { TPrecoCusto::DefineBuscaPerfilImposto(anterior); });
+    TPrecoCustoBO bo(conexao());
+    // no branch: the product's own
+    EXPECT_DOUBLE_EQ(bo.CalculaPrecoCusto(nota, item), 18100);
+    nota.Filial = TFiliais();
+    nota.Filial->Codempresa = u"01"_s;
+    EXPECT_DOUBLE_EQ(bo.CalculaPrecoCusto(nota, item), 18100); // a branch without a state
+    nota.Filial->UF.Estado = u"SP"_s;
+    EXPECT_DOUBLE_EQ(bo.CalculaPrecoCusto(nota, item), 12080);
+    nota.Filial->UF.Estado = u"MG"_s;
+    EXPECT_DOUBLE_EQ(bo.CalculaPrecoCusto(nota, item), 18100);
+    padrao = false;
+    nota.Filial->UF.Estado = u"SP"_s;
+    EXPECT_DOUBLE_EQ(bo.CalculaPrecoCusto(nota, item), 18100);
+    ASSERT_FALSE(pedidos.isEmpty());
+    EXPECT_EQ(pedidos.first(), item.Produto->Codprod + u"|01|005"_s);
+}
+
+TEST_F(TPrecoCustoBOTest, CustoPelaOrdemDeCompraDaNota)
+{
+    TOccabec ordem;
+    ordem.Numerooc = u"000300"_s;
+    ordem.Codempresa = u"01"_s;
+    ordem.Codcomprador = u"001"_s;
+    ordem.Codfornec = u"F00001"_s;
+    ordem.Dt_emissao = QDateTime(QDate(2026, 1, 2), QTime(0, 0));
+    ordem.Vlrfrete = 10;
+    const std::tuple<QString, double, double, double> itens[] = {{u"000001"_s, 4.0, 25.0, 10.0},
+                                                                 {u"000002"_s, 2.0, 50.0, 0.0}};
+    for (const auto &[produto, quantidade, preco, ipi] : itens) {
+        TOcitens i;
+        i.Numerooc = ordem.Numerooc;
+        i.Codempresa = u"01"_s;
+        i.Coditem = produto;
+        i.Tipoitem = u"P"_s;
+        i.Codgrade = u"0000"_s;
+        i.Dt_entrega = ordem.Dt_emissao;
+        i.Quantidade = quantidade;
+        i.Precounit = preco;
+        i.Aliqipi = ipi;
+        ordem.vItens.append(i);
+    }
+    ASSERT_TRUE(TOrdemComprasBO(conexao()).GravaOrdemCompra(ordem, u"I"_s));
+    TNotaEntrada nota;
+    TItemEntrada item;
+    notaDeEntrada(nota, item);
+    nota.Filial = TFiliais();
+    nota.Filial->Codempresa = u"01"_s;
+    nota.NumeroOC = u"000300"_s;
+    item.Produto->Codprod = u"000001"_s;
+    item.Grade.Codgrade = u"0000"_s;
+    TPrecoCustoBO bo(conexao());
+    const QString formula = u"MF_PRECONF + MF_TOTALNF * 1000 + MF_QTDUNIDSAIDA * 1000000 + "
+                            "MF_VALORIPI * 100000000"_s;
+    banco.Executa(u"UPDATE PARAFAT SET CUSTOPELAOC = 'N'"_s);
+    formulaPC(formula);
+    // by the invoice: 12.00, invoice of 1,100.00, 10 units, no IPI of the item
+    EXPECT_DOUBLE_EQ(bo.CalculaPrecoCusto(nota, item), 12 + 1100000 + 10000000);
+    banco.Executa(u"UPDATE PARAFAT SET CUSTOPELAOC = 'S'"_s);
+    formulaPC(formula);
+    // by the order: 25.00; goods 200.00 + IPI 10.00 + freight 10.00; 4 units; IPI 10.00
+    EXPECT_DOUBLE_EQ(bo.CalculaPrecoCusto(nota, item), 25 + 220000 + 4000000 + 1000000000);
+    nota.NumeroOC = u"000999"_s; // no such order: the invoice again
+    EXPECT_DOUBLE_EQ(bo.CalculaPrecoCusto(nota, item), 12 + 1100000 + 10000000);
+}
+
+TEST_F(TPrecoCustoBOTest, CustoSemImpostoComOFreteDoCTeDaEntrada)
+{
+    const QString chave = QString(43, u'0') + u"1"_s;
+    banco.Executa(
+        {u"UPDATE NFENTRC SET CHAVENFE = '%1' WHERE NUMERONF = 'NF1'"_s.arg(chave),
+         u"INSERT INTO NFENTRCMAT (CODEMPRESA, CODFORNEC, NUMERONF, TOTALNF) VALUES ('01', "
+         "'000009', '000000900', 20)"_s,
+         u"INSERT INTO CHAVENFEVINCULADACTE_NFENTRCMAT (CODIGO, CODEMPRESA, CODFORNEC, NUMERONF, "
+         "CHAVEACESSO, MODELOCHAVE) VALUES (1, '01', '000009', '000000900', '%1', '55')"_s.arg(
+             chave),
+         u"UPDATE PARAFAT SET PRECOCUSTOLUCROREAL = 'MF_PRECONF + MF_FRETE_CTE / MF_QTDUNIDSAIDA "
+         "+ MF_PERCRATEIO * 0'"_s});
+    TParametrosBO::DestroyInstancia();
+    // NF1: 5.00 + 20.00 of freight over its 10 units; NF2 has no CT-e
+    EXPECT_DOUBLE_EQ(custo(QDate(2024, 3, 1)), 7);
+    EXPECT_DOUBLE_EQ(custo(QDate(2024, 3, 5)), 7);
+    EXPECT_EQ(linhasDe(conexao(), u"SELECT NFENTRC_NUMERONF FROM "
+                                  "CHAVENFEVINCULADACTE_NFENTRCMAT"_s),
+              QStringList{u"NF1"_s});
 }
