@@ -37,14 +37,17 @@
 #include "partners/records/UClienteDao.h"
 #include "platform/EBase.h"
 #include "sales/EstoqueBO.h"
+#include "sales/ItemBaixarBO.h"
 #include "sales/UVendaNF.h"
 #include "sales/dav/UDavBO.h"
 #include "sales/dav/UFactoryDAVBO.h"
 #include "sales/dav/UItemBOVenda.h"
+#include "sales/dav/UVendaPerdidaBO.h"
 #include "sales/model/ItemBO.h"
 #include "sales/model/UComissaoEscalonadaController.h"
 #include "sales/model/UComppedidoc.h"
 #include "sales/model/UComppedidocDaoImpl.h"
+#include "sales/model/UDavValidaEstoqueBO.h"
 #include "sales/model/UDav_encerramentoDaoImpl.h"
 #include "sales/model/UDocumentoambiente.h"
 #include "sales/model/UDocumentoambienteDao.h"
@@ -1364,6 +1367,80 @@ void TVendaBO::PExcluiFormasDePagamento(const QString &pCodEmpresa, const QStrin
                         dao.Deleta(TCondicao(u"ID = :ID"_s).Valor(u"ID"_s, l.Id));
             }
         });
+}
+
+bool TVendaBO::ExcluiOrcamentoAntigo(TVenda &pVenda)
+{
+    TDav(TConexao::get().getConn()).ExcluiOrcamentoAntigo(pVenda);
+    return true;
+}
+
+bool TVendaBO::ExcluiDAV(TVenda &pVenda, int pAcaoAoExcluir)
+{
+    try {
+        if (!pVenda.Cabecalho())
+            throw EBase(u"Não há DAV para excluir."_s);
+        TPedidoc &cabecalho = *pVenda.Cabecalho();
+        const QString filial = codEmpresaDaVendaBO(pVenda);
+        TEscopoTransacao transacao(Conexao());
+        if (!cabecalho.OrcAntigo.trimmed().isEmpty()) {
+            ExcluiOrcamentoAntigo(pVenda);
+            TLogBO::get().RegistraLog(u"ORCCABE"_s, cabecalho.OrcAntigo + filial,
+                                      TTipoAcaoLog::tpExclusao,
+                                      u"Orçamento excluído. "_s + cabecalho.OrcAntigo);
+            transacao.Confirma();
+            return true;
+        }
+
+        // On this business object's connection, so that the reservations go in the same
+        // transaction as the rest.
+        TItemBaixarBO(Conexao()).DeletaReserva(pVenda);
+        bool tiraSeries = false;
+        if (cabecalho.Faturado == u"N"_s && pVenda.Parametros()) {
+            TDavValidaEstoqueBO::getInstancia(*pVenda.Parametros());
+            tiraSeries = TDavValidaEstoqueBO::NaoReservaEstoque();
+        }
+        if (pVenda.Itens()) {
+            const TEstoqueBO estoque(Conexao());
+            for (const auto &item : pVenda.Itens()->Lista()) {
+                if (!item)
+                    continue;
+                if (pAcaoAoExcluir == 0) {
+                    if (const auto linha = itemBO().getItem(*item, false))
+                        itemBO().DeletaItem(*linha);
+                }
+                if (tiraSeries)
+                    estoque.DeletaMvUsoSerial(pVenda, *item);
+            }
+        }
+        if (pAcaoAoExcluir != 1) {
+            TPedidocDaoImpl(Conexao()).FDeleta(filial, cabecalho.Tipopedido, cabecalho.Codpedido);
+            TComppedidocDaoImpl(Conexao()).FDeleta(filial, cabecalho.Tipopedido,
+                                                   cabecalho.Codpedido,
+                                                   codClienteDaVendaBO(cabecalho));
+        } else {
+            ExclusaoLogicaDePrevenda(filial, cabecalho.Codpedido,
+                                     TSessao::get().Usuario().Usuario);
+        }
+        if (pVenda.TipoDAV() != tpDavFaturado)
+            PGeraEspelhoPedidoC(pVenda, TOperacao::toExcluir);
+        PExcluiFormasDePagamento(filial, pVenda.CodigoDAV(), pVenda.Pagamentos().get(),
+                                 Conexao());
+        TDav_encerramentoDaoImpl(Conexao()).FDeleta(pVenda.CodigoDAV(), filial);
+        const auto parametros = TParametrosBO::get().getParamdav(filial);
+        if (parametros && parametros->ValidaQtdePerdida == 1)
+            TVendaPerdidaBO(Conexao()).ExcluirQtdePerdida(pVenda);
+        TDocumentoambienteDao(Conexao()).Deleta(filial, cabecalho.Codpedido, 0);
+        TLogBO::get().RegistraLog(
+            u"PEDIDOC"_s, filial + cabecalho.Tipopedido + cabecalho.Codpedido,
+            TTipoAcaoLog::tpExclusao,
+            u"Pedido "_s + (pAcaoAoExcluir == 0 ? u"excluído"_s : u"cancelado"_s) + u". "_s
+                + cabecalho.Codpedido);
+        transacao.Confirma();
+        return true;
+    } catch (const std::exception &e) {
+        throw EBase(mensagemDe(e));
+    }
 }
 
 void TVendaBO::GeraInformacoesDAV(TVenda &pVenda, const QString &pTabela, const QString &pChaveLog)

@@ -2,6 +2,7 @@
 
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
+#include "core/data/TCondicao.h"
 #include "core/data/Util.Conexao.h"
 #include "core/session/UCadusuaDao.h"
 #include "core/session/USessao.h"
@@ -12,6 +13,7 @@
 #include "platform/EBase.h"
 #include "platform/PastaAplicacao.h"
 #include "platform/db/FbConexao.h"
+#include "sales/EstoqueBO.h"
 #include "sales/dav/UItemBOVenda.h"
 #include "sales/model/UComppedidoc.h"
 #include "sales/model/UPedidocDaoImpl.h"
@@ -727,4 +729,168 @@ TEST_F(TVendaBOTest, ReservaRefeitaNoDavAposCancelarFaturamento)
                                  "o DAV informado."_s);
     }
     TVendaBO::DefineFabricaItemBO({});
+}
+
+namespace {
+
+/// A stored DAV 00000101 of a stock-moving operation: a plain item (000001), one of lot L1
+/// (000002) and one of serial S1 (000003), each reserved, with cash, a closing record and its
+/// mirror.
+class TVendaBOExclusaoTest : public TVendaBOTest
+{
+protected:
+    void SetUp() override
+    {
+        TVendaBOTest::SetUp();
+        for (const QString &sql : {
+                 u"UPDATE PRODUTO SET CONTROLELOTE = 'S' WHERE CODPROD = '000002'"_s,
+                 u"UPDATE PRODUTO SET CONTROLESERIE = 'S' WHERE CODPROD = '000003'"_s,
+                 u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, QUANTBLOQUEADA) "
+                 "SELECT CODPROD, '01', '0000', 10, 0 FROM PRODUTO WHERE CODPROD IN ('000001', "
+                 "'000002', '000003')"_s,
+                 u"INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, "
+                 "DT_ENTRADA, QUANTIDADE, QTDEBAIXADA, QTDERESERVADA) VALUES ('01', '01', "
+                 "'000001', 'NF1', '000002', 'L1', '2024-01-10', 10, 0, 1)"_s,
+                 u"INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, "
+                 "CODIGOAGENTE, MOVATUAL) VALUES ('S1', '000003', '01', '01', 'NF1', '000001', "
+                 "'S')"_s,
+             })
+            executa(sql);
+        sequencia(u"GENPREVENDA01"_s, 99);
+        sequencia(u"GEN_DAV01"_s, 0);
+        gravaCabecalho(u"00000100"_s); // another DAV, left alone
+
+        venda = novaVenda();
+        venda->Cabecalho()->Operacao = std::make_shared<TCdoperc>();
+        venda->Cabecalho()->Operacao->Atualest = u"S"_s;
+        venda->Cabecalho()->Tipodocto = u"55"_s; // the serial-use records are found by it
+        venda->CabecalhoComplemento(std::make_shared<TComppedidoc>());
+        TVendaBO bo(conexao(), itemBO());
+        ASSERT_TRUE(bo.fInserePedidoC(*venda));
+        ASSERT_EQ(venda->CodigoPedido(), u"00000101"_s);
+
+        const TEstoqueBO estoque(conexao());
+        auto simples = novoItem(*venda, u"000001"_s, 2, 10);
+        auto lote = novoItem(*venda, u"000002"_s, 3, 10);
+        lote->Produto->Controlelote = u"S"_s;
+        lote->Produto->TipoEstoque = tpLote;
+        TLotemovbaixa uso;
+        uso.CodEmpresa = u"01"_s;
+        uso.Tipomov = u"55"_s;
+        uso.CodProd = u"000002"_s;
+        uso.Codlote = u"L1"_s;
+        uso.Quantreservada = 3;
+        TColLotemovbaixa usos;
+        usos.append(uso);
+        lote->EstoqueVariacao = usos;
+        auto serie = novoItem(*venda, u"000003"_s, 1, 10);
+        serie->Produto->Controleserie = u"S"_s;
+        serie->Produto->TipoEstoque = tpSerie;
+        serie->EstoqueVariacao = *estoque.getSerie(TCondicao(u"CODPROD = '000003'"_s));
+        for (const auto &item : {simples, lote, serie}) {
+            auto linha = itemBO()->getItem(*item, false);
+            itemBO()->InsereItem(*linha);
+            item->IdItem(linha->Id_item);
+            estoque.ReservaItem(*item, false, false, true);
+        }
+        venda->Pagamentos()->Dinheiro = 30;
+        venda->Pagamentos()->Dav_encerramento.TrocoGerado = 2.5;
+        ASSERT_TRUE(bo.fInserePagamentos(*venda));
+        bo.GravaEncerramento(*venda);
+        bo.PGeraEspelhoPedidoC(*venda, TOperacao::toIncluir);
+    }
+
+    /// Every row the DAV 00000101 holds, and what it holds of lot L1 and serial S1.
+    static QString estado()
+    {
+        return u"SELECT 'C', FATURADO FROM PEDIDOC WHERE CODPEDIDO = '00000101' "
+               "UNION ALL SELECT 'CC', CODPEDIDO FROM COMPPEDIDOC WHERE CODPEDIDO = '00000101' "
+               "UNION ALL SELECT 'I', CODPROD FROM PEDIDOI WHERE CODPEDIDO = '00000101' "
+               "UNION ALL SELECT 'R', I.CODPROD || ':' || CAST(I.QUANTIDADE AS INTEGER) FROM "
+               "RESERVASI I JOIN RESERVASC C ON C.CODRESERVA = I.CODRESERVA WHERE C.CODPEDIDO = "
+               "'00000101' "
+               "UNION ALL SELECT 'L', CAST(QTDERESERVADA AS INTEGER) FROM LOTES WHERE CODLOTE = "
+               "'L1' "
+               "UNION ALL SELECT 'S', DOCTORESERVA FROM CONTSER WHERE NUMSERIE = 'S1' "
+               "UNION ALL SELECT 'U', NUMSERIE FROM MVUSOSERIAL WHERE CODDOCTO = '00000101' "
+               "UNION ALL SELECT 'D', CAST(VALOR AS INTEGER) FROM DAVPV_DINHEIRO "
+               "UNION ALL SELECT 'E', ID_DAV FROM DAV_ENCERRAMENTO"_s;
+    }
+
+    std::shared_ptr<TVenda> venda;
+};
+
+/// Fails on deleting an item, after the reservations have gone.
+class TItemBOQueFalhaAoExcluir : public TItemBOVendaDeTeste
+{
+public:
+    using TItemBOVendaDeTeste::TItemBOVendaDeTeste;
+    void DeletaItem(TPedidoi &) override { throw EBase(u"Falha de teste ao excluir o item."_s); }
+};
+
+} // namespace
+
+TEST_F(TVendaBOExclusaoTest, ExclusaoDevolveReservasLotesESeriesELimpaODav)
+{
+    EXPECT_EQ(consulta(estado()),
+              (QStringList{u"C|N"_s, u"CC|00000101"_s, u"I|000001"_s, u"I|000002"_s,
+                           u"I|000003"_s, u"R|000001:2"_s, u"R|000002:3"_s, u"R|000003:1"_s,
+                           u"L|4"_s, u"S|00000101"_s, u"U|S1"_s, u"D|30"_s,
+                           u"E|2025000000001"_s}));
+    TVendaBO bo(conexao(), itemBO());
+    EXPECT_TRUE(bo.ExcluiDAV(*venda, 0));
+
+    // Lot and serial are free again; nothing of the DAV is left but the lot and serial rows.
+    EXPECT_EQ(consulta(estado()), (QStringList{u"L|1"_s, u"S|"_s}));
+    EXPECT_TRUE(consulta(u"SELECT 1 FROM RESERVASC WHERE CODPEDIDO = '00000101'"_s).isEmpty());
+    EXPECT_TRUE(consulta(u"SELECT 1 FROM LOTEMOVBAIXA WHERE DOCUMENTO = '00000101'"_s).isEmpty());
+    EXPECT_TRUE(consulta(u"SELECT 1 FROM ESPELHOPEDIDOC WHERE CODPEDIDO = '00000101'"_s)
+                    .isEmpty());
+    EXPECT_EQ(consulta(u"SELECT CODPEDIDO FROM PEDIDOC"_s), QStringList{u"00000100"_s});
+    EXPECT_EQ(consulta(u"SELECT NOMETAB, OBSERVACAO FROM MOVLOG WHERE NOMETAB = 'PEDIDOC'"_s),
+              QStringList{u"PEDIDOC|Pedido excluído. 00000101"_s});
+}
+
+TEST_F(TVendaBOExclusaoTest, CancelamentoDaPreVendaMantemCabecalhoEItens)
+{
+    TVendaBO bo(conexao(), itemBO());
+    EXPECT_TRUE(bo.ExcluiDAV(*venda, 1));
+    EXPECT_EQ(consulta(estado()),
+              (QStringList{u"C|X"_s, u"CC|00000101"_s, u"I|000001"_s, u"I|000002"_s,
+                           u"I|000003"_s, u"L|1"_s, u"S|"_s}));
+    EXPECT_EQ(consulta(u"SELECT USUARIOQUECANCELOU FROM PEDIDOC WHERE CODPEDIDO = '00000101'"_s),
+              QStringList{u"JOSE"_s});
+    EXPECT_EQ(consulta(u"SELECT OBSERVACAO FROM MOVLOG WHERE NOMETAB = 'PEDIDOC'"_s),
+              QStringList{u"Pedido cancelado. 00000101"_s});
+}
+
+TEST_F(TVendaBOExclusaoTest, FalhaNoMeioDeixaTodasAsLinhas)
+{
+    const QStringList antes = consulta(estado());
+    const QStringList lotesAntes = consulta(u"SELECT CODLOTE, QUANTRESERVADA FROM LOTEMOVBAIXA"_s);
+    TVendaBO bo(conexao(), std::make_shared<TItemBOQueFalhaAoExcluir>(conexao()));
+    try {
+        bo.ExcluiDAV(*venda, 0);
+        ADD_FAILURE() << "the failure was not raised";
+    } catch (const std::exception &e) {
+        EXPECT_EQ(mensagemDe(e), u"Falha de teste ao excluir o item."_s);
+    }
+    EXPECT_EQ(consulta(estado()), antes);
+    EXPECT_EQ(consulta(u"SELECT CODLOTE, QUANTRESERVADA FROM LOTEMOVBAIXA"_s), lotesAntes);
+    EXPECT_FALSE(conexao().EmTransacao());
+    EXPECT_TRUE(consulta(u"SELECT 1 FROM MOVLOG WHERE NOMETAB = 'PEDIDOC'"_s).isEmpty());
+}
+
+TEST_F(TVendaBOExclusaoTest, DavDeOrcamentoAntigoSoExcluiOOrcamento)
+{
+    executa(u"INSERT INTO ORCCABE (CODEMPRESA, CODORC, CODCLIENTE, DATAORCAMENTO) "
+            "VALUES ('01', '00000077', '00000001', '2024-03-01')"_s);
+    venda->Cabecalho()->OrcAntigo = u"00000077"_s;
+    const QStringList antes = consulta(estado());
+    TVendaBO bo(conexao(), itemBO());
+    EXPECT_TRUE(bo.ExcluiDAV(*venda, 0));
+    EXPECT_TRUE(consulta(u"SELECT 1 FROM ORCCABE"_s).isEmpty());
+    EXPECT_EQ(consulta(estado()), antes);
+    EXPECT_EQ(consulta(u"SELECT CHAVE, OBSERVACAO FROM MOVLOG WHERE NOMETAB = 'ORCCABE'"_s),
+              QStringList{u"0000007701|Orçamento excluído. 00000077"_s});
 }
