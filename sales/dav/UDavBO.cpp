@@ -13,8 +13,10 @@
 #include "sales/dav/UDavComumBO.h"
 #include "sales/dav/UItemBOVenda.h"
 #include "sales/dav/UVendaBO.h"
+#include "sales/model/UOrccabe.h"
 #include "sales/model/UOrccabeDaoImpl.h"
 #include "sales/model/UOrcitemDaoImpl.h"
+#include "sales/model/UPedidoc.h"
 #include "sales/model/UPedidoi.h"
 
 #include <QDate>
@@ -70,6 +72,44 @@ void TDav::ExcluiOrcamentoAntigo(TVenda &pVenda)
         itens.DeletaOrcItemPromocao(filial, orcamento, produto);
         itens.DeletaOrcItensKit(filial, orcamento, produto);
     }
+}
+
+std::shared_ptr<TColPedidoc>
+TDav::RetornaColecaoPesquisaPedidosOrc(std::shared_ptr<TColPedidoc> pPedidos,
+                                       const TColOrccabe &pOrcamentos)
+{
+    if (!pPedidos)
+        pPedidos = std::make_shared<TColPedidoc>();
+    for (const TOrccabe &orc : pOrcamentos) {
+        auto pedido = std::make_shared<TPedidoc>();
+        if (orc.Filial) {
+            pedido->Filial->Codempresa = orc.Filial->Codempresa;
+            pedido->Codempresa = orc.Filial->Codempresa;
+        }
+        pedido->Codpedido = orc.Codorc;
+        pedido->Tipopedido = u"99"_s;
+        if (orc.Cliente) {
+            pedido->Cliente->Codcliente = orc.Cliente->Codcliente;
+            pedido->Cliente->Nome = orc.Cliente->Nome;
+            pedido->Cliente->Nomefantasia = orc.Cliente->Nomefantasia;
+            pedido->Codcliente = orc.Cliente->Codcliente;
+        }
+        pedido->Datapedido = orc.Dataorcamento;
+        pedido->Hora = orc.Horafechamento;
+        pedido->Descontovlr = orc.Descontovalor;
+        pedido->Totalpedido = orc.Totalorcamento;
+        pedido->Observacao = orc.Observacao;
+        pedido->Frete = orc.Frete;
+        pedido->Tipodav = u"O"_s;
+        pedido->OrcAntigo = orc.Codorc;
+        if (orc.Vendedor && !orc.Vendedor->Codvendedor.trimmed().isEmpty()) {
+            pedido->Vendedor->Codvendedor = orc.Vendedor->Codvendedor;
+            pedido->Vendedor->Nome = orc.Vendedor->Nome;
+            pedido->Codvendedor = orc.Vendedor->Codvendedor;
+        }
+        pPedidos->PAdiciona(std::move(pedido));
+    }
+    return pPedidos;
 }
 
 bool TDav::reservaProduto(const TItem &pItem, const TVenda *pVenda)

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class TColOrccabe;
+class TColPedidoc;
 class TFbConexao;
 class TParamdav;
 class TVendaBO;
@@ -29,6 +31,11 @@ public:
     /// Whether the item's product is reserved: not when the sale came from a document of type
     /// "92" and the lots or serials free beyond the grade's free stock cover the quantity.
     bool reservaProduto(const TItem &pItem, const TVenda *pVenda);
+    /// Appends the quotations, in order, to the header list (a new one when null) as sales
+    /// documents of type "99" and DAV type "O", and answers the list.
+    static std::shared_ptr<TColPedidoc>
+    RetornaColecaoPesquisaPedidosOrc(std::shared_ptr<TColPedidoc> pPedidos,
+                                     const TColOrccabe &pOrcamentos);
 
     TVendaBO &VendaBO() const { return *m_vendaBO; }
 

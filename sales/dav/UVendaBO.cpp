@@ -19,6 +19,11 @@
 #include "core/util/UCasasDecimaisUtil.h"
 #include "core/util/Util.Criptografia.h"
 #include "core/util/Util.FormatoNumero.h"
+#include "finance/bank/UMovibanDao.h"
+#include "finance/cheques/UPretercDaoImpl.h"
+#include "finance/receivables/UDocurecDao.h"
+#include "fiscal/nfse/UMunicipionfse.h"
+#include "fiscal/nfse/UMunicipionfseDao.h"
 #include "invoicing/model/UNfsaidcDao.h"
 #include "parameters/company/UCdopercDao.h"
 #include "parameters/company/UParametrosBO.h"
@@ -27,22 +32,27 @@
 #include "parameters/documents/UParamdavDao.h"
 #include "parameters/documents/UParanf.h"
 #include "partners/records/UBancosDao.h"
+#include "partners/records/UCartconDao.h"
 #include "partners/records/UClienteDao.h"
 #include "platform/EBase.h"
 #include "sales/EstoqueBO.h"
+#include "sales/ItemBaixarBO.h"
 #include "sales/UVendaNF.h"
 #include "sales/dav/UDavBO.h"
 #include "sales/dav/UFactoryDAVBO.h"
 #include "sales/dav/UItemBOVenda.h"
+#include "sales/dav/UVendaPerdidaBO.h"
 #include "sales/model/ItemBO.h"
 #include "sales/model/UComissaoEscalonadaController.h"
 #include "sales/model/UComppedidoc.h"
 #include "sales/model/UComppedidocDaoImpl.h"
+#include "sales/model/UDavValidaEstoqueBO.h"
 #include "sales/model/UDav_encerramentoDaoImpl.h"
 #include "sales/model/UDocumentoambiente.h"
 #include "sales/model/UDocumentoambienteDao.h"
 #include "sales/model/UDocumentokit.h"
 #include "sales/model/UDocumentokitDao.h"
+#include "sales/model/UEncefatDao.h"
 #include "sales/model/UEspelhopedidoc.h"
 #include "sales/model/UEspelhopedidocDaoImpl.h"
 #include "sales/model/UEspelhopedidoi.h"
@@ -1357,6 +1367,80 @@ void TVendaBO::PExcluiFormasDePagamento(const QString &pCodEmpresa, const QStrin
         });
 }
 
+bool TVendaBO::ExcluiOrcamentoAntigo(TVenda &pVenda)
+{
+    TDav(TConexao::get().getConn()).ExcluiOrcamentoAntigo(pVenda);
+    return true;
+}
+
+bool TVendaBO::ExcluiDAV(TVenda &pVenda, int pAcaoAoExcluir)
+{
+    try {
+        if (!pVenda.Cabecalho())
+            throw EBase(u"Não há DAV para excluir."_s);
+        TPedidoc &cabecalho = *pVenda.Cabecalho();
+        const QString filial = codEmpresaDaVendaBO(pVenda);
+        TEscopoTransacao transacao(Conexao());
+        if (!cabecalho.OrcAntigo.trimmed().isEmpty()) {
+            ExcluiOrcamentoAntigo(pVenda);
+            TLogBO::get().RegistraLog(u"ORCCABE"_s, cabecalho.OrcAntigo + filial,
+                                      TTipoAcaoLog::tpExclusao,
+                                      u"Orçamento excluído. "_s + cabecalho.OrcAntigo);
+            transacao.Confirma();
+            return true;
+        }
+
+        // On this business object's connection, so that the reservations go in the same
+        // transaction as the rest.
+        TItemBaixarBO(Conexao()).DeletaReserva(pVenda);
+        bool tiraSeries = false;
+        if (cabecalho.Faturado == u"N"_s && pVenda.Parametros()) {
+            TDavValidaEstoqueBO::getInstancia(*pVenda.Parametros());
+            tiraSeries = TDavValidaEstoqueBO::NaoReservaEstoque();
+        }
+        if (pVenda.Itens()) {
+            const TEstoqueBO estoque(Conexao());
+            for (const auto &item : pVenda.Itens()->Lista()) {
+                if (!item)
+                    continue;
+                if (pAcaoAoExcluir == 0) {
+                    if (const auto linha = itemBO().getItem(*item, false))
+                        itemBO().DeletaItem(*linha);
+                }
+                if (tiraSeries)
+                    estoque.DeletaMvUsoSerial(pVenda, *item);
+            }
+        }
+        if (pAcaoAoExcluir != 1) {
+            TPedidocDaoImpl(Conexao()).FDeleta(filial, cabecalho.Tipopedido, cabecalho.Codpedido);
+            TComppedidocDaoImpl(Conexao()).FDeleta(filial, cabecalho.Tipopedido,
+                                                   cabecalho.Codpedido,
+                                                   codClienteDaVendaBO(cabecalho));
+        } else {
+            ExclusaoLogicaDePrevenda(filial, cabecalho.Codpedido,
+                                     TSessao::get().Usuario().Usuario);
+        }
+        if (pVenda.TipoDAV() != tpDavFaturado)
+            PGeraEspelhoPedidoC(pVenda, TOperacao::toExcluir);
+        PExcluiFormasDePagamento(filial, pVenda.CodigoDAV(), pVenda.Pagamentos().get(),
+                                 Conexao());
+        TDav_encerramentoDaoImpl(Conexao()).FDeleta(pVenda.CodigoDAV(), filial);
+        const auto parametros = TParametrosBO::get().getParamdav(filial);
+        if (parametros && parametros->ValidaQtdePerdida == 1)
+            TVendaPerdidaBO(Conexao()).ExcluirQtdePerdida(pVenda);
+        TDocumentoambienteDao(Conexao()).Deleta(filial, cabecalho.Codpedido, 0);
+        TLogBO::get().RegistraLog(
+            u"PEDIDOC"_s, filial + cabecalho.Tipopedido + cabecalho.Codpedido,
+            TTipoAcaoLog::tpExclusao,
+            u"Pedido "_s + (pAcaoAoExcluir == 0 ? u"excluído"_s : u"cancelado"_s) + u". "_s
+                + cabecalho.Codpedido);
+        transacao.Confirma();
+        return true;
+    } catch (const std::exception &e) {
+        throw EBase(mensagemDe(e));
+    }
+}
+
 void TVendaBO::GeraInformacoesDAV(TVenda &pVenda, const QString &pTabela, const QString &pChaveLog)
 {
     TPedidoc &cabecalho = *pVenda.Cabecalho();
@@ -1768,9 +1852,9 @@ std::shared_ptr<TVenda> TVendaBO::FConsultaVenda(std::shared_ptr<TPedidoc> VfCab
                                && cabecalho.Tipopedido == u"55"_s
                                && cabecalho.OrcAntigo.trimmed().isEmpty();
             if (doPDV)
-                // The closing record of a point-of-sale document is not read here yet: its
-                // payments stay empty.
-                venda->Pagamentos(std::make_shared<TColPagamentos>(&Conexao()));
+                venda->Pagamentos(ConsultaPagamentosPDV(Conexao(), filial, cabecalho.Tipopedido,
+                                                        cabecalho.Codpedido,
+                                                        codClienteDaVendaBO(cabecalho)));
             else if (tipo != tpPedido)
                 venda->Pagamentos(FConsultaPagamentos(Conexao(), filial, cabecalho.Id_davpv,
                                                       cabecalho.Datapedido, cabecalho.Dataentrega,
@@ -1785,6 +1869,9 @@ std::shared_ptr<TVenda> TVendaBO::FConsultaVenda(std::shared_ptr<TPedidoc> VfCab
                         .Valor(u"TIPODOCTO"_s, cabecalho.Tipopedido)
                         .Valor(u"CODDOCTO"_s, cabecalho.Codpedido)))
                 venda->DocumentosKit(std::make_shared<TColDocumentokit>(*kits));
+            if (const auto municipio = TMunicipionfseDao(Conexao()).FRetorna(
+                    filial, cabecalho.Tipopedido, cabecalho.Codpedido))
+                venda->MunicipioNFSe(std::make_shared<TMunicipionfse>(*municipio));
             return venda;
         },
         TClasseDoErro::Omite);
@@ -1910,4 +1997,124 @@ TVendaBO::FConsultaPagamentos(TFbConexao &VfConexao, const QString &pCodEmpresa,
                                  + mensagemDe(e) + u"\r"_s + funcoes::NomeClasseErro(e),
                              e);
     }
+}
+
+std::shared_ptr<TColPagamentos> TVendaBO::ConsultaPagamentosPDV(TFbConexao &pConexao,
+                                                                const QString &pCodEmpresa,
+                                                                const QString &pTipoPedido,
+                                                                const QString &pCodPedido,
+                                                                const QString &)
+{
+    return comMotivoDeErro(u"Houve um erro ao consultar as formas de pagamento desse PDV."_s, [&] {
+        auto pag = std::make_shared<TColPagamentos>(&pConexao);
+        const auto encefat = TEncefatDao(pConexao).FRetorna(pCodEmpresa, pTipoPedido, pCodPedido);
+        if (!encefat)
+            return pag;
+        // What the closing produced carries the document as its origin number.
+        const QString origem = pTipoPedido + pCodPedido;
+        if (encefat->Vlrdinheiro > 0)
+            pag->Dinheiro = encefat->Vlrdinheiro;
+        if (encefat->Vlrreceber > 0) {
+            pag->Receber.ValorSemJuros = encefat->Vlrreceber;
+            if (!encefat->Codprazo.trimmed().isEmpty())
+                if (const auto receberes =
+                        TDocurecDao(pConexao).FRetornaColecao(pCodEmpresa, origem)) {
+                    int numero = 0;
+                    for (const TDocurec &d : *receberes) {
+                        TParcela parcela;
+                        parcela.NumeroParcela = ++numero;
+                        parcela.ValorSemJuros = d.Valordocto();
+                        parcela.dtEmissao = d.Dt_emissao();
+                        parcela.DtVencimento = d.Dt_vencimento();
+                        pag->Receber.Parcelas.append(parcela);
+                    }
+                }
+        }
+        if (encefat->Vlrbanco > 0)
+            if (const auto mov = TMovibanDao(pConexao).FRetorna(pCodEmpresa, pCodEmpresa, origem)) {
+                TDavpv_deposito &deposito = pag->Deposito;
+                deposito.CodEmpresa = mov->Codempresa;
+                if (const auto banco = TBancosDao(pConexao).FRetorna(mov->Codbanco))
+                    deposito.Banco = *banco;
+                if (const auto agencia =
+                        TAgenciaDao(pConexao).FRetorna(mov->Codbanco, mov->Codagen))
+                    deposito.Agencia = *agencia;
+                deposito.Conta = mov->Conta;
+                deposito.Documento = mov->Numdoc;
+                deposito.Valor = encefat->Vlrbanco;
+                deposito.Historico = mov->Historico;
+            }
+        if (encefat->Vlrfinanc > 0)
+            pag->Financiamento.setValor(encefat->Vlrfinanc);
+        if (encefat->Vlrconvenio > 0) {
+            TPagamentoEmConvenio c;
+            c.Valor = encefat->Vlrconvenio;
+            if (const auto convenio = TCartconDao(pConexao).FRetorna(encefat->Convenio.trimmed()))
+                c.Convenio = *convenio;
+            else
+                c.setCodigoConvenio(encefat->Convenio.trimmed());
+            c.Matricula = encefat->Matricula;
+            c.Conveniado = encefat->Conveniado;
+            pag->CartoesPOS.Adiciona(c);
+        }
+        if (encefat->Vlrcheque > 0)
+            if (const auto ch = TPretercDaoImpl(pConexao).RetornaChequePDV(pCodEmpresa, origem)) {
+                TCheque c;
+                c.CodBanco = ch->Codbanco;
+                c.Agencia = ch->Codagen;
+                c.Conta = ch->Conta;
+                c.NumeroCheque = ch->Numcheque;
+                c.setDtEmissao(dataCurtaVendaBO(ch->Dt_emissao));
+                c.setDtEntrada(dataCurtaVendaBO(ch->Dt_entrada));
+                c.Valor = encefat->Vlrcheque;
+                c.Historico = ch->Historico;
+                c.Sacado = ch->Codcliente;
+                c.NomeSacado = ch->Sacado;
+                c.Lancado = ch->Lancado;
+                pag->Cheques.Adiciona(c);
+            }
+        return pag;
+    });
+}
+
+std::shared_ptr<TColItens> TVendaBO::RetornaItensVenda(const TPedidoc *pCabecalho,
+                                                       const QString &pCodProd,
+                                                       const QString &pCodgrade)
+{
+    if (!pCabecalho)
+        return nullptr;
+    return comMotivoDeErro(QString(), [&]() -> std::shared_ptr<TColItens> {
+        const QString filial =
+            pCabecalho->Filial ? pCabecalho->Filial->Codempresa : pCabecalho->Codempresa;
+        const bool doProduto = !pCodProd.trimmed().isEmpty() && !pCodgrade.trimmed().isEmpty();
+        TCondicao condicao(u"CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND "
+                           "CODPEDIDO = :CODPEDIDO AND CODCLIENTE = :CODCLIENTE"_s
+                           + (doProduto ? u" AND CODPROD = :CODPROD AND CODGRADE = :CODGRADE"_s
+                                        : QString()));
+        condicao.Valor(u"CODEMPRESA"_s, filial)
+            .Valor(u"TIPOPEDIDO"_s, pCabecalho->Tipopedido)
+            .Valor(u"CODPEDIDO"_s, pCabecalho->Codpedido)
+            .Valor(u"CODCLIENTE"_s, codClienteDaVendaBO(*pCabecalho));
+        if (doProduto)
+            condicao.Valor(u"CODPROD"_s, pCodProd).Valor(u"CODGRADE"_s, pCodgrade);
+        // The list points at its sale: both live in one block the list's owners keep, and the
+        // sale works on a copy, so adding the items does not rewrite the caller's total.
+        struct TItensComVenda
+        {
+            std::shared_ptr<TVenda> Venda;
+            TColItens Itens;
+        };
+        const auto venda =
+            FConsultaVenda(std::make_shared<TPedidoc>(*pCabecalho), {}, tpNenhum, false);
+        auto bloco = std::make_shared<TItensComVenda>(venda, TColItens(venda.get()));
+        const auto linhas = TPedidoiDaoImpl(Conexao()).FRetornaColecao(condicao);
+        if (!linhas)
+            return nullptr;
+        for (const TPedidoi &linha : *linhas)
+            if (auto item = itemBO().getItem(linha, false))
+                bloco->Itens.Adicionar(std::move(item));
+        if (bloco->Itens.QtdDeItens() == 0)
+            return nullptr;
+        return std::shared_ptr<TColItens>(bloco, &bloco->Itens);
+    });
 }

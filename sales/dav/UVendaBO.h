@@ -3,7 +3,8 @@
 // (numbering, header, complement, payments, closing record, table freights), leaves the
 // fiscal-printer registers D2 to D4 and the mirror rows behind, passes through the states of a
 // stored DAV (in use, invoiced, cancelled, deleted) and answers the checks the invoicing asks.
-// No operation starts, confirms or cancels a transaction: the processors do, around them.
+// No operation starts, confirms or cancels a transaction: the processors do, around them. Only
+// the deletion of a DAV opens its own when its caller has none.
 #include "sales/UVenda.h"
 #include "invoicing/model/UNfsaidc.h"
 #include "sales/model/UGravaLog.h"
@@ -104,6 +105,14 @@ public:
                                   const QString &pUsuario);
     void PExcluiFormasDePagamento(const QString &pCodEmpresa, const QString &VpIdDavPv,
                                   const TColPagamentos *VpPagamentos, TFbConexao &VpConexao);
+    /// Deletes (0) or cancels as a pre-sale (1; other values delete the header rows but keep the
+    /// items) the stored DAV: its reservations with their lots and serials, items, header,
+    /// mirror, payments, closing record, lost sales and environment documents, audited. A DAV
+    /// made from an old quotation only deletes that quotation. All in one transaction, the
+    /// caller's when it has one: a failure leaves every row and raises the reason. True.
+    bool ExcluiDAV(TVenda &pVenda, int pAcaoAoExcluir);
+    /// Deletes the old quotation the DAV came from, on the shared connection.
+    bool ExcluiOrcamentoAntigo(TVenda &pVenda);
     /// A document turned into a DAV: its number, its validity and the audit.
     void GeraInformacoesDAV(TVenda &pVenda, const QString &pTabela, const QString &pChaveLog);
     bool IsPedidoExcluido(const TVenda *pVenda);
@@ -138,7 +147,7 @@ public:
     // Reading a DAV back
     /// The sale of a stored header (kept, not copied): its kind (tpNenhum: from the header's
     /// Tipodav, "F" when blank) and processor, items, reservation, complement, freights,
-    /// payments, parameters and kit documents.
+    /// payments, parameters, kit documents and NFS-e city.
     std::shared_ptr<TVenda> FConsultaVenda(std::shared_ptr<TPedidoc> VfCabecalho,
                                            TProcCallback pAposGravarCabecalho,
                                            TTipoDePedido pTipoPedido,
@@ -150,6 +159,21 @@ public:
                                                         const QDateTime &pDataEmissao,
                                                         const QDateTime &pDataEntrega,
                                                         const QDateTime &pDataFaturamento);
+    /// The payments of a document settled at the point of sale and never a DAV, from its closing
+    /// record and the receivables, bank movement and cheque the closing produced; empty without
+    /// a closing record.
+    std::shared_ptr<TColPagamentos> ConsultaPagamentosPDV(TFbConexao &pConexao,
+                                                          const QString &pCodEmpresa,
+                                                          const QString &pTipoPedido,
+                                                          const QString &pCodPedido,
+                                                          const QString &pCodCliente);
+    /// The stored items of the header's order (only those of the product and grade when both are
+    /// given), in a list of the order's sale read back from a copy of the header: the list keeps
+    /// that sale alive, and the caller's header is left as it was. Null without a header or
+    /// without items.
+    std::shared_ptr<TColItens> RetornaItensVenda(const TPedidoc *pCabecalho,
+                                                 const QString &pCodProd,
+                                                 const QString &pCodgrade);
     std::shared_ptr<TReservasc> fRetornaReservaC(const TPedidoc &pedido, TFbConexao &pConexao);
 
 private:

@@ -8,6 +8,8 @@
 #include "sales/dav/UDavPreVendaBO.h"
 #include "sales/dav/UFactoryDAVBO.h"
 #include "sales/dav/UVendaBO.h"
+#include "sales/model/UOrccabe.h"
+#include "sales/model/UPedidoc.h"
 #include "tests/sales/dav/VendaDeTeste.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TMensagensGravadas.h"
@@ -256,4 +258,52 @@ TEST_F(TDavTest, OrcamentoAvisaItensSemEstoqueEGravaMesmoAssim)
         EXPECT_EQ(mensagens.informacoes(), c.avisos);
         EXPECT_TRUE(venda->Gravada);
     }
+}
+
+TEST(TDavPesquisaTest, OrcamentosComoDocumentosDeVendaNaOrdem)
+{
+    TColOrccabe orcamentos;
+    for (const auto &[codigo, vendedor] :
+         {std::pair{u"00000007"_s, u"0003"_s}, std::pair{u"00000005"_s, u"  "_s}}) {
+        TOrccabe o;
+        o.Filial->Codempresa = u"02"_s;
+        o.Codorc = codigo;
+        o.Cliente->Codcliente = u"00000001"_s;
+        o.Cliente->Nome = u"MARIA"_s;
+        o.Cliente->Nomefantasia = u"LOJA DA MARIA"_s;
+        o.Dataorcamento = QDateTime(QDate(2024, 3, 10), QTime());
+        o.Horafechamento = u"10:15"_s;
+        o.Descontovalor = 2.5;
+        o.Totalorcamento = 97.5;
+        o.Observacao = u"ENTREGAR CEDO"_s;
+        o.Frete = 12;
+        o.Vendedor->Codvendedor = vendedor;
+        o.Vendedor->Nome = u"JOAO"_s;
+        orcamentos.append(o);
+    }
+    const auto lista = TDav::RetornaColecaoPesquisaPedidosOrc(nullptr, orcamentos);
+    ASSERT_EQ(lista->size(), 2);
+    const TPedidoc &primeiro = *lista->at(0);
+    EXPECT_EQ(primeiro.Filial->Codempresa, u"02"_s);
+    EXPECT_EQ(primeiro.Codpedido, u"00000007"_s);
+    EXPECT_EQ(primeiro.Tipopedido, u"99"_s);
+    EXPECT_EQ(primeiro.Tipodav, u"O"_s);
+    EXPECT_EQ(primeiro.OrcAntigo, u"00000007"_s);
+    EXPECT_EQ(primeiro.Cliente->Nomefantasia, u"LOJA DA MARIA"_s);
+    EXPECT_EQ(primeiro.Datapedido.date(), QDate(2024, 3, 10));
+    EXPECT_EQ(primeiro.Hora, u"10:15"_s);
+    EXPECT_DOUBLE_EQ(primeiro.Descontovlr, 2.5);
+    EXPECT_DOUBLE_EQ(primeiro.Totalpedido, 97.5);
+    EXPECT_DOUBLE_EQ(primeiro.Frete, 12);
+    EXPECT_EQ(primeiro.Observacao, u"ENTREGAR CEDO"_s);
+    EXPECT_EQ(primeiro.Vendedor->Codvendedor, u"0003"_s);
+    EXPECT_EQ(primeiro.Vendedor->Nome, u"JOAO"_s);
+    EXPECT_EQ(lista->at(1)->Codpedido, u"00000005"_s);
+    EXPECT_TRUE(lista->at(1)->Vendedor->Nome.isEmpty()); // a blank seller code: no seller
+
+    // A list given is appended to and answered.
+    auto pedidos = std::make_shared<TColPedidoc>();
+    pedidos->PAdiciona(std::make_shared<TPedidoc>());
+    EXPECT_EQ(TDav::RetornaColecaoPesquisaPedidosOrc(pedidos, orcamentos), pedidos);
+    EXPECT_EQ(pedidos->size(), 3);
 }

@@ -2,6 +2,7 @@
 
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
+#include "core/data/TCondicao.h"
 #include "core/data/Util.Conexao.h"
 #include "core/session/UCadusuaDao.h"
 #include "core/session/USessao.h"
@@ -12,6 +13,7 @@
 #include "platform/EBase.h"
 #include "platform/PastaAplicacao.h"
 #include "platform/db/FbConexao.h"
+#include "sales/EstoqueBO.h"
 #include "sales/dav/UItemBOVenda.h"
 #include "sales/model/UComppedidoc.h"
 #include "sales/model/UPedidocDaoImpl.h"
@@ -378,6 +380,171 @@ TEST_F(TVendaBOTest, LeituraDoDavComFretePagamentosEPixRecusado)
     EXPECT_DOUBLE_EQ(venda->Pagamentos()->CartDigitais.at(0).Valor, 10);
 }
 
+/// A point-of-sale document of the branch (never a DAV), read where the DAV parameters show
+/// point-of-sale documents among quotations and pre-sales.
+class TVendaBOLeituraPDVTest : public TVendaBOTest
+{
+protected:
+    void SetUp() override
+    {
+        TVendaBOTest::SetUp();
+        gravaCabecalho(u"00000100"_s);
+        executa(u"INSERT INTO PARAMDAV (CODEMPRESA, VISUALIZAPDVORCAMENTOPREVENDA) "
+                "VALUES ('01', 1)"_s);
+    }
+    std::shared_ptr<TVenda> le(const QString &pOrcAntigo = {})
+    {
+        auto cabecalho =
+            TPedidocDaoImpl(conexao()).FRetorna(u"01"_s, u"55"_s, u"00000100"_s, false);
+        EXPECT_TRUE(cabecalho);
+        cabecalho->Itens = nullptr;
+        cabecalho->OrcAntigo = pOrcAntigo;
+        return TVendaBO(conexao()).FConsultaVenda(cabecalho, {}, tpNenhum, false);
+    }
+};
+
+TEST_F(TVendaBOLeituraPDVTest, PagamentosDoFechamentoECidadeDoServico)
+{
+    executa(u"INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VLRDINHEIRO, VLRRECEBER, "
+            "CODPRAZO, VLRBANCO, VLRFINANC, VLRCONVENIO, CONVENIO, MATRICULA, CONVENIADO, "
+            "VLRCHEQUE) VALUES ('01', '55', '00000100', 10, 100, '030', 20, 7, 5, ' C1 ', "
+            "'M-9', 'JOAO', 15)"_s);
+    for (const auto &[doc, emissao, vencimento, valor] :
+         {std::tuple{"1", "2024-03-10", "2024-04-09", 60},
+          std::tuple{"2", "2024-03-10", "2024-05-09", 40}})
+        executa(u"INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                "VALORDOCTO, DT_EMISSAO, DT_VENCIMENTO) VALUES ('01', '00000001', 'DP', '%1', "
+                "'5500000100', %2, '%3', '%4')"_s.arg(QLatin1StringView(doc))
+                    .arg(valor)
+                    .arg(QLatin1StringView(emissao), QLatin1StringView(vencimento)));
+    executa(u"INSERT INTO BANCOS (CODBANCO, NOMEBANCO) VALUES ('001', 'BANCO DO BRASIL')"_s);
+    executa(
+        u"INSERT INTO AGENCIA (CODBANCO, CODAGEN, NOMEAGEN) VALUES ('001', '1234', 'CENTRO')"_s);
+    executa(u"INSERT INTO MOVIBAN (CODEMPRESA, CODBANCO, CODAGEN, CONTA, DATAMOV, TIPOLANC, "
+            "NUMORD, NUMDOC, NUMDOCORIG, VALORMOV, DC, HISTORICO) VALUES ('01', '001', '1234', "
+            "'99', '2024-03-10', 'DEP', '1', 'D-77', '5500000100', 20, 'C', 'DEPOSITO PDV')"_s);
+    executa(u"INSERT INTO CARTCON (CODIGO, NOME) VALUES ('C1', 'CONVENIO UM')"_s);
+    executa(u"INSERT INTO PRETERC (CODEMPRESA, CODBANCO, CODAGEN, CONTA, NUMCHEQUE, NUMDOCORIG, "
+            "VLRCHEQUE, DT_EMISSAO, DT_ENTRADA, HISTORICO, CODCLIENTE, SACADO, LANCADO) VALUES "
+            "('01', '237', '0001', '5', '000010', '5500000100', 99, '2024-03-10', '2024-03-11', "
+            "'CHEQUE PDV', '00000001', 'MARIA', 'N')"_s);
+    executa(u"INSERT INTO MUNICIPIONFSE (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, UF, CODCIDADE) "
+            "VALUES ('01', '55', '00000100', 'SP', '35503')"_s);
+
+    const auto venda = le();
+    const TColPagamentos &pag = *venda->Pagamentos();
+    EXPECT_DOUBLE_EQ(pag.Dinheiro, 10);
+    EXPECT_DOUBLE_EQ(pag.Receber.ValorSemJuros, 100);
+    ASSERT_EQ(pag.Receber.Parcelas.size(), 2);
+    EXPECT_EQ(pag.Receber.Parcelas.at(1).NumeroParcela, 2);
+    EXPECT_DOUBLE_EQ(pag.Receber.Parcelas.at(1).ValorSemJuros, 40);
+    EXPECT_EQ(pag.Receber.Parcelas.at(1).DtVencimento.date(), QDate(2024, 5, 9));
+    EXPECT_EQ(pag.Receber.Parcelas.at(0).dtEmissao.date(), QDate(2024, 3, 10));
+    EXPECT_EQ(pag.Deposito.Banco.Nomebanco, u"BANCO DO BRASIL"_s);
+    EXPECT_EQ(pag.Deposito.Agencia.Nomeagen, u"CENTRO"_s);
+    EXPECT_EQ(pag.Deposito.Conta, u"99"_s);
+    EXPECT_EQ(pag.Deposito.Documento, u"D-77"_s);
+    EXPECT_EQ(pag.Deposito.Historico, u"DEPOSITO PDV"_s);
+    EXPECT_DOUBLE_EQ(pag.Deposito.Valor, 20);
+    EXPECT_DOUBLE_EQ(pag.Financiamento.getValor(), 7);
+    ASSERT_EQ(pag.CartoesPOS.size(), 1);
+    EXPECT_DOUBLE_EQ(pag.CartoesPOS.at(0).Valor, 5);
+    ASSERT_TRUE(pag.CartoesPOS.at(0).Convenio);
+    EXPECT_EQ(pag.CartoesPOS.at(0).Convenio->Nome, u"CONVENIO UM"_s);
+    EXPECT_EQ(pag.CartoesPOS.at(0).Matricula, u"M-9"_s);
+    EXPECT_EQ(pag.CartoesPOS.at(0).Conveniado, u"JOAO"_s);
+    ASSERT_EQ(pag.Cheques.Count(), 1);
+    const TCheque &cheque = pag.Cheques.FCheque(0);
+    EXPECT_EQ(cheque.CodBanco, u"237"_s);
+    EXPECT_EQ(cheque.NumeroCheque, u"000010"_s);
+    EXPECT_DOUBLE_EQ(cheque.Valor, 15); // the closing's amount, not the cheque row's
+    EXPECT_EQ(cheque.Sacado, u"00000001"_s);
+    EXPECT_EQ(cheque.NomeSacado, u"MARIA"_s);
+    EXPECT_EQ(cheque.DtEntrada(), u"11/03/2024"_s);
+
+    ASSERT_TRUE(venda->MunicipioNFSe());
+    EXPECT_EQ(venda->MunicipioNFSe()->Uf, u"SP"_s);
+    EXPECT_EQ(venda->MunicipioNFSe()->Codcidade, u"35503"_s);
+}
+
+TEST_F(TVendaBOLeituraPDVTest, SemPrazoSemFechamentoOuVindoDeOrcamento)
+{
+    executa(u"INSERT INTO DAVPV_DINHEIRO (CODEMPRESA, ID_DAVPV, VALOR) VALUES ('01', ' ', 30)"_s);
+    executa(u"INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+            "VALORDOCTO) VALUES ('01', '00000001', 'DP', '1', '5500000100', 100)"_s);
+    // No closing record: nothing paid, and no NFS-e city of its own.
+    auto venda = le();
+    EXPECT_DOUBLE_EQ(venda->Pagamentos()->TotalInformado(), 0);
+    EXPECT_TRUE(venda->MunicipioNFSe()->Codcidade.isEmpty());
+
+    // A receivable without a payment term keeps its amount and no instalments.
+    executa(u"INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VLRRECEBER, CODPRAZO) "
+            "VALUES ('01', '55', '00000100', 100, ' ')"_s);
+    venda = le();
+    EXPECT_DOUBLE_EQ(venda->Pagamentos()->Receber.ValorSemJuros, 100);
+    EXPECT_TRUE(venda->Pagamentos()->Receber.Parcelas.isEmpty());
+    EXPECT_DOUBLE_EQ(venda->Pagamentos()->Dinheiro, 0);
+
+    // Made from an old quotation: the DAV's own payment rows, and not marked stored.
+    venda = le(u"000123"_s);
+    EXPECT_FALSE(venda->Gravada);
+    EXPECT_DOUBLE_EQ(venda->Pagamentos()->Dinheiro, 30);
+    EXPECT_DOUBLE_EQ(venda->Pagamentos()->Receber.ValorSemJuros, 0);
+}
+
+TEST_F(TVendaBOTest, ItensGravadosDoPedidoEmListaQueGuardaSuaVenda)
+{
+    gravaCabecalho(u"00000100"_s);
+    gravaCabecalho(u"00000101"_s);
+    const QString item = u"INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
+                         "CODPROD, CODGRADE, NUMSERIE, CONTRATO, IDSEQKIT, SEQUENCIA, ID_ITEM, "
+                         "PRECOUNIT, QUANTIDADE) VALUES ('01', '55', '%1', '00000001', '%2', "
+                         "'%3', '', '', 0, %4, %4, 10, %5)"_s;
+    executa(item.arg(u"00000100"_s, u"000001"_s, u"0000"_s).arg(1).arg(2));
+    executa(item.arg(u"00000100"_s, u"000002"_s, u"0000"_s).arg(2).arg(3));
+    executa(item.arg(u"00000100"_s, u"000002"_s, u"0001"_s).arg(3).arg(4));
+    executa(item.arg(u"00000101"_s, u"000001"_s, u"0000"_s).arg(4).arg(5));
+    auto cabecalho = TPedidocDaoImpl(conexao()).FRetorna(u"01"_s, u"55"_s, u"00000100"_s, false);
+    ASSERT_TRUE(cabecalho);
+    cabecalho->Itens = nullptr;
+    cabecalho->Tipodav = QString();
+    const double total = cabecalho->Totalpedido;
+    TVendaBO bo(conexao());
+
+    const auto ids = [](const std::shared_ptr<TColItens> &pItens) {
+        QList<int> r;
+        if (pItens)
+            for (const auto &i : pItens->Lista())
+                r << i->IdItem();
+        return r;
+    };
+    struct Caso
+    {
+        QString produto, grade;
+        QList<int> esperado;
+    };
+    const Caso casos[] = {
+        {QString(), QString(), {1, 2, 3}},
+        {u"000002"_s, u" "_s, {1, 2, 3}}, // a product without its grade: the whole order
+        {u"000002"_s, u"0001"_s, {3}},
+        {u"000003"_s, u"0000"_s, {}},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(ids(bo.RetornaItensVenda(cabecalho.get(), c.produto, c.grade)), c.esperado)
+            << c.produto.toStdString() << "/" << c.grade.toStdString();
+    EXPECT_FALSE(bo.RetornaItensVenda(nullptr, QString(), QString()));
+
+    // The list outlives the call with the sale it points at; the caller's header keeps its
+    // kind and total.
+    const auto itens = bo.RetornaItensVenda(cabecalho.get(), u"000002"_s, u"0000"_s);
+    ASSERT_TRUE(itens && itens->Venda());
+    EXPECT_EQ(itens->Venda()->Cabecalho()->Codpedido, u"00000100"_s);
+    EXPECT_DOUBLE_EQ(itens->Venda()->Cabecalho()->Totalpedido, itens->TotalLiquido());
+    EXPECT_DOUBLE_EQ(itens->TotalLiquido(), 30);
+    EXPECT_DOUBLE_EQ(cabecalho->Totalpedido, total);
+    EXPECT_TRUE(cabecalho->Tipodav.isEmpty());
+}
+
 TEST_F(TVendaBOTest, ComissaoEscalonadaSoComChaveEOperacaoQuePaga)
 {
     gravaCabecalho(u"00000100"_s);
@@ -567,4 +734,168 @@ TEST_F(TVendaBOTest, ReservaRefeitaNoDavAposCancelarFaturamento)
                                  "o DAV informado."_s);
     }
     TVendaBO::DefineFabricaItemBO({});
+}
+
+namespace {
+
+/// A stored DAV 00000101 of a stock-moving operation: a plain item (000001), one of lot L1
+/// (000002) and one of serial S1 (000003), each reserved, with cash, a closing record and its
+/// mirror.
+class TVendaBOExclusaoTest : public TVendaBOTest
+{
+protected:
+    void SetUp() override
+    {
+        TVendaBOTest::SetUp();
+        for (const QString &sql : {
+                 u"UPDATE PRODUTO SET CONTROLELOTE = 'S' WHERE CODPROD = '000002'"_s,
+                 u"UPDATE PRODUTO SET CONTROLESERIE = 'S' WHERE CODPROD = '000003'"_s,
+                 u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, QUANTBLOQUEADA) "
+                 "SELECT CODPROD, '01', '0000', 10, 0 FROM PRODUTO WHERE CODPROD IN ('000001', "
+                 "'000002', '000003')"_s,
+                 u"INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, "
+                 "DT_ENTRADA, QUANTIDADE, QTDEBAIXADA, QTDERESERVADA) VALUES ('01', '01', "
+                 "'000001', 'NF1', '000002', 'L1', '2024-01-10', 10, 0, 1)"_s,
+                 u"INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, "
+                 "CODIGOAGENTE, MOVATUAL) VALUES ('S1', '000003', '01', '01', 'NF1', '000001', "
+                 "'S')"_s,
+             })
+            executa(sql);
+        sequencia(u"GENPREVENDA01"_s, 99);
+        sequencia(u"GEN_DAV01"_s, 0);
+        gravaCabecalho(u"00000100"_s); // another DAV, left alone
+
+        venda = novaVenda();
+        venda->Cabecalho()->Operacao = std::make_shared<TCdoperc>();
+        venda->Cabecalho()->Operacao->Atualest = u"S"_s;
+        venda->Cabecalho()->Tipodocto = u"55"_s; // the serial-use records are found by it
+        venda->CabecalhoComplemento(std::make_shared<TComppedidoc>());
+        TVendaBO bo(conexao(), itemBO());
+        ASSERT_TRUE(bo.fInserePedidoC(*venda));
+        ASSERT_EQ(venda->CodigoPedido(), u"00000101"_s);
+
+        const TEstoqueBO estoque(conexao());
+        auto simples = novoItem(*venda, u"000001"_s, 2, 10);
+        auto lote = novoItem(*venda, u"000002"_s, 3, 10);
+        lote->Produto->Controlelote = u"S"_s;
+        lote->Produto->TipoEstoque = tpLote;
+        TLotemovbaixa uso;
+        uso.CodEmpresa = u"01"_s;
+        uso.Tipomov = u"55"_s;
+        uso.CodProd = u"000002"_s;
+        uso.Codlote = u"L1"_s;
+        uso.Quantreservada = 3;
+        TColLotemovbaixa usos;
+        usos.append(uso);
+        lote->EstoqueVariacao = usos;
+        auto serie = novoItem(*venda, u"000003"_s, 1, 10);
+        serie->Produto->Controleserie = u"S"_s;
+        serie->Produto->TipoEstoque = tpSerie;
+        serie->EstoqueVariacao = *estoque.getSerie(TCondicao(u"CODPROD = '000003'"_s));
+        for (const auto &item : {simples, lote, serie}) {
+            auto linha = itemBO()->getItem(*item, false);
+            itemBO()->InsereItem(*linha);
+            item->IdItem(linha->Id_item);
+            estoque.ReservaItem(*item, false, false, true);
+        }
+        venda->Pagamentos()->Dinheiro = 30;
+        venda->Pagamentos()->Dav_encerramento.TrocoGerado = 2.5;
+        ASSERT_TRUE(bo.fInserePagamentos(*venda));
+        bo.GravaEncerramento(*venda);
+        bo.PGeraEspelhoPedidoC(*venda, TOperacao::toIncluir);
+    }
+
+    /// Every row the DAV 00000101 holds, and what it holds of lot L1 and serial S1.
+    static QString estado()
+    {
+        return u"SELECT 'C', FATURADO FROM PEDIDOC WHERE CODPEDIDO = '00000101' "
+               "UNION ALL SELECT 'CC', CODPEDIDO FROM COMPPEDIDOC WHERE CODPEDIDO = '00000101' "
+               "UNION ALL SELECT 'I', CODPROD FROM PEDIDOI WHERE CODPEDIDO = '00000101' "
+               "UNION ALL SELECT 'R', I.CODPROD || ':' || CAST(I.QUANTIDADE AS INTEGER) FROM "
+               "RESERVASI I JOIN RESERVASC C ON C.CODRESERVA = I.CODRESERVA WHERE C.CODPEDIDO = "
+               "'00000101' "
+               "UNION ALL SELECT 'L', CAST(QTDERESERVADA AS INTEGER) FROM LOTES WHERE CODLOTE = "
+               "'L1' "
+               "UNION ALL SELECT 'S', DOCTORESERVA FROM CONTSER WHERE NUMSERIE = 'S1' "
+               "UNION ALL SELECT 'U', NUMSERIE FROM MVUSOSERIAL WHERE CODDOCTO = '00000101' "
+               "UNION ALL SELECT 'D', CAST(VALOR AS INTEGER) FROM DAVPV_DINHEIRO "
+               "UNION ALL SELECT 'E', ID_DAV FROM DAV_ENCERRAMENTO"_s;
+    }
+
+    std::shared_ptr<TVenda> venda;
+};
+
+/// Fails on deleting an item, after the reservations have gone.
+class TItemBOQueFalhaAoExcluir : public TItemBOVendaDeTeste
+{
+public:
+    using TItemBOVendaDeTeste::TItemBOVendaDeTeste;
+    void DeletaItem(TPedidoi &) override { throw EBase(u"Falha de teste ao excluir o item."_s); }
+};
+
+} // namespace
+
+TEST_F(TVendaBOExclusaoTest, ExclusaoDevolveReservasLotesESeriesELimpaODav)
+{
+    EXPECT_EQ(consulta(estado()),
+              (QStringList{u"C|N"_s, u"CC|00000101"_s, u"I|000001"_s, u"I|000002"_s,
+                           u"I|000003"_s, u"R|000001:2"_s, u"R|000002:3"_s, u"R|000003:1"_s,
+                           u"L|4"_s, u"S|00000101"_s, u"U|S1"_s, u"D|30"_s,
+                           u"E|2025000000001"_s}));
+    TVendaBO bo(conexao(), itemBO());
+    EXPECT_TRUE(bo.ExcluiDAV(*venda, 0));
+
+    // Lot and serial are free again; nothing of the DAV is left but the lot and serial rows.
+    EXPECT_EQ(consulta(estado()), (QStringList{u"L|1"_s, u"S|"_s}));
+    EXPECT_TRUE(consulta(u"SELECT 1 FROM RESERVASC WHERE CODPEDIDO = '00000101'"_s).isEmpty());
+    EXPECT_TRUE(consulta(u"SELECT 1 FROM LOTEMOVBAIXA WHERE DOCUMENTO = '00000101'"_s).isEmpty());
+    EXPECT_TRUE(consulta(u"SELECT 1 FROM ESPELHOPEDIDOC WHERE CODPEDIDO = '00000101'"_s)
+                    .isEmpty());
+    EXPECT_EQ(consulta(u"SELECT CODPEDIDO FROM PEDIDOC"_s), QStringList{u"00000100"_s});
+    EXPECT_EQ(consulta(u"SELECT NOMETAB, OBSERVACAO FROM MOVLOG WHERE NOMETAB = 'PEDIDOC'"_s),
+              QStringList{u"PEDIDOC|Pedido excluído. 00000101"_s});
+}
+
+TEST_F(TVendaBOExclusaoTest, CancelamentoDaPreVendaMantemCabecalhoEItens)
+{
+    TVendaBO bo(conexao(), itemBO());
+    EXPECT_TRUE(bo.ExcluiDAV(*venda, 1));
+    EXPECT_EQ(consulta(estado()),
+              (QStringList{u"C|X"_s, u"CC|00000101"_s, u"I|000001"_s, u"I|000002"_s,
+                           u"I|000003"_s, u"L|1"_s, u"S|"_s}));
+    EXPECT_EQ(consulta(u"SELECT USUARIOQUECANCELOU FROM PEDIDOC WHERE CODPEDIDO = '00000101'"_s),
+              QStringList{u"JOSE"_s});
+    EXPECT_EQ(consulta(u"SELECT OBSERVACAO FROM MOVLOG WHERE NOMETAB = 'PEDIDOC'"_s),
+              QStringList{u"Pedido cancelado. 00000101"_s});
+}
+
+TEST_F(TVendaBOExclusaoTest, FalhaNoMeioDeixaTodasAsLinhas)
+{
+    const QStringList antes = consulta(estado());
+    const QStringList lotesAntes = consulta(u"SELECT CODLOTE, QUANTRESERVADA FROM LOTEMOVBAIXA"_s);
+    TVendaBO bo(conexao(), std::make_shared<TItemBOQueFalhaAoExcluir>(conexao()));
+    try {
+        bo.ExcluiDAV(*venda, 0);
+        ADD_FAILURE() << "the failure was not raised";
+    } catch (const std::exception &e) {
+        EXPECT_EQ(mensagemDe(e), u"Falha de teste ao excluir o item."_s);
+    }
+    EXPECT_EQ(consulta(estado()), antes);
+    EXPECT_EQ(consulta(u"SELECT CODLOTE, QUANTRESERVADA FROM LOTEMOVBAIXA"_s), lotesAntes);
+    EXPECT_FALSE(conexao().EmTransacao());
+    EXPECT_TRUE(consulta(u"SELECT 1 FROM MOVLOG WHERE NOMETAB = 'PEDIDOC'"_s).isEmpty());
+}
+
+TEST_F(TVendaBOExclusaoTest, DavDeOrcamentoAntigoSoExcluiOOrcamento)
+{
+    executa(u"INSERT INTO ORCCABE (CODEMPRESA, CODORC, CODCLIENTE, DATAORCAMENTO) "
+            "VALUES ('01', '00000077', '00000001', '2024-03-01')"_s);
+    venda->Cabecalho()->OrcAntigo = u"00000077"_s;
+    const QStringList antes = consulta(estado());
+    TVendaBO bo(conexao(), itemBO());
+    EXPECT_TRUE(bo.ExcluiDAV(*venda, 0));
+    EXPECT_TRUE(consulta(u"SELECT 1 FROM ORCCABE"_s).isEmpty());
+    EXPECT_EQ(consulta(estado()), antes);
+    EXPECT_EQ(consulta(u"SELECT CHAVE, OBSERVACAO FROM MOVLOG WHERE NOMETAB = 'ORCCABE'"_s),
+              QStringList{u"0000007701|Orçamento excluído. 00000077"_s});
 }
