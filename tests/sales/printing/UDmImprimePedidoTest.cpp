@@ -73,13 +73,7 @@ protected:
     TDmImprimePedidoTest()
     {
         funcoes::DataMovimentoAtual = u"17/12/2026"_s;
-        banco.Executa({
-            u"CREATE TABLE TABULAPD (NOME VARCHAR(60), TIPO VARCHAR(1), LINHA INTEGER, COLUNA "
-            "INTEGER, TAMANHO INTEGER, DECIMAIS INTEGER, ROTULO VARCHAR(60), TABELA CHAR(30), "
-            "CAMPO VARCHAR(50), TABELACHAVE VARCHAR(8), CAMPOCHAVE VARCHAR(20), "
-            "SELECIONADO_IMPRESSO VARCHAR(1), FIXO VARCHAR(1), DADOPRODUTO VARCHAR(1), "
-            "DADOULTIMAPAGINA VARCHAR(1))"_s,
-        });
+        layout({});
         banco.Executa({
             u"UPDATE PARAFAT SET DECIMAISPRECOSPRODUTO = 2, DESCFINANCNF = 'N', CONTROLESERIE = 'N'"_s,
             u"INSERT INTO PARAFAT (DECIMAISPRECOSPRODUTO) SELECT 2 FROM RDB$DATABASE WHERE NOT "
@@ -118,7 +112,15 @@ protected:
 
     void layout(const QList<TLinhaLayout> &pLinhas)
     {
-        QStringList comandos{u"DELETE FROM TABULAPD"_s};
+        // The layout is walked in the table's own order: a new table keeps the rows in the order
+        // given, which rows freed by a DELETE would not.
+        banco.Executa(
+            u"RECREATE TABLE TABULAPD (NOME VARCHAR(60), TIPO VARCHAR(1), LINHA INTEGER, COLUNA "
+            "INTEGER, TAMANHO INTEGER, DECIMAIS INTEGER, ROTULO VARCHAR(60), TABELA CHAR(30), "
+            "CAMPO VARCHAR(50), TABELACHAVE VARCHAR(8), CAMPOCHAVE VARCHAR(20), "
+            "SELECIONADO_IMPRESSO VARCHAR(1), FIXO VARCHAR(1), DADOPRODUTO VARCHAR(1), "
+            "DADOULTIMAPAGINA VARCHAR(1))"_s);
+        QStringList comandos;
         for (const TLinhaLayout &l : pLinhas)
             comandos << u"INSERT INTO TABULAPD (NOME, TIPO, LINHA, COLUNA, TAMANHO, DECIMAIS, "
                         "ROTULO, TABELA, CAMPO, SELECIONADO_IMPRESSO, FIXO, DADOPRODUTO, "
