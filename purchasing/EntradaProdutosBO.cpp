@@ -6,6 +6,7 @@
 #include "catalog/products/UProdgradeDaoImpl.h"
 #include "catalog/products/UProduto.h"
 #include "catalog/products/USubgradeDaoImpl.h"
+#include "core/data/ConsultasPreparadas.h"
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/TCondicao.h"
@@ -147,6 +148,24 @@ bool TEntradaProdutosBO::ValidaProduto(const TProduto *pProduto, const TCallBack
 }
 
 namespace {
+
+/// The statements of one save, prepared once for all its items: those of a caller's save when in
+/// force (the header's save around its items), else kept for this one.
+class TPreparadasDaGravacao
+{
+public:
+    explicit TPreparadasDaGravacao(TFbConexao &pConexao)
+    {
+        if (ColunasDao::preparadasEmVigor(pConexao))
+            return;
+        m_proprias.emplace(pConexao);
+        m_usa.emplace(*m_proprias);
+    }
+
+private:
+    std::optional<ColunasDao::TPreparadas> m_proprias;
+    std::optional<ColunasDao::TUsaPreparadas> m_usa;
+};
 
 QString simNaoEntradaProdutos(bool pValor)
 {
@@ -686,6 +705,7 @@ std::optional<TNotaEntrada> TEntradaProdutosBO::RetornaPenultimaEntrada(
 
 bool TEntradaProdutosBO::GravaCabecalho(TNotaEntrada &pNota, const TCallBack &pCallBack) const
 {
+    const TPreparadasDaGravacao preparadas(vConexao);
     try {
         const TNfentrcDao dao(vConexao);
         std::optional<TNfentrc> lido = dao.FRetorna(filialEntradaProdutos(pNota),
@@ -1002,6 +1022,7 @@ void TEntradaProdutosBO::GravaItemSTFora(const TNotaEntrada &pNota,
 
 bool TEntradaProdutosBO::GravaItens(TNotaEntrada &pNota, const TCallBack &pCallBack) const
 {
+    const TPreparadasDaGravacao preparadas(vConexao);
     try {
         const TEstoqueEntradaBO estoque(vConexao);
         TNfentriDao dao(vConexao);

@@ -129,8 +129,8 @@ qint64 executaProduto(TFbConexao &pConexao, const QString &pSql,
                       const std::function<QString(const std::exception &)> &pFalha)
 {
     try {
-        TQueryBdeDbExpress qry(pConexao);
-        qry.SQL(pSql);
+        const ColunasDao::TConsulta consulta(pConexao, pSql);
+        TQueryBdeDbExpress &qry = *consulta;
         if (pLiga)
             pLiga(qry);
         qry.ExecSql();

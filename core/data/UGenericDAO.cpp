@@ -1,6 +1,7 @@
 #include "core/data/UGenericDAO.h"
 
 #include "core/data/CarregaDataSet.h"
+#include "core/data/ConsultasPreparadas.h"
 #include "core/data/ErroDao.h"
 #include "core/data/IdentificadorSql.h"
 #include "core/data/QueryBdeDbExpress.h"
@@ -157,16 +158,18 @@ QVariant TGenericDAO::PreencheObjeto(const TQueryBdeDbExpress &pDataSet)
 TGenericDAO::TGravacao TGenericDAO::grava(const QString &pSql, TObjetoConst pObjeto,
                                           const TCondicao &pCondicao, const QString &pReturn)
 {
-    TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(pSql);
     // The model binds every parameter named like a property: a condition value of the same name
     // would replace the value written, or the other way round.
     const TCondicao condicao = pCondicao.ComNomesLivres(
         TFuncoes::RetornaListaPropriedades(pObjeto).value_or(QStringList()));
+    QStringList sql{pSql};
     if (!condicao.Vazia())
-        qry.SQL() << condicao.LinhaWhere();
+        sql << condicao.LinhaWhere();
     if (!pReturn.isEmpty())
-        qry.SQL() << u"RETURNING "_s + identificadorSql(pReturn);
+        sql << u"RETURNING "_s + identificadorSql(pReturn);
+    // A save that writes the same rows for each item keeps this statement prepared.
+    const ColunasDao::TConsulta consulta(vConexao, sql.join(u"\r\n"_s));
+    TQueryBdeDbExpress &qry = *consulta;
     PreencheParametros(qry, pObjeto);
     condicao.Aplica(qry);
     if (pReturn.isEmpty()) {
@@ -235,9 +238,12 @@ std::optional<QVariant> TGenericDAO::RetornaVariante(const TCondicao &pCondicao)
 {
     exigeEntidade();
     try {
-        TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u"SELECT *"_s + g_recuo + u"\r  FROM "_s + vEntidade);
-        pCondicao.AcrescentaEm(qry);
+        QStringList sql{u"SELECT *"_s + g_recuo + u"\r  FROM "_s + vEntidade};
+        if (!pCondicao.Vazia())
+            sql << pCondicao.LinhaWhere();
+        const ColunasDao::TConsulta consulta(vConexao, sql.join(u"\r\n"_s));
+        TQueryBdeDbExpress &qry = *consulta;
+        pCondicao.Aplica(qry);
         qry.Open();
         if (qry.Eof())
             return std::nullopt;

@@ -1,5 +1,6 @@
 #include "core/data/uProceduresBD.h"
 
+#include "core/data/ConsultasPreparadas.h"
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/StoredProcBdeDbExpress.h"
@@ -95,18 +96,20 @@ bool TProceduresBD::Grava_MvGeral_Com_Id(
     // belongs to the caller's transaction (and thread) like every other movement.
     try {
         TFbConexao &conexao = pConexao ? *pConexao : TConexao::get().getConn();
-        TQueryBdeDbExpress qry(conexao);
-        if (pTipoMov == u"17"_s && pOperacao == u"E"_s) {
-            qry.SQL(u"DELETE FROM MvGeral"_s);
-            qry.SQL()
-                << u" WHERE CodEmpresa = :PCODEMPRESA AND CodProd = :PCODPROD AND CodGrade = :PCODGRADE"_s
-                << u"   AND Dt_Movimento = :PDT_MOVIMENTO AND TipoAgente = :PTIPOAGENTE"_s
-                << u"   AND CodigoAgente = :PCODIGOAGENTE AND TipoMov = :PTIPOMOV"_s
-                << u"   AND Documento = :PDOCUMENTO AND Id_Item = :PID_ITEM"_s;
-        } else {
-            qry.SQL(u"Execute procedure PGRAVA_MVGERAL_COM_ID ("_s + g_parametrosMovimento
-                    + u", :PID_ITEM)"_s);
-        }
+        const bool remocao17 = pTipoMov == u"17"_s && pOperacao == u"E"_s;
+        // Through the statements a save keeps, when one is in force: one call per item.
+        const ColunasDao::TConsulta consulta(
+            conexao,
+            remocao17
+                ? QStringList{u"DELETE FROM MvGeral"_s,
+                              u" WHERE CodEmpresa = :PCODEMPRESA AND CodProd = :PCODPROD AND CodGrade = :PCODGRADE"_s,
+                              u"   AND Dt_Movimento = :PDT_MOVIMENTO AND TipoAgente = :PTIPOAGENTE"_s,
+                              u"   AND CodigoAgente = :PCODIGOAGENTE AND TipoMov = :PTIPOMOV"_s,
+                              u"   AND Documento = :PDOCUMENTO AND Id_Item = :PID_ITEM"_s}
+                      .join(u"\r\n"_s)
+                : u"Execute procedure PGRAVA_MVGERAL_COM_ID ("_s + g_parametrosMovimento
+                      + u", :PID_ITEM)"_s);
+        TQueryBdeDbExpress &qry = *consulta;
         // The DELETE of a type-17 removal has no amounts.
         vinculaMovimento(qry, mov, !(pTipoMov == u"17"_s && pOperacao == u"E"_s));
         qry.ParamByName(u"PID_ITEM"_s).AsInteger(pID_Item);

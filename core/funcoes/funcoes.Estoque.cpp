@@ -1,5 +1,6 @@
 #include "core/funcoes/funcoes.Estoque.h"
 
+#include "core/data/ConsultasPreparadas.h"
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/StoredProcBdeDbExpress.h"
@@ -332,9 +333,11 @@ void GeraEspelhoEstoque(const QString &CodProd, const QString &Descricao,
 double EstoqueProdutoGrade(TFbConexao &Conexao, const QString &CodProd, const QString &CodGrade,
                            const QString &CodEmpresa)
 {
-    TQueryBdeDbExpress qry(Conexao);
-    qry.SQL(u"Select Estoque From CompProd Where CodProd = :PCodProd And CodGrade = :PCodGrade "
-            "And CodEmpresa = :PCodEmpresa"_s);
+    // Through the statements a save keeps, when one is in force: one read per item.
+    const ColunasDao::TConsulta consulta(
+        Conexao, u"Select Estoque From CompProd Where CodProd = :PCodProd And CodGrade = :PCodGrade "
+                 "And CodEmpresa = :PCodEmpresa"_s);
+    TQueryBdeDbExpress &qry = *consulta;
     qry.ParamByName(u"PCodProd"_s).AsString(CodProd);
     qry.ParamByName(u"PCodGrade"_s).AsString(CodGrade);
     qry.ParamByName(u"PCodEmpresa"_s).AsString(CodEmpresa);
@@ -344,9 +347,12 @@ double EstoqueProdutoGrade(TFbConexao &Conexao, const QString &CodProd, const QS
 
 void DescricaoProduto(TFbConexao &Conexao, const QString &CodProd, QString &Descricao)
 {
-    Descricao = interno::primeiroValor(Conexao,
-                                       u"Select Descricao From Produto Where CodProd = :PCodProd"_s,
-                                       u"PCodProd"_s, CodProd);
+    const ColunasDao::TConsulta consulta(
+        Conexao, u"Select Descricao From Produto Where CodProd = :PCodProd"_s);
+    TQueryBdeDbExpress &qry = *consulta;
+    qry.ParamByName(u"PCodProd"_s).AsString(CodProd);
+    qry.Open();
+    Descricao = qry.Eof() ? QString() : qry.Fields(0).AsString();
 }
 
 void AtualizaEspelhoEstoque(TFbConexao &Conexao, const QString &CodProd, const QString &CodGrade,
@@ -358,9 +364,10 @@ void AtualizaEspelhoEstoque(TFbConexao &Conexao, const QString &CodProd, const Q
     QString md5;
     GeraEspelhoEstoque(CodProd, descricao, DataMovimentoAtual, quantidade, md5);
     try {
-        TQueryBdeDbExpress qry(Conexao);
-        qry.SQL(u"UPDATE COMPPROD SET ESPELHOESTOQUE = :PEspelhoEstoque WHERE CODPROD = :PCodProd "
-                "AND CODGRADE = :PCodGrade AND CODEMPRESA = :PCodEmpresa"_s);
+        const ColunasDao::TConsulta consulta(
+            Conexao, u"UPDATE COMPPROD SET ESPELHOESTOQUE = :PEspelhoEstoque WHERE CODPROD = :PCodProd "
+                     "AND CODGRADE = :PCodGrade AND CODEMPRESA = :PCodEmpresa"_s);
+        TQueryBdeDbExpress &qry = *consulta;
         qry.ParamByName(u"PEspelhoEstoque"_s).AsString(md5);
         qry.ParamByName(u"PCodProd"_s).AsString(CodProd);
         qry.ParamByName(u"PCodGrade"_s).AsString(CodGrade);
