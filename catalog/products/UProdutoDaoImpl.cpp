@@ -319,9 +319,14 @@ std::optional<TProduto> TProdutoDaoImpl::FRetorna(const QString &pCodprod,
                                                   bool pRetornaProdAvulsoInexistente) const
 {
     using UClassFuncoes::TFuncoes::StrZero;
-    if (!m_preparadas)
-        m_preparadas = std::make_unique<ColunasDao::TPreparadas>(vConexao);
-    const ColunasDao::TUsaPreparadas usaPreparadas(*m_preparadas);
+    // A caller's kept statements (a save reading the product of each item) outlive this object.
+    ColunasDao::TPreparadas *preparadas = ColunasDao::preparadasEmVigor(vConexao);
+    if (!preparadas) {
+        if (!m_preparadas)
+            m_preparadas = std::make_unique<ColunasDao::TPreparadas>(vConexao);
+        preparadas = m_preparadas.get();
+    }
+    const ColunasDao::TUsaPreparadas usaPreparadas(*preparadas);
     TLeitura leitura;
     leitura.basica = pRetornaProdutoBasico;
     leitura.filial = pCodEmpresaPrecoFilial;

@@ -275,8 +275,8 @@ bool Executa(TFbConexao &pConexao, const QString &pSql,
              const QString &pClasseDao)
 {
     try {
-        TQueryBdeDbExpress qry(pConexao);
-        qry.SQL(pSql);
+        const TConsulta consulta(pConexao, pSql);
+        TQueryBdeDbExpress &qry = *consulta;
         if (pLiga)
             pLiga(qry);
         qry.ExecSql();

@@ -41,6 +41,12 @@ TUsaPreparadas::~TUsaPreparadas()
     t_consultasPreparadas = m_anterior;
 }
 
+TPreparadas *preparadasEmVigor(const TFbConexao &pConexao)
+{
+    TPreparadas *preparadas = t_consultasPreparadas;
+    return preparadas && &preparadas->Conexao() == &pConexao ? preparadas : nullptr;
+}
+
 TConsulta::TConsulta(TFbConexao &pConexao, const QString &pSql)
 {
     TPreparadas *preparadas = t_consultasPreparadas;

@@ -1,6 +1,7 @@
 #pragma once
-// Statements kept prepared across reads: an object that reads many rows of the same kind (a
-// product with its units and special prices, one after another) prepares each text once.
+// Statements kept prepared across reads and writes: an object that reads many rows of the same
+// kind (a product with its units and special prices, one after another), or a save that writes
+// the same rows for each item of a document, prepares each text once.
 #include <QString>
 
 #include <memory>
@@ -12,10 +13,11 @@ class TQueryBdeDbExpress;
 namespace ColunasDao {
 
 /// Statements of one connection kept prepared by their text. While a TUsaPreparadas of it is
-/// alive on this thread, `percorre` on that connection runs each text through the statement kept
-/// for it (its values cleared before each run) instead of preparing it again; a text already
-/// running (a read inside its own loop) gets a statement of its own. Meant for one object's
-/// reads: a change of the tables' columns is not seen by a statement already prepared.
+/// alive on this thread, `percorre` and `Executa` on that connection (and every TConsulta) run
+/// each text through the statement kept for it (its values cleared before each run) instead of
+/// preparing it again; a text already running (a read inside its own loop) gets a statement of
+/// its own. Meant for one object's reads or one save: a change of the tables' columns is not seen
+/// by a statement already prepared.
 class TPreparadas
 {
 public:
@@ -46,6 +48,10 @@ public:
 private:
     TPreparadas *m_anterior;
 };
+
+/// The statements in force for pConexao on this thread, or null: an object that keeps its own
+/// uses these instead while a caller's are in force, so that they last for the caller's work.
+TPreparadas *preparadasEmVigor(const TFbConexao &pConexao);
 
 /// A query of pSql on pConexao: the statement kept for that text by the TPreparadas in force for
 /// the connection (free, its values cleared), else one of its own.

@@ -1,5 +1,6 @@
 #pragma once
 // The one write statement of the older DAOs: bound, run, and its failure told in the shared text.
+#include "core/data/ConsultasPreparadas.h"
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 
@@ -14,8 +15,8 @@ bool gravaDao(TFbConexao &pConexao, const QString &pSql, TLiga pLiga, TOperacaoD
               const QString &pClasseDao)
 {
     try {
-        TQueryBdeDbExpress qry(pConexao);
-        qry.SQL(pSql);
+        const ColunasDao::TConsulta consulta(pConexao, pSql);
+        TQueryBdeDbExpress &qry = *consulta;
         pLiga(qry);
         qry.ExecSql();
         return true;

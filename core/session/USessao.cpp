@@ -1,5 +1,6 @@
 #include "core/session/USessao.h"
 
+#include "core/data/ConsultasPreparadas.h"
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/Util.Conexao.h"
@@ -200,8 +201,10 @@ const TColNivelAcesso &TSessao::NiveisAcesso() const
 QDateTime TSessao::DataServidor() const
 {
     try {
-        TQueryBdeDbExpress qry(TConexao::get().getConn());
-        qry.SQL(u"SELECT CURRENT_TIMESTAMP DATASERVIDOR FROM RDB$DATABASE"_s);
+        const ColunasDao::TConsulta consulta(
+            TConexao::get().getConn(),
+            u"SELECT CURRENT_TIMESTAMP DATASERVIDOR FROM RDB$DATABASE"_s);
+        TQueryBdeDbExpress &qry = *consulta;
         qry.Open();
         return qry.FieldByName(u"DATASERVIDOR"_s).AsDateTime();
     } catch (const std::exception &) {

@@ -209,6 +209,10 @@ struct TFbComando::Impl
     qsizetype quantidadeLinhas = 0;
     qsizetype linha = 0;
     qint64 afetadas = 0;
+    // Asked of the engine only when someone reads it: most writes never do, and the question
+    // costs a call into the engine per execution.
+    bool afetadasPorLer = false;
+    int ultimoParametro = -1; // the parameter found last by name
     TStatus statusExecucao; // kept: one per execution costs an allocation
     QHash<QString, int> indicePorNome;
 
@@ -229,6 +233,7 @@ struct TFbComando::Impl
 
     void soltaComando()
     {
+        guardaAfetadas();
         soltaMetadados();
         if (!comando)
             return;
@@ -237,6 +242,31 @@ struct TFbComando::Impl
         if (status.Falhou())
             comando->release();
         comando = nullptr;
+    }
+
+    void leAfetadas()
+    {
+        if (!afetadasPorLer)
+            return;
+        afetadasPorLer = false;
+        TStatus &status = statusExecucao;
+        status.Limpa();
+        afetadas = qint64(comando->getAffectedRecords(&status));
+        if (status.Falhou())
+            afetadas = 0;
+        status.Verifica();
+    }
+
+    // Before the statement goes (also from the destructor): the count is kept, never raised.
+    void guardaAfetadas()
+    {
+        if (!afetadasPorLer)
+            return;
+        afetadasPorLer = false;
+        TStatus &status = statusExecucao;
+        status.Limpa();
+        const qint64 n = qint64(comando->getAffectedRecords(&status));
+        afetadas = status.Falhou() ? 0 : n;
     }
 
     void fecha()
@@ -519,6 +549,8 @@ struct TFbComando::Impl
     void executa()
     {
         fecha();
+        afetadas = 0;
+        afetadasPorLer = false;
         TTransacaoDoComando transacao(conexao);
         prepara(transacao.get());
         TStatus &status = statusExecucao;
@@ -536,8 +568,7 @@ struct TFbComando::Impl
             comando->execute(&status, transacao.get(), entrada, const_cast<void *>(bufEntrada),
                              saida, colunas.empty() ? nullptr : linha.data());
             status.Verifica();
-            afetadas = qint64(comando->getAffectedRecords(&status));
-            status.Verifica();
+            afetadasPorLer = true;
             if (!colunas.empty()) {
                 linhas = std::move(linha);
                 linhas.resize(passoLinha);
@@ -1112,6 +1143,7 @@ void TFbComando::DefineSql(const QString &pSql)
     d->nomes.clear();
     d->marcaParaNome.clear();
     d->indicePorNome.clear();
+    d->ultimoParametro = -1;
     for (const QString &nome : std::as_const(d->posicional.Nomes)) {
         auto i = d->indicePorNome.constFind(nome);
         if (i == d->indicePorNome.cend()) {
@@ -1140,12 +1172,20 @@ QString TFbComando::NomeParametro(int pIndice) const
 
 std::optional<int> TFbComando::IndiceParametro(const QString &pNome) const
 {
+    // Values are mostly bound in the order of the marks, row after row: the name after the one
+    // found last is compared before the name is hashed.
+    const int quantidade = int(d->nomes.size());
+    if (quantidade > 0) {
+        const int seguinte = d->ultimoParametro + 1 < quantidade ? d->ultimoParametro + 1 : 0;
+        if (d->nomes.at(seguinte) == pNome)
+            return d->ultimoParametro = seguinte;
+    }
     auto i = d->indicePorNome.constFind(pNome);
     if (i == d->indicePorNome.cend())
         i = d->indicePorNome.constFind(pNome.toUpper());
     if (i == d->indicePorNome.cend())
         return std::nullopt;
-    return *i;
+    return d->ultimoParametro = *i;
 }
 
 TFbParametro TFbComando::Parametro(const QString &pNome)
@@ -1180,6 +1220,7 @@ bool TFbComando::Ativo() const
 
 qint64 TFbComando::LinhasAfetadas() const
 {
+    d->leAfetadas();
     return d->afetadas;
 }
 

@@ -2,6 +2,7 @@
 
 #include "catalog/products/ULotes.h"
 #include "catalog/products/UProduto.h"
+#include "core/data/ConsultasPreparadas.h"
 #include "core/data/ErroDao.h"
 #include "core/data/TCondicao.h"
 #include "core/data/Util.Conexao.h"
@@ -107,6 +108,9 @@ bool TDav::reservaProduto(const TItem &pItem, const TVenda *pVenda)
 void TDav::ProcessarVenda(TVenda &pVenda)
 {
     using namespace UDavComumBO;
+    // Every item writes and reads the same statements: each is prepared once for the save.
+    ColunasDao::TPreparadas preparadas(m_conexao);
+    const ColunasDao::TUsaPreparadas usaPreparadas(preparadas);
     const QString chave = ChaveLog(pVenda);
     const QString codPedido = pVenda.Cabecalho()->Codpedido;
     Registra(u"PEDIDOC"_s, chave, TTipoAcaoLog::tpInclusao,
@@ -137,11 +141,14 @@ void TDav::ProcessarVenda(TVenda &pVenda)
                     continue;
                 const auto linha = itemBO.getItem(*item, false);
                 const QString produto = CodProd(*item);
-                const auto antigo = m_vendaBO->RetornaD3Antigo(m_conexao, linha->CodEmpresa,
-                                                               pVenda.CodigoDAV(), produto);
-                const TGravaLog *d3 = antigo ? &*antigo : nullptr;
                 const bool insere = item->Status == TStatusItem::tsAtivo
                     || (item->Status == TStatusItem::tsAlterado && !item->Gravado);
+                // The item's earlier D3 row goes into the D4 of a change or removal only.
+                const auto antigo = insere
+                                        ? std::nullopt
+                                        : m_vendaBO->RetornaD3Antigo(m_conexao, linha->CodEmpresa,
+                                                                     pVenda.CodigoDAV(), produto);
+                const TGravaLog *d3 = antigo ? &*antigo : nullptr;
                 if (insere) {
                     itemBO.InsereItem(*linha);
                     item->IdItem(linha->Id_item);

@@ -1,9 +1,9 @@
 #include "sales/dav/UVendaBO.h"
 
 #include "catalog/products/UProduto.h"
-#include "catalog/products/UProdutoDaoImpl.h"
 #include "catalog/products/UUnidades.h"
 #include "catalog/products/UnidadesBO.h"
+#include "core/data/ConsultasPreparadas.h"
 #include "core/data/ErroDao.h"
 #include "core/data/IdentificadorSql.h"
 #include "core/data/QueryBdeDbExpress.h"
@@ -885,9 +885,10 @@ std::optional<TGravaLog> TVendaBO::RetornaD3Antigo(TFbConexao &pConexao, const Q
                                                    const QString &pNumdav, const QString &pCodprod)
 {
     return comMotivoDeErro(QString(), [&]() -> std::optional<TGravaLog> {
-        TQueryBdeDbExpress qry(pConexao);
-        qry.SQL(u"SELECT * FROM ECF_REGISTROD3 WHERE CODEMPRESA = :CODEMPRESA "
-                "AND NUMDAV = :NUMDAV AND CODPROD = :CODPROD"_s);
+        const ColunasDao::TConsulta consulta(
+            pConexao, u"SELECT * FROM ECF_REGISTROD3 WHERE CODEMPRESA = :CODEMPRESA "
+                      "AND NUMDAV = :NUMDAV AND CODPROD = :CODPROD"_s);
+        TQueryBdeDbExpress &qry = *consulta;
         qry.ParamByName(u"CODEMPRESA"_s).AsString(pEmpresa);
         qry.ParamByName(u"NUMDAV"_s).AsString(pNumdav);
         qry.ParamByName(u"CODPROD"_s).AsString(pCodprod);
@@ -1015,23 +1016,22 @@ QStringList TVendaBO::MontaLayoutEspelhoPedidoI(TItem &pItem, const QString &pCa
         u"Houve um problema na geração do layout do MD5 da EspelhoPedidoI."_s, [&] {
             if (!pItem.Venda || !pItem.Produto)
                 throw EBase(u"Item sem venda ou produto."_s);
-            const auto produto = TProdutoDaoImpl(Conexao()).FRetorna(
-                pItem.Produto->Codprod, QString(), false, false, false, false, false);
+            // The item carries the product the sale read for it, the one its D3 row describes.
+            const TProduto &produto = *pItem.Produto;
             return QStringList{
                 u"DAV: "_s + pItem.Venda->CodigoDAV(),
                 u"Data Inclusao: "_s + dataCurtaVendaBO(pItem.Dt_Inclusao),
                 u"Numero do Item: "_s + QString::number(pItem.Sequencial).rightJustified(3, u' '),
                 u"CodProd: "_s + pItem.Produto->Codprod,
                 u"Referência: "_s + pItem.Produto->Referencia,
-                u"Descricao: "_s + (produto ? produto->Descricao : QString()),
+                u"Descricao: "_s + produto.Descricao,
                 u"Quantidade: "_s + formataVendaBO(u"0.000"_s, pItem.Quantidade),
                 u"Unidade: "_s + pItem.Unidade,
                 u"Valor Unitário: "_s + formataVendaBO(u"0.00"_s, pItem.PrecoVenda),
                 u"Desconto: "_s + formataVendaBO(u"0.00"_s, pItem.Quantidade * pItem.Desconto),
                 u"Acréscimo: "_s + formataVendaBO(u"0.00"_s, pItem.Acrescimo),
                 u"Total Líquido: "_s + formataVendaBO(u"0.00"_s, pItem.TotalLiquido()),
-                u"Totalizador Parcial: "_s
-                    + (produto ? itemBO().SituacaoTributariaDoProduto(*produto) : QString()),
+                u"Totalizador Parcial: "_s + itemBO().SituacaoTributariaDoProduto(produto),
                 u"Cancelado: "_s + pCancelado,
             };
         });

@@ -1,5 +1,6 @@
 #include "sales/model/UGravaLogDAO.h"
 
+#include "core/data/ConsultasPreparadas.h"
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/util/Util.Criptografia.h"
@@ -163,8 +164,8 @@ TGravaLog leD4(const TQueryBdeDbExpress &q)
 void executa(TFbConexao &pConexao, const QString &pSql,
              const std::function<void(TQueryBdeDbExpress &)> &pLiga)
 {
-    TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(pSql);
+    const ColunasDao::TConsulta consulta(pConexao, pSql);
+    TQueryBdeDbExpress &qry = *consulta;
     pLiga(qry);
     qry.ExecSql();
 }
@@ -178,8 +179,8 @@ void ligaDav(TQueryBdeDbExpress &q, const QString &pCodEmpresa, const QString &p
 QString md5De(TFbConexao &pConexao, const QString &pSql,
               const std::function<void(TQueryBdeDbExpress &)> &pLiga)
 {
-    TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(pSql);
+    const ColunasDao::TConsulta consulta(pConexao, pSql);
+    TQueryBdeDbExpress &qry = *consulta;
     pLiga(qry);
     qry.Open();
     return qry.Eof() ? QString() : qry.FieldByName(u"MD5"_s).AsString();
@@ -239,8 +240,9 @@ bool TGravaLogDao::FRetornaRegistroD2Log(const TGravaLog &vfObjRegistroLog) cons
 std::optional<TGravaLog> TGravaLogDao::FRetornaRegistroD2Log(const QString &vfCodEmpresa,
                                                              const QString &vfNumDav) const
 {
-    TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(u"SELECT * FROM ECF_REGISTROD2 WHERE "_s + g_chaveDav);
+    const ColunasDao::TConsulta consulta(vConexao,
+                                         u"SELECT * FROM ECF_REGISTROD2 WHERE "_s + g_chaveDav);
+    TQueryBdeDbExpress &qry = *consulta;
     ligaDav(qry, vfCodEmpresa, vfNumDav);
     qry.Open();
     if (qry.Eof())
@@ -377,8 +379,9 @@ std::optional<TGravaLog> TGravaLogDao::FRetornaRegistroD3Log(const QString &vfCo
                                                              const QString &vfCodpedido,
                                                              int vfSequencia) const
 {
-    TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(u"SELECT * FROM ECF_REGISTROD3 WHERE "_s + g_chaveItem);
+    const ColunasDao::TConsulta consulta(vConexao,
+                                         u"SELECT * FROM ECF_REGISTROD3 WHERE "_s + g_chaveItem);
+    TQueryBdeDbExpress &qry = *consulta;
     ligaDav(qry, vfCodempresa, vfCodpedido);
     qry.ParamByName(u"NUMITEM"_s).AsInteger(vfSequencia);
     qry.Open();
@@ -446,9 +449,10 @@ bool TGravaLogDao::FInsereRegistroD4Log(const TGravaLog &vfObjRegistroLog) const
     int id = 0;
     {
         // The ID comes back from this very insert: another workstation's rows cannot mix in.
-        TQueryBdeDbExpress qry(vConexao);
-        qry.SQL(u"INSERT INTO ECF_REGISTROD4 (%1) VALUES (%2) RETURNING ID"_s.arg(
-            colunas.join(u", "_s), parametros(colunas)));
+        const ColunasDao::TConsulta consulta(
+            vConexao, u"INSERT INTO ECF_REGISTROD4 (%1) VALUES (%2) RETURNING ID"_s.arg(
+                          colunas.join(u", "_s), parametros(colunas)));
+        TQueryBdeDbExpress &qry = *consulta;
         ligaItem(qry, vfObjRegistroLog);
         qry.ParamByName(u"DT_ALTERACAO"_s).AsDate(dataOuZero(vfObjRegistroLog.DataMov));
         qry.ParamByName(u"HORA_ALTERACAO"_s).AsString(vfObjRegistroLog.HoraMov());

@@ -1,6 +1,7 @@
 #include "sales/model/UPedidoiDaoImpl.h"
 
 #include "catalog/products/UProdutoDaoImpl.h"
+#include "core/data/ConsultasPreparadas.h"
 #include "core/data/ErroDao.h"
 #include "core/data/GravaDao.h"
 #include "core/data/QueryBdeDbExpress.h"
@@ -640,8 +641,8 @@ QString TPedidoiDaoImpl::RetornaDescricaoLivre(const QString &pCodempresa,
 bool TPedidoiDaoImpl::grava(const QString &pSql, const TPedidoi &pPedidoi,
                             const QStringList &pColunas) const
 {
-    TQueryBdeDbExpress qry(vConexao);
-    qry.SQL(pSql);
+    const ColunasDao::TConsulta consulta(vConexao, pSql);
+    TQueryBdeDbExpress &qry = *consulta;
     ligaItem(qry, pPedidoi, pColunas);
     qry.ExecSql();
     return qry.RowsAffected() > 0;

@@ -2,6 +2,7 @@
 
 #include "core/data/ColecaoDao.h"
 #include "core/data/ColunasDao.h"
+#include "core/data/ConsultasPreparadas.h"
 #include "core/data/ErroDao.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "sales/model/UReservasiDaoImpl.h"
@@ -55,8 +56,9 @@ void liga(TQueryBdeDbExpress &q, const TReservasc &r)
 
 bool existe(TFbConexao &pConexao, const TCondicao &pCondicao)
 {
-    TQueryBdeDbExpress qry(pConexao);
-    qry.SQL(u"SELECT FIRST 1 CODRESERVA FROM RESERVASC "_s + pCondicao.LinhaWhere());
+    const ColunasDao::TConsulta consulta(pConexao, u"SELECT FIRST 1 CODRESERVA FROM RESERVASC "_s
+                                                       + pCondicao.LinhaWhere());
+    TQueryBdeDbExpress &qry = *consulta;
     pCondicao.Aplica(qry);
     qry.Open();
     return !qry.Eof();

@@ -393,3 +393,70 @@ TEST_F(FbComandoTest, ConexaoImpossivelDizOMotivo)
         EXPECT_FALSE(conexao.Aberta());
     }
 }
+
+TEST_F(FbComandoTest, LinhasAfetadasDaUltimaExecucao)
+{
+    banco.Executa({u"CREATE TABLE CONTAGEM (ID INTEGER NOT NULL PRIMARY KEY, GRUPO INTEGER)"_s,
+                   u"INSERT INTO CONTAGEM VALUES (1, 1)"_s, u"INSERT INTO CONTAGEM VALUES (2, 1)"_s,
+                   u"INSERT INTO CONTAGEM VALUES (3, 2)"_s});
+    TFbComando muda(banco.Conexao());
+    muda.DefineSql(u"UPDATE CONTAGEM SET GRUPO = GRUPO WHERE GRUPO = :GRUPO"_s);
+    const struct
+    {
+        int grupo;
+        qint64 afetadas;
+    } casos[] = {{1, 2}, {2, 1}, {9, 0}, {1, 2}};
+    for (const auto &caso : casos) {
+        muda.Parametro(u"GRUPO"_s).AsInteger(caso.grupo);
+        muda.Executa();
+        EXPECT_EQ(muda.LinhasAfetadas(), caso.afetadas) << caso.grupo;
+        EXPECT_EQ(muda.LinhasAfetadas(), caso.afetadas) << caso.grupo;
+    }
+    // Not read before the next execution: the count is that of the last one.
+    muda.Parametro(u"GRUPO"_s).AsInteger(2);
+    muda.Executa();
+    muda.Parametro(u"GRUPO"_s).AsInteger(1);
+    muda.Executa();
+    EXPECT_EQ(muda.LinhasAfetadas(), 2);
+    // A new text keeps the count of the statement it replaces until it runs.
+    muda.Parametro(u"GRUPO"_s).AsInteger(2);
+    muda.Executa();
+    muda.DefineSql(u"DELETE FROM CONTAGEM WHERE ID = :ID"_s);
+    EXPECT_EQ(muda.LinhasAfetadas(), 1);
+    // A failed execution changed nothing.
+    TFbComando insere(banco.Conexao());
+    insere.DefineSql(u"INSERT INTO CONTAGEM (ID, GRUPO) VALUES (:ID, 1)"_s);
+    insere.Parametro(u"ID"_s).AsInteger(4);
+    insere.Executa();
+    EXPECT_ANY_THROW(insere.Executa());
+    EXPECT_EQ(insere.LinhasAfetadas(), 0);
+}
+
+TEST_F(FbComandoTest, ParametrosEmQualquerOrdemECaixa)
+{
+    banco.Executa(u"CREATE TABLE ORDEM (A INTEGER, B INTEGER, C INTEGER)"_s);
+    TFbComando insere(banco.Conexao());
+    insere.DefineSql(u"INSERT INTO ORDEM (A, B, C) VALUES (:A, :B, :C)"_s);
+    // In the order of the marks, in another order, in lower case and a name twice in a row.
+    const QStringList ordens[] = {{u"A"_s, u"B"_s, u"C"_s},
+                                  {u"C"_s, u"A"_s, u"B"_s},
+                                  {u"b"_s, u"c"_s, u"a"_s},
+                                  {u"B"_s, u"B"_s, u"C"_s, u"A"_s}};
+    int linha = 0;
+    for (const QStringList &ordem : ordens) {
+        ++linha;
+        for (const QString &nome : ordem)
+            insere.Parametro(nome).AsInteger(linha * 100 + int(nome.toUpper().at(0).unicode()));
+        insere.Executa();
+    }
+    EXPECT_THROW(insere.Parametro(u"D"_s), EBancoDados);
+    TFbComando le(banco.Conexao());
+    le.DefineSql(u"SELECT A, B, C FROM ORDEM ORDER BY A"_s);
+    le.Executa();
+    for (int i = 1; i <= 4; ++i, le.Proximo()) {
+        EXPECT_EQ(le.Campo(u"A"_s).AsInteger(), i * 100 + 'A');
+        EXPECT_EQ(le.Campo(u"B"_s).AsInteger(), i * 100 + 'B');
+        EXPECT_EQ(le.Campo(u"C"_s).AsInteger(), i * 100 + 'C');
+    }
+    EXPECT_TRUE(le.Eof());
+}

@@ -136,6 +136,11 @@ TEST_F(TVendaBOTest, RegistroD3EspelhoEReordenacao)
     const QStringList linhas = bo.MontaLayoutEspelhoPedidoI(*item, u"N"_s);
     EXPECT_TRUE(linhas.contains(u"Desconto: 3,00"_s)) << linhas.join(u'|').toStdString();
     EXPECT_TRUE(linhas.contains(u"Acréscimo: 0,25"_s)) << linhas.join(u'|').toStdString();
+    // The mirror describes the product as the D3 row does.
+    EXPECT_TRUE(linhas.contains(u"Descricao: PRODUTO 000001"_s)) << linhas.join(u'|').toStdString();
+    EXPECT_EQ(consulta(u"SELECT DESCRICAO, SITTRIBUT FROM ECF_REGISTROD3"_s),
+              QStringList{u"PRODUTO 000001|F"_s});
+    EXPECT_TRUE(linhas.contains(u"Totalizador Parcial: F"_s)) << linhas.join(u'|').toStdString();
     const TGravaLog ajuste = bo.fPreparaLogRegistroD3(*item);
     EXPECT_DOUBLE_EQ(ajuste.VlrDesc, 1.5);
     EXPECT_DOUBLE_EQ(ajuste.VlrAcresc, 0.25);
