@@ -5,6 +5,7 @@
 #include "catalog/products/UProduto.h"
 #include "catalog/products/UProdutoDaoImpl.h"
 #include "catalog/registries/PesqReferencia.h"
+#include "core/data/ConsultasPreparadas.h"
 #include "core/data/QueryBdeDbExpress.h"
 #include "core/data/StoredProcBdeDbExpress.h"
 #include "core/data/TFuncoesBD.h"
@@ -129,9 +130,8 @@ struct TFMovEnSai::TCacheGravacao
 {
     explicit TCacheGravacao(TFbConexao &pConexao)
         : procMvGeral(pConexao)
-        , existe(pConexao)
-        , insere(pConexao)
-        , atualiza(pConexao)
+        , preparadas(pConexao)
+        , usaPreparadas(preparadas)
     {
         procMvGeral.StoredProcName(u"PGRAVA_MVGERAL"_s);
     }
@@ -140,9 +140,9 @@ struct TFMovEnSai::TCacheGravacao
     std::optional<bool> log;
     std::optional<bool> unidadeSaida;
     TStoredProcBdeDbExpress procMvGeral;
-    TQueryBdeDbExpress existe;
-    TQueryBdeDbExpress insere;
-    TQueryBdeDbExpress atualiza;
+    // Each row of a posting or deletion runs the same statements: each is prepared once.
+    ColunasDao::TPreparadas preparadas;
+    ColunasDao::TUsaPreparadas usaPreparadas;
 };
 
 TFMovEnSai::TFMovEnSai(TFbConexao &pConexao, QWidget *pParent)
@@ -1760,15 +1760,14 @@ void TFMovEnSai::gravaItem(int pLinha, QStringList &pAvisos)
         }
     }
     const QDate data = dataMovEnSai(Dt_Movimento->text());
-    std::optional<TQueryBdeDbExpress> existeProprio, gravaProprio;
     // An inclusion's document was found new when its header was accepted.
     QString opcaoI = u"I"_s;
     if (MOpcao != u"I") {
-        TQueryBdeDbExpress &existe = m_cache ? m_cache->existe : existeProprio.emplace(vConexao);
-        if (existe.SQL().isEmpty())
-            existe.SQL(u"SELECT QUANTIDADE, VALORUNIT FROM MVENTSAI WHERE CODEMPRESA = :E AND "
-                       "DT_MOVIMENTO = :D AND TIPOMOV = :T AND DOCUMENTO = :N AND CODPROD = :P AND "
-                       "CODGRADE = :G"_s);
+        const ColunasDao::TConsulta consulta(
+            vConexao, u"SELECT QUANTIDADE, VALORUNIT FROM MVENTSAI WHERE CODEMPRESA = :E AND "
+                      "DT_MOVIMENTO = :D AND TIPOMOV = :T AND DOCUMENTO = :N AND CODPROD = :P AND "
+                      "CODGRADE = :G"_s);
+        TQueryBdeDbExpress &existe = *consulta;
         existe.ParamByName(u"E"_s).AsString(funcoes::CodEmpresaAtual);
         existe.ParamByName(u"D"_s).AsDate(data);
         existe.ParamByName(u"T"_s).AsString(tipo);
@@ -1779,18 +1778,15 @@ void TFMovEnSai::gravaItem(int pLinha, QStringList &pAvisos)
         opcaoI = existe.IsEmpty() ? u"I"_s : u"A"_s;
         existe.Close();
     }
-    TQueryBdeDbExpress &grava = m_cache ? (opcaoI == u"I" ? m_cache->insere : m_cache->atualiza)
-                                        : gravaProprio.emplace(vConexao);
-    if (grava.SQL().isEmpty()) {
-        if (opcaoI == u"I")
-            grava.SQL(u"INSERT INTO MVENTSAI (CODEMPRESA, DT_MOVIMENTO, TIPOMOV, DOCUMENTO, "
-                      "CODPROD, CODGRADE, QUANTIDADE, VALORUNIT) VALUES (:E, :D, :T, :N, :P, :G, "
-                      ":Q, :V)"_s);
-        else
-            grava.SQL(u"UPDATE MVENTSAI SET QUANTIDADE = :Q, VALORUNIT = :V WHERE CODEMPRESA = "
-                      ":E AND DT_MOVIMENTO = :D AND TIPOMOV = :T AND DOCUMENTO = :N AND CODPROD "
-                      "= :P AND CODGRADE = :G"_s);
-    }
+    const ColunasDao::TConsulta consulta(
+        vConexao,
+        opcaoI == u"I"
+            ? u"INSERT INTO MVENTSAI (CODEMPRESA, DT_MOVIMENTO, TIPOMOV, DOCUMENTO, CODPROD, "
+              "CODGRADE, QUANTIDADE, VALORUNIT) VALUES (:E, :D, :T, :N, :P, :G, :Q, :V)"_s
+            : u"UPDATE MVENTSAI SET QUANTIDADE = :Q, VALORUNIT = :V WHERE CODEMPRESA = :E AND "
+              "DT_MOVIMENTO = :D AND TIPOMOV = :T AND DOCUMENTO = :N AND CODPROD = :P AND "
+              "CODGRADE = :G"_s);
+    TQueryBdeDbExpress &grava = *consulta;
     grava.ParamByName(u"E"_s).AsString(funcoes::CodEmpresaAtual);
     grava.ParamByName(u"D"_s).AsDate(data);
     grava.ParamByName(u"T"_s).AsString(tipo);
@@ -1818,11 +1814,11 @@ void TFMovEnSai::gravaLog(const QString &pChave, const QString &pAcao)
 void TFMovEnSai::gravaIntegracao(const QString &pTabela, const QString &pChave,
                                  const QString &pAcao, TQueryBdeDbExpress &pOrigem)
 {
-    TQueryBdeDbExpress destino(vConexao);
-    destino.SQL(u"INSERT INTO MVINTEG (DT_MOVIMENTO, ACAO, TABELA, ALIAS, CHAVE, CAMPO1, CAMPO2, "
-                "CAMPO3, CAMPO4) VALUES (:Data, :Acao, :Tabela, :Alias, :Chave, :Campo1, "
-                ":Campo2, :Campo3, :Campo4)"_s);
-    funcoes::GravaMvIntegQuery(pTabela, pChave, pAcao, destino, pOrigem);
+    const ColunasDao::TConsulta destino(
+        vConexao, u"INSERT INTO MVINTEG (DT_MOVIMENTO, ACAO, TABELA, ALIAS, CHAVE, CAMPO1, "
+                  "CAMPO2, CAMPO3, CAMPO4) VALUES (:Data, :Acao, :Tabela, :Alias, :Chave, "
+                  ":Campo1, :Campo2, :Campo3, :Campo4)"_s);
+    funcoes::GravaMvIntegQuery(pTabela, pChave, pAcao, *destino, pOrigem);
 }
 
 void TFMovEnSai::gravaIntegracaoMvEntSai(int pLinha, const QString &pTabela, const QString &pAcao)
@@ -1833,9 +1829,10 @@ void TFMovEnSai::gravaIntegracaoMvEntSai(int pLinha, const QString &pTabela, con
                           + TipoMov->text() + u";"_s + Documento->text().trimmed() + u";"_s
                           + GridEntSai->Cells(1, pLinha).trimmed() + u";"_s + grade(pLinha)
                           + u";"_s;
-    TQueryBdeDbExpress origem(vConexao);
-    origem.SQL(u"SELECT * FROM MVENTSAI WHERE CODEMPRESA = :E AND DT_MOVIMENTO = :D AND "
-               "TIPOMOV = :T AND DOCUMENTO = :N AND CODPROD = :P AND CODGRADE = :G"_s);
+    const ColunasDao::TConsulta consulta(
+        vConexao, u"SELECT * FROM MVENTSAI WHERE CODEMPRESA = :E AND DT_MOVIMENTO = :D AND "
+                  "TIPOMOV = :T AND DOCUMENTO = :N AND CODPROD = :P AND CODGRADE = :G"_s);
+    TQueryBdeDbExpress &origem = *consulta;
     origem.ParamByName(u"E"_s).AsString(funcoes::CodEmpresaAtual);
     origem.ParamByName(u"D"_s).AsDate(dataMovEnSai(Dt_Movimento->text()));
     origem.ParamByName(u"T"_s).AsString(TipoMov->text());
@@ -1876,13 +1873,14 @@ void TFMovEnSai::PGravaEstoqueItem(const QString &pCodProd, const QString &pCodG
                     + u"\" no arquivo MvGeral, devido a ocorrência de um erro!"_s);
     if (!usaIntegracao())
         return;
-    TQueryBdeDbExpress mv(vConexao);
-    mv.SQL(u"SELECT CODEMPRESA, TIPOAGENTE, CODIGOAGENTE, DOCUMENTO, CODPROD, CODGRADE, "
-           "DT_MOVIMENTO, TIPOMOV, ESTOQANT, PRECMEDANT, QUANTIDADE, PRECOCUSTO, PRECOMEDIO, "
-           "NUMORD, TURNO FROM MVGERAL WHERE CODEMPRESA = :PCodEmpresa AND DOCUMENTO = "
-           ":PDocumento AND CODPROD = :PCodProd AND CODGRADE = :PCodGrade AND DT_MOVIMENTO = "
-           ":PMovimento AND TIPOMOV = :PTipoMov AND TIPOAGENTE = 'A' AND CODIGOAGENTE = "
-           "'0000000000'"_s);
+    const ColunasDao::TConsulta consulta(
+        vConexao,
+        u"SELECT CODEMPRESA, TIPOAGENTE, CODIGOAGENTE, DOCUMENTO, CODPROD, CODGRADE, "
+        "DT_MOVIMENTO, TIPOMOV, ESTOQANT, PRECMEDANT, QUANTIDADE, PRECOCUSTO, PRECOMEDIO, NUMORD, "
+        "TURNO FROM MVGERAL WHERE CODEMPRESA = :PCodEmpresa AND DOCUMENTO = :PDocumento AND "
+        "CODPROD = :PCodProd AND CODGRADE = :PCodGrade AND DT_MOVIMENTO = :PMovimento AND TIPOMOV "
+        "= :PTipoMov AND TIPOAGENTE = 'A' AND CODIGOAGENTE = '0000000000'"_s);
+    TQueryBdeDbExpress &mv = *consulta;
     mv.ParamByName(u"PCodEmpresa"_s).AsString(funcoes::CodEmpresaAtual);
     mv.ParamByName(u"PDocumento"_s).AsString(Documento->text().trimmed());
     mv.ParamByName(u"PCodProd"_s).AsString(pCodProd);
@@ -2139,6 +2137,22 @@ void TFMovEnSai::PExcluiMovimento()
                   tipo);
     if (MvEntSai->IsEmpty())
         return;
+    // The rows' statements and settings are kept for the whole deletion.
+    std::unique_ptr<TCacheGravacao> cacheProprio;
+    if (!m_cache)
+        cacheProprio = std::make_unique<TCacheGravacao>(vConexao);
+    struct TFimCache
+    {
+        std::unique_ptr<TCacheGravacao> &cache;
+        bool proprio;
+        ~TFimCache()
+        {
+            if (proprio)
+                cache.reset();
+        }
+    } fimCache{m_cache, cacheProprio != nullptr};
+    if (cacheProprio)
+        m_cache = std::move(cacheProprio);
     QString erro;
     try {
         TEscopoTransacao transacao(vConexao);
