@@ -9,6 +9,10 @@ class TTroca_item
 {
     Q_GADGET
     Q_PROPERTY(QString Idtroca MEMBER Idtroca)
+    Q_PROPERTY(int Iditemtroca MEMBER Iditemtroca)
+    Q_PROPERTY(QString Codprod MEMBER Codprod)
+    Q_PROPERTY(double Quantidade MEMBER Quantidade)
+    Q_PROPERTY(QString Unidade MEMBER Unidade)
     Q_PROPERTY(QString Tipodoctoorigem MEMBER Tipodoctoorigem)
     Q_PROPERTY(QString Coddoctoorigem MEMBER Coddoctoorigem)
     Q_PROPERTY(QString Codclienteorigem MEMBER Codclienteorigem)
@@ -16,6 +20,10 @@ class TTroca_item
     Q_PROPERTY(double Valor MEMBER Valor)
 public:
     QString Idtroca;
+    int Iditemtroca = 0;
+    QString Codprod;
+    double Quantidade = 0.0;
+    QString Unidade;
     QString Tipodoctoorigem;
     QString Coddoctoorigem;
     QString Codclienteorigem;

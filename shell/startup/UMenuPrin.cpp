@@ -23,6 +23,7 @@
 #include "platform/PastaAplicacao.h"
 #include "platform/Processo.h"
 #include "platform/ui/TImage.h"
+#include "purchasing/ConKard.h"
 #include "security/login/Calenda.h"
 #include "security/login/DireitosMenu.h"
 #include "security/login/SenhaIni.h"
@@ -177,6 +178,8 @@ void TMenuPrin::montaMenu()
          }},
         {u"Calendar"_s,
          [this] { abreFilha(u"FCalendario"_s, [] { return new TFCalendario; }); }},
+        {u"CoMovPro"_s,
+         [this] { abreFilha(u"FCoKardex"_s, [this] { return new TFCoKardex(vConexao); }); }},
         {u"CadUsu"_s,
          [this] {
              abreFilha(u"CadUsuarios"_s, [this] {

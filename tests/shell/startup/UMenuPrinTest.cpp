@@ -146,6 +146,17 @@ TEST_F(TMenuPrinTest, FaleComOCRCAbreOFormularioUmaVez)
               u"frmFaleComCRC"_s);
 }
 
+TEST_F(TMenuPrinTest, KardexAbrePeloMenuEPelaBarraUmaVez)
+{
+    TMensagensGravadas mensagens;
+    entra(u"ADMIN"_s, u"ADMIN"_s, u"01"_s);
+    ASSERT_TRUE(janela->Entrada(u"CoMovPro"_s)->isEnabled());
+    janela->Entrada(u"CoMovPro"_s)->trigger();
+    janela->findChild<QToolButton *>(u"SpKardex"_s)->click();
+    ASSERT_EQ(janela->Area()->subWindowList().size(), 1);
+    EXPECT_EQ(janela->Area()->subWindowList().first()->widget()->objectName(), u"FCoKardex"_s);
+}
+
 TEST_F(TMenuPrinTest, ImagemDeFundoGravadaAmpliadaELimpa)
 {
     TMensagensGravadas mensagens;
