@@ -7,6 +7,7 @@
 #include "core/session/USessao.h"
 #include "parameters/company/UParametrosBO.h"
 #include "parameters/documents/UParamdav.h"
+#include "platform/EBase.h"
 #include "platform/PastaAplicacao.h"
 #include "platform/db/FbConexao.h"
 #include "sales/UVenda.h"
