@@ -18,6 +18,7 @@
 #include "parameters/documents/UParamdav.h"
 #include "purchasing/model/UMvusoserialDao.h"
 #include "sales/UVenda.h"
+#include "sales/model/UDavValidaEstoqueBO.h"
 #include "sales/model/UPedidocDaoImpl.h"
 #include "sales/model/UPedidoi.h"
 #include "sales/model/UReservascDaoImpl.h"
@@ -875,6 +876,61 @@ void TEstoqueBO::DeletaTodosProdutosMvUsoSerial(const TVenda &pVenda) const
     }
 }
 
+std::unique_ptr<TItem> TEstoqueBO::CopiaParaProdBaixa(const TItem &pItem,
+                                                      const QString &pCodProdBaixa) const
+{
+    if (!pItem.Produto || pCodProdBaixa.trimmed().isEmpty())
+        return nullptr;
+    const TProdutoBO produtos(vConexao);
+    const std::optional<TProduto> produto = produtos.RetornaProduto(pCodProdBaixa, true);
+    if (!produto)
+        throw EBase(u"Não foi possível reservar o produto %1.\rMotivo: o produto de baixa %2 não "
+                    "foi encontrado."_s.arg(pItem.Produto->Codprod, pCodProdBaixa.trimmed()));
+    auto copia = std::make_unique<TItem>(pItem);
+    copia->Produto = std::make_shared<TProduto>(*produto);
+    copia->CodGrade = g_gradePadraoEstoqueBO;
+    copia->EstoqueVariacao =
+        produtos.RetornaComplementoProduto(produto->Codprod, TSessao::get().Filial().Codempresa,
+                                           g_gradePadraoEstoqueBO, tpGradePadrao);
+    return copia;
+}
+
+bool TEstoqueBO::ReservaItemProdBaixa(TItem &pItem, bool pDeletaTudo, bool pLandix,
+                                      bool pReservaProduto, const QString &pCodProdBaixa) const
+{
+    const std::unique_ptr<TItem> copia = CopiaParaProdBaixa(pItem, pCodProdBaixa);
+    if (!copia)
+        return false;
+    ReservaItem(*copia, pDeletaTudo, pLandix, pReservaProduto);
+    return true;
+}
+
+bool TEstoqueBO::AtualizaReservaProdBaixa(TItem &pItem, bool pDeletaTudo, bool pReservaProduto,
+                                          const QString &pCodProdBaixa) const
+{
+    const std::unique_ptr<TItem> copia = CopiaParaProdBaixa(pItem, pCodProdBaixa);
+    if (!copia)
+        return false;
+    AtualizaReserva(*copia, pDeletaTudo, pReservaProduto);
+    return true;
+}
+
+bool TEstoqueBO::DeletaReservaProdBaixa(TItem &pItem, const QString &pCodProdBaixa) const
+{
+    const std::unique_ptr<TItem> copia = CopiaParaProdBaixa(pItem, pCodProdBaixa);
+    if (!copia)
+        return false;
+    DeletaReserva(*copia, false, false, false);
+    return true;
+}
+
+bool TEstoqueBO::ItemReservadoProdBaixa(const TItem &pItem, bool pDocumentoAntigoPDV,
+                                        const QString &pCodProdBaixa) const
+{
+    const std::unique_ptr<TItem> copia = CopiaParaProdBaixa(pItem, pCodProdBaixa);
+    return copia && ItemReservado(*copia, false, pDocumentoAntigoPDV);
+}
+
 // Stock exit
 
 bool TEstoqueBO::BaixaEstoqueVenda(const TVenda &pVenda) const
@@ -1034,7 +1090,12 @@ void TEstoqueBO::BaixaEstoqueLote(TItem &pItem) const
 
 void TEstoqueBO::BaixaEstoqueSerie(TItem &pItem) const
 {
+    std::optional<TColContser> simuladas;
     const TColContser *series = pItem.Series();
+    if (!series) {
+        simuladas = SimulaEstoqueVariacaoDeSeries(pItem);
+        series = simuladas ? &*simuladas : nullptr;
+    }
     if (!series || series->isEmpty())
         throw EBase(u"Não foram encontrados os registros referentes às series."_s);
     DeletaMvUsoSerial(*pItem.Venda, pItem);
@@ -1058,6 +1119,52 @@ void TEstoqueBO::BaixaEstoqueSerie(TItem &pItem) const
     const TContserDaoImpl contser(vConexao);
     contser.FUpdateColecao(anteriores);
     contser.FInsereColecao(saidas);
+}
+
+std::optional<TColContser> TEstoqueBO::SimulaEstoqueVariacaoDeSeries(const TItem &pItem) const
+{
+    try {
+        if (!pItem.Produto || pItem.TemEstoqueVariacao() || pItem.Produto->Controleserie != u"S"_s
+            || !pItem.Venda || !pItem.Venda->Cabecalho())
+            return std::nullopt;
+        if (pItem.Venda->Parametros())
+            TDavValidaEstoqueBO::getInstancia(*pItem.Venda->Parametros());
+        if (!TDavValidaEstoqueBO::NaoReservaEstoque())
+            return std::nullopt;
+        const TPedidoc &cabecalho = *pItem.Venda->Cabecalho();
+        const QString filial = filialDoCabecalhoEstoqueBO(cabecalho);
+        const std::optional<TColMvusoserial> usos = TMvusoserialDao(vConexao).FRetornaColecao(
+            TCondicao(u"CODEMPRESA = :CODEMPRESA AND CODDOCTO = :CODDOCTO AND TIPODOCTO = "
+                      ":TIPODOCTO AND CODCLIENTE = :CODCLIENTE AND CODPROD = :CODPROD AND "
+                      "ID_ITEM = :ID_ITEM"_s)
+                .Valor(u"CODEMPRESA"_s, filial)
+                .Valor(u"CODDOCTO"_s, cabecalho.Codpedido)
+                .Valor(u"TIPODOCTO"_s, cabecalho.Tipopedido)
+                .Valor(u"CODCLIENTE"_s, clienteDoCabecalhoEstoqueBO(cabecalho))
+                .Valor(u"CODPROD"_s, pItem.Produto->Codprod)
+                .Valor(u"ID_ITEM"_s, pItem.IdItem()));
+        if (!usos || usos->isEmpty())
+            return std::nullopt;
+        // The serial numbers go as parameters, one each.
+        QStringList marcas;
+        for (qsizetype i = 0; i < usos->size(); ++i)
+            marcas << u":NUMSERIE%1"_s.arg(i);
+        TCondicao condicao(u"CODPROD = :CODPROD AND CODEMPRESA = :CODEMPRESA AND TIPOMOV < '50' "
+                           "AND MOVATUAL = 'S' AND COALESCE(DOCTORESERVA, '') = '' AND NUMSERIE "
+                           "IN (%1)"_s.arg(marcas.join(u", "_s)));
+        condicao.Valor(u"CODPROD"_s, pItem.Produto->Codprod).Valor(u"CODEMPRESA"_s, filial);
+        for (qsizetype i = 0; i < usos->size(); ++i)
+            condicao.Valor(u"NUMSERIE%1"_s.arg(i), usos->at(i).Numserie);
+        std::optional<TColContser> series = TContserDaoImpl(vConexao).FRetornaColecao(condicao);
+        if (!series || series->isEmpty())
+            return std::nullopt;
+        return series;
+    } catch (const std::exception &e) {
+        lancaMantendoCodigos(
+            u"Erro ao simular o estoque variação do produto.\r"_s
+                + u"Classe: %1 - %2."_s.arg(funcoes::NomeClasseErro(e), mensagemDe(e)),
+            e);
+    }
 }
 
 QDate TEstoqueBO::DataEstoqueDAV(const TItem &pItem) const

@@ -108,6 +108,16 @@ public:
                            const QString &pNumSerie) const;
     void DeletaMvUsoSerial(const TVenda &pVenda, const TItem &pItem) const;
     void DeletaTodosProdutosMvUsoSerial(const TVenda &pVenda) const;
+    // The same operations on the product the item's stock is lowered from (pCodProdBaixa): run
+    // on a copy of the item with that product, grade "0000" and its "0000" row of the session's
+    // branch. False, doing nothing, without an item product or a write-off product.
+    bool ReservaItemProdBaixa(TItem &pItem, bool pDeletaTudo, bool pLandix, bool pReservaProduto,
+                              const QString &pCodProdBaixa) const;
+    bool AtualizaReservaProdBaixa(TItem &pItem, bool pDeletaTudo, bool pReservaProduto,
+                                  const QString &pCodProdBaixa) const;
+    bool DeletaReservaProdBaixa(TItem &pItem, const QString &pCodProdBaixa) const;
+    bool ItemReservadoProdBaixa(const TItem &pItem, bool pDocumentoAntigoPDV,
+                                const QString &pCodProdBaixa) const;
     /// Does nothing.
     void ReservaPedido(const QString &, const QString &, const QString &) const {}
 
@@ -125,6 +135,10 @@ public:
                           const QString &pTurno, const QString &pUnidadeSaida,
                           const QString &pConverterQuantPreco,
                           const QString &pBaixarOutroProduto) const;
+    /// The serials in stock and free that a document which does not reserve stock recorded for
+    /// the item (MVUSOSERIAL); none for an item with a variation or a product without serials.
+    /// Raises "Erro ao simular o estoque variação do produto." CR and the reason.
+    std::optional<TColContser> SimulaEstoqueVariacaoDeSeries(const TItem &pItem) const;
     /// The date of the stock exit of a billed DAV.
     QDate DataEstoqueDAV(const TItem &pItem) const;
 
@@ -139,6 +153,8 @@ private:
     void BaixaEstoqueLote(TItem &pItem) const;
     void BaixaEstoqueSerie(TItem &pItem) const;
     bool usaComplementoLoteSerie() const;
+    std::unique_ptr<TItem> CopiaParaProdBaixa(const TItem &pItem,
+                                            const QString &pCodProdBaixa) const;
 
     TFbConexao &vConexao; // not owned
 };

@@ -389,9 +389,13 @@ void TItemBaixarBO::ConfereReserva(TVenda &pVenda)
     const TEstoqueBO estoque(vConexao);
     bool reservado = false;
     paraCadaItemItemBaixarBO(pVenda, [&](TItem &pItem) {
-        reservado = ExisteSubdivisao(codigoDoItemItemBaixarBO(pItem))
-                        ? ExisteReserva(pItem)
-                        : estoque.ItemReservado(pItem, false, false);
+        // A product lowered from another one holds its reservation on that one.
+        if (ExisteSubdivisao(codigoDoItemItemBaixarBO(pItem)))
+            reservado = ExisteReserva(pItem);
+        else if (ExisteProdBaixar(&pItem))
+            reservado = estoque.ItemReservadoProdBaixa(pItem, false, pItem.Produto->Codprodbaixa);
+        else
+            reservado = estoque.ItemReservado(pItem, false, false);
         return !reservado;
     });
     if (!reservado && pVenda.ReservaC())

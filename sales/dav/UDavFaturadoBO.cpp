@@ -19,6 +19,7 @@
 #include "parameters/documents/UParamdav.h"
 #include "platform/EBase.h"
 #include "sales/EstoqueBO.h"
+#include "sales/ItemBaixarBO.h"
 #include "sales/dav/UDavComumBO.h"
 #include "sales/dav/UDavFaturamentoBO.h"
 #include "sales/dav/UItemBOVenda.h"
@@ -113,6 +114,66 @@ double livreDavFaturado(const std::optional<TCompprod> &pGrade)
 {
     return pGrade ? pGrade->Estoque - pGrade->Quantbloqueada : 0.0;
 }
+
+// Who holds an item's reservation: the derived products of a subdivided product, else the
+// product whose stock a product lowers, else the item itself.
+class TReservaDoItemDavFaturado
+{
+public:
+    explicit TReservaDoItemDavFaturado(TFbConexao &pConexao)
+        : m_estoque(pConexao)
+        , m_subdivisao(pConexao)
+    {}
+    const TEstoqueBO &Estoque() const { return m_estoque; }
+    bool Subdividido(const TItem &pItem)
+    {
+        return pItem.Produto && m_subdivisao.ExisteSubdivisao(pItem.Produto->Codprod);
+    }
+    void Reserva(TItem &pItem, bool pDecisao, bool pPelaSubdivisao = true)
+    {
+        if (pPelaSubdivisao && Subdividido(pItem))
+            m_subdivisao.ReservaEstoque(pItem);
+        else if (const QString baixa = prodBaixa(pItem); !baixa.isEmpty())
+            m_estoque.ReservaItemProdBaixa(pItem, false, false, pDecisao, baixa);
+        else
+            m_estoque.ReservaItem(pItem, false, false, pDecisao);
+    }
+    void Atualiza(TItem &pItem, bool pDecisao)
+    {
+        if (Subdividido(pItem))
+            m_subdivisao.AtualizaReserva(pItem);
+        else if (const QString baixa = prodBaixa(pItem); !baixa.isEmpty())
+            m_estoque.AtualizaReservaProdBaixa(pItem, true, pDecisao, baixa);
+        else
+            m_estoque.AtualizaReserva(pItem, true, pDecisao);
+    }
+    void Deleta(TItem &pItem)
+    {
+        if (Subdividido(pItem))
+            m_subdivisao.DeletaReserva(pItem);
+        else if (const QString baixa = prodBaixa(pItem); !baixa.isEmpty())
+            m_estoque.DeletaReservaProdBaixa(pItem, baixa);
+        else
+            m_estoque.DeletaReserva(pItem, false, false, false);
+    }
+    /// The planned lot quantities of a document that does not reserve.
+    void RegistraPrevistos(TItem &pItem)
+    {
+        if (Subdividido(pItem))
+            m_subdivisao.ReservaEstoque(pItem);
+        else
+            m_estoque.ReservaItem(pItem, false, false, false);
+    }
+
+private:
+    static QString prodBaixa(const TItem &pItem)
+    {
+        return pItem.Produto ? pItem.Produto->Codprodbaixa.trimmed() : QString();
+    }
+
+    TEstoqueBO m_estoque;
+    TItemBaixarBO m_subdivisao;
+};
 
 } // namespace
 
@@ -267,7 +328,8 @@ bool TDavFaturado::ValidarItens(TVenda &pVenda)
         const bool noFinal = TDavValidaEstoqueBO::ReservaEstoqueNoFinal();
         const bool semReserva = TDavValidaEstoqueBO::NaoReservaEstoque();
         IItemBOVenda &itemBO = *m_vendaBO->ItemBO();
-        TEstoqueBO estoque(m_conexao);
+        TReservaDoItemDavFaturado reservas(m_conexao);
+        const TEstoqueBO &estoque = reservas.Estoque();
         bool removeu = false;
         auto registraPrevistos = [&](TItem &pItem) {
             TColLotemovbaixa *usos = pItem.Lotes();
@@ -275,7 +337,7 @@ bool TDavFaturado::ValidarItens(TVenda &pVenda)
                 uso.Quantreservada = 0;
             if (usos->isEmpty())
                 return;
-            estoque.ReservaItem(pItem, false, false, false);
+            reservas.RegistraPrevistos(pItem);
             Registra(u"PEDIDOI"_s, m_chave, TTipoAcaoLog::tpInclusao,
                      textoItemDavFaturado(u"Registrando qt prevista do lote, item "_s,
                                           pItem.IdItem(), pItem));
@@ -288,7 +350,7 @@ bool TDavFaturado::ValidarItens(TVenda &pVenda)
             produtoNaoCadastradoDavFaturado(itemBO, pVenda, pItem);
         };
         auto reserva = [&](TItem &pItem) {
-            estoque.ReservaItem(pItem, false, false, reservaProduto(pItem, &pVenda));
+            reservas.Reserva(pItem, reservaProduto(pItem, &pVenda));
             Registra(u"PEDIDOI"_s, m_chave, TTipoAcaoLog::tpInclusao,
                      textoItemDavFaturado(u"Reserva efetuada, item "_s, pItem.IdItem(), pItem));
         };
@@ -322,7 +384,7 @@ bool TDavFaturado::ValidarItens(TVenda &pVenda)
                 itemBO.DeletaItem(*linha);
                 produtoNaoCadastradoDavFaturado(itemBO, pVenda, item);
                 if (noFinal)
-                    estoque.DeletaReserva(item, false, false, false);
+                    reservas.Deleta(item);
                 if (semReserva && ehLoteDavFaturado(item))
                     estoque.DeletaReserva(item, true, false, false);
                 if (item.DocumentosAmbiente)
@@ -355,7 +417,7 @@ bool TDavFaturado::ValidarItens(TVenda &pVenda)
                             estoque.DeletaReserva(item, true, false, false);
                             estoque.ReservaItemDeSerie(item);
                         } else {
-                            estoque.AtualizaReserva(item, true, reservaProduto(item, &pVenda));
+                            reservas.Atualiza(item, reservaProduto(item, &pVenda));
                         }
                         Registra(u"PEDIDOI"_s, m_chave, TTipoAcaoLog::tpAlteracao,
                                  textoItemDavFaturado(u"Reserva atualizada, item "_s,
@@ -452,8 +514,7 @@ void TDavFaturado::ProcessarVenda(TVenda &pVenda)
                 if (pVenda.AposGravarCabecalho())
                     pVenda.AposGravarCabecalho()();
                 const bool removeu = ValidarItens(pVenda);
-                TEstoqueBO(m_conexao).ConfereReservas(
-                    pVenda, m_parametros->UsaExpedicaoComplemento == 1);
+                TItemBaixarBO(m_conexao).ConfereReserva(pVenda);
                 m_vendaBO->fInserePagamentos(pVenda);
                 UDavComumBO::GravaFretes(*m_vendaBO, pVenda);
                 if (removeu)
@@ -554,7 +615,7 @@ void TDavFaturadoOnLine::ProcessarItem(TVenda &pVenda, const std::shared_ptr<TIt
             if (pVenda.AposGravarCabecalho())
                 pVenda.AposGravarCabecalho()();
             IItemBOVenda &itemBO = *m_vendaBO->ItemBO();
-            TEstoqueBO estoque(m_conexao);
+            TReservaDoItemDavFaturado reservas(m_conexao);
             TItem &item = *pItem;
             const auto linha = registroDoItemDavFaturado(m_conexao, itemBO, pVenda, item);
             bool removeu = false;
@@ -564,8 +625,11 @@ void TDavFaturadoOnLine::ProcessarItem(TVenda &pVenda, const std::shared_ptr<TIt
                 item.IdItem(linha->Id_item);
                 produtoNaoCadastradoDavFaturado(itemBO, pVenda, item);
                 if (!ehServicoDavFaturado(item) && m_parametros->AcaoAoValidarEstoque != 2
-                    && item.LibProdComSenhaAlcada == 0)
-                    estoque.ReservaItem(item, false, false, reservaProdutoOnLine(item, &pVenda));
+                    && item.LibProdComSenhaAlcada == 0) {
+                    const bool decisao = reservaProdutoOnLine(item, &pVenda);
+                    // A subdivided product reserves its derived products only when reserved.
+                    reservas.Reserva(item, decisao, decisao);
+                }
                 if (item.Produto && item.Produto->TipoEstoque == tpSerie)
                     CarregaSeriesReservadas(item);
                 m_vendaBO->GravaDocumentosAmbiente(&item, TOperacao::toIncluir);
@@ -575,7 +639,7 @@ void TDavFaturadoOnLine::ProcessarItem(TVenda &pVenda, const std::shared_ptr<TIt
             case TStatusItem::tsCancelado:
                 itemBO.DeletaItem(*linha);
                 produtoNaoCadastradoDavFaturado(itemBO, pVenda, item);
-                estoque.DeletaReserva(item, false, false, false);
+                reservas.Deleta(item);
                 pVenda.Itens()->Remover(pItem);
                 m_vendaBO->GravaDocumentosAmbiente(&item, TOperacao::toExcluir);
                 Registra(u"PEDIDOI"_s, chave, TTipoAcaoLog::tpExclusao,
@@ -585,7 +649,7 @@ void TDavFaturadoOnLine::ProcessarItem(TVenda &pVenda, const std::shared_ptr<TIt
             case TStatusItem::tsAlterado:
                 itemBO.AtualizaItem(*linha);
                 produtoNaoCadastradoDavFaturado(itemBO, pVenda, item);
-                estoque.AtualizaReserva(item, true, reservaProdutoOnLine(item, &pVenda));
+                reservas.Atualiza(item, reservaProdutoOnLine(item, &pVenda));
                 m_vendaBO->GravaDocumentosAmbiente(&item, TOperacao::toAlterar);
                 Registra(u"PEDIDOI"_s, chave, TTipoAcaoLog::tpAlteracao,
                          textoItemDavFaturado(u"Atualização do item "_s, item.Sequencial, item));

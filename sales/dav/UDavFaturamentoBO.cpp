@@ -240,14 +240,7 @@ bool TDavFaturamentoBO::GravaUsoSerial(TVenda &pVenda, TItem &pItem)
         if (const TColContser *proprias = pItem.Series())
             series = *proprias;
         else
-            // Without a list of its own, the serials reserved for the item stand for it.
-            series = TContserDaoImpl(conexao()).FRetornaColecao(
-                TCondicao(u"CODEMPRESA = :CODEMPRESA AND DOCTORESERVA = :DOCTORESERVA "
-                          "AND CODPROD = :CODPROD AND ID_ITEM_RESERVA = :ID_ITEM_RESERVA"_s)
-                    .Valor(u"CODEMPRESA"_s, filialDavFaturamento(*pVenda.Cabecalho()))
-                    .Valor(u"DOCTORESERVA"_s, pVenda.Cabecalho()->Codpedido)
-                    .Valor(u"CODPROD"_s, pItem.Produto->Codprod)
-                    .Valor(u"ID_ITEM_RESERVA"_s, pItem.IdItem()));
+            series = estoque.SimulaEstoqueVariacaoDeSeries(pItem);
         if (!series)
             return false;
         estoque.DeletaMvUsoSerial(pVenda, pItem);

@@ -9,6 +9,7 @@
 #include "platform/PastaAplicacao.h"
 #include "platform/db/FbConexao.h"
 #include "sales/UVenda.h"
+#include "sales/model/UDavValidaEstoqueBO.h"
 #include "sales/model/UReservas.h"
 #include "sales/stock/ReservaLoteBO.h"
 #include "tests/support/BancoModelo.h"
@@ -16,6 +17,8 @@
 #include "tests/support/PrintTo.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -374,6 +377,116 @@ TEST_F(TEstoqueBOTest, SerieReservadaPeloItemEDepoisLiberada)
 
     bo.DeletaReserva(*item, true, false, false);
     EXPECT_FALSE(bo.ItemReservado(*item, false, false));
+}
+
+TEST_F(TEstoqueBOTest, ProdutoDeBaixaReservadoNoLugarDoItem)
+{
+    // The box 000004 is lowered from 000005.
+    banco.Executa({u"UPDATE OR INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA) "
+                   "VALUES ('000005', 'UNIDADE', 'UN') MATCHING (CODPROD)"_s,
+                   u"DELETE FROM COMPPROD WHERE CODPROD = '000005'"_s,
+                   u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, "
+                   "QUANTBLOQUEADA) VALUES ('000005', '01', '0000', 10, 0)"_s});
+    // The write-off product's stock row is the session branch's.
+    struct TFilialLogadaEstoqueBOTest
+    {
+        TFilialLogadaEstoqueBOTest()
+        {
+            TSessao::DefineFonteFiliais({[](const QString &pCodigo) -> std::optional<TFiliais> {
+                                             TFiliais filial;
+                                             filial.Codempresa = pCodigo;
+                                             return filial;
+                                         },
+                                         {}});
+            TSessao::get().DefineFilialLogada(u"01"_s);
+        }
+        ~TFilialLogadaEstoqueBOTest()
+        {
+            TSessao::get().DefineFilialLogada(u"99"_s);
+            TSessao::DefineFonteFiliais({});
+        }
+    } filialLogada;
+    auto caixa = itemDeGrade(u"0001"_s, 3, 1);
+    caixa->Produto->Codprodbaixa = u"000005"_s;
+    venda.Itens()->Adicionar(caixa);
+    const QString linhas = u"SELECT CODPROD, CODGRADE, CAST(QUANTIDADE * 1000 AS INTEGER) "
+                           "FROM RESERVASI ORDER BY CODPROD"_s;
+
+    // Without a write-off product nothing is done.
+    for (const QString &codigo : {QString(), u"  "_s}) {
+        EXPECT_FALSE(bo.ReservaItemProdBaixa(*caixa, false, false, true, codigo));
+        EXPECT_FALSE(bo.ItemReservadoProdBaixa(*caixa, false, codigo));
+        EXPECT_FALSE(bo.DeletaReservaProdBaixa(*caixa, codigo));
+    }
+    EXPECT_TRUE(consulta(linhas).isEmpty());
+
+    EXPECT_TRUE(bo.ReservaItemProdBaixa(*caixa, false, false, true, u"000005"_s));
+    EXPECT_EQ(consulta(linhas), QStringList{u"000005|0000|3000"_s});
+    EXPECT_TRUE(bo.ItemReservadoProdBaixa(*caixa, false, u"000005"_s));
+    EXPECT_FALSE(bo.ItemReservado(*caixa, false, false));
+    // The item keeps its own product and grade.
+    EXPECT_EQ(caixa->Produto->Codprod, u"000001"_s);
+    EXPECT_EQ(caixa->CodGrade, u"0001"_s);
+
+    caixa->Quantidade = 4;
+    EXPECT_TRUE(bo.AtualizaReservaProdBaixa(*caixa, true, true, u"000005"_s));
+    EXPECT_EQ(consulta(linhas), QStringList{u"000005|0000|4000"_s});
+
+    EXPECT_TRUE(bo.DeletaReservaProdBaixa(*caixa, u"000005"_s));
+    EXPECT_TRUE(consulta(linhas).isEmpty());
+    EXPECT_FALSE(bo.ItemReservadoProdBaixa(*caixa, false, u"000005"_s));
+
+    EXPECT_THROW(bo.ReservaItemProdBaixa(*caixa, false, false, true, u"999999"_s), EBase);
+}
+
+TEST_F(TEstoqueBOTest, SeriesDoDocumentoSemReservaSimuladas)
+{
+    banco.Executa({u"UPDATE OR INSERT INTO PRODUTO (CODPROD, DESCRICAO, CONTROLESERIE) "
+                   "VALUES ('000003', 'CELULAR', 'S') MATCHING (CODPROD)"_s,
+                   u"DELETE FROM CONTSER WHERE CODPROD = '000003'"_s,
+                   u"INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) "
+                   "VALUES ('01', 'UTILIZADAV', 'I', 1)"_s});
+    // S1 free, S2 held by another document, S3 already gone out, S4 never recorded.
+    for (const auto &[serie, tipo, reserva] :
+         {std::tuple{"S1", "01", ""}, std::tuple{"S2", "01", "00000009"},
+          std::tuple{"S3", "55", ""}, std::tuple{"S4", "01", ""}})
+        banco.Executa(u"INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, "
+                      "CODIGOAGENTE, MOVATUAL, DOCTORESERVA) VALUES ('%1', '000003', '01', '%2', "
+                      "'NF1', '000001', 'S', NULLIF('%3', ''))"_s.arg(
+                          QString::fromLatin1(serie), QString::fromLatin1(tipo),
+                          QString::fromLatin1(reserva)));
+    auto parametros = std::make_shared<TParamdav>();
+    parametros->Codempresa = u"01"_s;
+    parametros->Efetuarreserva = 2;
+    venda.Parametros(parametros);
+    TItem item;
+    item.Venda = &venda;
+    item.Produto = std::make_shared<TProduto>();
+    item.Produto->Codprod = u"000003"_s;
+    item.Produto->Controleserie = u"S"_s;
+    item.Produto->TipoEstoque = tpSerie;
+    item.IdItem(4);
+    EXPECT_FALSE(bo.SimulaEstoqueVariacaoDeSeries(item)); // nothing recorded yet
+    for (const QString &serie : {u"S1"_s, u"S2"_s, u"S3"_s})
+        bo.InsereMvUsoSerial(venda, item, serie);
+    TItem deOutroItem = item;
+    deOutroItem.IdItem(5);
+    bo.InsereMvUsoSerial(venda, deOutroItem, u"S4"_s);
+
+    const std::optional<TColContser> series = bo.SimulaEstoqueVariacaoDeSeries(item);
+    ASSERT_TRUE(series);
+    ASSERT_EQ(series->size(), 1);
+    EXPECT_EQ(series->first().Numserie.trimmed(), u"S1"_s);
+
+    // An item with serials of its own, or a document that reserves, gets none.
+    TItem comSeries = item;
+    comSeries.EstoqueVariacao = *series;
+    EXPECT_FALSE(bo.SimulaEstoqueVariacaoDeSeries(comSeries));
+    auto reserva = std::make_shared<TParamdav>(*parametros);
+    reserva->Efetuarreserva = 0;
+    venda.Parametros(reserva);
+    EXPECT_FALSE(bo.SimulaEstoqueVariacaoDeSeries(item));
+    TDavValidaEstoqueBO::destruirInstancia();
 }
 
 } // namespace
