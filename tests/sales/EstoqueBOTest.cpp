@@ -379,6 +379,26 @@ TEST_F(TEstoqueBOTest, SerieReservadaPeloItemEDepoisLiberada)
     EXPECT_FALSE(bo.ItemReservado(*item, false, false));
 }
 
+/// Branch "01" logged for the length of a test; the stock rows and parameters read are its.
+struct TFilialLogadaEstoqueBOTest
+{
+    TFilialLogadaEstoqueBOTest()
+    {
+        TSessao::DefineFonteFiliais({[](const QString &pCodigo) -> std::optional<TFiliais> {
+                                         TFiliais filial;
+                                         filial.Codempresa = pCodigo;
+                                         return filial;
+                                     },
+                                     {}});
+        TSessao::get().DefineFilialLogada(u"01"_s);
+    }
+    ~TFilialLogadaEstoqueBOTest()
+    {
+        TSessao::get().DefineFilialLogada(u"99"_s);
+        TSessao::DefineFonteFiliais({});
+    }
+};
+
 TEST_F(TEstoqueBOTest, ProdutoDeBaixaReservadoNoLugarDoItem)
 {
     // The box 000004 is lowered from 000005.
@@ -388,24 +408,7 @@ TEST_F(TEstoqueBOTest, ProdutoDeBaixaReservadoNoLugarDoItem)
                    u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, "
                    "QUANTBLOQUEADA) VALUES ('000005', '01', '0000', 10, 0)"_s});
     // The write-off product's stock row is the session branch's.
-    struct TFilialLogadaEstoqueBOTest
-    {
-        TFilialLogadaEstoqueBOTest()
-        {
-            TSessao::DefineFonteFiliais({[](const QString &pCodigo) -> std::optional<TFiliais> {
-                                             TFiliais filial;
-                                             filial.Codempresa = pCodigo;
-                                             return filial;
-                                         },
-                                         {}});
-            TSessao::get().DefineFilialLogada(u"01"_s);
-        }
-        ~TFilialLogadaEstoqueBOTest()
-        {
-            TSessao::get().DefineFilialLogada(u"99"_s);
-            TSessao::DefineFonteFiliais({});
-        }
-    } filialLogada;
+    const TFilialLogadaEstoqueBOTest filialLogada;
     auto caixa = itemDeGrade(u"0001"_s, 3, 1);
     caixa->Produto->Codprodbaixa = u"000005"_s;
     venda.Itens()->Adicionar(caixa);
@@ -441,6 +444,7 @@ TEST_F(TEstoqueBOTest, ProdutoDeBaixaReservadoNoLugarDoItem)
 
 TEST_F(TEstoqueBOTest, SeriesDoDocumentoSemReservaSimuladas)
 {
+    const TFilialLogadaEstoqueBOTest filialLogada;
     banco.Executa({u"UPDATE OR INSERT INTO PRODUTO (CODPROD, DESCRICAO, CONTROLESERIE) "
                    "VALUES ('000003', 'CELULAR', 'S') MATCHING (CODPROD)"_s,
                    u"DELETE FROM CONTSER WHERE CODPROD = '000003'"_s,
