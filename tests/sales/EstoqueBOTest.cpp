@@ -379,6 +379,30 @@ TEST_F(TEstoqueBOTest, SerieReservadaPeloItemEDepoisLiberada)
     EXPECT_FALSE(bo.ItemReservado(*item, false, false));
 }
 
+namespace {
+
+/// Branch 01 logged for the routines that read the session branch.
+struct TFilialLogadaEstoqueBOTest
+{
+    TFilialLogadaEstoqueBOTest()
+    {
+        TSessao::DefineFonteFiliais({[](const QString &pCodigo) -> std::optional<TFiliais> {
+                                         TFiliais filial;
+                                         filial.Codempresa = pCodigo;
+                                         return filial;
+                                     },
+                                     {}});
+        TSessao::get().DefineFilialLogada(u"01"_s);
+    }
+    ~TFilialLogadaEstoqueBOTest()
+    {
+        TSessao::get().DefineFilialLogada(u"99"_s);
+        TSessao::DefineFonteFiliais({});
+    }
+};
+
+} // namespace
+
 TEST_F(TEstoqueBOTest, ProdutoDeBaixaReservadoNoLugarDoItem)
 {
     // The box 000004 is lowered from 000005.
@@ -388,24 +412,7 @@ TEST_F(TEstoqueBOTest, ProdutoDeBaixaReservadoNoLugarDoItem)
                    u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, "
                    "QUANTBLOQUEADA) VALUES ('000005', '01', '0000', 10, 0)"_s});
     // The write-off product's stock row is the session branch's.
-    struct TFilialLogadaEstoqueBOTest
-    {
-        TFilialLogadaEstoqueBOTest()
-        {
-            TSessao::DefineFonteFiliais({[](const QString &pCodigo) -> std::optional<TFiliais> {
-                                             TFiliais filial;
-                                             filial.Codempresa = pCodigo;
-                                             return filial;
-                                         },
-                                         {}});
-            TSessao::get().DefineFilialLogada(u"01"_s);
-        }
-        ~TFilialLogadaEstoqueBOTest()
-        {
-            TSessao::get().DefineFilialLogada(u"99"_s);
-            TSessao::DefineFonteFiliais({});
-        }
-    } filialLogada;
+    const TFilialLogadaEstoqueBOTest filialLogada;
     auto caixa = itemDeGrade(u"0001"_s, 3, 1);
     caixa->Produto->Codprodbaixa = u"000005"_s;
     venda.Itens()->Adicionar(caixa);
@@ -446,6 +453,8 @@ TEST_F(TEstoqueBOTest, SeriesDoDocumentoSemReservaSimuladas)
                    u"DELETE FROM CONTSER WHERE CODPROD = '000003'"_s,
                    u"INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) "
                    "VALUES ('01', 'UTILIZADAV', 'I', 1)"_s});
+    TParametrosBO::DestroyInstancia(); // reads the branch setting just written
+    const TFilialLogadaEstoqueBOTest filialLogada;
     // S1 free, S2 held by another document, S3 already gone out, S4 never recorded.
     for (const auto &[serie, tipo, reserva] :
          {std::tuple{"S1", "01", ""}, std::tuple{"S2", "01", "00000009"},
