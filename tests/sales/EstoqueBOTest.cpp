@@ -379,7 +379,9 @@ TEST_F(TEstoqueBOTest, SerieReservadaPeloItemEDepoisLiberada)
     EXPECT_FALSE(bo.ItemReservado(*item, false, false));
 }
 
-/// Branch "01" logged for the length of a test; the stock rows and parameters read are its.
+namespace {
+
+/// Branch 01 logged for the routines that read the session branch.
 struct TFilialLogadaEstoqueBOTest
 {
     TFilialLogadaEstoqueBOTest()
@@ -398,6 +400,8 @@ struct TFilialLogadaEstoqueBOTest
         TSessao::DefineFonteFiliais({});
     }
 };
+
+} // namespace
 
 TEST_F(TEstoqueBOTest, ProdutoDeBaixaReservadoNoLugarDoItem)
 {
@@ -444,12 +448,13 @@ TEST_F(TEstoqueBOTest, ProdutoDeBaixaReservadoNoLugarDoItem)
 
 TEST_F(TEstoqueBOTest, SeriesDoDocumentoSemReservaSimuladas)
 {
-    const TFilialLogadaEstoqueBOTest filialLogada;
     banco.Executa({u"UPDATE OR INSERT INTO PRODUTO (CODPROD, DESCRICAO, CONTROLESERIE) "
                    "VALUES ('000003', 'CELULAR', 'S') MATCHING (CODPROD)"_s,
                    u"DELETE FROM CONTSER WHERE CODPROD = '000003'"_s,
                    u"INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) "
                    "VALUES ('01', 'UTILIZADAV', 'I', 1)"_s});
+    TParametrosBO::DestroyInstancia(); // reads the branch setting just written
+    const TFilialLogadaEstoqueBOTest filialLogada;
     // S1 free, S2 held by another document, S3 already gone out, S4 never recorded.
     for (const auto &[serie, tipo, reserva] :
          {std::tuple{"S1", "01", ""}, std::tuple{"S2", "01", "00000009"},

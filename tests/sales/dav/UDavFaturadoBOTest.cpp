@@ -331,3 +331,70 @@ TEST_F(TDavFaturadoTest, OnLineGravaCadaItemEFaturaNoFim)
     EXPECT_EQ(consulta(u"SELECT DC, VALORMOV FROM MOVIMEN"_s), QStringList{u"C|10"_s});
     EXPECT_EQ(conta(u"ENCEFAT"_s), 1);
 }
+
+// A box lowered from a unit product and a subdivided base reserve the unit and the derived
+// products. The reservation lines are written when the DAV is only saved, or invoiced by an
+// operation that keeps the stock; invoiced by one that moves it, the stock leaves in the same
+// save and no line is left.
+TEST_F(TDavFaturadoTest, ReservaPeloProdutoDeBaixaEPelaSubdivisao)
+{
+    struct TCaso
+    {
+        const char *nome;
+        TOperacao gravaFatura;
+        bool faturado;
+        const char *atualest;
+        QStringList linhas;
+        QStringList bloqueadas;
+    };
+    const QStringList reservadas{u"000005|0000|3000"_s, u"000013|0000|1000"_s,
+                                 u"000014|0000|1000"_s};
+    const QStringList bloqueadas{u"000005|3000"_s, u"000013|1000"_s, u"000014|1000"_s};
+    const QStringList livres{u"000005|0"_s, u"000013|0"_s, u"000014|0"_s};
+    const TCaso casos[] = {
+        {"só gravado", TOperacao::toGravar, false, "N", reservadas, bloqueadas},
+        {"faturado sem mover estoque", TOperacao::toFaturar, true, "N", reservadas, bloqueadas},
+        {"faturado movendo estoque", TOperacao::toFaturar, true, "S", {}, livres},
+    };
+    executa(u"INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER)"
+            " VALUES ('01', 'UTILIZADAV', 'I', 1)"_s);
+    for (const char *produto : {"000005", "000012", "000013", "000014"})
+        executa(u"UPDATE OR INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA) "
+                "VALUES ('%1', 'PRODUTO %1', 'UN') MATCHING (CODPROD)"_s.arg(
+                    QString::fromLatin1(produto)));
+    executa(u"UPDATE PRODUTO SET CODPRODBAIXA = '000005' WHERE CODPROD = '000001'"_s);
+    executa(u"INSERT INTO ITEMBAIXAR (CODPRODBASE, CODPROD, PERCENTUAL, FATORCONVERSAO) "
+            "VALUES ('000012', '000013', 50, 50)"_s);
+    executa(u"INSERT INTO ITEMBAIXAR (CODPRODBASE, CODPROD, PERCENTUAL, FATORCONVERSAO) "
+            "VALUES ('000012', '000014', 50, 50)"_s);
+    const QString linhas = u"SELECT CODPROD, CODGRADE, CAST(QUANTIDADE * 1000 AS INTEGER) "
+                           "FROM RESERVASI ORDER BY CODPROD"_s;
+    const QString bloqueio = u"SELECT CODPROD, CAST(QUANTBLOQUEADA * 1000 AS INTEGER) "
+                             "FROM COMPPROD WHERE CODPROD IN ('000005', '000013', '000014') "
+                             "ORDER BY CODPROD"_s;
+    for (const TCaso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        executa(u"DELETE FROM RESERVASI"_s);
+        executa(u"DELETE FROM RESERVASC"_s);
+        executa(u"DELETE FROM COMPPROD WHERE CODPROD IN ('000005', '000012', '000013', "
+                "'000014')"_s);
+        for (const char *produto : {"000005", "000012", "000013", "000014"})
+            executa(u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, "
+                    "QUANTBLOQUEADA) VALUES ('%1', '01', '0000', 10, 0)"_s.arg(
+                        QString::fromLatin1(produto)));
+        auto venda = vendaFaturada();
+        venda->DAVFaturado = caso.faturado;
+        venda->GravaFatura = caso.gravaFatura;
+        venda->Cabecalho()->Operacao->Atualest = QString::fromLatin1(caso.atualest);
+        auto caixa = novoItem(*venda, u"000001"_s, 3, 10);
+        caixa->Produto->Codprodbaixa = u"000005"_s;
+        novoItem(*venda, u"000012"_s, 2, 20);
+        venda->Pagamentos()->Dinheiro = 70;
+        venda->Tipo()->ProcessarVenda(*venda);
+        EXPECT_TRUE(venda->Gravada);
+        EXPECT_EQ(consulta(linhas), caso.linhas);
+        EXPECT_EQ(consulta(bloqueio), caso.bloqueadas);
+        executa(u"DELETE FROM PEDIDOI"_s);
+        executa(u"DELETE FROM PEDIDOC"_s);
+    }
+}
