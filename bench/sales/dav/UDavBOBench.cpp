@@ -4,6 +4,7 @@
 // prepared statement per table in one transaction, triggers firing on both sides. Same new
 // database, same run.
 #include "bench/support/BancoNovo.h"
+#include "bench/support/GravacaoCrua.h"
 #include "bench/support/Razao.h"
 #include "catalog/products/UCompprod.h"
 #include "core/data/Util.Conexao.h"
@@ -194,114 +195,12 @@ std::shared_ptr<TVenda> novaVendaDav()
     return venda;
 }
 
-QStringList linhasDav(const QString &pSql)
-{
-    TQueryBdeDbExpress qry(conexaoDav());
-    qry.SQL(pSql);
-    qry.Open();
-    QStringList linhas;
-    while (!qry.Eof()) {
-        linhas << qry.Fields(0).AsString();
-        qry.Next();
-    }
-    return linhas;
-}
-
-/// Rows of every user table, by name.
-std::map<QString, int> contagensDav()
-{
-    std::map<QString, int> contagens;
-    for (const QString &tabela :
-         linhasDav(u"SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0"
-                   " AND RDB$VIEW_BLR IS NULL AND RDB$RELATION_TYPE = 0"_s))
-        contagens[tabela] = linhasDav(u"SELECT COUNT(*) FROM "_s + tabela).value(0).toInt();
-    return contagens;
-}
-
-/// The rows one save wrote in one table, kept as the raw messages of their stored columns.
-struct TTabelaGravada
-{
-    QString nome;
-    QByteArray insercao;
-    Firebird::IMessageMetadata *metadados = nullptr;
-    std::vector<std::vector<unsigned char>> linhas;
-    std::vector<unsigned> blobs;                  // offsets of the blob columns
-    std::vector<unsigned> nulosBlobs;             // and of their null flags
-    std::vector<std::vector<QByteArray>> textos;  // per row, the contents of its blobs
-};
-
 std::vector<QString> g_tabelasDav; // the tables a save writes
-std::vector<TTabelaGravada> g_gravadasDav;
+std::vector<GravacaoCrua::TTabela> g_gravadasDav;
 
 void apagaGravadasDav()
 {
-    for (const QString &tabela : g_tabelasDav)
-        executaDav(u"DELETE FROM "_s + tabela);
-}
-
-/// Reads back, as raw messages, the rows the last save left in each table it writes.
-void guardaGravadasDav(Firebird::ThrowStatusWrapper &pStatus)
-{
-    Firebird::IAttachment *anexo = conexaoDav().Anexo();
-    for (const QString &tabela : g_tabelasDav) {
-        const QStringList colunas = linhasDav(
-            u"SELECT TRIM(RF.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON"
-            " F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = '%1' AND"
-            " F.RDB$COMPUTED_BLR IS NULL ORDER BY RF.RDB$FIELD_POSITION"_s.arg(tabela));
-        QStringList marcas;
-        for (qsizetype i = 0; i < colunas.size(); ++i)
-            marcas << u"?"_s;
-        TTabelaGravada gravada;
-        gravada.nome = tabela;
-        gravada.insercao = (u"INSERT INTO "_s + tabela + u" ("_s + colunas.join(u", "_s)
-                            + u") VALUES ("_s + marcas.join(u", "_s) + u")"_s)
-                               .toUtf8();
-        const QByteArray selecao =
-            (u"SELECT "_s + colunas.join(u", "_s) + u" FROM "_s + tabela).toUtf8();
-        Firebird::ITransaction *tr = conexaoDav().NovaTransacao();
-        Firebird::IStatement *cmd = anexo->prepare(&pStatus, tr, 0, selecao.constData(), 3,
-                                                   Firebird::IStatement::PREPARE_PREFETCH_METADATA);
-        gravada.metadados = cmd->getOutputMetadata(&pStatus);
-        std::vector<unsigned char> linha(gravada.metadados->getMessageLength(&pStatus));
-        Firebird::IResultSet *cursor =
-            cmd->openCursor(&pStatus, tr, nullptr, nullptr, gravada.metadados, 0);
-        const unsigned nColunas = gravada.metadados->getCount(&pStatus);
-        for (unsigned i = 0; i < nColunas; ++i)
-            if ((gravada.metadados->getType(&pStatus, i) & ~1u) == SQL_BLOB)
-            {
-                gravada.blobs.push_back(gravada.metadados->getOffset(&pStatus, i));
-                gravada.nulosBlobs.push_back(gravada.metadados->getNullOffset(&pStatus, i));
-            }
-        while (cursor->fetchNext(&pStatus, linha.data()) == Firebird::IStatus::RESULT_OK) {
-            std::vector<QByteArray> textos;
-            for (size_t b = 0; b < gravada.blobs.size(); ++b) {
-                ISC_QUAD id;
-                std::memcpy(&id, linha.data() + gravada.blobs[b], sizeof id);
-                QByteArray texto;
-                short nulo = 0;
-                std::memcpy(&nulo, linha.data() + gravada.nulosBlobs[b], sizeof nulo);
-                if (!nulo) {
-                    texto = QByteArray("");
-                    Firebird::IBlob *blob = anexo->openBlob(&pStatus, tr, &id, 0, nullptr);
-                    char pedaco[4096];
-                    unsigned lidos = 0;
-                    int r;
-                    while ((r = blob->getSegment(&pStatus, sizeof pedaco, pedaco, &lidos))
-                               == Firebird::IStatus::RESULT_OK
-                           || r == Firebird::IStatus::RESULT_SEGMENT)
-                        texto.append(pedaco, int(lidos));
-                    blob->close(&pStatus);
-                }
-                textos.push_back(texto);
-            }
-            gravada.linhas.push_back(linha);
-            gravada.textos.push_back(std::move(textos));
-        }
-        cursor->close(&pStatus);
-        cmd->free(&pStatus);
-        tr->commit(&pStatus);
-        g_gravadasDav.push_back(std::move(gravada));
-    }
+    GravacaoCrua::apaga(conexaoDav(), g_tabelasDav);
 }
 
 void BM_DavProcessarVenda(benchmark::State &estado)
@@ -324,37 +223,14 @@ void BM_DavApiCrua(benchmark::State &estado)
 {
     Firebird::IMaster *mestre = Firebird::fb_get_master_interface();
     Firebird::ThrowStatusWrapper status(mestre->getStatus());
-    Firebird::IAttachment *anexo = conexaoDav().Anexo();
     double total = 0;
     for (auto _ : estado) {
         estado.PauseTiming();
         apagaGravadasDav();
         estado.ResumeTiming();
         const auto inicio = std::chrono::steady_clock::now();
-        Firebird::ITransaction *tr = conexaoDav().NovaTransacao();
         try {
-            for (const TTabelaGravada &tabela : g_gravadasDav) {
-                Firebird::IStatement *cmd =
-                    anexo->prepare(&status, tr, 0, tabela.insercao.constData(), 3, 0);
-                for (size_t l = 0; l < tabela.linhas.size(); ++l) {
-                    std::vector<unsigned char> linha = tabela.linhas[l];
-                    for (size_t b = 0; b < tabela.blobs.size(); ++b) {
-                        const QByteArray &texto = tabela.textos[l][b];
-                        short nulo = 0;
-                        std::memcpy(&nulo, linha.data() + tabela.nulosBlobs[b], sizeof nulo);
-                        if (nulo)
-                            continue;
-                        ISC_QUAD id{};
-                        Firebird::IBlob *blob = anexo->createBlob(&status, tr, &id, 0, nullptr);
-                        blob->putSegment(&status, unsigned(texto.size()), texto.constData());
-                        blob->close(&status);
-                        std::memcpy(linha.data() + tabela.blobs[b], &id, sizeof id);
-                    }
-                    cmd->execute(&status, tr, tabela.metadados, linha.data(), nullptr, nullptr);
-                }
-                cmd->free(&status);
-            }
-            tr->commit(&status);
+            GravacaoCrua::insere(conexaoDav(), g_gravadasDav, status);
         } catch (const Firebird::FbException &e) {
             char texto[1024];
             mestre->getUtilInterface()->formatStatus(texto, sizeof texto, e.getStatus());
@@ -371,19 +247,15 @@ void BM_DavApiCrua(benchmark::State &estado)
 /// One save first: it tells which tables a save writes and leaves the rows the floor inserts.
 void conheceGravacaoDav()
 {
-    const auto antes = contagensDav();
+    const auto antes = GravacaoCrua::contagens(conexaoDav());
     auto venda = novaVendaDav();
     if (!venda->Finalizar())
         throw std::runtime_error("the DAV was not saved");
-    for (const auto &[tabela, linhas] : contagensDav())
-        if (linhas > antes.at(tabela))
-            g_tabelasDav.push_back(tabela);
     // Headers before the rows that refer to them, as the save writes them.
-    std::stable_partition(g_tabelasDav.begin(), g_tabelasDav.end(), [](const QString &pTabela) {
-        return pTabela == u"PEDIDOC"_s || pTabela == u"RESERVASC"_s;
-    });
+    g_tabelasDav = GravacaoCrua::tabelasQueCresceram(conexaoDav(), antes,
+                                                     {u"PEDIDOC"_s, u"RESERVASC"_s});
     Firebird::ThrowStatusWrapper status(Firebird::fb_get_master_interface()->getStatus());
-    guardaGravadasDav(status);
+    g_gravadasDav = GravacaoCrua::guarda(conexaoDav(), g_tabelasDav, status);
     status.dispose();
 }
 
