@@ -3,6 +3,7 @@
 // Firebird API: every table the save wrote, its rows read back once, then inserted again by one
 // prepared statement per table in one transaction, triggers firing on both sides. Same new
 // database, same run.
+#include "bench/sales/dav/VendaDeBench.h"
 #include "bench/support/BancoNovo.h"
 #include "bench/support/GravacaoCrua.h"
 #include "bench/support/Razao.h"
@@ -53,95 +54,17 @@ QTemporaryDir &pastaDav()
 
 QString codProdDav(int pItem)
 {
-    return u"%1"_s.arg(pItem, 6, 10, QChar(u'0'));
+    return VendaDeBench::codProd(pItem);
 }
 
 TFbConexao &conexaoDav()
 {
-    return TConexao::get().getConn();
-}
-
-void executaDav(const QString &pSql)
-{
-    BancoNovo::executa(conexaoDav(), pSql);
-}
-
-/// Item rows through the order-item DAO, as the sales screen's item object writes them.
-class TItemBOVendaBench : public IItemBOVenda
-{
-public:
-    std::shared_ptr<TPedidoi> getItem(TItem &pItem, bool) override
-    {
-        auto linha = std::make_shared<TPedidoi>();
-        const TPedidoc &cabecalho = *pItem.Venda->Cabecalho();
-        linha->CodEmpresa = cabecalho.Filial->Codempresa;
-        linha->Tipopedido = u"55"_s;
-        linha->Codpedido = cabecalho.Codpedido;
-        linha->CodCliente = cabecalho.Cliente->Codcliente;
-        linha->Produto->Codprod = pItem.Produto->Codprod;
-        linha->Codgrade = u"0000"_s;
-        linha->Sequencia = pItem.Sequencial;
-        linha->Id_item = pItem.IdItem();
-        linha->Quantidade = pItem.Quantidade;
-        linha->Precounit = pItem.PrecoVenda;
-        linha->Unidadesaida = u"UN"_s;
-        linha->Cancelado = u"N"_s;
-        return linha;
-    }
-    std::shared_ptr<TItem> getItem(const TPedidoi &, bool) override { return nullptr; }
-    void InsereItem(TPedidoi &pItem) override
-    {
-        pItem.Id_item = ++m_id;
-        TPedidoiDaoImpl(conexaoDav()).FInsere(pItem);
-    }
-    void AtualizaItem(TPedidoi &pItem) override { TPedidoiDaoImpl(conexaoDav()).FUpdate(pItem); }
-    void DeletaItem(TPedidoi &pItem) override { TPedidoiDaoImpl(conexaoDav()).FDeleta(pItem); }
-    bool GravaProdutoNaoCadastrado(TPedidoc &, TItem &) override { return true; }
-    QString SituacaoTributariaDoProduto(const TProduto &) override { return u"F"_s; }
-    std::shared_ptr<TColItens> getItensDoPedido(TVenda &, bool, bool) override { return nullptr; }
-
-private:
-    int m_id = 0;
-};
-
-void sequenciaDav(const QString &pNome, qint64 pValor)
-{
-    try {
-        executaDav(u"CREATE SEQUENCE "_s + pNome);
-    } catch (...) {
-        // already there
-    }
-    executaDav(u"ALTER SEQUENCE "_s + pNome + u" RESTART WITH "_s + QString::number(pValor));
+    return VendaDeBench::conexao();
 }
 
 void preparaBancoDav()
 {
-    {
-        TFbConexao criacao;
-        BancoNovo::abre(criacao, pastaDav());
-        criacao.Fecha();
-    }
-    PastaAplicacao::DefineCaminho(pastaDav().path());
-    TConexao::get().DefineParametrosConexaoTemp(pastaDav().filePath(u"ESTOQUE.FDB"_s),
-                                                u"SYSDBA"_s, u"masterkey"_s);
-    TParametrosBO::DestroyInstancia();
-    for (int i = 1; i <= g_itensDav; ++i) {
-        executaDav(u"INSERT INTO PRODUTO (CODPROD, REFERENCIA, DESCRICAO, ATIVO, UNIDADESAIDA)"
-                   " VALUES ('%1', 'R%1', 'PRODUTO %1', 'S', 'UN')"_s.arg(codProdDav(i)));
-        executaDav(u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, QUANTBLOQUEADA)"
-                   " VALUES ('%1', '01', '0000', 1000000, 0)"_s.arg(codProdDav(i)));
-    }
-    executaDav(u"INSERT INTO CLIENTE (CODCLIENTE, NOME, CGCCPF) VALUES ('00000001', 'MARIA',"
-               " '123.456.789-09')"_s);
-    TCadusua jose;
-    jose.Usuario = u"JOSE"_s;
-    TCadusuaDao(conexaoDav()).FInsere(jose);
-    TSessao::get().DefineUsuarioLogado(u"JOSE"_s);
-    sequenciaDav(u"GEN_DAV01"_s, 41);
-    sequenciaDav(u"GEN_PREVENDA01"_s, 41);
-    sequenciaDav(u"GENPREVENDA01"_s, 99);
-    auto itemBO = std::make_shared<TItemBOVendaBench>();
-    TVendaBO::DefineFabricaItemBO([itemBO](TFbConexao &) { return itemBO; });
+    VendaDeBench::preparaBanco(pastaDav(), g_itensDav, {{u"GEN_DAV01"_s, 41}, {u"GEN_PREVENDA01"_s, 41}, {u"GENPREVENDA01"_s, 99}});
 }
 
 /// A new 50-item DAV for customer 00000001, reserving its stock when saved.

@@ -3,6 +3,7 @@
 // API: every table the save wrote, its rows read back once, then inserted again by one prepared
 // statement per table in one transaction, triggers firing on both sides. Same new database, same
 // run.
+#include "bench/sales/dav/VendaDeBench.h"
 #include "bench/support/BancoNovo.h"
 #include "bench/support/GravacaoCrua.h"
 #include "bench/support/Razao.h"
@@ -47,99 +48,17 @@ QTemporaryDir &pastaPreVenda()
 
 QString codProdPreVenda(int pItem)
 {
-    return u"%1"_s.arg(pItem, 6, 10, QChar(u'0'));
+    return VendaDeBench::codProd(pItem);
 }
 
 TFbConexao &conexaoPreVenda()
 {
-    return TConexao::get().getConn();
-}
-
-void executaPreVenda(const QString &pSql)
-{
-    BancoNovo::executa(conexaoPreVenda(), pSql);
-}
-
-/// Item rows through the order-item DAO, as the sales screen's item object writes them.
-class TItemBOPreVendaBench : public IItemBOVenda
-{
-public:
-    std::shared_ptr<TPedidoi> getItem(TItem &pItem, bool) override
-    {
-        auto linha = std::make_shared<TPedidoi>();
-        const TPedidoc &cabecalho = *pItem.Venda->Cabecalho();
-        linha->CodEmpresa = cabecalho.Filial->Codempresa;
-        linha->Tipopedido = u"55"_s;
-        linha->Codpedido = cabecalho.Codpedido;
-        linha->CodCliente = cabecalho.Cliente->Codcliente;
-        linha->Produto->Codprod = pItem.Produto->Codprod;
-        linha->Codgrade = u"0000"_s;
-        linha->Sequencia = pItem.Sequencial;
-        linha->Id_item = pItem.IdItem();
-        linha->Quantidade = pItem.Quantidade;
-        linha->Precounit = pItem.PrecoVenda;
-        linha->Unidadesaida = u"UN"_s;
-        linha->Cancelado = u"N"_s;
-        return linha;
-    }
-    std::shared_ptr<TItem> getItem(const TPedidoi &, bool) override { return nullptr; }
-    void InsereItem(TPedidoi &pItem) override
-    {
-        pItem.Id_item = ++m_id;
-        TPedidoiDaoImpl(conexaoPreVenda()).FInsere(pItem);
-    }
-    void AtualizaItem(TPedidoi &pItem) override
-    {
-        TPedidoiDaoImpl(conexaoPreVenda()).FUpdate(pItem);
-    }
-    void DeletaItem(TPedidoi &pItem) override { TPedidoiDaoImpl(conexaoPreVenda()).FDeleta(pItem); }
-    bool GravaProdutoNaoCadastrado(TPedidoc &, TItem &) override { return true; }
-    QString SituacaoTributariaDoProduto(const TProduto &) override { return u"F"_s; }
-    std::shared_ptr<TColItens> getItensDoPedido(TVenda &, bool, bool) override { return nullptr; }
-
-private:
-    int m_id = 0;
-};
-
-void sequenciaPreVenda(const QString &pNome, qint64 pValor)
-{
-    try {
-        executaPreVenda(u"CREATE SEQUENCE "_s + pNome);
-    } catch (...) {
-        // already there
-    }
-    executaPreVenda(u"ALTER SEQUENCE "_s + pNome + u" RESTART WITH "_s + QString::number(pValor));
+    return VendaDeBench::conexao();
 }
 
 void preparaBancoPreVenda()
 {
-    {
-        TFbConexao criacao;
-        BancoNovo::abre(criacao, pastaPreVenda());
-        criacao.Fecha();
-    }
-    PastaAplicacao::DefineCaminho(pastaPreVenda().path());
-    TConexao::get().DefineParametrosConexaoTemp(pastaPreVenda().filePath(u"ESTOQUE.FDB"_s),
-                                                u"SYSDBA"_s, u"masterkey"_s);
-    TParametrosBO::DestroyInstancia();
-    for (int i = 1; i <= g_itensPreVenda; ++i) {
-        executaPreVenda(u"INSERT INTO PRODUTO (CODPROD, REFERENCIA, DESCRICAO, ATIVO, "
-                        "UNIDADESAIDA) VALUES ('%1', 'R%1', 'PRODUTO %1', 'S', 'UN')"_s.arg(
-                            codProdPreVenda(i)));
-        executaPreVenda(u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, "
-                        "QUANTBLOQUEADA) VALUES ('%1', '01', '0000', 1000000, 0)"_s.arg(
-                            codProdPreVenda(i)));
-    }
-    executaPreVenda(u"INSERT INTO CLIENTE (CODCLIENTE, NOME, CGCCPF) VALUES ('00000001', "
-                    "'MARIA', '123.456.789-09')"_s);
-    TCadusua jose;
-    jose.Usuario = u"JOSE"_s;
-    TCadusuaDao(conexaoPreVenda()).FInsere(jose);
-    TSessao::get().DefineUsuarioLogado(u"JOSE"_s);
-    sequenciaPreVenda(u"GEN_PREVENDA01"_s, 41);
-    sequenciaPreVenda(u"GENPREVENDA01"_s, 99);
-    auto itemBO = std::make_shared<TItemBOPreVendaBench>();
-    TVendaBO::DefineFabricaItemBO([itemBO](TFbConexao &) { return itemBO; });
+    VendaDeBench::preparaBanco(pastaPreVenda(), g_itensPreVenda, {{u"GEN_PREVENDA01"_s, 41}, {u"GENPREVENDA01"_s, 99}});
 }
 
 /// A new 200-item pre-sale for customer 00000001, saved at the end and reserving its stock.
